@@ -1,0 +1,68 @@
+#include "BriskenInt/Cluster.h"
+#include "BriskenInt/FaceDataModel.h"
+#include "BriskenInt/NaturalSortableName.h"
+#include "BriskenInt/SearchInfoRecord.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kelvor::Brisken;
+
+namespace {
+
+NaturalSortableName Key(char const* text)
+{
+    return NaturalSortableName(QString::fromUtf8(text));
+}
+
+} // namespace
+
+TEST(NaturalSortableNameTest, Splitting)
+{
+    using Parts = std::vector<NaturalSortableName::Part>;
+    EXPECT_EQ(Key("IMG_0012.jpg").GetParts(), (Parts{{"img_", 12}, {".jpg", 0}}));
+    EXPECT_EQ(Key("123abc").GetParts(), (Parts{{"", 123}, {"abc", 0}}));
+    EXPECT_TRUE(Key("").GetParts().empty());
+    EXPECT_EQ(Key("x99999999999999999999").GetParts(), (Parts{{"x", 0}}));
+}
+
+TEST(NaturalSortableNameTest, Ordering)
+{
+    struct Case {
+        char const* less;
+        char const* greater;
+    };
+    for (auto const& c : {Case{"file2", "file10"}, Case{"a", "a1"}, Case{"123abc", "img12"},
+                          Case{"IMG_9.jpg", "img_10.JPG"}, Case{"Ärger1", "Ärger2"}}) {
+        EXPECT_LT(Key(c.less), Key(c.greater)) << c.less << " < " << c.greater;
+        EXPECT_GT(Key(c.greater), Key(c.less));
+        EXPECT_FALSE(Key(c.greater) < Key(c.less));
+    }
+    EXPECT_EQ(Key("File2"), Key("file2"));
+    EXPECT_EQ(Key("IMG_0012.jpg"), Key("IMG_12.jpg"));
+    EXPECT_FALSE(Key("x1") < Key("x1"));
+}
+
+TEST(NaturalSortableNameTest, MovedFromKeyCanBeAssigned)
+{
+    NaturalSortableName a = Key("abc");
+    NaturalSortableName b(std::move(a));
+    a = Key("z");
+    EXPECT_LT(b, a);
+}
+
+TEST(SharedValueTypesTest, SmallContracts)
+{
+    EXPECT_EQ(Cluster({1.f, 2.f}, 3).id, 0);
+    EXPECT_FALSE(FaceDataModel("d", {}, {}, 1, -1).IsCorrect());
+    EXPECT_TRUE(FaceDataModel("d", {}, {}, 1, 0).IsCorrect());
+
+    QDate const day(2020, 1, 5);
+    SearchInfoRecord const half("x", SearchInfoRecord::Photo, 1, "id", 0, {day, QDate()});
+    EXPECT_FALSE(half.SearchByDates());
+    SearchInfoRecord const full("x", SearchInfoRecord::Place, 0, "id", 7, {day, day});
+    EXPECT_TRUE(full.SearchByDates());
+    EXPECT_TRUE(full.IsEmpty());
+    EXPECT_EQ(full.TypeToString(), QStringLiteral("Places"));
+    EXPECT_EQ(RecordTypeToFolderString(SearchInfoRecord::Tag), QStringLiteral("IconTag/tag"));
+    EXPECT_NE(half, full);
+}

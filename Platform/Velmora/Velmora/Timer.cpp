@@ -1,0 +1,30 @@
+#include "Velmora/Timer.h"
+
+namespace Kelvor::Core {
+
+TimerSimple::TimerSimple(long long& sink) : m_sink(sink), m_start(std::chrono::steady_clock::now()) {}
+
+TimerSimple::~TimerSimple()
+{
+    m_sink = Elapsed();
+}
+
+long long TimerSimple::Elapsed() const
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_start)
+        .count();
+}
+
+void PerformanceTimer::Add(std::string const& name, long long microseconds)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_totals[name] += microseconds;
+}
+
+std::map<std::string, long long> PerformanceTimer::Snapshot() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_totals;
+}
+
+} // namespace Kelvor::Core

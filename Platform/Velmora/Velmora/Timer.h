@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Velmora/Export.h"
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace Kelvor::Core {
+
+// Measures from construction; writes the elapsed microseconds into its sink when destroyed.
+class VELMORA_EXPORT TimerSimple {
+public:
+    explicit TimerSimple(long long& sink);
+    ~TimerSimple();
+    TimerSimple(TimerSimple const&) = delete;
+    TimerSimple& operator=(TimerSimple const&) = delete;
+
+    long long Elapsed() const;
+
+private:
+    long long& m_sink;
+    std::chrono::steady_clock::time_point m_start;
+};
+
+// Collects named timings (microseconds) that callers choose to record.
+class VELMORA_EXPORT PerformanceTimer {
+public:
+    void Add(std::string const& name, long long microseconds);
+    std::map<std::string, long long> Snapshot() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, long long> m_totals;
+};
+
+} // namespace Kelvor::Core

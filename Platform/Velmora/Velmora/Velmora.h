@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Velmora/Exception.h"
+#include "Velmora/Property.h"
+#include "Velmora/RefCount.h"
+#include "Velmora/Timer.h"
+#include "Velmora/ioPath.h"

@@ -1,0 +1,127 @@
+#include "Velmora/Velmora.h"
+
+#include "TestSupport/TempDir.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace Kelvor;
+
+TEST(ioPathTest, ComponentsAndExtension)
+{
+    ioPath path("/photos/2020/IMG_0012.JPG");
+    EXPECT_EQ(path.parent_path().utf8string(), "/photos/2020");
+    EXPECT_EQ(path.extension().utf8string(), ".JPG");
+    EXPECT_TRUE(path.has_extension());
+    path.replace_extension(ioPath());
+    EXPECT_EQ(path.utf8string(), "/photos/2020/IMG_0012");
+    EXPECT_FALSE(ioPath("/photos/README").has_extension());
+    EXPECT_EQ((ioPath("/a") / ioPath("b.jpg")).utf8string(), "/a/b.jpg");
+}
+
+TEST(ioPathTest, FileOperationsOnRealFiles)
+{
+    TestSupport::TempDir dir;
+    QString const name = dir.File(QString::fromUtf8("фото.jpg"));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("12345");
+    file.close();
+
+    ioPath path;
+    path.innerFrom(name);
+    EXPECT_TRUE(path.exists());
+    EXPECT_EQ(path.file_size(), 5u);
+    EXPECT_GT(path.last_write_time(), 0);
+
+    ioPath const moved(dir.FileUtf8("moved.jpg"));
+    EXPECT_TRUE(path.rename(moved));
+    EXPECT_FALSE(path.exists());
+    moved.remove();
+    EXPECT_FALSE(moved.exists());
+    EXPECT_FALSE(ioPath().exists());
+}
+
+TEST(ExceptionTest, CarriesDescriptionFileAndStack)
+{
+    try {
+        VELMORA_THROW(Core::CoreException, "disk on fire", "/tmp/x.jpg");
+        FAIL();
+    } catch (Exception const& e) {
+        EXPECT_EQ(GetDescription(e), "disk on fire");
+        EXPECT_EQ(GetFilename(e), "/tmp/x.jpg");
+        auto const* stack = boost::get_error_info<TagCallStack>(e);
+        ASSERT_NE(stack, nullptr);
+        EXPECT_FALSE(stack->empty());
+        EXPECT_NE(boost::get_error_info<boost::throw_line>(e), nullptr);
+    }
+    EXPECT_EQ(DescriptionOrDefault(Core::CoreException()), "no error message");
+}
+
+namespace {
+
+struct ICounter : public virtual IRefCountable {};
+
+struct Counter : public RefCounted<ICounter> {
+    explicit Counter(bool& destroyed) : m_destroyed(destroyed) {}
+    ~Counter() override { m_destroyed = true; }
+    bool& m_destroyed;
+};
+
+} // namespace
+
+TEST(RefCountTest, LastReferenceDeletes)
+{
+    bool destroyed = false;
+    auto* raw = new Counter(destroyed);
+    EXPECT_EQ(raw->GetRefCount(), 0);
+    {
+        SP<ICounter> first(raw);
+        SP<ICounter> second = first;
+        EXPECT_EQ(raw->GetRefCount(), 2);
+    }
+    EXPECT_TRUE(destroyed);
+}
+
+TEST(PropertyTest, TreeAccessAndCopy)
+{
+    Core::Property root("root");
+    root["size"] = std::string("42");
+    root["name"]["first"] = std::string("x");
+    EXPECT_EQ(root.Count(), 2u);
+    EXPECT_EQ(root["size"].GetInt64(), 42);
+    EXPECT_TRUE(root.ChildExists("name"));
+    EXPECT_EQ(root.FindChild("none"), nullptr);
+
+    Core::Property copy(root);
+    copy["size"] = std::string("7");
+    EXPECT_EQ(root["size"].GetString(), "42");
+    EXPECT_EQ(copy[std::size_t(1)]["first"].GetString(), "x");
+    EXPECT_THROW(root["name"].GetInt64(), Core::CoreException);
+    Core::Property const& constRoot = root;
+    EXPECT_THROW(constRoot["missing"], Core::CoreException);
+}
+
+TEST(PropertyTest, RatioFromString)
+{
+    struct Case {
+        std::string text;
+        bool ok;
+        long long num;
+        long long den;
+    };
+    for (auto const& c : std::vector<Case>{{"48/1", true, 48, 1},
+                                           {"2400/100", true, 24, 1},
+                                           {"-3", true, -3, 1},
+                                           {"2.5", true, 5, 2},
+                                           {"1/0", false, 0, 1},
+                                           {"abc", false, 0, 1},
+                                           {"", false, 0, 1}}) {
+        boost::rational<long long> value;
+        EXPECT_EQ(Core::RatioFromString(c.text, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, boost::rational<long long>(c.num, c.den)) << c.text;
+        }
+    }
+}

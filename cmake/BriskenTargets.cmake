@@ -1,0 +1,52 @@
+# Helpers that give every deliverable the same shape:
+#   <folder>/            sources of the library (recursively), tests/ excluded
+#   <folder>/tests/      GoogleTest sources of its <Name>Tests executable
+
+function(brisken_collect_sources out dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.c ${dir}/*.h ${dir}/*.hpp ${dir}/*.qrc ${dir}/*.ui)
+  list(FILTER found EXCLUDE REGEX "^${dir}/(.*/)?tests/")
+  list(FILTER found EXCLUDE REGEX "/TestMain\\.cpp$")
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# brisken_library(NAME <name> [KIND SHARED|MODULE|STATIC] [LINKS ...] [PUBLIC_LINKS ...])
+# Builds every source under the current folder into one library whose
+# include root is the parent of the current folder, so headers are included
+# as "<Folder>/<Sub>/<Class>.h".
+function(brisken_library)
+  cmake_parse_arguments(ARG "" "NAME;KIND;INCLUDE_ROOT" "LINKS;PUBLIC_LINKS;EXTRA_SOURCES" ${ARGN})
+  if(NOT ARG_KIND)
+    set(ARG_KIND SHARED)
+  endif()
+  if(NOT ARG_INCLUDE_ROOT)
+    get_filename_component(ARG_INCLUDE_ROOT ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  endif()
+  brisken_collect_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${ARG_NAME} ${ARG_KIND} ${sources} ${ARG_EXTRA_SOURCES})
+  target_include_directories(${ARG_NAME} PUBLIC ${ARG_INCLUDE_ROOT} ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_LINKS})
+  string(TOUPPER "${ARG_NAME}" upper)
+  target_compile_definitions(${ARG_NAME} PRIVATE ${upper}_LIBRARY)
+endfunction()
+
+# brisken_tests(NAME <Deliverable>Tests LINKS ...)
+# One GoogleTest executable from <folder>/tests/*.cpp, run headless.
+function(brisken_tests)
+  cmake_parse_arguments(ARG "" "NAME" "LINKS" ${ARGN})
+  if(NOT BRISKEN_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.qrc)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${ARG_NAME} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/TestSupport/TestMain.cpp)
+  target_link_libraries(${ARG_NAME} PRIVATE BriskenTestSupport ${ARG_LINKS})
+  gtest_discover_tests(${ARG_NAME}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRISKEN_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
