@@ -1,0 +1,27 @@
+#include "Oskelt/FunctorExecutionForwarder.h"
+
+#include "Velmora/Exception.h"
+
+#include <glog/logging.h>
+
+namespace Kelvor::Util {
+
+FunctorExecutionForwarder::FunctorExecutionForwarder(QObject* parent) : QObject(parent) {}
+
+FunctorExecutionForwarder::~FunctorExecutionForwarder() = default;
+
+void FunctorExecutionForwarder::Forward(std::function<void()> functor)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [functor = std::move(functor)]() {
+            try {
+                functor();
+            } catch (std::exception const& e) {
+                LOG(ERROR) << "Forwarded call failed: " << DescriptionOrDefault(e);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace Kelvor::Util

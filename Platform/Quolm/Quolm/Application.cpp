@@ -1,0 +1,87 @@
+#include "Quolm/Application.h"
+
+#include "Quolm/SettingsManager.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+
+#include <mutex>
+
+namespace Kelvor::App {
+namespace {
+
+class LookAndFeelManager : public ILookAndFeelManager {
+public:
+    std::string locale() const override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_locale;
+    }
+
+    void SetLocale(std::string const& locale) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_locale = locale;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::string m_locale = "en_US";
+};
+
+struct State {
+    std::mutex mutex;
+    QPointer<QWidget> mainWindow;
+    std::shared_ptr<ISettingsManager> settings;
+    LookAndFeelManager lookAndFeel;
+};
+
+State& Instance()
+{
+    static State state;
+    return state;
+}
+
+} // namespace
+
+QWidget* Application::GetMainWindow()
+{
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    return Instance().mainWindow;
+}
+
+void Application::SetMainWindow(QWidget* window)
+{
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    Instance().mainWindow = window;
+}
+
+std::shared_ptr<ISettingsManager> Application::GetSettingsManager()
+{
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    if (!Instance().settings)
+        Instance().settings = SettingsManager::Create();
+    return Instance().settings;
+}
+
+void Application::SetSettingsManager(std::shared_ptr<ISettingsManager> manager)
+{
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    Instance().settings = std::move(manager);
+}
+
+ILookAndFeelManager* Application::GetLookAndFeel()
+{
+    return &Instance().lookAndFeel;
+}
+
+QString Application::GetResourcesPath()
+{
+    QString const overridden = qEnvironmentVariable("BRISKEN_RESOURCES_DIR");
+    if (!overridden.isEmpty())
+        return overridden;
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace Kelvor::App

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace Kelvor::App {
+
+// Named preferences of the application.
+class ISettingsManager {
+public:
+    virtual ~ISettingsManager() = default;
+    // The stored value, or `defaultValue` when the key is missing.
+    virtual QVariant Read(QString const& key, QVariant const& defaultValue) const = 0;
+    virtual void Write(QString const& key, QVariant const& value) = 0;
+    virtual void Remove(QString const& key) = 0;
+    virtual bool Contains(QString const& key) const = 0;
+};
+
+} // namespace Kelvor::App

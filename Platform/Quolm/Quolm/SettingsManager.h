@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Quolm/ISettingsManager.h"
+
+#include <memory>
+
+namespace Kelvor::App {
+
+// Preferences kept in an INI file (by default the user's config folder, "Brisken/Brisken.ini").
+class SettingsManager : public ISettingsManager {
+public:
+    static std::shared_ptr<SettingsManager> Create();
+    static std::shared_ptr<SettingsManager> Create(QString const& iniFile);
+    ~SettingsManager() override;
+
+    QVariant Read(QString const& key, QVariant const& defaultValue) const override;
+    void Write(QString const& key, QVariant const& value) override;
+    void Remove(QString const& key) override;
+    bool Contains(QString const& key) const override;
+    QString FileName() const;
+
+private:
+    explicit SettingsManager(QString const& iniFile);
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace Kelvor::App
