@@ -1,0 +1,213 @@
+#include "DataBase/SQLiteConnection.h"
+
+#include "DataBase/SQLQueryRead.h"
+#include "DataBase/SQLTransaction.h"
+#include "DataBase/SQLTransactionWrapper.h"
+#include "DataBase/UnicodeLower.h"
+
+#include "Velmora/Exception.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QThread>
+#include <QTimer>
+
+#include <glog/logging.h>
+
+namespace Kelvor::Ambrel {
+
+namespace {
+
+constexpr int DROP_INTERVAL_MS = 10000;
+
+QString QuoteText(QString text) { return "'" + text.replace("'", "''") + "'"; }
+
+void RemoveDatabaseFiles(ioPath const& path)
+{
+    QString const file = path.toQString();
+    for (QString const& suffix : {QString(), QString("-journal"), QString("-wal"), QString("-shm")})
+        QFile::remove(file + suffix);
+}
+
+} // namespace
+
+struct SQLiteConnection::Impl {
+    RefCountImpl refCount;
+    ioPath path;
+    DataBaseCreator creator;
+    QString connectionName;
+    std::unique_ptr<QTimer> dropTimer;
+    std::vector<QString> aliases;
+    std::vector<QString> dropQueue;
+    std::weak_ptr<SQLTransaction> liveTransaction;
+    mutable std::recursive_mutex lock;
+    // Kept and used on every thread: Qt refuses a look-up by name from a thread that did not open it.
+    mutable QSqlDatabase database;
+    bool registered = false;
+};
+
+SP<IDataBaseConnection> SQLiteConnection::Create(ioPath const& path, QString const& connectionName,
+                                                 DataBaseCreator const& creator, AttachList const& attach)
+{
+    SP<SQLiteConnection> connection(new SQLiteConnection(path, connectionName, creator));
+    bool const existed = QFile::exists(path.toQString());
+    if (connection->OpenSequence(attach))
+        connection->RunCreatorOnNewFile(existed);
+    SQLiteConnection* raw = connection.get();
+    QObject::connect(connection->m_impl->dropTimer.get(), &QTimer::timeout, [raw] { raw->DropPass(); });
+    connection->m_impl->dropTimer->start(DROP_INTERVAL_MS);
+    return connection;
+}
+
+void SQLiteConnection::SQLiteCreatorDefault(IDataBaseConnection&)
+{
+    VELMORA_THROW(Exception, "No way to create database");
+}
+
+SQLiteConnection::SQLiteConnection(ioPath const& path, QString const& connectionName, DataBaseCreator const& creator)
+    : m_impl(std::make_unique<Impl>())
+{
+    m_impl->path = path;
+    m_impl->creator = creator;
+    m_impl->connectionName = connectionName;
+    m_impl->dropTimer = std::make_unique<QTimer>();
+}
+
+SQLiteConnection::~SQLiteConnection()
+{
+    try {
+        CloseConnection();
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Closing " << m_impl->path.utf8string() << " failed: " << DescriptionOrDefault(e);
+    }
+    QTimer* timer = m_impl->dropTimer.release();
+    timer->disconnect();
+    timer->stop();
+    if (timer->thread() == QThread::currentThread())
+        delete timer;
+    else
+        timer->deleteLater();
+}
+
+void SQLiteConnection::AddRef() const { m_impl->refCount.AddRefImpl(); }
+
+long SQLiteConnection::GetRefCount() const { return m_impl->refCount.GetRefCountImpl(); }
+
+void SQLiteConnection::Release() const
+{
+    if (m_impl->refCount.ReleaseImpl() == 0)
+        delete this;
+}
+
+bool SQLiteConnection::OpenSequence(AttachList const& attach)
+{
+    m_impl->database = QSqlDatabase::addDatabase("QSQLITE", m_impl->connectionName);
+    m_impl->registered = true;
+    m_impl->database.setDatabaseName(QString::fromStdString(m_impl->path.utf8string()));
+    if (!m_impl->database.open()) {
+        LOG(ERROR) << "Cannot open database " << m_impl->path.utf8string() << ": "
+                   << m_impl->database.lastError().text().toStdString();
+        return false;
+    }
+    if (!RegisterUnicodeLower(m_impl->database))
+        LOG(WARNING) << "No Unicode lower() on " << m_impl->path.utf8string();
+    for (auto const& [file, alias] : attach)
+        Read("ATTACH DATABASE " + QuoteText(file.toQString()) + " AS " + alias, true)->Exec({});
+    Read("PRAGMA foreign_keys = ON", true)->Exec({});
+    {
+        auto reader = Read("select sqlite_version()", true);
+        reader->Exec({});
+        if (reader->Next())
+            VLOG(30) << "sqlite version: " << reader->Value(0).toString().toStdString();
+    }
+    for (auto const& entry : attach)
+        m_impl->aliases.push_back(entry.second);
+    return true;
+}
+
+void SQLiteConnection::RunCreatorOnNewFile(bool existedBefore)
+{
+    if (existedBefore)
+        return;
+    try {
+        m_impl->creator(*this);
+    } catch (...) {
+        // A half-made file would be taken for a catalogue on the next start; remove it.
+        LOG(ERROR) << "Creating database " << m_impl->path.utf8string() << " failed; the new file is removed";
+        CloseConnection();
+        RemoveDatabaseFiles(m_impl->path);
+        throw;
+    }
+}
+
+bool SQLiteConnection::OpenConnection(AttachList const& attach)
+{
+    bool const existed = QFile::exists(m_impl->path.toQString());
+    if (!OpenSequence(attach))
+        return false;
+    RunCreatorOnNewFile(existed);
+    return IsOpen();
+}
+
+void SQLiteConnection::CloseConnection()
+{
+    if (!m_impl->registered)
+        return;
+    if (m_impl->database.isOpen()) {
+        for (QString const& alias : m_impl->aliases) {
+            try {
+                Read("detach database " + alias, true)->Exec({});
+            } catch (std::exception const& e) {
+                LOG(ERROR) << "Detaching " << alias.toStdString() << " failed: " << DescriptionOrDefault(e);
+            }
+        }
+    }
+    m_impl->aliases.clear();
+    m_impl->database.close();
+    m_impl->database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_impl->connectionName);
+    m_impl->registered = false;
+}
+
+bool SQLiteConnection::IsOpen() const { return m_impl->registered && m_impl->database.isOpen(); }
+
+std::unique_ptr<ISQLTransaction> SQLiteConnection::StartTransaction(std::string const& name)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    if (auto live = m_impl->liveTransaction.lock())
+        return std::make_unique<SQLTransactionWrapper>(live, name);
+    auto transaction = std::make_shared<SQLTransaction>(m_impl->database, m_impl->lock, name);
+    m_impl->liveTransaction = transaction;
+    return std::make_unique<SQLTransactionWrapper>(std::move(transaction), name);
+}
+
+std::unique_ptr<ISQLReader> SQLiteConnection::Read(QString const& statement, bool forwardOnly) const
+{
+    return std::make_unique<SQLQueryRead>(statement, m_impl->database, m_impl->lock, forwardOnly);
+}
+
+void SQLiteConnection::EnqueueTableForDrop(QString const& table)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    m_impl->dropQueue.push_back(table);
+}
+
+void SQLiteConnection::DropPass()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    if (m_impl->dropQueue.empty())
+        return;
+    try {
+        auto transaction = StartTransaction("drop tmp tables");
+        for (QString const& table : m_impl->dropQueue)
+            transaction->Write(QString("drop table if exists %1").arg(table))->Exec({});
+        transaction->Commit();
+        m_impl->dropQueue.clear();
+    } catch (std::exception const& e) {
+        LOG(ERROR) << DescriptionOrDefault(e);
+    }
+}
+
+void SQLiteConnection::SetDropInterval(int milliseconds) { m_impl->dropTimer->setInterval(milliseconds); }
+
+} // namespace Kelvor::Ambrel

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DataBase/IDataBaseConnection.h"
+
+#include "Velmora/ioPath.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Kelvor::Ambrel {
+
+using DataBaseCreator = std::function<void(IDataBaseConnection&)>;
+using AttachList = std::vector<std::pair<ioPath, QString>>;
+
+// The SQLite connection over Qt's "QSQLITE" driver. One instance is shared by all threads:
+// the Qt database handle is kept and used directly on every thread, serialised by one recursive lock.
+class SQLiteConnection : public IDataBaseConnection {
+public:
+    // Opens (creating when missing) the file, attaches the list, runs the creator on a new file.
+    // A new file whose creator fails is removed again, so that a later start creates it afresh.
+    static SP<IDataBaseConnection> Create(ioPath const& path, QString const& connectionName,
+                                          DataBaseCreator const& creator, AttachList const& attach);
+    // A creator for callers that must never get a new file.
+    static void SQLiteCreatorDefault(IDataBaseConnection& connection);
+
+    ~SQLiteConnection() override;
+
+    void AddRef() const override;
+    long GetRefCount() const override;
+    void Release() const override;
+
+    std::unique_ptr<ISQLTransaction> StartTransaction(std::string const& name) override;
+    std::unique_ptr<ISQLReader> Read(QString const& statement, bool forwardOnly) const override;
+    void EnqueueTableForDrop(QString const& table) override;
+
+    // For a connection whose file failed to open; never on an open one.
+    bool OpenConnection(AttachList const& attach);
+    void CloseConnection();
+    bool IsOpen() const;
+
+    // The drop pass that the timer runs; public so that tests need not wait for the timer.
+    void DropPass();
+    void SetDropInterval(int milliseconds);
+
+private:
+    SQLiteConnection(ioPath const& path, QString const& connectionName, DataBaseCreator const& creator);
+    bool OpenSequence(AttachList const& attach);
+    void RunCreatorOnNewFile(bool existedBefore);
+
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace Kelvor::Ambrel
