@@ -1,0 +1,131 @@
+#include "Nervil/GeoManager.h"
+
+#include "DataBase/SQLiteConnection.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Kelvor::Ambrel::Geo {
+
+namespace {
+
+QString GeneratedGeoDatabase()
+{
+    char const* binary = std::getenv("BRISKEN_TEST_BINARY_DIR");
+    return QString::fromLocal8Bit(binary ? binary : ".") + "/data/GeoDatabase.db";
+}
+
+class GeoManagerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(QFile::exists(GeneratedGeoDatabase())) << GeneratedGeoDatabase().toStdString();
+        s_connection = new SP<IDataBaseConnection>(SQLiteConnection::Create(
+            FromQString(GeneratedGeoDatabase()), "NervilTestGeo", SQLiteConnection::SQLiteCreatorDefault, {}));
+        s_manager = new SP<IGeoManager>(GeoManager::Create(*s_connection));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_manager;
+        delete s_connection;
+    }
+    IGeoManager const& Manager() const { return **s_manager; }
+
+    static SP<IDataBaseConnection>* s_connection;
+    static SP<IGeoManager>* s_manager;
+};
+
+SP<IDataBaseConnection>* GeoManagerTest::s_connection = nullptr;
+SP<IGeoManager>* GeoManagerTest::s_manager = nullptr;
+
+} // namespace
+
+TEST(GPSDataTest, ValidityDistanceAndSector)
+{
+    EXPECT_FALSE(GPSData().IsValid());
+    EXPECT_TRUE(GPSData(-90, 180).IsValid());
+    EXPECT_FALSE(GPSData(0, 180.5).IsValid());
+    // Paris to London, 343.5 km by the haversine on the mean radius.
+    EXPECT_NEAR(GPSData(48.8566, 2.3522).DistanceTo(GPSData(51.5074, -0.1278)), 343556, 500);
+    EXPECT_DOUBLE_EQ(GPSData(10, 20).DistanceTo(GPSData(10, 20)), 0.0);
+    EXPECT_EQ(GPSData(48.8566, 2.3522).GetSector(), (48u + 90u) * 360u + (2u + 180u));
+    EXPECT_EQ(GPSData(-0.5, -0.5).GetSector(), (89u) * 360u + 179u);
+    EXPECT_EQ(GPSData(10, 180).GetSector(), GPSData(10, -180).GetSector());
+}
+
+TEST(GeoPlaceTest, EqualityAndOrder)
+{
+    GeoPlace const a(1, "France", "Paris", GPSData(48.8566, 2.3522));
+    EXPECT_TRUE(a == GeoPlace(1, "France", "Paris", GPSData(48.856605, 2.3522)));
+    EXPECT_FALSE(a == GeoPlace(1, "France", "Paris", GPSData(48.85662, 2.3522)));
+    GeoPlace const sameKey(2, "Other", "Paris", GPSData(48.1, 2.9));
+    EXPECT_FALSE(a < sameKey);
+    EXPECT_FALSE(sameKey < a);
+    EXPECT_TRUE(GeoPlace(3, "", "Zz", GPSData(10, 0)) < GeoPlace(4, "", "Aa", GPSData(11, 0)));
+}
+
+struct LookupCase {
+    char const* locale;
+    char const* country;
+};
+
+class GeoLookupTest : public GeoManagerTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(GeoLookupTest, ParisInTheLocaleCountryName)
+{
+    GeoPlace const place = Manager().FindPlace(GPSData(48.8566, 2.3522), GetParam().locale);
+    EXPECT_EQ(place.place, "Paris");
+    EXPECT_EQ(place.country, GetParam().country);
+    EXPECT_LT(GPSData(48.8566, 2.3522).DistanceTo(place.gps), 1000);
+    GPSData const back = Manager().GetPlaceCoordinates(place.id);
+    EXPECT_NEAR(back.GetLatitude(), place.gps.GetLatitude(), 1e-9);
+    EXPECT_NEAR(back.GetLongitude(), place.gps.GetLongitude(), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, GeoLookupTest,
+                         ::testing::Values(LookupCase{"en_US", "France"}, LookupCase{"ru_RU", "Франция"},
+                                           LookupCase{"de_DE", "Frankreich"}));
+
+TEST_F(GeoManagerTest, StoredNamesWithoutLocale)
+{
+    GeoPlace const place = Manager().FindPlace(GPSData(48.8566, 2.3522));
+    EXPECT_EQ(place.place, "Paris");
+    EXPECT_EQ(place.country, "France");
+    EXPECT_NE(place.id, 0u);
+}
+
+TEST_F(GeoManagerTest, OpenSeaGivesNoPlace)
+{
+    EXPECT_EQ(Manager().FindPlace(GPSData(0.0, -30.0)).id, 0u);
+    EXPECT_EQ(Manager().FindPlace(GPSData(-50.0, -140.0), "en_US").id, 0u);
+}
+
+TEST_F(GeoManagerTest, SeaNearTheCoastGivesTheNearestPlace)
+{
+    // 20 km off Marseille, in the Mediterranean.
+    GPSData const offshore(43.12, 5.30);
+    GeoPlace const place = Manager().FindPlace(offshore);
+    ASSERT_NE(place.id, 0u);
+    EXPECT_EQ(place.country, "France");
+    EXPECT_LT(offshore.DistanceTo(place.gps), GeoManager::SEARCH_RADIUS_M);
+}
+
+TEST_F(GeoManagerTest, InvalidPositionAndUnknownIds)
+{
+    EXPECT_EQ(Manager().FindPlace(GPSData()).id, 0u);
+    EXPECT_FALSE(Manager().GetPlaceCoordinates(0).IsValid());
+    EXPECT_FALSE(Manager().GetPlaceCoordinates(999999999).IsValid());
+}
+
+TEST_F(GeoManagerTest, NearTheDateLineAndThePole)
+{
+    // Suva, Fiji lies at 178.44 E; a point just across the date line still finds it.
+    GeoPlace const place = Manager().FindPlace(GPSData(-18.14, 178.44));
+    EXPECT_NE(place.id, 0u);
+    EXPECT_EQ(Manager().FindPlace(GPSData(89.9, 10)).id, 0u);
+}
+
+} // namespace Kelvor::Ambrel::Geo
