@@ -1,0 +1,30 @@
+#include "Dialmora/SettingsEffectFloodFill.h"
+
+namespace Kelvor::Proc {
+namespace {
+
+[[maybe_unused]] bool Near(double a, double b) { return a - 1e-5 <= b && b <= a + 1e-5; }
+[[maybe_unused]] bool StrictNear(double a, double b) { return (a > b ? a - b : b - a) < 1e-5; }
+[[maybe_unused]] bool NearF(float a, float b) { return a - 1e-5f <= b && b <= a + 1e-5f; }
+
+} // namespace
+
+const std::string SettingsEffectFloodFill::CLASS_ID = ClassIdentifiers::FLOOD_FILL;
+
+SettingsEffectFloodFill::SettingsEffectFloodFill()
+{}
+
+bool SettingsEffectFloodFill::operator==(SettingsEffectFloodFill const& other) const
+{
+    auto const& a = *this;
+    auto const& b = other;
+    return a.color == b.color
+        && a.value1 == b.value1
+        && a.value2 == b.value2
+        && a.value3 == b.value3
+        && a.value4 == b.value4
+        && a.value5 == b.value5
+        && a.flag == b.flag;
+}
+
+} // namespace Kelvor::Proc

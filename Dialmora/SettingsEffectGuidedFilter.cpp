@@ -1,0 +1,26 @@
+#include "Dialmora/SettingsEffectGuidedFilter.h"
+
+namespace Kelvor::Proc {
+namespace {
+
+[[maybe_unused]] bool Near(double a, double b) { return a - 1e-5 <= b && b <= a + 1e-5; }
+[[maybe_unused]] bool StrictNear(double a, double b) { return (a > b ? a - b : b - a) < 1e-5; }
+[[maybe_unused]] bool NearF(float a, float b) { return a - 1e-5f <= b && b <= a + 1e-5f; }
+
+} // namespace
+
+const std::string SettingsEffectGuidedFilter::CLASS_ID = ClassIdentifiers::GUIDED_FILTER;
+
+SettingsEffectGuidedFilter::SettingsEffectGuidedFilter()
+{}
+
+bool SettingsEffectGuidedFilter::operator==(SettingsEffectGuidedFilter const& other) const
+{
+    auto const& a = *this;
+    auto const& b = other;
+    return a.value1 == b.value1
+        && a.value2 == b.value2
+        && Near(a.value3, b.value3);
+}
+
+} // namespace Kelvor::Proc

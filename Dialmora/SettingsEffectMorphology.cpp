@@ -1,0 +1,30 @@
+#include "Dialmora/SettingsEffectMorphology.h"
+
+namespace Kelvor::Proc {
+namespace {
+
+[[maybe_unused]] bool Near(double a, double b) { return a - 1e-5 <= b && b <= a + 1e-5; }
+[[maybe_unused]] bool StrictNear(double a, double b) { return (a > b ? a - b : b - a) < 1e-5; }
+[[maybe_unused]] bool NearF(float a, float b) { return a - 1e-5f <= b && b <= a + 1e-5f; }
+
+} // namespace
+
+const std::string SettingsEffectMorphology::CLASS_ID = ClassIdentifiers::MORPHOLOGY;
+
+SettingsEffectMorphology::SettingsEffectMorphology()
+{}
+
+SettingsEffectMorphology::SettingsEffectMorphology(Operation operation_, int size_, Kernel kernel_, int value_) : operation(operation_), size(size_), kernel(kernel_), value(value_)
+{}
+
+bool SettingsEffectMorphology::operator==(SettingsEffectMorphology const& other) const
+{
+    auto const& a = *this;
+    auto const& b = other;
+    return a.operation == b.operation
+        && a.size == b.size
+        && a.kernel == b.kernel
+        && a.value == b.value;
+}
+
+} // namespace Kelvor::Proc

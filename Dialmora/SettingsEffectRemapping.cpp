@@ -1,0 +1,29 @@
+#include "Dialmora/SettingsEffectRemapping.h"
+
+namespace Kelvor::Proc {
+namespace {
+
+[[maybe_unused]] bool Near(double a, double b) { return a - 1e-5 <= b && b <= a + 1e-5; }
+[[maybe_unused]] bool StrictNear(double a, double b) { return (a > b ? a - b : b - a) < 1e-5; }
+[[maybe_unused]] bool NearF(float a, float b) { return a - 1e-5f <= b && b <= a + 1e-5f; }
+
+} // namespace
+
+const std::string SettingsEffectRemapping::CLASS_ID = ClassIdentifiers::REMAPPING;
+
+SettingsEffectRemapping::SettingsEffectRemapping()
+{}
+
+SettingsEffectRemapping::SettingsEffectRemapping(std::function<std::pair<float, float>(int, int)> mapping_) : mapping(mapping_)
+{}
+
+bool SettingsEffectRemapping::operator==(SettingsEffectRemapping const& other) const
+{
+    auto const& a = *this;
+    auto const& b = other;
+    (void)a;
+    (void)b;
+    return false;
+}
+
+} // namespace Kelvor::Proc

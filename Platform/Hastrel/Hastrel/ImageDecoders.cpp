@@ -1,0 +1,210 @@
+#include "Hastrel/ImageDecoders.h"
+
+#include "Wendrik/DecodeLimits.h"
+#include "Velmora/Exception.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+
+#include <libheif/heif.h>
+#include <libraw/libraw.h>
+#include <turbojpeg.h>
+
+#include <cstring>
+#include <memory>
+
+namespace Kelvor::Media {
+namespace {
+
+using Handle = std::unique_ptr<void, decltype(&tjDestroy)>;
+
+[[noreturn]] void Fail(std::string const& what, std::string const& reason)
+{
+    VELMORA_THROW(Core::CoreException, what + ": " + reason);
+}
+
+Conf::FrameInfo Info(std::uint32_t width, std::uint32_t height)
+{
+    Conf::FrameInfo info;
+    info.width = width;
+    info.height = height;
+    return info;
+}
+
+void CopyRows(std::uint8_t const* source, std::size_t sourceStride, Proc::Plane const& target)
+{
+    for (int y = 0; y < target.rows; ++y)
+        std::memcpy(target.data + y * target.stride, source + y * sourceStride, target.rowBytes);
+}
+
+// Adobe writes CMYK JPEGs inverted; the product of a channel and K gives the colour.
+SP<Proc::IDataVideo> CmykToRgb(std::vector<std::uint8_t> const& cmyk, std::uint32_t width, std::uint32_t height,
+                               Proc::IFactoryDataVideo const& frames)
+{
+    auto frame = frames.CreateFrame(PIX_FMT_RGB24, Info(width, height));
+    auto plane = frame->GetPlane(0);
+    for (std::uint32_t y = 0; y < height; ++y)
+        for (std::uint32_t x = 0; x < width; ++x) {
+            auto const* p = &cmyk[(static_cast<std::size_t>(y) * width + x) * 4];
+            auto* q = plane.GetOffsetPtr(static_cast<int>(x), static_cast<int>(y));
+            for (int c = 0; c < 3; ++c)
+                q[c] = static_cast<std::uint8_t>(p[c] * p[3] / 255);
+        }
+    return frame;
+}
+
+} // namespace
+
+ImageSize JpegHeaderSize(std::vector<std::uint8_t> const& bytes, std::string const& what)
+{
+    Handle handle(tjInitDecompress(), &tjDestroy);
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
+                            &subsampling, &colorspace) != 0)
+        Fail(what, std::string("not a readable JPEG: ") + tjGetErrorStr2(handle.get()));
+    return {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+}
+
+ImageSize JpegScaledSize(ImageSize full, WantedSize wanted)
+{
+    if (!wanted.Any())
+        return full;
+    int count = 0;
+    tjscalingfactor const* factors = tjGetScalingFactors(&count);
+    ImageSize best = full;
+    for (int i = 0; i < count; ++i) {
+        auto const w = static_cast<std::uint32_t>(TJSCALED(static_cast<int>(full.width), factors[i]));
+        auto const h = static_cast<std::uint32_t>(TJSCALED(static_cast<int>(full.height), factors[i]));
+        if (w >= wanted.width && h >= wanted.height && w * static_cast<std::uint64_t>(h) <
+                                                             best.width * static_cast<std::uint64_t>(best.height))
+            best = {w, h};
+    }
+    return best;
+}
+
+SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
+                                Proc::IFactoryDataVideo const& frames)
+{
+    Handle handle(tjInitDecompress(), &tjDestroy);
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    auto const size = static_cast<unsigned long>(bytes.size());
+    if (tjDecompressHeader3(handle.get(), bytes.data(), size, &width, &height, &subsampling, &colorspace) != 0)
+        Fail(what, std::string("not a readable JPEG: ") + tjGetErrorStr2(handle.get()));
+    CheckDecodeSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), what);
+    auto const scaled = JpegScaledSize({static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}, wanted);
+    int const w = static_cast<int>(scaled.width);
+    int const h = static_cast<int>(scaled.height);
+    // Warnings (a truncated file, corrupt data) fail the decode as errors do.
+    int const flags = TJFLAG_STOPONWARNING;
+    if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) {
+        std::vector<std::uint8_t> cmyk(static_cast<std::size_t>(w) * h * 4);
+        if (tjDecompress2(handle.get(), bytes.data(), size, cmyk.data(), w, w * 4, h, TJPF_CMYK, flags) != 0)
+            Fail(what, std::string("corrupt JPEG data: ") + tjGetErrorStr2(handle.get()));
+        return CmykToRgb(cmyk, scaled.width, scaled.height, frames);
+    }
+    bool const gray = colorspace == TJCS_GRAY;
+    auto frame = frames.CreateFrame(gray ? PIX_FMT_GRAY8 : PIX_FMT_RGB24, Info(scaled.width, scaled.height));
+    auto plane = frame->GetPlane(0);
+    if (tjDecompress2(handle.get(), bytes.data(), size, plane.data, w, static_cast<int>(plane.stride), h,
+                      gray ? TJPF_GRAY : TJPF_RGB, flags) != 0)
+        Fail(what, std::string("corrupt JPEG data: ") + tjGetErrorStr2(handle.get()));
+    return frame;
+}
+
+SP<Proc::IDataVideo> DecodeWithQt(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
+                                  Proc::IFactoryDataVideo const& frames)
+{
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<char const*>(bytes.data()), static_cast<int>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    auto const size = reader.size();
+    if (!size.isValid())
+        Fail(what, "not a readable image: " + reader.errorString().toStdString());
+    CheckDecodeSize(static_cast<std::uint64_t>(size.width()), static_cast<std::uint64_t>(size.height()), what);
+    if (wanted.Any()) {
+        auto const target = size.scaled(static_cast<int>(wanted.width), static_cast<int>(wanted.height),
+                                        Qt::KeepAspectRatioByExpanding);
+        if (target.width() < size.width())
+            reader.setScaledSize(target);
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        Fail(what, "corrupt image data: " + reader.errorString().toStdString());
+    PixFmt format = PIX_FMT_RGB24;
+    if (image.format() == QImage::Format_Grayscale8 || (image.isGrayscale() && !image.hasAlphaChannel())) {
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+        format = PIX_FMT_GRAY8;
+    } else if (image.hasAlphaChannel()) {
+        image = image.convertToFormat(QImage::Format_RGBA8888);
+        format = PIX_FMT_RGBA;
+    } else {
+        image = image.convertToFormat(QImage::Format_RGB888);
+    }
+    auto frame = frames.CreateFrame(format, Info(static_cast<std::uint32_t>(image.width()),
+                                                 static_cast<std::uint32_t>(image.height())));
+    CopyRows(image.constBits(), static_cast<std::size_t>(image.bytesPerLine()), frame->GetPlane(0));
+    return frame;
+}
+
+SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, std::string const& what,
+                                Proc::IFactoryDataVideo const& frames)
+{
+    std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), &heif_context_free);
+    auto error = heif_context_read_from_memory_without_copy(context.get(), bytes.data(), bytes.size(), nullptr);
+    if (error.code != heif_error_Ok)
+        Fail(what, std::string("not a readable HEIF image: ") + error.message);
+    heif_image_handle* rawHandle = nullptr;
+    error = heif_context_get_primary_image_handle(context.get(), &rawHandle);
+    if (error.code != heif_error_Ok)
+        Fail(what, std::string("no primary image: ") + error.message);
+    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(rawHandle,
+                                                                                    &heif_image_handle_release);
+    auto const width = heif_image_handle_get_width(rawHandle);
+    auto const height = heif_image_handle_get_height(rawHandle);
+    CheckDecodeSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), what);
+    bool const alpha = heif_image_handle_has_alpha_channel(rawHandle);
+    heif_image* rawImage = nullptr;
+    error = heif_decode_image(rawHandle, &rawImage, heif_colorspace_RGB,
+                              alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
+    if (error.code != heif_error_Ok)
+        Fail(what, std::string("corrupt HEIF data: ") + error.message);
+    std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, &heif_image_release);
+    int stride = 0;
+    auto const* pixels = heif_image_get_plane_readonly(rawImage, heif_channel_interleaved, &stride);
+    auto const w = heif_image_get_width(rawImage, heif_channel_interleaved);
+    auto const h = heif_image_get_height(rawImage, heif_channel_interleaved);
+    auto frame = frames.CreateFrame(alpha ? PIX_FMT_RGBA : PIX_FMT_RGB24,
+                                    Info(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)));
+    CopyRows(pixels, static_cast<std::size_t>(stride), frame->GetPlane(0));
+    return frame;
+}
+
+SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
+                               Proc::IFactoryDataVideo const& frames)
+{
+    auto raw = std::make_unique<LibRaw>();
+    if (int const status = raw->open_buffer(const_cast<std::uint8_t*>(bytes.data()), bytes.size()); status != 0)
+        Fail(what, std::string("not a readable RAW image: ") + libraw_strerror(status));
+    CheckDecodeSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height, what);
+    raw->imgdata.params.user_flip = 0; // the orientation is applied from the metadata
+    raw->imgdata.params.output_bps = 8;
+    raw->imgdata.params.half_size = wanted.Any() && wanted.width * 2u <= raw->imgdata.sizes.width &&
+                                    wanted.height * 2u <= raw->imgdata.sizes.height;
+    if (int const status = raw->unpack(); status != 0)
+        Fail(what, std::string("corrupt RAW data: ") + libraw_strerror(status));
+    if (int const status = raw->dcraw_process(); status != 0)
+        Fail(what, std::string("RAW processing failed: ") + libraw_strerror(status));
+    int status = 0;
+    std::unique_ptr<libraw_processed_image_t, decltype(&LibRaw::dcraw_clear_mem)> image(
+        raw->dcraw_make_mem_image(&status), &LibRaw::dcraw_clear_mem);
+    if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->colors != 3 || image->bits != 8)
+        Fail(what, std::string("RAW output failed: ") + libraw_strerror(status));
+    auto frame = frames.CreateFrame(PIX_FMT_RGB24, Info(image->width, image->height));
+    CopyRows(image->data, static_cast<std::size_t>(image->width) * 3, frame->GetPlane(0));
+    return frame;
+}
+
+} // namespace Kelvor::Media

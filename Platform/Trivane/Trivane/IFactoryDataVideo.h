@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Trivane/IDataVideo.h"
+
+namespace Kelvor::Proc {
+
+// Makes frames.
+class IFactoryDataVideo : public virtual IRefCountable {
+public:
+    // A frame of that format and size, its pixels zeroed. Throws ProcException for an unknown format.
+    virtual SP<IDataVideo> CreateFrame(PixFmt format, Conf::FrameInfo const& info) const = 0;
+
+    // The frame factory over plain memory.
+    static SP<IFactoryDataVideo const> Default();
+};
+
+} // namespace Kelvor::Proc

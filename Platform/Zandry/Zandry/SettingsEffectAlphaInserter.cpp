@@ -1,0 +1,26 @@
+#include "Zandry/SettingsEffectAlphaInserter.h"
+
+namespace Kelvor::Proc {
+namespace {
+
+[[maybe_unused]] bool Near(double a, double b) { return a - 1e-5 <= b && b <= a + 1e-5; }
+[[maybe_unused]] bool StrictNear(double a, double b) { return (a > b ? a - b : b - a) < 1e-5; }
+[[maybe_unused]] bool NearF(float a, float b) { return a - 1e-5f <= b && b <= a + 1e-5f; }
+
+} // namespace
+
+const std::string SettingsEffectAlphaInserter::CLASS_ID = "EFFECT_ALPHA_INSERTER";
+
+SettingsEffectAlphaInserter::SettingsEffectAlphaInserter()
+{}
+
+bool SettingsEffectAlphaInserter::operator==(SettingsEffectAlphaInserter const& other) const
+{
+    auto const& a = *this;
+    auto const& b = other;
+    (void)a;
+    (void)b;
+    return true;
+}
+
+} // namespace Kelvor::Proc
