@@ -1,0 +1,24 @@
+#pragma once
+
+#include "BriskenUtil/Util/ExceptionRename.h"
+#include "BriskenUtil/Util/IFileAccessLocker.h"
+
+#include <functional>
+
+namespace Kelvor::Util {
+
+enum class RenameMode {
+    NoReplace, // an existing target is never replaced: the rename fails instead
+    Replace,   // the target is replaced, as the file system's rename does
+};
+
+// Renames `from` to `to` holding the lock of `from`, retrying up to 20 times 50 ms apart.
+// Throws ExceptionRename ("Cannot rename <from> to <to>") when it does not succeed; an existing
+// target under RenameMode::NoReplace fails at once.
+void Rename(Brisken::IFileAccessLocker& locker, ioPath const& from, ioPath const& to,
+            RenameMode mode = RenameMode::NoReplace);
+
+// Test seam: called before every attempt; returning false makes that attempt fail.
+void SetRenameAttemptHook(std::function<bool(ioPath const& from, ioPath const& to)> hook);
+
+} // namespace Kelvor::Util
