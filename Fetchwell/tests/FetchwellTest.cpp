@@ -1,0 +1,225 @@
+#include "Fetchwell/Fetchwell.h"
+
+#include "Crestal/MetadataSettings.h"
+#include "Hastrel/CoreManager.h"
+#include "Wendrik/OpenStream.h"
+#include "Zandry/PixelConversion.h"
+
+#include "TestSupport/PhotoMaker.h"
+#include "TestSupport/TempDir.h"
+
+#include <QImageReader>
+
+#include <glog/logging.h>
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+using namespace Kelvor;
+using TestSupport::TempDir;
+
+namespace {
+
+SP<Proc::IImageMetadata> MetadataOf(QString const& path)
+{
+    Crestal::MetadataSettings settings;
+    settings.CreateMetadata(ioPath(path.toStdString()), SP<Conf::IFormatCodecVideo const>());
+    return settings.GetMetadata();
+}
+
+SP<Proc::IDataVideo> Load(QString const& path, SP<Proc::IImageMetadata> const& metadata)
+{
+    Core::PerformanceTimer timer;
+    Ambrel::Fetchwell loader(timer, Proc::SettingsColorspaceConverter());
+    SP<Conf::IFormatCodecVideo const> format;
+    return loader.LoadFrame(SP<Proc::IDataVideo>(), ioPath(path.toStdString()), format, metadata);
+}
+
+// Collects the WARNING lines logged while it lives.
+class WarningCollector : public google::LogSink {
+public:
+    WarningCollector() { google::AddLogSink(this); }
+    ~WarningCollector() override { google::RemoveLogSink(this); }
+    void send(google::LogSeverity severity, char const*, char const*, int, google::LogMessageTime const&,
+              char const* message, size_t length) override
+    {
+        if (severity != google::GLOG_WARNING)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.emplace_back(message, length);
+    }
+    std::vector<std::string> Lines()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+} // namespace
+
+class FetchwellOrientation : public ::testing::TestWithParam<int> {};
+
+// Qt's own EXIF handling is the reference for which way up each orientation shows.
+TEST_P(FetchwellOrientation, LoadsUprightWithTheSizeOfTheUprightPhoto)
+{
+    int const orientation = GetParam();
+    TempDir dir;
+    auto const path = dir.File("photo.jpg");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(64, 32), path, "JPG", 100);
+    TestSupport::WriteExif(path, {{"Image", "Orientation", std::to_string(orientation)}});
+
+    auto const frame = Load(path, MetadataOf(path));
+
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage const expected = reader.read();
+    ASSERT_FALSE(expected.isNull());
+    auto const info = frame->GetFrameInfo();
+    EXPECT_EQ(static_cast<int>(info.width), expected.width());
+    EXPECT_EQ(static_cast<int>(info.height), expected.height());
+    EXPECT_EQ(info.width, orientation >= 5 ? 32u : 64u);
+    for (auto const& [fx, fy] : {std::pair{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+        int const x = static_cast<int>(fx * info.width);
+        int const y = static_cast<int>(fy * info.height);
+        auto const got = Proc::GetPixel(frame, x, y);
+        QColor const want = expected.pixelColor(x, y);
+        EXPECT_NEAR(got.r, want.red(), 40) << "orientation " << orientation << " at " << x << "," << y;
+        EXPECT_NEAR(got.g, want.green(), 40) << "orientation " << orientation << " at " << x << "," << y;
+        EXPECT_NEAR(got.b, want.blue(), 40) << "orientation " << orientation << " at " << x << "," << y;
+    }
+
+    auto const quick = Ambrel::Fetchwell::GetFrameInfo(ioPath(path.toStdString()), MetadataOf(path));
+    EXPECT_EQ(quick.width, info.width);
+    EXPECT_EQ(quick.height, info.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOrientations, FetchwellOrientation, ::testing::Range(1, 9));
+
+TEST(Fetchwell, FrameInfoComesFromTheHeaderWithoutDecoding)
+{
+    TempDir dir;
+    auto const path = dir.File("cut.jpg");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(640, 480), path);
+    auto bytes = TestSupport::ReadAll(path);
+    TestSupport::WriteAll(path, bytes.left(bytes.size() / 3)); // the pixels are gone, the header stays
+
+    auto const info = Ambrel::Fetchwell::GetFrameInfo(ioPath(path.toStdString()), SP<Proc::IImageMetadata>());
+
+    EXPECT_EQ(info.width, 640u);
+    EXPECT_EQ(info.height, 480u);
+    EXPECT_THROW(Load(path, SP<Proc::IImageMetadata>()), Ambrel::FetchwellException);
+}
+
+struct BadFile {
+    char const* name;
+    std::function<void(QString const&)> make;
+};
+
+class FetchwellBadFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(FetchwellBadFile, FailsWithTheLoadFailureText)
+{
+    TempDir dir;
+    auto const path = dir.File(GetParam().name);
+    GetParam().make(path);
+
+    try {
+        Load(path, SP<Proc::IImageMetadata>());
+        FAIL() << "loaded " << GetParam().name;
+    } catch (Ambrel::FetchwellException const& e) {
+        EXPECT_EQ(GetDescription(e), "Cannot load frame from \"" + path.toStdString() + "\"");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, FetchwellBadFile,
+    ::testing::Values(
+        BadFile{"truncated.jpg",
+                [](QString const& path) {
+                    TestSupport::WriteImage(TestSupport::QuadrantImage(800, 600), path);
+                    auto const bytes = TestSupport::ReadAll(path);
+                    TestSupport::WriteAll(path, bytes.left(bytes.size() * 2 / 3));
+                }},
+        BadFile{"empty.jpg", [](QString const& path) { TestSupport::WriteAll(path, QByteArray()); }},
+        BadFile{"text.jpg", [](QString const& path) { TestSupport::WriteAll(path, "just some words\n"); }},
+        BadFile{"huge.jpg",
+                [](QString const& path) {
+                    TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), path);
+                    TestSupport::PatchJpegSize(path, 60000, 60000);
+                }}),
+    [](auto const& info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
+
+TEST(Fetchwell, HugeHeaderIsRefusedBeforeAnyDecoderAllocates)
+{
+    TempDir dir;
+    auto const path = dir.File("huge.png");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(16, 16), path, "PNG");
+    auto bytes = TestSupport::ReadAll(path);
+    for (int i : {16, 20}) { // IHDR width and height: 60000 each
+        bytes[i] = 0;
+        bytes[i + 1] = 0;
+        bytes[i + 2] = static_cast<char>(0xEA);
+        bytes[i + 3] = static_cast<char>(0x60);
+    }
+    TestSupport::WriteAll(path, bytes);
+    WarningCollector warnings;
+
+    EXPECT_THROW(Load(path, SP<Proc::IImageMetadata>()), Ambrel::FetchwellException);
+
+    auto const lines = warnings.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("more than the limit"), std::string::npos) << lines.front();
+}
+
+TEST(Fetchwell, RawExtensionTriesTheRawImplementationFirst)
+{
+    TempDir dir;
+    auto const path = dir.File("photo.NEF"); // JPEG bytes under a camera RAW name
+    TestSupport::WriteImage(TestSupport::QuadrantImage(32, 16), path);
+    WarningCollector warnings;
+
+    auto const frame = Load(path, SP<Proc::IImageMetadata>());
+
+    EXPECT_EQ(frame->GetFrameInfo().width, 32u);
+    auto const lines = warnings.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines.front().find("RAW"), std::string::npos) << lines.front();
+}
+
+TEST(Fetchwell, ConvertsIntoTheAskedPixelFormat)
+{
+    TempDir dir;
+    auto const path = dir.File("photo.png");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(8, 8), path, "PNG");
+    Core::PerformanceTimer timer;
+    Ambrel::Fetchwell loader(timer, Proc::SettingsColorspaceConverter({PIX_FMT_BGRA}, true));
+    SP<Conf::IFormatCodecVideo const> format;
+
+    auto const frame = loader.LoadFrame(SP<Proc::IDataVideo>(), ioPath(path.toStdString()), format, {});
+
+    EXPECT_EQ(frame->GetPixelFormat(), PIX_FMT_BGRA);
+    EXPECT_EQ(Proc::GetPixel(frame, 0, 0), Proc::Color(255, 0, 0));
+    EXPECT_EQ(format->GetCodecId(), "PNG");
+}
+
+TEST(Fetchwell, ThumbnailDecodeUsesDctScaling)
+{
+    TempDir dir;
+    auto const path = dir.File("big.jpg");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(1600, 1200), path);
+    auto stream = Media::OpenStreamRaw(ioPath(path.toStdString()), Media::MediaTypeVideo);
+    auto decoder = Core::CoreManager::Instance().GetCodecFactory()->CreateDecoder(stream);
+    auto wanted = Conf::IFormatCodecVideo::Create();
+    wanted->InitByPixelAspect(200, 150, 1, 1);
+
+    decoder->Prepare(0, wanted);
+    decoder->Prepare();
+    auto const frame = decoder->ReadFrame();
+
+    EXPECT_EQ(frame->GetFrameInfo().width, 200u);
+    EXPECT_EQ(frame->GetFrameInfo().height, 150u);
+}
