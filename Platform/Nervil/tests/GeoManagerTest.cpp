@@ -14,8 +14,12 @@ namespace {
 
 QString GeneratedGeoDatabase()
 {
+#ifdef BRISKEN_GEO_DATABASE_PATH
+    return QString::fromUtf8(BRISKEN_GEO_DATABASE_PATH);
+#else
     char const* binary = std::getenv("BRISKEN_TEST_BINARY_DIR");
     return QString::fromLocal8Bit(binary ? binary : ".") + "/data/GeoDatabase.db";
+#endif
 }
 
 class GeoManagerTest : public ::testing::Test {

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "BriskenDataSource/DatabaseArtifact/MigrationResult.h"
+
+#include "DataBase/IDataBaseConnection.h"
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Kelvor::Brisken {
+
+// The catalogue schema: the named statements, the creators of new catalogue and geo files,
+// the version read, the migration runner and the clean-up lists.
+class DatabaseArtifact {
+public:
+    using Creator = std::function<void(Ambrel::IDataBaseConnection&)>;
+    using CleanupSteps = std::vector<std::pair<QString, QString>>;
+
+    // The schema version this program writes and reads.
+    static constexpr int CURRENT_VERSION = 4;
+
+    // The stored schema version; Core::CoreException "Cannot read current database version" without a row.
+    static int GetDBVersion(Ambrel::IDataBaseConnection& connection);
+    // Prepares the statement once and runs it once per parameter set, in order.
+    static void Execute(QString const& statement, std::vector<Ambrel::QueryParameters> const& parameterSets,
+                        Ambrel::ISQLTransaction& transaction);
+    // The SQL expression of the path key of a path expression; the path itself on this platform.
+    static QString PlatformPathLower(QString const& expression);
+    static CleanupSteps GetCleanupOnExitQuery();
+    static CleanupSteps GetCleanupOnStartQuery();
+
+    static Creator CreateBriskenDatabase();
+    static Creator CreateGeoDatabase();
+
+    // Brings an open catalogue to CURRENT_VERSION in one transaction (steps 1 to 4).
+    static MigrationResult Migrate(Ambrel::IDataBaseConnection& connection);
+
+    // Empty until the migration runs; the item insert in the form of the last step that set it.
+    static QString InsertToDataTable;
+    static QString const SelectSingleDataByPath;
+    static QString const UpdateData;
+    static QString const UpdateDataName;
+    static QString const UpdateDeletedStatus;
+    static QString const EraseGPSInfo;
+    static QString const SelectSingleData;
+    static QString const SelectSingleDataLocalized;
+    static QString const SelectSingleDataByNameAndType;
+    static QString const SelectDataType;
+    static QString const SelectLastImportedNonAlbumedPhoto;
+    static QString const SelectArchiveCount;
+    static QString const SelectUnorderedCount;
+    static QString const InsertToChildTable;
+    static QString const InsertParentsCopy;
+    static QString const UpdateChildPermutation;
+    static QString const DeleteFromChildsTable;
+    static QString const SelectChildrenSimple;
+    static QString const SelectChildrenSimpleTyped;
+    static QString const SelectChildrenByNameAndType;
+    static QString const SelectChildrenLocalized;
+    static QString const SelectChildrenPaths;
+    static QString const SelectChildrenWithGeo;
+    static QString const SelectChildrenWithGeoUnordered;
+    static QString const SelectChildrenCount;
+    static QString const SelectChildMaxNumber;
+    static QString const SelectChildPermutation;
+    static QString const SelectHasChildren;
+    static QString const SelectParentID;
+    static QString const InsertToDataAttributeTable;
+    static QString const UpdateDataAttribute;
+    static QString const SelectDataAttribute;
+    static QString const SelectChildDataAttribute;
+    static QString const InsertToDataFolderTable;
+    static QString const SelectDataFolder;
+    static QString const UpdateConstant;
+    static QString const SelectConstant;
+    static QString const SelectNameUnlocalized;
+    static QString const InsertToProcessQueue;
+    static QString const MergeToProcessQueue;
+    static QString const SelectProcessQueue;
+    static QString const SelectProcessed;
+    static QString const SelectChanges;
+    static QString const SelectChangesTotal;
+    static QString const SelectLastRowId;
+    static QString const TempCreateTable;
+    static QString const TempInsertIntoTableCheckDataAdd;
+    static QString const TempInsertIntoTableIds;
+    static QString const TempInsertIntoTableIds2;
+    static QString const TempSelectOnCheckDataAdd;
+    static QString const TempSelectOnCheckDataTagged;
+    static QString const TempSelectOnChildrenAdd;
+    static QString const TempSelectOnChildren;
+    static QString const TempSelectOnTagsAdd;
+    static QString const TempSelectOnTagsGet;
+    static QString const TempSelectDataByIdList;
+    static QString const TempSelectOnTagsRemove;
+    static QString const TempUpdateDeletedStatus;
+    static QString const InsertToPreviewCacheTable;
+    static QString const SelectPreviewCache;
+    static QString const DeleteFromPreviewCacheTable;
+    static QString const InsertToFacePreviewCacheTable;
+    static QString const SelectFacePreviewCache;
+    static QString const InsertToAlbumPreviewIdsTable;
+    static QString const SelectPreviewData;
+    static QString const DeleteFromPreviewIds;
+    static QString const InsertToPersonTable;
+    static QString const InsertToFaceTable;
+    static QString const InsertToFeaturesTable;
+    static QString const UpdatePersonFaceId;
+    static QString const UpdatePersonName;
+    static QString const SelectPreviewFaceData;
+    static QString const SelectDataByPerson;
+    static QString const SelectPersonChildrenCount;
+    static QString const SelectAllPersons;
+    static QString const SelectAllFaces;
+    static QString const InsertUndoItem;
+    static QString const InsertUndoStrDataRename;
+    static QString const InsertUndoStrDelete;
+    static QString const InsertUndoStrFileRename;
+    static QString const InsertUndoStrImageProcess;
+    static QString const UpdateUndoIndex;
+    static QString const SelectUndoCurrentIndex;
+    static QString const SelectUndoItem;
+    static QString const SelectUndoStrDataRename;
+    static QString const SelectUndoStrDelete;
+    static QString const SelectUndoStrFileRename;
+    static QString const SelectUndoStrImageProcess;
+    static QString const DeleteFromUndoItem;
+    static QString const SelectLocaleId;
+    static QString const SelectAllCountries;
+    static QString const SelectCountryChildrenCount;
+    static QString const SelectCountry;
+    static QString const SelectDataByCountry;
+    static QString const SelectDataByCity;
+    static QString const SelectSearchPhotos;
+    static QString const SelectSearchAlbums;
+    static QString const SelectSearchTags;
+    static QString const SelectSearchCities;
+    static QString const SelectSearchCountries;
+    static QString const SelectSearchPhotoByDate;
+    static QString const SelectPhotoByDate;
+};
+
+} // namespace Kelvor::Brisken
