@@ -51,8 +51,7 @@ SP<IDataBaseConnection> SQLiteConnection::Create(ioPath const& path, QString con
 {
     SP<SQLiteConnection> connection(new SQLiteConnection(path, connectionName, creator));
     bool const existed = QFile::exists(path.toQString());
-    if (connection->OpenSequence(attach))
-        connection->RunCreatorOnNewFile(existed);
+    connection->OpenAndCreate(attach, existed);
     SQLiteConnection* raw = connection.get();
     QObject::connect(connection->m_impl->dropTimer.get(), &QTimer::timeout, [raw] { raw->DropPass(); });
     connection->m_impl->dropTimer->start(DROP_INTERVAL_MS);
@@ -125,14 +124,18 @@ bool SQLiteConnection::OpenSequence(AttachList const& attach)
     return true;
 }
 
-void SQLiteConnection::RunCreatorOnNewFile(bool existedBefore)
+bool SQLiteConnection::OpenAndCreate(AttachList const& attach, bool existedBefore)
 {
-    if (existedBefore)
-        return;
     try {
-        m_impl->creator(*this);
+        if (!OpenSequence(attach))
+            return false;
+        if (!existedBefore)
+            m_impl->creator(*this);
+        return true;
     } catch (...) {
-        // A half-made file would be taken for a catalogue on the next start; remove it.
+        if (existedBefore)
+            throw;
+        // A half-made new file would be taken for a finished one on the next start; remove it.
         LOG(ERROR) << "Creating database " << m_impl->path.utf8string() << " failed; the new file is removed";
         CloseConnection();
         RemoveDatabaseFiles(m_impl->path);
@@ -143,10 +146,7 @@ void SQLiteConnection::RunCreatorOnNewFile(bool existedBefore)
 bool SQLiteConnection::OpenConnection(AttachList const& attach)
 {
     bool const existed = QFile::exists(m_impl->path.toQString());
-    if (!OpenSequence(attach))
-        return false;
-    RunCreatorOnNewFile(existed);
-    return IsOpen();
+    return OpenAndCreate(attach, existed) && IsOpen();
 }
 
 void SQLiteConnection::CloseConnection()

@@ -19,7 +19,7 @@ using AttachList = std::vector<std::pair<ioPath, QString>>;
 class SQLiteConnection : public IDataBaseConnection {
 public:
     // Opens (creating when missing) the file, attaches the list, runs the creator on a new file.
-    // A new file whose creator fails is removed again, so that a later start creates it afresh.
+    // A new file whose attach list or creator fails is removed again, so that a later start creates it afresh.
     static SP<IDataBaseConnection> Create(ioPath const& path, QString const& connectionName,
                                           DataBaseCreator const& creator, AttachList const& attach);
     // A creator for callers that must never get a new file.
@@ -47,7 +47,8 @@ public:
 private:
     SQLiteConnection(ioPath const& path, QString const& connectionName, DataBaseCreator const& creator);
     bool OpenSequence(AttachList const& attach);
-    void RunCreatorOnNewFile(bool existedBefore);
+    // The open sequence and, on a file that did not exist, the creator; a new file is removed on failure.
+    bool OpenAndCreate(AttachList const& attach, bool existedBefore);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

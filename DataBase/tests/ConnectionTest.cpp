@@ -43,6 +43,15 @@ TEST_F(DataBaseTest, FailingCreatorLeavesNoFile)
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(DataBaseTest, FailingAttachOnANewFileLeavesNoFile)
+{
+    int runs = 0;
+    EXPECT_THROW(Open("new.db", [&](IDataBaseConnection&) { ++runs; }, {{FromQString(m_dir.File("no/such/geo.db")), "geo"}}),
+                 Exception);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(QFile::exists(m_dir.File("new.db")));
+}
+
 TEST_F(DataBaseTest, DefaultCreatorRefusesANewFile)
 {
     EXPECT_THROW(Open("none.db", SQLiteConnection::SQLiteCreatorDefault), Exception);
