@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace Kelvor::Brisken::Tests {
 namespace {
 
@@ -17,6 +19,11 @@ struct IntervalCase {
     QDate last;
     char const* expected;
 };
+
+void PrintTo(IntervalCase const& c, std::ostream* os)
+{
+    *os << c.locale << " " << c.first.toString(Qt::ISODate).toStdString() << " " << c.last.toString(Qt::ISODate).toStdString();
+}
 
 class DateIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
 
@@ -55,6 +62,8 @@ struct FormCase {
     char const* key;
 };
 
+void PrintTo(FormCase const& c, std::ostream* os) { *os << c.count; }
+
 class CountFormTest : public ::testing::TestWithParam<FormCase> {
 protected:
     void SetUp() override { QCoreApplication::installTranslator(&m_echo); }
@@ -85,6 +94,8 @@ struct WordCase {
     int count;
     char const* expected;
 };
+
+void PrintTo(WordCase const& c, std::ostream* os) { *os << c.locale << " " << c.count; }
 
 class CountWordTest : public ::testing::TestWithParam<WordCase> {};
 

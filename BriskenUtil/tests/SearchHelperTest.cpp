@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace Kelvor::Brisken::Tests {
 namespace {
 
@@ -19,6 +21,8 @@ struct ParseCase {
     char const* text;
     Range expected;
 };
+
+void PrintTo(ParseCase const& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class StrToDatesTest : public ::testing::TestWithParam<ParseCase> {};
 
