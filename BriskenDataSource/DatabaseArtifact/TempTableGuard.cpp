@@ -34,7 +34,7 @@ TempTableGuard::~TempTableGuard()
             m_impl->transaction->Write(QString("delete from %1").arg(table))->Exec({});
             m_impl->connection.EnqueueTableForDrop(table);
         }
-    } catch (Exception const& e) {
+    } catch (std::exception const& e) {
         LOG(ERROR) << DescriptionOrDefault(e);
     }
     try {
