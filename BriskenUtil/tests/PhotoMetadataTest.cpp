@@ -1,0 +1,90 @@
+#include "BriskenUtil/Util/PhotoMetadata.h"
+
+#include "TestSupport/PhotoMaker.h"
+#include "TestSupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace Kelvor;
+
+namespace {
+
+// Metadata held in a map, for texts that a real file cannot carry.
+class MapMetadata final : public RefCounted<Proc::IImageMetadata> {
+public:
+    Core::Property Get(std::string const&, std::string const& group, std::string const& tag) const override
+    {
+        auto it = entries.find(group + "." + tag);
+        if (it == entries.end())
+            return Core::Property();
+        Core::Property entry(tag);
+        entry[TEXT_VALUE] = it->second;
+        return entry;
+    }
+    void Set(std::string const&, std::string const& group, std::string const& tag, std::string const& text) override
+    {
+        entries[group + "." + tag] = text;
+    }
+    std::map<std::string, std::string> entries;
+};
+
+SP<Proc::IImageMetadata> Gps(std::string lat, std::string latRef, std::string lon, std::string lonRef)
+{
+    SP<MapMetadata> m(new MapMetadata);
+    m->entries = {{"GPSInfo.GPSLatitude", lat}, {"GPSInfo.GPSLatitudeRef", latRef},
+                  {"GPSInfo.GPSLongitude", lon}, {"GPSInfo.GPSLongitudeRef", lonRef}};
+    return m;
+}
+
+} // namespace
+
+TEST(PhotoMetadata, ReadsDateGpsAndCameraOfAPhoto)
+{
+    TestSupport::TempDir dir;
+    auto const path = dir.File("photo.jpg");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(40, 20), path);
+    TestSupport::WriteExif(path, {{"Photo", "DateTimeOriginal", "2021:07:14 09:30:05"},
+                                  {"Image", "Model", " Kelvor K1 "},
+                                  {"Image", "Orientation", "6"},
+                                  {"GPSInfo", "GPSLatitude", "52/1 30/1 36/1"},
+                                  {"GPSInfo", "GPSLatitudeRef", "S"},
+                                  {"GPSInfo", "GPSLongitude", "13/1 24/1 0/1"},
+                                  {"GPSInfo", "GPSLongitudeRef", "W"}});
+    ioPath const file(path.toStdString());
+
+    EXPECT_EQ(Util::GetFileDateTime(file), QDateTime(QDate(2021, 7, 14), QTime(9, 30, 5)));
+    auto const metadata = Util::GetMetadata(file);
+    EXPECT_EQ(Util::GetCameraModel(metadata), " Kelvor K1 ");
+    auto const gps = Util::GetGPSData(metadata);
+    EXPECT_NEAR(gps.GetLatitude(), -52.51, 1e-9);
+    EXPECT_NEAR(gps.GetLongitude(), -13.4, 1e-9);
+    auto const info = Util::GetFrameInfo(file);
+    EXPECT_EQ(info.width, 20u);
+    EXPECT_EQ(info.height, 40u);
+}
+
+TEST(PhotoMetadata, GpsTexts)
+{
+    struct Case {
+        SP<Proc::IImageMetadata> metadata;
+        double latitude;
+        double longitude;
+    };
+    SP<MapMetadata> latitudeOnly(new MapMetadata);
+    latitudeOnly->entries = {{"GPSInfo.GPSLatitude", "52/1 30/1 36/1"}};
+    for (auto const& c : {Case{Gps("52/1 30/1 36/1", "N", "0/1 30/1 0/1", "W"), 52.51, -0.5},
+                          Case{Gps("52/1 30/1 36/1", "s", "1/1 0/1 0/1", "South"), 52.51, 1},
+                          Case{Gps("45/1 0/1 0/1 99/1", "N", "10/1  30/1", "E"), 45, 10 + 30.0 / 3600},
+                          Case{latitudeOnly, 100, 0}, Case{SP<Proc::IImageMetadata>(), 100, 0}}) {
+        auto const gps = Util::GetGPSData(c.metadata);
+        EXPECT_NEAR(gps.GetLatitude(), c.latitude, 1e-9);
+        EXPECT_NEAR(gps.GetLongitude(), c.longitude, 1e-9);
+    }
+}
+
+TEST(PhotoMetadata, MissingModelIsANullText)
+{
+    EXPECT_TRUE(Util::GetCameraModel(SP<Proc::IImageMetadata>(new MapMetadata)).isNull());
+}
