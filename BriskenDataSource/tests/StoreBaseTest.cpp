@@ -158,3 +158,22 @@ TEST_F(CatalogueTest, CatalogueWhoseCreatorFailsIsNotLeftBehind)
 }
 
 } // namespace Kelvor::Brisken::Test
+
+#include "TestSupport/LogCapture.h"
+
+namespace Kelvor::Brisken::Test {
+
+TEST_F(CatalogueTest, FailuresAreLoggedWithTheirPrefix)
+{
+    auto connection = OpenCatalogue();
+    TestSupport::LogCapture log;
+    EXPECT_THROW(DatabaseArtifact::CreateBriskenDatabase()(*connection), Exception);
+    EXPECT_TRUE(log.Has("Data upload failed: "));
+    EXPECT_TRUE(log.Has("table constant already exists"));
+    RunSql(*connection, "CREATE TABLE undo_index(x)");
+    EXPECT_THROW(DatabaseArtifact::Migrate(*connection), Exception);
+    EXPECT_TRUE(log.Has("Migrated failed: "));
+    EXPECT_TRUE(log.Has("table undo_index already exists"));
+}
+
+} // namespace Kelvor::Brisken::Test

@@ -186,3 +186,42 @@ TEST_F(DataBaseTest, WorkerThreadsShareOneConnection)
 }
 
 } // namespace Kelvor::Ambrel::Test
+
+#include "TestSupport/LogCapture.h"
+
+namespace Kelvor::Ambrel::Test {
+
+TEST_F(DataBaseTest, TransactionLogLines)
+{
+    auto connection = OpenWithTable();
+    TestSupport::LogCapture log(30);
+    {
+        auto unnamed = connection->StartTransaction("");
+        Insert(*unnamed, 1);
+    }
+    EXPECT_TRUE(log.Has("Transaction started"));
+    EXPECT_TRUE(log.Has("Transaction was rolled back for "));
+    auto outer = connection->StartTransaction("outer");
+    auto inner = connection->StartTransaction("inner");
+    EXPECT_TRUE(log.Has("inner wrapper started"));
+    inner->Commit();
+    EXPECT_TRUE(log.Has("inner wrapper done for "));
+    EXPECT_FALSE(log.Has("outer done for "));
+    outer->Commit();
+    EXPECT_TRUE(log.Has("outer done for "));
+}
+
+TEST_F(DataBaseTest, FailedCommitIsNeverLoggedAsDone)
+{
+    auto connection = Open();
+    RunSql(*connection, "CREATE TABLE parent(id INTEGER PRIMARY KEY)");
+    RunSql(*connection, "CREATE TABLE child(id INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)");
+    TestSupport::LogCapture log(30);
+    auto transaction = connection->StartTransaction("doomed");
+    transaction->Write("INSERT INTO child(id) VALUES(7)")->Exec({});
+    EXPECT_THROW(transaction->Commit(), Exception);
+    EXPECT_FALSE(log.Has("doomed done for"));
+    EXPECT_TRUE(log.Has("doomed was rolled back for"));
+}
+
+} // namespace Kelvor::Ambrel::Test
