@@ -159,14 +159,14 @@ TEST_F(CatalogueTest, CatalogueWhoseCreatorFailsIsNotLeftBehind)
 
 } // namespace Kelvor::Brisken::Test
 
-#include "TestSupport/LogCapture.h"
+#include "TestSupport/VerboseLogCapture.h"
 
 namespace Kelvor::Brisken::Test {
 
 TEST_F(CatalogueTest, FailuresAreLoggedWithTheirPrefix)
 {
     auto connection = OpenCatalogue();
-    TestSupport::LogCapture log;
+    TestSupport::VerboseLogCapture log;
     EXPECT_THROW(DatabaseArtifact::CreateBriskenDatabase()(*connection), Exception);
     EXPECT_TRUE(log.Has("Data upload failed: "));
     EXPECT_TRUE(log.Has("table constant already exists"));

@@ -187,14 +187,14 @@ TEST_F(DataBaseTest, WorkerThreadsShareOneConnection)
 
 } // namespace Kelvor::Ambrel::Test
 
-#include "TestSupport/LogCapture.h"
+#include "TestSupport/VerboseLogCapture.h"
 
 namespace Kelvor::Ambrel::Test {
 
 TEST_F(DataBaseTest, TransactionLogLines)
 {
     auto connection = OpenWithTable();
-    TestSupport::LogCapture log(30);
+    TestSupport::VerboseLogCapture log(30);
     {
         auto unnamed = connection->StartTransaction("");
         Insert(*unnamed, 1);
@@ -216,7 +216,7 @@ TEST_F(DataBaseTest, FailedCommitIsNeverLoggedAsDone)
     auto connection = Open();
     RunSql(*connection, "CREATE TABLE parent(id INTEGER PRIMARY KEY)");
     RunSql(*connection, "CREATE TABLE child(id INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED)");
-    TestSupport::LogCapture log(30);
+    TestSupport::VerboseLogCapture log(30);
     auto transaction = connection->StartTransaction("doomed");
     transaction->Write("INSERT INTO child(id) VALUES(7)")->Exec({});
     EXPECT_THROW(transaction->Commit(), Exception);

@@ -8,43 +8,43 @@
 
 namespace Kelvor::TestSupport {
 
-// Collects the log lines written while it lives, verbose ones up to `verbosity` included.
+// Collects the glog lines of at least the given severity written while it lives.
 class LogCapture : public google::LogSink {
 public:
-    explicit LogCapture(int verbosity = 0) : m_savedVerbosity(FLAGS_v), m_savedMinLevel(FLAGS_minloglevel)
+    explicit LogCapture(google::LogSeverity severity = google::GLOG_ERROR) : m_severity(severity)
     {
-        FLAGS_minloglevel = google::GLOG_INFO;
-        FLAGS_v = verbosity;
-        google::SetVLOGLevel("*", verbosity);
         google::AddLogSink(this);
     }
-    ~LogCapture() override
-    {
-        google::RemoveLogSink(this);
-        google::SetVLOGLevel("*", m_savedVerbosity);
-        FLAGS_v = m_savedVerbosity;
-        FLAGS_minloglevel = m_savedMinLevel;
-    }
+    ~LogCapture() override { google::RemoveLogSink(this); }
+    LogCapture(LogCapture const&) = delete;
+    LogCapture& operator=(LogCapture const&) = delete;
 
-    void send(google::LogSeverity, char const*, char const*, int, struct ::tm const*, char const* message,
-              size_t length) override
+    using google::LogSink::send;
+    void send(google::LogSeverity severity, char const*, char const*, int, google::LogMessageTime const&,
+              char const* message, size_t length) override
     {
+        if (severity < m_severity)
+            return;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_lines.emplace_back(message, length);
     }
 
-    bool Has(std::string const& text) const
+    std::vector<std::string> Lines() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto const& line : m_lines)
-            if (line.find(text) != std::string::npos)
+        return m_lines;
+    }
+
+    bool Contains(std::string const& part) const
+    {
+        for (auto const& line : Lines())
+            if (line.find(part) != std::string::npos)
                 return true;
         return false;
     }
 
 private:
-    int m_savedVerbosity;
-    int m_savedMinLevel;
+    google::LogSeverity m_severity;
     mutable std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };
