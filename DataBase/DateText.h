@@ -11,6 +11,7 @@ namespace Kelvor::Ambrel::DateText {
 inline constexpr char const FORMAT[] = "yyyy-MM-dd hh:mm:ss";
 
 // The text of the date-time in its own time spec (local or UTC); a null text for an invalid one.
+// Column defaults (CURRENT_TIMESTAMP, the import time) are UTC: compare them with UTC date-times.
 QString ToText(QDateTime const& dateTime);
 // Reads a stored text in FORMAT (also accepting an ISO 'T' separator); invalid when it does not match.
 QDateTime FromText(QString const& text, Qt::TimeSpec spec = Qt::LocalTime);

@@ -100,8 +100,10 @@ void SQLiteConnection::Release() const
 
 bool SQLiteConnection::OpenSequence(AttachList const& attach)
 {
-    m_impl->database = QSqlDatabase::addDatabase("QSQLITE", m_impl->connectionName);
-    m_impl->registered = true;
+    if (!m_impl->registered) {
+        m_impl->database = QSqlDatabase::addDatabase("QSQLITE", m_impl->connectionName);
+        m_impl->registered = true;
+    }
     m_impl->database.setDatabaseName(QString::fromStdString(m_impl->path.utf8string()));
     if (!m_impl->database.open()) {
         LOG(ERROR) << "Cannot open database " << m_impl->path.utf8string() << ": "
