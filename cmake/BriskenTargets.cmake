@@ -34,10 +34,11 @@ function(brisken_library)
   target_compile_definitions(${ARG_NAME} PRIVATE ${upper}_LIBRARY)
 endfunction()
 
-# brisken_tests(NAME <Deliverable>Tests LINKS ...)
-# One GoogleTest executable from <folder>/tests/*.cpp, run headless.
+# brisken_tests(NAME <Deliverable>Tests [GEO_DATABASE] LINKS ...)
+# One GoogleTest executable from <folder>/tests/*.cpp, run headless. GEO_DATABASE makes the
+# generated geo database a prerequisite and compiles its path in (TestSupport/GeoDatabasePath.h).
 function(brisken_tests)
-  cmake_parse_arguments(ARG "" "NAME" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "GEO_DATABASE" "NAME" "LINKS" ${ARGN})
   if(NOT BRISKEN_BUILD_TESTS)
     return()
   endif()
@@ -55,8 +56,12 @@ function(brisken_tests)
   endforeach()
   add_executable(${ARG_NAME} ${sources} ${CMAKE_SOURCE_DIR}/tests/support/TestSupport/TestMain.cpp)
   target_link_libraries(${ARG_NAME} PRIVATE BriskenTestSupport ${ARG_LINKS})
+  if(ARG_GEO_DATABASE)
+    add_dependencies(${ARG_NAME} GeoDatabase)
+    target_compile_definitions(${ARG_NAME} PRIVATE BRISKEN_GEO_DATABASE_PATH="${BRISKEN_GEO_DATABASE}")
+  endif()
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRISKEN_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()

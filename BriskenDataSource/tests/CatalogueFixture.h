@@ -9,6 +9,8 @@
 
 #include "TestSupport/TempDir.h"
 
+#include "TestSupport/GeoDatabasePath.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -28,15 +30,6 @@ inline QString UniqueConnectionName()
     return QString("CatalogueTest%1").arg(counter.fetch_add(1));
 }
 
-inline QString GeneratedGeoDatabase()
-{
-#ifdef BRISKEN_GEO_DATABASE_PATH
-    return QString::fromUtf8(BRISKEN_GEO_DATABASE_PATH);
-#else
-    char const* binary = std::getenv("BRISKEN_TEST_BINARY_DIR");
-    return QString::fromLocal8Bit(binary ? binary : ".") + "/data/GeoDatabase.db";
-#endif
-}
 
 inline void RunSql(IDataBaseConnection& connection, QString const& statement, QueryParameters const& parameters = {})
 {
@@ -87,8 +80,8 @@ protected:
 
     void CopyGeneratedGeoDatabase()
     {
-        ASSERT_TRUE(QFile::exists(GeneratedGeoDatabase())) << GeneratedGeoDatabase().toStdString();
-        ASSERT_TRUE(QFile::copy(GeneratedGeoDatabase(), GeoPath()));
+        ASSERT_TRUE(QFile::exists(Kelvor::TestSupport::GeneratedGeoDatabase())) << Kelvor::TestSupport::GeneratedGeoDatabase().toStdString();
+        ASSERT_TRUE(QFile::copy(Kelvor::TestSupport::GeneratedGeoDatabase(), GeoPath()));
         QFile::setPermissions(GeoPath(), QFile::ReadOwner | QFile::WriteOwner);
     }
 

@@ -2,6 +2,8 @@
 
 #include "DataBase/SQLiteConnection.h"
 
+#include "TestSupport/GeoDatabasePath.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -12,23 +14,14 @@ namespace Kelvor::Ambrel::Geo {
 
 namespace {
 
-QString GeneratedGeoDatabase()
-{
-#ifdef BRISKEN_GEO_DATABASE_PATH
-    return QString::fromUtf8(BRISKEN_GEO_DATABASE_PATH);
-#else
-    char const* binary = std::getenv("BRISKEN_TEST_BINARY_DIR");
-    return QString::fromLocal8Bit(binary ? binary : ".") + "/data/GeoDatabase.db";
-#endif
-}
 
 class GeoManagerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(QFile::exists(GeneratedGeoDatabase())) << GeneratedGeoDatabase().toStdString();
+        ASSERT_TRUE(QFile::exists(Kelvor::TestSupport::GeneratedGeoDatabase())) << Kelvor::TestSupport::GeneratedGeoDatabase().toStdString();
         s_connection = new SP<IDataBaseConnection>(SQLiteConnection::Create(
-            FromQString(GeneratedGeoDatabase()), "NervilTestGeo", SQLiteConnection::SQLiteCreatorDefault, {}));
+            FromQString(Kelvor::TestSupport::GeneratedGeoDatabase()), "NervilTestGeo", SQLiteConnection::SQLiteCreatorDefault, {}));
         s_manager = new SP<IGeoManager>(GeoManager::Create(*s_connection));
     }
     static void TearDownTestSuite()
