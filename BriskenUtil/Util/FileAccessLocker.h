@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUtil/Util/IFileAccessLocker.h"
+#include "BriskenInt/IFileAccessLocker.h"
 
 #include <memory>
 

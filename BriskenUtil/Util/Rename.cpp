@@ -1,6 +1,6 @@
 #include "BriskenUtil/Util/Rename.h"
 
-#include "BriskenUtil/Util/FileAccessLockerGuard.h"
+#include "BriskenInt/FileAccessLockerGuard.h"
 
 #include <glog/logging.h>
 

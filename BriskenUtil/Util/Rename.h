@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BriskenUtil/Util/ExceptionRename.h"
-#include "BriskenUtil/Util/IFileAccessLocker.h"
+#include "BriskenInt/IFileAccessLocker.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/IUndo.h"
-#include "BriskenUtil/Util/IFileAccessLocker.h"
+#include "BriskenInt/IFileAccessLocker.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #include "BriskenUtil/Util/FileAccessLocker.h"
-#include "BriskenUtil/Util/FileAccessLockerGuard.h"
+#include "BriskenInt/FileAccessLockerGuard.h"
 
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUtil/Util/IFileAccessLocker.h"
+#include "BriskenInt/IFileAccessLocker.h"
 
 namespace Kelvor::Brisken {
 
