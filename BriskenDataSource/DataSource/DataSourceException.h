@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Velmora/Exception.h"
+
+#include <string>
+
+namespace Kelvor::Brisken {
+
+// Extra text of a catalogue error, such as the id that was looked up.
+using TagDetails = boost::error_info<struct TagDetails_, std::string>;
+
+// Base of the catalogue's own errors.
+class DataSourceException : public virtual Exception {};
+
+// A look-up by id that found nothing.
+class DataSourceNoDataException : public virtual DataSourceException {};
+
+// A request for a feature whose store is not part of this build yet.
+class DataSourceNotAvailableException : public virtual DataSourceException {};
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,900 @@
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
+
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+#include "BriskenDataSource/DatabaseArtifact/TempTableGuard.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "DataBase/DateText.h"
+
+#include "Velmora/Exception.h"
+#include "Velmora/Timer.h"
+
+#include <glog/logging.h>
+
+#include <map>
+#include <set>
+
+namespace Kelvor::Brisken {
+
+namespace {
+
+using Ambrel::ISQLTransaction;
+using Ambrel::QueryParameters;
+
+QString PathText(ioPath const& path) { return QString::fromStdString(path.utf8string()); }
+
+QVariant PathOrNull(ioPath const& path) { return path.empty() ? QVariant(QVariant::String) : QVariant(PathText(path)); }
+
+ioPath PathFrom(QVariant const& value) { return ioPath(value.toString().toStdString()); }
+
+int ArchiveFlag(IDataBaseContainer const& container) { return container.GetArchiveMode() ? 1 : 0; }
+
+// Taken times are stored as local clock texts, import times as SQLite's CURRENT_TIMESTAMP (UTC).
+QDateTime DateTimeFrom(QVariant const& value, Qt::TimeSpec spec)
+{
+    if (value.isNull())
+        return {};
+    if (value.type() == QVariant::String)
+        return Ambrel::DateText::FromText(value.toString(), spec);
+    return value.toDateTime();
+}
+
+QDateTime ImportTimeFrom(QVariant const& value)
+{
+    QDateTime const utc = DateTimeFrom(value, Qt::UTC);
+    return utc.isValid() ? utc.toLocalTime() : utc;
+}
+
+// The write frame: one named transaction that joins an open one; a failure of the SQL layer is
+// logged with the label and passed on, after the transaction was released without commit.
+template <class Body>
+void RunWrite(DatabaseUser const& store, char const* label, Body&& body)
+{
+    try {
+        auto transaction = store.StartTransaction(label);
+        body(*transaction);
+        transaction->Commit();
+    } catch (Exception const& e) {
+        LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
+        throw;
+    }
+}
+
+// The read frame: a failure of the SQL layer is logged and not passed on; the timing line follows always.
+template <class Body>
+void RunRead(char const* label, Body&& body)
+{
+    long long elapsed = 0;
+    {
+        Core::TimerSimple timer(elapsed);
+        try {
+            body();
+        } catch (Exception const& e) {
+            LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
+        }
+    }
+    VLOG(30) << label << " time " << static_cast<double>(elapsed) / 1000.0 << " ms";
+}
+
+struct ItemColumns {
+    explicit ItemColumns(Ambrel::ISQLReader const& reader)
+        : id(reader.IndexOf("ID", true)), name(reader.IndexOf("NAME", true)), type(reader.IndexOf("TYPE", true)),
+          path(reader.IndexOf("PATH", true)), dateTime(reader.IndexOf("DATE_TIME", true)),
+          fileSize(reader.IndexOf("FILE_SIZE", true)), importTime(reader.IndexOf("IMPORT_DATE_TIME", true))
+    {
+    }
+
+    int id, name, type, path, dateTime, fileSize, importTime;
+};
+
+void AddRow(IDataBaseContainer& container, Ambrel::ISQLReader const& reader, ItemColumns const& columns,
+            unsigned long long geoId, QString const& place, QString const& country)
+{
+    container.AddData(reader.Value(columns.id).toString(), reader.Value(columns.name).toString(),
+                      reader.Value(columns.type).toInt(), PathFrom(reader.Value(columns.path)),
+                      DateTimeFrom(reader.Value(columns.dateTime), Qt::LocalTime),
+                      reader.Value(columns.fileSize).toULongLong(), ImportTimeFrom(reader.Value(columns.importTime)),
+                      geoId, place, country);
+}
+
+void AddTypeOnly(IDataBaseContainer& container, int type)
+{
+    container.AddData(QString(), QString(), type, ioPath(), QDateTime(), 0, QDateTime(), 0, QString(), QString());
+}
+
+} // namespace
+
+struct DataBaseImpl::PathCheck {
+    std::set<QString> present;
+    std::map<QString, QString> archived;
+    unsigned long purged = 0;
+};
+
+std::unique_ptr<DataBaseImpl> DataBaseImpl::Create(SP<Ambrel::IDataBaseConnection> const& connection,
+                                                   IDataSourceCheckHandler const& checkHandler)
+{
+    return std::make_unique<DataBaseImpl>(connection, checkHandler);
+}
+
+DataBaseImpl::DataBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection,
+                           IDataSourceCheckHandler const& checkHandler)
+    : DatabaseUser(connection), m_checkHandler(checkHandler)
+{
+}
+
+DataBaseImpl::~DataBaseImpl() = default;
+
+DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(IDataBaseContainer const& container, ISQLTransaction& transaction,
+                                                 bool purgeTombstones) const
+{
+    PathCheck check;
+    TempTableGuard guard(*m_connection);
+    QString const table = guard.CreateTable("id varchar(36), path text");
+    {
+        auto insert = transaction.Write(DatabaseArtifact::TempInsertIntoTableCheckDataAdd.arg(
+            table, DatabaseArtifact::PlatformPathLower(":path")));
+        for (int i = 0; i < container.GetSizeData(); ++i)
+            insert->Exec({{":id", container.GetDataId(i)}, {":path", PathText(container.GetDataPath(i))}});
+    }
+    {
+        auto reader = m_connection->Read(DatabaseArtifact::TempSelectOnCheckDataAdd.arg(table), true);
+        reader->Exec({});
+        int const oldId = reader->IndexOf("ID_OLD", true);
+        int const newId = reader->IndexOf("ID_NEW", true);
+        int const status = reader->IndexOf("IS_DELETED", true);
+        while (reader->Next()) {
+            switch (reader->Value(status).toInt()) {
+            case static_cast<int>(DeletedStatus::NotDeleted):
+                check.present.insert(reader->Value(newId).toString());
+                break;
+            case static_cast<int>(DeletedStatus::Deleted):
+                check.archived.emplace(reader->Value(newId).toString(), reader->Value(oldId).toString());
+                break;
+            case static_cast<int>(DeletedStatus::DeletedPermanently):
+                ++check.purged;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    if (purgeTombstones && check.purged > 0)
+        transaction.Write(QString("delete from data where is_deleted = 2 and path_lower in (select path from %1)")
+                              .arg(table))
+            ->Exec({});
+    return check;
+}
+
+// The counts for the confirmation, read in a transaction of their own that ends before the question
+// is asked, so that no catalogue lock of this call is held while the user answers.
+DataBaseImpl::PathCheck DataBaseImpl::CheckPathsBeforeAdd(IDataBaseContainer const& container) const
+{
+    auto transaction = StartTransaction("DataBaseImpl: Check data add");
+    PathCheck check = CheckPaths(container, *transaction, false);
+    transaction->Commit();
+    return check;
+}
+
+void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
+{
+    char const* const label = "DataBaseImpl: Add data";
+    int const n = container.GetSizeData();
+    std::vector<IDataBaseContainer::AddDataResult> results(n, IDataBaseContainer::AddDataResult::NotAdded);
+    if (n == 0) {
+        container.SetAddDataResult(std::move(results));
+        return;
+    }
+    bool const checkPaths = container.GetDataType(0) == ItemType::Photo;
+    if (checkPaths) {
+        PathCheck check;
+        try {
+            check = CheckPathsBeforeAdd(container);
+        } catch (Exception const& e) {
+            LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
+            throw;
+        }
+        if (!m_checkHandler.CheckDataAdd(n, check.present.size(), check.archived.size(), check.purged)) {
+            container.SetAddDataResult(std::move(results));
+            return;
+        }
+    }
+    RunWrite(*this, label, [&](ISQLTransaction& transaction) {
+        // The catalogue may have changed while the user was asked: the sets are read again here.
+        PathCheck const check = checkPaths ? CheckPaths(container, transaction, true) : PathCheck();
+        auto insertData = transaction.Write(DatabaseArtifact::InsertToDataTable);
+        auto insertAttribute = transaction.Write(DatabaseArtifact::InsertToDataAttributeTable);
+        auto insertFolder = transaction.Write(DatabaseArtifact::InsertToDataFolderTable);
+        auto insertChild = transaction.Write(DatabaseArtifact::InsertToChildTable);
+        auto insertQueue = transaction.Write(DatabaseArtifact::InsertToProcessQueue);
+        QString const parent = container.GetId();
+        int num = GetMaxChildNumber(parent);
+        for (int i = 0; i < n; ++i) {
+            QString const id = container.GetDataId(i);
+            if (check.present.count(id) != 0)
+                continue;
+            auto const archived = check.archived.find(id);
+            if (archived != check.archived.end()) {
+                QString const old = archived->second;
+                transaction.Write(DatabaseArtifact::UpdateDeletedStatus)
+                    ->Exec({{":id", old}, {":status", static_cast<int>(DeletedStatus::NotDeleted)}});
+                insertChild->Exec({{":id", parent}, {":child", old}, {":num", ++num}});
+                container.SetDataId(i, old);
+                results[i] = IDataBaseContainer::AddDataResult::Restored;
+                continue;
+            }
+            ioPath const& path = container.GetDataPath(i);
+            insertData->Exec({{":id", id},
+                              {":name", container.GetDataName(i)},
+                              {":type", static_cast<int>(container.GetDataType(i))},
+                              {":path", PathOrNull(path)},
+                              {":date_time", container.GetDate(i)},
+                              {":file_size", container.GetFileSize(i)},
+                              {":geo_id", container.IsGeoInfoValid(i) ? QVariant(container.GetGeoId(i))
+                                                                      : QVariant(QVariant::ULongLong)}});
+            insertChild->Exec({{":id", parent}, {":child", id}, {":num", ++num}});
+            insertFolder->Exec({{":path", path.empty() ? QString("") : PathText(path.parent_path())}});
+            if (container.GetDataType(i) == ItemType::Photo)
+                insertQueue->Exec({{":id", id}, {":value", 31}});
+            for (auto const& [attribute, value] : container.GetAttributes(id))
+                insertAttribute->Exec({{":id_data", id}, {":id_attr", attribute}, {":value", value}});
+            results[i] = IDataBaseContainer::AddDataResult::Added;
+        }
+        container.SetAddDataResult(std::move(results));
+    });
+}
+
+void DataBaseImpl::AddChildren(IDataBaseContainer& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Add children", [&](ISQLTransaction& transaction) {
+        std::map<QString, std::set<QString>> added;
+        {
+            TempTableGuard guard(*m_connection);
+            QString const table = guard.CreateTableChildren(container.GetChildrenData());
+            {
+                auto reader = m_connection->Read(DatabaseArtifact::TempSelectOnChildrenAdd.arg(table), true);
+                reader->Exec({});
+                int const parent = reader->IndexOf("ID_PARENT", true);
+                int const child = reader->IndexOf("ID_CHILD", true);
+                while (reader->Next())
+                    added[reader->Value(parent).toString()].insert(reader->Value(child).toString());
+            }
+            auto writer = transaction.Write(DatabaseArtifact::InsertToChildTable);
+            for (auto const& [parent, children] : added) {
+                int num = GetMaxChildNumber(parent);
+                for (QString const& child : children)
+                    writer->Exec({{":id", parent}, {":child", child}, {":num", ++num}});
+            }
+        }
+        for (auto const& [parent, children] : added)
+            container.AddChildrenData(parent, std::vector<QString>(children.begin(), children.end()));
+    });
+}
+
+int DataBaseImpl::GetMaxChildNumber(QString const& parentId) const
+{
+    auto reader = m_connection->Read(DatabaseArtifact::SelectChildMaxNumber, true);
+    reader->Exec({{":id", parentId}});
+    if (!reader->Next())
+        return -1;
+    return reader->Value(reader->IndexOf("NUM", true)).toInt();
+}
+
+void DataBaseImpl::GetData(IDataBaseContainer& container) const
+{
+    GetData(container, container.GetId(), DatabaseArtifact::SelectSingleData);
+}
+
+void DataBaseImpl::GetData(IDataBaseContainer& container, QString const& id, QString const& statement) const
+{
+    auto reader = m_connection->Read(statement, true);
+    GetData(container, {{":id", id}, {":is_deleted", ArchiveFlag(container)}}, *reader);
+}
+
+void DataBaseImpl::GetData(IDataBaseContainer& container, QueryParameters const& parameters,
+                           Ambrel::ISQLReader& reader) const
+{
+    reader.Exec(parameters);
+    ItemColumns const columns(reader);
+    while (reader.Next())
+        AddRow(container, reader, columns, 0, QString(), QString());
+}
+
+void DataBaseImpl::GetShortData(IDataBaseContainer& container, QueryParameters const& parameters,
+                                Ambrel::ISQLReader& reader) const
+{
+    reader.Exec(parameters);
+    ItemColumns const columns(reader);
+    int const geoId = reader.IndexOf("GEO_ID", false);
+    int const place = reader.IndexOf("GEO_PLACE_NAME", false);
+    int const country = reader.IndexOf("GEO_COUNTRY_NAME", false);
+    while (reader.Next())
+        AddRow(container, reader, columns, geoId < 0 ? 0 : reader.Value(geoId).toULongLong(),
+               place < 0 ? QString() : reader.Value(place).toString(),
+               country < 0 ? QString() : reader.Value(country).toString());
+}
+
+void DataBaseImpl::GetShortData(IDataBaseContainer& container, QueryParameters const& parameters,
+                                QString const& statement) const
+{
+    auto reader = m_connection->Read(statement, true);
+    GetShortData(container, parameters, *reader);
+}
+
+void DataBaseImpl::GetDataModels(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get data models", [&] {
+        TempTableGuard guard(*m_connection);
+        QString const table = guard.CreateTableId(container.GetIdList());
+        auto reader = m_connection->Read(DatabaseArtifact::TempSelectDataByIdList.arg(table), true);
+        GetData(container, {}, *reader);
+    });
+}
+
+void DataBaseImpl::GetDataLocalized(IDataBaseContainer& container) const
+{
+    auto reader = m_connection->Read(DatabaseArtifact::SelectSingleDataLocalized, true);
+    GetData(container,
+            {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}, {":id_locale", m_localeId}},
+            *reader);
+}
+
+void DataBaseImpl::GetDataByPath(IDataBaseContainer& container) const
+{
+    auto reader = m_connection->Read(DatabaseArtifact::SelectSingleDataByPath, true);
+    int const n = container.GetSizeData();
+    for (int i = 0; i < n; ++i) {
+        QString const path = PathText(container.GetDataPath(i));
+        GetShortData(container, {{":path", path}}, *reader);
+    }
+}
+
+void DataBaseImpl::GetParentData(IDataBaseContainer& container) const
+{
+    auto reader = m_connection->Read(DatabaseArtifact::SelectParentID, true);
+    reader->Exec({{":id", container.GetId()}});
+    if (!reader->Next())
+        return;
+    QString const parent = reader->Value(reader->IndexOf("PARENT_ID", true)).toString();
+    GetData(container, parent, DatabaseArtifact::SelectSingleData);
+}
+
+void DataBaseImpl::GetType(IDataBaseContainer& container) const
+{
+    auto reader = m_connection->Read(DatabaseArtifact::SelectDataType, true);
+    reader->Exec({{":id", container.GetId()}});
+    int const type = reader->IndexOf("TYPE", true);
+    if (reader->Next())
+        AddTypeOnly(container, reader->Value(type).toInt());
+}
+
+void DataBaseImpl::GetDataAttribute(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get attributes", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectDataAttribute, true);
+        reader->Exec({{":id_data", container.GetId()}, {":id_attr", container.GetDataAttribute()}});
+        int const value = reader->IndexOf("VALUE", true);
+        if (reader->Next())
+            container.SetStringValue(reader->Value(value).toString());
+    });
+}
+
+void DataBaseImpl::GetLastImportedNonAlbumedPhoto(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get non-albumed photo", [&] {
+        // Import times are stored in UTC (the column default), so the bound time is given in UTC too.
+        GetShortData(container,
+                     {{":all_albums_id", SystemID::AllAlbums}, {":import_time", container.GetImportDate().toUTC()}},
+                     DatabaseArtifact::SelectLastImportedNonAlbumedPhoto);
+    });
+}
+
+void DataBaseImpl::HasChildren(IDataBaseContainer& container) const
+{
+    auto reader = m_connection->Read(DatabaseArtifact::SelectHasChildren, true);
+    reader->Exec({{":id_parent", container.GetId()}, {":is_deleted", ArchiveFlag(container)}});
+    if (reader->Next())
+        container.SetIntValue(reader->Value(0).toInt());
+}
+
+// Runs a statement over a scratch table of ids with ":id" bound, in a transaction that commits
+// (its writes are only to the scratch table), so that an enclosing transaction of the caller keeps
+// its work.
+void DataBaseImpl::ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids,
+                           QString const& parentId, std::vector<QString>& result, bool firstRowOnly) const
+{
+    auto transaction = StartTransaction(label);
+    {
+        TempTableGuard guard(*m_connection);
+        QString const table = guard.CreateTableId(ids);
+        auto reader = m_connection->Read(statement.arg(table), true);
+        reader->Exec({{":id", parentId}});
+        while (reader->Next()) {
+            result.push_back(reader->Value(0).toString());
+            if (firstRowOnly)
+                break;
+        }
+    }
+    transaction->Commit();
+}
+
+void DataBaseImpl::IsChildrenOf(IDataBaseContainer& container) const
+{
+    std::vector<QString> children;
+    ReadIds("DataBaseImpl: Is children of", DatabaseArtifact::TempSelectOnChildren, container.GetDataIds(), container.GetId(), children, false);
+    container.SetIdList(std::move(children));
+}
+
+void DataBaseImpl::GetChildData(IDataBaseContainer& container) const
+{
+    GetData(container, container.GetId(), DatabaseArtifact::SelectChildrenSimple);
+}
+
+void DataBaseImpl::GetChildrenByNames(IDataBaseContainer& container) const
+{
+    auto reader = m_connection->Read(DatabaseArtifact::SelectChildrenByNameAndType, true);
+    QString const parent = container.GetId();
+    int const type = static_cast<int>(container.GetType());
+    int const n = container.GetSizeData();
+    for (int i = 0; i < n; ++i) {
+        QString const name = container.GetDataName(i);
+        GetData(container, {{":id", parent}, {":name", name}, {":type", type}}, *reader);
+    }
+}
+
+void DataBaseImpl::GetChildrenLocalized(IDataBaseContainer& container) const
+{
+    auto reader = m_connection->Read(DatabaseArtifact::SelectChildrenLocalized, true);
+    GetData(container,
+            {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}, {":id_locale", m_localeId}},
+            *reader);
+}
+
+void DataBaseImpl::GetChildDataPaths(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get child data paths", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectChildrenPaths, true);
+        reader->Exec({{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}});
+        int const id = reader->IndexOf("ID", true);
+        int const path = reader->IndexOf("PATH", true);
+        while (reader->Next())
+            container.AddData(reader->Value(id).toString(), QString(), 0, PathFrom(reader->Value(path)), QDateTime(),
+                              0, QDateTime(), 0, QString(), QString());
+    });
+}
+
+void DataBaseImpl::GetChildDataAttributes(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get children attributes", [&] {
+        DataAttributeId const attribute = container.GetDataAttribute();
+        auto reader = m_connection->Read(DatabaseArtifact::SelectChildDataAttribute, true);
+        reader->Exec(
+            {{":id_parent", container.GetId()}, {":id_attr", attribute}, {":is_deleted", ArchiveFlag(container)}});
+        int const id = reader->IndexOf("ID_DATA", true);
+        int const value = reader->IndexOf("VALUE", true);
+        while (reader->Next())
+            container.AddAttribute(reader->Value(id).toString(), attribute, reader->Value(value).toString());
+    });
+}
+
+void DataBaseImpl::GetChildDataWithGeo(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get children with geo", [&] {
+        GetShortData(container,
+                     {{":id", container.GetId()},
+                      {":id_locale_place", m_localeId},
+                      {":id_locale_country", m_localeId},
+                      {":is_deleted", ArchiveFlag(container)}},
+                     DatabaseArtifact::SelectChildrenWithGeo);
+    });
+}
+
+void DataBaseImpl::GetChildrenTyped(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get children typed", [&] {
+        GetShortData(container,
+                     {{":id", container.GetId()},
+                      {":is_deleted", ArchiveFlag(container)},
+                      {":type", static_cast<int>(container.GetType())}},
+                     DatabaseArtifact::SelectChildrenSimpleTyped);
+    });
+}
+
+void DataBaseImpl::GetChildDataWithGeoUnordered(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get unordered children with geo", [&] {
+        GetShortData(container, {{":id_locale_place", m_localeId}, {":id_locale_country", m_localeId}},
+                     DatabaseArtifact::SelectChildrenWithGeoUnordered);
+    });
+}
+
+namespace {
+
+void ReadCount(Ambrel::IDataBaseConnection const& connection, QString const& statement,
+               QueryParameters const& parameters, IDataBaseContainer& container)
+{
+    auto reader = connection.Read(statement, true);
+    reader->Exec(parameters);
+    if (reader->Next())
+        container.SetIntValue(reader->Value(reader->IndexOf("CNT", true)).toInt());
+}
+
+} // namespace
+
+void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
+{
+    ReadCount(*m_connection, DatabaseArtifact::SelectChildrenCount, {{":id", container.GetId()}}, container);
+}
+
+void DataBaseImpl::GetUnorderedCount(IDataBaseContainer& container) const
+{
+    ReadCount(*m_connection, DatabaseArtifact::SelectUnorderedCount, {}, container);
+}
+
+void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
+{
+    ReadCount(*m_connection, DatabaseArtifact::SelectArchiveCount, {}, container);
+}
+
+void DataBaseImpl::DeleteData(IDataBaseContainer& container) const
+{
+    SetDeletedStatus(container, DeletedStatus::Deleted);
+}
+
+void DataBaseImpl::DeleteDataPermanently(IDataBaseContainer& container) const
+{
+    SetDeletedStatus(container, DeletedStatus::DeletedPermanently);
+}
+
+void DataBaseImpl::RestoreData(IDataBaseContainer& container) const
+{
+    SetDeletedStatus(container, DeletedStatus::NotDeleted);
+}
+
+void DataBaseImpl::SetDeletedStatus(IDataBaseContainer& container, DeletedStatus status) const
+{
+    RunWrite(*this, "DataBaseImpl: Set deleted status", [&](ISQLTransaction& transaction) {
+        TempTableGuard guard(*m_connection);
+        QString const table = guard.CreateTableId(container.GetDataIds());
+        transaction.Write(DatabaseArtifact::TempUpdateDeletedStatus.arg(table))
+            ->Exec({{":is_deleted", static_cast<int>(status)}});
+    });
+}
+
+namespace {
+
+void InsertAttributes(IDataBaseContainer const& container, ISQLTransaction& transaction, QString const& statement)
+{
+    auto writer = transaction.Write(statement);
+    int const n = container.GetSizeData();
+    for (int i = 0; i < n; ++i) {
+        QString const& id = container.GetDataId(i);
+        for (auto const& [attribute, value] : container.GetAttributes(id))
+            writer->Exec({{":id_data", id}, {":id_attr", attribute}, {":value", value}});
+    }
+}
+
+} // namespace
+
+void DataBaseImpl::UpdateData(IDataBaseContainer& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Update data", [&](ISQLTransaction& transaction) {
+        auto writer = transaction.Write(DatabaseArtifact::UpdateData);
+        for (int i = 0; i < container.GetSizeData(); ++i)
+            writer->Exec({{":id", container.GetDataId(i)},
+                          {":name", container.GetDataName(i)},
+                          {":path", PathOrNull(container.GetDataPath(i))},
+                          {":date_time", container.GetDate(i)},
+                          {":file_size", container.GetFileSize(i)},
+                          {":geo_id", container.IsGeoInfoValid(i) ? QVariant(container.GetGeoId(i))
+                                                                  : QVariant(QVariant::ULongLong)}});
+    });
+}
+
+void DataBaseImpl::UpdateDataAttributes(IDataBaseContainer& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Update data attributes", [&](ISQLTransaction& transaction) {
+        if (container.GetIntValue() == 0) {
+            InsertAttributes(container, transaction, DatabaseArtifact::UpdateDataAttribute);
+            return;
+        }
+        TempTableGuard guard(*m_connection);
+        QString const table = guard.CreateTable("id_data varchar(36), id_attr integer, value text");
+        InsertAttributes(container, transaction,
+                         QString("INSERT INTO %1(id_data, id_attr, value) VALUES(:id_data, :id_attr, :value)").arg(table));
+        transaction
+            .Write(QString("INSERT OR REPLACE INTO data_attr (id_data, id_attr, value) SELECT id_data, id_attr, value "
+                           "from %1 t join data d on d.id = t.id_data")
+                       .arg(table))
+            ->Exec({});
+    });
+}
+
+void DataBaseImpl::RemoveChildren(IDataBaseContainer& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Remove children", [&](ISQLTransaction& transaction) {
+        TempTableGuard guard(*m_connection);
+        QString const table = guard.CreateTableId(container.GetDataIds());
+        QString const parent = container.GetId();
+        std::vector<QString> removed;
+        {
+            auto reader = m_connection->Read(DatabaseArtifact::TempSelectOnChildren.arg(table), true);
+            reader->Exec({{":id", parent}});
+            while (reader->Next())
+                removed.push_back(reader->Value(0).toString());
+        }
+        auto writer = transaction.Write(DatabaseArtifact::DeleteFromChildsTable);
+        for (QString const& child : removed)
+            writer->Exec({{":id", parent}, {":child", child}});
+        container.AddChildrenData(parent, std::move(removed));
+    });
+}
+
+void DataBaseImpl::GetChildPermutation(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get Permutation", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectChildPermutation, true);
+        reader->Exec({{":id", container.GetId()}});
+        int const id = reader->IndexOf("ID", true);
+        int const number = reader->IndexOf("N", true);
+        std::map<QString, int> permutation;
+        while (reader->Next())
+            permutation.emplace(reader->Value(id).toString(), reader->Value(number).toInt());
+        container.AddPermutation(std::move(permutation));
+    });
+}
+
+void DataBaseImpl::UpdateChildPermutation(IDataBaseContainer& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Update permutation", [&](ISQLTransaction& transaction) {
+        auto writer = transaction.Write(DatabaseArtifact::UpdateChildPermutation);
+        for (auto const& [child, number] : container.GetPermutation())
+            writer->Exec({{":id", container.GetId()}, {":child", child}, {":num", number}});
+    });
+}
+
+void DataBaseImpl::CopyParents(IDataBaseContainer& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Copy parents", [&](ISQLTransaction& transaction) {
+        auto writer = transaction.Write(DatabaseArtifact::InsertParentsCopy);
+        for (int i = 0; i < container.GetSizeData(); ++i)
+            writer->Exec({{":id_src", container.GetId()}, {":id_dst", container.GetDataId(i)}});
+    });
+}
+
+void DataBaseImpl::GetNameUnlocalized(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get unlocalized name", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectNameUnlocalized, true);
+        reader->Exec({{":id_locale", m_localeId}, {":value", container.GetStringValue()}});
+        int const name = reader->IndexOf("NAME", true);
+        container.SetStringValue(reader->Next() ? reader->Value(name).toString() : QString());
+    });
+}
+
+void DataBaseImpl::UpdateDataName(IDataBaseContainer const& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Update name", [&](ISQLTransaction& transaction) {
+        auto writer = transaction.Write(DatabaseArtifact::UpdateDataName);
+        for (int i = 0; i < container.GetSizeData(); ++i)
+            writer->Exec({{":id", container.GetDataId(i)}, {":name", container.GetDataName(i)}});
+    });
+}
+
+void DataBaseImpl::EraseGPSInfo(IDataBaseContainer const& container) const
+{
+    // Paths are the identity of a photo and compare exactly on this platform: a photo whose path
+    // differs only in letter case is another photo and keeps its place.
+    QString const statement = QString("UPDATE data SET geo_id = NULL WHERE path_lower = %1")
+                                  .arg(DatabaseArtifact::PlatformPathLower(":path"));
+    RunWrite(*this, "DataBaseImpl: Erase GPS info", [&](ISQLTransaction& transaction) {
+        auto writer = transaction.Write(statement);
+        for (int i = 0; i < container.GetSizeData(); ++i)
+            writer->Exec({{":path", PathText(container.GetDataPath(i))}});
+    });
+}
+
+void DataBaseImpl::CheckTagged(IDataBaseContainer& container) const
+{
+    std::vector<QString> rows;
+    ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnCheckDataTagged, container.GetDataIds(), SystemID::Tags, rows, true);
+    container.SetIntValue(rows.empty() ? 0 : 1);
+}
+
+void DataBaseImpl::GetTags(IDataBaseContainer& container) const
+{
+    std::vector<QString> tags;
+    ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnTagsGet, container.GetDataIds(), SystemID::Tags, tags, false);
+    container.SetTags(tags);
+}
+
+void DataBaseImpl::AddTags(IDataBaseContainer& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Add tags", [&](ISQLTransaction& transaction) {
+        TempTableGuard guard(*m_connection);
+        QString const items = guard.CreateTableId(container.GetDataIds());
+        QString const tags = guard.CreateTableId(container.GetTags());
+        std::set<QString> tagged;
+        {
+            auto reader = m_connection->Read(DatabaseArtifact::TempSelectOnTagsAdd.arg(items, tags), true);
+            reader->Exec({{":id", SystemID::Tags}});
+            int const dataColumn = reader->IndexOf("ID_DATA", true);
+            int const tagColumn = reader->IndexOf("ID_TAG", true);
+            auto writer = transaction.Write(DatabaseArtifact::InsertToChildTable);
+            QString folder;
+            bool haveFolder = false;
+            int num = 0;
+            while (reader->Next()) {
+                QString const target = reader->Value(tagColumn).toString();
+                if (!haveFolder || target != folder) {
+                    folder = target;
+                    haveFolder = true;
+                    num = GetMaxChildNumber(folder);
+                }
+                QString const item = reader->Value(dataColumn).toString();
+                tagged.insert(item);
+                writer->Exec({{":id", folder}, {":child", item}, {":num", ++num}});
+            }
+        }
+        container.SetIntValue(static_cast<int>(tagged.size()));
+    });
+}
+
+void DataBaseImpl::RemoveTagsFromData(IDataBaseContainer& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Remove tags", [&](ISQLTransaction& transaction) {
+        TempTableGuard guard(*m_connection);
+        QString const items = guard.CreateTableId(container.GetDataIds());
+        QString const tags = guard.CreateTableId(container.GetTags());
+        std::set<QString> untagged;
+        {
+            auto reader = m_connection->Read(DatabaseArtifact::TempSelectOnTagsRemove.arg(items, tags), true);
+            reader->Exec({});
+            int const dataColumn = reader->IndexOf("ID_DATA", true);
+            int const tagColumn = reader->IndexOf("ID_TAG", true);
+            auto writer = transaction.Write(DatabaseArtifact::DeleteFromChildsTable);
+            while (reader->Next()) {
+                QString const item = reader->Value(dataColumn).toString();
+                untagged.insert(item);
+                writer->Exec({{":id", reader->Value(tagColumn).toString()}, {":child", item}});
+            }
+        }
+        container.SetIntValue(static_cast<int>(untagged.size()));
+    });
+}
+
+void DataBaseImpl::GetProcessQueue(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get process queue", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectProcessQueue, true);
+        reader->Exec({{":lim", container.GetIntValue()}});
+        int const id = reader->IndexOf("ID", true);
+        int const value = reader->IndexOf("VALUE", true);
+        int const path = reader->IndexOf("PATH", true);
+        while (reader->Next())
+            container.EnqueueProcessData(reader->Value(id).toString(), reader->Value(value).toInt(),
+                                         PathFrom(reader->Value(path)), 0, 0);
+    });
+}
+
+void DataBaseImpl::GetProcessed(IDataBaseContainer& container) const
+{
+    RunRead("DataBaseImpl: Get process queue", [&] {
+        TempTableGuard guard(*m_connection);
+        QString const table = guard.CreateTableId(container.GetIdList());
+        auto reader = m_connection->Read(DatabaseArtifact::SelectProcessed.arg(table), true);
+        reader->Exec({});
+        int const id = reader->IndexOf("ID", true);
+        int const value = reader->IndexOf("VALUE", true);
+        int const path = reader->IndexOf("PATH", true);
+        int const size = reader->IndexOf("FILE_SIZE", true);
+        int const time = reader->IndexOf("FILE_TIME", true);
+        while (reader->Next())
+            container.EnqueueProcessData(reader->Value(id).toString(), reader->Value(value).toInt(),
+                                         PathFrom(reader->Value(path)), reader->Value(size).toULongLong(),
+                                         static_cast<long>(reader->Value(time).toLongLong()));
+    });
+}
+
+void DataBaseImpl::EnqueueProcess(IDataBaseContainer const& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Enqueue process", [&](ISQLTransaction& transaction) {
+        auto writer = transaction.Write(DatabaseArtifact::InsertToProcessQueue);
+        for (std::size_t i = 0; i < container.GetProcessQueueSize(); ++i)
+            writer->Exec({{":id", container.GetProcessQueueId(i)},
+                          {":value", static_cast<qlonglong>(container.GetProcessQueueMode(i))}});
+    });
+}
+
+void DataBaseImpl::SetQueueProcessed(IDataBaseContainer const& container) const
+{
+    RunWrite(*this, "DataBaseImpl: Set queue processed", [&](ISQLTransaction& transaction) {
+        TempTableGuard guard(*m_connection);
+        QString const done = guard.CreateTable("id varchar(36), file_size bigint, file_time bigint, value bigint");
+        QString const gone = guard.CreateTable("id varchar(36)");
+        {
+            auto insertDone = transaction.Write(
+                QString("insert into %1(id, file_size, file_time, value) values(:id, :file_size, :file_time, :value)")
+                    .arg(done));
+            auto insertGone = transaction.Write(DatabaseArtifact::TempInsertIntoTableIds.arg(gone));
+            for (std::size_t i = 0; i < container.GetProcessQueueSize(); ++i) {
+                ioPath const& path = container.GetProcessQueuePath(i);
+                if (path.empty() || !path.exists()) {
+                    insertGone->Exec({{":id", container.GetProcessQueueId(i)}});
+                    continue;
+                }
+                insertDone->Exec({{":id", container.GetProcessQueueId(i)},
+                                  {":file_size", static_cast<qulonglong>(path.file_size())},
+                                  {":file_time", static_cast<qlonglong>(path.last_write_time())},
+                                  {":value", static_cast<qlonglong>(container.GetProcessQueueMode(i))}});
+            }
+        }
+        // Only the reported kinds leave the queue: kinds asked for after the worker read its entry stay.
+        transaction
+            .Write(QString("update process_queue set value = value & ~(select t.value from %1 t where t.id = "
+                           "process_queue.id) where id in (select id from %1)")
+                       .arg(done))
+            ->Exec({});
+        transaction
+            .Write(QString("delete from process_queue where value = 0 and id in (select id from %1)").arg(done))
+            ->Exec({});
+        // An item whose file is gone cannot be analysed: it leaves the queue without a record.
+        transaction.Write(QString("delete from process_queue where id in (select id from %1)").arg(gone))->Exec({});
+        transaction
+            .Write(QString("insert or replace into processed(id, file_size, file_time, value) "
+                           "select t.id, t.file_size, t.file_time, "
+                           "case when p.id is not null and p.file_size = t.file_size and p.file_time = t.file_time "
+                           "then p.value | t.value else t.value end "
+                           "from %1 t join data d on d.id = t.id left join processed p on p.id = t.id")
+                       .arg(done))
+            ->Exec({});
+    });
+}
+
+void DataBaseImpl::GetConstant(IDataBaseContainer& container) const
+{
+    auto reader = m_connection->Read(DatabaseArtifact::SelectConstant, true);
+    reader->Exec({{":id", container.GetId()}});
+    int const value = reader->IndexOf("VAL", true);
+    if (reader->Next())
+        container.SetStringValue(reader->Value(value).toString());
+}
+
+void DataBaseImpl::SetConstant(IDataBaseContainer& container) const
+{
+    m_connection->Read(DatabaseArtifact::UpdateConstant, true)
+        ->Exec({{":id", container.GetId()}, {":value", container.GetStringValue()}});
+}
+
+namespace {
+
+void LogChanges(Ambrel::IDataBaseConnection const& connection, QString const& statement, QString const& name)
+{
+    auto reader = connection.Read(statement, true);
+    reader->Exec({});
+    if (reader->Next())
+        VLOG(30) << name.toStdString() << ", records affected: " << reader->Value(0).toInt();
+}
+
+} // namespace
+
+void DataBaseImpl::CleanupOnExit() const
+{
+    RunWrite(*this, "DataBaseImpl: Exit cleanup", [&](ISQLTransaction& transaction) {
+        for (auto const& [name, statement] : DatabaseArtifact::GetCleanupOnExitQuery()) {
+            transaction.Write(statement)->Exec({});
+            LogChanges(*m_connection, DatabaseArtifact::SelectChanges, name);
+        }
+        LogChanges(*m_connection, DatabaseArtifact::SelectChangesTotal, "Total");
+    });
+}
+
+void DataBaseImpl::CleanupOnStart() const
+{
+    RunWrite(*this, "DataBaseImpl: Start cleanup", [&](ISQLTransaction& transaction) {
+        for (auto const& step : DatabaseArtifact::GetCleanupOnStartQuery())
+            transaction.Write(step.second)->Exec({});
+    });
+}
+
+} // namespace Kelvor::Brisken

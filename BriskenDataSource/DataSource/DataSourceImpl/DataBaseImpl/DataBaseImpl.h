@@ -1,0 +1,112 @@
+#pragma once
+
+#include "BriskenDataSource/DataSource/DataSourceImpl/IDataBaseContainer.h"
+#include "BriskenDataSource/DataSource/IDataSourceCheckHandler.h"
+#include "BriskenDataSource/DatabaseUser.h"
+
+#include "BriskenInt/DeletedStatus.h"
+
+#include "DataBase/IDataBaseConnection.h"
+
+#include <memory>
+
+namespace Kelvor::Brisken {
+
+// The main catalogue store: items, their tree, attributes, tags, constants, the analysis queue and
+// the clean-up runs. Each operation reads its arguments from the carrier and leaves its results there.
+// A failing write is logged with its label and passed on to the caller as the exception.
+class DataBaseImpl : public DatabaseUser {
+public:
+    static std::unique_ptr<DataBaseImpl> Create(SP<Ambrel::IDataBaseConnection> const& connection,
+                                                IDataSourceCheckHandler const& checkHandler);
+    DataBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection, IDataSourceCheckHandler const& checkHandler);
+    ~DataBaseImpl() override;
+
+    // Adding items and links.
+    void AddDataToParent(IDataBaseContainer& container) const;
+    void AddChildren(IDataBaseContainer& container) const;
+    int GetMaxChildNumber(QString const& parentId) const;
+
+    // Item reads and the two row readers.
+    void GetData(IDataBaseContainer& container) const;
+    void GetData(IDataBaseContainer& container, QString const& id, QString const& statement) const;
+    void GetData(IDataBaseContainer& container, Ambrel::QueryParameters const& parameters,
+                 Ambrel::ISQLReader& reader) const;
+    void GetShortData(IDataBaseContainer& container, Ambrel::QueryParameters const& parameters,
+                      Ambrel::ISQLReader& reader) const;
+    void GetShortData(IDataBaseContainer& container, Ambrel::QueryParameters const& parameters,
+                      QString const& statement) const;
+    void GetDataModels(IDataBaseContainer& container) const;
+    void GetDataLocalized(IDataBaseContainer& container) const;
+    void GetDataByPath(IDataBaseContainer& container) const;
+    void GetParentData(IDataBaseContainer& container) const;
+    void GetType(IDataBaseContainer& container) const;
+    void GetDataAttribute(IDataBaseContainer& container) const;
+    void GetLastImportedNonAlbumedPhoto(IDataBaseContainer& container) const;
+
+    // Child queries and counts.
+    void HasChildren(IDataBaseContainer& container) const;
+    void IsChildrenOf(IDataBaseContainer& container) const;
+    void GetChildData(IDataBaseContainer& container) const;
+    void GetChildrenByNames(IDataBaseContainer& container) const;
+    void GetChildrenLocalized(IDataBaseContainer& container) const;
+    void GetChildDataPaths(IDataBaseContainer& container) const;
+    void GetChildDataAttributes(IDataBaseContainer& container) const;
+    void GetChildDataWithGeo(IDataBaseContainer& container) const;
+    void GetChildrenTyped(IDataBaseContainer& container) const;
+    void GetChildDataWithGeoUnordered(IDataBaseContainer& container) const;
+    void GetChildrenCount(IDataBaseContainer& container) const;
+    void GetUnorderedCount(IDataBaseContainer& container) const;
+    void GetArchiveCount(IDataBaseContainer& container) const;
+
+    // Deletion states.
+    void DeleteData(IDataBaseContainer& container) const;
+    void DeleteDataPermanently(IDataBaseContainer& container) const;
+    void RestoreData(IDataBaseContainer& container) const;
+    void SetDeletedStatus(IDataBaseContainer& container, DeletedStatus status) const;
+
+    // Item and attribute updates.
+    void UpdateData(IDataBaseContainer& container) const;
+    void UpdateDataAttributes(IDataBaseContainer& container) const;
+
+    // Tree edits.
+    void RemoveChildren(IDataBaseContainer& container) const;
+    void GetChildPermutation(IDataBaseContainer& container) const;
+    void UpdateChildPermutation(IDataBaseContainer& container) const;
+    void CopyParents(IDataBaseContainer& container) const;
+
+    // Names and places.
+    void GetNameUnlocalized(IDataBaseContainer& container) const;
+    void UpdateDataName(IDataBaseContainer const& container) const;
+    void EraseGPSInfo(IDataBaseContainer const& container) const;
+
+    // Tags.
+    void CheckTagged(IDataBaseContainer& container) const;
+    void GetTags(IDataBaseContainer& container) const;
+    void AddTags(IDataBaseContainer& container) const;
+    void RemoveTagsFromData(IDataBaseContainer& container) const;
+
+    // Analysis queue.
+    void GetProcessQueue(IDataBaseContainer& container) const;
+    void GetProcessed(IDataBaseContainer& container) const;
+    void EnqueueProcess(IDataBaseContainer const& container) const;
+    void SetQueueProcessed(IDataBaseContainer const& container) const;
+
+    // Constants and clean-up.
+    void GetConstant(IDataBaseContainer& container) const;
+    void SetConstant(IDataBaseContainer& container) const;
+    void CleanupOnExit() const;
+    void CleanupOnStart() const;
+
+private:
+    struct PathCheck;
+    PathCheck CheckPaths(IDataBaseContainer const& container, Ambrel::ISQLTransaction& transaction,
+                         bool purgeTombstones) const;
+    PathCheck CheckPathsBeforeAdd(IDataBaseContainer const& container) const;
+    void ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids, QString const& parentId,
+                 std::vector<QString>& result, bool firstRowOnly) const;
+
+    IDataSourceCheckHandler const& m_checkHandler;
+};
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "BriskenInt/Cluster.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Kelvor::Brisken {
+
+// Stored clusters of similar photos and the photos linked to them.
+class ISimilarDataSource {
+public:
+    virtual ~ISimilarDataSource() = default;
+    virtual std::vector<Cluster> GetAllClusters() const = 0;
+    virtual int AddNewCluster(Cluster const& cluster, std::vector<QString> const& photoIds) = 0;
+    virtual void UpdateCluster(Cluster const& cluster, std::vector<QString> const& photoIds) = 0;
+    virtual std::map<QString, std::int64_t> GetSimilarPhotoId() const = 0;
+    virtual void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) = 0;
+};
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "BriskenDataSource/DataSource/DataSourceBase.h"
+#include "BriskenDataSource/DataSource/DataSourceType.h"
+#include "BriskenDataSource/DataSource/ISourceEventHandler.h"
+
+#include "DataBase/IDataBaseConnection.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace Kelvor::Brisken {
+
+// The one data source of the user interface: sends each call to the source that owns its item id
+// (persons, places, similar photos, search folders) or its kind of operation, and caches item icons.
+class MetaDataSource : public DataSourceBase {
+public:
+    using Sources = std::vector<std::pair<DataSourceType, std::unique_ptr<IDataSource>>>;
+
+    // Icons and icon paths of items, asked from the catalogue tree source on a miss. Used from the
+    // user interface and from workers, so its maps are locked.
+    class IconProvider {
+    public:
+        explicit IconProvider(IDataSource const& source);
+        QPixmap GetIcon(QString const& id, StyleType style) const;
+        QString GetIconPath(QString const& id) const;
+        void Clear();
+
+    private:
+        IDataSource const& m_source;
+        mutable std::mutex m_mutex;
+        mutable std::map<std::pair<QString, StyleType>, QPixmap> m_icons;
+        mutable std::map<QString, QString> m_iconPaths;
+    };
+
+    // Builds the sources on the one connection in key order and the routing data source over them.
+    // The handler is not owned and must outlive the result.
+    static std::unique_ptr<IDataSource> Create(SP<Ambrel::IDataBaseConnection> const& connection,
+                                               ISourceEventHandler& handler);
+
+    explicit MetaDataSource(Sources&& sources);
+    ~MetaDataSource() override;
+
+    IDataSource& GetDataSource(DataSourceType key) const;
+
+    void AddDataToParent(QString const& parentId, DataModel const& item, Attributes const& attributes) override;
+    void SetDataAttributes(AttributeMap const& attributes, bool insert) const override;
+    void SetLocale(std::string const& locale) override;
+    QPixmap GetIcon(QString const& id, StyleType style) const override;
+    QString GetIconPath(QString const& id) const override;
+
+    void AddFace(FaceDataModel const& face) override;
+    void UpdatePersonName(FaceDataModel const& face) override;
+    std::vector<FaceDataModel> GetAllFaces() const override;
+    FaceDataModel GetPreviewFaceData(QString const& personId) const override;
+    IdList AddDataToParent(QString const& parentId, DataModels const& items, AttributeMap const& attributes) override;
+    ChildrenList AddChildrenToParents(ChildrenList const& links) override;
+    bool HasChildren(QString const& id) const override;
+    IdList IsChildrenOf(QString const& id, IdList&& ids) const override;
+    DataModels GetChildDataSimple(QString const& id, bool archive) const override;
+    DataModels GetChildDataPaths(QString const& id, bool archive) const override;
+    DataModels GetChildrenByNames(QString const& id, std::vector<QString> const& names, ItemType type) const override;
+    DataModels GetChildrenWithGeo(QString const& id, bool archive) const override;
+    DataModels GetChildrenTyped(QString const& id, ItemType type) const override;
+    QString GetDataAttribute(QString const& id, DataAttributeId const& attribute) const override;
+    AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute, bool archive) const override;
+    DataModel GetData(QString const& id) const override;
+    DataModels GetData(IdList&& ids) const override;
+    DataModels GetDataByPath(DataModels const& items) const override;
+    DataModel GetParentData(QString const& id) const override;
+    DataModels GetLastImportedNonAlbumedPhoto(QDateTime const& importTime) const override;
+    ItemType GetType(QString const& id) const override;
+    int GetChildrenCount(QString const& id) const override;
+    void DeleteData(IdList const& ids) override;
+    void DeleteDataPermanently(IdList const& ids) override;
+    void RestoreData(IdList const& ids) override;
+    void UpdateData(DataModels const& items) const override;
+    IdList RemoveChildren(QString const& parentId, IdList const& ids) const override;
+    void CleanupOnExit() const override;
+    void CleanupOnStart() const override;
+    Permutation GetChildPermutation(QString const& id) const override;
+    void UpdateChildPermutation(QString const& id, Permutation const& positions) const override;
+    QString GetNameUnlocalized(QString const& name) const override;
+    int RemoveTagsFromData(IdList const& ids, IdList const& tags) const override;
+    void UdpateDataName(std::vector<std::pair<QString, QString>> const& idNames) const override;
+    void EraseGPSInfo(std::vector<ioPath> const& paths) const override;
+    bool CheckTagged(IdList const& ids) const override;
+    int AddTags(IdList const& ids, IdList const& tags) const override;
+    IdList GetTags(IdList const& ids) const override;
+    QString GetConstant(QString const& key) const override;
+    void SetConstant(QString const& key, QString const& value) override;
+    void CopyParents(QString const& id, DataModels const& items) override;
+    std::vector<ProcessQueueItem> GetProcessQueue(int count) const override;
+    std::vector<ProcessQueueItem> GetProcessed(IdList&& ids) const override;
+    void EnqueueProcess(std::vector<ProcessQueueItem>&& items) const override;
+    void SetQueueProcessed(std::vector<ProcessQueueItem>&& items) const override;
+    void AddPreviewCache(std::vector<CacheItem> const& items) const override;
+    std::vector<std::pair<std::int64_t, SP<Proc::IDataVideo>>> GetPreviewCache(std::vector<ioPath> const& paths) const override;
+    void DeletePreviewCache(std::vector<ioPath> const& paths) const override;
+    void AddFacePreviewCache(std::vector<std::pair<int, SP<Proc::IDataVideo>>> const& faces) const override;
+    std::vector<SP<Proc::IDataVideo>> GetFacePreviewCache(std::vector<int> const& faceIds) const override;
+    void DeleteFacePreviewCache(std::vector<int> const& faceIds) const override;
+    DataModels GetCollagePreviewData(QString const& parentId) const override;
+    void RemoveCollagePreviewIds(std::vector<QString> const& itemIds) override;
+    void AddCollagePreviewIds(std::vector<std::pair<QString, std::vector<QString>>> const& choices) const override;
+    std::vector<SearchInfoRecord> SearchPhotos(QString const& text) const override;
+    std::vector<SearchInfoRecord> SearchAlbums(QString const& text) const override;
+    std::vector<SearchInfoRecord> SearchTags(QString const& parentId, QString const& text) const override;
+    std::vector<SearchInfoRecord> SearchCities(QString const& text) const override;
+    std::vector<SearchInfoRecord> SearchCountries(QString const& text) const override;
+    std::vector<SearchInfoRecord> SearchPhotoByDate(QDate const& from, QDate const& to) const override;
+    std::vector<Cluster> GetAllClusters() const override;
+    int AddNewCluster(Cluster const& cluster, std::vector<QString> const& photoIds) override;
+    void UpdateCluster(Cluster const& cluster, std::vector<QString> const& photoIds) override;
+    std::map<QString, std::int64_t> GetSimilarPhotoId() const override;
+    void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) override;
+    std::unique_ptr<Ambrel::ISQLTransaction> Start(std::string const& name) override;
+
+private:
+    std::unique_ptr<IconProvider> m_iconProvider;
+    Sources m_sources;
+};
+
+} // namespace Kelvor::Brisken
