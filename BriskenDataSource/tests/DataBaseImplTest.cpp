@@ -1,0 +1,307 @@
+#include "DataSourceFixture.h"
+
+#include "BriskenDataSource/DataSource/DataSourceException.h"
+
+#include "TestSupport/LogCapture.h"
+
+#include <QThread>
+
+#include <chrono>
+#include <future>
+
+namespace Kelvor::Brisken::Test {
+
+namespace {
+
+int Number(IDataBaseConnection& connection, QString const& parent, QString const& child)
+{
+    return Count(connection, "SELECT num FROM child WHERE id = :id AND child = :child",
+                 {{":id", parent}, {":child", child}});
+}
+
+} // namespace
+
+using DataBaseImplTest = DataSourceFixture;
+
+TEST_F(DataBaseImplTest, NewPhotosAreNumberedOnFromTheHighestChildAndQueued)
+{
+    DataModel const first = Photo("first.jpg");
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{first}, {});
+    source->UpdateChildPermutation(SystemID::AllPhotos, {{first.id, 5}});
+    DataModels const photos = {Photo("p1.jpg"), Photo("p2.jpg"), Photo("p3.jpg")};
+    handler.questions.clear();
+
+    EXPECT_EQ(source->AddDataToParent(SystemID::AllPhotos, photos, {}), DataModel::ToIds(photos));
+
+    ASSERT_EQ(handler.questions.size(), 1u);
+    EXPECT_EQ(handler.questions[0].total, 3u);
+    EXPECT_EQ(handler.questions[0].present + handler.questions[0].archived + handler.questions[0].purged, 0u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Number(*connection, SystemID::AllPhotos, photos[i].id), 6 + i);
+    EXPECT_EQ(Rows("SELECT count(*) FROM process_queue WHERE value = 31"), 4);
+    EXPECT_EQ(Rows("SELECT count(*) FROM data_folder"), 1);
+}
+
+TEST_F(DataBaseImplTest, AddingAgainLeavesLiveRestoresArchivedAndReplacesTombstones)
+{
+    DataModels const photos = {Photo("live.jpg"), Photo("archived.jpg"), Photo("gone.jpg")};
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    source->DeleteData({photos[1].id});
+    source->DeleteDataPermanently({photos[2].id});
+    handler.questions.clear();
+    handler.addedItems.clear();
+
+    DataModels again = {Photo("live.jpg"), Photo("archived.jpg"), Photo("gone.jpg")};
+    auto const ids = source->AddDataToParent(SystemID::AllPhotos, again, {});
+
+    ASSERT_EQ(handler.questions.size(), 1u);
+    EXPECT_EQ(handler.questions[0].present, 1u);
+    EXPECT_EQ(handler.questions[0].archived, 1u);
+    EXPECT_EQ(handler.questions[0].purged, 1u);
+    EXPECT_EQ(ids, (IDataSource::IdList{photos[1].id, again[2].id}));
+    ASSERT_EQ(handler.restoredItems.size(), 1u);
+    EXPECT_EQ(handler.restoredItems[0].id, photos[1].id);
+    EXPECT_EQ(Ids(handler.addedItems), Sorted({again[2].id}));
+    EXPECT_EQ(Rows("SELECT count(*) FROM data WHERE id = :id", {{":id", photos[2].id}}), 0);
+    EXPECT_EQ(Rows("SELECT count(*) FROM data WHERE type = 0 AND is_deleted = 0"), 3);
+}
+
+TEST_F(DataBaseImplTest, DeclinedAddWritesNothingAndLogsNothing)
+{
+    DataModel const kept = Photo("kept.jpg");
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{kept}, {});
+    source->DeleteDataPermanently({kept.id});
+    handler.answer = false;
+    TestSupport::LogCapture errors;
+
+    EXPECT_TRUE(source->AddDataToParent(SystemID::AllPhotos, {Photo("kept.jpg"), Photo("new.jpg")}, {}).empty());
+
+    EXPECT_EQ(Rows("SELECT count(*) FROM data WHERE type = 0"), 1);
+    EXPECT_EQ(Rows("SELECT is_deleted FROM data WHERE id = :id", {{":id", kept.id}}), 2);
+    EXPECT_TRUE(errors.Lines().empty());
+}
+
+TEST_F(DataBaseImplTest, TheAddQuestionIsAskedWithoutTheCatalogueLock)
+{
+    // The reader thread's future outlives the question, so that a held lock fails the test
+    // instead of hanging it.
+    std::future<int> reader;
+    bool otherThreadRead = false;
+    handler.whileAsking = [&] {
+        reader = std::async(std::launch::async, [&] { return source->GetChildrenCount(SystemID::AllPhotos); });
+        otherThreadRead = reader.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    };
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{Photo("asked.jpg")}, {});
+    handler.whileAsking = nullptr;
+    ASSERT_EQ(handler.questions.size(), 1u);
+    EXPECT_TRUE(otherThreadRead) << "another thread waited on the catalogue while the user was asked";
+    EXPECT_EQ(reader.get(), 0);
+}
+
+TEST_F(DataBaseImplTest, FailingWritesReachTheCallerAndKeepNothing)
+{
+    DataModel const photo = Photo("one.jpg");
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+    DataModel twin = Photo("twin.jpg");
+    DataModel twinAgain = Photo("twin.jpg");
+    struct Case {
+        char const* label;
+        std::function<void()> call;
+    } const cases[] = {
+        {"DataBaseImpl: Add data", [&] { source->AddDataToParent(SystemID::AllPhotos, {twin, twinAgain}, {}); }},
+        {"DataBaseImpl: Add data", [&] { source->AddDataToParent("no such parent", DataModels{Album("x")}, {}); }},
+        {"DataBaseImpl: Add children", [&] { source->AddChildrenToParents({{"no such parent", {photo.id}}}); }},
+        {"DataBaseImpl: Copy parents", [&] { source->CopyParents(photo.id, DataModels{DataModel("no such item")}); }},
+    };
+    int const before = Rows("SELECT count(*) FROM data") + Rows("SELECT count(*) FROM child");
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestSupport::LogCapture errors;
+        EXPECT_THROW(c.call(), Exception);
+        EXPECT_TRUE(errors.Contains(std::string(c.label) + " failed: "));
+        EXPECT_EQ(Rows("SELECT count(*) FROM data") + Rows("SELECT count(*) FROM child"), before);
+    }
+}
+
+TEST_F(DataBaseImplTest, AFailedWriteInsideTheCallersTransactionRollsItBack)
+{
+    DataModel const photo = Photo("outer.jpg");
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+    {
+        auto outer = source->Start("test: outer");
+        source->DeleteData({photo.id});
+        EXPECT_THROW(source->CopyParents(photo.id, DataModels{DataModel("no such item")}), Exception);
+        outer->Commit();
+    }
+    EXPECT_EQ(Rows("SELECT is_deleted FROM data WHERE id = :id", {{":id", photo.id}}), 0);
+}
+
+TEST_F(DataBaseImplTest, ReadsInsideTheCallersTransactionLeaveItsWorkToCommit)
+{
+    DataModel const photo = Photo("kept-deleted.jpg");
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+    QString const tag = AddTag("Kept");
+    {
+        auto outer = source->Start("test: outer");
+        source->DeleteData({photo.id});
+        EXPECT_EQ(source->IsChildrenOf(SystemID::AllPhotos, {photo.id, "x", photo.id}),
+                  (IDataSource::IdList{photo.id, photo.id}));
+        EXPECT_FALSE(source->CheckTagged({photo.id}));
+        EXPECT_TRUE(source->GetTags({photo.id}).empty());
+        outer->Commit();
+    }
+    EXPECT_EQ(Rows("SELECT is_deleted FROM data WHERE id = :id", {{":id", photo.id}}), 1);
+    EXPECT_FALSE(tag.isEmpty());
+}
+
+TEST_F(DataBaseImplTest, ReportingAnalysisKeepsKindsAskedForMeanwhileAndDropsGoneFiles)
+{
+    DataModel const present = Photo("present.jpg", 0, true);
+    DataModel const gone = Photo("gone.jpg", 0, false);
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{present, gone}, {});
+    auto queue = source->GetProcessQueue(10);
+    ASSERT_EQ(queue.size(), 2u);
+    source->EnqueueProcess({ProcessQueueItem(present.id, 64, ioPath(), 0, 0)});
+
+    source->SetQueueProcessed(std::move(queue));
+
+    auto const left = source->GetProcessQueue(10);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].id, present.id);
+    EXPECT_EQ(left[0].mode, 64);
+    auto const done = source->GetProcessed({present.id, gone.id});
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].mode, 31);
+    EXPECT_EQ(done[0].fileSize, 17u);
+
+    source->SetQueueProcessed({ProcessQueueItem(present.id, 64, present.path, 0, 0)});
+    EXPECT_TRUE(source->GetProcessQueue(10).empty());
+    EXPECT_EQ(source->GetProcessed({present.id})[0].mode, 31 | 64);
+}
+
+TEST_F(DataBaseImplTest, QueueRequestsAddUp)
+{
+    DataModel const photo = Photo("queued.jpg", 0, true);
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+    source->SetQueueProcessed(source->GetProcessQueue(10));
+    source->EnqueueProcess({ProcessQueueItem(photo.id, 1, ioPath(), 0, 0)});
+    source->EnqueueProcess({ProcessQueueItem(photo.id, 4, ioPath(), 0, 0), ProcessQueueItem("unknown", 4, ioPath(), 0, 0)});
+    auto const queue = source->GetProcessQueue(10);
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0].mode, 5);
+    EXPECT_TRUE(source->GetProcessQueue(0).empty());
+}
+
+TEST_F(DataBaseImplTest, ErasingGpsMatchesTheExactPath)
+{
+    DataModel const upper = Photo("Case.jpg", BERLIN);
+    DataModel const lower = Photo("case.jpg", BERLIN);
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{upper, lower}, {});
+    source->EraseGPSInfo({lower.path});
+    EXPECT_EQ(Rows("SELECT count(*) FROM data WHERE id = :id AND geo_id IS NULL", {{":id", lower.id}}), 1);
+    EXPECT_EQ(Rows("SELECT geo_id FROM data WHERE id = :id", {{":id", upper.id}}), int(BERLIN));
+}
+
+TEST_F(DataBaseImplTest, TagsAreAddedOnceCountedAndRemoved)
+{
+    DataModel const photo = Photo("tagged.jpg");
+    DataModel const album = Album("Tagged album");
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+    source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+    QString const sea = AddTag("Sea");
+    QString const sun = AddTag("Sun");
+
+    EXPECT_EQ(source->AddTags({photo.id, album.id}, {sea}), 2);
+    EXPECT_EQ(source->AddTags({photo.id, album.id}, {sea}), 0);
+    EXPECT_EQ(source->AddTags({photo.id}, {sun}), 1);
+    EXPECT_EQ(Sorted(source->GetTags({photo.id})), Sorted({sea, sun}));
+    EXPECT_EQ(source->AddTags({}, {sea}), 0);
+
+    source->DeleteData({sea, sun});
+    EXPECT_FALSE(source->CheckTagged({photo.id}));
+    EXPECT_EQ(Sorted(source->GetTags({photo.id})), Sorted({sea, sun}));
+    source->RestoreData({sea, sun});
+
+    EXPECT_EQ(source->RemoveTagsFromData({photo.id, album.id}, {sea}), 2);
+    EXPECT_EQ(source->RemoveTagsFromData({photo.id, album.id}, {sea}), 0);
+    EXPECT_EQ(source->GetTags({photo.id}), IDataSource::IdList{sun});
+}
+
+TEST_F(DataBaseImplTest, UpdatesRewriteItemsAndAttributes)
+{
+    DataModel photo = Photo("update.jpg", BERLIN, true);
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+    photo.name = "renamed";
+    photo.geo = DataModel::GeoInfo();
+    photo.file_size = 1;
+    source->UpdateData({photo});
+    DataModel const stored = source->GetData(photo.id);
+    EXPECT_EQ(stored.name, "renamed");
+    EXPECT_EQ(stored.file_size, 17u);
+    EXPECT_EQ(Rows("SELECT count(*) FROM data WHERE id = :id AND geo_id IS NULL", {{":id", photo.id}}), 1);
+    EXPECT_EQ(stored.date_time, QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
+
+    source->SetDataAttributes({{photo.id, {{7, "a"}}}}, false);
+    EXPECT_TRUE(source->GetDataAttribute(photo.id, 7).isEmpty());
+    source->SetDataAttributes({{photo.id, {{7, "a"}}}, {"unknown", {{7, "b"}}}}, true);
+    EXPECT_EQ(source->GetDataAttribute(photo.id, 7), "a");
+    source->SetDataAttributes({{photo.id, {{7, "b"}, {7, "c"}}}}, false);
+    EXPECT_EQ(source->GetDataAttribute(photo.id, 7), "c");
+    EXPECT_EQ(Rows("SELECT count(*) FROM data_attr WHERE id_data = 'unknown'"), 0);
+}
+
+TEST_F(DataBaseImplTest, CopiedParentsTakeTheSourcesNumbers)
+{
+    DataModels const photos = {Photo("src.jpg"), Photo("dst.jpg")};
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    DataModel const album = Album("Copy");
+    source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+    source->AddChildrenToParents({{album.id, {photos[0].id}}});
+    source->CopyParents(photos[0].id, {photos[1]});
+    EXPECT_EQ(Number(*connection, album.id, photos[1].id), Number(*connection, album.id, photos[0].id));
+    EXPECT_EQ(Number(*connection, SystemID::AllPhotos, photos[1].id),
+              Number(*connection, SystemID::AllPhotos, photos[0].id));
+}
+
+TEST_F(DataBaseImplTest, RecentlyImportedPhotosOutsideAlbums)
+{
+    DataModels const photos = {Photo("new-in-album.jpg"), Photo("new-alone.jpg")};
+    QDateTime const before = QDateTime::currentDateTime().addSecs(-60);
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    DataModel const album = Album("Holds one");
+    source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+    source->AddChildrenToParents({{album.id, {photos[0].id}}});
+
+    auto const recent = source->GetLastImportedNonAlbumedPhoto(before);
+    EXPECT_EQ(Ids(recent), Sorted({photos[1].id}));
+    ASSERT_FALSE(recent.empty());
+    EXPECT_LE(std::abs(recent[0].import_time.secsTo(QDateTime::currentDateTime())), 120);
+    EXPECT_TRUE(source->GetLastImportedNonAlbumedPhoto(QDateTime::currentDateTime().addSecs(3600)).empty());
+}
+
+TEST_F(DataBaseImplTest, LookUpsThatFindNothing)
+{
+    EXPECT_THROW(source->GetData(IDataSource::IdList{}), DataSourceNoDataException);
+    EXPECT_THROW(source->GetType("no such item"), DataSourceNoDataException);
+    EXPECT_EQ(source->GetParentData("no such item").id, QString());
+    EXPECT_EQ(source->GetType(SystemID::AllPhotos), ItemType::Album);
+    EXPECT_TRUE(source->RemoveChildren(SystemID::AllPhotos, {"no such item"}).empty());
+    EXPECT_EQ(source->GetConstant("no such key"), QString());
+}
+
+TEST_F(DataBaseImplTest, CleanUpOnExitAndStart)
+{
+    DataModel const album = Album("New");
+    source->AddDataToParent(SystemID::AllAlbums, album, {{NEW_ALBUM_ATTRIBUTE, QString()}, {5, "five"}});
+    ASSERT_EQ(Rows("SELECT count(*) FROM data_attr WHERE id_data = :id AND id_attr = 0", {{":id", album.id}}), 1);
+    RunSql(*connection, "UPDATE data SET is_deleted = 1 WHERE id = :id", {{":id", album.id}});
+    RunSql(*connection, "DELETE FROM data_attr WHERE id_data = :id AND id_attr = 3", {{":id", album.id}});
+
+    source->CleanupOnExit();
+    EXPECT_EQ(Rows("SELECT count(*) FROM data_attr WHERE id_attr = 0"), 0);
+    EXPECT_EQ(Rows("SELECT count(*) FROM data_attr WHERE id_data = :id AND id_attr = 3", {{":id", album.id}}), 1);
+    source->CleanupOnStart();
+    EXPECT_EQ(Rows("SELECT count(*) FROM data_attr WHERE id_attr = 5"), 0);
+}
+
+} // namespace Kelvor::Brisken::Test
