@@ -1,0 +1,81 @@
+#include "DataSourceFixture.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace Kelvor::Brisken::Test {
+
+namespace {
+
+QString NameOf(DataModels const& items, QString const& id)
+{
+    auto const found = std::find_if(items.begin(), items.end(), [&](DataModel const& item) { return item.id == id; });
+    return found == items.end() ? QString("<missing>") : found->name;
+}
+
+} // namespace
+
+using DataSourceDataBaseSpecialTest = DataSourceFixture;
+
+TEST_F(DataSourceDataBaseSpecialTest, TagsReadWithTheNamesOfTheCurrentLocale)
+{
+    QString const sea = AddTag("Sea");
+    DataModel const photo = Photo("Sea");
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+    RunSql(*connection, "INSERT INTO name_tr(name, id_locale, value) VALUES('Sea', 2, 'Meer')");
+
+    EXPECT_EQ(NameOf(source->GetChildDataSimple(SystemID::Tags, false), sea), "Sea");
+    source->SetLocale("de_DE");
+    EXPECT_EQ(NameOf(source->GetChildDataSimple(SystemID::Tags, false), sea), "Meer");
+    EXPECT_EQ(source->GetData(sea).name, "Meer");
+    EXPECT_EQ(source->GetData(photo.id).name, "Sea");
+    EXPECT_EQ(source->GetNameUnlocalized("Meer"), "Sea");
+    EXPECT_EQ(source->GetNameUnlocalized("meer"), "meer");
+    auto const places = source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    EXPECT_EQ(places.size(), 1u);
+}
+
+TEST_F(DataSourceDataBaseSpecialTest, ComputedFoldersCountAndListLikeTheirSources)
+{
+    DataModels const photos = {Photo("u1.jpg", BERLIN), Photo("u2.jpg")};
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    source->SetDataAttributes({{photos[0].id, {{7, "seven"}}}}, true);
+    source->SetLocale("de_DE");
+
+    EXPECT_EQ(source->GetChildDataAttributes(SystemID::Unordered, 7, false),
+              source->GetChildDataAttributes(SystemID::AllPhotos, 7, false));
+    auto const unordered = source->GetChildrenWithGeo(SystemID::Unordered, true);
+    EXPECT_EQ(Ids(unordered), Ids(photos));
+    EXPECT_EQ(NameOf(unordered, photos[0].id), "u1.jpg");
+    auto const berlin = std::find_if(unordered.begin(), unordered.end(), [&](auto const& p) { return p.id == photos[0].id; });
+    EXPECT_EQ(berlin->geo.place, "Berlin (de)");
+    EXPECT_EQ(berlin->geo.country, "Deutschland");
+
+    source->DeleteData({photos[1].id});
+    source->DeleteDataPermanently({photos[0].id});
+    EXPECT_EQ(source->GetChildrenCount(SystemID::Archive), 1);
+    EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered), 0);
+}
+
+TEST_F(DataSourceDataBaseSpecialTest, TagLookUpsFromSeveralThreads)
+{
+    QString const tag = AddTag("Shared");
+    DataModel const photo = Photo("shared.jpg");
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                if (source->GetData(tag).name != "Shared" || source->GetData(photo.id).name != "shared.jpg")
+                    ++wrong;
+                if (source->GetIconPath(tag) != QString())
+                    ++wrong;
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+} // namespace Kelvor::Brisken::Test
