@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <set>
+#include <map>
 
 namespace Kelvor::Ambrel::Clusterization::Algorithm {
 
@@ -21,6 +21,10 @@ constexpr double PEAK_FACTOR = 0.25;
 // Above this many item visits the spreads are taken by a running (Welford) update instead of
 // the two-pass mean-then-deviations sum; both give the variance, the first to the last bit.
 constexpr double TWO_PASS_BUDGET = 5e7;
+// Most candidate cuts the search takes, the range's two ends included. Its work grows with the
+// cube and its memory with the square of this number; a range with more candidates keeps the
+// strongest. Ranges that people shoot give a few dozen to a few hundred.
+constexpr std::size_t MAX_BOUNDARIES = 1500;
 
 using Kernel = std::array<std::array<double, WIDTH>, WIDTH>;
 using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
@@ -95,22 +99,50 @@ std::vector<double> Novelty(std::vector<double> const& t, double scale, Kernel c
     return curve;
 }
 
-void KeepPeaks(std::vector<double> const& curve, std::set<std::size_t>& positions)
+// Candidate positions with their strength: the largest share of its scale's maximum that the
+// position's peak reaches on any scale.
+using Candidates = std::map<std::size_t, double>;
+
+void KeepPeaks(std::vector<double> const& curve, Candidates& candidates)
 {
     double const largest = *std::max_element(curve.begin(), curve.end());
     for (std::size_t p = 1; p + 1 < curve.size(); ++p) {
-        if (curve[p] > curve[p - 1] && curve[p] > curve[p + 1] && curve[p] > PEAK_FACTOR * largest)
-            positions.insert(p);
+        if (curve[p] > curve[p - 1] && curve[p] > curve[p + 1] && curve[p] > PEAK_FACTOR * largest) {
+            double& strength = candidates[p];
+            strength = std::max(strength, curve[p] / largest);
+        }
     }
+}
+
+std::vector<std::size_t> Strongest(Candidates const& candidates, std::size_t count)
+{
+    std::vector<std::pair<std::size_t, double>> ranked(candidates.begin(), candidates.end());
+    std::stable_sort(ranked.begin(), ranked.end(), [](auto const& a, auto const& b) { return a.second > b.second; });
+    ranked.resize(count);
+    std::vector<std::size_t> positions;
+    for (auto const& entry : ranked)
+        positions.push_back(entry.first);
+    std::sort(positions.begin(), positions.end());
+    return positions;
 }
 
 std::vector<std::size_t> BoundaryPositions(std::vector<double> const& t)
 {
     Kernel const kernel = MakeKernel();
-    std::set<std::size_t> positions{0, t.size()};
+    Candidates candidates;
     for (double scale : TimeScales(t.back() - t.front()))
-        KeepPeaks(Novelty(t, scale, kernel), positions);
-    return std::vector<std::size_t>(positions.begin(), positions.end());
+        KeepPeaks(Novelty(t, scale, kernel), candidates);
+
+    std::vector<std::size_t> positions{0};
+    if (candidates.size() + 2 > MAX_BOUNDARIES) {
+        std::vector<std::size_t> const kept = Strongest(candidates, MAX_BOUNDARIES - 2);
+        positions.insert(positions.end(), kept.begin(), kept.end());
+    } else {
+        for (auto const& entry : candidates)
+            positions.push_back(entry.first);
+    }
+    positions.push_back(t.size());
+    return positions;
 }
 
 // Spreads D[i][j] (j < i) of the items B[j] .. B[i]-1, kept as a lower triangle.
@@ -125,6 +157,8 @@ public:
     }
 
     double operator()(std::size_t i, std::size_t j) const { return m_values[i * (i - 1) / 2 + j]; }
+    // D[i][0 .. i-1], one after the other.
+    double const* Row(std::size_t i) const { return m_values.data() + i * (i - 1) / 2; }
 
 private:
     double& At(std::size_t i, std::size_t j) { return m_values[i * (i - 1) / 2 + j]; }
@@ -243,15 +277,31 @@ public:
     }
 
 private:
+    // The least of layer[j] + D[i][j] over j = first .. i-1. A minimum is exact whatever the order
+    // it is taken in, so four running minima let the processor work on them side by side.
+    double LeastStep(std::vector<double> const& layer, std::size_t i, std::size_t first) const
+    {
+        double const* row = m_spread.Row(i);
+        double const* sums = layer.data();
+        double constexpr none = std::numeric_limits<double>::infinity();
+        double best[4] = {none, none, none, none};
+        std::size_t j = first;
+        for (; j + 4 <= i; j += 4) {
+            for (int lane = 0; lane < 4; ++lane) {
+                double const value = sums[j + lane] + row[j + lane];
+                best[lane] = value < best[lane] ? value : best[lane];
+            }
+        }
+        for (; j < i; ++j)
+            best[0] = std::min(best[0], sums[j] + row[j]);
+        return std::min(std::min(best[0], best[1]), std::min(best[2], best[3]));
+    }
+
     void NextLayer(std::vector<double> const& layer, std::vector<double>& next, std::size_t groups) const
     {
         std::fill(next.begin(), next.end(), std::numeric_limits<double>::infinity());
-        for (std::size_t i = groups; i < m_q; ++i) {
-            double best = std::numeric_limits<double>::infinity();
-            for (std::size_t j = groups - 1; j < i; ++j)
-                best = std::min(best, layer[j] + m_spread(i, j));
-            next[i] = best;
-        }
+        for (std::size_t i = groups; i < m_q; ++i)
+            next[i] = LeastStep(layer, i, groups - 1);
     }
 
     SpreadTable const& m_spread;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -191,15 +192,31 @@ std::vector<double> RandomSessions(std::mt19937& random, double spanLimit)
 TEST(EventBoundaries, MatchesTheExhaustiveSearchOnRandomRanges)
 {
     std::mt19937 random(20240229);
-    int compared = 0;
+    std::map<std::size_t, int> byGroups;
     for (int round = 0; round < 400; ++round) {
         std::vector<double> const t = RandomSessions(random, 40000.0);
         if (t.size() > 48)
             continue;
-        ++compared;
-        ASSERT_EQ(FindEventBoundaries(t), ReferenceCut(t)) << "round " << round;
+        Ranges const expected = ReferenceCut(t);
+        ++byGroups[std::min<std::size_t>(expected.size(), 4)];
+        ASSERT_EQ(FindEventBoundaries(t), expected) << "round " << round;
     }
-    EXPECT_GT(compared, 100);
+    // The corpus reaches every branch of the choice of the number of groups.
+    EXPECT_GT(byGroups[1], 0);
+    EXPECT_GT(byGroups[2], 0);
+    EXPECT_GT(byGroups[4], 0);
+}
+
+// Evenly spaced equal bursts at whole minutes: the competing segmentations cost exactly the same,
+// and the first in order of their cuts wins.
+TEST(EventBoundaries, EqualCostsTakeTheFirstSegmentation)
+{
+    std::vector<double> const three = Join({Burst(0, 6), Burst(1000, 6), Burst(2000, 6)});
+    EXPECT_EQ(FindEventBoundaries(three), (Ranges{{0, 6}, {6, 18}}));
+    EXPECT_EQ(FindEventBoundaries(three), ReferenceCut(three));
+    std::vector<double> const six =
+        Join({Burst(0, 4), Burst(500, 4), Burst(1000, 4), Burst(1500, 4), Burst(2000, 4), Burst(2500, 4)});
+    EXPECT_EQ(FindEventBoundaries(six), ReferenceCut(six));
 }
 
 TEST(EventBoundaries, TheYearScaleAloneFromThreeHundredSixtyDaysOn)
@@ -211,7 +228,20 @@ TEST(EventBoundaries, TheYearScaleAloneFromThreeHundredSixtyDaysOn)
     }
 }
 
-TEST(EventBoundaries, LargeRangeIsCutInBoundedTime)
+void ExpectConsecutiveCover(Ranges const& ranges, std::size_t size)
+{
+    ASSERT_FALSE(ranges.empty());
+    EXPECT_EQ(ranges.front().first, 0u);
+    EXPECT_EQ(ranges.back().second, size);
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        EXPECT_LT(ranges[k].first, ranges[k].second);
+        if (k > 0) {
+            EXPECT_EQ(ranges[k].first, ranges[k - 1].second);
+        }
+    }
+}
+
+TEST(EventBoundaries, LargeRangeIsCoveredByConsecutiveCuts)
 {
     std::mt19937 random(7);
     std::vector<double> t;
@@ -221,12 +251,23 @@ TEST(EventBoundaries, LargeRangeIsCutInBoundedTime)
         t.push_back(now);
         now += gap(random);
     }
+    ExpectConsecutiveCover(FindEventBoundaries(t), t.size());
+}
+
+// Pairs of shots every 200 minutes for most of a year make a candidate cut of every pair; the
+// search keeps the strongest candidates only and still cuts at some of them.
+TEST(EventBoundaries, RangeWithThousandsOfCandidatesIsCutAtTheStrongest)
+{
+    std::vector<double> t;
+    for (double start = 0.0; start < 500000.0; start += 200.0) {
+        t.push_back(start);
+        t.push_back(start + 0.01);
+    }
     Ranges const ranges = FindEventBoundaries(t);
-    ASSERT_FALSE(ranges.empty());
-    EXPECT_EQ(ranges.front().first, 0u);
-    EXPECT_EQ(ranges.back().second, t.size());
-    for (std::size_t k = 1; k < ranges.size(); ++k)
-        EXPECT_EQ(ranges[k].first, ranges[k - 1].second);
+    ExpectConsecutiveCover(ranges, t.size());
+    EXPECT_GT(ranges.size(), 1u);
+    for (auto const& range : ranges)
+        EXPECT_EQ(range.first % 2, 0u) << "cut inside a pair at " << range.first;
 }
 
 } // namespace
