@@ -1,10 +1,10 @@
 #include "Clusterization/ClusterInfo.h"
 
 #include "Clusterization/ClusterItem.h"
+#include "Velmora/Exception.h"
 
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 
 namespace Kelvor::Ambrel::Clusterization {
 
@@ -17,7 +17,7 @@ constexpr double MAIN_PLACE_SHARE = 0.1;
 ClusterInfo::ClusterInfo(std::vector<ClusterItem> const& items)
 {
     if (items.empty())
-        throw std::invalid_argument("A summary of an empty item list has no date-times");
+        VELMORA_THROW(Core::CoreException, "A summary of an empty item list has no date-times");
 
     std::map<Geo::GeoPlace, unsigned> counts;
     firstDateTime = items.front().GetDateTime();

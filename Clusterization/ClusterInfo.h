@@ -11,7 +11,7 @@ namespace Kelvor::Ambrel::Clusterization {
 class ClusterItem;
 
 // Summary of an item list: its main places and its first and last date-time.
-// The items must not be empty.
+// The items must not be empty (Core::CoreException otherwise).
 struct ClusterInfo {
     explicit ClusterInfo(std::vector<ClusterItem> const& items);
 

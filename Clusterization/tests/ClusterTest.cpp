@@ -1,5 +1,6 @@
 #include "Clusterization/Cluster.h"
 #include "Clusterization/ClusterInfo.h"
+#include "Velmora/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,11 @@ TEST(ClusterInfo, KeepsTheFirstOfEqualPlacesAndTheTimeLimits)
     EXPECT_EQ(info.places.begin()->id, 7u);
     EXPECT_EQ(info.firstDateTime, -20);
     EXPECT_EQ(info.lastDateTime, 500);
+}
+
+TEST(ClusterInfo, EmptyListHasNoSummary)
+{
+    EXPECT_THROW(ClusterInfo(std::vector<ClusterItem>()), Core::CoreException);
 }
 
 TEST(Cluster, AddsAndReplacesItems)
