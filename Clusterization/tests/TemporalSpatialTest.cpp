@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
+#include <set>
 #include <string>
 
 namespace Kelvor::Ambrel::Clusterization {
@@ -174,6 +178,133 @@ TEST(TemporalSpatial, LeavesTheCallersListAlone)
     std::vector<ClusterItem> const items{ClusterItem("late", 200, A), ClusterItem("early", 100, A)};
     Clusterize(items);
     EXPECT_EQ(items.front().GetId(), "late");
+}
+
+} // namespace
+} // namespace Kelvor::Ambrel::Clusterization
+
+namespace Kelvor::Ambrel::Clusterization {
+namespace {
+
+// Steps 5 to 7 the plain way: every pair summarised and tested, every later cluster walked.
+Ids ReferenceClusterize(std::vector<ClusterItem> items)
+{
+    std::sort(items.begin(), items.end(), [](ClusterItem const& a, ClusterItem const& b) {
+        return a.GetDateTime() != b.GetDateTime() ? a.GetDateTime() < b.GetDateTime() : a.GetId() < b.GetId();
+    });
+    std::vector<std::vector<ClusterItem>> pieces;
+    std::size_t first = 0;
+    for (std::size_t k = 1; k <= items.size(); ++k) {
+        if (k < items.size() && items[k].GetDateTime() / 60.0 - items[k - 1].GetDateTime() / 60.0 <= 40320.0)
+            continue;
+        std::vector<ClusterItem> range(items.begin() + first, items.begin() + k);
+        if (range.size() <= 10) {
+            pieces.push_back(range);
+        } else {
+            std::vector<double> minutes;
+            for (auto const& item : range)
+                minutes.push_back(item.GetDateTime() / 60.0);
+            for (auto const& [from, to] : Algorithm::FindEventBoundaries(minutes))
+                pieces.emplace_back(range.begin() + from, range.begin() + to);
+        }
+        first = k;
+    }
+    std::size_t const m = pieces.size();
+    std::vector<std::set<std::size_t>> links(m);
+    for (std::size_t i = 0; i < m; ++i) {
+        for (std::size_t j = i + 1; j < m; ++j) {
+            ClusterInfo const si(pieces[i]), sj(pieces[j]);
+            if (sj.firstDateTime - si.lastDateTime > 259200)
+                continue;
+            Geo::GeoPlace const* a = nullptr;
+            for (auto it = pieces[i].rbegin(); it != pieces[i].rend() && !a; ++it)
+                if (it->GetGeoPlace().id != 0)
+                    a = &it->GetGeoPlace();
+            Geo::GeoPlace const* b = nullptr;
+            for (auto it = pieces[j].begin(); it != pieces[j].end() && !b; ++it)
+                if (it->GetGeoPlace().id != 0)
+                    b = &it->GetGeoPlace();
+            bool linked = false;
+            if (!a && !b) {
+                linked = true;
+            } else if (a && b) {
+                std::vector<Geo::GeoPlace> common;
+                std::set_intersection(si.places.begin(), si.places.end(), sj.places.begin(), sj.places.end(),
+                                      std::back_inserter(common));
+                double largest = 0.0;
+                for (auto const& p : si.places)
+                    for (auto const& q : sj.places)
+                        largest = std::max(largest, p.gps.DistanceTo(q.gps));
+                linked = *a == *b || !common.empty() || largest < 10000.0;
+            }
+            if (linked)
+                links[i].insert(j);
+        }
+    }
+    std::vector<bool> placed(m, false);
+    std::vector<std::size_t> heads;
+    for (std::size_t i = 0; i < m; ++i) {
+        if (placed[i])
+            continue;
+        heads.push_back(i);
+        for (std::size_t j = i + 1; j < m; ++j) {
+            if (placed[j])
+                continue;
+            std::vector<std::size_t> common;
+            std::set_intersection(links[i].begin(), links[i].end(), links[j].begin(), links[j].end(),
+                                  std::back_inserter(common));
+            if (!common.empty()) {
+                links[i].insert(j);
+                links[i].insert(links[j].begin(), links[j].end());
+                links[j].clear();
+                placed[j] = true;
+            } else if (links[i].count(j)) {
+                placed[j] = true;
+            }
+        }
+    }
+    std::vector<bool> written(m, false);
+    Ids result;
+    for (std::size_t head : heads) {
+        result.emplace_back();
+        for (auto const& item : pieces[head])
+            result.back().push_back(item.GetId());
+        written[head] = true;
+        for (std::size_t member : links[head]) {
+            if (written[member])
+                continue;
+            written[member] = true;
+            for (auto const& item : pieces[member])
+                result.back().push_back(item.GetId());
+        }
+    }
+    return result;
+}
+
+TEST(TemporalSpatial, MatchesThePlainStepsOnRandomPhotoSets)
+{
+    std::mt19937 random(31);
+    std::vector<Geo::GeoPlace> const places{NOWHERE, A, B, C, D, NEAR_A, FAR_A, Place(9, "Alpha", 45.10, 10.0001)};
+    std::uniform_int_distribution<std::size_t> pickPlace(0, places.size() - 1);
+    std::uniform_int_distribution<int> bursts(1, 12), shots(1, 9);
+    std::exponential_distribution<double> burstGap(1.0 / 30000.0);
+    std::bernoulli_distribution mixed(0.3);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<ClusterItem> items;
+        double second = 0.0;
+        int const count = bursts(random);
+        for (int b = 0; b < count; ++b) {
+            Geo::GeoPlace const& burstPlace = places[pickPlace(random)];
+            int const n = shots(random);
+            for (int k = 0; k < n; ++k) {
+                Geo::GeoPlace const& place = mixed(random) ? places[pickPlace(random)] : burstPlace;
+                items.emplace_back("r" + std::to_string(items.size()), static_cast<std::int64_t>(second), place);
+                second += 20.0;
+            }
+            second += burstGap(random) * (mixed(random) ? 100.0 : 1.0);
+        }
+        ASSERT_EQ(IdsOf(Clusterize(items)), ReferenceClusterize(items)) << "round " << round;
+    }
 }
 
 } // namespace
