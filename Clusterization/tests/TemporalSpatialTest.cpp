@@ -186,7 +186,7 @@ TEST(TemporalSpatial, LeavesTheCallersListAlone)
 namespace Kelvor::Ambrel::Clusterization {
 namespace {
 
-// Steps 5 to 7 the plain way: every pair summarised and tested, every later cluster walked.
+// The clustering the plain way: every pair of pieces summarised and tested, every later piece walked.
 Ids ReferenceClusterize(std::vector<ClusterItem> items)
 {
     std::sort(items.begin(), items.end(), [](ClusterItem const& a, ClusterItem const& b) {
