@@ -1,0 +1,62 @@
+#pragma once
+
+#include "BriskenUndo/BatchUndo/Str/StrRecords.h"
+
+#include "BriskenInt/IFileAccessLocker.h"
+#include "BriskenInt/UndoItem.h"
+#include "BriskenInt/UndoStrImageProcessData.h"
+
+#include <functional>
+
+namespace Kelvor::Brisken {
+class IUndoSource;
+}
+
+namespace Kelvor::Brisken::BatchUndo {
+
+// A photo processed in place (or replaced by a new file). The version that undo brings back is kept
+// as an undo copy under a UUID name in the folder of undo copies beside the photo; every application
+// exchanges the photo file and its copy.
+class StrImageProcess : public IStr {
+public:
+    // Called with the complete record before the unprocessed file is moved away, so that the journal
+    // can store the record first; a failure there leaves the file where it is.
+    using BeforeMove = std::function<void(StrImageProcess&)>;
+
+    // `item` as it is before processing; `path` the path it has afterwards. Moves the unprocessed file
+    // into the folder of undo copies; when that fails the exception leaves and nothing is kept.
+    StrImageProcess(IFileAccessLocker& locker, DataModel const& item, ioPath const& path,
+                    BeforeMove const& beforeMove = {});
+    StrImageProcess(IFileAccessLocker& locker, UndoStrImageProcessData const& row);
+    ~StrImageProcess() override;
+
+    QString const& GetId() const override;
+    void Accept(IVisitorStr& visitor) override;
+    // Deletes the undo copy.
+    void Drop() override;
+    void UpdateData(std::vector<DataModel>& items) const override;
+    QString CheckDo() const override;
+
+    // True when the undo copy exists beside the old or the new path.
+    bool Check() const;
+    // Exchanges the photo file and its undo copy. Util::ExceptionRename leaves when a move fails; the
+    // files are then put back as they were, so the photo and its copy both stay.
+    void Work();
+    void UpdateSourceData(int itemId, std::vector<UndoStrImageProcessData>& rows) const;
+    void UpdateItemCount(UndoItem& header) const;
+    Annihilation CheckAnnihilate(StrImageProcess& other) const;
+
+    // Records whose copy is gone are left out (false). A photo whose file is missing while its copy
+    // is there, as an edit interrupted between its two moves leaves it, gets the copy back (false).
+    static bool Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records);
+
+private:
+    ioPath CopyPath() const;
+    // Puts the copy back at the photo's path after an interrupted edit; true when it did.
+    bool RecoverMissingPhoto() const;
+
+    struct Data;
+    std::unique_ptr<Data> m_data;
+};
+
+} // namespace Kelvor::Brisken::BatchUndo

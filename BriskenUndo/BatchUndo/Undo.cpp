@@ -1,0 +1,546 @@
+#include "BriskenUndo/BatchUndo/Undo.h"
+
+#include "BriskenUndo/BatchUndo/Item.h"
+#include "BriskenUndo/BatchUndo/Str/StrDataRename.h"
+#include "BriskenUndo/BatchUndo/Str/StrDelete.h"
+#include "BriskenUndo/BatchUndo/Str/StrFileRename.h"
+#include "BriskenUndo/BatchUndo/Str/StrImageProcess.h"
+#include "BriskenUndo/BatchUndo/Util.h"
+#include "BriskenUndo/BatchUndo/Visitor/VisitorStrAnnihilator.h"
+#include "BriskenUndo/BatchUndo/Visitor/VisitorStrApplier.h"
+#include "BriskenUndo/BatchUndo/Visitor/VisitorStrSerializer.h"
+#include "BriskenUndo/BatchUndo/Visitor/VisitorStrTargetCounter.h"
+#include "BriskenUndo/BatchUndo/Visitor/VisitorStrUndoPathCollector.h"
+
+#include "BriskenDataSource/UndoSource/IUndoSource.h"
+
+#include "BriskenInt/UndoItem.h"
+
+#include "SorventUtil/PlatformFileName.h"
+
+#include "Velmora/EventHandlerList.h"
+#include "Velmora/Exception.h"
+
+#include <QDir>
+#include <QTimer>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace Kelvor::Brisken::BatchUndo {
+namespace {
+
+using Lock = std::lock_guard<std::recursive_mutex>;
+
+std::vector<QString> SortedUnique(std::vector<QString> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+std::string PlatformName(ioPath const& path) { return Sorvent::GetPlatformFileName(path.utf8string()); }
+
+} // namespace
+
+class Undo::Impl : public Core::EventHandlerList<IUndoEventHandler, Core::SyncExecutePolicy> {
+public:
+    Impl(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
+        : m_source(std::move(source)), m_locker(locker), m_self(std::make_shared<Impl*>(this))
+    {
+        Load();
+    }
+
+    ~Impl() override
+    {
+        *m_self = nullptr;
+        try {
+            BeforeExit();
+        } catch (Exception const& e) {
+            std::string const description = GetDescription(e);
+            LOG(ERROR) << (description.empty() ? std::string("Unknown error") : description);
+        } catch (...) {
+            LOG(ERROR) << "Unknown error";
+        }
+    }
+
+    void ItemStart(Action action, Target target, bool continuePrevious)
+    {
+        Lock lock(m_mutex);
+        TruncateImpl();
+        if (!continuePrevious || m_position == 0) {
+            m_items.emplace_back(UndoItem(0, action, target, 0));
+            ++m_position;
+            return;
+        }
+        auto& item = m_items[m_position - 1];
+        item.header.action = action;
+        item.header.target = target;
+        item.Recount();
+        item.continuation = true;
+    }
+
+    void ItemStop(bool cancel)
+    {
+        Lock lock(m_mutex);
+        if (m_position == 0)
+            return;
+        std::size_t const index = m_position - 1;
+        auto& item = m_items[index];
+        if (!item.records.empty() && !cancel) {
+            Write(index);
+            NotifyChange(UndoRedoMode::None);
+            return;
+        }
+        item.Drop();
+        // Also when the item held records: rows written for it (kept before it was reopened, or
+        // written ahead of an edit) must not bring it back after a restart.
+        m_source->ClearItemsFrom(index);
+        m_position = index;
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index), m_items.end());
+    }
+
+    void AddDataRename(DataModel const& item, QString const& newName)
+    {
+        Lock lock(m_mutex);
+        RequireOpenItem();
+        AddStr(std::make_unique<StrDataRename>(m_locker, item, newName));
+    }
+
+    void AddDelete(DataModel const& item, DeletedStatus before, DeletedStatus after)
+    {
+        Lock lock(m_mutex);
+        RequireOpenItem();
+        AddStr(std::make_unique<StrDelete>(m_locker, item, before, after));
+    }
+
+    void AddFileRename(DataModel const& item, ioPath const& newPath)
+    {
+        Lock lock(m_mutex);
+        RequireOpenItem();
+        AddStr(std::make_unique<StrFileRename>(m_locker, item, newPath));
+    }
+
+    // The record is stored before the unprocessed file leaves its place, so that a process killed
+    // at any point leaves either the original in place or its kept copy recorded.
+    void AddImageProcess(DataModel const& item, ioPath const& path)
+    {
+        Lock lock(m_mutex);
+        RequireOpenItem();
+        std::size_t const index = m_position - 1;
+        bool writtenAhead = false;
+        std::unique_ptr<StrImageProcess> record;
+        try {
+            record = std::make_unique<StrImageProcess>(m_locker, item, path, [&](StrImageProcess& made) {
+                WriteAhead(index, made);
+                writtenAhead = true;
+            });
+        } catch (...) {
+            if (writtenAhead)
+                ForgetWrittenAhead(index);
+            throw;
+        }
+        AddStr(std::move(record));
+    }
+
+    void Cleanup(std::vector<QString> const& ids)
+    {
+        Lock lock(m_mutex);
+        CleanupImpl(ids);
+    }
+
+    void Reset(bool atExit)
+    {
+        Lock lock(m_mutex);
+        m_source->ClearItemsFrom(0);
+        for (auto& item : m_items)
+            item.Drop();
+        m_items.clear();
+        m_position = 0;
+        NotifyChange(UndoRedoMode::None);
+        if (atExit)
+            BeforeExit();
+    }
+
+    bool IsUndoEnabled() const
+    {
+        Lock lock(m_mutex);
+        return m_position != 0;
+    }
+
+    bool IsRedoEnabled() const
+    {
+        Lock lock(m_mutex);
+        return m_position < m_items.size();
+    }
+
+    void UnDo()
+    {
+        Lock lock(m_mutex);
+        if (m_position == 0)
+            return;
+        if (DoImpl(UndoRedoMode::Undo, m_position - 1)) {
+            --m_position;
+            Write(m_position);
+        } else {
+            CleanupImpl({});
+        }
+        NotifyChange(UndoRedoMode::Undo);
+    }
+
+    void ReDo()
+    {
+        Lock lock(m_mutex);
+        if (m_position >= m_items.size())
+            return;
+        if (DoImpl(UndoRedoMode::Redo, m_position)) {
+            ++m_position;
+            Write(m_position - 1);
+        } else {
+            CleanupImpl({});
+        }
+        NotifyChange(UndoRedoMode::Redo);
+    }
+
+    UndoItem GetUndoItem() const
+    {
+        Lock lock(m_mutex);
+        return m_position == 0 ? UndoItem() : HeaderOf(m_position - 1);
+    }
+
+    UndoItem GetRedoItem() const
+    {
+        Lock lock(m_mutex);
+        return m_position >= m_items.size() ? UndoItem() : HeaderOf(m_position);
+    }
+
+private:
+    UndoItem HeaderOf(std::size_t index) const
+    {
+        UndoItem header = m_items[index].header;
+        header.id = static_cast<int>(index);
+        return header;
+    }
+
+    void RequireOpenItem() const
+    {
+        if (m_position == 0)
+            VELMORA_THROW(Exception, "No undo item is open");
+    }
+
+    void TruncateImpl()
+    {
+        if (m_position >= m_items.size())
+            return;
+        for (auto it = m_items.begin() + static_cast<std::ptrdiff_t>(m_position); it != m_items.end(); ++it)
+            it->Drop();
+        m_source->ClearItemsFrom(m_position);
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(m_position), m_items.end());
+    }
+
+    void AddStr(std::unique_ptr<IStr>&& record)
+    {
+        auto& item = m_items[m_position - 1];
+        if (item.continuation) {
+            std::vector<QString> cancelled;
+            VisitorStrAnnihilator annihilator(cancelled);
+            record->Accept(annihilator);
+            for (auto const& kept : item.records)
+                kept->Accept(annihilator);
+            if (annihilator.IsAnnihilated()) {
+                record->Drop();
+                record.reset();
+            }
+            if (!cancelled.empty()) {
+                std::sort(cancelled.begin(), cancelled.end());
+                item.records.erase(std::remove_if(item.records.begin(), item.records.end(),
+                                                  [&](std::unique_ptr<IStr> const& r) {
+                                                      return std::binary_search(cancelled.begin(), cancelled.end(),
+                                                                                r->GetId());
+                                                  }),
+                                   item.records.end());
+            }
+        }
+        if (!record)
+            return;
+        item.records.push_back(std::move(record));
+        VisitorStrTargetCounter counter(item.header);
+        item.records.back()->Accept(counter);
+    }
+
+    void Serialize(std::size_t index)
+    {
+        auto& item = m_items[index];
+        VisitorStrSerializer serializer(HeaderOf(index));
+        for (auto const& record : item.records)
+            record->Accept(serializer);
+        serializer.Serialize(m_position, *m_source);
+        item.stored = true;
+    }
+
+    void Write(std::size_t index)
+    {
+        if (m_items[index].records.empty()) {
+            m_source->ClearItemsFrom(index);
+            m_items[index].stored = false;
+            return;
+        }
+        Serialize(index);
+    }
+
+    void WriteAhead(std::size_t index, StrImageProcess& record)
+    {
+        auto& item = m_items[index];
+        VisitorStrSerializer serializer(HeaderOf(index));
+        if (item.stored) {
+            record.Accept(serializer);
+            serializer.SerializeRecords(*m_source);
+            return;
+        }
+        for (auto const& kept : item.records)
+            kept->Accept(serializer);
+        record.Accept(serializer);
+        serializer.Serialize(m_position, *m_source);
+        item.stored = true;
+    }
+
+    // The record written ahead was not made: the stored item is rewritten without it.
+    void ForgetWrittenAhead(std::size_t index)
+    {
+        try {
+            Write(index);
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "Cannot remove the record of an edit that did not start: " << DescriptionOrDefault(e);
+        }
+    }
+
+    DataModels Touched(Item const& item) const
+    {
+        DataModels touched;
+        for (auto const& record : item.records)
+            record->UpdateData(touched);
+        return touched;
+    }
+
+    bool DoImpl(UndoRedoMode mode, std::size_t index)
+    {
+        auto& item = m_items[index];
+        for (auto const& record : item.records) {
+            QString const problem = record->CheckDo();
+            if (problem.isNull())
+                continue;
+            if (!problem.isEmpty())
+                QueueError(mode, item.header.count, problem);
+            return false;
+        }
+        UndoItem const header = HeaderOf(index);
+        DataModels const before = Touched(item);
+        PerformForEachEventHandler([&](IUndoEventHandler& h) { h.HandleDataUpdateBefore(mode, header, before); });
+
+        VisitorStrApplier applier;
+        for (auto const& record : item.records)
+            record->Accept(applier);
+        std::vector<QString> const failed = applier.Apply();
+        std::vector<QString> const dropped = SortedUnique(applier.GetDropped());
+
+        DataModels const after = Touched(item);
+        PerformForEachEventHandler([&](IUndoEventHandler& h) { h.HandleDataUpdateAfter(mode, header, after); });
+
+        if (!dropped.empty())
+            item.Cleanup({dropped.begin(), dropped.end()});
+        if (!failed.empty())
+            QueueError(mode, failed.size(), QString());
+        return failed.empty();
+    }
+
+    void CleanupImpl(std::vector<QString> const& ids)
+    {
+        std::vector<QString> const sorted = SortedUnique(ids);
+        std::vector<std::reference_wrapper<QString const>> const refs(sorted.begin(), sorted.end());
+        for (auto& item : m_items)
+            item.Cleanup(refs);
+        auto const empty = [](Item const& item) { return item.records.empty(); };
+        m_position -= static_cast<std::size_t>(
+            std::count_if(m_items.begin(), m_items.begin() + static_cast<std::ptrdiff_t>(m_position), empty));
+        m_items.erase(std::remove_if(m_items.begin(), m_items.end(), empty), m_items.end());
+
+        auto transaction = m_source->Start("Cleanup undo");
+        m_source->ClearItemsFrom(0);
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            Serialize(i);
+        transaction->Commit();
+        NotifyChange(UndoRedoMode::None);
+    }
+
+    void NotifyChange(UndoRedoMode mode)
+    {
+        PerformForEachEventHandler([mode](IUndoEventHandler& h) { h.HandleChange(mode); });
+    }
+
+    void QueueError(UndoRedoMode mode, std::size_t count, QString const& message)
+    {
+        std::weak_ptr<Impl*> const self = m_self;
+        QTimer::singleShot(0, [self, mode, count, message] {
+            auto const alive = self.lock();
+            if (!alive || !*alive)
+                return;
+            try {
+                (*alive)->PerformForEachEventHandler(
+                    [&](IUndoEventHandler& h) { h.HandleError(mode, count, message); });
+            } catch (std::exception const& e) {
+                LOG(ERROR) << "An undo error handler failed: " << DescriptionOrDefault(e);
+            }
+        });
+    }
+
+    void Load()
+    {
+        int const storedIndex = static_cast<int>(m_source->GetCurrentIndex());
+        bool consistent = storedIndex >= 0;
+        m_position = consistent ? static_cast<std::size_t>(storedIndex) : 0;
+
+        StrMap records;
+        consistent &= StrDataRename::Deserialize(*m_source, m_locker, records);
+        consistent &= StrDelete::Deserialize(*m_source, m_locker, records);
+        consistent &= StrFileRename::Deserialize(*m_source, m_locker, records);
+        consistent &= StrImageProcess::Deserialize(*m_source, m_locker, records);
+
+        for (std::size_t n = m_position; n-- > 0;) {
+            if (records.count(static_cast<int>(n)) == 0) {
+                --m_position;
+                consistent = false;
+            }
+        }
+
+        std::map<int, std::pair<Action, Target>> headers;
+        for (auto const& header : m_source->GetItems())
+            headers.emplace(header.id, std::make_pair(header.action, header.target));
+
+        std::vector<UndoItem> headless;
+        for (auto& [number, list] : records) {
+            auto const found = headers.find(number);
+            if (found == headers.end()) {
+                m_items.emplace_back(UndoItem(0, static_cast<Action>(0), static_cast<Target>(0), 0));
+                headless.emplace_back(number, static_cast<Action>(0), static_cast<Target>(0), 0);
+                consistent = false;
+                continue;
+            }
+            m_items.emplace_back(UndoItem(0, found->second.first, found->second.second, 0));
+            auto& item = m_items.back();
+            item.records = std::move(list);
+            item.stored = true;
+            item.Recount();
+        }
+        if (consistent)
+            return;
+        // Records without a header would join a step stored later under their number: they get a
+        // header for a moment, so that the rewrite removes them with it.
+        auto transaction = m_source->Start("Cleanup undo");
+        if (!headless.empty())
+            m_source->SetItem(std::move(headless));
+        CleanupImpl({});
+        transaction->Commit();
+    }
+
+    void BeforeExit()
+    {
+        std::vector<ioPath> folders;
+        for (auto const& folder : m_source->GetAllFolders()) {
+            ioPath const undoFolder = GetUndoPath(folder / ioPath("stub"), false);
+            if (undoFolder.exists())
+                folders.emplace_back(PlatformName(undoFolder));
+        }
+        if (folders.empty())
+            return;
+
+        std::vector<ioPath> copies;
+        VisitorStrUndoPathCollector collector(copies);
+        for (auto const& item : m_items)
+            for (auto const& record : item.records)
+                record->Accept(collector);
+        std::set<std::string> needed;
+        for (auto const& copy : copies)
+            needed.insert(PlatformName(copy));
+
+        for (auto const& folder : folders)
+            SweepFolder(folder, needed);
+    }
+
+    static void SweepFolder(ioPath const& folder, std::set<std::string> const& needed)
+    {
+        bool kept = false;
+        for (auto const& entry : QDir(folder.toQString()).entryList(QDir::Files, QDir::NoSort)) {
+            std::string const file = PlatformName(folder / FromQString(entry));
+            if (needed.count(file) != 0) {
+                kept = true;
+                continue;
+            }
+            try {
+                ioPath(file).remove();
+            } catch (...) {
+            }
+        }
+        if (kept)
+            return;
+        try {
+            folder.remove();
+        } catch (...) {
+        }
+    }
+
+    std::unique_ptr<IUndoSource> m_source;
+    IFileAccessLocker& m_locker;
+    std::vector<Item> m_items;
+    std::size_t m_position = 0;
+    mutable std::recursive_mutex m_mutex;
+    std::shared_ptr<Impl*> m_self;
+};
+
+SP<IUndo> Undo::Create(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
+{
+    return SP<IUndo>(new Undo(std::move(source), locker));
+}
+
+Undo::Undo(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
+    : m_impl(std::make_unique<Impl>(std::move(source), locker))
+{
+}
+
+Undo::~Undo() = default;
+
+void Undo::AddRef() const { m_refCount.AddRefImpl(); }
+long Undo::GetRefCount() const { return m_refCount.GetRefCountImpl(); }
+void Undo::Release() const
+{
+    if (m_refCount.ReleaseImpl() == 0)
+        delete this;
+}
+
+void Undo::ItemStart(Action action, Target target, bool continuePrevious)
+{
+    m_impl->ItemStart(action, target, continuePrevious);
+}
+void Undo::ItemStop(bool cancel) { m_impl->ItemStop(cancel); }
+void Undo::AddDataRename(DataModel const& item, QString const& newName) { m_impl->AddDataRename(item, newName); }
+void Undo::AddDelete(DataModel const& item, DeletedStatus before, DeletedStatus after)
+{
+    m_impl->AddDelete(item, before, after);
+}
+void Undo::AddImageProcess(DataModel const& item, ioPath const& path) { m_impl->AddImageProcess(item, path); }
+void Undo::AddFileRename(DataModel const& item, ioPath const& newPath) { m_impl->AddFileRename(item, newPath); }
+void Undo::Cleanup(std::vector<QString> const& ids) { m_impl->Cleanup(ids); }
+void Undo::Reset(bool atExit) { m_impl->Reset(atExit); }
+bool Undo::IsUndoEnabled() const { return m_impl->IsUndoEnabled(); }
+bool Undo::IsRedoEnabled() const { return m_impl->IsRedoEnabled(); }
+void Undo::UnDo() { m_impl->UnDo(); }
+void Undo::ReDo() { m_impl->ReDo(); }
+UndoItem Undo::GetUndoItem() const { return m_impl->GetUndoItem(); }
+UndoItem Undo::GetRedoItem() const { return m_impl->GetRedoItem(); }
+void Undo::RegisterEventHandler(IUndoEventHandler* handler) { m_impl->RegisterEventHandler(handler); }
+void Undo::UnregisterEventHandler(IUndoEventHandler* handler) { m_impl->UnregisterEventHandler(handler); }
+
+} // namespace Kelvor::Brisken::BatchUndo

@@ -1,0 +1,443 @@
+#include "UndoFixture.h"
+
+#include "BriskenUtil/Util/Rename.h"
+#include "BriskenUtil/Util/UndoFileHolder.h"
+
+#include <atomic>
+#include <thread>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+using Action = IUndo::Action;
+using Target = IUndo::Target;
+
+QByteArray const ORIGINAL("original bytes of the photo");
+QByteArray const EDITED("edited bytes, longer than the original ones");
+
+enum class Kind { Delete, Restore, RenameTitle, RenameFile, EditInPlace };
+
+struct StepCase {
+    char const* name;
+    Kind kind;
+};
+
+// One recorded step of each kind: after every undo and redo, also across restarts, the file on disk
+// and the catalogue row are those of the state the step gives.
+class UndoStepTest : public UndoTest, public ::testing::WithParamInterface<StepCase> {
+protected:
+    void Record(DataModel const& photo)
+    {
+        switch (GetParam().kind) {
+        case Kind::Delete:
+            undo->ItemStart(Action::Remove, Target::Photo, false);
+            source->DeleteData({photo.id});
+            undo->AddDelete(photo, DeletedStatus::NotDeleted, DeletedStatus::Deleted);
+            break;
+        case Kind::Restore:
+            source->DeleteData({photo.id});
+            undo->ItemStart(Action::Restore, Target::Photo, false);
+            source->RestoreData({photo.id});
+            undo->AddDelete(photo, DeletedStatus::Deleted, DeletedStatus::NotDeleted);
+            break;
+        case Kind::RenameTitle: {
+            undo->ItemStart(Action::Rename, Target::Photo, false);
+            undo->AddDataRename(photo, "Holiday");
+            DataModel renamed = photo;
+            renamed.name = "Holiday";
+            source->UpdateData({renamed});
+            break;
+        }
+        case Kind::RenameFile: {
+            undo->ItemStart(Action::Rename, Target::Photo, false);
+            ioPath const target = FromQString(PhotoFolder() + "/renamed.jpg");
+            Util::Rename(*locker, photo.path, target);
+            undo->AddFileRename(photo, target);
+            DataModel renamed = photo;
+            renamed.path = target;
+            renamed.name = "renamed";
+            source->UpdateData({renamed});
+            break;
+        }
+        case Kind::EditInPlace: {
+            undo->ItemStart(Action::Process, Target::Photo, false);
+            QString const result = PhotoFolder() + "/result.tmp";
+            WriteFile(result, EDITED);
+            UndoFileHolder holder(undo.get(), *locker, photo, FromQString(result), false);
+            holder.Process();
+            source->UpdateData({holder.GetData()});
+            break;
+        }
+        }
+        undo->ItemStop(false);
+    }
+
+    void ExpectState(DataModel const& photo, bool changed, char const* when)
+    {
+        SCOPED_TRACE(when);
+        Row const row = RowOf(photo.id);
+        switch (GetParam().kind) {
+        case Kind::Delete:
+            EXPECT_EQ(row.deleted, changed ? 1 : 0);
+            break;
+        case Kind::Restore:
+            EXPECT_EQ(row.deleted, changed ? 0 : 1);
+            break;
+        case Kind::RenameTitle:
+            EXPECT_EQ(row.name, changed ? "Holiday" : "photo");
+            break;
+        case Kind::RenameFile: {
+            QString const expected = PhotoFolder() + (changed ? "/renamed.jpg" : "/photo.jpg");
+            QString const other = PhotoFolder() + (changed ? "/photo.jpg" : "/renamed.jpg");
+            EXPECT_EQ(row.path, expected);
+            EXPECT_EQ(row.name, changed ? "renamed" : "photo");
+            EXPECT_EQ(ReadFile(expected), ORIGINAL);
+            EXPECT_FALSE(QFile::exists(other));
+            break;
+        }
+        case Kind::EditInPlace:
+            EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), changed ? EDITED : ORIGINAL);
+            EXPECT_EQ(row.size, qulonglong((changed ? EDITED : ORIGINAL).size()));
+            EXPECT_EQ(UndoCopies().size(), 1) << "one kept version of the photo";
+            break;
+        }
+    }
+};
+
+TEST_P(UndoStepTest, StepIsUndoneRedoneAndUndoneAgainAfterReopening)
+{
+    DataModel const photo = AddPhoto("photo.jpg", ORIGINAL);
+    Record(photo);
+    ExpectState(photo, true, "recorded");
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+
+    undo->UnDo();
+    ExpectState(photo, false, "undone");
+    undo->ReDo();
+    ExpectState(photo, true, "redone");
+
+    Reopen();
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    EXPECT_FALSE(undo->IsRedoEnabled());
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+    undo->UnDo();
+    ExpectState(photo, false, "undone after reopening");
+
+    Reopen();
+    ASSERT_TRUE(undo->IsRedoEnabled());
+    EXPECT_FALSE(undo->IsUndoEnabled());
+    undo->ReDo();
+    ExpectState(photo, true, "redone after reopening");
+    undo->UnDo();
+    ExpectState(photo, false, "undone once more");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UndoStepTest,
+                         ::testing::Values(StepCase{"Delete", Kind::Delete}, StepCase{"Restore", Kind::Restore},
+                                           StepCase{"RenameTitle", Kind::RenameTitle},
+                                           StepCase{"RenameFile", Kind::RenameFile},
+                                           StepCase{"EditInPlace", Kind::EditInPlace}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(UndoTest, DeletionsAndRestoringsAreRequestedInOneBatchEachInStatusOrder)
+{
+    auto const a = AddPhoto("a.jpg", ORIGINAL);
+    auto const b = AddPhoto("b.jpg", ORIGINAL);
+    auto const c = AddPhoto("c.jpg", ORIGINAL);
+    source->DeleteData({b.id});
+    undo->ItemStart(Action::Remove, Target::Photo, false);
+    undo->AddDelete(a, DeletedStatus::Deleted, DeletedStatus::NotDeleted);
+    undo->AddDelete(b, DeletedStatus::NotDeleted, DeletedStatus::Deleted);
+    undo->AddDelete(c, DeletedStatus::Deleted, DeletedStatus::DeletedPermanently);
+    undo->ItemStop(false);
+    undo->UnDo();
+    ASSERT_EQ(receiver->requests.size(), 2u);
+    EXPECT_EQ(receiver->requests[0].channel, "restore");
+    EXPECT_EQ(receiver->requests[0].ids, std::vector<QString>{b.id});
+    EXPECT_EQ(receiver->requests[1].channel, "delete");
+    EXPECT_EQ(receiver->requests[1].ids, (std::vector<QString>{a.id, c.id})) << "c goes back to the archive";
+    receiver->requests.clear();
+    undo->ReDo();
+    ASSERT_EQ(receiver->requests.size(), 3u);
+    EXPECT_EQ(receiver->requests[0].channel, "restore");
+    EXPECT_EQ(receiver->requests[0].ids, std::vector<QString>{a.id});
+    EXPECT_EQ(receiver->requests[1].channel, "delete");
+    EXPECT_EQ(receiver->requests[1].ids, std::vector<QString>{b.id});
+    EXPECT_EQ(receiver->requests[2].channel, "deletePermanently");
+    EXPECT_EQ(receiver->requests[2].ids, std::vector<QString>{c.id});
+    for (auto const& request : receiver->requests) {
+        EXPECT_EQ(request.mode, LaunchMode::Undo);
+        EXPECT_FALSE(request.record);
+    }
+}
+
+TEST_F(UndoTest, HandlersSeeTheNewStateInsideTheChangeNotification)
+{
+    struct Probe : UndoRecorder {
+        explicit Probe(IUndo& u) : journal(u) {}
+        void HandleChange(UndoRedoMode) override { seen.push_back(journal.IsUndoEnabled()); }
+        IUndo& journal;
+        std::vector<bool> seen;
+    } probe(*undo);
+    undo->RegisterEventHandler(&probe);
+    undo->RegisterEventHandler(&probe);
+    auto const a = AddPhoto("a.jpg", ORIGINAL);
+    undo->ItemStart(Action::Rename, Target::Photo, false);
+    undo->AddDataRename(a, "x");
+    undo->ItemStop(false);
+    undo->UnDo();
+    EXPECT_EQ(probe.seen, (std::vector<bool>{true, false})) << "once per pass, after the change";
+    undo->UnregisterEventHandler(&probe);
+}
+
+TEST_F(UndoTest, ANewStepCutsTheRedoTailInMemoryAndInTheCatalogue)
+{
+    auto const a = AddPhoto("a.jpg", ORIGINAL);
+    for (QString const name : {"x", "y"}) {
+        undo->ItemStart(Action::Rename, Target::Photo, false);
+        undo->AddDataRename(a, name);
+        undo->ItemStop(false);
+    }
+    undo->UnDo();
+    undo->ItemStart(Action::Remove, Target::Photo, false);
+    EXPECT_FALSE(undo->IsRedoEnabled());
+    undo->AddDelete(a, DeletedStatus::NotDeleted, DeletedStatus::Deleted);
+    undo->ItemStop(false);
+    EXPECT_EQ(undo->GetUndoItem().id, 1);
+    EXPECT_EQ(undo->GetUndoItem().action, Action::Remove);
+    Reopen();
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_item"), 2);
+    EXPECT_EQ(undo->GetUndoItem().action, Action::Remove);
+    EXPECT_FALSE(undo->IsRedoEnabled());
+}
+
+TEST_F(UndoTest, CancelledAndEmptyStepsDoNotComeBackAfterARestart)
+{
+    auto const a = AddPhoto("a.jpg", ORIGINAL);
+    auto const b = AddPhoto("b.jpg", ORIGINAL);
+    undo->ItemStart(Action::Remove, Target::Photo, false);
+    undo->AddDelete(a, DeletedStatus::NotDeleted, DeletedStatus::Deleted);
+    undo->ItemStop(false);
+    // The kept step is reopened, gets one more record and is then cancelled: it goes as a whole.
+    undo->ItemStart(Action::Remove, Target::Photo, true);
+    undo->AddDelete(b, DeletedStatus::NotDeleted, DeletedStatus::Deleted);
+    undo->ItemStop(true);
+    EXPECT_FALSE(undo->IsUndoEnabled());
+    undo->ItemStart(Action::Rename, Target::Photo, false);
+    undo->ItemStop(false);
+    recorder->events.clear();
+    Reopen();
+    EXPECT_FALSE(undo->IsUndoEnabled());
+    EXPECT_FALSE(undo->IsRedoEnabled());
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_delete"), 0);
+    EXPECT_EQ(Count(*connection, "SELECT current_index FROM undo_index"), 0);
+}
+
+TEST_F(UndoTest, ADeletionAndItsRestoringInAReopenedStepCancelAndStayCancelledAfterARestart)
+{
+    auto const a = AddPhoto("a.jpg", ORIGINAL);
+    auto const b = AddPhoto("b.jpg", ORIGINAL);
+    undo->ItemStart(Action::Remove, Target::Photo, false);
+    undo->AddDelete(a, DeletedStatus::NotDeleted, DeletedStatus::Deleted);
+    undo->AddDelete(b, DeletedStatus::NotDeleted, DeletedStatus::Deleted);
+    undo->ItemStop(false);
+    undo->ItemStart(Action::Remove, Target::Photo, true);
+    undo->AddDelete(a, DeletedStatus::Deleted, DeletedStatus::NotDeleted);
+    EXPECT_EQ(undo->GetUndoItem().count, 2u) << "annihilation leaves the count";
+    undo->ItemStop(false);
+    Reopen();
+    auto const ids = Column(*connection, "SELECT id_data FROM undo_str_delete");
+    EXPECT_EQ(ids, QStringList{b.id});
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+}
+
+TEST_F(UndoTest, AFileMovedAwayFailsItsRecordAloneAndIsReportedAfterTheEventLoopTurned)
+{
+    std::vector<DataModel> photos;
+    undo->ItemStart(Action::Rename, Target::Photo, false);
+    for (QString const name : {"a", "b", "c"}) {
+        auto const photo = AddPhoto(name + ".jpg", ORIGINAL);
+        ioPath const target = FromQString(PhotoFolder() + "/" + name + "-renamed.jpg");
+        Util::Rename(*locker, photo.path, target);
+        undo->AddFileRename(photo, target);
+        photos.push_back(photo);
+    }
+    undo->ItemStop(false);
+    ASSERT_TRUE(QFile::rename(PhotoFolder() + "/b-renamed.jpg", m_dir.File("elsewhere.jpg")));
+    recorder->events.clear();
+    undo->UnDo();
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"before 1", "after 1", "change 0", "change 1"}));
+    TurnEventLoop();
+    EXPECT_EQ(recorder->events.back(), "error 1 1 ");
+    EXPECT_TRUE(QFile::exists(PhotoFolder() + "/a.jpg"));
+    EXPECT_TRUE(QFile::exists(PhotoFolder() + "/c.jpg"));
+    EXPECT_TRUE(undo->IsUndoEnabled()) << "the step stays on its side";
+    EXPECT_EQ(undo->GetUndoItem().count, 2u);
+    Reopen();
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_file_rename"), 2);
+}
+
+TEST_F(UndoTest, AFailedUndoOfAnEditKeepsThePhotoItsCopyAndItsRecord)
+{
+    auto const photo = AddPhoto("photo.jpg", ORIGINAL);
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    WriteFile(PhotoFolder() + "/result.tmp", EDITED);
+    UndoFileHolder holder(undo.get(), *locker, photo, FromQString(PhotoFolder() + "/result.tmp"), false);
+    holder.Process();
+    undo->ItemStop(false);
+    QString const copy = UndoFolder() + "/" + UndoCopies().value(0);
+
+    // The kept copy cannot come back: the edited photo has already been put away when that fails.
+    Util::SetRenameAttemptHook([copy](ioPath const& from, ioPath const&) { return from.toQString() != copy; });
+    undo->UnDo();
+    Util::SetRenameAttemptHook({});
+    TurnEventLoop();
+    EXPECT_EQ(recorder->events.back(), "error 1 1 ");
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), EDITED) << "the photo is as it was";
+    EXPECT_EQ(ReadFile(copy), ORIGINAL) << "the only copy of the original is kept";
+    EXPECT_EQ(UndoCopies().size(), 1);
+    ASSERT_TRUE(undo->IsUndoEnabled());
+
+    Reopen();
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_image_process"), 1);
+    undo->UnDo();
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
+}
+
+TEST_F(UndoTest, AnEditWhoseCopyCannotBeMadeLeavesThePhotoAndNoRecord)
+{
+    auto const photo = AddPhoto("photo.jpg", ORIGINAL);
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    Util::SetRenameAttemptHook([](ioPath const& from, ioPath const&) { return !from.toQString().endsWith("photo.jpg"); });
+    WriteFile(PhotoFolder() + "/result.tmp", EDITED);
+    {
+        UndoFileHolder holder(undo.get(), *locker, photo, FromQString(PhotoFolder() + "/result.tmp"), false);
+        EXPECT_ANY_THROW(holder.Process());
+    }
+    Util::SetRenameAttemptHook({});
+    undo->ItemStop(false);
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
+    EXPECT_FALSE(undo->IsUndoEnabled());
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_image_process"), 0);
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_item"), 0);
+}
+
+TEST_F(UndoTest, CleanupRemovesTheRecordsOfPurgedItemsAndTheStepsLeftEmpty)
+{
+    auto const a = AddPhoto("a.jpg", ORIGINAL);
+    auto const b = AddPhoto("b.jpg", ORIGINAL);
+    undo->ItemStart(Action::Rename, Target::Photo, false);
+    undo->AddDataRename(a, "x");
+    undo->ItemStop(false);
+    undo->ItemStart(Action::Rename, Target::Photo, false);
+    undo->AddDataRename(a, "y");
+    undo->AddDataRename(b, "z");
+    undo->ItemStop(false);
+    recorder->events.clear();
+    undo->Cleanup({a.id, a.id});
+    EXPECT_EQ(recorder->events, std::vector<std::string>{"change 0"});
+    EXPECT_EQ(undo->GetUndoItem().id, 0);
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+    Reopen();
+    EXPECT_EQ(Column(*connection, "SELECT id_item || id_data FROM undo_str_data_rename"), QStringList{"0" + b.id});
+    EXPECT_EQ(Count(*connection, "SELECT current_index FROM undo_index"), 1);
+}
+
+TEST_F(UndoTest, LoadingRepairsAPositionThatCountsStepsWithoutRecords)
+{
+    auto const a = AddPhoto("a.jpg", ORIGINAL);
+    Close();
+    {
+        auto store = OpenCatalogue();
+        auto history = UndoSourceDataBase::Create(UndoBaseImpl::Create(store));
+        history->SetCurrentIndex(3);
+        history->SetItem(std::vector<UndoItem>{{0, Action::Rename, Target::Photo, 0},
+                                               {1, Action::Rename, Target::Photo, 0},
+                                               {2, Action::Remove, Target::Photo, 0}});
+        history->SetItem(std::vector<UndoStrDataRenameData>{{0, a, "a", "x"}});
+        history->SetItem(std::vector<UndoStrDeleteData>{{2, a, DeletedStatus::NotDeleted, DeletedStatus::Deleted}});
+        // Records of a step without a header are discarded.
+        RunSql(*store, "PRAGMA foreign_keys = OFF");
+        RunSql(*store, "INSERT INTO undo_str_delete VALUES(5, :id, 0, 1)", {{":id", a.id}});
+        RunSql(*store, "PRAGMA foreign_keys = ON");
+    }
+    Open();
+    EXPECT_EQ(undo->GetUndoItem().id, 1);
+    EXPECT_EQ(undo->GetUndoItem().action, Action::Remove);
+    EXPECT_FALSE(undo->IsRedoEnabled());
+    EXPECT_EQ(Count(*connection, "SELECT current_index FROM undo_index"), 2);
+    EXPECT_EQ(Column(*connection, "SELECT id FROM undo_item ORDER BY id"), (QStringList{"0", "1"}));
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_delete WHERE id_item = 5"), 0);
+}
+
+TEST_F(UndoTest, TheSweepKeepsNeededCopiesAndResetAtExitRemovesTheRest)
+{
+    auto const photo = AddPhoto("photo.jpg", ORIGINAL);
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    WriteFile(PhotoFolder() + "/result.tmp", EDITED);
+    UndoFileHolder(undo.get(), *locker, photo, FromQString(PhotoFolder() + "/result.tmp"), false).Process();
+    undo->ItemStop(false);
+    QStringList const needed = UndoCopies();
+    WriteFile(UndoFolder() + "/stray-1", "x");
+    WriteFile(UndoFolder() + "/stray-2", "y");
+    Reopen();
+    EXPECT_EQ(UndoCopies(), needed);
+    undo->Reset(true);
+    EXPECT_FALSE(QDir(UndoFolder()).exists());
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), EDITED);
+    Reopen();
+    EXPECT_FALSE(undo->IsUndoEnabled());
+}
+
+TEST_F(UndoTest, RecordsAddedFromAWorkerThreadWhileTheInterfaceReads)
+{
+    std::vector<DataModel> photos;
+    for (int i = 0; i < 20; ++i)
+        photos.push_back(AddPhoto(QString("p%1.jpg").arg(i), ORIGINAL));
+    constexpr int STEPS = 40;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int step = 0; step < STEPS; ++step) {
+            undo->ItemStart(Action::Rename, Target::Photo, false);
+            for (auto const& photo : photos)
+                undo->AddDataRename(photo, QString("n%1").arg(step));
+            undo->ItemStop(false);
+        }
+        done = true;
+    });
+    std::size_t reads = 0;
+    while (!done) {
+        if (undo->IsUndoEnabled()) {
+            auto const header = undo->GetUndoItem();
+            EXPECT_LE(header.count, photos.size());
+            EXPECT_EQ(header.action, Action::Rename);
+        }
+        ++reads;
+    }
+    worker.join();
+    EXPECT_GT(reads, 0u);
+    EXPECT_EQ(undo->GetUndoItem().id, STEPS - 1);
+    EXPECT_EQ(undo->GetUndoItem().count, photos.size());
+    Reopen();
+    EXPECT_EQ(undo->GetUndoItem().id, STEPS - 1);
+}
+
+TEST_F(UndoTest, TheHistorySurvivesARestartWithoutReset)
+{
+    auto const a = AddPhoto("a.jpg", ORIGINAL);
+    undo->ItemStart(Action::Remove, Target::Photo, false);
+    source->DeleteData({a.id});
+    undo->AddDelete(a, DeletedStatus::NotDeleted, DeletedStatus::Deleted);
+    undo->ItemStop(false);
+    Reopen();
+    EXPECT_TRUE(undo->IsUndoEnabled());
+    undo->Reset(false);
+    Reopen();
+    EXPECT_FALSE(undo->IsUndoEnabled());
+    EXPECT_EQ(RowOf(a.id).deleted, 1);
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
