@@ -31,6 +31,21 @@
 
 namespace Kelvor::Brisken::Test {
 
+inline void WriteFile(QString const& path, QByteArray const& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+inline QByteArray ReadFile(QString const& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
 // The controller's receivers of the undo's delete and restore requests, over the real catalogue.
 class CatalogueReceiver : public QObject {
     Q_OBJECT
@@ -170,21 +185,6 @@ protected:
         EXPECT_EQ(added.size(), 1u);
         RunSql(*connection, "INSERT INTO data_folder(path) VALUES(:path)", {{":path", PhotoFolder()}});
         return source->GetData(photo.id);
-    }
-
-    static void WriteFile(QString const& path, QByteArray const& bytes)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-        file.write(bytes);
-    }
-
-    static QByteArray ReadFile(QString const& path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QByteArray("<missing>");
-        return file.readAll();
     }
 
     // The catalogue row of an item: deleted flag, name, path, file size.

@@ -306,6 +306,21 @@ TEST_F(UndoTest, AFailedUndoOfAnEditKeepsThePhotoItsCopyAndItsRecord)
     EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
 }
 
+TEST_F(UndoTest, AnEditInterruptedBetweenItsMovesGetsTheOriginalBackAtTheNextStart)
+{
+    auto const photo = AddPhoto("photo.jpg", ORIGINAL);
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    undo->AddImageProcess(photo, photo.path);
+    // Killed here: the original is kept and recorded, the result never arrived.
+    Close();
+    EXPECT_FALSE(QFile::exists(PhotoFolder() + "/photo.jpg"));
+    Open();
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
+    EXPECT_FALSE(undo->IsUndoEnabled());
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_image_process"), 0);
+    EXPECT_TRUE(UndoCopies().isEmpty());
+}
+
 TEST_F(UndoTest, AnEditWhoseCopyCannotBeMadeLeavesThePhotoAndNoRecord)
 {
     auto const photo = AddPhoto("photo.jpg", ORIGINAL);
