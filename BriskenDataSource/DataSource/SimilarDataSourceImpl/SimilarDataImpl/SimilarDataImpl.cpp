@@ -1,0 +1,195 @@
+#include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataImpl/SimilarDataImpl.h"
+
+#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifactSimilarPhoto.h"
+#include "BriskenDataSource/DatabaseArtifact/TempTableGuard.h"
+
+#include <QByteArray>
+
+#include <cstring>
+
+namespace Kelvor::Brisken {
+
+namespace {
+
+namespace Frame = FeatureStoreFrame;
+
+constexpr int QUALITY_MARK = 34;
+
+// A centre as raw 32-bit floats in the machine's byte order, no header.
+QByteArray DescriptorBlob(std::vector<float> const& centre)
+{
+    return QByteArray(reinterpret_cast<char const*>(centre.data()), static_cast<int>(centre.size() * sizeof(float)));
+}
+
+// Bytes after the last whole float are ignored.
+std::vector<float> DescriptorFrom(QByteArray const& blob)
+{
+    std::vector<float> centre(static_cast<std::size_t>(blob.size()) / sizeof(float));
+    if (!centre.empty())
+        std::memcpy(centre.data(), blob.constData(), centre.size() * sizeof(float));
+    return centre;
+}
+
+QString const InsertLinksStatement =
+    QStringLiteral("INSERT OR REPLACE INTO l_similar_photo_cluster(id_data, id_cluster) SELECT d.id, c.id FROM data d "
+                   "JOIN similar_photo_cluster c on c.id = :id_cluster JOIN %1 t on t.id = d.id");
+QString const CollectDeletedLinks =
+    QStringLiteral("INSERT INTO %1 (id_data, id_cluster) SELECT t.id_data, t.id_cluster FROM l_similar_photo_cluster t "
+                   "JOIN data d ON d.id = t.id_data AND d.is_deleted = 2");
+QString const DeleteCollectedLinks = QStringLiteral(
+    "DELETE FROM l_similar_photo_cluster WHERE EXISTS( SELECT 42 FROM %1 t2 WHERE t2.id_data = "
+    "l_similar_photo_cluster.id_data )");
+QString const DeleteCollectedQuality = QStringLiteral(
+    "DELETE FROM data_attr WHERE id_attr = %1 AND EXISTS( SELECT 42 FROM %2 t1 WHERE t1.id_data = data_attr.id_data )");
+QString const SelectShrunkClusters = QStringLiteral(
+    "SELECT id_cluster ID, cnt CNT, t2.CNT_DELETED FROM similar_photo_cluster t1 JOIN (%1) t2 ON t2.id_cluster = t1.id");
+QString const CountCollectedLinks =
+    QStringLiteral("SELECT id_cluster, COUNT(id_data) CNT_DELETED FROM %1 GROUP BY id_cluster");
+QString const DeleteSingleQuality = QStringLiteral(
+    "DELETE FROM data_attr WHERE id_attr = 6 AND EXISTS( SELECT 42 FROM l_similar_photo_cluster t1 LEFT JOIN "
+    "similar_photo_cluster t2 ON t2.id = t1.id_cluster WHERE t2.cnt = 1 AND t1.id_data = data_attr.id_data)");
+
+} // namespace
+
+std::unique_ptr<SimilarDataImpl> SimilarDataImpl::Create(SP<Ambrel::IDataBaseConnection> const& connection)
+{
+    return std::make_unique<SimilarDataImpl>(connection);
+}
+
+SimilarDataImpl::SimilarDataImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection) {}
+
+SimilarDataImpl::~SimilarDataImpl() = default;
+
+void SimilarDataImpl::GetAllClusters(ISimilarDataContainer& container) const
+{
+    Frame::ReadOrThrow("SimilarDataImpl: Select all clusters", [&] {
+        auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectAllClusters, true);
+        reader->Exec({});
+        int const id = reader->IndexOf("ID", true);
+        int const descriptor = reader->IndexOf("DESCRIPTOR", true);
+        int const count = reader->IndexOf("CNT", true);
+        while (reader->Next())
+            container.AddCluster(reader->Value(id).toLongLong(), DescriptorFrom(reader->Value(descriptor).toByteArray()),
+                                 reader->Value(count).toInt());
+    });
+}
+
+void SimilarDataImpl::AddNewCluster(ISimilarDataContainer& container)
+{
+    std::int64_t newId = 0;
+    Frame::Write(*this, "SimilarDataImpl: Add new cluster", [&](Ambrel::ISQLTransaction& transaction) {
+        transaction.Write(DatabaseArtifactSimilarPhoto::InsertToSimilarPhotoCluster)
+            ->Exec({{":descriptor", DescriptorBlob(container.GetClusterCenter())},
+                    {":cnt", container.GetClusterCount()}});
+        {
+            auto reader = m_connection->Read(DatabaseArtifact::SelectLastRowId, true);
+            reader->Exec({{":name", QStringLiteral("similar_photo_cluster")}});
+            if (!reader->Next())
+                VELMORA_THROW(Exception, "No key was given to the new similar-photo cluster");
+            newId = reader->Value(0).toLongLong();
+        }
+        std::vector<QString> const photoIds = container.GetClusterDataIds();
+        InsertLinks(transaction, newId, photoIds);
+        auto queue = transaction.Write(DatabaseArtifact::InsertToProcessQueue);
+        if (photoIds.size() >= 2)
+            for (QString const& id : photoIds)
+                queue->Exec({{":id", id}, {":value", QUALITY_MARK}});
+    });
+    container.SetNewClusterIndex(static_cast<int>(newId));
+}
+
+void SimilarDataImpl::InsertLinks(Ambrel::ISQLTransaction& transaction, std::int64_t clusterId,
+                                  std::vector<QString> const& photoIds) const
+{
+    TempTableGuard guard(*m_connection);
+    QString const table = guard.CreateTableId(photoIds);
+    transaction.Write(InsertLinksStatement.arg(table))->Exec({{":id_cluster", static_cast<qlonglong>(clusterId)}});
+}
+
+void SimilarDataImpl::UpdateCluster(ISimilarDataContainer const& container)
+{
+    Frame::Write(*this, "SimilarDataImpl: Update cluster", [&](Ambrel::ISQLTransaction& transaction) {
+        auto queue = transaction.Write(DatabaseArtifact::InsertToProcessQueue);
+        std::vector<QString> const photoIds = container.GetClusterDataIds();
+        auto const clusterId = static_cast<qlonglong>(container.GetClusterId());
+        if (container.GetClusterCount() - static_cast<int>(photoIds.size()) == 1) {
+            QString former;
+            {
+                auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectSimilarPhotoByClasterId, true);
+                reader->Exec({{":id_cluster", clusterId}});
+                int const id = reader->IndexOf("ID", true);
+                if (reader->Next())
+                    former = reader->Value(id).toString();
+            }
+            if (!former.isNull())
+                queue->Exec({{":id", former}, {":value", QUALITY_MARK}});
+        }
+        transaction.Write(DatabaseArtifactSimilarPhoto::UpdateSimilarPhotoCluster)
+            ->Exec({{":id", clusterId},
+                    {":descriptor", DescriptorBlob(container.GetClusterCenter())},
+                    {":cnt", container.GetClusterCount()}});
+        for (QString const& id : photoIds)
+            queue->Exec({{":id", id}, {":value", QUALITY_MARK}});
+        InsertLinks(transaction, clusterId, photoIds);
+    });
+}
+
+void SimilarDataImpl::GetSimilarPhotoId(ISimilarDataContainer& container) const
+{
+    Frame::ReadOrThrow("SimilarDataImpl: Select links", [&] {
+        std::vector<std::pair<QString, std::int64_t>> links;
+        auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectSimilarPhotoId, true);
+        reader->Exec({});
+        int const photo = reader->IndexOf("ID_DATA", true);
+        int const cluster = reader->IndexOf("ID_CLUSTER", true);
+        while (reader->Next())
+            links.emplace_back(reader->Value(photo).toString(), reader->Value(cluster).toLongLong());
+        container.AddLinks(std::move(links));
+    });
+}
+
+void SimilarDataImpl::GetChildData(ISimilarDataContainer& container) const
+{
+    Frame::ReadOrThrow("SimilarDataImpl: Select all photo data", [&] {
+        auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectSimilarPhoto, true);
+        reader->Exec({{":id_locale_place", m_localeId}, {":id_locale_country", m_localeId}});
+        Frame::AddItemRows(*reader, container, "GEO_PLACE_NAME", "GEO_COUNTRY_NAME");
+    });
+}
+
+void SimilarDataImpl::ClearDeletedSimilarPhoto(ISimilarDataContainer&) const
+{
+    Frame::Write(*this, "SimilarDataImpl: clear deleted similar photo", [&](Ambrel::ISQLTransaction& transaction) {
+        TempTableGuard guard(*m_connection);
+        QString const table = guard.CreateTable("id_data VARCHAR(36), id_cluster BIGINT");
+        transaction.Write(CollectDeletedLinks.arg(table))->Exec({});
+        transaction.Write(DeleteCollectedLinks.arg(table))->Exec({});
+        transaction.Write(DeleteCollectedQuality.arg(6).arg(table))->Exec({});
+
+        std::vector<std::pair<qlonglong, int>> remaining;
+        {
+            auto reader = m_connection->Read(SelectShrunkClusters.arg(CountCollectedLinks.arg(table)), true);
+            reader->Exec({});
+            int const id = reader->IndexOf("ID", true);
+            int const count = reader->IndexOf("CNT", true);
+            int const deleted = reader->IndexOf("CNT_DELETED", true);
+            while (reader->Next())
+                remaining.emplace_back(reader->Value(id).toLongLong(),
+                                       reader->Value(count).toInt() - reader->Value(deleted).toInt());
+        }
+        for (auto const& [id, left] : remaining) {
+            if (left <= 0) {
+                transaction.Write(DatabaseArtifactSimilarPhoto::DeleteCluster)->Exec({{":id", id}});
+                continue;
+            }
+            transaction.Write(DatabaseArtifactSimilarPhoto::UpdateSimilaPhotoClusterCount)
+                ->Exec({{":cnt", left}, {":id", id}});
+            if (left == 1)
+                transaction.Write(DeleteSingleQuality)->Exec({});
+        }
+    });
+}
+
+} // namespace Kelvor::Brisken

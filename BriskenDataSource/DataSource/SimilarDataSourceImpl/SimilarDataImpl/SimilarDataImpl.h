@@ -1,0 +1,33 @@
+#pragma once
+
+#include "BriskenDataSource/DataSource/SimilarDataSourceImpl/ISimilarDataContainer.h"
+#include "BriskenDataSource/DatabaseUser.h"
+
+#include <memory>
+
+namespace Kelvor::Brisken {
+
+// The store of similar-photo clusters (centre and count) and of the photo-to-cluster links. Every
+// failure of the SQL layer is logged and then thrown: the caller keeps a cache of the clusters
+// and must know when a write did not happen. A new cluster's id is handed out only once its
+// write has committed.
+class SimilarDataImpl : public DatabaseUser {
+public:
+    static std::unique_ptr<SimilarDataImpl> Create(SP<Ambrel::IDataBaseConnection> const& connection);
+    explicit SimilarDataImpl(SP<Ambrel::IDataBaseConnection> const& connection);
+    ~SimilarDataImpl() override;
+
+    void GetAllClusters(ISimilarDataContainer& container) const;
+    void AddNewCluster(ISimilarDataContainer& container);
+    void UpdateCluster(ISimilarDataContainer const& container);
+    void GetSimilarPhotoId(ISimilarDataContainer& container) const;
+    void GetChildData(ISimilarDataContainer& container) const;
+    // Cleans up after every permanently deleted photo, whatever the carrier holds.
+    void ClearDeletedSimilarPhoto(ISimilarDataContainer& container) const;
+
+private:
+    void InsertLinks(Ambrel::ISQLTransaction& transaction, std::int64_t clusterId,
+                     std::vector<QString> const& photoIds) const;
+};
+
+} // namespace Kelvor::Brisken

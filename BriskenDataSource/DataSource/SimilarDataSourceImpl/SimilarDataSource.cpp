@@ -1,0 +1,105 @@
+#include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataSource.h"
+
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseIntermediary.h"
+#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataIntermediary.h"
+
+#include "BriskenInt/SystemID.h"
+
+namespace Kelvor::Brisken {
+
+std::unique_ptr<SimilarDataSource> SimilarDataSource::Create(std::unique_ptr<SimilarDataImpl>&& similarStore,
+                                                             std::unique_ptr<DataBaseImpl>&& catalogueStore)
+{
+    return std::make_unique<SimilarDataSource>(std::move(similarStore), std::move(catalogueStore));
+}
+
+SimilarDataSource::SimilarDataSource(std::unique_ptr<SimilarDataImpl>&& similarStore,
+                                     std::unique_ptr<DataBaseImpl>&& catalogueStore)
+    : m_similarStore(std::move(similarStore)), m_catalogueStore(std::move(catalogueStore))
+{
+}
+
+SimilarDataSource::~SimilarDataSource()
+{
+    m_catalogueStore.reset();
+    m_similarStore.reset();
+}
+
+DataModels SimilarDataSource::GetChildDataPaths(QString const& id, bool archive) const
+{
+    return GetChildrenWithGeo(id, archive);
+}
+
+DataModels SimilarDataSource::GetChildrenWithGeo(QString const& id, bool) const
+{
+    if (id != SystemID::SimilarPhotos)
+        return {};
+    SimilarDataIntermediary carrier;
+    m_similarStore->GetChildData(carrier);
+    return carrier.GetData();
+}
+
+DataModel SimilarDataSource::GetData(QString const& id) const
+{
+    DataBaseIntermediary carrier;
+    carrier.SetId(id);
+    m_catalogueStore->GetData(carrier);
+    if (carrier.GetData().empty())
+        FeatureStoreFrame::ThrowNoData(id);
+    return carrier.GetData().front();
+}
+
+ItemType SimilarDataSource::GetType(QString const& id) const
+{
+    return id == SystemID::SimilarPhotos ? ItemType::Album : ItemType::Photo;
+}
+
+int SimilarDataSource::GetChildrenCount(QString const& id) const
+{
+    if (id != SystemID::SimilarPhotos)
+        return 0;
+    SimilarDataIntermediary carrier;
+    m_similarStore->GetSimilarPhotoId(carrier);
+    return static_cast<int>(carrier.GetLinks().size());
+}
+
+void SimilarDataSource::SetLocale(std::string const& locale) { m_similarStore->SetLocale(locale); }
+
+std::vector<Cluster> SimilarDataSource::GetAllClusters() const
+{
+    SimilarDataIntermediary carrier;
+    m_similarStore->GetAllClusters(carrier);
+    return carrier.GetAllClusters();
+}
+
+int SimilarDataSource::AddNewCluster(Cluster const& cluster, std::vector<QString> const& photoIds)
+{
+    SimilarDataIntermediary carrier(cluster, photoIds);
+    m_similarStore->AddNewCluster(carrier);
+    return carrier.GetIndexNewCluster();
+}
+
+void SimilarDataSource::UpdateCluster(Cluster const& cluster, std::vector<QString> const& photoIds)
+{
+    SimilarDataIntermediary carrier(cluster, photoIds);
+    m_similarStore->UpdateCluster(carrier);
+}
+
+std::map<QString, std::int64_t> SimilarDataSource::GetSimilarPhotoId() const
+{
+    SimilarDataIntermediary carrier;
+    m_similarStore->GetSimilarPhotoId(carrier);
+    std::map<QString, std::int64_t> links;
+    for (auto const& [photo, cluster] : carrier.GetLinks())
+        links.emplace(photo, cluster);
+    return links;
+}
+
+void SimilarDataSource::ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds)
+{
+    SimilarDataIntermediary carrier(photoIds);
+    m_similarStore->ClearDeletedSimilarPhoto(carrier);
+}
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BriskenDataSource/DataSource/DataSourceBase.h"
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
+#include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataImpl/SimilarDataImpl.h"
+
+#include <memory>
+
+namespace Kelvor::Brisken {
+
+// The catalogue source of the similar-photo clusters and of the Similar photos folder. Failures
+// of the cluster store reach the caller.
+class SimilarDataSource : public DataSourceBase {
+public:
+    static std::unique_ptr<SimilarDataSource> Create(std::unique_ptr<SimilarDataImpl>&& similarStore,
+                                                     std::unique_ptr<DataBaseImpl>&& catalogueStore);
+    SimilarDataSource(std::unique_ptr<SimilarDataImpl>&& similarStore, std::unique_ptr<DataBaseImpl>&& catalogueStore);
+    ~SimilarDataSource() override;
+
+    using DataSourceBase::GetData;
+
+    DataModels GetChildDataPaths(QString const& id, bool archive) const override;
+    DataModels GetChildrenWithGeo(QString const& id, bool archive) const override;
+    DataModel GetData(QString const& id) const override;
+    ItemType GetType(QString const& id) const override;
+    int GetChildrenCount(QString const& id) const override;
+    void SetLocale(std::string const& locale) override;
+
+    std::vector<Cluster> GetAllClusters() const override;
+    // The new cluster's id, once its write has committed.
+    int AddNewCluster(Cluster const& cluster, std::vector<QString> const& photoIds) override;
+    void UpdateCluster(Cluster const& cluster, std::vector<QString> const& photoIds) override;
+    std::map<QString, std::int64_t> GetSimilarPhotoId() const override;
+    void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) override;
+
+private:
+    std::unique_ptr<SimilarDataImpl> m_similarStore;
+    std::unique_ptr<DataBaseImpl> m_catalogueStore;
+};
+
+} // namespace Kelvor::Brisken
