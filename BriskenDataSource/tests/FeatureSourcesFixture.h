@@ -10,6 +10,8 @@
 #include "BriskenDataSource/DataSource/SearchSourceImpl/SearchSource.h"
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataSource.h"
 
+#include "Velmora/Exception.h"
+
 namespace Kelvor::Brisken::Test {
 
 // The handler of the fixture that also keeps what the thumbnail source reported as stored.
