@@ -73,6 +73,14 @@ protected:
         return photo;
     }
 
+    // A photo of that name in a folder of its own, so that photos of one name can live side by side.
+    DataModel PhotoIn(QString const& folder, QString const& name, unsigned long long geoId = 0)
+    {
+        DataModel photo = Photo(folder + "/" + name, geoId);
+        photo.name = name;
+        return photo;
+    }
+
     void AddPhotos(DataModels const& photos) { features->AddDataToParent(SystemID::AllPhotos, photos, {}); }
 
     PreviewRecordingHandler previewHandler;
