@@ -203,6 +203,21 @@ TEST_F(SearchSourceTest, ABrokenStatementGivesNoSuggestionsAndALoggedFailure)
     EXPECT_EQ(features->SearchPhotos("a").size(), 1u);
 }
 
+TEST_F(SearchSourceTest, AFailedReadInsideTheCallersTransactionLeavesItsWritesToCommit)
+{
+    RunSql(*connection, "DROP VIEW album");
+    DataModel const photo = Photo("kept.jpg");
+    {
+        auto outer = features->Start("test: outer");
+        AddPhotos({photo});
+        EXPECT_TRUE(features->SearchAlbums("k").empty());
+        EXPECT_TRUE(features->GetChildDataSimple("x" + SystemID::SearchAlbums, false).empty());
+        features->SetLocale("no_SUCH");
+        outer->Commit();
+    }
+    EXPECT_EQ(Rows("SELECT count(*) FROM data WHERE id = :id", {{":id", photo.id}}), 1);
+}
+
 TEST_F(SearchPlacesTest, CitiesAndCountriesAreFoundByTheirNamesInTheLocale)
 {
     constexpr unsigned long long BERLIN_ID = 42460;
