@@ -78,4 +78,41 @@ TEST_F(DataSourceDataBaseSpecialTest, TagLookUpsFromSeveralThreads)
     EXPECT_EQ(wrong.load(), 0);
 }
 
+// The unordered folder is read with a statement of its own; it must list exactly what the
+// schema's statement over the album-and-tag view lists.
+TEST_F(DataSourceDataBaseSpecialTest, UnorderedPhotosAreThoseOfTheSchemasStatement)
+{
+    std::vector<DataModel> photos;
+    for (int i = 0; i < 8; ++i)
+        photos.push_back(Photo(QString("u%1.jpg").arg(i)));
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    DataModel const liveAlbum = Album("live");
+    DataModel const deletedAlbum = Album("deleted");
+    DataModel const markedAlbum = Album("deleted, marked");
+    source->AddDataToParent(SystemID::AllAlbums, DataModels{liveAlbum, deletedAlbum, markedAlbum}, {});
+    QString const liveTag = AddTag("live tag");
+    QString const deletedTag = AddTag("deleted tag");
+    source->AddChildrenToParents({{liveAlbum.id, {photos[0].id}}, {deletedAlbum.id, {photos[1].id}},
+                                  {markedAlbum.id, {photos[2].id, photos[3].id}}, {liveAlbum.id, {photos[3].id}}});
+    source->SetDataAttributes({{markedAlbum.id, {{1, ""}}}}, true);
+    source->DeleteData({deletedAlbum.id, markedAlbum.id, deletedTag, photos[7].id});
+    source->AddTags({photos[4].id}, {liveTag});
+    source->AddTags({photos[5].id}, {deletedTag});
+    auto const autoTags = source->GetChildDataSimple(SystemID::TagsAuto, false);
+    if (!autoTags.empty()) {
+        auto const folders = source->GetChildrenTyped(autoTags[0].id, ItemType::Album);
+        if (!folders.empty())
+            source->AddChildrenToParents({{folders[0].id, {photos[6].id}}});
+    }
+
+    QStringList const expected = Column(*connection, QString(DatabaseArtifact::SelectChildrenWithGeoUnordered)
+                                                         .replace("SELECT d.ID ID,", "SELECT d.ID ID, 1 ONE,"),
+                                        {{":id_locale_place", -1}, {":id_locale_country", -1}});
+    std::vector<QString> expectedIds(expected.begin(), expected.end());
+    EXPECT_EQ(Ids(source->GetChildrenWithGeo(SystemID::Unordered, false)), Sorted(expectedIds));
+    EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered), Count(*connection, DatabaseArtifact::SelectUnorderedCount));
+    EXPECT_EQ(Ids(source->GetChildrenWithGeo(SystemID::Unordered, false)),
+              Sorted({photos[1].id, photos[2].id, photos[5].id, photos[6].id}));
+}
+
 } // namespace Kelvor::Brisken::Test

@@ -123,6 +123,7 @@ int DataBaseIntermediary::GetProcessQueueMode(std::size_t index) const { return 
 
 void DataBaseIntermediary::SetData(std::vector<DataModel> const& data) { m_impl->data = data; }
 std::vector<DataModel> const& DataBaseIntermediary::GetData() const { return m_impl->data; }
+std::vector<DataModel> DataBaseIntermediary::TakeData() { return std::move(m_impl->data); }
 void DataBaseIntermediary::SetId(QString const& id) { m_impl->id = id; }
 void DataBaseIntermediary::SetType(ItemType type) { m_impl->type = type; }
 void DataBaseIntermediary::SetImportDate(QDateTime const& importDate) { m_impl->importDate = importDate; }

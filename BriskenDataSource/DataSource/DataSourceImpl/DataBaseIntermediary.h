@@ -65,6 +65,8 @@ public:
 
     void SetData(std::vector<DataModel> const& data);
     std::vector<DataModel> const& GetData() const;
+    // Moves the items out, for the source's answer; the carrier is left without items.
+    std::vector<DataModel> TakeData();
     void SetId(QString const& id);
     void SetType(ItemType type);
     void SetImportDate(QDateTime const& importDate);

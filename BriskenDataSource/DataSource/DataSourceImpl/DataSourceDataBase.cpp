@@ -135,7 +135,7 @@ DataModels DataSourceDataBase::GetChildDataSimple(QString const& id, bool archiv
     carrier.SetId(id);
     carrier.SetArchiveMode(archive);
     m_store->GetChildData(carrier);
-    return carrier.GetData();
+    return carrier.TakeData();
 }
 
 DataModels DataSourceDataBase::GetChildDataPaths(QString const& id, bool archive) const
@@ -144,7 +144,7 @@ DataModels DataSourceDataBase::GetChildDataPaths(QString const& id, bool archive
     carrier.SetId(id);
     carrier.SetArchiveMode(archive);
     m_store->GetChildDataPaths(carrier);
-    return carrier.GetData();
+    return carrier.TakeData();
 }
 
 DataModels DataSourceDataBase::GetChildrenByNames(QString const& id, std::vector<QString> const& names,
@@ -164,7 +164,7 @@ DataModels DataSourceDataBase::GetChildrenWithGeo(QString const& id, bool archiv
     carrier.SetId(id);
     carrier.SetArchiveMode(archive);
     m_store->GetChildDataWithGeo(carrier);
-    return carrier.GetData();
+    return carrier.TakeData();
 }
 
 DataModels DataSourceDataBase::GetChildrenTyped(QString const& id, ItemType type) const
@@ -173,7 +173,7 @@ DataModels DataSourceDataBase::GetChildrenTyped(QString const& id, ItemType type
     carrier.SetId(id);
     carrier.SetType(type);
     m_store->GetChildrenTyped(carrier);
-    return carrier.GetData();
+    return carrier.TakeData();
 }
 
 QString DataSourceDataBase::GetDataAttribute(QString const& id, DataAttributeId const& attribute) const
@@ -212,7 +212,7 @@ DataModels DataSourceDataBase::GetData(IdList&& ids) const
     m_store->GetDataModels(carrier);
     if (carrier.GetData().empty())
         ThrowNoData("DataSourceNoDataException: There is no data with specified id list!", nullptr);
-    return carrier.GetData();
+    return carrier.TakeData();
 }
 
 DataModels DataSourceDataBase::GetDataByPath(DataModels const& items) const
@@ -236,7 +236,7 @@ DataModels DataSourceDataBase::GetLastImportedNonAlbumedPhoto(QDateTime const& i
     DataBaseIntermediary carrier;
     carrier.SetImportDate(importTime);
     m_store->GetLastImportedNonAlbumedPhoto(carrier);
-    return carrier.GetData();
+    return carrier.TakeData();
 }
 
 ItemType DataSourceDataBase::GetType(QString const& id) const

@@ -45,7 +45,7 @@ DataModels DataSourceDataBaseSpecial::GetChildDataSimple(QString const& id, bool
     carrier.SetId(id);
     carrier.SetArchiveMode(archive);
     Store().GetChildrenLocalized(carrier);
-    return carrier.GetData();
+    return carrier.TakeData();
 }
 
 DataModels DataSourceDataBaseSpecial::GetChildrenWithGeo(QString const& id, bool archive) const
@@ -55,7 +55,7 @@ DataModels DataSourceDataBaseSpecial::GetChildrenWithGeo(QString const& id, bool
     DataBaseIntermediary carrier;
     carrier.SetArchiveMode(archive);
     Store().GetChildDataWithGeoUnordered(carrier);
-    return carrier.GetData();
+    return carrier.TakeData();
 }
 
 DataSourceDataBaseSpecial::AttributeMap DataSourceDataBaseSpecial::GetChildDataAttributes(

@@ -1,11 +1,10 @@
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
 
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/DatabaseArtifact/TempTableGuard.h"
 
 #include "BriskenInt/SystemID.h"
-
-#include "DataBase/DateText.h"
 
 #include "Velmora/Exception.h"
 #include "Velmora/Timer.h"
@@ -29,22 +28,6 @@ QVariant PathOrNull(ioPath const& path) { return path.empty() ? QVariant(QVarian
 ioPath PathFrom(QVariant const& value) { return ioPath(value.toString().toStdString()); }
 
 int ArchiveFlag(IDataBaseContainer const& container) { return container.GetArchiveMode() ? 1 : 0; }
-
-// Taken times are stored as local clock texts, import times as SQLite's CURRENT_TIMESTAMP (UTC).
-QDateTime DateTimeFrom(QVariant const& value, Qt::TimeSpec spec)
-{
-    if (value.isNull())
-        return {};
-    if (value.type() == QVariant::String)
-        return Ambrel::DateText::FromText(value.toString(), spec);
-    return value.toDateTime();
-}
-
-QDateTime ImportTimeFrom(QVariant const& value)
-{
-    QDateTime const utc = DateTimeFrom(value, Qt::UTC);
-    return utc.isValid() ? utc.toLocalTime() : utc;
-}
 
 // The write frame: one named transaction that joins an open one; a failure of the SQL layer is
 // logged with the label and passed on, after the transaction was released without commit.
@@ -77,6 +60,34 @@ void RunRead(char const* label, Body&& body)
     VLOG(30) << label << " time " << static_cast<double>(elapsed) / 1000.0 << " ms";
 }
 
+// The photos in no live album and in the photo folder of no live tag of the tags folder: the
+// condition of the schema's unordered statements, with the album-and-tag view (which SQLite walks
+// in full for every photo) replaced by one set of the photos that such folders hold.
+QString const UNORDERED_CONDITION = QStringLiteral(
+    "d.type = 0 AND d.is_deleted = 0 AND d.id NOT IN ( SELECT c.child FROM child c WHERE c.child IS NOT NULL AND "
+    "c.id IN ( SELECT a.child FROM child a JOIN data f ON f.id = a.child AND f.type = 2 AND f.is_deleted = 0 "
+    "WHERE a.id = :all_albums_id UNION ALL SELECT s.child FROM child g JOIN data t ON t.id = g.child AND "
+    "t.is_deleted = 0 JOIN child s ON s.id = t.id JOIN data f ON f.id = s.child AND f.type = 2 "
+    "WHERE g.id = :tags_id ) )");
+
+QString UnorderedCount() { return "SELECT count(d.id) CNT FROM data d WHERE " + UNORDERED_CONDITION; }
+
+QString UnorderedWithGeo()
+{
+    return "SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size FILE_SIZE, "
+           "d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID , COALESCE(t.description, p.name) GEO_PLACE_NAME, "
+           "COALESCE(t1.description, p1.name) GEO_COUNTRY_NAME FROM data d LEFT JOIN Place p ON p.id = d.geo_id "
+           "LEFT JOIN Place p1 ON p1.id = p.country LEFT JOIN Translation t on t.placeId = p.id AND t.localeId = "
+           ":id_locale_place LEFT JOIN Translation t1 on t1.placeId = p1.id AND t1.localeId = :id_locale_country "
+           "WHERE " +
+           UNORDERED_CONDITION;
+}
+
+QueryParameters UnorderedParameters()
+{
+    return {{":all_albums_id", SystemID::AllAlbums}, {":tags_id", SystemID::Tags}};
+}
+
 struct ItemColumns {
     explicit ItemColumns(Ambrel::ISQLReader const& reader)
         : id(reader.IndexOf("ID", true)), name(reader.IndexOf("NAME", true)), type(reader.IndexOf("TYPE", true)),
@@ -88,14 +99,14 @@ struct ItemColumns {
     int id, name, type, path, dateTime, fileSize, importTime;
 };
 
+// Taken times are stored as local clock texts, import times as SQLite's CURRENT_TIMESTAMP (UTC).
 void AddRow(IDataBaseContainer& container, Ambrel::ISQLReader const& reader, ItemColumns const& columns,
-            unsigned long long geoId, QString const& place, QString const& country)
+            StoredDateTimeReader& dates, unsigned long long geoId, QString const& place, QString const& country)
 {
     container.AddData(reader.Value(columns.id).toString(), reader.Value(columns.name).toString(),
                       reader.Value(columns.type).toInt(), PathFrom(reader.Value(columns.path)),
-                      DateTimeFrom(reader.Value(columns.dateTime), Qt::LocalTime),
-                      reader.Value(columns.fileSize).toULongLong(), ImportTimeFrom(reader.Value(columns.importTime)),
-                      geoId, place, country);
+                      dates.Local(reader.Value(columns.dateTime)), reader.Value(columns.fileSize).toULongLong(),
+                      dates.UtcAsLocal(reader.Value(columns.importTime)), geoId, place, country);
 }
 
 void AddTypeOnly(IDataBaseContainer& container, int type)
@@ -296,8 +307,9 @@ void DataBaseImpl::GetData(IDataBaseContainer& container, QueryParameters const&
 {
     reader.Exec(parameters);
     ItemColumns const columns(reader);
+    StoredDateTimeReader dates;
     while (reader.Next())
-        AddRow(container, reader, columns, 0, QString(), QString());
+        AddRow(container, reader, columns, dates, 0, QString(), QString());
 }
 
 void DataBaseImpl::GetShortData(IDataBaseContainer& container, QueryParameters const& parameters,
@@ -308,8 +320,9 @@ void DataBaseImpl::GetShortData(IDataBaseContainer& container, QueryParameters c
     int const geoId = reader.IndexOf("GEO_ID", false);
     int const place = reader.IndexOf("GEO_PLACE_NAME", false);
     int const country = reader.IndexOf("GEO_COUNTRY_NAME", false);
+    StoredDateTimeReader dates;
     while (reader.Next())
-        AddRow(container, reader, columns, geoId < 0 ? 0 : reader.Value(geoId).toULongLong(),
+        AddRow(container, reader, columns, dates, geoId < 0 ? 0 : reader.Value(geoId).toULongLong(),
                place < 0 ? QString() : reader.Value(place).toString(),
                country < 0 ? QString() : reader.Value(country).toString());
 }
@@ -503,8 +516,10 @@ void DataBaseImpl::GetChildrenTyped(IDataBaseContainer& container) const
 void DataBaseImpl::GetChildDataWithGeoUnordered(IDataBaseContainer& container) const
 {
     RunRead("DataBaseImpl: Get unordered children with geo", [&] {
-        GetShortData(container, {{":id_locale_place", m_localeId}, {":id_locale_country", m_localeId}},
-                     DatabaseArtifact::SelectChildrenWithGeoUnordered);
+        QueryParameters parameters = UnorderedParameters();
+        parameters.emplace_back(":id_locale_place", m_localeId);
+        parameters.emplace_back(":id_locale_country", m_localeId);
+        GetShortData(container, parameters, UnorderedWithGeo());
     });
 }
 
@@ -528,7 +543,7 @@ void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetUnorderedCount(IDataBaseContainer& container) const
 {
-    ReadCount(*m_connection, DatabaseArtifact::SelectUnorderedCount, {}, container);
+    ReadCount(*m_connection, UnorderedCount(), UnorderedParameters(), container);
 }
 
 void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const

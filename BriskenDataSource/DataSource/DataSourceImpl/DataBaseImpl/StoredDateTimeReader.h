@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QVariant>
+
+#include <unordered_map>
+
+namespace Kelvor::Brisken {
+
+// Turns the stored date-time texts ("yyyy-MM-dd hh:mm:ss", local clock for taken times, UTC for
+// import times) into QDateTime values fast enough for listings of a whole catalogue: the text is
+// parsed by hand and the local UTC offset is worked out once per day instead of once per row.
+// Values come back with that offset fixed (Qt::OffsetFromUTC): the local clock and the instant
+// of Qt::LocalTime, without asking the C library for the zone on every row. Days with a
+// daylight-saving switch get Qt::LocalTime values. One reader serves one listing on one thread.
+class StoredDateTimeReader {
+public:
+    // A value stored as local clock time; invalid for NULL or text that is no date-time.
+    QDateTime Local(QVariant const& value);
+    // A value stored in UTC, returned with the local clock.
+    QDateTime UtcAsLocal(QVariant const& value);
+
+private:
+    static bool Parse(QString const& text, QDate& date, QTime& time);
+    // The offset of local time from UTC in seconds that holds for the whole day, or false when it
+    // changes during the day (a daylight-saving switch).
+    bool DayOffset(QDate const& date, int& offset);
+
+    std::unordered_map<qint64, std::pair<bool, int>> m_dayOffsets;
+};
+
+} // namespace Kelvor::Brisken

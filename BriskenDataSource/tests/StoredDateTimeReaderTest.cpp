@@ -1,0 +1,67 @@
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
+
+#include "DataBase/DateText.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace Kelvor::Brisken::Test {
+
+namespace {
+
+// Runs the test in a zone with daylight-saving switches and restores the previous zone.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(char const* zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneGuard()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+TEST(StoredDateTimeReaderTest, ReadsTheSameTimesAsTheGeneralParserAcrossDaylightSavingSwitches)
+{
+    ZoneGuard zone("Europe/Berlin");
+    StoredDateTimeReader reader;
+    QDateTime const start(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int step = 0; step < 365 * 24 * 60 / 37; ++step) {
+        QString const text = start.addSecs(step * 37 * 60).toString("yyyy-MM-dd hh:mm:ss");
+        QDateTime const expected = Ambrel::DateText::FromText(text, Qt::LocalTime);
+        if (!expected.isValid())
+            continue; // a clock time that the spring switch skips
+        QDateTime const local = reader.Local(text);
+        ASSERT_EQ(local.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch()) << text.toStdString();
+        ASSERT_EQ(local.toString(Qt::ISODate).left(19), expected.toString(Qt::ISODate).left(19)) << text.toStdString();
+        QDateTime const imported = reader.UtcAsLocal(text);
+        QDateTime const importedExpected = Ambrel::DateText::FromText(text, Qt::UTC).toLocalTime();
+        ASSERT_EQ(imported.toMSecsSinceEpoch(), importedExpected.toMSecsSinceEpoch()) << text.toStdString();
+        ASSERT_EQ(imported.toString(Qt::ISODate).left(19), importedExpected.toString(Qt::ISODate).left(19))
+            << text.toStdString();
+    }
+}
+
+TEST(StoredDateTimeReaderTest, NullAndForeignTexts)
+{
+    StoredDateTimeReader reader;
+    EXPECT_FALSE(reader.Local(QVariant(QVariant::String)).isValid());
+    EXPECT_FALSE(reader.Local(QString("not a date")).isValid());
+    EXPECT_FALSE(reader.Local(QString("2021-02-30 10:00:00")).isValid());
+    EXPECT_EQ(reader.Local(QString("2021-03-04T05:06:07")), QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)));
+}
+
+} // namespace Kelvor::Brisken::Test
