@@ -4,6 +4,8 @@
 
 #include "TestSupport/LogCapture.h"
 
+#include <thread>
+
 namespace Kelvor::Brisken::Test {
 
 namespace {
@@ -51,9 +53,11 @@ TEST_F(FaceSourceTest, AFaceWithoutPersonMakesOneThatIsListedWithItsPhotos)
     features->SetLocale("de_DE");
     DataModels const items = features->GetChildDataPaths(PersonItem(anna), true);
     EXPECT_EQ(Ids(items), Sorted({photos[0].id, photos[0].id, photos[1].id}));
-    for (auto const& item : items)
-        if (item.id == photos[0].id)
+    for (auto const& item : items) {
+        if (item.id == photos[0].id) {
             EXPECT_EQ(item.geo.place, "Berlin (de)");
+        }
+    }
     EXPECT_EQ(features->GetChildrenCount(PersonItem(anna)), 3);
     EXPECT_EQ(features->GetChildrenCount(SystemID::Persons), 0);
 
@@ -138,6 +142,33 @@ TEST_F(FaceSourceTest, AFailedAddReachesTheCallerAndLeavesNothing)
     }
     EXPECT_EQ(PersonCount(), 0);
     EXPECT_EQ(Rows("SELECT count(*) FROM face"), 0);
+}
+
+// Each face is stored under the person made for it, also while other threads store faces.
+TEST_F(FaceSourceTest, FacesStoredFromSeveralThreadsEachGetTheirOwnNewPerson)
+{
+    constexpr int THREADS = 4;
+    constexpr int FACES = 25;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < THREADS; ++t)
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < FACES; ++i)
+                features->AddFace(Face(photos[t % 3], -1, QString("T%1-%2").arg(t).arg(i),
+                                       {static_cast<float>(t), static_cast<float>(i)}, i));
+        });
+    for (auto& worker : workers)
+        worker.join();
+
+    EXPECT_EQ(PersonCount(), THREADS * FACES);
+    std::vector<FaceDataModel> const faces = features->GetAllFaces();
+    ASSERT_EQ(faces.size(), static_cast<std::size_t>(THREADS * FACES));
+    for (auto const& face : faces) {
+        int const t = static_cast<int>(face.descriptor[0]);
+        int const i = static_cast<int>(face.descriptor[1]);
+        EXPECT_EQ(face.person_name, QString("T%1-%2").arg(t).arg(i));
+        EXPECT_EQ(face.rect.first.x, i);
+        EXPECT_EQ(features->GetPreviewFaceData(PersonItem(face.person_id)).face_id, face.face_id);
+    }
 }
 
 TEST(FaceStoreWithoutFaceTables, EveryOperationFailsCleanly)
