@@ -3,6 +3,7 @@
 #include "BriskenDataSource/DataSource/DataSourceException.h"
 
 #include "TestSupport/LogCapture.h"
+#include "TestSupport/PhotoMaker.h"
 
 #include <QThread>
 
@@ -248,6 +249,21 @@ TEST_F(DataBaseImplTest, UpdatesRewriteItemsAndAttributes)
     source->SetDataAttributes({{photo.id, {{7, "b"}, {7, "c"}}}}, false);
     EXPECT_EQ(source->GetDataAttribute(photo.id, 7), "c");
     EXPECT_EQ(Rows("SELECT count(*) FROM data_attr WHERE id_data = 'unknown'"), 0);
+}
+
+TEST_F(DataBaseImplTest, UpdatesTakeAMissingTakenTimeFromTheFile)
+{
+    DataModel photo = Photo("exif.jpg");
+    DataModel junk = Photo("junk.jpg", 0, true);
+    TestSupport::WriteImage(TestSupport::QuadrantImage(16, 16), photo.path.toQString());
+    TestSupport::WriteExif(photo.path.toQString(), {{"Photo", "DateTimeOriginal", "2019:07:08 09:10:11"}});
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo, junk}, {});
+    photo.date_time = QDateTime();
+    junk.date_time = QDateTime();
+    source->UpdateData({photo, junk});
+    EXPECT_EQ(source->GetData(photo.id).date_time, QDateTime(QDate(2019, 7, 8), QTime(9, 10, 11)));
+    EXPECT_FALSE(source->GetData(junk.id).date_time.isValid());
+    EXPECT_EQ(source->GetData(junk.id).file_size, 17u);
 }
 
 TEST_F(DataBaseImplTest, CopiedParentsTakeTheSourcesNumbers)

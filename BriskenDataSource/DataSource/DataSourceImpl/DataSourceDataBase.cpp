@@ -5,6 +5,9 @@
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseIntermediary.h"
 
 #include "BriskenInt/SystemID.h"
+#include "BriskenUtil/Util/PhotoMetadata.h"
+
+#include <glog/logging.h>
 
 namespace Kelvor::Brisken {
 
@@ -21,10 +24,17 @@ constexpr DataAttributeId ICON_ATTRIBUTE = 2;
     BOOST_THROW_EXCEPTION(AddStack(e));
 }
 
-// The taken time of a file for an item that has none. The photo metadata reader of the shared
-// utilities is not linked into this library yet, so no time is made up: the item keeps an
-// invalid one.
-QDateTime FileDateTime(ioPath const&) { return {}; }
+// The taken time of a file for an item that has none. A file whose metadata cannot be read keeps
+// the item without a taken time; its other facts are still written.
+QDateTime FileDateTime(ioPath const& path)
+{
+    try {
+        return Util::GetFileDateTime(path);
+    } catch (Exception const& e) {
+        LOG(WARNING) << "No taken time read from " << path.utf8string() << ": " << DescriptionOrDefault(e);
+        return {};
+    }
+}
 
 DataModel WithFileFacts(DataModel item)
 {
