@@ -114,6 +114,7 @@ public:
     static QString const SelectDataByPerson;
     static QString const SelectPersonChildrenCount;
     static QString const SelectAllPersons;
+    static QString const SelectPerson;
     static QString const SelectAllFaces;
     static QString const InsertUndoItem;
     static QString const InsertUndoStrDataRename;

@@ -152,6 +152,8 @@ QString const DatabaseArtifact::SelectDataByPerson =
     QStringLiteral("SELECT d.id AS ID, d.name AS NAME, d.type AS TYPE, d.path AS PATH, d.date_time DATE_TIME, d.file_size FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id AS GEO_ID, COALESCE(t1.description, p.name) AS PLACE_NAME, t2.description AS COUNTRY_NAME FROM data AS d JOIN face AS f ON f.id_person = :id_person AND d.id = f.id_data LEFT JOIN Place AS p ON d.geo_id = p.id LEFT JOIN Place as p1 ON p1.id = p.country LEFT JOIN Translation as t1 ON p.id = t1.placeID AND t1.localeID = :id_locale LEFT JOIN Translation AS t2 ON p.country = t2.placeID AND t2.localeID = :id_locale WHERE d.is_deleted = 0");
 QString const DatabaseArtifact::SelectPersonChildrenCount =
     QStringLiteral("SELECT count(f.id_face) FROM face AS f JOIN data AS d ON d.id = f.id_data AND d.is_deleted = 0 WHERE f.id_person = :id_person");
+QString const DatabaseArtifact::SelectPerson =
+    QStringLiteral("SELECT p.id AS ID, p.name AS NAME FROM person AS p WHERE p.id = :id_person");
 QString const DatabaseArtifact::SelectAllPersons =
     QStringLiteral("SELECT p.id AS ID, p.name AS NAME FROM person AS p");
 QString const DatabaseArtifact::SelectAllFaces =

@@ -65,7 +65,7 @@ TEST_F(FaceSourceTest, AFaceWithoutPersonMakesOneThatIsListedWithItsPhotos)
     DataModel const folder = features->GetData(SystemID::Persons);
     EXPECT_EQ(folder.name, "Persons");
     EXPECT_EQ(static_cast<int>(folder.type), 8);
-    EXPECT_EQ(features->GetType(PersonItem(anna)), static_cast<ItemType>(7));
+    EXPECT_EQ(features->GetType(PersonItem(anna)), ItemType::Person);
 }
 
 TEST_F(FaceSourceTest, AllFacesComeByFaceIdWithDescriptorsOfAHundredAndTwentyEightElements)

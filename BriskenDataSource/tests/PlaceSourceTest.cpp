@@ -82,7 +82,7 @@ TEST_F(PlaceSourceTest, IdsThatNameNoCountry)
     EXPECT_TRUE(features->GetChildDataSimple(notANumber, false).empty());
     EXPECT_EQ(features->GetChildrenCount(notANumber), 0);
     EXPECT_EQ(features->GetData(notANumber).id, "0" + SystemID::Places);
-    EXPECT_EQ(features->GetType(SystemID::Places), static_cast<ItemType>(4));
+    EXPECT_EQ(features->GetType(SystemID::Places), ItemType::PlacesFolder);
     EXPECT_EQ(features->GetType(notANumber), ItemType::Place);
     auto const places = PlaceSource::Create(PlaceImpl::Create(connection));
     EXPECT_EQ(places->GetType("12" + SystemID::Places.toUpper()), ItemType::Photo);

@@ -55,7 +55,7 @@ TEST(UpdateStatTest, ItemKinds)
     EXPECT_EQ(UpdateStat(ItemType::Album, {}), (Params{{Handler::KEY_ITEM_TYPE, Handler::VAL_ITEM_TYPE_ALBUM}}));
     EXPECT_EQ(UpdateStat(ItemType::Place, {}), (Params{{Handler::KEY_ITEM_TYPE, Handler::VAL_ITEM_TYPE_PLACE}}));
     Params const before{{"own", "value"}};
-    EXPECT_EQ(UpdateStat(static_cast<ItemType>(7), Params(before)), before);
+    EXPECT_EQ(UpdateStat(ItemType::Person, Params(before)), before);
 }
 
 TEST(UpdateStatTest, RenameRules)

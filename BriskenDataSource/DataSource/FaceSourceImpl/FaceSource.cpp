@@ -73,9 +73,9 @@ DataModel FaceSource::GetData(QString const& id) const
 ItemType FaceSource::GetType(QString const& id) const
 {
     if (id == SystemID::Persons)
-        return static_cast<ItemType>(8);
+        return ItemType::PersonsFolder;
     if (id.endsWith(SystemID::Persons))
-        return static_cast<ItemType>(7);
+        return ItemType::Person;
     return ItemType::Photo;
 }
 

@@ -42,7 +42,7 @@ DataModel PlaceSource::GetData(QString const& id) const
 ItemType PlaceSource::GetType(QString const& id) const
 {
     if (id == SystemID::Places)
-        return static_cast<ItemType>(4);
+        return ItemType::PlacesFolder;
     if (id.endsWith(SystemID::Places))
         return ItemType::Place;
     return ItemType::Photo;

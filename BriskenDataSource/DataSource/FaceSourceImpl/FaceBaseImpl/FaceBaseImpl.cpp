@@ -17,7 +17,6 @@ constexpr int PERSON_TYPE = 7;
 constexpr int PERSONS_FOLDER_TYPE = 8;
 constexpr int DESCRIPTOR_SIZE = 128;
 
-QString const SelectPerson = QStringLiteral("SELECT p.id AS ID, p.name AS NAME FROM person AS p WHERE p.id = :id_person");
 
 // The person number in front of the Persons GUID; 0 for text that is no number.
 int GetPersonId(IFaceBaseContainer const& container)
@@ -123,7 +122,7 @@ void FaceBaseImpl::GetData(IFaceBaseContainer& container) const
 void FaceBaseImpl::GetPerson(IFaceBaseContainer& container) const
 {
     Frame::Read("FaceBaseImpl: Get person", [&] {
-        auto reader = m_connection->Read(SelectPerson, true);
+        auto reader = m_connection->Read(DatabaseArtifact::SelectPerson, true);
         reader->Exec({{":id_person", GetPersonId(container)}});
         AddPersonRows(*reader, container);
     });
