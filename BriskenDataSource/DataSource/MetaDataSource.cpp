@@ -2,7 +2,11 @@
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataSourceDataBaseSpecial.h"
-#include "BriskenDataSource/DataSource/UnavailableSource.h"
+#include "BriskenDataSource/DataSource/FaceSourceImpl/FaceSource.h"
+#include "BriskenDataSource/DataSource/PlaceSourceImpl/PlaceSource.h"
+#include "BriskenDataSource/DataSource/PreviewSourceImpl/PreviewSource.h"
+#include "BriskenDataSource/DataSource/SearchSourceImpl/SearchSource.h"
+#include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataSource.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -76,11 +80,16 @@ std::unique_ptr<IDataSource> MetaDataSource::Create(SP<Ambrel::IDataBaseConnecti
                          DataSourceDataBaseSpecial::Create(
                              DataBaseImpl::Create(connection, static_cast<IDataSourceCheckHandler const&>(handler)),
                              static_cast<IDataSourceEventHandler&>(handler)));
-    sources.emplace_back(DataSourceType::Faces, UnavailableSource::Create("Persons and faces"));
-    sources.emplace_back(DataSourceType::Places, UnavailableSource::Create("Places"));
-    sources.emplace_back(DataSourceType::Previews, UnavailableSource::Create("Thumbnails"));
-    sources.emplace_back(DataSourceType::Search, UnavailableSource::Create("Searches"));
-    sources.emplace_back(DataSourceType::Similar, UnavailableSource::Create("Similar photos"));
+    sources.emplace_back(DataSourceType::Faces, FaceSource::Create(FaceBaseImpl::Create(connection)));
+    sources.emplace_back(DataSourceType::Places, PlaceSource::Create(PlaceImpl::Create(connection)));
+    sources.emplace_back(DataSourceType::Previews,
+                         PreviewSource::Create(PreviewImpl::Create(connection),
+                                               static_cast<IPreviewSourceEventHandler&>(handler)));
+    sources.emplace_back(DataSourceType::Search, SearchSource::Create(SearchImpl::Create(connection)));
+    sources.emplace_back(DataSourceType::Similar,
+                         SimilarDataSource::Create(
+                             SimilarDataImpl::Create(connection),
+                             DataBaseImpl::Create(connection, static_cast<IDataSourceCheckHandler const&>(handler))));
     return std::make_unique<MetaDataSource>(std::move(sources));
 }
 

@@ -68,12 +68,15 @@ TEST_F(MetaDataSourceTest, CatalogueLifeThroughTheRoutingSourceAlone)
     EXPECT_EQ(links[0].second, Sorted({photos[0].id, photos[1].id}));
     QString const tag = AddTag("Sea");
 
-    // Children of every system item: the catalogue's own folders answer, the feature folders are
-    // not available in this build yet.
+    // Children of every system item. The feature folders answer only what their sources serve: the
+    // similar photos only their queries with places.
     for (QString const& id : SystemItems()) {
         SCOPED_TRACE(id.toStdString());
         if (IsFeatureFolder(id)) {
-            EXPECT_THROW(source->GetChildDataSimple(id, false), DataSourceNotAvailableException);
+            if (id == SystemID::SimilarPhotos)
+                EXPECT_NO_THROW(source->GetChildrenWithGeo(id, false));
+            else
+                EXPECT_NO_THROW(source->GetChildDataSimple(id, false));
             continue;
         }
         EXPECT_NO_THROW(source->GetChildDataSimple(id, false));
@@ -168,26 +171,21 @@ TEST_F(MetaDataSourceTest, OutsideTextsAreStoredAndFoundExactly)
     EXPECT_EQ(byPath[0].path, photo.path);
 }
 
-TEST_F(MetaDataSourceTest, FeatureIdsGoToTheirSourcesAndReportThatTheyAreMissing)
+TEST_F(MetaDataSourceTest, FeatureIdsGoToTheirSources)
 {
-    QString const ids[] = {SystemID::Persons, "17" + SystemID::Persons, "3" + SystemID::Places, SystemID::SimilarPhotos,
-                           "Sea" + SystemID::SearchTags};
-    for (QString const& id : ids) {
-        SCOPED_TRACE(id.toStdString());
-        try {
-            source->GetData(id);
-            ADD_FAILURE() << "no error";
-        } catch (DataSourceNotAvailableException const& e) {
-            EXPECT_NE(GetDescription(e).find("not available yet"), std::string::npos);
-        }
-    }
+    EXPECT_EQ(source->GetData(SystemID::Persons).id, SystemID::Persons);
+    EXPECT_THROW(source->GetData("17" + SystemID::Persons), DataSourceNoDataException);
+    EXPECT_EQ(source->GetData("3" + SystemID::Places).id, "0" + SystemID::Places);
+    EXPECT_EQ(source->GetData(SystemID::SimilarPhotos).id, SystemID::SimilarPhotos);
+    // The search source makes up no records of its folders.
+    EXPECT_THROW(source->GetData("Sea" + SystemID::SearchTags), std::runtime_error);
     // Only equality routes to the similar photos; a longer id belongs to the catalogue.
     EXPECT_THROW(source->GetData("x" + SystemID::SimilarPhotos), DataSourceNoDataException);
     EXPECT_THROW(source->GetData(QString()), DataSourceNoDataException);
-    EXPECT_THROW(source->SearchPhotos("a"), DataSourceNotAvailableException);
-    EXPECT_THROW(source->GetAllFaces(), DataSourceNotAvailableException);
-    EXPECT_THROW(source->GetPreviewCache({}), DataSourceNotAvailableException);
-    EXPECT_THROW(source->GetAllClusters(), DataSourceNotAvailableException);
+    EXPECT_TRUE(source->SearchPhotos("a").empty());
+    EXPECT_TRUE(source->GetAllFaces().empty());
+    EXPECT_TRUE(source->GetPreviewCache({}).empty());
+    EXPECT_TRUE(source->GetAllClusters().empty());
     EXPECT_NO_THROW(source->SetLocale("de_DE"));
 }
 
