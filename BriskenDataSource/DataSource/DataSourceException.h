@@ -15,7 +15,4 @@ class DataSourceException : public virtual Exception {};
 // A look-up by id that found nothing.
 class DataSourceNoDataException : public virtual DataSourceException {};
 
-// A request for a feature whose store is not part of this build yet.
-class DataSourceNotAvailableException : public virtual DataSourceException {};
-
 } // namespace Kelvor::Brisken
