@@ -1,6 +1,7 @@
 #include "DataBase/SQLiteConnection.h"
 
 #include "DataBase/SQLQueryRead.h"
+#include "DataBase/SQLiteStatementRead.h"
 #include "DataBase/SQLTransaction.h"
 #include "DataBase/SQLTransactionWrapper.h"
 #include "DataBase/UnicodeLower.h"
@@ -185,6 +186,10 @@ std::unique_ptr<ISQLTransaction> SQLiteConnection::StartTransaction(std::string 
 
 std::unique_ptr<ISQLReader> SQLiteConnection::Read(QString const& statement, bool forwardOnly) const
 {
+    if (forwardOnly) {
+        if (auto reader = SQLiteStatementRead::Create(statement, m_impl->database, m_impl->lock))
+            return reader;
+    }
     return std::make_unique<SQLQueryRead>(statement, m_impl->database, m_impl->lock, forwardOnly);
 }
 

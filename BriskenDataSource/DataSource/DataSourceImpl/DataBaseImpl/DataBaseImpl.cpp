@@ -99,15 +99,32 @@ struct ItemColumns {
     int id, name, type, path, dateTime, fileSize, importTime;
 };
 
-// Taken times are stored as local clock texts, import times as SQLite's CURRENT_TIMESTAMP (UTC).
-void AddRow(IDataBaseContainer& container, Ambrel::ISQLReader const& reader, ItemColumns const& columns,
-            StoredDateTimeReader& dates, unsigned long long geoId, QString const& place, QString const& country)
+// A path column read as its UTF-8 text straight into the path, without a QString in between.
+ioPath PathAt(Ambrel::ISQLReader const& reader, int column, std::string& buffer)
 {
-    container.AddData(reader.Value(columns.id).toString(), reader.Value(columns.name).toString(),
-                      reader.Value(columns.type).toInt(), PathFrom(reader.Value(columns.path)),
-                      dates.Local(reader.Value(columns.dateTime)), reader.Value(columns.fileSize).toULongLong(),
-                      dates.UtcAsLocal(reader.Value(columns.importTime)), geoId, place, country);
+    if (reader.Utf8(column, buffer))
+        return ioPath(buffer);
+    return PathFrom(reader.Value(column));
 }
+
+// Taken times are stored as local clock texts, import times as SQLite's CURRENT_TIMESTAMP (UTC).
+struct RowReader {
+    explicit RowReader(Ambrel::ISQLReader const& sqlReader) : reader(sqlReader), columns(sqlReader) {}
+
+    void AddRow(IDataBaseContainer& container, unsigned long long geoId, QString const& place,
+                QString const& country)
+    {
+        container.AddData(reader.Text(columns.id), reader.Text(columns.name), reader.Value(columns.type).toInt(),
+                          PathAt(reader, columns.path, pathBuffer), dates.Local(reader, columns.dateTime),
+                          reader.Value(columns.fileSize).toULongLong(), dates.UtcAsLocal(reader, columns.importTime),
+                          geoId, place, country);
+    }
+
+    Ambrel::ISQLReader const& reader;
+    ItemColumns const columns;
+    StoredDateTimeReader dates;
+    std::string pathBuffer;
+};
 
 void AddTypeOnly(IDataBaseContainer& container, int type)
 {
@@ -306,25 +323,22 @@ void DataBaseImpl::GetData(IDataBaseContainer& container, QueryParameters const&
                            Ambrel::ISQLReader& reader) const
 {
     reader.Exec(parameters);
-    ItemColumns const columns(reader);
-    StoredDateTimeReader dates;
+    RowReader rows(reader);
     while (reader.Next())
-        AddRow(container, reader, columns, dates, 0, QString(), QString());
+        rows.AddRow(container, 0, QString(), QString());
 }
 
 void DataBaseImpl::GetShortData(IDataBaseContainer& container, QueryParameters const& parameters,
                                 Ambrel::ISQLReader& reader) const
 {
     reader.Exec(parameters);
-    ItemColumns const columns(reader);
+    RowReader rows(reader);
     int const geoId = reader.IndexOf("GEO_ID", false);
     int const place = reader.IndexOf("GEO_PLACE_NAME", false);
     int const country = reader.IndexOf("GEO_COUNTRY_NAME", false);
-    StoredDateTimeReader dates;
     while (reader.Next())
-        AddRow(container, reader, columns, dates, geoId < 0 ? 0 : reader.Value(geoId).toULongLong(),
-               place < 0 ? QString() : reader.Value(place).toString(),
-               country < 0 ? QString() : reader.Value(country).toString());
+        rows.AddRow(container, geoId < 0 ? 0 : reader.Value(geoId).toULongLong(),
+                    place < 0 ? QString() : reader.Text(place), country < 0 ? QString() : reader.Text(country));
 }
 
 void DataBaseImpl::GetShortData(IDataBaseContainer& container, QueryParameters const& parameters,

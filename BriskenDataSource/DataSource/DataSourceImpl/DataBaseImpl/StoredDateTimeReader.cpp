@@ -6,11 +6,17 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-bool Digits(QString const& text, int from, int count, int& value)
+int Size(QString const& text) { return text.size(); }
+int Size(std::string const& text) { return static_cast<int>(text.size()); }
+ushort At(QString const& text, int i) { return text.at(i).unicode(); }
+ushort At(std::string const& text, int i) { return static_cast<unsigned char>(text[i]); }
+
+template <class Text>
+bool Digits(Text const& text, int from, int count, int& value)
 {
     value = 0;
     for (int i = from; i < from + count; ++i) {
-        ushort const c = text.at(i).unicode();
+        ushort const c = At(text, i);
         if (c < '0' || c > '9')
             return false;
         value = value * 10 + (c - '0');
@@ -25,10 +31,11 @@ qint64 ClockMSecs(QDate const& date, QTime const& time)
 
 } // namespace
 
-bool StoredDateTimeReader::Parse(QString const& text, QDate& date, QTime& time)
+template <class Text>
+bool StoredDateTimeReader::Parse(Text const& text, QDate& date, QTime& time)
 {
-    if (text.size() != 19 || text.at(4) != '-' || text.at(7) != '-' || (text.at(10) != ' ' && text.at(10) != 'T') ||
-        text.at(13) != ':' || text.at(16) != ':')
+    if (Size(text) != 19 || At(text, 4) != '-' || At(text, 7) != '-' || (At(text, 10) != ' ' && At(text, 10) != 'T') ||
+        At(text, 13) != ':' || At(text, 16) != ':')
         return false;
     int y, mo, d, h, mi, s;
     if (!Digits(text, 0, 4, y) || !Digits(text, 5, 2, mo) || !Digits(text, 8, 2, d) || !Digits(text, 11, 2, h) ||
@@ -41,12 +48,19 @@ bool StoredDateTimeReader::Parse(QString const& text, QDate& date, QTime& time)
 
 bool StoredDateTimeReader::DayOffset(QDate const& date, int& offset)
 {
-    auto found = m_dayOffsets.find(date.toJulianDay());
+    qint64 const day = date.toJulianDay();
+    // Rows of one listing mostly fall on the day of the row before.
+    if (m_lastDay && m_lastDay->first == day) {
+        offset = m_lastDay->second.second;
+        return m_lastDay->second.first;
+    }
+    auto found = m_dayOffsets.find(day);
     if (found == m_dayOffsets.end()) {
         int const first = QDateTime(date, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
         int const last = QDateTime(date, QTime(23, 59, 59), Qt::LocalTime).offsetFromUtc();
-        found = m_dayOffsets.emplace(date.toJulianDay(), std::make_pair(first == last, first)).first;
+        found = m_dayOffsets.emplace(day, std::make_pair(first == last, first)).first;
     }
+    m_lastDay = &*found;
     offset = found->second.second;
     return found->second.first;
 }
@@ -62,6 +76,11 @@ QDateTime StoredDateTimeReader::Local(QVariant const& value)
     QTime time;
     if (!Parse(text, date, time))
         return Ambrel::DateText::FromText(text, Qt::LocalTime);
+    return LocalFromParts(date, time);
+}
+
+QDateTime StoredDateTimeReader::LocalFromParts(QDate const& date, QTime const& time)
+{
     int offset = 0;
     if (!DayOffset(date, offset))
         return QDateTime(date, time, Qt::LocalTime);
@@ -80,6 +99,11 @@ QDateTime StoredDateTimeReader::UtcAsLocal(QVariant const& value)
                                                                : value.toDateTime();
         return utc.isValid() ? utc.toLocalTime() : utc;
     }
+    return UtcFromParts(date, time);
+}
+
+QDateTime StoredDateTimeReader::UtcFromParts(QDate const& date, QTime const& time)
+{
     qint64 const utcMSecs = ClockMSecs(date, time);
     int offset = 0;
     int localOffset = 0;
@@ -89,6 +113,36 @@ QDateTime StoredDateTimeReader::UtcAsLocal(QVariant const& value)
             return QDateTime::fromMSecsSinceEpoch(utcMSecs, Qt::OffsetFromUTC, offset);
     }
     return QDateTime(date, time, Qt::UTC).toLocalTime();
+}
+
+template <class Convert, class Fallback>
+QDateTime StoredDateTimeReader::FromReader(Ambrel::ISQLReader const& reader, int column, Column& state,
+                                           Convert convert, Fallback fallback)
+{
+    QDate date;
+    QTime time;
+    if (!reader.Utf8(column, state.text) || !Parse(state.text, date, time))
+        return fallback(reader.Value(column));
+    if (state.hasLast && state.text == state.lastText)
+        return state.last;
+    state.last = convert(date, time);
+    state.lastText = state.text;
+    state.hasLast = true;
+    return state.last;
+}
+
+QDateTime StoredDateTimeReader::Local(Ambrel::ISQLReader const& reader, int column)
+{
+    return FromReader(
+        reader, column, m_local, [this](QDate const& d, QTime const& t) { return LocalFromParts(d, t); },
+        [this](QVariant const& value) { return Local(value); });
+}
+
+QDateTime StoredDateTimeReader::UtcAsLocal(Ambrel::ISQLReader const& reader, int column)
+{
+    return FromReader(
+        reader, column, m_utc, [this](QDate const& d, QTime const& t) { return UtcFromParts(d, t); },
+        [this](QVariant const& value) { return UtcAsLocal(value); });
 }
 
 } // namespace Kelvor::Brisken

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "DataBase/ISQLReader.h"
+
 #include <QDateTime>
 #include <QVariant>
 
+#include <string>
 #include <unordered_map>
 
 namespace Kelvor::Brisken {
@@ -19,14 +22,35 @@ public:
     QDateTime Local(QVariant const& value);
     // A value stored in UTC, returned with the local clock.
     QDateTime UtcAsLocal(QVariant const& value);
+    // The same as Local(reader.Value(column)) and UtcAsLocal(reader.Value(column)), reading the
+    // stored text as bytes; a text equal to the one of the row before gives that row's value again.
+    QDateTime Local(Ambrel::ISQLReader const& reader, int column);
+    QDateTime UtcAsLocal(Ambrel::ISQLReader const& reader, int column);
 
 private:
-    static bool Parse(QString const& text, QDate& date, QTime& time);
+    struct Column {
+        std::string text;
+        std::string lastText;
+        QDateTime last;
+        bool hasLast = false;
+    };
+
+    template <class Text>
+    static bool Parse(Text const& text, QDate& date, QTime& time);
+    QDateTime LocalFromParts(QDate const& date, QTime const& time);
+    QDateTime UtcFromParts(QDate const& date, QTime const& time);
+    template <class Convert, class Fallback>
+    QDateTime FromReader(Ambrel::ISQLReader const& reader, int column, Column& state, Convert convert,
+                         Fallback fallback);
     // The offset of local time from UTC in seconds that holds for the whole day, or false when it
     // changes during the day (a daylight-saving switch).
     bool DayOffset(QDate const& date, int& offset);
 
     std::unordered_map<qint64, std::pair<bool, int>> m_dayOffsets;
+    // Elements of an unordered_map keep their address while others are added.
+    std::pair<qint64 const, std::pair<bool, int>> const* m_lastDay = nullptr;
+    Column m_local;
+    Column m_utc;
 };
 
 } // namespace Kelvor::Brisken

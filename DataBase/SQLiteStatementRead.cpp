@@ -1,0 +1,290 @@
+#include "DataBase/SQLiteStatementRead.h"
+
+#include "DataBase/DateText.h"
+
+#include "Velmora/Exception.h"
+
+#include <QSqlDriver>
+#include <QTime>
+
+#include <glog/logging.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <vector>
+
+namespace Kelvor::Ambrel {
+
+namespace {
+
+sqlite3* HandleOf(QSqlDatabase const& database)
+{
+    if (!database.isOpen() || !database.driver())
+        return nullptr;
+    QVariant const handle = database.driver()->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+bool BlankTail(char const* tail)
+{
+    for (; tail && *tail; ++tail)
+        if (!std::strchr(" \t\n\r\v\f", *tail))
+            return false;
+    return true;
+}
+
+// Qt binds by the ":name" placeholders that it finds itself; any other form it counts differently.
+bool OnlyColonPlaceholders(sqlite3_stmt* statement)
+{
+    int const count = sqlite3_bind_parameter_count(statement);
+    for (int i = 1; i <= count; ++i) {
+        char const* const name = sqlite3_bind_parameter_name(statement, i);
+        if (!name || name[0] != ':')
+            return false;
+    }
+    return true;
+}
+
+bool IsAscii(char const* text, int size)
+{
+    unsigned char const* bytes = reinterpret_cast<unsigned char const*>(text);
+    unsigned char any = 0;
+    for (int i = 0; i < size; ++i)
+        any |= bytes[i];
+    return any < 0x80;
+}
+
+// The conversions of Qt's SQLite driver, value by value, so that both paths store the same.
+int BindValue(sqlite3_stmt* statement, int index, QVariant const& value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(statement, index);
+    switch (value.userType()) {
+    case QMetaType::QByteArray: {
+        QByteArray const* bytes = static_cast<QByteArray const*>(value.constData());
+        return sqlite3_bind_blob(statement, index, bytes->constData(), bytes->size(), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(statement, index, value.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, index, value.toLongLong());
+    case QMetaType::QTime: {
+        QString const text = value.toTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+        return sqlite3_bind_text16(statement, index, text.utf16(), text.size() * int(sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QString: {
+        QString const* text = static_cast<QString const*>(value.constData());
+        return sqlite3_bind_text16(statement, index, text->utf16(), text->size() * int(sizeof(QChar)),
+                                   SQLITE_TRANSIENT);
+    }
+    default: {
+        QString const text = value.toString();
+        return sqlite3_bind_text16(statement, index, text.utf16(), text.size() * int(sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+} // namespace
+
+struct SQLiteStatementRead::Impl {
+    // First member, so that it is let go last, after the statement was finalised.
+    std::unique_lock<std::recursive_mutex> lock;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    QString text;
+    std::vector<QString> columns;
+    bool firstRowPending = false;
+    bool onRow = false;
+    bool done = true;
+
+    explicit Impl(std::recursive_mutex& mutex) : lock(mutex) {}
+    ~Impl() { Finalize(); }
+
+    void Finalize()
+    {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+
+    // The text of the errors of Qt's driver: what failed, the statement, SQLite's message.
+    [[noreturn]] void Throw(char const* what) const
+    {
+        VELMORA_THROW(Exception, (QString::fromLatin1(what) + "\n" + text + "\n" +
+                                  QString::fromUtf8(sqlite3_errmsg(db)))
+                                     .toStdString());
+    }
+
+    void Bind(QueryParameters const& parameters)
+    {
+        for (auto const& [name, value] : parameters) {
+            int const index = sqlite3_bind_parameter_index(statement, name.toUtf8().constData());
+            // Qt ignores a name that the statement does not hold.
+            if (index == 0)
+                continue;
+            if (BindValue(statement, index, DateText::ToBindable(value)) != SQLITE_OK)
+                Throw("Unable to bind parameters");
+        }
+    }
+
+    void ReadColumnNames()
+    {
+        if (!columns.empty())
+            return;
+        int const count = sqlite3_column_count(statement);
+        columns.reserve(count);
+        // Qt's record drops double quotes from the names.
+        for (int i = 0; i < count; ++i)
+            columns.push_back(QString::fromUtf8(sqlite3_column_name(statement, i)).remove(QLatin1Char('"')));
+    }
+
+    // Returns false at the end; a failing step ends the rows as in Qt's driver, whose next() only
+    // returns false. The message goes to the log.
+    bool Step(bool first)
+    {
+        int const result = sqlite3_step(statement);
+        if (result == SQLITE_ROW)
+            return true;
+        done = true;
+        if (result == SQLITE_DONE) {
+            sqlite3_reset(statement);
+            return false;
+        }
+        if (first) {
+            QString const message = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_reset(statement);
+            VELMORA_THROW(Exception, ("Unable to fetch row\n" + text + "\n" + message).toStdString());
+        }
+        LOG(ERROR) << "Unable to fetch row: " << sqlite3_errmsg(db) << "\n" << text.toStdString();
+        sqlite3_reset(statement);
+        return false;
+    }
+
+    bool OnColumn(int column) const { return onRow && column >= 0 && column < static_cast<int>(columns.size()); }
+
+    // The stored UTF-8 bytes of a TEXT value. The byte count comes first: it turns the text into
+    // UTF-8 when it is not already; the blob pointer then gives those bytes without the copy that
+    // sqlite3_column_text makes to terminate them.
+    char const* Bytes(int column, int& size) const
+    {
+        size = sqlite3_column_bytes(statement, column);
+        return size == 0 ? "" : static_cast<char const*>(sqlite3_column_blob(statement, column));
+    }
+
+    QString Text(int column) const
+    {
+        int size = 0;
+        char const* const utf8 = Bytes(column, size);
+        if (IsAscii(utf8, size))
+            return QString::fromLatin1(utf8, size);
+        // Anything else exactly as Qt reads it: SQLite's own UTF-16 form.
+        auto const* utf16 = static_cast<QChar const*>(sqlite3_column_text16(statement, column));
+        return QString(utf16, sqlite3_column_bytes16(statement, column) / int(sizeof(QChar)));
+    }
+};
+
+std::unique_ptr<ISQLReader> SQLiteStatementRead::Create(QString const& statement, QSqlDatabase& database,
+                                                        std::recursive_mutex& lock)
+{
+    auto impl = std::make_unique<Impl>(lock);
+    impl->db = HandleOf(database);
+    if (!impl->db)
+        return nullptr;
+    QByteArray const utf8 = statement.toUtf8();
+    char const* tail = nullptr;
+    if (sqlite3_prepare_v3(impl->db, utf8.constData(), utf8.size() + 1, 0, &impl->statement, &tail) != SQLITE_OK ||
+        !impl->statement || !BlankTail(tail) || !OnlyColonPlaceholders(impl->statement))
+        return nullptr;
+    impl->text = statement;
+    return std::unique_ptr<ISQLReader>(new SQLiteStatementRead(std::move(impl)));
+}
+
+SQLiteStatementRead::SQLiteStatementRead(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+
+SQLiteStatementRead::~SQLiteStatementRead() = default;
+
+ISQLReader& SQLiteStatementRead::Exec(QueryParameters const& parameters)
+{
+    Impl& d = *m_impl;
+    d.onRow = false;
+    d.firstRowPending = false;
+    d.done = true;
+    if (sqlite3_reset(d.statement) != SQLITE_OK)
+        d.Throw("Unable to reset statement");
+    d.Bind(parameters);
+    d.done = false;
+    d.firstRowPending = d.Step(true);
+    d.ReadColumnNames();
+    return *this;
+}
+
+bool SQLiteStatementRead::Next()
+{
+    Impl& d = *m_impl;
+    if (d.firstRowPending) {
+        d.firstRowPending = false;
+        d.onRow = true;
+        return true;
+    }
+    d.onRow = !d.done && d.Step(false);
+    return d.onRow;
+}
+
+QVariant SQLiteStatementRead::Value(int column) const
+{
+    Impl const& d = *m_impl;
+    if (!d.OnColumn(column))
+        return QVariant();
+    switch (sqlite3_column_type(d.statement, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(d.statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(d.statement, column);
+    case SQLITE_NULL:
+        return QVariant(QVariant::String);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<char const*>(sqlite3_column_blob(d.statement, column)),
+                          sqlite3_column_bytes(d.statement, column));
+    default:
+        return d.Text(column);
+    }
+}
+
+QString SQLiteStatementRead::Text(int column) const
+{
+    Impl const& d = *m_impl;
+    if (d.OnColumn(column) && sqlite3_column_type(d.statement, column) == SQLITE_TEXT)
+        return d.Text(column);
+    return Value(column).toString();
+}
+
+bool SQLiteStatementRead::Utf8(int column, std::string& text) const
+{
+    Impl const& d = *m_impl;
+    if (!d.OnColumn(column) || sqlite3_column_type(d.statement, column) != SQLITE_TEXT)
+        return false;
+    int size = 0;
+    char const* const utf8 = d.Bytes(column, size);
+    if (!IsAscii(utf8, size))
+        return ISQLReader::Utf8(column, text);
+    text.assign(utf8, size);
+    return true;
+}
+
+int SQLiteStatementRead::IndexOf(QString const& column, bool mustExist) const
+{
+    auto const& columns = m_impl->columns;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i] == column)
+            return static_cast<int>(i);
+    if (mustExist)
+        VELMORA_THROW(Exception, ("The result has no column " + column + "\n" + m_impl->text).toStdString());
+    return -1;
+}
+
+} // namespace Kelvor::Ambrel
