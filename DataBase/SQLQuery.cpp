@@ -30,7 +30,16 @@ void SQLQuery::ExecImpl(QueryParameters const& parameters)
 
 void SQLQuery::ReleaseStatement() { m_query.reset(); }
 
-bool SQLQuery::NextImpl() { return m_query->next(); }
+// Qt's next() only returns false when a step fails; that failure is thrown, so a result cut
+// short never passes for a whole one.
+bool SQLQuery::NextImpl()
+{
+    if (m_query->next())
+        return true;
+    if (m_query->lastError().isValid())
+        VELMORA_THROW(Exception, ("Unable to fetch row\n" + m_query->lastQuery() + "\n" + GetError()).toStdString());
+    return false;
+}
 
 QVariant SQLQuery::ValueImpl(int column) const { return m_query->value(column); }
 

@@ -143,9 +143,9 @@ struct SQLiteStatementRead::Impl {
             columns.push_back(QString::fromUtf8(sqlite3_column_name(statement, i)).remove(QLatin1Char('"')));
     }
 
-    // Returns false at the end; a failing step ends the rows as in Qt's driver, whose next() only
-    // returns false. The message goes to the log.
-    bool Step(bool first)
+    // Returns false at the end. A failing step throws, also after some rows: a result cut short
+    // must not pass for a whole one.
+    bool Step()
     {
         int const result = sqlite3_step(statement);
         if (result == SQLITE_ROW)
@@ -155,14 +155,9 @@ struct SQLiteStatementRead::Impl {
             sqlite3_reset(statement);
             return false;
         }
-        if (first) {
-            QString const message = QString::fromUtf8(sqlite3_errmsg(db));
-            sqlite3_reset(statement);
-            VELMORA_THROW(Exception, ("Unable to fetch row\n" + text + "\n" + message).toStdString());
-        }
-        LOG(ERROR) << "Unable to fetch row: " << sqlite3_errmsg(db) << "\n" << text.toStdString();
+        QString const message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_reset(statement);
-        return false;
+        VELMORA_THROW(Exception, ("Unable to fetch row\n" + text + "\n" + message).toStdString());
     }
 
     bool OnColumn(int column) const { return onRow && column >= 0 && column < static_cast<int>(columns.size()); }
@@ -218,7 +213,7 @@ ISQLReader& SQLiteStatementRead::Exec(QueryParameters const& parameters)
         d.Throw("Unable to reset statement");
     d.Bind(parameters);
     d.done = false;
-    d.firstRowPending = d.Step(true);
+    d.firstRowPending = d.Step();
     d.ReadColumnNames();
     return *this;
 }
@@ -231,7 +226,7 @@ bool SQLiteStatementRead::Next()
         d.onRow = true;
         return true;
     }
-    d.onRow = !d.done && d.Step(false);
+    d.onRow = !d.done && d.Step();
     return d.onRow;
 }
 

@@ -257,16 +257,20 @@ TEST_F(DataBaseTest, ReaderErrorsCarryTheMessageAndStatementAndFreeTheLock)
     }
 }
 
-// A step that fails after some rows ends the rows there, as Qt's driver does, and the reader can run again.
-TEST_F(DataBaseTest, StepFailingAfterSomeRowsEndsTheRowsAsInQtsDriver)
+// A step that fails after some rows is an error in both readers, never a shorter result.
+TEST_F(DataBaseTest, StepFailingAfterSomeRowsThrows)
 {
     auto connection = Open();
     RunSql(*connection, "CREATE TABLE big(k INTEGER, n INTEGER)");
     RunSql(*connection, "INSERT INTO big VALUES(1, 1), (2, -2), (3, -9223372036854775807 - 1), (4, 4)");
     QString const select = "SELECT k, abs(n) FROM big";
-    Rows const fast = ReadAll(*connection, select, {}, 2, true);
-    ExpectSameRows(fast, ReadAll(*connection, select, {}, 2, false), "failing step");
-    EXPECT_EQ(fast.size(), 2u);
+    for (bool const forwardOnly : {true, false}) {
+        SCOPED_TRACE(forwardOnly);
+        std::string const text = ErrorOf([&] { ReadAll(*connection, select, {}, 2, forwardOnly); });
+        EXPECT_NE(text.find("Unable to fetch row"), std::string::npos) << text;
+        EXPECT_NE(text.find("integer overflow"), std::string::npos) << text;
+        EXPECT_TRUE(LockIsFree(*connection));
+    }
     EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM big").toInt(), 4);
 }
 
