@@ -50,7 +50,10 @@ TEST_F(UpgradeTest, DuplicatePhotosHandTheirAlbumsTagsAttributesAndUndoRecordsTo
     AddItem(*connection, "keep", "One", 0, "C:\\photos\\one.jpg");
     AddItem(*connection, "copy", "One", 0, "C:/photos/one.jpg");
     AddItem(*connection, "old", "One", 0, "C:/photos/one.jpg");
+    AddItem(*connection, "posix", "Back", 0, "/photos/back\\slash.jpg");
     RunSql(*connection, "UPDATE data SET is_deleted = 1 WHERE id = 'old'");
+    Link(SystemID::AllPhotos, "posix");
+    Link(ALBUM, "posix");
     Link(SystemID::AllPhotos, "keep");
     Link(SystemID::AllPhotos, "copy");
     Link(ALBUM, "copy");
@@ -65,7 +68,11 @@ TEST_F(UpgradeTest, DuplicatePhotosHandTheirAlbumsTagsAttributesAndUndoRecordsTo
 
     ASSERT_EQ(DatabaseArtifact::Migrate(*connection), MigrationResult::Migrated);
 
-    EXPECT_EQ(Column(*connection, "SELECT id FROM data WHERE type = 0"), QStringList{"keep"});
+    EXPECT_EQ(Column(*connection, "SELECT id || '=' || path FROM data WHERE type = 0 ORDER BY id"),
+              (QStringList{"keep=C:/photos/one.jpg", "posix=/photos/back\\slash.jpg"}));
+    QStringList posixParents{ALBUM, SystemID::AllPhotos};
+    posixParents.sort();
+    EXPECT_EQ(Parents("posix"), posixParents);
     QStringList parents{ALBUM, SystemID::AllPhotos, SystemID::FamilyPhotos};
     parents.sort();
     EXPECT_EQ(Parents("keep"), parents);
