@@ -13,8 +13,8 @@ namespace Kelvor::Brisken::Test {
 
 namespace {
 
-// A catalogue with committed rows: two photos (one with its file, a thumbnail and a place in a
-// collage) in an album, and a photo in the archive.
+// A catalogue with committed rows: two photos with their files in an album (one with a thumbnail
+// and a place in the album's collage), a photo in the archive, and the undo journal over it all.
 class WriteFaultTest : public FeatureSourcesFixture {
 public:
     using DataSourceFixture::Photo;
@@ -47,7 +47,7 @@ protected:
         FeatureSourcesFixture::TearDown();
     }
 
-    // Every insert, update and delete on the table is refused while the guard lives.
+    // Every insert, update and delete on the table fails, as on a failing disk, until Allow.
     void Refuse(QString const& table)
     {
         for (char const* action : {"INSERT", "UPDATE", "DELETE"})
