@@ -5,6 +5,7 @@
 #include "Wendrik/OpenStream.h"
 #include "Zandry/PixelConversion.h"
 
+#include "TestSupport/HeicMaker.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
@@ -98,6 +99,68 @@ TEST_P(FetchwellOrientation, LoadsUprightWithTheSizeOfTheUprightPhoto)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllOrientations, FetchwellOrientation, ::testing::Range(1, 9));
+
+class FetchwellHeicOrientation : public ::testing::TestWithParam<int> {};
+
+// A phone writes the turn twice, in the container and in the EXIF; libheif applies the container's, so
+// the photo must come out as the same photo written as a JPEG with that EXIF orientation.
+TEST_P(FetchwellHeicOrientation, IsTurnedUprightOnce)
+{
+    int const orientation = GetParam();
+    TempDir dir;
+    auto const heic = dir.File("photo.heic");
+    auto const jpeg = dir.File("photo.jpg");
+    auto const source = TestSupport::QuadrantImage(128, 64);
+    TestSupport::WriteHeic(source, heic, orientation, {{"Image", "Orientation", std::to_string(orientation)}});
+    TestSupport::WriteImage(source, jpeg, "JPG", 100);
+    TestSupport::WriteExif(jpeg, {{"Image", "Orientation", std::to_string(orientation)}});
+    QImageReader reader(jpeg);
+    reader.setAutoTransform(true);
+    QImage const expected = reader.read();
+    ASSERT_FALSE(expected.isNull());
+    auto const metadata = MetadataOf(heic);
+    ASSERT_EQ(Proc::IImageMetadata::TextOf(metadata->Get(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE,
+                                                         Proc::IImageMetadata::TAG_ORIENTATION)),
+              std::to_string(orientation));
+
+    auto const frame = Load(heic, metadata);
+
+    auto const info = frame->GetFrameInfo();
+    ASSERT_EQ(static_cast<int>(info.width), expected.width());
+    ASSERT_EQ(static_cast<int>(info.height), expected.height());
+    for (auto const& [fx, fy] : {std::pair{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+        int const x = static_cast<int>(fx * info.width);
+        int const y = static_cast<int>(fy * info.height);
+        auto const got = Proc::GetPixel(frame, x, y);
+        QColor const want = expected.pixelColor(x, y);
+        EXPECT_NEAR(got.r, want.red(), 40) << "orientation " << orientation << " at " << x << "," << y;
+        EXPECT_NEAR(got.g, want.green(), 40) << "orientation " << orientation << " at " << x << "," << y;
+        EXPECT_NEAR(got.b, want.blue(), 40) << "orientation " << orientation << " at " << x << "," << y;
+    }
+    auto const quick = Ambrel::Fetchwell::GetFrameInfo(ioPath(heic.toStdString()), metadata);
+    EXPECT_EQ(quick.width, info.width);
+    EXPECT_EQ(quick.height, info.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOrientations, FetchwellHeicOrientation, ::testing::Range(1, 9));
+
+TEST(Fetchwell, HeicFrameInfoIsTheTurnedSizeFromTheHeaderWithoutDecoding)
+{
+    TempDir dir;
+    auto const path = dir.File("wiped.heic");
+    TestSupport::WriteHeic(TestSupport::QuadrantImage(320, 192), path, 6);
+    auto bytes = TestSupport::ReadAll(path);
+    auto const coded = bytes.indexOf("mdat") + 4; // libheif refuses a cut file, so the picture is wiped
+    ASSERT_GT(coded, 4);
+    bytes.replace(coded, bytes.size() - coded, QByteArray(bytes.size() - coded, '\0'));
+    TestSupport::WriteAll(path, bytes);
+
+    auto const info = Ambrel::Fetchwell::GetFrameInfo(ioPath(path.toStdString()), SP<Proc::IImageMetadata>());
+
+    EXPECT_EQ(info.width, 192u);
+    EXPECT_EQ(info.height, 320u);
+    EXPECT_THROW(Load(path, SP<Proc::IImageMetadata>()), Ambrel::FetchwellException);
+}
 
 TEST(Fetchwell, FrameInfoComesFromTheHeaderWithoutDecoding)
 {
