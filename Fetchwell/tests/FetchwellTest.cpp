@@ -182,6 +182,11 @@ struct BadFile {
     std::function<void(QString const&)> make;
 };
 
+void PrintTo(BadFile const& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
 class FetchwellBadFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(FetchwellBadFile, FailsWithTheLoadFailureText)
@@ -216,27 +221,45 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](auto const& info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
 
-TEST(Fetchwell, HugeHeaderIsRefusedBeforeAnyDecoderAllocates)
+class FetchwellHugeHeader : public ::testing::TestWithParam<BadFile> {};
+
+// Under the default budget of 1 GiB. A 16-bit PNG of 12000 x 12000 pixels holds 1.15 GB once
+// decoded, though it has fewer pixels than an 8-bit photo that fits.
+TEST_P(FetchwellHugeHeader, IsRefusedBeforeAnyDecoderAllocates)
 {
     TempDir dir;
-    auto const path = dir.File("huge.png");
-    TestSupport::WriteImage(TestSupport::QuadrantImage(16, 16), path, "PNG");
-    auto bytes = TestSupport::ReadAll(path);
-    for (int i : {16, 20}) { // IHDR width and height: 60000 each
-        bytes[i] = 0;
-        bytes[i + 1] = 0;
-        bytes[i + 2] = static_cast<char>(0xEA);
-        bytes[i + 3] = static_cast<char>(0x60);
-    }
-    TestSupport::WriteAll(path, bytes);
+    auto const path = dir.File(GetParam().name);
+    GetParam().make(path);
     WarningCollector warnings;
 
     EXPECT_THROW(Load(path, SP<Proc::IImageMetadata>()), Ambrel::FetchwellException);
 
     auto const lines = warnings.Lines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.front().find("more than the limit"), std::string::npos) << lines.front();
+    EXPECT_NE(lines.front().find("more than the decode budget of 1073741824 bytes"), std::string::npos)
+        << lines.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, FetchwellHugeHeader,
+    ::testing::Values(BadFile{"huge.png",
+                              [](QString const& path) {
+                                  TestSupport::WriteImage(TestSupport::QuadrantImage(16, 16), path, "PNG");
+                                  TestSupport::PatchPngSize(path, 60000, 60000);
+                              }},
+                      BadFile{"deep.png",
+                              [](QString const& path) {
+                                  auto const deep =
+                                      TestSupport::QuadrantImage(16, 16).convertToFormat(QImage::Format_RGBX64);
+                                  TestSupport::WriteImage(deep, path, "PNG");
+                                  TestSupport::PatchPngSize(path, 12000, 12000);
+                              }},
+                      BadFile{"huge.jpg",
+                              [](QString const& path) {
+                                  TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), path);
+                                  TestSupport::PatchJpegSize(path, 20000, 20000);
+                              }}),
+    [](auto const& info) { return QString(info.param.name).replace('.', '_').toStdString(); });
 
 TEST(Fetchwell, RawExtensionTriesTheRawImplementationFirst)
 {

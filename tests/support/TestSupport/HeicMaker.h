@@ -84,4 +84,15 @@ inline void WriteHeic(QImage const& image, QString const& path, int orientation,
         << path.toStdString();
 }
 
+// Rewrites the spatial extent of a HEIC written without a turn so that it claims another size.
+inline void PatchHeicSize(QString const& path, quint32 width, quint32 height)
+{
+    auto bytes = ReadAll(path);
+    int const extent = bytes.indexOf("ispe");
+    ASSERT_GT(extent, 0) << path.toStdString();
+    Forge::PutBe32(bytes, extent + 8, width);
+    Forge::PutBe32(bytes, extent + 12, height);
+    WriteAll(path, bytes);
+}
+
 } // namespace Kelvor::TestSupport
