@@ -90,7 +90,8 @@ Conf::IFormatCodecVideo const* AsVideo(SP<Conf::IFormatCodec const> const& forma
 // repeats that turn and must not be applied again.
 bool TurnedWhileDecoding(Conf::IFormatCodec const* format)
 {
-    return format && format->GetCodecId() == FormatHelper::GetFormatDescription(FormatHelper::FORMAT_HEIF, true).codecId;
+    auto const heif = FormatHelper::GetFormatDescription(FormatHelper::FORMAT_HEIF, true);
+    return format && format->GetCodecId() == heif.codecId;
 }
 
 // The orientation still to apply to a frame that the decoder described with `format`.
@@ -280,7 +281,9 @@ std::vector<Fetchwell::Candidate> Fetchwell::MakeCandidates() const
                           }});
     for (auto const& name : Effects().GetImplementations(Proc::SettingsEffectVideoIO::CLASS_ID))
         candidates.push_back({name, [this, name](ioPath const& p, SP<Conf::IFormatCodecVideo const>& f,
-                                                 SP<Proc::IImageMetadata> m) { return LoadViaEffectIO(p, f, name, m); }});
+                                                 SP<Proc::IImageMetadata> m) {
+                                  return LoadViaEffectIO(p, f, name, m);
+                              }});
     return candidates;
 }
 

@@ -144,6 +144,27 @@ TEST_P(FetchwellHeicOrientation, IsTurnedUprightOnce)
 
 INSTANTIATE_TEST_SUITE_P(AllOrientations, FetchwellHeicOrientation, ::testing::Range(1, 9));
 
+TEST(Fetchwell, HeicBlobIsTurnedUprightOnce)
+{
+    TempDir dir;
+    auto const path = dir.File("phone.heic");
+    TestSupport::WriteHeic(TestSupport::QuadrantImage(128, 64), path, 6, {{"Image", "Orientation", "6"}});
+    auto const bytes = TestSupport::ReadAll(path);
+    Core::PerformanceTimer timer;
+    Ambrel::Fetchwell loader(timer, Proc::SettingsColorspaceConverter());
+    SP<Conf::IFormatCodecVideo const> format;
+
+    auto const frame = loader.LoadFrame(IBlob::Create(std::vector<std::uint8_t>(bytes.begin(), bytes.end())), format,
+                                        MetadataOf(path));
+
+    EXPECT_EQ(frame->GetFrameInfo().width, 64u);
+    EXPECT_EQ(frame->GetFrameInfo().height, 128u);
+    auto const topRight = Proc::GetPixel(frame, 48, 32); // the red quadrant, turned a quarter clockwise
+    EXPECT_NEAR(topRight.r, 255, 40);
+    EXPECT_NEAR(topRight.g, 0, 40);
+    EXPECT_NEAR(topRight.b, 0, 40);
+}
+
 TEST(Fetchwell, HeicFrameInfoIsTheTurnedSizeFromTheHeaderWithoutDecoding)
 {
     TempDir dir;

@@ -116,7 +116,8 @@ DecodeSize QtDecodeSize(QImageReader& reader, QSize size)
         return decode;
     auto const pixel = QImage::toPixelFormat(format);
     decode.channels = std::max<std::uint32_t>(1, pixel.channelCount());
-    decode.bytesPerSample = std::max<std::uint32_t>(1, (pixel.bitsPerPixel() + 8 * decode.channels - 1) / (8 * decode.channels));
+    auto const bitsPerSample = (pixel.bitsPerPixel() + decode.channels - 1) / decode.channels;
+    decode.bytesPerSample = std::max<std::uint32_t>(1, (bitsPerSample + 7) / 8);
     return decode;
 }
 
