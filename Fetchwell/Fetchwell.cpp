@@ -20,9 +20,6 @@
 namespace Kelvor::Ambrel {
 namespace {
 
-using LoadFunction = std::function<SP<Proc::IDataVideo>(ioPath const&, SP<Conf::IFormatCodecVideo const>&,
-                                                        SP<Proc::IImageMetadata>)>;
-
 std::string LoadFailureText(ioPath const& path)
 {
     return "Cannot load frame from \"" + path.utf8string() + "\"";
@@ -84,11 +81,30 @@ int GetOrientation(SP<Proc::IImageMetadata> const& metadata)
     }
 }
 
-void PrepareOrientation(Core::PerformanceTimer&, SP<Proc::IDataVideo>& frame,
+Conf::IFormatCodecVideo const* AsVideo(SP<Conf::IFormatCodec const> const& format)
+{
+    return dynamic_cast<Conf::IFormatCodecVideo const*>(format.get());
+}
+
+// libheif applies the container's turn while it decodes; the EXIF orientation of such a photo
+// repeats that turn and must not be applied again.
+bool TurnedWhileDecoding(Conf::IFormatCodec const* format)
+{
+    auto const heif = FormatHelper::GetFormatDescription(FormatHelper::FORMAT_HEIF, true);
+    return format && format->GetCodecId() == heif.codecId;
+}
+
+// The orientation still to apply to a frame that the decoder described with `format`.
+int PendingOrientation(Conf::IFormatCodec const* format, SP<Proc::IImageMetadata> const& metadata)
+{
+    return TurnedWhileDecoding(format) ? 0 : GetOrientation(metadata);
+}
+
+void PrepareOrientation(Core::PerformanceTimer&, SP<Proc::IDataVideo>& frame, Conf::IFormatCodec const* format,
                         SP<Proc::IImageMetadata> const& metadata)
 {
     VLOG(30) << "Trying to check orientation";
-    int const orientation = GetOrientation(metadata);
+    int const orientation = PendingOrientation(format, metadata);
     Proc::SettingsEffectFlip flip(false, false);
     Proc::SettingsEffectTranspose transpose(0);
     switch (orientation) {
@@ -141,6 +157,55 @@ SP<Proc::IDataVideo> Guarded(ioPath const& path, F&& load)
     return {};
 }
 
+Conf::FrameInfo Upright(Conf::FrameInfo info, int orientation)
+{
+    if (orientation >= 5) {
+        std::swap(info.width, info.height);
+        std::swap(info.aspectNumerator, info.aspectDenominator);
+    }
+    return info;
+}
+
+SP<Conf::IFormatCodecVideo const> DescribeGivenFrame(Proc::IDataVideo const& frame)
+{
+    auto made = Conf::IFormatCodecVideo::Create();
+    made->SetCodecId(Conf::IFormatCodec::CODEC_ID_NONE);
+    auto const info = frame.GetFrameInfo();
+    made->InitByPixelAspect(info.width, info.height, info.aspectNumerator, info.aspectDenominator);
+    return made;
+}
+
+// A camera RAW name asks for the RAW implementation first; every other name for the stream decoder.
+std::string PreferredImplementation(ioPath const& path)
+{
+    auto const extension = Lower(StripDots(path.extension().utf8string()));
+    auto const raw = FormatHelper::GetFormatDescription(FormatHelper::FORMAT_RAW, true).extensions;
+    bool const isRaw = std::find(raw.begin(), raw.end(), extension) != raw.end();
+    return isRaw ? Proc::ImplPhotoNames::RAW : Proc::ImplNames::FFMPEG;
+}
+
+template <class Candidates>
+void MoveToFront(Candidates& candidates, std::string const& name)
+{
+    auto first = std::find_if(candidates.begin(), candidates.end(), [&](auto const& c) { return c.name == name; });
+    if (first != candidates.end())
+        std::rotate(candidates.begin(), first, first + 1);
+}
+
+// A format that names no codec gets the codec of the file's extension.
+void CompleteCodec(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format)
+{
+    if (!format || format->GetCodecId() != Conf::IFormatCodec::CODEC_ID_NONE || !path.has_extension())
+        return;
+    auto const description =
+        FormatHelper::GetFormatDescriptionForExtension(StripDots(path.extension().utf8string()), false);
+    if (description.name.empty())
+        return;
+    auto clone = format->Clone();
+    clone->SetCodecId(description.codecId);
+    format = clone;
+}
+
 } // namespace
 
 Fetchwell::Fetchwell(Core::PerformanceTimer& timer, Proc::SettingsColorspaceConverter const& conversion)
@@ -161,7 +226,7 @@ SP<Proc::IDataVideo> Fetchwell::LoadFrame(SP<Proc::IDataVideo> frame, ioPath con
 {
     try {
         auto result = LoadFrameImpl(frame, path, format, metadata);
-        PrepareOrientation(m_timer, result, metadata);
+        PrepareOrientation(m_timer, result, format.get(), metadata);
         if (metadata) {
             VLOG(30) << "Trying to check resolution";
             PrepareResolution(format, metadata);
@@ -185,8 +250,11 @@ SP<Proc::IDataVideo> Fetchwell::LoadFrame(SP<IBlob const> blob, SP<Conf::IFormat
     io->SetBlob(blob);
     io->SetSettings(settings);
     io->Process(result);
-    if (metadata)
-        PrepareOrientation(m_timer, result, metadata);
+    if (!metadata)
+        return result;
+    auto described = Conf::IFormatCodecVideo::Create();
+    io->UpdateFormatCodec(described);
+    PrepareOrientation(m_timer, result, described.get(), metadata);
     return result;
 }
 
@@ -194,48 +262,40 @@ SP<Proc::IDataVideo> Fetchwell::LoadFrameImpl(SP<Proc::IDataVideo> frame, ioPath
                                               SP<Conf::IFormatCodecVideo const>& format,
                                               SP<Proc::IImageMetadata> const& metadata) const
 {
-    if (frame) {
-        auto made = Conf::IFormatCodecVideo::Create();
-        made->SetCodecId(Conf::IFormatCodec::CODEC_ID_NONE);
-        auto const info = frame->GetFrameInfo();
-        made->InitByPixelAspect(info.width, info.height, info.aspectNumerator, info.aspectDenominator);
-        format = made;
-    } else {
-        std::vector<std::pair<std::string, LoadFunction>> candidates;
-        candidates.emplace_back(Proc::ImplNames::FFMPEG, [this](ioPath const& p, SP<Conf::IFormatCodecVideo const>& f,
-                                                                SP<Proc::IImageMetadata>) { return LoadViaStream(p, f); });
-        for (auto const& name : Effects().GetImplementations(Proc::SettingsEffectVideoIO::CLASS_ID))
-            candidates.emplace_back(name, [this, name](ioPath const& p, SP<Conf::IFormatCodecVideo const>& f,
-                                                       SP<Proc::IImageMetadata> m) {
-                return LoadViaEffectIO(p, f, name, m);
-            });
-        auto const extension = Lower(StripDots(path.extension().utf8string()));
-        auto const raw = FormatHelper::GetFormatDescription(FormatHelper::FORMAT_RAW, true).extensions;
-        bool const isRaw = std::find(raw.begin(), raw.end(), extension) != raw.end();
-        auto const& preferred = isRaw ? Proc::ImplPhotoNames::RAW : Proc::ImplNames::FFMPEG;
-        auto first = std::find_if(candidates.begin(), candidates.end(), [&](auto const& c) { return c.first == preferred; });
-        if (first != candidates.end())
-            std::rotate(candidates.begin(), first, first + 1);
-        for (auto const& candidate : candidates) {
-            frame = candidate.second(path, format, metadata);
-            if (frame)
-                break;
-        }
-        if (!frame)
-            BOOST_THROW_EXCEPTION(AddStack(AmbrelException() << TagDescription(LoadFailureText(path))));
-    }
-    if (format && format->GetCodecId() == Conf::IFormatCodec::CODEC_ID_NONE && path.has_extension()) {
-        auto const description =
-            FormatHelper::GetFormatDescriptionForExtension(StripDots(path.extension().utf8string()), false);
-        if (!description.name.empty()) {
-            auto clone = format->Clone();
-            clone->SetCodecId(description.codecId);
-            format = clone;
-        }
-    }
+    if (frame)
+        format = DescribeGivenFrame(*frame);
+    else
+        frame = Decode(path, format, metadata);
+    CompleteCodec(path, format);
     if (m_converter)
         m_converter->Process(frame);
     return frame;
+}
+
+std::vector<Fetchwell::Candidate> Fetchwell::MakeCandidates() const
+{
+    std::vector<Candidate> candidates;
+    candidates.push_back({Proc::ImplNames::FFMPEG,
+                          [this](ioPath const& p, SP<Conf::IFormatCodecVideo const>& f, SP<Proc::IImageMetadata>) {
+                              return LoadViaStream(p, f);
+                          }});
+    for (auto const& name : Effects().GetImplementations(Proc::SettingsEffectVideoIO::CLASS_ID))
+        candidates.push_back({name, [this, name](ioPath const& p, SP<Conf::IFormatCodecVideo const>& f,
+                                                 SP<Proc::IImageMetadata> m) {
+                                  return LoadViaEffectIO(p, f, name, m);
+                              }});
+    return candidates;
+}
+
+SP<Proc::IDataVideo> Fetchwell::Decode(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format,
+                                       SP<Proc::IImageMetadata> const& metadata) const
+{
+    auto candidates = MakeCandidates();
+    MoveToFront(candidates, PreferredImplementation(path));
+    for (auto const& candidate : candidates)
+        if (auto frame = candidate.load(path, format, metadata))
+            return frame;
+    BOOST_THROW_EXCEPTION(AddStack(AmbrelException() << TagDescription(LoadFailureText(path))));
 }
 
 SP<Proc::IDataVideo> Fetchwell::LoadViaStream(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format) const
@@ -276,18 +336,11 @@ SP<Proc::IDataVideo> Fetchwell::LoadViaEffectIO(ioPath const& path, SP<Conf::IFo
 
 Conf::FrameInfo Fetchwell::GetFrameInfo(ioPath const& path, SP<Proc::IImageMetadata> const& metadata)
 {
-    auto upright = [&](Conf::FrameInfo info) {
-        if (GetOrientation(metadata) >= 5) {
-            std::swap(info.width, info.height);
-            std::swap(info.aspectNumerator, info.aspectDenominator);
-        }
-        return info;
-    };
     try {
         auto stream = Media::OpenStreamRaw(path, Media::MediaTypeVideo);
         auto const format = stream ? stream->GetFormat() : SP<Conf::IFormatCodec const>();
-        if (auto const* video = dynamic_cast<Conf::IFormatCodecVideo const*>(format.get()))
-            return upright(video->GetFrameInfo());
+        if (auto const* video = AsVideo(format))
+            return Upright(video->GetFrameInfo(), PendingOrientation(video, metadata));
     } catch (std::exception const& e) {
         LOG(WARNING) << ReasonOf(e);
     } catch (...) {
@@ -299,7 +352,7 @@ Conf::FrameInfo Fetchwell::GetFrameInfo(ioPath const& path, SP<Proc::IImageMetad
     Fetchwell loader(timer, none);
     SP<Conf::IFormatCodecVideo const> format;
     auto frame = loader.LoadFrame(SP<Proc::IDataVideo>(), path, format, SP<Proc::IImageMetadata>());
-    return upright(frame->GetFrameInfo());
+    return Upright(frame->GetFrameInfo(), PendingOrientation(format.get(), metadata));
 }
 
 } // namespace Kelvor::Ambrel

@@ -10,6 +10,10 @@
 #include "Velmora/ioPath.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace Kelvor::Ambrel {
 
 // Loads a photo file or a blob into an upright frame, trying the decoders in a fixed order, and
@@ -32,9 +36,21 @@ public:
     static Conf::FrameInfo GetFrameInfo(ioPath const& path, SP<Proc::IImageMetadata> const& metadata);
 
 private:
+    // One way of loading a file: an implementation name and its loading function.
+    struct Candidate {
+        std::string name;
+        std::function<SP<Proc::IDataVideo>(ioPath const&, SP<Conf::IFormatCodecVideo const>&,
+                                           SP<Proc::IImageMetadata>)>
+            load;
+    };
+
     SP<Proc::IDataVideo> LoadFrameImpl(SP<Proc::IDataVideo> frame, ioPath const& path,
                                        SP<Conf::IFormatCodecVideo const>& format,
                                        SP<Proc::IImageMetadata> const& metadata) const;
+    std::vector<Candidate> MakeCandidates() const;
+    // Tries the candidates, the preferred one first; throws AmbrelException when none loads the file.
+    SP<Proc::IDataVideo> Decode(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format,
+                                SP<Proc::IImageMetadata> const& metadata) const;
     SP<Proc::IDataVideo> LoadViaStream(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format) const;
     SP<Proc::IDataVideo> LoadViaEffectIO(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format,
                                          std::string const& implementation,

@@ -1,10 +1,12 @@
 #include "BriskenUtil/Util/PhotoMetadata.h"
 
+#include "TestSupport/HeicMaker.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace Kelvor;
@@ -40,18 +42,31 @@ SP<Proc::IImageMetadata> Gps(std::string lat, std::string latRef, std::string lo
 
 } // namespace
 
-TEST(PhotoMetadata, ReadsDateGpsAndCameraOfAPhoto)
+TestSupport::ExifEntries const PhoneEntries = {{"Photo", "DateTimeOriginal", "2021:07:14 09:30:05"},
+                                                {"Image", "Model", " Kelvor K1 "},
+                                                {"Image", "Orientation", "6"},
+                                                {"GPSInfo", "GPSLatitude", "52/1 30/1 36/1"},
+                                                {"GPSInfo", "GPSLatitudeRef", "S"},
+                                                {"GPSInfo", "GPSLongitude", "13/1 24/1 0/1"},
+                                                {"GPSInfo", "GPSLongitudeRef", "W"}};
+
+struct PhotoKind {
+    char const* name;
+    std::function<void(QString const&)> make;
+};
+
+void PrintTo(PhotoKind const& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+class PhotoMetadataOfKind : public ::testing::TestWithParam<PhotoKind> {};
+
+TEST_P(PhotoMetadataOfKind, ReadsDateGpsCameraAndUprightSize)
 {
     TestSupport::TempDir dir;
-    auto const path = dir.File("photo.jpg");
-    TestSupport::WriteImage(TestSupport::QuadrantImage(40, 20), path);
-    TestSupport::WriteExif(path, {{"Photo", "DateTimeOriginal", "2021:07:14 09:30:05"},
-                                  {"Image", "Model", " Kelvor K1 "},
-                                  {"Image", "Orientation", "6"},
-                                  {"GPSInfo", "GPSLatitude", "52/1 30/1 36/1"},
-                                  {"GPSInfo", "GPSLatitudeRef", "S"},
-                                  {"GPSInfo", "GPSLongitude", "13/1 24/1 0/1"},
-                                  {"GPSInfo", "GPSLongitudeRef", "W"}});
+    auto const path = dir.File(GetParam().name);
+    GetParam().make(path);
     ioPath const file(path.toStdString());
 
     EXPECT_EQ(Util::GetFileDateTime(file), QDateTime(QDate(2021, 7, 14), QTime(9, 30, 5)));
@@ -61,9 +76,23 @@ TEST(PhotoMetadata, ReadsDateGpsAndCameraOfAPhoto)
     EXPECT_NEAR(gps.GetLatitude(), -52.51, 1e-9);
     EXPECT_NEAR(gps.GetLongitude(), -13.4, 1e-9);
     auto const info = Util::GetFrameInfo(file);
-    EXPECT_EQ(info.width, 20u);
-    EXPECT_EQ(info.height, 40u);
+    EXPECT_EQ(info.width, 64u);
+    EXPECT_EQ(info.height, 128u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PhotoMetadataOfKind,
+    ::testing::Values(PhotoKind{"photo.jpg",
+                                [](QString const& path) {
+                                    TestSupport::WriteImage(TestSupport::QuadrantImage(128, 64), path);
+                                    TestSupport::WriteExif(path, PhoneEntries);
+                                }},
+                      // A phone's HEIC: turned by its container, the same turn repeated in its EXIF.
+                      PhotoKind{"phone.heic",
+                                [](QString const& path) {
+                                    TestSupport::WriteHeic(TestSupport::QuadrantImage(128, 64), path, 6, PhoneEntries);
+                                }}),
+    [](auto const& info) { return QString(info.param.name).section('.', 1).toStdString(); });
 
 TEST(PhotoMetadata, GpsTexts)
 {

@@ -5,6 +5,7 @@
 #include "Wendrik/OpenStream.h"
 #include "Zandry/PixelConversion.h"
 
+#include "TestSupport/HeicMaker.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
@@ -99,6 +100,89 @@ TEST_P(FetchwellOrientation, LoadsUprightWithTheSizeOfTheUprightPhoto)
 
 INSTANTIATE_TEST_SUITE_P(AllOrientations, FetchwellOrientation, ::testing::Range(1, 9));
 
+class FetchwellHeicOrientation : public ::testing::TestWithParam<int> {};
+
+// A phone writes the turn twice, in the container and in the EXIF; libheif applies the container's, so
+// the photo must come out as the same photo written as a JPEG with that EXIF orientation.
+TEST_P(FetchwellHeicOrientation, IsTurnedUprightOnce)
+{
+    int const orientation = GetParam();
+    TempDir dir;
+    auto const heic = dir.File("photo.heic");
+    auto const jpeg = dir.File("photo.jpg");
+    auto const source = TestSupport::QuadrantImage(128, 64);
+    TestSupport::WriteHeic(source, heic, orientation, {{"Image", "Orientation", std::to_string(orientation)}});
+    TestSupport::WriteImage(source, jpeg, "JPG", 100);
+    TestSupport::WriteExif(jpeg, {{"Image", "Orientation", std::to_string(orientation)}});
+    QImageReader reader(jpeg);
+    reader.setAutoTransform(true);
+    QImage const expected = reader.read();
+    ASSERT_FALSE(expected.isNull());
+    auto const metadata = MetadataOf(heic);
+    ASSERT_EQ(Proc::IImageMetadata::TextOf(metadata->Get(Proc::IImageMetadata::EXIF, Proc::IImageMetadata::BLOCK_IMAGE,
+                                                         Proc::IImageMetadata::TAG_ORIENTATION)),
+              std::to_string(orientation));
+
+    auto const frame = Load(heic, metadata);
+
+    auto const info = frame->GetFrameInfo();
+    ASSERT_EQ(static_cast<int>(info.width), expected.width());
+    ASSERT_EQ(static_cast<int>(info.height), expected.height());
+    for (auto const& [fx, fy] : {std::pair{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+        int const x = static_cast<int>(fx * info.width);
+        int const y = static_cast<int>(fy * info.height);
+        auto const got = Proc::GetPixel(frame, x, y);
+        QColor const want = expected.pixelColor(x, y);
+        EXPECT_NEAR(got.r, want.red(), 40) << "orientation " << orientation << " at " << x << "," << y;
+        EXPECT_NEAR(got.g, want.green(), 40) << "orientation " << orientation << " at " << x << "," << y;
+        EXPECT_NEAR(got.b, want.blue(), 40) << "orientation " << orientation << " at " << x << "," << y;
+    }
+    auto const quick = Ambrel::Fetchwell::GetFrameInfo(ioPath(heic.toStdString()), metadata);
+    EXPECT_EQ(quick.width, info.width);
+    EXPECT_EQ(quick.height, info.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllOrientations, FetchwellHeicOrientation, ::testing::Range(1, 9));
+
+TEST(Fetchwell, HeicBlobIsTurnedUprightOnce)
+{
+    TempDir dir;
+    auto const path = dir.File("phone.heic");
+    TestSupport::WriteHeic(TestSupport::QuadrantImage(128, 64), path, 6, {{"Image", "Orientation", "6"}});
+    auto const bytes = TestSupport::ReadAll(path);
+    Core::PerformanceTimer timer;
+    Ambrel::Fetchwell loader(timer, Proc::SettingsColorspaceConverter());
+    SP<Conf::IFormatCodecVideo const> format;
+
+    auto const frame = loader.LoadFrame(IBlob::Create(std::vector<std::uint8_t>(bytes.begin(), bytes.end())), format,
+                                        MetadataOf(path));
+
+    EXPECT_EQ(frame->GetFrameInfo().width, 64u);
+    EXPECT_EQ(frame->GetFrameInfo().height, 128u);
+    auto const topRight = Proc::GetPixel(frame, 48, 32); // the red quadrant, turned a quarter clockwise
+    EXPECT_NEAR(topRight.r, 255, 40);
+    EXPECT_NEAR(topRight.g, 0, 40);
+    EXPECT_NEAR(topRight.b, 0, 40);
+}
+
+TEST(Fetchwell, HeicFrameInfoIsTheTurnedSizeFromTheHeaderWithoutDecoding)
+{
+    TempDir dir;
+    auto const path = dir.File("wiped.heic");
+    TestSupport::WriteHeic(TestSupport::QuadrantImage(320, 192), path, 6);
+    auto bytes = TestSupport::ReadAll(path);
+    auto const coded = bytes.indexOf("mdat") + 4; // libheif refuses a cut file, so the picture is wiped
+    ASSERT_GT(coded, 4);
+    bytes.replace(coded, bytes.size() - coded, QByteArray(bytes.size() - coded, '\0'));
+    TestSupport::WriteAll(path, bytes);
+
+    auto const info = Ambrel::Fetchwell::GetFrameInfo(ioPath(path.toStdString()), SP<Proc::IImageMetadata>());
+
+    EXPECT_EQ(info.width, 192u);
+    EXPECT_EQ(info.height, 320u);
+    EXPECT_THROW(Load(path, SP<Proc::IImageMetadata>()), Ambrel::FetchwellException);
+}
+
 TEST(Fetchwell, FrameInfoComesFromTheHeaderWithoutDecoding)
 {
     TempDir dir;
@@ -118,6 +202,11 @@ struct BadFile {
     char const* name;
     std::function<void(QString const&)> make;
 };
+
+void PrintTo(BadFile const& file, std::ostream* out)
+{
+    *out << file.name;
+}
 
 class FetchwellBadFile : public ::testing::TestWithParam<BadFile> {};
 
@@ -153,27 +242,45 @@ INSTANTIATE_TEST_SUITE_P(
                 }}),
     [](auto const& info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
 
-TEST(Fetchwell, HugeHeaderIsRefusedBeforeAnyDecoderAllocates)
+class FetchwellHugeHeader : public ::testing::TestWithParam<BadFile> {};
+
+// Under the default budget of 1 GiB. A 16-bit PNG of 12000 x 12000 pixels holds 1.15 GB once
+// decoded, though it has fewer pixels than an 8-bit photo that fits.
+TEST_P(FetchwellHugeHeader, IsRefusedBeforeAnyDecoderAllocates)
 {
     TempDir dir;
-    auto const path = dir.File("huge.png");
-    TestSupport::WriteImage(TestSupport::QuadrantImage(16, 16), path, "PNG");
-    auto bytes = TestSupport::ReadAll(path);
-    for (int i : {16, 20}) { // IHDR width and height: 60000 each
-        bytes[i] = 0;
-        bytes[i + 1] = 0;
-        bytes[i + 2] = static_cast<char>(0xEA);
-        bytes[i + 3] = static_cast<char>(0x60);
-    }
-    TestSupport::WriteAll(path, bytes);
+    auto const path = dir.File(GetParam().name);
+    GetParam().make(path);
     WarningCollector warnings;
 
     EXPECT_THROW(Load(path, SP<Proc::IImageMetadata>()), Ambrel::FetchwellException);
 
     auto const lines = warnings.Lines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.front().find("more than the limit"), std::string::npos) << lines.front();
+    EXPECT_NE(lines.front().find("more than the decode budget of 1073741824 bytes"), std::string::npos)
+        << lines.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, FetchwellHugeHeader,
+    ::testing::Values(BadFile{"huge.png",
+                              [](QString const& path) {
+                                  TestSupport::WriteImage(TestSupport::QuadrantImage(16, 16), path, "PNG");
+                                  TestSupport::PatchPngSize(path, 60000, 60000);
+                              }},
+                      BadFile{"deep.png",
+                              [](QString const& path) {
+                                  auto const deep =
+                                      TestSupport::QuadrantImage(16, 16).convertToFormat(QImage::Format_RGBX64);
+                                  TestSupport::WriteImage(deep, path, "PNG");
+                                  TestSupport::PatchPngSize(path, 12000, 12000);
+                              }},
+                      BadFile{"huge.jpg",
+                              [](QString const& path) {
+                                  TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), path);
+                                  TestSupport::PatchJpegSize(path, 20000, 20000);
+                              }}),
+    [](auto const& info) { return QString(info.param.name).replace('.', '_').toStdString(); });
 
 TEST(Fetchwell, RawExtensionTriesTheRawImplementationFirst)
 {

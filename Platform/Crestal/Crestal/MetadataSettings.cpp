@@ -15,6 +15,8 @@ void InitialiseOnce()
     static std::once_flag once;
     std::call_once(once, [] {
         Exiv2::XmpParser::initialize();
+        // HEIC and the other ISO media files are read only once this is switched on.
+        Exiv2::enableBMFF();
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
     });
 }

@@ -6,7 +6,6 @@
 
 #include "AmbrelInt/FormatHelper.h"
 #include "Trivane/IFactoryDataVideo.h"
-#include "Wendrik/DecodeLimits.h"
 
 namespace Kelvor::Media {
 namespace {
@@ -37,11 +36,10 @@ public:
     {
         auto header = SP<Conf::IFormatCodecVideo const>(
             dynamic_cast<Conf::IFormatCodecVideo const*>(m_stream->GetFormat().get()));
-        if (!header)
-            return; // the decoder reads the size itself and checks it before allocating
-        auto const info = header->GetFrameInfo();
-        CheckDecodeSize(info.width, info.height, m_what);
-        m_format = header->Clone();
+        // Each decoder checks the size it is about to hold against the decode budget itself, from the
+        // header as its library reads it (bit depth included).
+        if (header)
+            m_format = header->Clone();
     }
 
     SP<Proc::IDataVideo> ReadFrame() override

@@ -12,9 +12,10 @@ public:
     // needs: a JPEG is then decoded at the smallest DCT scale that still covers it, without decoding
     // the full image first.
     virtual void Prepare(int flags, SP<Conf::IFormatCodecVideo const> const& wanted) = 0;
-    // Reads the header and checks the claimed size against the decode limit; throws when it is refused.
+    // Reads the header.
     virtual void Prepare() = 0;
-    // Decodes; throws Core::CoreException with the decoder's reason for a corrupt or truncated image.
+    // Decodes; throws Core::CoreException with the decoder's reason for a corrupt or truncated image,
+    // and, before anything is allocated, for an image whose pixels would take more than the decode budget.
     virtual SP<Proc::IDataVideo> ReadFrame() = 0;
     // The description of the decoded frame (of the image before ReadFrame).
     virtual SP<Conf::IFormatCodecVideo const> GetFormat() const = 0;

@@ -11,6 +11,7 @@
 #include <libraw/libraw.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -54,16 +55,79 @@ SP<Proc::IDataVideo> CmykToRgb(std::vector<std::uint8_t> const& cmyk, std::uint3
     return frame;
 }
 
+struct JpegHeader {
+    int width = 0;
+    int height = 0;
+    int subsampling = 0;
+    int colorspace = 0;
+};
+
+JpegHeader ReadJpegHeader(tjhandle handle, std::vector<std::uint8_t> const& bytes, std::string const& what)
+{
+    JpegHeader header;
+    if (tjDecompressHeader3(handle, bytes.data(), static_cast<unsigned long>(bytes.size()), &header.width,
+                            &header.height, &header.subsampling, &header.colorspace) != 0)
+        Fail(what, std::string("not a readable JPEG: ") + tjGetErrorStr2(handle));
+    return header;
+}
+
+// The frame marker (SOFn) of a JPEG, or 0 when none comes before the first scan.
+int JpegFrameMarker(std::vector<std::uint8_t> const& bytes)
+{
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
+        int const code = bytes[at + 1];
+        if (code == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC)
+            return code;
+        if (code == 0xDA || code == 0xD9)
+            return 0;
+        at += 2 + ((bytes[at + 2] << 8) | bytes[at + 3]);
+    }
+    return 0;
+}
+
+// In a Huffman-coded JPEG each block of a scan takes at least one bit, and there is at least one
+// block per 32 x 32 pixels. A file too short for that cannot hold what its header claims, and is
+// refused before its frame is allocated. Arithmetic coding can go below a bit, so it is not judged.
+void CheckJpegLength(std::vector<std::uint8_t> const& bytes, JpegHeader const& header, std::string const& what)
+{
+    int const marker = JpegFrameMarker(bytes);
+    if (marker < 0xC0 || marker > 0xC3)
+        return;
+    auto const blocks = ((static_cast<std::uint64_t>(header.width) + 31) / 32) *
+                        ((static_cast<std::uint64_t>(header.height) + 31) / 32);
+    if (static_cast<std::uint64_t>(bytes.size()) * 8 < blocks)
+        Fail(what, "the file of " + std::to_string(bytes.size()) + " bytes is too short for the " +
+                       std::to_string(header.width) + " x " + std::to_string(header.height) +
+                       " pixels its header claims");
+}
+
+// What Qt will hold for the image, from its header: the plug-in's pixel format where it names one,
+// else the 32-bit pixels Qt decodes most formats into.
+DecodeSize QtDecodeSize(QImageReader& reader, QSize size)
+{
+    DecodeSize decode{static_cast<std::uint64_t>(size.width()), static_cast<std::uint64_t>(size.height()), 4, 1};
+    auto const format = reader.imageFormat();
+    if (format == QImage::Format_Invalid)
+        return decode;
+    auto const pixel = QImage::toPixelFormat(format);
+    decode.channels = std::max<std::uint32_t>(1, pixel.channelCount());
+    auto const bitsPerSample = (pixel.bitsPerPixel() + decode.channels - 1) / decode.channels;
+    decode.bytesPerSample = std::max<std::uint32_t>(1, (bitsPerSample + 7) / 8);
+    return decode;
+}
+
 } // namespace
 
 ImageSize JpegHeaderSize(std::vector<std::uint8_t> const& bytes, std::string const& what)
 {
     Handle handle(tjInitDecompress(), &tjDestroy);
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(handle.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
-                            &subsampling, &colorspace) != 0)
-        Fail(what, std::string("not a readable JPEG: ") + tjGetErrorStr2(handle.get()));
-    return {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
+    auto const header = ReadJpegHeader(handle.get(), bytes, what);
+    return {static_cast<std::uint32_t>(header.width), static_cast<std::uint32_t>(header.height)};
 }
 
 ImageSize JpegScaledSize(ImageSize full, WantedSize wanted)
@@ -87,23 +151,24 @@ SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSi
                                 Proc::IFactoryDataVideo const& frames)
 {
     Handle handle(tjInitDecompress(), &tjDestroy);
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    auto const size = static_cast<unsigned long>(bytes.size());
-    if (tjDecompressHeader3(handle.get(), bytes.data(), size, &width, &height, &subsampling, &colorspace) != 0)
-        Fail(what, std::string("not a readable JPEG: ") + tjGetErrorStr2(handle.get()));
-    CheckDecodeSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), what);
-    auto const scaled = JpegScaledSize({static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)}, wanted);
+    auto const header = ReadJpegHeader(handle.get(), bytes, what);
+    auto const scaled =
+        JpegScaledSize({static_cast<std::uint32_t>(header.width), static_cast<std::uint32_t>(header.height)}, wanted);
+    bool const cmyk = header.colorspace == TJCS_CMYK || header.colorspace == TJCS_YCCK;
+    bool const gray = header.colorspace == TJCS_GRAY;
+    CheckDecodeSize({scaled.width, scaled.height, cmyk ? 4u : gray ? 1u : 3u, 1}, what);
+    CheckJpegLength(bytes, header, what);
     int const w = static_cast<int>(scaled.width);
     int const h = static_cast<int>(scaled.height);
+    auto const size = static_cast<unsigned long>(bytes.size());
     // Warnings (a truncated file, corrupt data) fail the decode as errors do.
     int const flags = TJFLAG_STOPONWARNING;
-    if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) {
-        std::vector<std::uint8_t> cmyk(static_cast<std::size_t>(w) * h * 4);
-        if (tjDecompress2(handle.get(), bytes.data(), size, cmyk.data(), w, w * 4, h, TJPF_CMYK, flags) != 0)
+    if (cmyk) {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+        if (tjDecompress2(handle.get(), bytes.data(), size, pixels.data(), w, w * 4, h, TJPF_CMYK, flags) != 0)
             Fail(what, std::string("corrupt JPEG data: ") + tjGetErrorStr2(handle.get()));
-        return CmykToRgb(cmyk, scaled.width, scaled.height, frames);
+        return CmykToRgb(pixels, scaled.width, scaled.height, frames);
     }
-    bool const gray = colorspace == TJCS_GRAY;
     auto frame = frames.CreateFrame(gray ? PIX_FMT_GRAY8 : PIX_FMT_RGB24, Info(scaled.width, scaled.height));
     auto plane = frame->GetPlane(0);
     if (tjDecompress2(handle.get(), bytes.data(), size, plane.data, w, static_cast<int>(plane.stride), h,
@@ -123,7 +188,7 @@ SP<Proc::IDataVideo> DecodeWithQt(std::vector<std::uint8_t> const& bytes, Wanted
     auto const size = reader.size();
     if (!size.isValid())
         Fail(what, "not a readable image: " + reader.errorString().toStdString());
-    CheckDecodeSize(static_cast<std::uint64_t>(size.width()), static_cast<std::uint64_t>(size.height()), what);
+    CheckDecodeSize(QtDecodeSize(reader, size), what);
     if (wanted.Any()) {
         auto const target = size.scaled(static_cast<int>(wanted.width), static_cast<int>(wanted.height),
                                         Qt::KeepAspectRatioByExpanding);
@@ -164,8 +229,11 @@ SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, std::str
                                                                                     &heif_image_handle_release);
     auto const width = heif_image_handle_get_width(rawHandle);
     auto const height = heif_image_handle_get_height(rawHandle);
-    CheckDecodeSize(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), what);
     bool const alpha = heif_image_handle_has_alpha_channel(rawHandle);
+    bool const deep = heif_image_handle_get_luma_bits_per_pixel(rawHandle) > 8;
+    CheckDecodeSize({static_cast<std::uint64_t>(std::max(0, width)), static_cast<std::uint64_t>(std::max(0, height)),
+                     alpha ? 4u : 3u, deep ? 2u : 1u},
+                    what);
     heif_image* rawImage = nullptr;
     error = heif_decode_image(rawHandle, &rawImage, heif_colorspace_RGB,
                               alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
@@ -188,11 +256,13 @@ SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSiz
     auto raw = std::make_unique<LibRaw>();
     if (int const status = raw->open_buffer(const_cast<std::uint8_t*>(bytes.data()), bytes.size()); status != 0)
         Fail(what, std::string("not a readable RAW image: ") + libraw_strerror(status));
-    CheckDecodeSize(raw->imgdata.sizes.width, raw->imgdata.sizes.height, what);
+    auto const& sizes = raw->imgdata.sizes;
+    bool const half = wanted.Any() && wanted.width * 2u <= sizes.width && wanted.height * 2u <= sizes.height;
+    // LibRaw develops the photo in four 16-bit channels, its largest buffer.
+    CheckDecodeSize({half ? sizes.width / 2u : sizes.width, half ? sizes.height / 2u : sizes.height, 4, 2}, what);
     raw->imgdata.params.user_flip = 0; // the orientation is applied from the metadata
     raw->imgdata.params.output_bps = 8;
-    raw->imgdata.params.half_size = wanted.Any() && wanted.width * 2u <= raw->imgdata.sizes.width &&
-                                    wanted.height * 2u <= raw->imgdata.sizes.height;
+    raw->imgdata.params.half_size = half;
     if (int const status = raw->unpack(); status != 0)
         Fail(what, std::string("corrupt RAW data: ") + libraw_strerror(status));
     if (int const status = raw->dcraw_process(); status != 0)

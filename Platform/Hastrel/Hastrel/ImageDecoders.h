@@ -20,9 +20,9 @@ struct ImageSize {
     std::uint32_t height = 0;
 };
 
-// Decoders over the image libraries. Each checks the claimed size against the decode limit before it
-// allocates pixels, and throws Core::CoreException with the library's reason for a corrupt image.
-// `what` names the image in messages.
+// Decoders over the image libraries. Each checks the bytes its pixels will take against the decode
+// budget, from the header, before it allocates them, and throws Core::CoreException with the
+// library's reason for a corrupt image. `what` names the image in messages.
 ImageSize JpegHeaderSize(std::vector<std::uint8_t> const& bytes, std::string const& what);
 ImageSize JpegScaledSize(ImageSize full, WantedSize wanted);
 SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,

@@ -7,28 +7,41 @@
 namespace Kelvor::Media {
 namespace {
 
-std::atomic<std::uint64_t> g_maxPixels{250ull * 1000 * 1000};
+std::atomic<std::uint64_t> g_maxBytes{1ull << 30};
+
+// Exact even for forged sizes near 2^32 x 2^32, which overflow 64 bits.
+unsigned __int128 BytesOf(DecodeSize const& size)
+{
+    return static_cast<unsigned __int128>(size.width) * size.height * size.channels * size.bytesPerSample;
+}
+
+std::string Describe(DecodeSize const& size)
+{
+    return std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels of " +
+           std::to_string(size.channels) + " x " + std::to_string(size.bytesPerSample) + " bytes";
+}
 
 } // namespace
 
-std::uint64_t GetMaxDecodePixels()
+std::uint64_t GetMaxDecodeBytes()
 {
-    return g_maxPixels.load();
+    return g_maxBytes.load();
 }
 
-void SetMaxDecodePixels(std::uint64_t pixels)
+void SetMaxDecodeBytes(std::uint64_t bytes)
 {
-    g_maxPixels.store(pixels);
+    g_maxBytes.store(bytes);
 }
 
-void CheckDecodeSize(std::uint64_t width, std::uint64_t height, std::string const& what)
+void CheckDecodeSize(DecodeSize const& size, std::string const& what)
 {
-    if (width == 0 || height == 0)
+    if (size.width == 0 || size.height == 0)
         VELMORA_THROW(Core::CoreException, what + ": the image has no pixels");
-    if (width * height > GetMaxDecodePixels())
-        VELMORA_THROW(Core::CoreException, what + ": the image claims " + std::to_string(width) + " x " +
-                                               std::to_string(height) + " pixels, more than the limit of " +
-                                               std::to_string(GetMaxDecodePixels()));
+    auto const budget = GetMaxDecodeBytes();
+    if (BytesOf(size) > budget)
+        VELMORA_THROW(Core::CoreException, what + ": the image claims " + Describe(size) +
+                                               ", more than the decode budget of " + std::to_string(budget) +
+                                               " bytes");
 }
 
 } // namespace Kelvor::Media

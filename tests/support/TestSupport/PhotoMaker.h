@@ -79,4 +79,84 @@ inline void PatchJpegSize(QString const& path, quint16 width, quint16 height)
     FAIL() << "no frame header in " << path.toStdString();
 }
 
+namespace Forge {
+
+inline void PutBe32(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xFF);
+}
+
+inline void PutLe(QByteArray& bytes, int at, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+inline quint32 GetLe(QByteArray const& bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+inline quint32 Crc32(QByteArray const& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+} // namespace Forge
+
+// Rewrites the header chunk of a PNG, with a valid checksum, so that it claims another size.
+inline void PatchPngSize(QString const& path, quint32 width, quint32 height)
+{
+    auto bytes = ReadAll(path);
+    Forge::PutBe32(bytes, 16, width);
+    Forge::PutBe32(bytes, 20, height);
+    Forge::PutBe32(bytes, 29, Forge::Crc32(bytes.mid(12, 17)));
+    WriteAll(path, bytes);
+}
+
+inline void PatchBmpSize(QString const& path, quint32 width, quint32 height)
+{
+    auto bytes = ReadAll(path);
+    Forge::PutLe(bytes, 18, width, 4);
+    Forge::PutLe(bytes, 22, height, 4);
+    WriteAll(path, bytes);
+}
+
+// A lossy WebP: the frame header after the start code holds 14-bit sides.
+inline void PatchWebpSize(QString const& path, quint16 width, quint16 height)
+{
+    auto bytes = ReadAll(path);
+    ASSERT_EQ(bytes.mid(12, 4), QByteArray("VP8 ")) << "not a lossy WebP: " << path.toStdString();
+    Forge::PutLe(bytes, 26, width & 0x3FFF, 2);
+    Forge::PutLe(bytes, 28, height & 0x3FFF, 2);
+    WriteAll(path, bytes);
+}
+
+// A little-endian TIFF: the width and length entries of its first directory.
+inline void PatchTiffSize(QString const& path, quint32 width, quint32 height)
+{
+    auto bytes = ReadAll(path);
+    ASSERT_EQ(bytes.left(2), QByteArray("II"));
+    int const directory = static_cast<int>(Forge::GetLe(bytes, 4, 4));
+    int const count = static_cast<int>(Forge::GetLe(bytes, directory, 2));
+    for (int i = 0; i < count; ++i) {
+        int const entry = directory + 2 + 12 * i;
+        auto const tag = Forge::GetLe(bytes, entry, 2);
+        int const size = Forge::GetLe(bytes, entry + 2, 2) == 3 ? 2 : 4;
+        if (tag == 256 || tag == 257)
+            Forge::PutLe(bytes, entry + 8, tag == 256 ? width : height, size);
+    }
+    WriteAll(path, bytes);
+}
+
 } // namespace Kelvor::TestSupport
