@@ -10,17 +10,35 @@ function(brisken_collect_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# brisken_library(NAME <name> [KIND SHARED|MODULE|STATIC] [LINKS ...] [PUBLIC_LINKS ...])
-# Builds every source under the current folder into one library whose
-# include root is the parent of the current folder, so headers are included
-# as "<Folder>/<Sub>/<Class>.h".
+# brisken_expose_headers(<target> <folder>)
+# Gives <target> its own include folder in the build tree holding one link, named after <folder>,
+# to <folder>. Headers are included as "<Folder>/<Sub>/<Class>.h", and a target sees only the
+# folders of the targets it links.
+function(brisken_expose_headers target folder)
+  get_filename_component(name ${folder} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT IS_SYMLINK ${root}/${name})
+    file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# Shared libraries and modules resolve every symbol at link time.
+function(brisken_no_undefined target)
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "SHARED_LIBRARY" OR kind STREQUAL "MODULE_LIBRARY")
+    target_link_options(${target} PRIVATE LINKER:--no-undefined)
+  endif()
+endfunction()
+
+# brisken_library(NAME <name> [KIND SHARED|MODULE|STATIC] [HEADER_FOLDER <sub>] [LINKS ...] [PUBLIC_LINKS ...])
+# Builds every source under the current folder into one library. Its headers are the current
+# folder, or its sub-folder HEADER_FOLDER (Platform/Velmora/Velmora), included by that folder's name.
 function(brisken_library)
-  cmake_parse_arguments(ARG "" "NAME;KIND;INCLUDE_ROOT" "LINKS;PUBLIC_LINKS;EXTRA_SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;KIND;HEADER_FOLDER" "LINKS;PUBLIC_LINKS;EXTRA_SOURCES" ${ARGN})
   if(NOT ARG_KIND)
     set(ARG_KIND SHARED)
-  endif()
-  if(NOT ARG_INCLUDE_ROOT)
-    get_filename_component(ARG_INCLUDE_ROOT ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
   endif()
   brisken_collect_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT sources AND NOT ARG_EXTRA_SOURCES)
@@ -28,8 +46,13 @@ function(brisken_library)
     return()
   endif()
   add_library(${ARG_NAME} ${ARG_KIND} ${sources} ${ARG_EXTRA_SOURCES})
-  target_include_directories(${ARG_NAME} PUBLIC ${ARG_INCLUDE_ROOT} ${CMAKE_SOURCE_DIR})
+  if(ARG_HEADER_FOLDER)
+    brisken_expose_headers(${ARG_NAME} ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_HEADER_FOLDER})
+  else()
+    brisken_expose_headers(${ARG_NAME} ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC_LINKS} PRIVATE ${ARG_LINKS})
+  brisken_no_undefined(${ARG_NAME})
   string(TOUPPER "${ARG_NAME}" upper)
   target_compile_definitions(${ARG_NAME} PRIVATE ${upper}_LIBRARY)
 endfunction()
