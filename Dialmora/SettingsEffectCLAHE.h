@@ -1,25 +1,20 @@
 #pragma once
 
 #include "Dialmora/ClassIdentifiers.h"
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 
 #include <string>
 
 namespace Kelvor::Proc {
 
 // Settings of the effect "EFFECT_CLAHE".
-class SettingsEffectCLAHE : public Settings {
+class SettingsEffectCLAHE : public SettingsBase<SettingsEffectCLAHE> {
 public:
     static const std::string CLASS_ID;
 
     SettingsEffectCLAHE();
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectCLAHE() override = default;
-    Settings* Clone() const override { return new SettingsEffectCLAHE(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectCLAHE const&>(other); }
     bool operator==(SettingsEffectCLAHE const& other) const;
-    bool operator!=(SettingsEffectCLAHE const& other) const { return !(*this == other); }
 
     double value = 0;
 };

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Dialmora/ClassIdentifiers.h"
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 
 #include <string>
 
 namespace Kelvor::Proc {
 
 // Settings of the effect "EFFECT_COMPOSE".
-class SettingsEffectCompose : public Settings {
+class SettingsEffectCompose : public SettingsBase<SettingsEffectCompose> {
 public:
     static const std::string CLASS_ID;
     enum Operator : int { Over = 0, Multiply = 1, Screen = 2, Overlay = 3, ColorDodge = 4, ColorBurn = 5 };
@@ -16,12 +16,7 @@ public:
     SettingsEffectCompose();
     explicit SettingsEffectCompose(Operator composeOperator_);
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectCompose() override = default;
-    Settings* Clone() const override { return new SettingsEffectCompose(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectCompose const&>(other); }
     bool operator==(SettingsEffectCompose const& other) const;
-    bool operator!=(SettingsEffectCompose const& other) const { return !(*this == other); }
 
     Operator composeOperator = Over;
 };

@@ -3,7 +3,7 @@
 #include "Dialmora/ClassIdentifiers.h"
 #include "Dialmora/Geometry.h"
 #include "Trivane/Color.h"
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 namespace Kelvor::Proc {
 
 // Settings of the effect "EFFECT_DRAW_CONTOURS".
-class SettingsEffectDrawContours : public Settings {
+class SettingsEffectDrawContours : public SettingsBase<SettingsEffectDrawContours> {
 public:
     static const std::string CLASS_ID;
 
@@ -19,12 +19,7 @@ public:
     SettingsEffectDrawContours(std::vector<Geometry::Point<int>> const& contour, Color const& color_);
     SettingsEffectDrawContours(std::vector<std::vector<Geometry::Point<int>>> const& contours_, Color const& color_);
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectDrawContours() override = default;
-    Settings* Clone() const override { return new SettingsEffectDrawContours(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectDrawContours const&>(other); }
     bool operator==(SettingsEffectDrawContours const& other) const;
-    bool operator!=(SettingsEffectDrawContours const& other) const { return !(*this == other); }
 
     std::vector<std::vector<Geometry::Point<int>>> contours{};
     Color color{};

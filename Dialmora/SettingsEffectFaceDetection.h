@@ -2,7 +2,7 @@
 
 #include "Dialmora/ClassIdentifiers.h"
 #include "Dialmora/Face.h"
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 
 #include <cstddef>
 #include <string>
@@ -11,19 +11,14 @@
 namespace Kelvor::Proc {
 
 // Settings of the effect "EFFECT_FACE_DETECTION".
-class SettingsEffectFaceDetection : public Settings {
+class SettingsEffectFaceDetection : public SettingsBase<SettingsEffectFaceDetection> {
 public:
     static const std::string CLASS_ID;
 
     SettingsEffectFaceDetection();
     explicit SettingsEffectFaceDetection(std::string const& source_);
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectFaceDetection() override = default;
-    Settings* Clone() const override { return new SettingsEffectFaceDetection(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectFaceDetection const&>(other); }
     bool operator==(SettingsEffectFaceDetection const& other) const;
-    bool operator!=(SettingsEffectFaceDetection const& other) const { return !(*this == other); }
     Face const& GetFace(std::size_t index) const { return faces[index]; }
 
     std::string source{};

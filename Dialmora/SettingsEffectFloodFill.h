@@ -2,25 +2,20 @@
 
 #include "Dialmora/ClassIdentifiers.h"
 #include "Trivane/Color.h"
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 
 #include <string>
 
 namespace Kelvor::Proc {
 
 // Settings of the effect "EFFECT_FLOOD_FILL".
-class SettingsEffectFloodFill : public Settings {
+class SettingsEffectFloodFill : public SettingsBase<SettingsEffectFloodFill> {
 public:
     static const std::string CLASS_ID;
 
     SettingsEffectFloodFill();
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectFloodFill() override = default;
-    Settings* Clone() const override { return new SettingsEffectFloodFill(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectFloodFill const&>(other); }
     bool operator==(SettingsEffectFloodFill const& other) const;
-    bool operator!=(SettingsEffectFloodFill const& other) const { return !(*this == other); }
 
     Color color = Color::Black();
     int value1 = -1;

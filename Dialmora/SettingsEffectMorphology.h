@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Dialmora/ClassIdentifiers.h"
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 
 #include <string>
 
 namespace Kelvor::Proc {
 
 // Settings of the effect "EFFECT_MORPHOLOGY".
-class SettingsEffectMorphology : public Settings {
+class SettingsEffectMorphology : public SettingsBase<SettingsEffectMorphology> {
 public:
     static const std::string CLASS_ID;
     enum Operation : int { Erode = 0, Dilate = 1, Open = 2, Close = 3, Gradient = 4, TopHat = 5, BlackHat = 6 };
@@ -17,12 +17,7 @@ public:
     SettingsEffectMorphology();
     SettingsEffectMorphology(Operation operation_, int size_, Kernel kernel_, int value_);
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectMorphology() override = default;
-    Settings* Clone() const override { return new SettingsEffectMorphology(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectMorphology const&>(other); }
     bool operator==(SettingsEffectMorphology const& other) const;
-    bool operator!=(SettingsEffectMorphology const& other) const { return !(*this == other); }
 
     Operation operation = Erode;
     int size = 3;

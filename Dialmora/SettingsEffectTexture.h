@@ -2,7 +2,7 @@
 
 #include "Dialmora/ClassIdentifiers.h"
 #include "Dialmora/SettingsEffectVideoGenerator.h"
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 #include "Zandry/SettingsEffectFlip.h"
 #include "Zandry/SettingsEffectTranspose.h"
 
@@ -11,18 +11,13 @@
 namespace Kelvor::Proc {
 
 // Settings of the effect "EFFECT_TEXTURE".
-class SettingsEffectTexture : public Settings {
+class SettingsEffectTexture : public SettingsBase<SettingsEffectTexture> {
 public:
     static const std::string CLASS_ID;
 
     SettingsEffectTexture();
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectTexture() override = default;
-    Settings* Clone() const override { return new SettingsEffectTexture(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectTexture const&>(other); }
     bool operator==(SettingsEffectTexture const& other) const;
-    bool operator!=(SettingsEffectTexture const& other) const { return !(*this == other); }
 
     int value1 = 0;
     SettingsEffectVideoGenerator generator{};

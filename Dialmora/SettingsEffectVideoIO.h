@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Dialmora/ClassIdentifiers.h"
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 
 #include <string>
 
 namespace Kelvor::Proc {
 
 // Settings of the image read/write effect: the operation and the file path (UTF-8; empty when the data comes from memory).
-class SettingsEffectVideoIO : public Settings {
+class SettingsEffectVideoIO : public SettingsBase<SettingsEffectVideoIO> {
 public:
     static const std::string CLASS_ID;
     enum Operation : int { Read = 1, Write = 2 };
@@ -16,12 +16,7 @@ public:
     SettingsEffectVideoIO();
     SettingsEffectVideoIO(Operation operation_, std::string const& string1_);
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectVideoIO() override = default;
-    Settings* Clone() const override { return new SettingsEffectVideoIO(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectVideoIO const&>(other); }
     bool operator==(SettingsEffectVideoIO const& other) const;
-    bool operator!=(SettingsEffectVideoIO const& other) const { return !(*this == other); }
 
     Operation operation = Read;
     std::string string1{};

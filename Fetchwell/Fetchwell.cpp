@@ -1,4 +1,5 @@
 #include "Fetchwell/Fetchwell.h"
+#include "Fetchwell/VideoIOEffects.h"
 
 #include "AmbrelInt/FormatHelper.h"
 #include "Dialmora/ImplPhotoNames.h"
@@ -54,7 +55,11 @@ std::string Lower(std::string text)
 
 Proc::IEffectFactory const& Effects()
 {
-    static auto const factory = Core::CoreManager::Instance().GetEffectFactory();
+    static auto const factory = [] {
+        auto& core = Core::CoreManager::Instance();
+        Proc::RegisterVideoIOEffects(core.GetEffectRegistrar());
+        return core.GetEffectFactory();
+    }();
     return *factory;
 }
 

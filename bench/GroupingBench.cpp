@@ -11,7 +11,7 @@
 // Groups: vectors of 128 values around 1000 scenes, fed in batches of 100 to the grouping
 // manager over an in-memory store; every photo is compared with the groups in the order they
 // were made, up to the first that matches.
-#include "BriskenDataSource/DataSource/ISimilarDataSource.h"
+#include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenInt/ITransactionManager.h"
 #include "BriskenUtil/Util/SimilarDataManager.h"
 #include "Clusterization/Clusterize.h"

@@ -4,7 +4,7 @@
 #include "BriskenDataSource/DataSource/IIconSource.h"
 #include "BriskenDataSource/DataSource/IPreviewSource.h"
 #include "BriskenDataSource/DataSource/ISearchSource.h"
-#include "BriskenDataSource/DataSource/ISimilarDataSource.h"
+#include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenDataSource/DataSource/ProcessQueueItem.h"
 
 #include "BriskenInt/Album.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenDataSource/UndoSource/IUndoSource.h"
+#include "BriskenInt/IUndoSource.h"
 #include "BriskenDataSource/UndoSource/UndoBaseImplBase.h"
 
 #include <memory>

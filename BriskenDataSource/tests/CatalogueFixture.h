@@ -7,6 +7,7 @@
 
 #include "DataBase/SQLiteConnection.h"
 
+#include "TestSupport/SqlStatements.h"
 #include "TestSupport/TempDir.h"
 
 #include "TestSupport/GeoDatabasePath.h"
@@ -26,22 +27,11 @@ using Ambrel::QueryParameters;
 
 inline QString UniqueConnectionName()
 {
-    static std::atomic<int> counter{0};
-    return QString("CatalogueTest%1").arg(counter.fetch_add(1));
+    return TestSupport::UniqueConnectionName("CatalogueTest");
 }
 
-
-inline void RunSql(IDataBaseConnection& connection, QString const& statement, QueryParameters const& parameters = {})
-{
-    connection.Read(statement, true)->Exec(parameters);
-}
-
-inline QVariant Scalar(IDataBaseConnection& connection, QString const& statement, QueryParameters const& parameters = {})
-{
-    auto reader = connection.Read(statement, true);
-    reader->Exec(parameters);
-    return reader->Next() ? reader->Value(0) : QVariant();
-}
+using TestSupport::RunSql;
+using TestSupport::Scalar;
 
 inline int Count(IDataBaseConnection& connection, QString const& statement, QueryParameters const& parameters = {})
 {

@@ -12,7 +12,7 @@
 #include "BriskenUndo/BatchUndo/Visitor/VisitorStrTargetCounter.h"
 #include "BriskenUndo/BatchUndo/Visitor/VisitorStrUndoPathCollector.h"
 
-#include "BriskenDataSource/UndoSource/IUndoSource.h"
+#include "BriskenInt/IUndoSource.h"
 
 #include "BriskenInt/UndoItem.h"
 

@@ -20,6 +20,8 @@
 
 #include "SorventUtil/Uuid.h"
 
+#include "TestSupport/FileBytes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,9 +35,7 @@ namespace Kelvor::Brisken::Test {
 
 inline void WriteFile(QString const& path, QByteArray const& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
+    TestSupport::WriteAll(path, bytes);
 }
 
 inline QByteArray ReadFile(QString const& path)

@@ -1,12 +1,11 @@
 #include "BriskenUtil/HolidayIntervalGenerator/HolidayCalendar.h"
 
+#include "TestSupport/FileBytes.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/TempDir.h"
 #include "Velmora/Exception.h"
 
 #include <gtest/gtest.h>
-
-#include <QFile>
 
 namespace Kelvor::Util {
 namespace {
@@ -14,9 +13,7 @@ namespace {
 QString Write(TestSupport::TempDir const& dir, QByteArray const& text)
 {
     QString const path = dir.File("HolidayEvents.json");
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
+    TestSupport::WriteAll(path, text);
     return path;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BriskenUtil/Util/DateCountStrings.h"
 #include "InterfaceLanguage.h"
+#include "TestSupport/FileBytes.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/TempDir.h"
 #include "Velmora/Exception.h"
@@ -60,9 +61,7 @@ class ResourcesFolder {
 public:
     explicit ResourcesFolder(QByteArray const& calendar)
     {
-        QFile file(m_dir.File("HolidayEvents.json"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(calendar);
+        TestSupport::WriteAll(m_dir.File("HolidayEvents.json"), calendar);
         qputenv("BRISKEN_RESOURCES_DIR", m_dir.Path().toUtf8());
     }
     ~ResourcesFolder() { qunsetenv("BRISKEN_RESOURCES_DIR"); }

@@ -1,5 +1,7 @@
 #include "BriskenUtil/Util/Resource.h"
 
+#include "TestSupport/FileBytes.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,17 +14,12 @@ namespace {
 
 QStringList const ALL_LOCALES{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "nl_NL", "pt_BR", "ru_RU"};
 
-QByteArray Read(QString const& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
+using TestSupport::ReadAll;
 
 QJsonObject Load(QString const& path)
 {
     QJsonParseError error;
-    QJsonDocument const document = QJsonDocument::fromJson(Read(path), &error);
+    QJsonDocument const document = QJsonDocument::fromJson(ReadAll(path), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << path.toStdString() << ": " << error.errorString().toStdString();
     EXPECT_TRUE(document.isObject());
     return document.object();
@@ -91,7 +88,7 @@ TEST(ResourceTest, AutoTagsListTheClassesInTaggerOrder)
                               "TV", "Laptop", "Mouse", "Remote", "Keyboard", "Cell phone", "Microwave", "Oven",
                               "Toaster", "Sink", "Refrigerator", "Book", "Clock", "Vase", "Scissors", "Teddy bear",
                               "Hair drier", "Toothbrush"};
-    QByteArray const text = Read(path);
+    QByteArray const text = ReadAll(path);
     int previous = -1;
     for (QString const& key : classes) {
         int const at = text.indexOf(QByteArray("\"") + key.toUtf8() + "\":");

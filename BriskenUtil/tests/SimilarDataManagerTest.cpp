@@ -1,6 +1,6 @@
 #include "BriskenUtil/Util/SimilarDataManager.h"
 
-#include "BriskenDataSource/DataSource/ISimilarDataSource.h"
+#include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenInt/ITransactionManager.h"
 #include "Velmora/Exception.h"
 

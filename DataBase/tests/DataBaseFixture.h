@@ -2,6 +2,7 @@
 
 #include "DataBase/SQLiteConnection.h"
 
+#include "TestSupport/SqlStatements.h"
 #include "TestSupport/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +13,13 @@ namespace Kelvor::Ambrel::Test {
 
 inline QString UniqueConnectionName()
 {
-    static std::atomic<int> counter{0};
-    return QString("DataBaseTest%1").arg(counter.fetch_add(1));
+    return TestSupport::UniqueConnectionName("DataBaseTest");
 }
 
 inline void NoCreator(IDataBaseConnection&) {}
 
-// Runs one statement outside any transaction (DDL in tests).
-inline void RunSql(IDataBaseConnection& connection, QString const& statement, QueryParameters const& parameters = {})
-{
-    connection.Read(statement, true)->Exec(parameters);
-}
-
-inline QVariant Scalar(IDataBaseConnection const& connection, QString const& statement,
-                       QueryParameters const& parameters = {})
-{
-    auto reader = connection.Read(statement, true);
-    reader->Exec(parameters);
-    return reader->Next() ? reader->Value(0) : QVariant();
-}
+using TestSupport::RunSql;
+using TestSupport::Scalar;
 
 class DataBaseTest : public ::testing::Test {
 protected:

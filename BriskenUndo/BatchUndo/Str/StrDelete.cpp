@@ -2,7 +2,7 @@
 
 #include "BriskenUndo/BatchUndo/Str/IVisitorStr.h"
 
-#include "BriskenDataSource/UndoSource/IUndoSource.h"
+#include "BriskenInt/IUndoSource.h"
 
 namespace Kelvor::Brisken::BatchUndo {
 

@@ -2,7 +2,7 @@
 
 #include "BriskenUndo/BatchUndo/Str/IVisitorStr.h"
 
-#include "BriskenDataSource/UndoSource/IUndoSource.h"
+#include "BriskenInt/IUndoSource.h"
 
 #include "BriskenUtil/Util/CheckSaveAvailable.h"
 #include "BriskenUtil/Util/Rename.h"

@@ -3,7 +3,7 @@
 #include "BriskenUndo/BatchUndo/Str/IVisitorStr.h"
 #include "BriskenUndo/BatchUndo/Util.h"
 
-#include "BriskenDataSource/UndoSource/IUndoSource.h"
+#include "BriskenInt/IUndoSource.h"
 
 #include "BriskenInt/FileAccessLockerGuard.h"
 

@@ -5,7 +5,7 @@
 #include "BriskenUndo/BatchUndo/Str/StrFileRename.h"
 #include "BriskenUndo/BatchUndo/Str/StrImageProcess.h"
 
-#include "BriskenDataSource/UndoSource/IUndoSource.h"
+#include "BriskenInt/IUndoSource.h"
 
 namespace Kelvor::Brisken::BatchUndo {
 

@@ -2,7 +2,6 @@
 
 #include "Hastrel/CodecFactory.h"
 #include "Hastrel/EffectFactory.h"
-#include "Hastrel/VideoIOEffects.h"
 
 #include "Zandry/GenericEffects.h"
 #include "Velmora/Exception.h"
@@ -34,7 +33,6 @@ CoreManager& CoreManager::Instance()
 CoreManager::CoreManager() : m_impl(std::make_unique<Impl>())
 {
     Proc::RegisterGenericEffects(*m_impl->effects);
-    Proc::RegisterVideoIOEffects(*m_impl->effects);
 }
 
 // The plug-in libraries stay loaded: effects they made may outlive any owner.

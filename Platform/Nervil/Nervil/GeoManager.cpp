@@ -2,6 +2,8 @@
 
 #include "Velmora/Exception.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <set>
 
@@ -29,7 +31,7 @@ std::set<std::uint64_t> SectorsAround(GPSData const& position, double radius)
 
 class GeoManagerImpl : public RefCounted<IGeoManager> {
 public:
-    explicit GeoManagerImpl(SP<IDataBaseConnection> connection) : m_connection(std::move(connection)) {}
+    explicit GeoManagerImpl(GeoManager::RowSource rows) : m_rows(std::move(rows)) {}
 
     GeoPlace FindPlace(GPSData const& position) const override { return Find(position, nullptr); }
 
@@ -42,11 +44,12 @@ public:
     {
         if (placeId == 0)
             return GPSData();
-        auto reader = m_connection->Read("SELECT latitude LAT, longitude LON FROM Place WHERE id = :id", true);
-        reader->Exec({{":id", static_cast<qulonglong>(placeId)}});
-        if (!reader->Next())
-            return GPSData();
-        return GPSData(reader->Value(0).toDouble(), reader->Value(1).toDouble());
+        GPSData coordinates;
+        m_rows("SELECT latitude LAT, longitude LON FROM Place WHERE id = :id",
+               {{":id", static_cast<qulonglong>(placeId)}}, [&coordinates](GeoManager::RowValue const& value) {
+                   coordinates = GPSData(value(0).toDouble(), value(1).toDouble());
+               });
+        return coordinates;
     }
 
 private:
@@ -55,7 +58,7 @@ private:
         if (!position.IsValid())
             return GeoPlace();
         std::set<std::uint64_t> const sectors = SectorsAround(position, GeoManager::SEARCH_RADIUS_M);
-        QueryParameters parameters;
+        GeoManager::Parameters parameters;
         QStringList placeholders;
         for (std::uint64_t sector : sectors) {
             QString const name = QString(":s%1").arg(placeholders.size());
@@ -72,32 +75,30 @@ private:
               "FROM Place p JOIN Place c ON c.id = p.country WHERE p.sector IN (%1)";
         if (locale)
             parameters.emplace_back(":locale", QString::fromStdString(*locale));
-        auto reader = m_connection->Read(statement.arg(placeholders.join(", ")), true);
-        reader->Exec(parameters);
         GeoPlace nearest;
         double best = GeoManager::SEARCH_RADIUS_M;
-        while (reader->Next()) {
-            GPSData const candidate(reader->Value(2).toDouble(), reader->Value(3).toDouble());
+        m_rows(statement.arg(placeholders.join(", ")), parameters, [&](GeoManager::RowValue const& value) {
+            GPSData const candidate(value(2).toDouble(), value(3).toDouble());
             double const distance = position.DistanceTo(candidate);
             if (distance > best)
-                continue;
+                return;
             best = distance;
-            nearest = GeoPlace(reader->Value(0).toULongLong(), reader->Value(4).toString().toStdString(),
-                               reader->Value(1).toString().toStdString(), candidate);
-        }
+            nearest = GeoPlace(value(0).toULongLong(), value(4).toString().toStdString(),
+                               value(1).toString().toStdString(), candidate);
+        });
         return nearest;
     }
 
-    SP<IDataBaseConnection> m_connection;
+    GeoManager::RowSource m_rows;
 };
 
 } // namespace
 
-SP<IGeoManager> GeoManager::Create(SP<IDataBaseConnection> const& connection)
+SP<IGeoManager> GeoManager::Create(RowSource rows)
 {
-    if (!connection)
+    if (!rows)
         VELMORA_THROW(Core::CoreException, "No database connection for the geo manager");
-    return SP<IGeoManager>(new GeoManagerImpl(connection));
+    return SP<IGeoManager>(new GeoManagerImpl(std::move(rows)));
 }
 
 } // namespace Kelvor::Ambrel::Geo

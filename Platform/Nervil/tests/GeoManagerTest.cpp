@@ -1,10 +1,11 @@
 #include "Nervil/GeoManager.h"
 
-#include "DataBase/SQLiteConnection.h"
-
 #include "TestSupport/GeoDatabasePath.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,61 @@ namespace Kelvor::Ambrel::Geo {
 
 namespace {
 
+// A connection of the shape GeoManager::Create expects, over Qt's SQLite driver.
+class GeoConnection : public RefCounted<IRefCountable> {
+public:
+    class Reader {
+    public:
+        explicit Reader(QSqlQuery query) : m_query(std::move(query)) {}
+        Reader& Exec(GeoManager::Parameters const& parameters)
+        {
+            for (auto const& [name, value] : parameters)
+                m_query.bindValue(name, value);
+            if (!m_query.exec())
+                throw std::runtime_error(m_query.lastError().text().toStdString());
+            return *this;
+        }
+        bool Next() { return m_query.next(); }
+        QVariant Value(int column) const { return m_query.value(column); }
+
+    private:
+        QSqlQuery m_query;
+    };
+
+    explicit GeoConnection(QString const& path)
+        : m_database(QSqlDatabase::addDatabase("QSQLITE", "NervilTestGeo"))
+    {
+        m_database.setDatabaseName(path);
+        m_database.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!m_database.open())
+            throw std::runtime_error(m_database.lastError().text().toStdString());
+    }
+    ~GeoConnection() override
+    {
+        m_database.close();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase("NervilTestGeo");
+    }
+
+    std::unique_ptr<Reader> Read(QString const& statement, bool forwardOnly) const
+    {
+        QSqlQuery query(m_database);
+        query.setForwardOnly(forwardOnly);
+        if (!query.prepare(statement))
+            throw std::runtime_error(query.lastError().text().toStdString());
+        return std::make_unique<Reader>(std::move(query));
+    }
+
+private:
+    QSqlDatabase m_database;
+};
 
 class GeoManagerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         ASSERT_TRUE(QFile::exists(Kelvor::TestSupport::GeneratedGeoDatabase())) << Kelvor::TestSupport::GeneratedGeoDatabase().toStdString();
-        s_connection = new SP<IDataBaseConnection>(SQLiteConnection::Create(
-            FromQString(Kelvor::TestSupport::GeneratedGeoDatabase()), "NervilTestGeo", SQLiteConnection::SQLiteCreatorDefault, {}));
+        s_connection = new SP<GeoConnection>(new GeoConnection(Kelvor::TestSupport::GeneratedGeoDatabase()));
         s_manager = new SP<IGeoManager>(GeoManager::Create(*s_connection));
     }
     static void TearDownTestSuite()
@@ -31,11 +79,11 @@ protected:
     }
     IGeoManager const& Manager() const { return **s_manager; }
 
-    static SP<IDataBaseConnection>* s_connection;
+    static SP<GeoConnection>* s_connection;
     static SP<IGeoManager>* s_manager;
 };
 
-SP<IDataBaseConnection>* GeoManagerTest::s_connection = nullptr;
+SP<GeoConnection>* GeoManagerTest::s_connection = nullptr;
 SP<IGeoManager>* GeoManagerTest::s_manager = nullptr;
 
 } // namespace

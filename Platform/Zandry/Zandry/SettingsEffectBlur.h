@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 
 #include <string>
 
 namespace Kelvor::Proc {
 
 // Settings of the blur.
-class SettingsEffectBlur : public Settings {
+class SettingsEffectBlur : public SettingsBase<SettingsEffectBlur> {
 public:
     static const std::string CLASS_ID;
     enum Algorithm : int { Gaussian = 0, Box = 1, Median = 2, Bilateral = 3 };
@@ -15,12 +15,7 @@ public:
     SettingsEffectBlur();
     explicit SettingsEffectBlur(Algorithm algorithm_);
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectBlur() override = default;
-    Settings* Clone() const override { return new SettingsEffectBlur(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectBlur const&>(other); }
     bool operator==(SettingsEffectBlur const& other) const;
-    bool operator!=(SettingsEffectBlur const& other) const { return !(*this == other); }
 
     Algorithm algorithm = Gaussian;
     double radiusX = 0;

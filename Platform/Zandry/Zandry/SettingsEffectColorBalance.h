@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 
 #include <array>
 #include <string>
@@ -8,18 +8,13 @@
 namespace Kelvor::Proc {
 
 // Settings of the colour balance: cyan-red, magenta-green and yellow-blue shifts for shadows, midtones and highlights.
-class SettingsEffectColorBalance : public Settings {
+class SettingsEffectColorBalance : public SettingsBase<SettingsEffectColorBalance> {
 public:
     static const std::string CLASS_ID;
 
     SettingsEffectColorBalance();
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectColorBalance() override = default;
-    Settings* Clone() const override { return new SettingsEffectColorBalance(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectColorBalance const&>(other); }
     bool operator==(SettingsEffectColorBalance const& other) const;
-    bool operator!=(SettingsEffectColorBalance const& other) const { return !(*this == other); }
 
     std::array<int, 9> values = {};
 };

@@ -1,13 +1,6 @@
 #include "Zandry/SettingsEffectMidEqualizer.h"
 
 namespace Kelvor::Proc {
-namespace {
-
-[[maybe_unused]] bool Near(double a, double b) { return a - 1e-5 <= b && b <= a + 1e-5; }
-[[maybe_unused]] bool StrictNear(double a, double b) { return (a > b ? a - b : b - a) < 1e-5; }
-[[maybe_unused]] bool NearF(float a, float b) { return a - 1e-5f <= b && b <= a + 1e-5f; }
-
-} // namespace
 
 const std::string SettingsEffectMidEqualizer::CLASS_ID = "EFFECT_MID_EQUALIZER";
 

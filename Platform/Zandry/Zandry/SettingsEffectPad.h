@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Trivane/Color.h"
-#include "Trivane/Settings.h"
+#include "Trivane/SettingsBase.h"
 #include "Zandry/CropInfo.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace Kelvor::Proc {
 
 // Settings of the pad: borders added around a frame and how they are filled.
-class SettingsEffectPad : public Settings {
+class SettingsEffectPad : public SettingsBase<SettingsEffectPad> {
 public:
     static const std::string CLASS_ID;
     enum Mode : int { Constant = 0, Replicate = 1, Reflect = 2 };
@@ -18,12 +18,7 @@ public:
     explicit SettingsEffectPad(Mode mode_);
     SettingsEffectPad(CropInfo const& borders_, Mode mode_);
 
-    std::string const& GetClassId() const override { return CLASS_ID; }
-    ~SettingsEffectPad() override = default;
-    Settings* Clone() const override { return new SettingsEffectPad(*this); }
-    bool IsEqualTo(Settings const& other) const override { return *this == dynamic_cast<SettingsEffectPad const&>(other); }
     bool operator==(SettingsEffectPad const& other) const;
-    bool operator!=(SettingsEffectPad const& other) const { return !(*this == other); }
 
     CropInfo borders{};
     Mode mode = Constant;

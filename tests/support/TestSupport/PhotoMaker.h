@@ -4,6 +4,7 @@
 // Header-only: a test executable that includes it links Crestal.
 
 #include "Crestal/MetadataSettings.h"
+#include "TestSupport/FileBytes.h"
 
 #include <QColor>
 #include <QFile>
@@ -44,20 +45,6 @@ inline void WriteExif(QString const& path, std::vector<std::tuple<std::string, s
     for (auto const& [group, tag, text] : entries)
         settings.GetMetadata()->Set("Exif", group, tag, text);
     settings.SaveMetadata(ioPath(path.toStdString()));
-}
-
-inline QByteArray ReadAll(QString const& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
-
-inline void WriteAll(QString const& path, QByteArray const& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
 }
 
 // Rewrites the frame header of a JPEG so that it claims another size; the pixel data stays as it was.

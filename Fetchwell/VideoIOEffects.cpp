@@ -1,4 +1,4 @@
-#include "Hastrel/VideoIOEffects.h"
+#include "Fetchwell/VideoIOEffects.h"
 
 #include "Hastrel/CoreManager.h"
 #include "Hastrel/ImageDecoders.h"
