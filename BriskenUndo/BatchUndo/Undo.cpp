@@ -16,13 +16,14 @@
 
 #include "BriskenInt/UndoItem.h"
 
+#include "Oskelt/FunctorExecutionForwarder.h"
+
 #include "SorventUtil/PlatformFileName.h"
 
 #include "Velmora/EventHandlerList.h"
 #include "Velmora/Exception.h"
 
 #include <QDir>
-#include <QTimer>
 
 #include <glog/logging.h>
 
@@ -50,14 +51,14 @@ std::string PlatformName(ioPath const& path) { return Sorvent::GetPlatformFileNa
 class Undo::Impl : public Core::EventHandlerList<IUndoEventHandler, Core::SyncExecutePolicy> {
 public:
     Impl(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
-        : m_source(std::move(source)), m_locker(locker), m_self(std::make_shared<Impl*>(this))
+        : m_source(std::move(source)), m_locker(locker), m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>())
     {
         Load();
     }
 
     ~Impl() override
     {
-        *m_self = nullptr;
+        m_forwarder.reset();
         try {
             BeforeExit();
         } catch (Exception const& e) {
@@ -383,13 +384,10 @@ private:
 
     void QueueError(UndoRedoMode mode, std::size_t count, QString const& message)
     {
-        std::weak_ptr<Impl*> const self = m_self;
-        QTimer::singleShot(0, [self, mode, count, message] {
-            auto const alive = self.lock();
-            if (!alive || !*alive)
-                return;
+        // The forwarder drops what is still queued when the journal goes.
+        m_forwarder->Forward([this, mode, count, message] {
             try {
-                (*alive)->PerformForEachEventHandler(
+                PerformForEachEventHandler(
                     [&](IUndoEventHandler& h) { h.HandleError(mode, count, message); });
             } catch (std::exception const& e) {
                 LOG(ERROR) << "An undo error handler failed: " << DescriptionOrDefault(e);
@@ -497,7 +495,7 @@ private:
     std::vector<Item> m_items;
     std::size_t m_position = 0;
     mutable std::recursive_mutex m_mutex;
-    std::shared_ptr<Impl*> m_self;
+    std::unique_ptr<Util::FunctorExecutionForwarder> m_forwarder;
 };
 
 SP<IUndo> Undo::Create(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
