@@ -28,6 +28,8 @@
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -353,9 +355,35 @@ private:
 
         if (!dropped.empty())
             item.Cleanup({dropped.begin(), dropped.end()});
-        if (!failed.empty())
-            QueueError(mode, failed.size(), QString());
-        return failed.empty();
+        if (failed.empty())
+            return true;
+        std::vector<QString> const failedIds = SortedUnique(failed);
+        MoveToOtherSide(index, [&](IStr const& record) {
+            return !std::binary_search(failedIds.begin(), failedIds.end(), record.GetId());
+        });
+        QueueError(mode, failed.size(), QString());
+        return false;
+    }
+
+    // The records of the item that were applied leave it for an item of their own on the other side of
+    // the position (next to it), so that a retry applies only the others and the step's two parts
+    // each stay undoable. The item may be left empty; clean-up removes it.
+    void MoveToOtherSide(std::size_t index, std::function<bool(IStr const&)> const& applied)
+    {
+        auto& item = m_items[index];
+        auto const firstApplied = std::stable_partition(item.records.begin(), item.records.end(),
+                                                        [&](std::unique_ptr<IStr> const& r) { return !applied(*r); });
+        if (firstApplied == item.records.end())
+            return;
+        Item moved(item.header);
+        std::move(firstApplied, item.records.end(), std::back_inserter(moved.records));
+        item.records.erase(firstApplied, item.records.end());
+        item.Recount();
+        moved.Recount();
+        bool const wasDone = index < m_position;
+        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(m_position), std::move(moved));
+        if (!wasDone)
+            ++m_position;
     }
 
     void CleanupImpl(std::vector<QString> const& ids)
@@ -402,10 +430,11 @@ private:
         m_position = consistent ? static_cast<std::size_t>(storedIndex) : 0;
 
         StrMap records;
+        AppliedSet applied;
         consistent &= StrDataRename::Deserialize(*m_source, m_locker, records);
         consistent &= StrDelete::Deserialize(*m_source, m_locker, records);
-        consistent &= StrFileRename::Deserialize(*m_source, m_locker, records);
-        consistent &= StrImageProcess::Deserialize(*m_source, m_locker, records);
+        consistent &= StrFileRename::Deserialize(*m_source, m_locker, records, applied);
+        consistent &= StrImageProcess::Deserialize(*m_source, m_locker, records, applied);
 
         for (std::size_t n = m_position; n-- > 0;) {
             if (records.count(static_cast<int>(n)) == 0) {
@@ -433,6 +462,8 @@ private:
             item.stored = true;
             item.Recount();
         }
+        if (!applied.empty())
+            SeparateApplied(applied);
         if (consistent)
             return;
         // Records without a header would join a step stored later under their number: they get a
@@ -442,6 +473,25 @@ private:
             m_source->SetItem(std::move(headless));
         CleanupImpl({});
         transaction->Commit();
+    }
+
+    // An undo or redo killed halfway left some records of its item applied: they move to the side of
+    // the position they now belong to.
+    void SeparateApplied(AppliedSet applied)
+    {
+        auto const isApplied = [&](IStr const& record) { return applied.count(&record) != 0; };
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            std::vector<IStr const*> moving;
+            for (auto const& record : m_items[i].records)
+                if (isApplied(*record))
+                    moving.push_back(record.get());
+            if (moving.empty())
+                continue;
+            MoveToOtherSide(i, isApplied);
+            // The moved item is met again further on: its records are on their side now.
+            for (auto const* record : moving)
+                applied.erase(record);
+        }
     }
 
     void BeforeExit()

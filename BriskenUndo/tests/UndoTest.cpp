@@ -273,8 +273,9 @@ TEST_F(UndoTest, AFileMovedAwayFailsItsRecordAloneAndIsReportedAfterTheEventLoop
     EXPECT_EQ(recorder->events.back(), "error 1 1 ");
     EXPECT_TRUE(QFile::exists(PhotoFolder() + "/a.jpg"));
     EXPECT_TRUE(QFile::exists(PhotoFolder() + "/c.jpg"));
-    EXPECT_TRUE(undo->IsUndoEnabled()) << "the step stays on its side";
-    EXPECT_EQ(undo->GetUndoItem().count, 2u);
+    EXPECT_FALSE(undo->IsUndoEnabled()) << "the failed record is gone, the applied ones are undone";
+    ASSERT_TRUE(undo->IsRedoEnabled());
+    EXPECT_EQ(undo->GetRedoItem().count, 2u);
     Reopen();
     EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_file_rename"), 2);
 }
