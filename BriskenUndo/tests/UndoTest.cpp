@@ -307,6 +307,91 @@ TEST_F(UndoTest, AFailedUndoOfAnEditKeepsThePhotoItsCopyAndItsRecord)
     EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
 }
 
+// A retried undo applies only the record that failed; the others are not swapped back, and redoing to
+// the end gives every edit again.
+TEST_F(UndoTest, RetryingAPartlyFailedUndoAppliesOnlyWhatFailed)
+{
+    std::vector<DataModel> photos;
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    for (QString const name : {"a", "b", "c"}) {
+        photos.push_back(AddPhoto(name + ".jpg", ORIGINAL + name.toUtf8()));
+        WriteFile(PhotoFolder() + "/result.tmp", EDITED + name.toUtf8());
+        UndoFileHolder holder(undo.get(), *locker, photos.back(), FromQString(PhotoFolder() + "/result.tmp"), false);
+        holder.Process();
+    }
+    undo->ItemStop(false);
+    auto const bytes = [&](QString const& name) { return ReadFile(PhotoFolder() + "/" + name + ".jpg"); };
+    // The kept original of b cannot come back (the edited b going back to its place still can).
+    Util::SetRenameAttemptHook([this](ioPath const& from, ioPath const& to) {
+        QString const source = from.toQString();
+        return !(source.startsWith(UndoFolder()) && !source.endsWith(".1") && to.toQString().endsWith("/b.jpg"));
+    });
+    undo->UnDo();
+    Util::SetRenameAttemptHook({});
+    TurnEventLoop();
+    ASSERT_EQ(recorder->events.back(), "error 1 1 ");
+    ASSERT_EQ(bytes("b"), EDITED + "b");
+
+    undo->UnDo();
+    EXPECT_EQ(bytes("a"), ORIGINAL + "a");
+    EXPECT_EQ(bytes("b"), ORIGINAL + "b");
+    EXPECT_EQ(bytes("c"), ORIGINAL + "c");
+    EXPECT_FALSE(undo->IsUndoEnabled());
+
+    Reopen();
+    while (undo->IsRedoEnabled())
+        undo->ReDo();
+    EXPECT_EQ(bytes("a"), EDITED + "a");
+    EXPECT_EQ(bytes("b"), EDITED + "b");
+    EXPECT_EQ(bytes("c"), EDITED + "c");
+    EXPECT_EQ(UndoCopies().size(), 3) << "every original is still kept";
+}
+
+enum class LetGo { Reset, PurgeTheItem };
+
+struct SaveAsNewCase {
+    char const* name;
+    LetGo letGo;
+    bool undone;
+};
+
+class SaveAsNewTest : public UndoTest, public ::testing::WithParamInterface<SaveAsNewCase> {};
+
+// Saving an edit as a new file leaves the original the user's file: it stays at its path, and letting
+// the history go (done or undone) never deletes it.
+TEST_P(SaveAsNewTest, TheOriginalStaysAndOutlivesTheHistory)
+{
+    auto const photo = AddPhoto("photo.jpg", ORIGINAL);
+    QString const result = PhotoFolder() + "/photo-edited.jpg";
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    WriteFile(result, EDITED);
+    UndoFileHolder holder(undo.get(), *locker, photo, FromQString(result), true);
+    holder.Process();
+    source->UpdateData({holder.GetData()});
+    undo->ItemStop(false);
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
+    if (GetParam().undone) {
+        undo->UnDo();
+        EXPECT_EQ(RowOf(photo.id).path, PhotoFolder() + "/photo.jpg");
+        EXPECT_FALSE(QFile::exists(result));
+    }
+
+    if (GetParam().letGo == LetGo::Reset)
+        undo->Reset(true);
+    else
+        undo->Cleanup({photo.id});
+    Reopen();
+
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SaveAsNewTest,
+                         ::testing::Values(SaveAsNewCase{"ResetDone", LetGo::Reset, false},
+                                           SaveAsNewCase{"ResetUndone", LetGo::Reset, true},
+                                           SaveAsNewCase{"PurgeDone", LetGo::PurgeTheItem, false},
+                                           SaveAsNewCase{"PurgeUndone", LetGo::PurgeTheItem, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
 TEST_F(UndoTest, AnEditInterruptedBetweenItsMovesGetsTheOriginalBackAtTheNextStart)
 {
     auto const photo = AddPhoto("photo.jpg", ORIGINAL);
