@@ -74,6 +74,7 @@ public:
     void ItemStart(Action action, Target target, bool continuePrevious)
     {
         Lock lock(m_mutex);
+        m_lastEdit = nullptr;
         TruncateImpl();
         if (!continuePrevious || m_position == 0) {
             m_items.emplace_back(UndoItem(0, action, target, 0));
@@ -90,6 +91,7 @@ public:
     void ItemStop(bool cancel)
     {
         Lock lock(m_mutex);
+        m_lastEdit = nullptr;
         if (m_position == 0)
             return;
         std::size_t const index = m_position - 1;
@@ -147,7 +149,30 @@ public:
                 ForgetWrittenAhead(index);
             throw;
         }
+        m_lastEdit = record.get();
         AddStr(std::move(record));
+    }
+
+    void WithdrawImageProcess(DataModel const& item)
+    {
+        Lock lock(m_mutex);
+        RequireOpenItem();
+        std::size_t const index = m_position - 1;
+        auto& records = m_items[index].records;
+        auto const found = std::find_if(records.rbegin(), records.rend(),
+                                        [&](std::unique_ptr<IStr> const& r) { return r.get() == m_lastEdit; });
+        if (!m_lastEdit || found == records.rend() || m_lastEdit->GetId() != item.id)
+            VELMORA_THROW(Exception, "No edit of the item to withdraw", item.path.utf8string());
+        m_lastEdit->Withdraw();
+        m_lastEdit = nullptr;
+        records.erase(std::next(found).base());
+        m_items[index].Recount();
+        auto transaction = m_source->Start("Withdraw edit");
+        m_source->ClearItemsFrom(index);
+        m_items[index].stored = false;
+        if (!records.empty())
+            Serialize(index);
+        transaction->Commit();
     }
 
     void Cleanup(std::vector<QString> const& ids)
@@ -546,6 +571,8 @@ private:
     std::size_t m_position = 0;
     mutable std::recursive_mutex m_mutex;
     std::unique_ptr<Util::FunctorExecutionForwarder> m_forwarder;
+    // The record of the last AddImageProcess, while it may still be withdrawn.
+    StrImageProcess* m_lastEdit = nullptr;
 };
 
 SP<IUndo> Undo::Create(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
@@ -580,6 +607,7 @@ void Undo::AddDelete(DataModel const& item, DeletedStatus before, DeletedStatus 
 }
 void Undo::AddImageProcess(DataModel const& item, ioPath const& path) { m_impl->AddImageProcess(item, path); }
 void Undo::AddFileRename(DataModel const& item, ioPath const& newPath) { m_impl->AddFileRename(item, newPath); }
+void Undo::WithdrawImageProcess(DataModel const& item) { m_impl->WithdrawImageProcess(item); }
 void Undo::Cleanup(std::vector<QString> const& ids) { m_impl->Cleanup(ids); }
 void Undo::Reset(bool atExit) { m_impl->Reset(atExit); }
 bool Undo::IsUndoEnabled() const { return m_impl->IsUndoEnabled(); }

@@ -3,6 +3,8 @@
 #include "BriskenUtil/Util/Rename.h"
 #include "BriskenUtil/Util/UndoFileHolder.h"
 
+#include <QDirIterator>
+
 #include <atomic>
 #include <thread>
 
@@ -390,6 +392,68 @@ INSTANTIATE_TEST_SUITE_P(Ways, SaveAsNewTest,
                                            SaveAsNewCase{"ResetUndone", LetGo::Reset, true},
                                            SaveAsNewCase{"PurgeDone", LetGo::PurgeTheItem, false},
                                            SaveAsNewCase{"PurgeUndone", LetGo::PurgeTheItem, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+struct ReplacementCase {
+    char const* name;
+    int nameBytes;
+    bool fails;
+};
+
+class ReplacementTest : public UndoTest, public ::testing::WithParamInterface<ReplacementCase> {
+protected:
+    // Every file below the photo folder, hidden ones and those of hidden folders included.
+    QStringList AllFiles() const
+    {
+        QStringList files;
+        QDirIterator it(PhotoFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next().mid(PhotoFolder().size() + 1);
+        return files;
+    }
+};
+
+// Replacing a photo by its edit, under a short or a 250-byte name: a replacement that fails leaves the
+// photo as it was at its path and no undo step; one that succeeds is undone.
+TEST_P(ReplacementTest, APhotoIsReplacedOrLeftAsItWasWithoutAPhantomStep)
+{
+    QString const name = QString(GetParam().nameBytes - 4, 'n') + ".jpg";
+    auto const photo = AddPhoto(name, ORIGINAL);
+    QString const result = PhotoFolder() + "/result.tmp";
+    WriteFile(result, EDITED);
+    if (GetParam().fails)
+        Util::SetRenameAttemptHook([&](ioPath const& from, ioPath const&) { return from.toQString() != result; });
+
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    {
+        UndoFileHolder holder(undo.get(), *locker, photo, FromQString(result), false);
+        if (GetParam().fails)
+            EXPECT_THROW(holder.Process(), Util::ExceptionRename);
+        else
+            holder.Process();
+    }
+    undo->ItemStop(false);
+    Util::SetRenameAttemptHook({});
+
+    if (GetParam().fails) {
+        EXPECT_EQ(ReadFile(photo.path.toQString()), ORIGINAL);
+        EXPECT_FALSE(undo->IsUndoEnabled()) << "the failed edit left a step to undo";
+        EXPECT_EQ(AllFiles(), QStringList{name});
+        Reopen();
+        EXPECT_FALSE(undo->IsUndoEnabled());
+        return;
+    }
+    EXPECT_EQ(ReadFile(photo.path.toQString()), EDITED);
+    EXPECT_EQ(AllFiles().size(), 2) << "the photo and its kept original: " << AllFiles().join(", ").toStdString();
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    undo->UnDo();
+    EXPECT_EQ(ReadFile(photo.path.toQString()), ORIGINAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ReplacementTest,
+                         ::testing::Values(ReplacementCase{"Short", 9, false}, ReplacementCase{"ShortFails", 9, true},
+                                           ReplacementCase{"Long", 250, false},
+                                           ReplacementCase{"LongFails", 250, true}),
                          [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(UndoTest, AnEditInterruptedBetweenItsMovesGetsTheOriginalBackAtTheNextStart)

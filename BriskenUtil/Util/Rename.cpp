@@ -2,7 +2,11 @@
 
 #include "BriskenInt/FileAccessLockerGuard.h"
 
+#include <QFile>
+
 #include <glog/logging.h>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -115,6 +119,25 @@ void Rename(Brisken::IFileAccessLocker& locker, ioPath const& from, ioPath const
         std::this_thread::sleep_for(PAUSE);
     }
     Fail(from, to, Reason(error));
+}
+
+bool SameFileContent(ioPath const& a, ioPath const& b)
+{
+    struct stat first {}, second {};
+    if (::stat(a.utf8string().c_str(), &first) != 0 || ::stat(b.utf8string().c_str(), &second) != 0)
+        return false;
+    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
+        return true;
+    if (first.st_size != second.st_size)
+        return false;
+    QFile one(a.toQString());
+    QFile two(b.toQString());
+    if (!one.open(QIODevice::ReadOnly) || !two.open(QIODevice::ReadOnly))
+        return false;
+    while (!one.atEnd())
+        if (one.read(1 << 16) != two.read(1 << 16))
+            return false;
+    return true;
 }
 
 void SetRenameAttemptHook(std::function<bool(ioPath const&, ioPath const&)> hook)

@@ -20,6 +20,9 @@ enum class RenameMode {
 void Rename(Brisken::IFileAccessLocker& locker, ioPath const& from, ioPath const& to,
             RenameMode mode = RenameMode::NoReplace);
 
+// True when both paths name one file (one device and inode) or two files of the same bytes.
+bool SameFileContent(ioPath const& a, ioPath const& b);
+
 // Test seam: called before every attempt; returning false makes that attempt fail.
 void SetRenameAttemptHook(std::function<bool(ioPath const& from, ioPath const& to)> hook);
 

@@ -16,7 +16,6 @@
 
 #include <glog/logging.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,24 +39,7 @@ ioPath NextTemporaryName(ioPath const& name)
     return FromQString(text.left(dot + 1) + QString::number(generation + 1));
 }
 
-bool SameFile(ioPath const& a, ioPath const& b)
-{
-    struct stat first {}, second {};
-    if (::stat(a.utf8string().c_str(), &first) != 0 || ::stat(b.utf8string().c_str(), &second) != 0)
-        return false;
-    if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)
-        return true;
-    if (first.st_size != second.st_size)
-        return false;
-    QFile one(a.toQString());
-    QFile two(b.toQString());
-    if (!one.open(QIODevice::ReadOnly) || !two.open(QIODevice::ReadOnly))
-        return false;
-    while (!one.atEnd())
-        if (one.read(1 << 16) != two.read(1 << 16))
-            return false;
-    return true;
-}
+bool SameFile(ioPath const& a, ioPath const& b) { return Util::SameFileContent(a, b); }
 
 // A second name of `from` (a copy where the file system has no hard links): the original stays where
 // it is and removing the second name never removes it.
@@ -183,6 +165,18 @@ void StrImageProcess::Work()
     }
     m_data->temporaryName = freshName;
     std::swap(m_data->oldPath, m_data->newPath);
+}
+
+void StrImageProcess::Withdraw()
+{
+    ioPath const copy = CopyPath();
+    if (m_data->oldPath == m_data->newPath && !m_data->newPath.exists()) {
+        Util::Rename(m_data->locker, copy, m_data->newPath);
+        return;
+    }
+    if (!SameFile(copy, m_data->oldPath))
+        VELMORA_THROW(Exception, "The kept copy is not the photo's file", copy.utf8string());
+    copy.remove();
 }
 
 bool StrImageProcess::PutAwayCurrent(ioPath const& destination)

@@ -43,6 +43,9 @@ public:
     // Exchanges the photo file and its undo copy. Util::ExceptionRename leaves when a move fails; the
     // files are then put back as they were, so the photo and its copy both stay.
     void Work();
+    // Undoes the constructor's move when the edit's result could not take the photo's place: the kept
+    // file returns to the photo's path (or, for a new file, its second name goes).
+    void Withdraw();
     void UpdateSourceData(int itemId, std::vector<UndoStrImageProcessData>& rows) const;
     void UpdateItemCount(UndoItem& header) const;
     Annihilation CheckAnnihilate(StrImageProcess& other) const;
