@@ -1,6 +1,7 @@
 #include "BriskenUndo/BatchUndo/Undo.h"
 
 #include "BriskenUndo/BatchUndo/Item.h"
+#include "BriskenUndo/BatchUndo/KeptOriginals.h"
 #include "BriskenUndo/BatchUndo/Str/StrDataRename.h"
 #include "BriskenUndo/BatchUndo/Str/StrDelete.h"
 #include "BriskenUndo/BatchUndo/Str/StrFileRename.h"
@@ -489,6 +490,7 @@ private:
         }
         if (!applied.empty())
             SeparateApplied(applied);
+        ResolveKeptOriginals();
         if (consistent)
             return;
         // Records without a header would join a step stored later under their number: they get a
@@ -519,6 +521,25 @@ private:
         }
     }
 
+    std::vector<ioPath> UndoCopies() const
+    {
+        std::vector<ioPath> copies;
+        VisitorStrUndoPathCollector collector(copies);
+        for (auto const& item : m_items)
+            for (auto const& record : item.records)
+                record->Accept(collector);
+        return copies;
+    }
+
+    void ResolveKeptOriginals()
+    {
+        try {
+            KeptOriginals(m_locker, UndoCopies()).Resolve(m_source->GetAllFolders());
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "Cannot resolve the originals kept by interrupted edits: " << DescriptionOrDefault(e);
+        }
+    }
+
     void BeforeExit()
     {
         std::vector<ioPath> folders;
@@ -530,13 +551,8 @@ private:
         if (folders.empty())
             return;
 
-        std::vector<ioPath> copies;
-        VisitorStrUndoPathCollector collector(copies);
-        for (auto const& item : m_items)
-            for (auto const& record : item.records)
-                record->Accept(collector);
         std::set<std::string> needed;
-        for (auto const& copy : copies)
+        for (auto const& copy : UndoCopies())
             needed.insert(PlatformName(copy));
 
         for (auto const& folder : folders)

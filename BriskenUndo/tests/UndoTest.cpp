@@ -456,6 +456,60 @@ INSTANTIATE_TEST_SUITE_P(Names, ReplacementTest,
                                            ReplacementCase{"LongFails", 250, true}),
                          [](auto const& info) { return std::string(info.param.name); });
 
+enum class Photo { Missing, Original, Edited, EditedAndRecorded };
+
+struct KeptCase {
+    char const* name;
+    Photo photo;
+    bool keptStays;
+};
+
+class KeptOriginalTest : public UndoTest, public ::testing::WithParamInterface<KeptCase> {};
+
+// The safety link of an original that a killed edit left is resolved at the next start: it is put back
+// when the photo is missing, and removed only when another copy (the photo, its kept undo copy) holds
+// the same bytes.
+TEST_P(KeptOriginalTest, TheNextStartResolvesTheLinkOfAKilledEdit)
+{
+    auto const photo = AddPhoto("photo.jpg", ORIGINAL);
+    QString const path = photo.path.toQString();
+    QString const kept = UndoFileHolder::GetKeepPath(photo.path).toQString();
+    if (GetParam().photo == Photo::EditedAndRecorded) {
+        undo->ItemStart(Action::Process, Target::Photo, false);
+        WriteFile(PhotoFolder() + "/result.tmp", EDITED);
+        UndoFileHolder holder(undo.get(), *locker, photo, FromQString(PhotoFolder() + "/result.tmp"), false);
+        holder.Process();
+        undo->ItemStop(false);
+    }
+    Close();
+    QDir().mkpath(QFileInfo(kept).path());
+    WriteFile(kept, ORIGINAL);
+    if (GetParam().photo == Photo::Missing)
+        QFile::remove(path);
+    if (GetParam().photo == Photo::Edited)
+        WriteFile(path, EDITED);
+
+    Open();
+
+    EXPECT_EQ(ReadFile(path), GetParam().photo == Photo::Missing || GetParam().photo == Photo::Original ? ORIGINAL
+                                                                                                        : EDITED);
+    EXPECT_EQ(QFile::exists(kept), GetParam().keptStays);
+    if (GetParam().keptStays) {
+        EXPECT_EQ(ReadFile(kept), ORIGINAL);
+    }
+    if (GetParam().photo != Photo::EditedAndRecorded)
+        return;
+    undo->UnDo();
+    EXPECT_EQ(ReadFile(path), ORIGINAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Photos, KeptOriginalTest,
+                         ::testing::Values(KeptCase{"PhotoMissing", Photo::Missing, false},
+                                           KeptCase{"SameBytesAsThePhoto", Photo::Original, false},
+                                           KeptCase{"OnlyCopyOfTheOriginal", Photo::Edited, true},
+                                           KeptCase{"SameBytesAsTheUndoCopy", Photo::EditedAndRecorded, false}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
 TEST_F(UndoTest, AnEditInterruptedBetweenItsMovesGetsTheOriginalBackAtTheNextStart)
 {
     auto const photo = AddPhoto("photo.jpg", ORIGINAL);
