@@ -70,10 +70,12 @@ TEST_F(UndoTest, AKilledBatchOfEditsLeavesEveryPhotoWholeAndUndoable)
     EXPECT_LT(finished, KILLS) << "no batch was killed before its end";
 }
 
-// Two photos edited in place as one step, then one of them and a third renamed as the next step; a
+// Two photos edited in place and a third saved as a new file as one step, then one of the edited ones
+// and a fourth renamed as the next step; a
 // child process undoes both steps and redoes them, and is killed before and after each of its file
 // moves in turn. After every kill the next start, the exit sweep and undoing to the end bring every
-// original back byte for byte under its first name, and no catalogue row names a missing file.
+// original back byte for byte under its first name, no catalogue row names a missing file, and
+// redoing to the end gives every edit and rename again.
 class UndoRedoCrashTest : public UndoTest {
 protected:
     struct Photo {
@@ -91,7 +93,7 @@ protected:
         QDir().mkpath(PhotoFolder());
         Open();
         photos.clear();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QString const name = QString("photo%1.jpg").arg(i);
             QByteArray const bytes = "photo " + QByteArray::number(i) + QByteArray(100 + i, 'p');
             photos.push_back({AddPhoto(name, bytes).id, PhotoFolder() + "/" + name, bytes});
@@ -104,6 +106,10 @@ protected:
             holder.Process();
             source->UpdateData({holder.GetData()});
         }
+        WriteFile(SavedAsNew(), photos[3].bytes + "-edited");
+        UndoFileHolder holder(undo.get(), *locker, source->GetData(photos[3].id), FromQString(SavedAsNew()), true);
+        holder.Process();
+        source->UpdateData({holder.GetData()});
         undo->ItemStop(false);
         undo->ItemStart(IUndo::Action::Rename, IUndo::Target::Photo, false);
         for (int i : {1, 2}) {
@@ -147,6 +153,21 @@ protected:
         }
     }
 
+    QString SavedAsNew() const { return PhotoFolder() + "/photo3-edited.jpg"; }
+
+    // Both steps done: the first two photos edited, the next two renamed, the last saved as new.
+    void ExpectEverythingRedone()
+    {
+        EXPECT_EQ(RowOf(photos[3].id).path, SavedAsNew());
+        EXPECT_EQ(ReadFile(SavedAsNew()), photos[3].bytes + "-edited");
+        EXPECT_EQ(ReadFile(photos[3].path), photos[3].bytes);
+        for (int i = 0; i < 3; ++i) {
+            QString const path = i == 0 ? photos[i].path : PhotoFolder() + QString("/renamed%1.jpg").arg(i);
+            EXPECT_EQ(RowOf(photos[i].id).path, path);
+            EXPECT_EQ(ReadFile(path), i < 2 ? photos[i].bytes + "-edited" : photos[i].bytes);
+        }
+    }
+
     std::vector<Photo> photos;
 };
 
@@ -156,7 +177,7 @@ TEST_F(UndoRedoCrashTest, AKillAtAnyMoveOfUndoOrRedoLosesNoOriginal)
     QByteArray const output = RunWorker(-1);
     ASSERT_TRUE(output.startsWith("moves ")) << output.toStdString();
     long const moves = output.mid(6).trimmed().toLong();
-    ASSERT_EQ(moves, 12) << "two renames and four moves of edits, undone and redone";
+    ASSERT_EQ(moves, 14) << "two renames, four moves of edits in place and one of a new file, undone and redone";
     for (long point = 0; point < 2 * moves; ++point) {
         SCOPED_TRACE("killed at point " + std::to_string(point));
         Prepare();
@@ -168,8 +189,11 @@ TEST_F(UndoRedoCrashTest, AKillAtAnyMoveOfUndoOrRedoLosesNoOriginal)
         int steps = 0;
         while (undo->IsUndoEnabled() && steps++ < 10)
             undo->UnDo();
-        TurnEventLoop();
         ExpectOriginalsBack();
+        while (undo->IsRedoEnabled() && steps++ < 20)
+            undo->ReDo();
+        ExpectEverythingRedone();
+        TurnEventLoop();
         for (auto const& event : recorder->events)
             EXPECT_EQ(event.rfind("error", 0), std::string::npos) << event;
         if (HasFailure())

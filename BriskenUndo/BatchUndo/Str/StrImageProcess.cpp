@@ -215,6 +215,9 @@ Annihilation StrImageProcess::CheckAnnihilate(StrImageProcess&) const { return {
 StrImageProcess::Resumed StrImageProcess::Resume()
 {
     ioPath const fresh = GetUndoPath(m_data->newPath, false) / NextTemporaryName(m_data->temporaryName);
+    if (m_data->oldPath != m_data->newPath && m_data->item.path == m_data->newPath && !m_data->newPath.exists() &&
+        fresh.exists())
+        return TakeBackNewFile(fresh);
     if (!Check())
         return fresh.exists() ? TakeApplied() : Resumed::Lost;
     if (m_data->newPath.exists()) {
@@ -247,6 +250,22 @@ StrImageProcess::Resumed StrImageProcess::FinishApplication()
         return Resumed::AsStored;
     }
     return TakeApplied();
+}
+
+// The undo of a new file was killed after the file was put away but before the catalogue heard of it:
+// the file comes back to the path that the catalogue row holds.
+StrImageProcess::Resumed StrImageProcess::TakeBackNewFile(ioPath const& fresh)
+{
+    try {
+        Util::Rename(m_data->locker, fresh, m_data->newPath);
+        if (!CopyPath().exists())
+            LinkOrCopy(m_data->oldPath, CopyPath());
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Cannot put back " << m_data->newPath.utf8string() << ": " << DescriptionOrDefault(e);
+        return Resumed::AsStored;
+    }
+    LOG(WARNING) << "The interrupted undo of " << m_data->newPath.utf8string() << " was taken back";
+    return Resumed::Mended;
 }
 
 // Keeping a new file's original under a second name was killed before the result came back: the
@@ -284,6 +303,7 @@ bool StrImageProcess::Deserialize(IUndoSource const& store, IFileAccessLocker& l
     for (auto const& row : store.GetStrImageProcess()) {
         auto record = std::make_unique<StrImageProcess>(locker, row);
         Resumed const resumed = record->Resume();
+        consistent &= resumed != Resumed::Mended;
         if (resumed == Resumed::Lost || resumed == Resumed::Recovered) {
             consistent = false;
             continue;

@@ -57,7 +57,7 @@ public:
                             AppliedSet& applied);
 
 private:
-    enum class Resumed { AsStored, Applied, Recovered, Lost };
+    enum class Resumed { AsStored, Applied, Mended, Recovered, Lost };
 
     ioPath CopyPath() const;
     // Moves (or, for the original of a new file, links) the current version to `destination`; true
@@ -68,6 +68,7 @@ private:
     Resumed Resume();
     Resumed TakeApplied();
     Resumed FinishApplication();
+    Resumed TakeBackNewFile(ioPath const& fresh);
     void DropUnfinishedLink(ioPath const& fresh) const;
     // Puts the copy back at the photo's path after an interrupted edit; true when it did.
     bool RecoverMissingPhoto() const;
