@@ -185,6 +185,7 @@ public:
     void Reset(bool atExit)
     {
         Lock lock(m_mutex);
+        m_lastEdit = nullptr;
         m_source->ClearItemsFrom(0);
         for (auto& item : m_items)
             item.Drop();
@@ -357,6 +358,7 @@ private:
 
     bool DoImpl(UndoRedoMode mode, std::size_t index)
     {
+        m_lastEdit = nullptr;
         auto& item = m_items[index];
         for (auto const& record : item.records) {
             QString const problem = record->CheckDo();
@@ -414,6 +416,7 @@ private:
 
     void CleanupImpl(std::vector<QString> const& ids)
     {
+        m_lastEdit = nullptr;
         std::vector<QString> const sorted = SortedUnique(ids);
         std::vector<std::reference_wrapper<QString const>> const refs(sorted.begin(), sorted.end());
         for (auto& item : m_items)
