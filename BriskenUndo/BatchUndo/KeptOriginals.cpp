@@ -4,6 +4,7 @@
 #include "BriskenUtil/Util/UndoFileHolder.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <glog/logging.h>
 
@@ -18,7 +19,17 @@ KeptOriginals::KeptOriginals(IFileAccessLocker& locker, std::vector<ioPath> undo
 
 void KeptOriginals::Resolve(std::vector<ioPath> const& photoFolders) const
 {
+    // Earlier versions kept the original beside the photo as ".<name>.<uuid>.keep".
+    static QRegularExpression const besidePhoto(
+        "^\\.(.+)\\.[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.keep$");
     for (auto const& folder : photoFolders) {
+        if (!folder.is_directory())
+            continue;
+        for (auto const& name : QDir(folder.toQString()).entryList({".*.keep"}, QDir::Files | QDir::Hidden, QDir::Name)) {
+            auto const match = besidePhoto.match(name);
+            if (match.hasMatch())
+                ResolveOne(folder / FromQString(name), folder / FromQString(match.captured(1)));
+        }
         ioPath const keepFolder = UndoFileHolder::GetKeepPath(folder / ioPath("photo")).parent_path();
         if (!keepFolder.is_directory())
             continue;

@@ -9,7 +9,8 @@
 namespace Kelvor::Brisken::BatchUndo {
 
 // Resolves the safety links of originals that an edit killed while it replaced a photo left in the
-// photo folders: a link whose photo is missing takes its place again; one whose bytes another copy
+// photo folders (in the folder of safety links, or beside the photo as earlier versions kept them): a
+// link whose photo is missing takes its place again; one whose bytes another copy
 // holds (the photo or one of the kept undo copies) is removed; any other stays, as the only copy.
 class KeptOriginals {
 public:

@@ -462,6 +462,7 @@ struct KeptCase {
     char const* name;
     Photo photo;
     bool keptStays;
+    bool besidePhoto = false; // as earlier versions kept it
 };
 
 class KeptOriginalTest : public UndoTest, public ::testing::WithParamInterface<KeptCase> {};
@@ -473,7 +474,9 @@ TEST_P(KeptOriginalTest, TheNextStartResolvesTheLinkOfAKilledEdit)
 {
     auto const photo = AddPhoto("photo.jpg", ORIGINAL);
     QString const path = photo.path.toQString();
-    QString const kept = UndoFileHolder::GetKeepPath(photo.path).toQString();
+    QString const kept = GetParam().besidePhoto
+                             ? PhotoFolder() + "/.photo.jpg.0b6e3a52-37d4-4c1e-9a51-5d0c2f7e8a41.keep"
+                             : UndoFileHolder::GetKeepPath(photo.path).toQString();
     if (GetParam().photo == Photo::EditedAndRecorded) {
         undo->ItemStart(Action::Process, Target::Photo, false);
         WriteFile(PhotoFolder() + "/result.tmp", EDITED);
@@ -507,7 +510,9 @@ INSTANTIATE_TEST_SUITE_P(Photos, KeptOriginalTest,
                          ::testing::Values(KeptCase{"PhotoMissing", Photo::Missing, false},
                                            KeptCase{"SameBytesAsThePhoto", Photo::Original, false},
                                            KeptCase{"OnlyCopyOfTheOriginal", Photo::Edited, true},
-                                           KeptCase{"SameBytesAsTheUndoCopy", Photo::EditedAndRecorded, false}),
+                                           KeptCase{"SameBytesAsTheUndoCopy", Photo::EditedAndRecorded, false},
+                                           KeptCase{"BesideAMissingPhoto", Photo::Missing, false, true},
+                                           KeptCase{"BesideTheOnlyCopy", Photo::Edited, true, true}),
                          [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(UndoTest, AnEditInterruptedBetweenItsMovesGetsTheOriginalBackAtTheNextStart)
