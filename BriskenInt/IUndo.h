@@ -41,6 +41,9 @@ public:
     virtual UndoItem GetRedoItem() const = 0;
     virtual void RegisterEventHandler(IUndoEventHandler* handler) = 0;
     virtual void UnregisterEventHandler(IUndoEventHandler* handler) = 0;
+    // Takes back the record that AddImageProcess just made for the item when its result could not be
+    // put in place: the kept file returns to the item's path and the open step no longer holds it.
+    virtual void WithdrawImageProcess(DataModel const& item) = 0;
 };
 
 // What caused a change of the undo history: recording, clean-up or reset (None), an undo or a redo.

@@ -1,6 +1,7 @@
 #include "BriskenUndo/BatchUndo/Undo.h"
 
 #include "BriskenUndo/BatchUndo/Item.h"
+#include "BriskenUndo/BatchUndo/KeptOriginals.h"
 #include "BriskenUndo/BatchUndo/Str/StrDataRename.h"
 #include "BriskenUndo/BatchUndo/Str/StrDelete.h"
 #include "BriskenUndo/BatchUndo/Str/StrFileRename.h"
@@ -16,17 +17,20 @@
 
 #include "BriskenInt/UndoItem.h"
 
+#include "Oskelt/FunctorExecutionForwarder.h"
+
 #include "SorventUtil/PlatformFileName.h"
 
 #include "Velmora/EventHandlerList.h"
 #include "Velmora/Exception.h"
 
 #include <QDir>
-#include <QTimer>
 
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -50,14 +54,14 @@ std::string PlatformName(ioPath const& path) { return Sorvent::GetPlatformFileNa
 class Undo::Impl : public Core::EventHandlerList<IUndoEventHandler, Core::SyncExecutePolicy> {
 public:
     Impl(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
-        : m_source(std::move(source)), m_locker(locker), m_self(std::make_shared<Impl*>(this))
+        : m_source(std::move(source)), m_locker(locker), m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>())
     {
         Load();
     }
 
     ~Impl() override
     {
-        *m_self = nullptr;
+        m_forwarder.reset();
         try {
             BeforeExit();
         } catch (Exception const& e) {
@@ -71,6 +75,7 @@ public:
     void ItemStart(Action action, Target target, bool continuePrevious)
     {
         Lock lock(m_mutex);
+        m_lastEdit = nullptr;
         TruncateImpl();
         if (!continuePrevious || m_position == 0) {
             m_items.emplace_back(UndoItem(0, action, target, 0));
@@ -87,6 +92,7 @@ public:
     void ItemStop(bool cancel)
     {
         Lock lock(m_mutex);
+        m_lastEdit = nullptr;
         if (m_position == 0)
             return;
         std::size_t const index = m_position - 1;
@@ -144,7 +150,30 @@ public:
                 ForgetWrittenAhead(index);
             throw;
         }
+        m_lastEdit = record.get();
         AddStr(std::move(record));
+    }
+
+    void WithdrawImageProcess(DataModel const& item)
+    {
+        Lock lock(m_mutex);
+        RequireOpenItem();
+        std::size_t const index = m_position - 1;
+        auto& records = m_items[index].records;
+        auto const found = std::find_if(records.rbegin(), records.rend(),
+                                        [&](std::unique_ptr<IStr> const& r) { return r.get() == m_lastEdit; });
+        if (!m_lastEdit || found == records.rend() || m_lastEdit->GetId() != item.id)
+            VELMORA_THROW(Exception, "No edit of the item to withdraw", item.path.utf8string());
+        m_lastEdit->Withdraw();
+        m_lastEdit = nullptr;
+        records.erase(std::next(found).base());
+        m_items[index].Recount();
+        auto transaction = m_source->Start("Withdraw edit");
+        m_source->ClearItemsFrom(index);
+        m_items[index].stored = false;
+        if (!records.empty())
+            Serialize(index);
+        transaction->Commit();
     }
 
     void Cleanup(std::vector<QString> const& ids)
@@ -156,6 +185,7 @@ public:
     void Reset(bool atExit)
     {
         Lock lock(m_mutex);
+        m_lastEdit = nullptr;
         m_source->ClearItemsFrom(0);
         for (auto& item : m_items)
             item.Drop();
@@ -328,6 +358,7 @@ private:
 
     bool DoImpl(UndoRedoMode mode, std::size_t index)
     {
+        m_lastEdit = nullptr;
         auto& item = m_items[index];
         for (auto const& record : item.records) {
             QString const problem = record->CheckDo();
@@ -352,13 +383,40 @@ private:
 
         if (!dropped.empty())
             item.Cleanup({dropped.begin(), dropped.end()});
-        if (!failed.empty())
-            QueueError(mode, failed.size(), QString());
-        return failed.empty();
+        if (failed.empty())
+            return true;
+        std::vector<QString> const failedIds = SortedUnique(failed);
+        MoveToOtherSide(index, [&](IStr const& record) {
+            return !std::binary_search(failedIds.begin(), failedIds.end(), record.GetId());
+        });
+        QueueError(mode, failed.size(), QString());
+        return false;
+    }
+
+    // The records of the item that were applied leave it for an item of their own on the other side of
+    // the position (next to it), so that a retry applies only the others and the step's two parts
+    // each stay undoable. The item may be left empty; clean-up removes it.
+    void MoveToOtherSide(std::size_t index, std::function<bool(IStr const&)> const& applied)
+    {
+        auto& item = m_items[index];
+        auto const firstApplied = std::stable_partition(item.records.begin(), item.records.end(),
+                                                        [&](std::unique_ptr<IStr> const& r) { return !applied(*r); });
+        if (firstApplied == item.records.end())
+            return;
+        Item moved(item.header);
+        std::move(firstApplied, item.records.end(), std::back_inserter(moved.records));
+        item.records.erase(firstApplied, item.records.end());
+        item.Recount();
+        moved.Recount();
+        bool const wasDone = index < m_position;
+        m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(m_position), std::move(moved));
+        if (!wasDone)
+            ++m_position;
     }
 
     void CleanupImpl(std::vector<QString> const& ids)
     {
+        m_lastEdit = nullptr;
         std::vector<QString> const sorted = SortedUnique(ids);
         std::vector<std::reference_wrapper<QString const>> const refs(sorted.begin(), sorted.end());
         for (auto& item : m_items)
@@ -383,13 +441,10 @@ private:
 
     void QueueError(UndoRedoMode mode, std::size_t count, QString const& message)
     {
-        std::weak_ptr<Impl*> const self = m_self;
-        QTimer::singleShot(0, [self, mode, count, message] {
-            auto const alive = self.lock();
-            if (!alive || !*alive)
-                return;
+        // The forwarder drops what is still queued when the journal goes.
+        m_forwarder->Forward([this, mode, count, message] {
             try {
-                (*alive)->PerformForEachEventHandler(
+                PerformForEachEventHandler(
                     [&](IUndoEventHandler& h) { h.HandleError(mode, count, message); });
             } catch (std::exception const& e) {
                 LOG(ERROR) << "An undo error handler failed: " << DescriptionOrDefault(e);
@@ -404,10 +459,11 @@ private:
         m_position = consistent ? static_cast<std::size_t>(storedIndex) : 0;
 
         StrMap records;
+        AppliedSet applied;
         consistent &= StrDataRename::Deserialize(*m_source, m_locker, records);
         consistent &= StrDelete::Deserialize(*m_source, m_locker, records);
-        consistent &= StrFileRename::Deserialize(*m_source, m_locker, records);
-        consistent &= StrImageProcess::Deserialize(*m_source, m_locker, records);
+        consistent &= StrFileRename::Deserialize(*m_source, m_locker, records, applied);
+        consistent &= StrImageProcess::Deserialize(*m_source, m_locker, records, applied);
 
         for (std::size_t n = m_position; n-- > 0;) {
             if (records.count(static_cast<int>(n)) == 0) {
@@ -435,6 +491,9 @@ private:
             item.stored = true;
             item.Recount();
         }
+        if (!applied.empty())
+            SeparateApplied(applied);
+        ResolveKeptOriginals();
         if (consistent)
             return;
         // Records without a header would join a step stored later under their number: they get a
@@ -444,6 +503,44 @@ private:
             m_source->SetItem(std::move(headless));
         CleanupImpl({});
         transaction->Commit();
+    }
+
+    // An undo or redo killed halfway left some records of its item applied: they move to the side of
+    // the position they now belong to.
+    void SeparateApplied(AppliedSet applied)
+    {
+        auto const isApplied = [&](IStr const& record) { return applied.count(&record) != 0; };
+        for (std::size_t i = 0; i < m_items.size(); ++i) {
+            std::vector<IStr const*> moving;
+            for (auto const& record : m_items[i].records)
+                if (isApplied(*record))
+                    moving.push_back(record.get());
+            if (moving.empty())
+                continue;
+            MoveToOtherSide(i, isApplied);
+            // The moved item is met again further on: its records are on their side now.
+            for (auto const* record : moving)
+                applied.erase(record);
+        }
+    }
+
+    std::vector<ioPath> UndoCopies() const
+    {
+        std::vector<ioPath> copies;
+        VisitorStrUndoPathCollector collector(copies);
+        for (auto const& item : m_items)
+            for (auto const& record : item.records)
+                record->Accept(collector);
+        return copies;
+    }
+
+    void ResolveKeptOriginals()
+    {
+        try {
+            KeptOriginals(m_locker, UndoCopies()).Resolve(m_source->GetAllFolders());
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "Cannot resolve the originals kept by interrupted edits: " << DescriptionOrDefault(e);
+        }
     }
 
     void BeforeExit()
@@ -457,13 +554,8 @@ private:
         if (folders.empty())
             return;
 
-        std::vector<ioPath> copies;
-        VisitorStrUndoPathCollector collector(copies);
-        for (auto const& item : m_items)
-            for (auto const& record : item.records)
-                record->Accept(collector);
         std::set<std::string> needed;
-        for (auto const& copy : copies)
+        for (auto const& copy : UndoCopies())
             needed.insert(PlatformName(copy));
 
         for (auto const& folder : folders)
@@ -497,7 +589,9 @@ private:
     std::vector<Item> m_items;
     std::size_t m_position = 0;
     mutable std::recursive_mutex m_mutex;
-    std::shared_ptr<Impl*> m_self;
+    std::unique_ptr<Util::FunctorExecutionForwarder> m_forwarder;
+    // The record of the last AddImageProcess, while it may still be withdrawn.
+    StrImageProcess* m_lastEdit = nullptr;
 };
 
 SP<IUndo> Undo::Create(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
@@ -532,6 +626,7 @@ void Undo::AddDelete(DataModel const& item, DeletedStatus before, DeletedStatus 
 }
 void Undo::AddImageProcess(DataModel const& item, ioPath const& path) { m_impl->AddImageProcess(item, path); }
 void Undo::AddFileRename(DataModel const& item, ioPath const& newPath) { m_impl->AddFileRename(item, newPath); }
+void Undo::WithdrawImageProcess(DataModel const& item) { m_impl->WithdrawImageProcess(item); }
 void Undo::Cleanup(std::vector<QString> const& ids) { m_impl->Cleanup(ids); }
 void Undo::Reset(bool atExit) { m_impl->Reset(atExit); }
 bool Undo::IsUndoEnabled() const { return m_impl->IsUndoEnabled(); }

@@ -34,6 +34,7 @@ public:
     void AddDataRename(DataModel const& item, QString const& newName) override;
     void AddDelete(DataModel const& item, DeletedStatus before, DeletedStatus after) override;
     void AddImageProcess(DataModel const& item, ioPath const& path) override;
+    void WithdrawImageProcess(DataModel const& item) override;
     void AddFileRename(DataModel const& item, ioPath const& newPath) override;
     void Cleanup(std::vector<QString> const& ids) override;
     void Reset(bool atExit) override;

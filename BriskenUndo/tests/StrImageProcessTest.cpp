@@ -48,29 +48,39 @@ TEST_F(StrImageProcessTest, UndoFolderIsOnlyNamedWithoutCreateAndMadeOnceWithIt)
     EXPECT_THROW(GetUndoPath(FromQString(File("missing/sub/x.jpg")), true), Core::IOException);
 }
 
-TEST_F(StrImageProcessTest, AResultKeptAsANewFileIsUndoneIntoTheNewFilesFolder)
+// The original of a result kept as a new file stays the user's file at its path throughout: undo
+// puts the new file away beside its own folder, redo brings it back, and dropping the record in
+// either state never deletes the original.
+TEST_F(StrImageProcessTest, AResultKeptAsANewFileNeverMovesOrDeletesTheOriginal)
 {
     QDir().mkpath(File("out"));
     auto const photo = Photo("photo.jpg", "unprocessed");
     ioPath const result = FromQString(File("out/photo-edited.jpg"));
-    StrImageProcess record(*locker, photo, result);
+    auto record = std::make_unique<StrImageProcess>(*locker, photo, result);
     WriteFile(result.toQString(), "processed!");
-    EXPECT_FALSE(QFile::exists(File("photo.jpg")));
-    EXPECT_EQ(Copies().size(), 1);
+    EXPECT_EQ(ReadFile(File("photo.jpg")), "unprocessed");
 
-    record.Work();
+    record->Work();
     EXPECT_EQ(ReadFile(File("photo.jpg")), "unprocessed");
     EXPECT_FALSE(result.exists());
     EXPECT_EQ(Copies(File("out")).size(), 1) << "the new file waits beside its own folder";
     DataModels items;
-    record.UpdateData(items);
+    record->UpdateData(items);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].path.toQString(), File("photo.jpg"));
     EXPECT_EQ(items[0].file_size, 11u);
 
-    record.Work();
+    record->Work();
     EXPECT_EQ(ReadFile(result.toQString()), "processed!");
-    EXPECT_FALSE(QFile::exists(File("photo.jpg")));
+    EXPECT_EQ(ReadFile(File("photo.jpg")), "unprocessed");
+    record->Drop();
+    EXPECT_EQ(ReadFile(File("photo.jpg")), "unprocessed");
+    EXPECT_EQ(ReadFile(result.toQString()), "processed!");
+
+    StrImageProcess undone(*locker, photo, result);
+    undone.Work();
+    undone.Drop();
+    EXPECT_EQ(ReadFile(File("photo.jpg")), "unprocessed") << "dropped while undone";
 }
 
 TEST_F(StrImageProcessTest, AMissingCopyFailsTheApplicationAndLeavesThePhoto)

@@ -3,6 +3,8 @@
 #include "BriskenUtil/Util/Rename.h"
 #include "BriskenUtil/Util/UndoFileHolder.h"
 
+#include <QDirIterator>
+
 #include <atomic>
 #include <thread>
 
@@ -273,8 +275,9 @@ TEST_F(UndoTest, AFileMovedAwayFailsItsRecordAloneAndIsReportedAfterTheEventLoop
     EXPECT_EQ(recorder->events.back(), "error 1 1 ");
     EXPECT_TRUE(QFile::exists(PhotoFolder() + "/a.jpg"));
     EXPECT_TRUE(QFile::exists(PhotoFolder() + "/c.jpg"));
-    EXPECT_TRUE(undo->IsUndoEnabled()) << "the step stays on its side";
-    EXPECT_EQ(undo->GetUndoItem().count, 2u);
+    EXPECT_FALSE(undo->IsUndoEnabled()) << "the failed record is gone, the applied ones are undone";
+    ASSERT_TRUE(undo->IsRedoEnabled());
+    EXPECT_EQ(undo->GetRedoItem().count, 2u);
     Reopen();
     EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_file_rename"), 2);
 }
@@ -305,6 +308,212 @@ TEST_F(UndoTest, AFailedUndoOfAnEditKeepsThePhotoItsCopyAndItsRecord)
     undo->UnDo();
     EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
 }
+
+// A retried undo applies only the record that failed; the others are not swapped back, and redoing to
+// the end gives every edit again.
+TEST_F(UndoTest, RetryingAPartlyFailedUndoAppliesOnlyWhatFailed)
+{
+    std::vector<DataModel> photos;
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    for (QString const name : {"a", "b", "c"}) {
+        photos.push_back(AddPhoto(name + ".jpg", ORIGINAL + name.toUtf8()));
+        WriteFile(PhotoFolder() + "/result.tmp", EDITED + name.toUtf8());
+        UndoFileHolder holder(undo.get(), *locker, photos.back(), FromQString(PhotoFolder() + "/result.tmp"), false);
+        holder.Process();
+    }
+    undo->ItemStop(false);
+    auto const bytes = [&](QString const& name) { return ReadFile(PhotoFolder() + "/" + name + ".jpg"); };
+    // The kept original of b cannot come back (the edited b going back to its place still can).
+    Util::SetRenameAttemptHook([this](ioPath const& from, ioPath const& to) {
+        QString const source = from.toQString();
+        return !(source.startsWith(UndoFolder()) && !source.endsWith(".1") && to.toQString().endsWith("/b.jpg"));
+    });
+    undo->UnDo();
+    Util::SetRenameAttemptHook({});
+    TurnEventLoop();
+    ASSERT_EQ(recorder->events.back(), "error 1 1 ");
+    ASSERT_EQ(bytes("b"), EDITED + "b");
+
+    undo->UnDo();
+    EXPECT_EQ(bytes("a"), ORIGINAL + "a");
+    EXPECT_EQ(bytes("b"), ORIGINAL + "b");
+    EXPECT_EQ(bytes("c"), ORIGINAL + "c");
+    EXPECT_FALSE(undo->IsUndoEnabled());
+
+    Reopen();
+    while (undo->IsRedoEnabled())
+        undo->ReDo();
+    EXPECT_EQ(bytes("a"), EDITED + "a");
+    EXPECT_EQ(bytes("b"), EDITED + "b");
+    EXPECT_EQ(bytes("c"), EDITED + "c");
+    EXPECT_EQ(UndoCopies().size(), 3) << "every original is still kept";
+}
+
+enum class LetGo { Reset, PurgeTheItem };
+
+struct SaveAsNewCase {
+    char const* name;
+    LetGo letGo;
+    bool undone;
+};
+
+class SaveAsNewTest : public UndoTest, public ::testing::WithParamInterface<SaveAsNewCase> {};
+
+// Saving an edit as a new file leaves the original the user's file: it stays at its path, and letting
+// the history go (done or undone) never deletes it.
+TEST_P(SaveAsNewTest, TheOriginalStaysAndOutlivesTheHistory)
+{
+    auto const photo = AddPhoto("photo.jpg", ORIGINAL);
+    QString const result = PhotoFolder() + "/photo-edited.jpg";
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    WriteFile(result, EDITED);
+    UndoFileHolder holder(undo.get(), *locker, photo, FromQString(result), true);
+    holder.Process();
+    source->UpdateData({holder.GetData()});
+    undo->ItemStop(false);
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
+    if (GetParam().undone) {
+        undo->UnDo();
+        EXPECT_EQ(RowOf(photo.id).path, PhotoFolder() + "/photo.jpg");
+        EXPECT_FALSE(QFile::exists(result));
+    }
+
+    if (GetParam().letGo == LetGo::Reset)
+        undo->Reset(true);
+    else
+        undo->Cleanup({photo.id});
+    Reopen();
+
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/photo.jpg"), ORIGINAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SaveAsNewTest,
+                         ::testing::Values(SaveAsNewCase{"ResetDone", LetGo::Reset, false},
+                                           SaveAsNewCase{"ResetUndone", LetGo::Reset, true},
+                                           SaveAsNewCase{"PurgeDone", LetGo::PurgeTheItem, false},
+                                           SaveAsNewCase{"PurgeUndone", LetGo::PurgeTheItem, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+struct ReplacementCase {
+    char const* name;
+    int nameBytes;
+    bool fails;
+};
+
+class ReplacementTest : public UndoTest, public ::testing::WithParamInterface<ReplacementCase> {
+protected:
+    // Every file below the photo folder, hidden ones and those of hidden folders included.
+    QStringList AllFiles() const
+    {
+        QStringList files;
+        QDirIterator it(PhotoFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next().mid(PhotoFolder().size() + 1);
+        return files;
+    }
+};
+
+// Replacing a photo by its edit, under a short or a 250-byte name: a replacement that fails leaves the
+// photo as it was at its path and no undo step; one that succeeds is undone.
+TEST_P(ReplacementTest, APhotoIsReplacedOrLeftAsItWasWithoutAPhantomStep)
+{
+    QString const name = QString(GetParam().nameBytes - 4, 'n') + ".jpg";
+    auto const photo = AddPhoto(name, ORIGINAL);
+    QString const result = PhotoFolder() + "/result.tmp";
+    WriteFile(result, EDITED);
+    if (GetParam().fails)
+        Util::SetRenameAttemptHook([&](ioPath const& from, ioPath const&) { return from.toQString() != result; });
+
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    {
+        UndoFileHolder holder(undo.get(), *locker, photo, FromQString(result), false);
+        if (GetParam().fails)
+            EXPECT_THROW(holder.Process(), Util::ExceptionRename);
+        else
+            holder.Process();
+    }
+    undo->ItemStop(false);
+    Util::SetRenameAttemptHook({});
+
+    if (GetParam().fails) {
+        EXPECT_EQ(ReadFile(photo.path.toQString()), ORIGINAL);
+        EXPECT_FALSE(undo->IsUndoEnabled()) << "the failed edit left a step to undo";
+        EXPECT_EQ(AllFiles(), QStringList{name});
+        Reopen();
+        EXPECT_FALSE(undo->IsUndoEnabled());
+        return;
+    }
+    EXPECT_EQ(ReadFile(photo.path.toQString()), EDITED);
+    EXPECT_EQ(AllFiles().size(), 2) << "the photo and its kept original: " << AllFiles().join(", ").toStdString();
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    undo->UnDo();
+    EXPECT_EQ(ReadFile(photo.path.toQString()), ORIGINAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ReplacementTest,
+                         ::testing::Values(ReplacementCase{"Short", 9, false}, ReplacementCase{"ShortFails", 9, true},
+                                           ReplacementCase{"Long", 250, false},
+                                           ReplacementCase{"LongFails", 250, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+enum class Photo { Missing, Original, Edited, EditedAndRecorded };
+
+struct KeptCase {
+    char const* name;
+    Photo photo;
+    bool keptStays;
+    bool besidePhoto = false; // as earlier versions kept it
+};
+
+class KeptOriginalTest : public UndoTest, public ::testing::WithParamInterface<KeptCase> {};
+
+// The safety link of an original that a killed edit left is resolved at the next start: it is put back
+// when the photo is missing, and removed only when another copy (the photo, its kept undo copy) holds
+// the same bytes.
+TEST_P(KeptOriginalTest, TheNextStartResolvesTheLinkOfAKilledEdit)
+{
+    auto const photo = AddPhoto("photo.jpg", ORIGINAL);
+    QString const path = photo.path.toQString();
+    QString const kept = GetParam().besidePhoto
+                             ? PhotoFolder() + "/.photo.jpg.0b6e3a52-37d4-4c1e-9a51-5d0c2f7e8a41.keep"
+                             : UndoFileHolder::GetKeepPath(photo.path).toQString();
+    if (GetParam().photo == Photo::EditedAndRecorded) {
+        undo->ItemStart(Action::Process, Target::Photo, false);
+        WriteFile(PhotoFolder() + "/result.tmp", EDITED);
+        UndoFileHolder holder(undo.get(), *locker, photo, FromQString(PhotoFolder() + "/result.tmp"), false);
+        holder.Process();
+        undo->ItemStop(false);
+    }
+    Close();
+    QDir().mkpath(QFileInfo(kept).path());
+    WriteFile(kept, ORIGINAL);
+    if (GetParam().photo == Photo::Missing)
+        QFile::remove(path);
+    if (GetParam().photo == Photo::Edited)
+        WriteFile(path, EDITED);
+
+    Open();
+
+    EXPECT_EQ(ReadFile(path), GetParam().photo == Photo::Missing || GetParam().photo == Photo::Original ? ORIGINAL
+                                                                                                        : EDITED);
+    EXPECT_EQ(QFile::exists(kept), GetParam().keptStays);
+    if (GetParam().keptStays) {
+        EXPECT_EQ(ReadFile(kept), ORIGINAL);
+    }
+    if (GetParam().photo != Photo::EditedAndRecorded)
+        return;
+    undo->UnDo();
+    EXPECT_EQ(ReadFile(path), ORIGINAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Photos, KeptOriginalTest,
+                         ::testing::Values(KeptCase{"PhotoMissing", Photo::Missing, false},
+                                           KeptCase{"SameBytesAsThePhoto", Photo::Original, false},
+                                           KeptCase{"OnlyCopyOfTheOriginal", Photo::Edited, true},
+                                           KeptCase{"SameBytesAsTheUndoCopy", Photo::EditedAndRecorded, false},
+                                           KeptCase{"BesideAMissingPhoto", Photo::Missing, false, true},
+                                           KeptCase{"BesideTheOnlyCopy", Photo::Edited, true, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(UndoTest, AnEditInterruptedBetweenItsMovesGetsTheOriginalBackAtTheNextStart)
 {

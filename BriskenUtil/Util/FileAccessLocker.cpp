@@ -5,10 +5,13 @@
 
 #include <glog/logging.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -18,9 +21,13 @@ namespace {
 constexpr int OPEN_ATTEMPTS = 50;
 constexpr auto OPEN_PAUSE = std::chrono::milliseconds(10);
 
-// The canonical path of the file, or of its folder followed by its name while the file does not exist.
-ioPath CanonicalKey(ioPath const& path)
+// Device and inode of an existing file, so that every name of it (hard links included) shares one
+// lock; else the canonical path of its folder followed by its name.
+std::string LockKey(ioPath const& path)
 {
+    struct stat status {};
+    if (::stat(path.utf8string().c_str(), &status) == 0)
+        return "inode:" + std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino);
     QFileInfo const info(path.toQString());
     auto canonical = info.canonicalFilePath();
     if (canonical.isEmpty()) {
@@ -28,7 +35,7 @@ ioPath CanonicalKey(ioPath const& path)
         canonical = folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
                                      : QDir(folder).filePath(info.fileName());
     }
-    return FromQString(canonical);
+    return "path:" + canonical.toStdString();
 }
 
 bool OpensForReading(ioPath const& path)
@@ -44,30 +51,31 @@ bool OpensForReading(ioPath const& path)
 
 struct FileAccessLocker::Impl {
     std::mutex guard;
-    std::map<ioPath, std::mutex> locks;
+    std::map<std::string, std::mutex> locks;
     // The key each thread locked under each spelling, so Unlock finds the same mutex even when the
     // file was renamed, removed or created while it was held.
-    std::map<std::pair<std::thread::id, ioPath>, std::vector<ioPath>> held;
+    std::map<std::pair<std::thread::id, ioPath>, std::vector<std::string>> held;
 
     std::mutex& Enter(ioPath const& path)
     {
-        auto const key = CanonicalKey(path);
+        auto const key = LockKey(path);
         std::lock_guard<std::mutex> lock(guard);
         held[{std::this_thread::get_id(), path}].push_back(key);
         return locks[key];
     }
 
-    std::mutex& Leave(ioPath const& path)
+    // Null when this thread does not hold the path.
+    std::mutex* Leave(ioPath const& path)
     {
         std::lock_guard<std::mutex> lock(guard);
         auto it = held.find({std::this_thread::get_id(), path});
         if (it == held.end() || it->second.empty())
-            return locks[CanonicalKey(path)];
+            return nullptr;
         auto const key = it->second.back();
         it->second.pop_back();
         if (it->second.empty())
             held.erase(it);
-        return locks[key];
+        return &locks[key];
     }
 };
 
@@ -107,7 +115,12 @@ void FileAccessLocker::Lock(ioPath const& path)
 
 void FileAccessLocker::Unlock(ioPath const& path)
 {
-    m_impl->Leave(path).unlock();
+    auto* const mutex = m_impl->Leave(path);
+    if (!mutex) {
+        LOG(WARNING) << "Unlock of a file not held by this thread: " << path.utf8string();
+        return;
+    }
+    mutex->unlock();
 }
 
 } // namespace Kelvor::Brisken

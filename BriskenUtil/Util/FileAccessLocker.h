@@ -6,8 +6,9 @@
 
 namespace Kelvor::Brisken {
 
-// The file locker. Locks are keyed by the file's canonical path, so two spellings of one file
-// (relative, with "..", through a symbolic link) share one lock.
+// The file locker. Locks of existing files are keyed by device and inode, so every name of one file
+// (relative, with "..", through a symbolic link, a hard link) shares one lock; a missing file is
+// keyed by its canonical path. An Unlock of a path the thread does not hold is logged and ignored.
 class FileAccessLocker final : public IFileAccessLocker {
 public:
     static SP<IFileAccessLocker> Create();

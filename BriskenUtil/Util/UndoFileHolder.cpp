@@ -3,7 +3,6 @@
 #include "BriskenUtil/Util/Rename.h"
 
 #include "SorventUtil/PlatformFileName.h"
-#include "SorventUtil/Uuid.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,29 +16,33 @@ namespace Kelvor::Brisken {
 namespace {
 
 // A second name for the item's file, made before the undo service moves the file away, so that a
-// failed replacement can put the original back.
+// failed replacement can put the original back. It keeps the photo's own name in a hidden folder
+// beside it, so any name that fits the photo's folder fits; one left by a killed edit is resolved at
+// the next start.
 class SafetyLink {
 public:
     explicit SafetyLink(ioPath const& original) : m_original(original)
     {
-        auto const info = QFileInfo(original.toQString());
-        if (!info.exists())
+        if (!original.exists())
             return;
-        auto const name = info.dir().filePath("." + info.fileName() + "." + Sorvent::GenerateUuid() + ".keep");
-        m_link = FromQString(name);
-        bool const made = ::link(original.utf8string().c_str(), m_link.utf8string().c_str()) == 0 ||
-                          QFile::copy(original.toQString(), name);
-        if (!made)
-            m_link.clear();
+        ioPath const link = UndoFileHolder::GetKeepPath(original);
+        if (!QDir().mkpath(link.parent_path().toQString()) || link.exists())
+            return;
+        if (::link(original.utf8string().c_str(), link.utf8string().c_str()) == 0 ||
+            QFile::copy(original.toQString(), link.toQString()))
+            m_link = link;
     }
 
     ~SafetyLink()
     {
         if (m_link.empty())
             return;
-        if (!m_original.exists() && std::rename(m_link.utf8string().c_str(), m_original.utf8string().c_str()) == 0)
+        if (!m_original.exists() && std::rename(m_link.utf8string().c_str(), m_original.utf8string().c_str()) == 0) {
+            RemoveFolder();
             return;
-        QFile::remove(m_link.toQString());
+        }
+        if (Util::SameFileContent(m_link, m_original))
+            Dismiss();
     }
 
     SafetyLink(SafetyLink const&) = delete;
@@ -48,12 +51,16 @@ public:
     // The replacement succeeded: the link is only removed.
     void Dismiss()
     {
-        if (!m_link.empty())
-            QFile::remove(m_link.toQString());
+        if (m_link.empty())
+            return;
+        QFile::remove(m_link.toQString());
+        RemoveFolder();
         m_link.clear();
     }
 
 private:
+    void RemoveFolder() const { QDir().rmdir(m_link.parent_path().toQString()); }
+
     ioPath m_original;
     ioPath m_link;
 };
@@ -121,8 +128,32 @@ void UndoFileHolder::ReplaceItemFile()
     SafetyLink original(m_item->path);
     if (m_undo)
         m_undo->AddImageProcess(*m_item, m_item->path);
-    Util::Rename(m_locker, m_result, m_item->path, Util::RenameMode::Replace);
+    try {
+        Util::Rename(m_locker, m_result, m_item->path, Util::RenameMode::Replace);
+    } catch (Util::ExceptionRename const&) {
+        WithdrawEdit();
+        throw;
+    }
     original.Dismiss();
+}
+
+// The edit did not happen: its record goes, and the original comes back from the undo folder (or,
+// should that fail, from the safety link).
+void UndoFileHolder::WithdrawEdit()
+{
+    if (!m_undo)
+        return;
+    try {
+        m_undo->WithdrawImageProcess(*m_item);
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Cannot withdraw the failed edit of " << m_item->path.utf8string() << ": "
+                   << DescriptionOrDefault(e);
+    }
+}
+
+ioPath UndoFileHolder::GetKeepPath(ioPath const& photo)
+{
+    return photo.parent_path() / ioPath(".Brisken.keep") / photo.filename();
 }
 
 void UndoFileHolder::Clear()

@@ -20,15 +20,19 @@ public:
     UndoFileHolder& operator=(UndoFileHolder const&) = delete;
     ~UndoFileHolder();
 
-    // Makes the result the item's file. On failure the holder is left as it was, and the item's
-    // original file is back in its place.
+    // Makes the result the item's file. On failure the holder is left as it was, the item's original
+    // file is back in its place and the undo service holds no record of the edit.
     void Process();
     void Clear();
     bool IsEmpty() const;
     DataModel const& GetData() const;
 
+    // Where the original of a photo waits while the photo is replaced.
+    static ioPath GetKeepPath(ioPath const& photo);
+
 private:
     void ReplaceItemFile();
+    void WithdrawEdit();
 
     IUndo* m_undo;
     IFileAccessLocker& m_locker;

@@ -1,6 +1,7 @@
 #include "BriskenUtil/Util/FileAccessLocker.h"
 #include "BriskenInt/FileAccessLockerGuard.h"
 
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
@@ -9,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <unistd.h>
 
 using namespace Kelvor;
 using namespace std::chrono;
@@ -85,4 +88,42 @@ TEST(FileAccessLocker, UnlockFindsTheLockAfterTheFileWasRenamed)
     TestSupport::WriteAll(dir.File("a.jpg"), "y");
 
     EXPECT_FALSE(SecondLockWaits(*locker, ioPath(dir.FileUtf8("b.jpg")), path));
+}
+
+TEST(FileAccessLocker, TwoNamesOfOneFileShareOneLock)
+{
+    TestSupport::TempDir dir;
+    TestSupport::WriteAll(dir.File("a.jpg"), "x");
+    ASSERT_EQ(::link(dir.FileUtf8("a.jpg").c_str(), dir.FileUtf8("b.jpg").c_str()), 0);
+    auto locker = Brisken::FileAccessLocker::Create();
+
+    EXPECT_TRUE(SecondLockWaits(*locker, ioPath(dir.FileUtf8("a.jpg")), ioPath(dir.FileUtf8("b.jpg"))));
+}
+
+// An Unlock without its Lock must not release (or corrupt) a lock that another thread holds.
+TEST(FileAccessLocker, UnlockOfAPathNotHeldIsLoggedAndChangesNothing)
+{
+    TestSupport::TempDir dir;
+    TestSupport::WriteAll(dir.File("a.jpg"), "x");
+    auto locker = Brisken::FileAccessLocker::Create();
+    ioPath const path(dir.FileUtf8("a.jpg"));
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+    std::atomic<bool> released{false};
+    std::atomic<bool> waited{false};
+
+    locker->Lock(path);
+    std::thread stranger([&] { locker->Unlock(path); });
+    stranger.join();
+    std::thread other([&] {
+        locker->Lock(path);
+        waited = released.load();
+        locker->Unlock(path);
+    });
+    std::this_thread::sleep_for(milliseconds(150));
+    released = true;
+    locker->Unlock(path);
+    other.join();
+
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(log.Contains("not held")) << testing::PrintToString(log.Lines());
 }

@@ -7,7 +7,13 @@
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -132,3 +138,62 @@ TEST_F(RenameTest, TwoThreadsRenamingOntoOneNameLeaveBothFiles)
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files).size(), 2);
 }
+
+namespace {
+
+struct PermanentFailure {
+    char const* name;
+    std::function<ioPath(TestSupport::TempDir&, QString&)> target; // fills the folder to remove afterwards
+    char const* reason;
+};
+
+class RenamePermanentFailureTest : public RenameTest, public ::testing::WithParamInterface<PermanentFailure> {};
+
+} // namespace
+
+// Errors that no retry can mend fail at the first attempt, and the message says why.
+TEST_P(RenamePermanentFailureTest, FailsAtOnceWithTheReason)
+{
+    TestSupport::WriteAll(dir.File("a.jpg"), "source");
+    QString cleanup;
+    ioPath const target = GetParam().target(dir, cleanup);
+    if (target.empty())
+        GTEST_SKIP() << "no second file system here";
+    std::atomic<int> attempts{0};
+    Util::SetRenameAttemptHook([&](ioPath const&, ioPath const&) { return ++attempts, true; });
+
+    std::string description;
+    try {
+        Util::Rename(*locker, Path("a.jpg"), target);
+    } catch (Util::ExceptionRename const& e) {
+        description = GetDescription(e);
+    }
+    if (!cleanup.isEmpty())
+        QDir(cleanup).removeRecursively();
+
+    EXPECT_EQ(attempts, 1);
+    EXPECT_NE(description.find(GetParam().reason), std::string::npos) << description;
+    EXPECT_EQ(TestSupport::ReadAll(dir.File("a.jpg")), "source");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, RenamePermanentFailureTest,
+    ::testing::Values(
+        PermanentFailure{"NameTooLong",
+                         [](TestSupport::TempDir& d, QString&) { return ioPath(d.FileUtf8(QString(300, 'n'))); },
+                         "File name too long"},
+        PermanentFailure{"MissingFolder",
+                         [](TestSupport::TempDir& d, QString&) { return ioPath(d.FileUtf8("no/such/b.jpg")); },
+                         "No such file or directory"},
+        PermanentFailure{"OtherFileSystem",
+                         [](TestSupport::TempDir& d, QString& cleanup) {
+                             struct stat here {}, there {};
+                             if (::stat(d.Path().toUtf8().constData(), &here) != 0 ||
+                                 ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
+                                 return ioPath();
+                             cleanup = "/dev/shm/RenameTest-" + QString::number(::getpid());
+                             QDir().mkpath(cleanup);
+                             return ioPath((cleanup + "/b.jpg").toStdString());
+                         },
+                         "Invalid cross-device link"}),
+    [](auto const& info) { return std::string(info.param.name); });

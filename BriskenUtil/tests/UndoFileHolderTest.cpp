@@ -30,6 +30,12 @@ public:
         newPaths.push_back(path);
     }
 
+    void WithdrawImageProcess(DataModel const& item) override
+    {
+        Util::Rename(m_locker, kept, item.path);
+        newPaths.pop_back();
+    }
+
     void ItemStart(Action, Target, bool) override {}
     void ItemStop(bool) override {}
     void AddDataRename(DataModel const&, QString const&) override {}

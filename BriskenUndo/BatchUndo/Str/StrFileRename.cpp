@@ -7,6 +7,8 @@
 #include "BriskenUtil/Util/CheckSaveAvailable.h"
 #include "BriskenUtil/Util/Rename.h"
 
+#include <glog/logging.h>
+
 namespace Kelvor::Brisken::BatchUndo {
 
 struct StrFileRename::Data {
@@ -69,11 +71,43 @@ void StrFileRename::UpdateItemCount(UndoItem& header) const
 
 Annihilation StrFileRename::CheckAnnihilate(StrFileRename&) const { return {false, false}; }
 
-bool StrFileRename::Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records)
+StrFileRename::Resumed StrFileRename::Resume()
 {
-    for (auto const& row : store.GetStrFileRename())
-        records[row.id_item].push_back(std::make_unique<StrFileRename>(locker, row));
-    return true;
+    auto& data = *m_data;
+    if (data.newPath.exists() || !data.oldPath.exists())
+        return Resumed::AsStored;
+    // The catalogue took the move that the stored record missed.
+    if (data.item.path == data.oldPath) {
+        std::swap(data.oldPath, data.newPath);
+        return Resumed::Applied;
+    }
+    if (data.item.path != data.newPath)
+        return Resumed::AsStored;
+    // The move was never told to the catalogue: the file goes back to the name its row holds.
+    try {
+        Util::Rename(data.locker, data.oldPath, data.newPath);
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Cannot put " << data.oldPath.utf8string() << " back as " << data.newPath.utf8string() << ": "
+                   << DescriptionOrDefault(e);
+        return Resumed::AsStored;
+    }
+    LOG(WARNING) << "The interrupted rename of " << data.newPath.utf8string() << " was taken back";
+    return Resumed::Mended;
+}
+
+bool StrFileRename::Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records,
+                                AppliedSet& applied)
+{
+    bool consistent = true;
+    for (auto const& row : store.GetStrFileRename()) {
+        auto record = std::make_unique<StrFileRename>(locker, row);
+        Resumed const resumed = record->Resume();
+        if (resumed == Resumed::Applied)
+            applied.insert(record.get());
+        consistent &= resumed == Resumed::AsStored;
+        records[row.id_item].push_back(std::move(record));
+    }
+    return consistent;
 }
 
 } // namespace Kelvor::Brisken::BatchUndo

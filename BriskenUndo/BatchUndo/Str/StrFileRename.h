@@ -32,9 +32,16 @@ public:
     void UpdateItemCount(UndoItem& header) const;
     Annihilation CheckAnnihilate(StrFileRename& other) const;
 
-    static bool Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records);
+    // A file found at its other name (an undo or redo killed after the move) is either taken as moved,
+    // when the catalogue row names it there (the record goes to `applied`), or moved back to the name
+    // its row holds; either way no row names a file that is gone.
+    static bool Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records,
+                            AppliedSet& applied);
 
 private:
+    enum class Resumed { AsStored, Applied, Mended };
+    Resumed Resume();
+
     struct Data;
     std::unique_ptr<Data> m_data;
 };

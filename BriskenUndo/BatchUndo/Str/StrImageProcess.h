@@ -16,7 +16,8 @@ namespace Kelvor::Brisken::BatchUndo {
 
 // A photo processed in place (or replaced by a new file). The version that undo brings back is kept
 // as an undo copy under a UUID name in the folder of undo copies beside the photo; every application
-// exchanges the photo file and its copy.
+// exchanges the photo file and its copy. The original of a result kept as a new file never moves: the
+// folder of undo copies holds only a second name of it, so dropping the record never deletes it.
 class StrImageProcess : public IStr {
 public:
     // Called with the complete record before the unprocessed file is moved away, so that the journal
@@ -42,16 +43,33 @@ public:
     // Exchanges the photo file and its undo copy. Util::ExceptionRename leaves when a move fails; the
     // files are then put back as they were, so the photo and its copy both stay.
     void Work();
+    // Undoes the constructor's move when the edit's result could not take the photo's place: the kept
+    // file returns to the photo's path (or, for a new file, its second name goes).
+    void Withdraw();
     void UpdateSourceData(int itemId, std::vector<UndoStrImageProcessData>& rows) const;
     void UpdateItemCount(UndoItem& header) const;
     Annihilation CheckAnnihilate(StrImageProcess& other) const;
 
     // Records whose copy is gone are left out (false). A photo whose file is missing while its copy
     // is there, as an edit interrupted between its two moves leaves it, gets the copy back (false).
-    static bool Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records);
+    // An undo or redo killed during or after its moves is finished and its record goes to `applied`.
+    static bool Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records,
+                            AppliedSet& applied);
 
 private:
+    enum class Resumed { AsStored, Applied, Mended, Recovered, Lost };
+
     ioPath CopyPath() const;
+    // Moves (or, for the original of a new file, links) the current version to `destination`; true
+    // when it linked.
+    bool PutAwayCurrent(ioPath const& destination);
+    void BringBackKept(ioPath const& copy);
+    // What loading finds on disk against the stored form.
+    Resumed Resume();
+    Resumed TakeApplied();
+    Resumed FinishApplication();
+    Resumed TakeBackNewFile(ioPath const& fresh);
+    void DropUnfinishedLink(ioPath const& fresh) const;
     // Puts the copy back at the photo's path after an interrupted edit; true when it did.
     bool RecoverMissingPhoto() const;
 
