@@ -7,6 +7,8 @@
 
 #include "Quolm/Application.h"
 
+#include "TestUIController.h"
+
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -21,28 +23,6 @@ public:
         events.emplace_back(name, params);
     }
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
-};
-
-// The screen state machine as far as the statistics need it.
-class StatisticsOnlyUIController : public IUIController {
-public:
-    explicit StatisticsOnlyUIController(Crestal::IStatisticsEventHandler* sink) : m_sink(sink) {}
-
-    IFileWatcher* GetFileWatcher() const override { return nullptr; }
-    bool WasNewPhotoAddedForAlbum() const override { return false; }
-    void OnNewPhotoDeletedForAlbum(std::vector<QString> const&) override {}
-    int GetSelectedFavoriteState() const override { return 0; }
-    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return m_sink; }
-    void ShowToolTip(Sorvent::IToolTipProvider*) const override {}
-    QWidget* GetCentralWidget() const override { return nullptr; }
-    BriskenState GetCurrentState() const override { return BriskenState::Default; }
-    BriskenState GetPreviousState() const override { return BriskenState::Default; }
-    BriskenState GetEmptyTargetState() const override { return BriskenState::Default; }
-    ISelecter* GetSelecter() override { return nullptr; }
-    IModelFactory* GetModelFactory() override { return nullptr; }
-
-private:
-    Crestal::IStatisticsEventHandler* m_sink;
 };
 
 class ControllerBriskenHelperTest : public ::testing::Test {
@@ -89,10 +69,11 @@ TEST_F(ControllerBriskenHelperTest, AMessageBoxAsksOverTheMainWindowAndReturnsTh
 TEST_F(ControllerBriskenHelperTest, StatisticsReachTheWorkspaceSinkAndAreDroppedWithoutOne)
 {
     RecordingSink sink;
-    StatisticsOnlyUIController withSink(&sink);
+    TestUIController withSink;
+    withSink.sink = &sink;
     ControllerBriskenHelper::SendStatistics(withSink, Crestal::IStatisticsEventHandler::NAME_DELETE_ITEMS,
                                             {{Crestal::IStatisticsEventHandler::KEY_INPUT_ITEMS_COUNT, "3"}});
-    StatisticsOnlyUIController withoutSink(nullptr);
+    TestUIController withoutSink;
     ControllerBriskenHelper::SendStatistics(withoutSink, Crestal::IStatisticsEventHandler::NAME_DELETE_ITEMS, {});
 
     ASSERT_EQ(sink.events.size(), 1u);
