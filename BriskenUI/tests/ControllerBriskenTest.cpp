@@ -154,6 +154,8 @@ struct ResetCase {
     bool historySurvives;
 };
 
+void PrintTo(ResetCase const& c, std::ostream* os) { *os << c.name; }
+
 class ResetUndoOnExitTest : public ControllerBriskenTest, public ::testing::WithParamInterface<ResetCase> {};
 
 TEST_P(ResetUndoOnExitTest, TheHistoryIsEmptiedAtExitUnlessThePreferenceSaysNo)

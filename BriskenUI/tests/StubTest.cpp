@@ -29,6 +29,8 @@ struct PredicateCase {
     std::set<int> states;
 };
 
+void PrintTo(PredicateCase const& c, std::ostream* os) { *os << c.name; }
+
 class StatePredicateTest : public ::testing::TestWithParam<PredicateCase> {};
 
 TEST_P(StatePredicateTest, HoldsForExactlyItsStates)
