@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 namespace Kelvor::Brisken {
 
 // Why the controller reported a data update.
@@ -20,3 +22,5 @@ enum class CheckStateReason : int {
 };
 
 } // namespace Kelvor::Brisken
+
+Q_DECLARE_METATYPE(Kelvor::Brisken::CheckStateReason)

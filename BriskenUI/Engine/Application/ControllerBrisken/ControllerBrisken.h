@@ -78,5 +78,3 @@ private:
 };
 
 } // namespace Kelvor::Brisken
-
-Q_DECLARE_METATYPE(Kelvor::Brisken::CheckStateReason)
