@@ -3,12 +3,16 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
+#include "BriskenDataSource/DataSource/IPreviewSimpleSource.h"
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 
 #include "BriskenInt/SystemID.h"
 #include "BriskenInt/UndoItem.h"
 
 #include "DataBase/SQLiteConnection.h"
+
+#include "Hastrel/CoreManager.h"
+#include "Trivane/IFactoryDataVideo.h"
 
 #include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"
@@ -26,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -191,6 +196,48 @@ TEST_F(ControllerSourceEventsTest, AllOfSeveralFilesAlreadyThereAreReportedWithO
     EXPECT_EQ(asked[0].text, "All selected images have already been added to Brisken");
     EXPECT_EQ(asked[0].buttons, QMessageBox::Ok);
     EXPECT_EQ(PhotoCount(), 3);
+}
+
+SP<Proc::IDataVideo> Thumbnail()
+{
+    Conf::FrameInfo info;
+    info.width = 4;
+    info.height = 3;
+    info.aspectNumerator = 4;
+    info.aspectDenominator = 3;
+    return Core::CoreManager::Instance().GetFrameFactory()->CreateFrame(PIX_FMT_BGRA, info);
+}
+
+// Every kind of analysis that an add queues a new photo for.
+int const ALL_ANALYSES = 31;
+
+ProcessQueueItem Analysed(DataModel const& photo)
+{
+    return ProcessQueueItem(photo.id, ALL_ANALYSES, photo.path, photo.path.file_size(),
+                            static_cast<std::int64_t>(photo.path.last_write_time()));
+}
+
+TEST_F(ControllerSourceEventsTest, AThumbnailOfAFileChangedSinceItsAnalysisQueuesItAgain)
+{
+    auto const photos = Photos(3);
+    m_source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    m_source->SetQueueProcessed({Analysed(photos[0]), Analysed(photos[1])});
+    ASSERT_EQ(m_source->GetProcessQueue(10).size(), 1u);
+    QFile edited(photos[0].path.toQString());
+    edited.open(QIODevice::Append);
+    edited.write("more");
+    edited.close();
+
+    auto* thumbnails = dynamic_cast<Ambrel::IPreviewSimpleSource*>(m_source.get());
+    ASSERT_NE(thumbnails, nullptr);
+    thumbnails->AddPreviewCache({{photos[0].id.toUpper(), photos[0].path, Thumbnail()},
+                                 {photos[1].id, photos[1].path, Thumbnail()},
+                                 {photos[2].id, photos[2].path, Thumbnail()}});
+
+    std::map<QString, int> queued;
+    for (auto const& entry : m_source->GetProcessQueue(10))
+        queued[entry.id.toLower()] = entry.mode;
+    EXPECT_EQ(queued, (std::map<QString, int>{{photos[0].id, ALL_ANALYSES}, {photos[2].id, ALL_ANALYSES}}));
 }
 
 } // namespace
