@@ -16,6 +16,7 @@
 #include "Quolm/SettingsManager.h"
 
 #include "TestSupport/GeoDatabasePath.h"
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
@@ -261,6 +262,30 @@ TEST_F(ControllerBriskenTest, ANewerCatalogueStopsTheControllerAndStaysAsItWas)
     EXPECT_ANY_THROW(ControllerBrisken(m_ui, nullptr));
     CatalogueView view(DataFolder());
     EXPECT_EQ(view.source->GetConstant(SystemID::DataBaseVersion), "9");
+}
+
+TEST_F(ControllerBriskenTest, AFailingExitCleanUpIsLoggedAndTheUndoIsStillReset)
+{
+    UndoPuller puller;
+    DataModel const photo = Photo("f.jpg");
+    auto controller = Start();
+    {
+        CatalogueView view(DataFolder());
+        view.source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+        auto transaction = view.m_connection->StartTransaction("test: break the exit clean-up");
+        transaction->Write("DROP TABLE preview_cache")->Exec({});
+        transaction->Commit();
+    }
+    auto undo = puller.Pull();
+    undo->ItemStart(IUndo::Action::Add, IUndo::Target::Photo, false);
+    undo->AddDelete(photo, DeletedStatus::DeletedPermanently, DeletedStatus::NotDeleted);
+    undo->ItemStop(false);
+
+    TestSupport::LogCapture log;
+    controller.reset();
+
+    EXPECT_TRUE(log.Contains("Catalogue clean-up on exit failed: "));
+    EXPECT_FALSE(undo->IsUndoEnabled());
 }
 
 } // namespace
