@@ -75,10 +75,10 @@ FaceDataModel DataSourceBase::GetPreviewFaceData(QString const&) const { throw N
 // Thumbnails and collages.
 
 void DataSourceBase::AddPreviewCache(std::vector<CacheItem> const&) const { throw NotImplemented(__LINE__); }
-std::vector<std::pair<std::int64_t, SP<Proc::IDataVideo>>> DataSourceBase::GetPreviewCache(std::vector<ioPath> const&) const { throw NotImplemented(__LINE__); }
+std::vector<DataSourceBase::StoredPreview> DataSourceBase::GetPreviewCache(std::vector<ioPath> const&) const { throw NotImplemented(__LINE__); }
 void DataSourceBase::DeletePreviewCache(std::vector<ioPath> const&) const { throw NotImplemented(__LINE__); }
 void DataSourceBase::AddFacePreviewCache(std::vector<std::pair<int, SP<Proc::IDataVideo>>> const&) const { throw NotImplemented(__LINE__); }
-std::vector<SP<Proc::IDataVideo>> DataSourceBase::GetFacePreviewCache(std::vector<int> const&) const { throw NotImplemented(__LINE__); }
+std::vector<std::pair<int, SP<Proc::IDataVideo>>> DataSourceBase::GetFacePreviewCache(std::vector<int> const&) const { throw NotImplemented(__LINE__); }
 void DataSourceBase::DeleteFacePreviewCache(std::vector<int> const&) const { throw NotImplemented(__LINE__); }
 DataModels DataSourceBase::GetCollagePreviewData(QString const&) const { throw NotImplemented(__LINE__); }
 void DataSourceBase::RemoveCollagePreviewIds(std::vector<QString> const&) { throw NotImplemented(__LINE__); }

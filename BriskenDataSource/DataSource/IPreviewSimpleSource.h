@@ -21,11 +21,18 @@ public:
         SP<Proc::IDataVideo> frame;
     };
 
+    // One stored thumbnail: the path it is kept under, the file time stored with it and the frame.
+    struct StoredPreview {
+        ioPath path;
+        std::int64_t fileTime = 0;
+        SP<Proc::IDataVideo> frame;
+    };
+
     virtual ~IPreviewSimpleSource() = default;
     virtual void AddPreviewCache(std::vector<CacheItem> const& items) const = 0;
-    // The stored thumbnails of those paths that have one, each with the file time stored with it.
-    virtual std::vector<std::pair<std::int64_t, SP<Proc::IDataVideo>>> GetPreviewCache(
-        std::vector<ioPath> const& paths) const = 0;
+    // The stored thumbnails of those paths that have a usable one, in request order, each named by
+    // its path: a path that is not among them has none.
+    virtual std::vector<StoredPreview> GetPreviewCache(std::vector<ioPath> const& paths) const = 0;
     virtual void DeletePreviewCache(std::vector<ioPath> const& paths) const = 0;
 };
 

@@ -15,7 +15,9 @@ namespace Kelvor::Brisken {
 class IPreviewSource : public Ambrel::IPreviewSimpleSource {
 public:
     virtual void AddFacePreviewCache(std::vector<std::pair<int, SP<Proc::IDataVideo>>> const& faces) const = 0;
-    virtual std::vector<SP<Proc::IDataVideo>> GetFacePreviewCache(std::vector<int> const& faceIds) const = 0;
+    // The stored thumbnails of those faces that have a usable one, in request order, each with its face id.
+    virtual std::vector<std::pair<int, SP<Proc::IDataVideo>>> GetFacePreviewCache(
+        std::vector<int> const& faceIds) const = 0;
     virtual void DeleteFacePreviewCache(std::vector<int> const& faceIds) const = 0;
     virtual DataModels GetCollagePreviewData(QString const& parentId) const = 0;
     virtual void RemoveCollagePreviewIds(std::vector<QString> const& itemIds) = 0;

@@ -371,7 +371,7 @@ void MetaDataSource::AddPreviewCache(std::vector<CacheItem> const& items) const
     GetDataSource(DataSourceType::Previews).AddPreviewCache(items);
 }
 
-std::vector<std::pair<std::int64_t, SP<Proc::IDataVideo>>> MetaDataSource::GetPreviewCache(std::vector<ioPath> const& paths) const
+std::vector<MetaDataSource::StoredPreview> MetaDataSource::GetPreviewCache(std::vector<ioPath> const& paths) const
 {
     return GetDataSource(DataSourceType::Previews).GetPreviewCache(paths);
 }
@@ -386,7 +386,7 @@ void MetaDataSource::AddFacePreviewCache(std::vector<std::pair<int, SP<Proc::IDa
     GetDataSource(DataSourceType::Previews).AddFacePreviewCache(faces);
 }
 
-std::vector<SP<Proc::IDataVideo>> MetaDataSource::GetFacePreviewCache(std::vector<int> const& faceIds) const
+std::vector<std::pair<int, SP<Proc::IDataVideo>>> MetaDataSource::GetFacePreviewCache(std::vector<int> const& faceIds) const
 {
     return GetDataSource(DataSourceType::Previews).GetFacePreviewCache(faceIds);
 }

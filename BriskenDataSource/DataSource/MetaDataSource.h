@@ -98,10 +98,10 @@ public:
     void EnqueueProcess(std::vector<ProcessQueueItem>&& items) const override;
     void SetQueueProcessed(std::vector<ProcessQueueItem>&& items) const override;
     void AddPreviewCache(std::vector<CacheItem> const& items) const override;
-    std::vector<std::pair<std::int64_t, SP<Proc::IDataVideo>>> GetPreviewCache(std::vector<ioPath> const& paths) const override;
+    std::vector<StoredPreview> GetPreviewCache(std::vector<ioPath> const& paths) const override;
     void DeletePreviewCache(std::vector<ioPath> const& paths) const override;
     void AddFacePreviewCache(std::vector<std::pair<int, SP<Proc::IDataVideo>>> const& faces) const override;
-    std::vector<SP<Proc::IDataVideo>> GetFacePreviewCache(std::vector<int> const& faceIds) const override;
+    std::vector<std::pair<int, SP<Proc::IDataVideo>>> GetFacePreviewCache(std::vector<int> const& faceIds) const override;
     void DeleteFacePreviewCache(std::vector<int> const& faceIds) const override;
     DataModels GetCollagePreviewData(QString const& parentId) const override;
     void RemoveCollagePreviewIds(std::vector<QString> const& itemIds) override;

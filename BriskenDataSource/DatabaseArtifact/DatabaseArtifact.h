@@ -38,8 +38,8 @@ public:
     // Brings an open catalogue to CURRENT_VERSION in one transaction (steps 1 to 4).
     static MigrationResult Migrate(Ambrel::IDataBaseConnection& connection);
 
-    // Empty until the migration runs; the item insert in the form of the last step that set it.
-    static QString InsertToDataTable;
+    // The item insert of the current schema, which fills the lower-case columns itself.
+    static QString const InsertToDataTable;
     static QString const SelectSingleDataByPath;
     static QString const UpdateData;
     static QString const UpdateDataName;

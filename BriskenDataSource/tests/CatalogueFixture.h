@@ -58,6 +58,19 @@ inline QStringList Column(IDataBaseConnection& connection, QString const& statem
     return values;
 }
 
+// The whole schema and content of the catalogue, for before/after comparisons.
+inline QStringList Dump(IDataBaseConnection& connection)
+{
+    QStringList dump = Column(connection, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_master ORDER BY name");
+    for (QString const& table : Column(connection, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        QStringList quoted;
+        for (QString const& column : Column(connection, QString("SELECT name FROM pragma_table_info('%1')").arg(table)))
+            quoted << QString("quote(\"%1\")").arg(column);
+        dump << table << Column(connection, QString("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(" || ',' || "), table));
+    }
+    return dump;
+}
+
 // A catalogue in a temporary data folder, with a small geo database (the geo creator's tables,
 // the columns the migration fills and the nine interface locales) or the generated one.
 class CatalogueTest : public ::testing::Test {
@@ -116,8 +129,13 @@ protected:
     static void AddItem(IDataBaseConnection& connection, QString const& id, QString const& name, int type,
                         QVariant const& path = QVariant(QVariant::String))
     {
+        // A version-1 catalogue has no path_lower column yet; its items are added in that schema's form.
+        bool const version1 = Count(connection, "SELECT count(*) FROM pragma_table_info('data') WHERE name = 'path_lower'") == 0;
+        QString const insert = version1 ? QString("INSERT INTO data (id, name, type, path, date_time, file_size, geo_id) "
+                                                  "VALUES (:id, :name, :type, :path, :date_time, :file_size, :geo_id)")
+                                        : DatabaseArtifact::InsertToDataTable;
         auto transaction = connection.StartTransaction("test: add item");
-        transaction->Write(DatabaseArtifact::InsertToDataTable)
+        transaction->Write(insert)
             ->Exec({{":id", id}, {":name", name}, {":type", type}, {":path", path},
                     {":date_time", QDateTime(QDate(2020, 5, 6), QTime(7, 8, 9))}, {":file_size", 100},
                     {":geo_id", QVariant(QVariant::ULongLong)}});

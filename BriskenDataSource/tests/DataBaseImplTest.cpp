@@ -103,13 +103,13 @@ TEST_F(DataBaseImplTest, FailingWritesReachTheCallerAndKeepNothing)
 {
     DataModel const photo = Photo("one.jpg");
     source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
-    DataModel twin = Photo("twin.jpg");
-    DataModel twinAgain = Photo("twin.jpg");
+    DataModel sameId = Photo("same-id.jpg");
+    sameId.id = photo.id;
     struct Case {
         char const* label;
         std::function<void()> call;
     } const cases[] = {
-        {"DataBaseImpl: Add data", [&] { source->AddDataToParent(SystemID::AllPhotos, {twin, twinAgain}, {}); }},
+        {"DataBaseImpl: Add data", [&] { source->AddDataToParent(SystemID::AllPhotos, {Photo("new.jpg"), sameId}, {}); }},
         {"DataBaseImpl: Add data", [&] { source->AddDataToParent("no such parent", DataModels{Album("x")}, {}); }},
         {"DataBaseImpl: Add children", [&] { source->AddChildrenToParents({{"no such parent", {photo.id}}}); }},
         {"DataBaseImpl: Copy parents", [&] { source->CopyParents(photo.id, DataModels{DataModel("no such item")}); }},

@@ -25,19 +25,6 @@ QStringList GalleryChildren(IDataBaseConnection& connection)
     return Column(connection, "SELECT child FROM child WHERE id = :id ORDER BY num", {{":id", SystemID::Gallery}});
 }
 
-// The whole schema and content of the catalogue, for before/after comparisons.
-QStringList Dump(IDataBaseConnection& connection)
-{
-    QStringList dump = Column(connection, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_master ORDER BY name");
-    for (QString const& table : Column(connection, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-        QStringList quoted;
-        for (QString const& column : Column(connection, QString("SELECT name FROM pragma_table_info('%1')").arg(table)))
-            quoted << QString("quote(\"%1\")").arg(column);
-        dump << table << Column(connection, QString("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(" || ',' || "), table));
-    }
-    return dump;
-}
-
 } // namespace
 
 TEST_F(CatalogueTest, NewCatalogueHoldsOnlyTheVersionRow)
@@ -85,7 +72,6 @@ TEST_F(CatalogueTest, NewCatalogueMigratesToVersion4WithTheSystemTree)
 TEST_F(CatalogueTest, MigrationSurvivesReopening)
 {
     DatabaseArtifact::Migrate(*OpenCatalogue());
-    DatabaseArtifact::InsertToDataTable.clear();
     auto connection = OpenCatalogue();
     EXPECT_EQ(DatabaseArtifact::Migrate(*connection), MigrationResult::Actual);
     EXPECT_TRUE(DatabaseArtifact::InsertToDataTable.contains("path_lower"));
@@ -144,7 +130,7 @@ TEST_F(CatalogueTest, VersionOneCatalogueMigratesForward)
     RunSql(*connection, "UPDATE data SET is_deleted = 1 WHERE id = 'p3'");
     RunSql(*connection, "INSERT INTO child(id, child) VALUES(:all, 'a1')", {{":all", SystemID::AllAlbums}});
     RunSql(*connection, "INSERT INTO undo_str_delete VALUES(3, 'p1', 0, 1)");
-    RunSql(*connection, "INSERT INTO undo_str_file_rename VALUES(7, 'p4', 'a\\b', 'c\\d')");
+    RunSql(*connection, "INSERT INTO undo_str_file_rename VALUES(7, 'p4', 'C:\\a\\b', 'c\\d')");
     RunSql(*connection, "INSERT INTO undo_str_image_process VALUES(7, 'p3', 'x', 'y', 'z')");
 
     EXPECT_EQ(DatabaseArtifact::Migrate(*connection), MigrationResult::Migrated);
@@ -153,8 +139,8 @@ TEST_F(CatalogueTest, VersionOneCatalogueMigratesForward)
               (QStringList{"p1=C:/photos/one.jpg", "p4=/photos/two.jpg", "p5=/photos/Two.jpg", "p6=NULL"}));
     EXPECT_EQ(Column(*connection, "SELECT id || ':' || act || ':' || target FROM undo_item ORDER BY id"),
               (QStringList{"3:0:0", "7:0:0"}));
-    EXPECT_EQ(Column(*connection, "SELECT old_path || '>' || new_path FROM undo_str_file_rename"), QStringList{"a/b>c/d"});
-    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_image_process"), 0);
+    EXPECT_EQ(Column(*connection, "SELECT old_path || '>' || new_path FROM undo_str_file_rename"), QStringList{"C:/a/b>c\\d"});
+    EXPECT_EQ(Column(*connection, "SELECT id_data FROM undo_str_image_process"), QStringList{"p4"});
     EXPECT_EQ(Column(*connection, "SELECT id || '=' || value FROM process_queue ORDER BY id"),
               (QStringList{"p1=31", "p4=31", "p5=31", "p6=31"}));
     EXPECT_EQ(Column(*connection, "SELECT id FROM album"), QStringList{"a1"});

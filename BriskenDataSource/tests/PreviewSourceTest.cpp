@@ -59,16 +59,50 @@ TEST_F(PreviewSourceTest, StoredThumbnailsComeBackAsFramesWithTheirFileTimesInRe
     EXPECT_EQ(previewHandler.cached[0], (std::vector<std::pair<QString, ioPath>>{{a.id, a.path}, {c.id, c.path}}));
     auto const found = features->GetPreviewCache({a.path, b.path, c.path});
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0].first, static_cast<std::int64_t>(a.path.last_write_time()));
-    EXPECT_NE(found[0].first, 0);
-    EXPECT_TRUE(SameThumbnail(*found[0].second, *thumbA));
-    EXPECT_TRUE(SameThumbnail(*found[1].second, *thumbC));
-    EXPECT_EQ(found[1].second->GetFrameInfo().width, 7u);
-    EXPECT_EQ(found[1].second->GetFrameInfo().aspectNumerator, 1u);
+    EXPECT_EQ(found[0].fileTime, static_cast<std::int64_t>(a.path.last_write_time()));
+    EXPECT_NE(found[0].fileTime, 0);
+    EXPECT_TRUE(SameThumbnail(*found[0].frame, *thumbA));
+    EXPECT_TRUE(SameThumbnail(*found[1].frame, *thumbC));
+    EXPECT_EQ(found[1].frame->GetFrameInfo().width, 7u);
+    EXPECT_EQ(found[1].frame->GetFrameInfo().aspectNumerator, 1u);
 
     features->AddPreviewCache({});
     ASSERT_EQ(previewHandler.cached.size(), 2u);
     EXPECT_TRUE(previewHandler.cached[1].empty());
+}
+
+TEST_F(PreviewSourceTest, EachFoundThumbnailNamesItsPathSoThatAMissIsSeen)
+{
+    DataModel const a = Photo("a.jpg", 0, true);
+    DataModel const b = Photo("b.jpg", 0, true);
+    DataModel const c = Photo("c.jpg", 0, true);
+    features->AddPreviewCache({{a.id, a.path, Thumbnail(10)}, {b.id, b.path, Thumbnail(20)}});
+    RunSql(*connection, "UPDATE preview_cache SET preview = substr(preview, 1, 40) WHERE path = :path",
+           {{":path", QString::fromStdString(a.path.utf8string())}});
+
+    auto const found = features->GetPreviewCache({c.path, a.path, b.path});
+
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].path, b.path);
+    EXPECT_TRUE(SameThumbnail(*found[0].frame, *Thumbnail(20)));
+}
+
+TEST_F(PreviewSourceTest, EachFoundFaceThumbnailNamesItsFace)
+{
+    ApplyFaceStep();
+    DataModel const photo = Photo("a.jpg");
+    AddPhotos({photo});
+    features->AddFace(FaceDataModel(photo.id, photo.path, {}, {{0, 0}, {5, 5}}, 0, -1, "P"));
+    features->AddFace(FaceDataModel(photo.id, photo.path, {}, {{9, 9}, {15, 15}}, 0, -1, "Q"));
+    QStringList const faces = Column(*connection, "SELECT id_face FROM face ORDER BY id_face");
+    ASSERT_EQ(faces.size(), 2);
+    features->AddFacePreviewCache({{faces[1].toInt(), Thumbnail(3)}});
+
+    auto const found = features->GetFacePreviewCache({faces[0].toInt(), faces[1].toInt()});
+
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].first, faces[1].toInt());
+    EXPECT_TRUE(SameThumbnail(*found[0].second, *Thumbnail(3)));
 }
 
 TEST_F(PreviewSourceTest, ASecondThumbnailOfAPathReplacesTheFirstAndDeletingForgetsIt)
@@ -80,7 +114,7 @@ TEST_F(PreviewSourceTest, ASecondThumbnailOfAPathReplacesTheFirstAndDeletingForg
     EXPECT_EQ(Rows("SELECT count(*) FROM preview_cache"), 1);
     auto const found = features->GetPreviewCache({a.path});
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_TRUE(SameThumbnail(*found[0].second, *Thumbnail(2)));
+    EXPECT_TRUE(SameThumbnail(*found[0].frame, *Thumbnail(2)));
 
     features->DeletePreviewCache({a.path, Photo("never.jpg").path});
     EXPECT_TRUE(features->GetPreviewCache({a.path}).empty());
@@ -97,7 +131,7 @@ TEST_F(PreviewSourceTest, ACorruptStoredThumbnailIsLeftOutAndTheOthersStillCome)
     TestSupport::LogCapture log;
     auto const found = features->GetPreviewCache({a.path, c.path});
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_TRUE(SameThumbnail(*found[0].second, *Thumbnail(20)));
+    EXPECT_TRUE(SameThumbnail(*found[0].frame, *Thumbnail(20)));
     EXPECT_TRUE(log.Contains("is left out: The stored thumbnail is corrupt"));
 }
 
@@ -130,8 +164,8 @@ TEST_F(PreviewSourceTest, FaceThumbnailsAreKeptByFaceIdAndStayWhenDeletionIsAske
 
     auto const found = features->GetFacePreviewCache({first, 12345, second});
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_TRUE(SameThumbnail(*found[0], *Thumbnail(4)));
-    EXPECT_TRUE(SameThumbnail(*found[1], *Thumbnail(3)));
+    EXPECT_TRUE(SameThumbnail(*found[0].second, *Thumbnail(4)));
+    EXPECT_TRUE(SameThumbnail(*found[1].second, *Thumbnail(3)));
     EXPECT_THROW(features->AddFacePreviewCache({{12345, Thumbnail(5)}}), Exception);
 }
 

@@ -58,17 +58,17 @@ void PreviewSource::AddPreviewCache(std::vector<CacheItem> const& items) const
     m_handler.OnPreviewCached(cached);
 }
 
-std::vector<std::pair<std::int64_t, SP<Proc::IDataVideo>>> PreviewSource::GetPreviewCache(
+std::vector<PreviewSource::StoredPreview> PreviewSource::GetPreviewCache(
     std::vector<ioPath> const& paths) const
 {
     PreviewIntermediary carrier;
     carrier.SetData(DataModel::FromPath(paths));
     m_store->GetPreviewCache(carrier);
-    std::vector<std::pair<std::int64_t, SP<Proc::IDataVideo>>> found;
+    std::vector<StoredPreview> found;
     for (PreviewCacheData const& entry : carrier.GetPreviewCacheData()) {
         SP<Proc::IDataVideo> frame = FrameOf(entry.blob, entry.path.utf8string());
         if (frame)
-            found.emplace_back(entry.fileTime, std::move(frame));
+            found.push_back(StoredPreview{entry.path, entry.fileTime, std::move(frame)});
     }
     return found;
 }
@@ -91,16 +91,16 @@ void PreviewSource::AddFacePreviewCache(std::vector<std::pair<int, SP<Proc::IDat
     m_store->AddFacePreviewCache(carrier);
 }
 
-std::vector<SP<Proc::IDataVideo>> PreviewSource::GetFacePreviewCache(std::vector<int> const& faceIds) const
+std::vector<std::pair<int, SP<Proc::IDataVideo>>> PreviewSource::GetFacePreviewCache(std::vector<int> const& faceIds) const
 {
     PreviewIntermediary carrier;
     carrier.SetFaceIds(faceIds);
     m_store->GetFacePreviewCache(carrier);
-    std::vector<SP<Proc::IDataVideo>> found;
+    std::vector<std::pair<int, SP<Proc::IDataVideo>>> found;
     for (FacePreviewCacheData const& entry : carrier.GetFacePreviewCacheData()) {
         SP<Proc::IDataVideo> frame = FrameOf(entry.blob, "face " + std::to_string(entry.faceId));
         if (frame)
-            found.push_back(std::move(frame));
+            found.emplace_back(entry.faceId, std::move(frame));
     }
     return found;
 }

@@ -68,6 +68,11 @@ char const* const SCHEMA_VERSION_1[] = {
     "CREATE VIEW child_live AS SELECT c.* FROM child c JOIN data d ON d.id = c.child AND d.is_deleted = 0",
 };
 
+// The item insert of the version-1 schema, which has no path_lower column yet; later steps fill
+// the lower-case columns of these rows.
+char const* const INSERT_ITEM_VERSION_1 = "INSERT INTO data (id, name, type, path, date_time, file_size, geo_id) "
+                                          "VALUES (:id, :name, :type, :path, :date_time, :file_size, :geo_id)";
+
 struct Folder {
     QString const& id;
     char const* name;
@@ -130,7 +135,7 @@ void InsertSystemTree(Ambrel::ISQLTransaction& transaction)
         edgeRows.push_back({{":id", edge.parent}, {":child", edge.child}, {":num", QVariant(QVariant::Int)}});
     for (Icon const& icon : icons)
         iconRows.push_back({{":id_data", icon.id}, {":id_attr", 2}, {":value", QString::fromLatin1(icon.path)}});
-    DatabaseArtifact::Execute(DatabaseArtifact::InsertToDataTable, folderRows, transaction);
+    DatabaseArtifact::Execute(INSERT_ITEM_VERSION_1, folderRows, transaction);
     DatabaseArtifact::Execute(DatabaseArtifact::InsertToChildTable, edgeRows, transaction);
     DatabaseArtifact::Execute(DatabaseArtifact::InsertToDataAttributeTable, iconRows, transaction);
 }
@@ -139,8 +144,6 @@ void InsertSystemTree(Ambrel::ISQLTransaction& transaction)
 
 void Database00000001(Ambrel::IDataBaseConnection& connection)
 {
-    DatabaseArtifact::InsertToDataTable = "INSERT INTO data (id, name, type, path, date_time, file_size, geo_id) "
-                                          "VALUES (:id, :name, :type, :path, :date_time, :file_size, :geo_id)";
     if (DatabaseArtifact::GetDBVersion(connection) >= 1)
         return;
     auto transaction = connection.StartTransaction("Database00000001");

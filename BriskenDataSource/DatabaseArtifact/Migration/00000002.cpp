@@ -7,13 +7,23 @@ namespace Kelvor::Brisken::DatabaseMigration {
 
 namespace {
 
-QStringList Statements()
+// A path column with "/" for "\" when it holds a Windows path (a drive letter or a "\\server"
+// share); a POSIX path keeps its backslashes, which are ordinary characters of a file name there.
+QString WindowsSlashes(QString const& column)
+{
+    return QString("CASE WHEN %1 GLOB '[A-Za-z]:*' OR %1 GLOB '\\\\*' THEN replace(%1, '\\', '/') ELSE %1 END")
+        .arg(column);
+}
+
+QStringList SchemaStatements()
 {
     return {
         "delete from preview_cache",
-        "update undo_str_file_rename set old_path = replace(old_path, '\\', '/'), new_path = replace(new_path, '\\', '/')",
-        "update undo_str_image_process set old_path = replace(old_path, '\\', '/'), new_path = replace(new_path, '\\', '/')",
-        "update data set path = replace(nullif(path, ''), '\\', '/') where path is not null",
+        QString("update undo_str_file_rename set old_path = %1, new_path = %2")
+            .arg(WindowsSlashes("old_path"), WindowsSlashes("new_path")),
+        QString("update undo_str_image_process set old_path = %1, new_path = %2")
+            .arg(WindowsSlashes("old_path"), WindowsSlashes("new_path")),
+        QString("update data set path = %1 where path is not null").arg(WindowsSlashes("nullif(path, '')")),
         "alter table data add column path_lower text",
         QString("update data set name_lower = lower(name), path_lower = %1").arg(DatabaseArtifact::PlatformPathLower("path")),
         "DROP TRIGGER update_name_lower_after_insert",
@@ -28,6 +38,39 @@ QStringList Statements()
         "d.file_size, d.geo_id, d.import_time FROM data d JOIN child c ON c.child = d.id JOIN data d1 on d1.id = c.id "
         "JOIN child c1 ON c1.child = c.id AND c1.id = '7bbe0ed9-6542-4863-86f8-d575c7bfb879' WHERE d.type = 2",
         "CREATE VIEW album_union_tag_photo AS SELECT * FROM album UNION ALL SELECT * FROM tag_photo",
+    };
+}
+
+// Rows that share a path: each one that the de-duplication removes, with the row that stays (the
+// first live row inserted, else the first row inserted). Before a row goes, its album and tag
+// memberships, attributes, undo records and collage places move to the row that stays, where
+// that row has none of its own; its archive time stays behind, since the row that stays keeps
+// its own deleted status.
+QStringList MergeDuplicateStatements()
+{
+    QString const merged = "tmp.merged_duplicate";
+    QString const moveUndo = "UPDATE OR IGNORE %1 SET id_data = (SELECT m.keep FROM " + merged +
+                             " m WHERE m.dup = %1.id_data) WHERE id_data IN (SELECT dup FROM " + merged + ")";
+    return {
+        "CREATE TABLE " + merged + "(dup varchar(36) PRIMARY KEY, keep varchar(36) NOT NULL)",
+        "INSERT INTO " + merged + "(dup, keep) SELECT id, keep FROM (SELECT id, first_value(id) OVER (PARTITION BY "
+        "path_lower ORDER BY is_deleted != 0, rowid) keep FROM data WHERE path_lower IS NOT NULL) WHERE id != keep",
+        "INSERT OR IGNORE INTO child(id, child, num) SELECT c.id, m.keep, c.num FROM child c JOIN " + merged +
+            " m ON m.dup = c.child",
+        "INSERT OR IGNORE INTO data_attr(id_data, id_attr, value) SELECT m.keep, a.id_attr, a.value FROM data_attr a "
+        "JOIN " + merged + " m ON m.dup = a.id_data WHERE a.id_attr != 3",
+        moveUndo.arg("undo_str_delete"),
+        moveUndo.arg("undo_str_file_rename"),
+        moveUndo.arg("undo_str_image_process"),
+        "UPDATE PreviewIds SET id_data = (SELECT m.keep FROM " + merged +
+            " m WHERE m.dup = PreviewIds.id_data) WHERE id_data IN (SELECT dup FROM " + merged + ")",
+        "DROP TABLE " + merged,
+    };
+}
+
+QStringList DeduplicationStatements()
+{
+    return {
         "delete from data where id in (select d1.id from data d1 join data d2 on d2.path_lower = d1.path_lower and "
         "d2.is_deleted = 0 where d1.is_deleted != 0)",
         "delete from data where id in (select d1.id from data d1 join data d2 on d2.path_lower = d1.path_lower and "
@@ -71,14 +114,10 @@ bool Exists(Ambrel::IDataBaseConnection& connection, QString const& statement)
 
 void Database00000002(Ambrel::IDataBaseConnection& connection)
 {
-    DatabaseArtifact::InsertToDataTable =
-        QString("INSERT INTO data (id, name, type, path, date_time, file_size, geo_id, name_lower, path_lower) "
-                "VALUES (:id, :name, :type, :path, :date_time, :file_size, :geo_id, lower(:name), %1)")
-            .arg(DatabaseArtifact::PlatformPathLower(":path"));
     if (DatabaseArtifact::GetDBVersion(connection) > 1)
         return;
     auto transaction = connection.StartTransaction("Database00000002");
-    for (QString const& statement : Statements())
+    for (QString const& statement : SchemaStatements() + MergeDuplicateStatements() + DeduplicationStatements())
         transaction->Write(statement)->Exec({});
     AddSystemTreeItem(*transaction);
     if (!Exists(connection, "SELECT 42 FROM geo.sqlite_master WHERE type='index' AND name='index_sector'")) {

@@ -6,6 +6,8 @@
 
 #include "SorventUtil/Uuid.h"
 
+#include <QSet>
+
 #include <map>
 #include <string>
 
@@ -88,8 +90,15 @@ private:
         m_lastRowId->Exec({{":name", QString("name_tr")}});
         m_lastRowId->Next();
         int const nameId = m_lastRowId->Value(0).toInt();
-        for (int i = 1; i < parts.size(); ++i)
-            m_insertSynonym->Exec({{":id_name", nameId}, {":value", parts[i].trimmed()}});
+        // A synonym that a text repeats is written once: the table keys synonyms by name and value.
+        QSet<QString> written;
+        for (int i = 1; i < parts.size(); ++i) {
+            QString const synonym = parts[i].trimmed();
+            if (written.contains(synonym))
+                continue;
+            written.insert(synonym);
+            m_insertSynonym->Exec({{":id_name", nameId}, {":value", synonym}});
+        }
     }
 
     QString m_parentId;

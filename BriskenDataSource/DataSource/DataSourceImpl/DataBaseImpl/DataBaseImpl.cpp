@@ -153,8 +153,8 @@ DataBaseImpl::DataBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection,
 
 DataBaseImpl::~DataBaseImpl() = default;
 
-DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(IDataBaseContainer const& container, ISQLTransaction& transaction,
-                                                 bool purgeTombstones) const
+DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(IDataBaseContainer const& container, std::vector<bool> const& skipped,
+                                                 ISQLTransaction& transaction, bool purgeTombstones) const
 {
     PathCheck check;
     TempTableGuard guard(*m_connection);
@@ -163,7 +163,8 @@ DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(IDataBaseContainer const& conta
         auto insert = transaction.Write(DatabaseArtifact::TempInsertIntoTableCheckDataAdd.arg(
             table, DatabaseArtifact::PlatformPathLower(":path")));
         for (int i = 0; i < container.GetSizeData(); ++i)
-            insert->Exec({{":id", container.GetDataId(i)}, {":path", PathText(container.GetDataPath(i))}});
+            if (!skipped[static_cast<std::size_t>(i)])
+                insert->Exec({{":id", container.GetDataId(i)}, {":path", PathText(container.GetDataPath(i))}});
     }
     {
         auto reader = m_connection->Read(DatabaseArtifact::TempSelectOnCheckDataAdd.arg(table), true);
@@ -196,13 +197,63 @@ DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(IDataBaseContainer const& conta
 
 // The counts for the confirmation, read in a transaction of their own that ends before the question
 // is asked, so that no catalogue lock of this call is held while the user answers.
-DataBaseImpl::PathCheck DataBaseImpl::CheckPathsBeforeAdd(IDataBaseContainer const& container) const
+DataBaseImpl::PathCheck DataBaseImpl::CheckPathsBeforeAdd(IDataBaseContainer const& container,
+                                                          std::vector<bool> const& skipped) const
 {
     auto transaction = StartTransaction("DataBaseImpl: Check data add");
-    PathCheck check = CheckPaths(container, *transaction, false);
+    PathCheck check = CheckPaths(container, skipped, *transaction, false);
     transaction->Commit();
     return check;
 }
+
+namespace {
+
+bool IsUtf8(std::string const& text)
+{
+    QByteArray const bytes = QByteArray::fromStdString(text);
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+// A name for a log line: printable ASCII as it is, every other byte as \xHH.
+std::string Escaped(std::string const& text)
+{
+    static char const* const DIGITS = "0123456789ABCDEF";
+    std::string escaped;
+    for (unsigned char const c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            escaped += static_cast<char>(c);
+            continue;
+        }
+        escaped += "\\x";
+        escaped += DIGITS[c >> 4];
+        escaped += DIGITS[c & 0x0F];
+    }
+    return escaped;
+}
+
+// The items that are left out before anything is compared: a path that an earlier item of the
+// list has (the path is added once), and a path that is no UTF-8 text, which the catalogue, keeping
+// paths as text, could only store as another path.
+std::vector<bool> SkippedPaths(IDataBaseContainer const& container)
+{
+    std::vector<bool> skipped(static_cast<std::size_t>(container.GetSizeData()), false);
+    std::set<std::string> seen;
+    for (int i = 0; i < container.GetSizeData(); ++i) {
+        std::string const& path = container.GetDataPath(i).utf8string();
+        if (path.empty())
+            continue;
+        if (!IsUtf8(path)) {
+            LOG(WARNING) << "DataBaseImpl: Add data: the file name is not valid UTF-8 and is not added: "
+                         << Escaped(path);
+            skipped[static_cast<std::size_t>(i)] = true;
+            continue;
+        }
+        skipped[static_cast<std::size_t>(i)] = !seen.insert(path).second;
+    }
+    return skipped;
+}
+
+} // namespace
 
 void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
 {
@@ -213,11 +264,12 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
         container.SetAddDataResult(std::move(results));
         return;
     }
+    std::vector<bool> const skipped = SkippedPaths(container);
     bool const checkPaths = container.GetDataType(0) == ItemType::Photo;
     if (checkPaths) {
         PathCheck check;
         try {
-            check = CheckPathsBeforeAdd(container);
+            check = CheckPathsBeforeAdd(container, skipped);
         } catch (Exception const& e) {
             LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
             throw;
@@ -229,7 +281,7 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
     }
     RunWrite(*this, label, [&](ISQLTransaction& transaction) {
         // The catalogue may have changed while the user was asked: the sets are read again here.
-        PathCheck const check = checkPaths ? CheckPaths(container, transaction, true) : PathCheck();
+        PathCheck const check = checkPaths ? CheckPaths(container, skipped, transaction, true) : PathCheck();
         auto insertData = transaction.Write(DatabaseArtifact::InsertToDataTable);
         auto insertAttribute = transaction.Write(DatabaseArtifact::InsertToDataAttributeTable);
         auto insertFolder = transaction.Write(DatabaseArtifact::InsertToDataFolderTable);
@@ -239,7 +291,7 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
         int num = GetMaxChildNumber(parent);
         for (int i = 0; i < n; ++i) {
             QString const id = container.GetDataId(i);
-            if (check.present.count(id) != 0)
+            if (skipped[static_cast<std::size_t>(i)] || check.present.count(id) != 0)
                 continue;
             auto const archived = check.archived.find(id);
             if (archived != check.archived.end()) {
@@ -585,6 +637,14 @@ void DataBaseImpl::SetDeletedStatus(IDataBaseContainer& container, DeletedStatus
     RunWrite(*this, "DataBaseImpl: Set deleted status", [&](ISQLTransaction& transaction) {
         TempTableGuard guard(*m_connection);
         QString const table = guard.CreateTableId(container.GetDataIds());
+        // The schema's trigger gives every item that enters the archive a new archive time; a stale
+        // one that an item outside the archive still holds would make that insert fail.
+        if (status == DeletedStatus::Deleted)
+            transaction
+                .Write(QString("DELETE FROM data_attr WHERE id_attr = 3 AND id_data IN (SELECT d.id FROM data d "
+                               "JOIN %1 t ON t.id = d.id WHERE d.is_deleted != 1)")
+                           .arg(table))
+                ->Exec({});
         transaction.Write(DatabaseArtifact::TempUpdateDeletedStatus.arg(table))
             ->Exec({{":is_deleted", static_cast<int>(status)}});
     });

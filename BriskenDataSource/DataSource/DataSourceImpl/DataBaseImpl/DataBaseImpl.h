@@ -100,9 +100,10 @@ public:
 
 private:
     struct PathCheck;
-    PathCheck CheckPaths(IDataBaseContainer const& container, Ambrel::ISQLTransaction& transaction,
-                         bool purgeTombstones) const;
-    PathCheck CheckPathsBeforeAdd(IDataBaseContainer const& container) const;
+    // The items flagged in `skipped` take no part in the check.
+    PathCheck CheckPaths(IDataBaseContainer const& container, std::vector<bool> const& skipped,
+                         Ambrel::ISQLTransaction& transaction, bool purgeTombstones) const;
+    PathCheck CheckPathsBeforeAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped) const;
     void ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids, QString const& parentId,
                  std::vector<QString>& result, bool firstRowOnly) const;
 

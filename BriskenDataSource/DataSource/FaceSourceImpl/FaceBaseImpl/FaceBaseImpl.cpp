@@ -1,5 +1,6 @@
 #include "BriskenDataSource/DataSource/FaceSourceImpl/FaceBaseImpl/FaceBaseImpl.h"
 
+#include "BriskenDataSource/DataSource/FaceTables.h"
 #include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
@@ -83,6 +84,8 @@ void FaceBaseImpl::GetChildData(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetAllPersons(IFaceBaseContainer& container) const
 {
+    if (!FaceTables::Exist(*m_connection))
+        return;
     Frame::Read("FaceBaseImpl: Get all persons", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectAllPersons, true);
         reader->Exec({});
@@ -92,6 +95,8 @@ void FaceBaseImpl::GetAllPersons(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetDataByPerson(IFaceBaseContainer& container) const
 {
+    if (!FaceTables::Exist(*m_connection))
+        return;
     Frame::Read("FaceBaseImpl: Get data", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectDataByPerson, true);
         reader->Exec({{":id_person", GetPersonId(container)}, {":id_locale", m_localeId}});
@@ -101,6 +106,8 @@ void FaceBaseImpl::GetDataByPerson(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetChildrenCount(IFaceBaseContainer& container) const
 {
+    if (!FaceTables::Exist(*m_connection))
+        return;
     Frame::Read("FaceBaseImpl: Get children count", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectPersonChildrenCount, true);
         reader->Exec({{":id_person", GetPersonId(container)}});
@@ -121,6 +128,8 @@ void FaceBaseImpl::GetData(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetPerson(IFaceBaseContainer& container) const
 {
+    if (!FaceTables::Exist(*m_connection))
+        return;
     Frame::Read("FaceBaseImpl: Get person", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectPerson, true);
         reader->Exec({{":id_person", GetPersonId(container)}});
@@ -134,6 +143,8 @@ void FaceBaseImpl::AddFace(IFaceBaseContainer& container)
         return;
     FaceDataModel const face = container.GetFaceData().front();
     Frame::Write(*this, "FaceBaseImpl: Add face", [&](Ambrel::ISQLTransaction& transaction) {
+        if (!FaceTables::Exist(*m_connection))
+            FaceTables::ThrowMissing();
         auto personWriter = transaction.Write(DatabaseArtifact::InsertToPersonTable);
         auto faceWriter = transaction.Write(DatabaseArtifact::InsertToFaceTable);
         auto descriptorWriter = transaction.Write(DatabaseArtifact::InsertToFeaturesTable);
@@ -165,6 +176,8 @@ void FaceBaseImpl::UpdatePersonName(IFaceBaseContainer& container)
         return;
     FaceDataModel const& face = container.GetFaceData().front();
     Frame::Write(*this, "FaceBaseImpl: UpdateName", [&](Ambrel::ISQLTransaction& transaction) {
+        if (!FaceTables::Exist(*m_connection))
+            FaceTables::ThrowMissing();
         transaction.Write(DatabaseArtifact::UpdatePersonName)
             ->Exec({{":id", face.person_id}, {":name", face.person_name}});
     });
@@ -172,6 +185,8 @@ void FaceBaseImpl::UpdatePersonName(IFaceBaseContainer& container)
 
 void FaceBaseImpl::GetAllFaces(IFaceBaseContainer& container) const
 {
+    if (!FaceTables::Exist(*m_connection))
+        return;
     std::map<int, FaceDataModel> faces;
     Frame::Read("FaceBaseImpl: Select all faces", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectAllFaces, true);
@@ -209,6 +224,8 @@ void FaceBaseImpl::GetAllFaces(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetPreviewFaceData(IFaceBaseContainer& container) const
 {
+    if (!FaceTables::Exist(*m_connection))
+        return;
     Frame::Read("FaceBaseImpl: Get preview face data", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectPreviewFaceData, true);
         reader->Exec({{":id_person", GetPersonId(container)}});

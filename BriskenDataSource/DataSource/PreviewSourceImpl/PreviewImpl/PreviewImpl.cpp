@@ -1,5 +1,6 @@
 #include "BriskenDataSource/DataSource/PreviewSourceImpl/PreviewImpl/PreviewImpl.h"
 
+#include "BriskenDataSource/DataSource/FaceTables.h"
 #include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
@@ -76,6 +77,8 @@ void PreviewImpl::DeletePreviewCache(IPreviewBaseContainer& container)
 void PreviewImpl::AddFacePreviewCache(IPreviewBaseContainer& container)
 {
     Frame::Write(*this, "PreviewImpl: Add face preview", [&](Ambrel::ISQLTransaction& transaction) {
+        if (!FaceTables::Exist(*m_connection))
+            FaceTables::ThrowMissing();
         auto writer = transaction.Write(DatabaseArtifact::InsertToFacePreviewCacheTable);
         for (unsigned long i = 0; i < container.GetFacePreviewCacheSize(); ++i)
             writer->Exec({{":id_face", container.GetFacePreviewFaceId(i)},
@@ -85,6 +88,8 @@ void PreviewImpl::AddFacePreviewCache(IPreviewBaseContainer& container)
 
 void PreviewImpl::GetFacePreviewCache(IPreviewBaseContainer& container) const
 {
+    if (!FaceTables::Exist(*m_connection))
+        return;
     Frame::Read("PreviewImpl: Get face preview cache", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectFacePreviewCache, true);
         int preview = -1;
