@@ -132,7 +132,7 @@ TEST_F(ControllerBriskenTest, StartRemovesImportMarksAndExitRemovesNewAlbumMarks
     DataModel const album("Trip", NewId(), ItemType::Album);
     {
         CatalogueView view(DataFolder());
-        view.source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {{photo.id, {{5, "1"}}}});
+        view.source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {{photo.id, {{5, "2"}}}});
         view.source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {{album.id, {{NEW_ALBUM_ATTRIBUTE, ""}}}});
     }
 

@@ -1,5 +1,6 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 #include "BriskenUI/Engine/Application/StartPrepare.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
@@ -50,8 +51,10 @@ void ControllerBrisken::CreateSource()
 {
     auto journal = UndoSourceDataBase::Create(UndoBaseImpl::Create(m_impl->connection));
     m_impl->undo = BatchUndo::Undo::Create(std::move(journal), m_impl->FileLocker());
+    m_impl->undo->RegisterEventHandler(this);
     CreateDataSource(m_impl->connection);
     m_impl->applicationSettings = ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
+    DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
 }
 
@@ -81,12 +84,23 @@ ControllerBrisken::~ControllerBrisken()
         RunExitStep("Catalogue clean-up on exit", [this] { m_impl->dataSource->CleanupOnExit(); });
     if (!m_impl->undo)
         return;
+    m_impl->undo->UnregisterEventHandler(this);
     auto const settings = App::Application::GetSettingsManager();
     if (settings->Read(SystemID::ResetUndoOnExit, true).toBool())
         RunExitStep("Undo reset on exit", [this] { m_impl->undo->Reset(false); });
 }
 
 void ControllerBrisken::OnGetUndo(SP<IUndo>& undo) { undo = m_impl->undo; }
+
+void ControllerBrisken::EmitDataUpdated(CheckStateReason reason, std::vector<QString> const& ids) const
+{
+    emit dataUpdated(reason, m_impl->uiController.GetCurrentState(), m_impl->uiController.GetEmptyTargetState(), ids);
+}
+
+void ControllerBrisken::SendStatistics(std::string const& name, std::map<std::string, std::string>&& parameters) const
+{
+    ControllerBriskenHelper::SendStatistics(m_impl->uiController, name, std::move(parameters));
+}
 
 bool ControllerBrisken::NeedDragAndDrop(QString const& id) const
 {
@@ -113,8 +127,7 @@ void ControllerBrisken::CopyArtifacts(QString const& sourcePath, DataModels cons
     if (sources.empty())
         return;
     m_impl->dataSource->CopyParents(sources.front().id, targets);
-    emit dataUpdated(CheckStateReason::ArtifactsCopied, m_impl->uiController.GetCurrentState(),
-                     m_impl->uiController.GetEmptyTargetState(), DataModel::ToIds(targets));
+    EmitDataUpdated(CheckStateReason::ArtifactsCopied, DataModel::ToIds(targets));
 }
 
 bool ControllerBrisken::HasChildren(QString const& id) const { return m_impl->dataSource->HasChildren(id); }

@@ -14,6 +14,9 @@
 
 #include "Nervil/IGeoManager.h"
 
+#include <QAbstractItemModel>
+#include <QPointer>
+
 #include <memory>
 #include <vector>
 
@@ -34,6 +37,8 @@ struct ControllerBrisken::Impl {
     std::unique_ptr<IApplicationSettingsSource> applicationSettings;
     // Not owned: the caches are Qt children of the controller.
     std::vector<Ambrel::ICache*> caches;
+    // The tile grid on screen; it belongs to the view that shows it.
+    QPointer<QAbstractItemModel> previewModel;
     int tileCount = 0;
     QString previewModelId;
     bool tagCreationInProgress = false;
