@@ -11,6 +11,7 @@
 
 #include "SorventUtil/IObjectsConnectorID.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
@@ -50,6 +51,9 @@ public:
         Emit(Id::CLUSTERIZE_SELECTED, SIGNAL(clusterizeSelected(LaunchMode)));
         Emit(Id::DATA_WAS_RENAMED, SIGNAL(dataWasRenamed(LaunchMode, const DataModel&, const DataModel&)));
         Emit(Id::UPDATE_NEW_ALBUM_STATE, SIGNAL(updateNewAlbumState(const std::vector<QString>&)));
+        Emit(Id::RESET_DEMO_MODE, SIGNAL(resetDemo()));
+        Emit(Shared::BEFORE_DATA_UPDATED, SIGNAL(beforeUpdate(const DataModels&)));
+        Emit(Sorvent::IPC::IObjectsConnectorID::REMOVE_GPS_INFO, SIGNAL(removeGpsInfo(const QList<QString>&)));
 
         Receive(Sorvent::Workspace::IObjectsConnectorID::RESET_WORKSPACECONTROLLER_CACHE,
                 SLOT(OnCacheReset(const std::string&)));
@@ -86,6 +90,9 @@ signals:
     void clusterizeSelected(LaunchMode mode);
     void dataWasRenamed(LaunchMode mode, DataModel const& before, DataModel const& after);
     void updateNewAlbumState(std::vector<QString> const& ids);
+    void resetDemo();
+    void beforeUpdate(DataModels const& items);
+    void removeGpsInfo(QList<QString> const& paths);
 
 private slots:
     void OnCacheReset(std::string const& path) { cacheResets.push_back(path); }

@@ -6,6 +6,8 @@
 
 #include "Nervil/GeoManager.h"
 
+#include "TestSupport/LogCapture.h"
+
 #include <algorithm>
 
 namespace Kelvor::Brisken::Test {
@@ -28,6 +30,21 @@ protected:
     {
         QString const when = QDateTime::currentDateTime().addDays(-days).toString("yyyy-MM-dd hh:mm:ss");
         source->SetDataAttributes({{id, {{3, when}}}}, false);
+    }
+
+    DataModel::GeoInfo PlaceAt(double latitude, double longitude)
+    {
+        auto const place = Ambrel::Geo::GeoManager::Create(m_connection)->FindPlace(
+            Ambrel::Geo::GPSData(latitude, longitude));
+        EXPECT_NE(place.id, 0u);
+        return {place.id, QString::fromStdString(place.place), QString::fromStdString(place.country)};
+    }
+
+    unsigned long long StoredGeoId(QString const& id) const
+    {
+        auto reader = m_connection->Read("SELECT geo_id FROM data WHERE id = :id", false);
+        reader->Exec({{":id", id}});
+        return reader->Next() ? reader->Value(0).toULongLong() : 0;
     }
 
     DataModel const* FindByName(DataModels const& items, QString const& name) const
@@ -337,14 +354,6 @@ TEST_F(ControllerCatalogueCommandsTest, ChangedRecordsAreWrittenAndAnEmptyListTo
 
 class ClusterizeTest : public ControllerCatalogueCommandsTest {
 protected:
-    DataModel::GeoInfo PlaceAt(double latitude, double longitude)
-    {
-        auto const place = Ambrel::Geo::GeoManager::Create(m_connection)->FindPlace(
-            Ambrel::Geo::GPSData(latitude, longitude));
-        EXPECT_NE(place.id, 0u);
-        return {place.id, QString::fromStdString(place.place), QString::fromStdString(place.country)};
-    }
-
     static QString OnDay(QDate const& day) { return Util::GetDateIntervalString(day, day); }
 };
 
@@ -390,6 +399,84 @@ TEST_F(ClusterizeTest, NoSelectionDoesNothing)
     m_controller->ClusterizeData(LaunchMode::MainMenu, {});
     EXPECT_TRUE(updates.empty());
     EXPECT_TRUE(statistics.events.empty());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+class ControllerWiringTest : public ControllerCatalogueCommandsTest {};
+
+TEST_F(ControllerWiringTest, TheControllerAndTheWidgetsRegisterWithoutARefusal)
+{
+    bus.reset();
+    m_controller.reset();
+    Util::ObjectsConnector::Reset();
+    TestSupport::LogCapture log;
+
+    m_controller = std::make_unique<ControllerBrisken>(m_ui, nullptr);
+    m_controller->CreateSource();
+    bus = std::make_unique<CommandBus>();
+
+    EXPECT_TRUE(bus->registered);
+    EXPECT_FALSE(log.Contains("ObjectsConnector"));
+    EXPECT_FALSE(log.Contains("could not"));
+}
+
+TEST_F(ControllerWiringTest, ItemsAboutToChangeDropTheirCachedImagesOncePerFile)
+{
+    auto const photos = DataModels{Photo("a.jpg"), Photo("b.jpg"), Photo("c.jpg")};
+    std::vector<DataModels> cleaned;
+    QObject::connect(m_controller.get(), &ControllerBrisken::cleanupCache,
+                     [&](DataModels const& items) { cleaned.push_back(items); });
+
+    emit bus->beforeUpdate(photos);
+
+    EXPECT_EQ(bus->cacheResets, (std::vector<std::string>{photos[0].path.utf8string(), photos[1].path.utf8string(),
+                                                            photos[2].path.utf8string()}));
+    ASSERT_EQ(cleaned.size(), 1u);
+    EXPECT_EQ(cleaned[0].size(), 3u);
+}
+
+TEST_F(ControllerWiringTest, TheBatchUndoOutlivingTheControllerNoLongerCallsIt)
+{
+    m_settings->Write(SystemID::ResetUndoOnExit, false);
+    auto const photos = AddPhotos({Photo("a.jpg")});
+    emit bus->deleteData(LaunchMode::ContextMenu, photos, true);
+    auto undo = Undo();
+    bus.reset();
+    m_controller.reset();
+
+    undo->UnDo();
+
+    EXPECT_TRUE(undo->IsRedoEnabled());
+    EXPECT_TRUE(updates.empty() || updates.back().reason == CheckStateReason::MovedToArchive);
+}
+
+TEST_F(ControllerWiringTest, GPSDataIsErasedOnlyForTheExactPathsTheEditorSent)
+{
+    auto const somewhere = PlaceAt(48.8566, 2.3522);
+    DataModel const lower = Photo("gps.jpg", false, QDateTime(QDate(2020, 1, 1), QTime(1, 0)), somewhere);
+    DataModel const upper = Photo("GPS.jpg", false, QDateTime(QDate(2020, 1, 1), QTime(1, 0)), somewhere);
+    AddPhotos({lower, upper});
+    ASSERT_EQ(StoredGeoId(lower.id), somewhere.geo_id);
+
+    emit bus->removeGpsInfo({lower.path.toQString()});
+
+    EXPECT_EQ(StoredGeoId(lower.id), 0u);
+    EXPECT_EQ(StoredGeoId(upper.id), somewhere.geo_id);
+}
+
+TEST_F(ControllerWiringTest, ResettingTheToursForgetsTheShownOnesAndSaysSo)
+{
+    m_controller->SetDemoShowed("FirstStart");
+
+    emit bus->resetDemo();
+
+    EXPECT_TRUE(m_controller->GetAllShownDemo().empty());
+    EXPECT_EQ(asked, std::vector<QString>{"Demo mode is on!"});
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include "Velmora/RefCount.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -147,6 +148,7 @@ private slots:
     void OnSetSelectedFavorite(LaunchMode mode, bool favorite);
     void OnUpdateNewAlbumState(std::vector<QString> const& ids);
     void OnReshowDemo();
+    void OnRemoveGPSInfo(QList<QString> const& paths);
     void OnBeforeDataUpdated(DataModels const& models);
     void OnDataUpdated(DataModels const& models);
     void OnDeleteData(LaunchMode mode, DataModels const& items, bool record);

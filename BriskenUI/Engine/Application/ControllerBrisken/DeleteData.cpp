@@ -60,8 +60,8 @@ void ControllerBrisken::OnDeleteData(LaunchMode mode, DataModels const& items, b
     auto const& ui = m_impl->uiController;
     BriskenState const state = ui.GetCurrentState();
     bool const inAlbum = state == BriskenState::ViewAlbum || ui.GetPreviousState() == BriskenState::ViewAlbum;
-    if (GetDataType(items.front().id) == static_cast<int>(ItemType::Photo) && !IsSearchState(state) &&
-        state != BriskenState::ChoosePhotoOrAlbum && inAlbum && DeleteDataFromAlbum(items, record))
+    if (inAlbum && !IsSearchState(state) && state != BriskenState::ChoosePhotoOrAlbum &&
+        GetDataType(items.front().id) == static_cast<int>(ItemType::Photo) && DeleteDataFromAlbum(items, record))
         return;
     OnDeleteDataImpl(mode, items, false, record, true);
 }

@@ -50,6 +50,7 @@ std::vector<Registration> const& Receivers()
         {Shared::DELETE_DATA_PERMANENTLY, SLOT(OnDeleteDataPermanently(LaunchMode, const DataModels&, bool))},
         {Shared::GET_BATCH_UNDO, SLOT(OnGetUndo(SP<IUndo>&))},
         {Shared::RESTORE_DATA, SLOT(OnRestoreData(LaunchMode, const DataModels&, bool))},
+        {Sorvent::IPC::IObjectsConnectorID::REMOVE_GPS_INFO, SLOT(OnRemoveGPSInfo(const QList<QString>&))},
     };
     return receivers;
 }
