@@ -368,7 +368,7 @@ TEST_F(ClusterizeTest, PhotosAreGroupedIntoAlbumsNamedByPlaceAndDate)
                                    Photo("p3.jpg", false, QDateTime(june, QTime(10, 40)), paris),
                                    Photo("l1.jpg", false, QDateTime(october, QTime(15, 0)), london),
                                    Photo("l2.jpg", false, QDateTime(october, QTime(15, 30)), london),
-                                   Photo("n1.jpg", false, QDateTime(QDate(2012, 2, 2), QTime(8, 0)), {})});
+                                   Photo("n1.jpg", false, QDateTime(QDate(1965, 2, 2), QTime(8, 0)), {})});
     QString const parisName = paris.place + " " + OnDay(june);
     AddAlbum(parisName);
     bus->cacheResets.clear();
@@ -378,7 +378,7 @@ TEST_F(ClusterizeTest, PhotosAreGroupedIntoAlbumsNamedByPlaceAndDate)
     auto const albums = ChildrenOf(SystemID::AllAlbums);
     auto const* parisAlbum = FindByName(albums, parisName + " (1)");
     auto const* londonAlbum = FindByName(albums, london.place + " " + OnDay(october));
-    auto const* unplaced = FindByName(albums, OnDay(QDate(2012, 2, 2)));
+    auto const* unplaced = FindByName(albums, OnDay(QDate(1965, 2, 2)));
     ASSERT_NE(parisAlbum, nullptr);
     ASSERT_NE(londonAlbum, nullptr);
     ASSERT_NE(unplaced, nullptr);
