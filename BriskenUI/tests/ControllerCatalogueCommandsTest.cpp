@@ -239,6 +239,9 @@ TEST_F(ControllerCatalogueCommandsTest, TaggingNothingReadsNoFirstItem)
 {
     m_controller->OnAddDataToTag(LaunchMode::DragAndDrop, {}, {SystemID::Tags});
     EXPECT_EQ(m_controller->RemoveTagsFromData(LaunchMode::Dialog, {}, {SystemID::Tags}), 0);
+    bool tagged = true;
+    emit bus->checkContainsTags(tagged, {});
+    EXPECT_FALSE(tagged);
     EXPECT_TRUE(updates.empty());
     EXPECT_TRUE(statistics.events.empty());
 }

@@ -216,6 +216,8 @@ TEST_F(ControllerDeleteTest, WithoutAGridTheSelectionCommandsDoNothing)
 
     emit bus->deleteSelected(LaunchMode::Shortcut);
     emit bus->setSelectedFavorite(LaunchMode::Shortcut, true);
+    emit bus->updateNewAlbumState({photos[0].id});
+    emit bus->clusterizeSelected(LaunchMode::MainMenu);
 
     EXPECT_EQ(Status(photos[0].id), 0);
     EXPECT_TRUE(updates.empty());
