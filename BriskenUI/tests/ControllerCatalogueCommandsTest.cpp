@@ -154,6 +154,19 @@ TEST_F(ControllerCatalogueCommandsTest, OnlyAShorterDurationCleansTheArchiveAtOn
     EXPECT_EQ(Status(photos[1].id), 1);
 }
 
+TEST_F(ControllerCatalogueCommandsTest, ArchivedTagsStayThroughTheArchiveCleanUp)
+{
+    DataModel const tag("Old tag", NewId(), ItemType::Tag);
+    source->AddDataToParent(SystemID::Tags, DataModels{tag}, {});
+    emit bus->deleteData(LaunchMode::ContextMenu, {tag}, true);
+    ASSERT_EQ(Status(tag.id), 1);
+    ArchivedDaysAgo(tag.id, 400);
+
+    m_controller->CleanupArchive();
+
+    EXPECT_EQ(Status(tag.id), 1);
+}
+
 TEST_F(ControllerCatalogueCommandsTest, ResettingTheUndoEmptiesTheHistory)
 {
     auto const photos = AddPhotos({Photo("a.jpg")});

@@ -30,8 +30,9 @@ constexpr DataAttributeId ImportedForAlbumAttribute = 5;
 
 QMessageBox::StandardButton AskDeleteFromAlbum()
 {
-    Util::AlertBox box(Util::AlertBox::Warning, ControllerBrisken::tr("Attention"),
-                       ControllerBrisken::tr("Do you want to delete photos from the album or transfer them to the archive?"),
+    QString const text =
+        ControllerBrisken::tr("Do you want to delete photos from the album or transfer them to the archive?");
+    Util::AlertBox box(Util::AlertBox::Warning, ControllerBrisken::tr("Attention"), text,
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, App::Application::GetMainWindow());
     Sorvent::StyleAlertBox(box, {}, QMessageBox::NoButton);
     box.GetMessageBox().button(QMessageBox::Yes)->setText(ControllerBrisken::tr("Delete from album"));
