@@ -2,12 +2,52 @@
 
 #include "SorventUtil/IWorkspaceUser.h"
 
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+namespace Kelvor::Crestal {
+class IStatisticsEventHandler;
+}
+
+namespace Kelvor::Sorvent {
+class IToolTipProvider;
+}
+
 namespace Kelvor::Brisken {
+
+// Defined with the screen states of the user-interface library.
+enum class BriskenState : std::int32_t;
+class IFileWatcher;
+class IModelFactory;
+class ISelecter;
 
 // The user-interface controller that the screen state machine implements.
 class IUIController : public virtual Sorvent::IWorkspaceUser {
 public:
     ~IUIController() override = default;
+
+    // The workspace's file watcher; null when the application has none.
+    virtual IFileWatcher* GetFileWatcher() const = 0;
+    // True while the album being built holds photos imported for it.
+    virtual bool WasNewPhotoAddedForAlbum() const = 0;
+    // Forgets those ids from the photos imported for the album being built.
+    virtual void OnNewPhotoDeletedForAlbum(std::vector<QString> const& ids) = 0;
+    virtual int GetSelectedFavoriteState() const = 0;
+    // The usage-statistics sink of the workspace.
+    virtual Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() = 0;
+    // Shows the toast and takes the provider over.
+    virtual void ShowToolTip(Sorvent::IToolTipProvider* provider) const = 0;
+    virtual QWidget* GetCentralWidget() const = 0;
+    virtual BriskenState GetCurrentState() const = 0;
+    virtual BriskenState GetPreviousState() const = 0;
+    // The state that the empty screen stands for while it is shown.
+    virtual BriskenState GetEmptyTargetState() const = 0;
+    virtual ISelecter* GetSelecter() = 0;
+    virtual IModelFactory* GetModelFactory() = 0;
 };
 
 } // namespace Kelvor::Brisken

@@ -13,7 +13,22 @@
 namespace Kelvor::Brisken {
 namespace {
 
-class Controller : public IUIController {};
+// Only its address matters here.
+class Controller : public IUIController {
+public:
+    IFileWatcher* GetFileWatcher() const override { return nullptr; }
+    bool WasNewPhotoAddedForAlbum() const override { return false; }
+    void OnNewPhotoDeletedForAlbum(std::vector<QString> const&) override {}
+    int GetSelectedFavoriteState() const override { return 0; }
+    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return nullptr; }
+    void ShowToolTip(Sorvent::IToolTipProvider*) const override {}
+    QWidget* GetCentralWidget() const override { return nullptr; }
+    BriskenState GetCurrentState() const override { return BriskenState{}; }
+    BriskenState GetPreviousState() const override { return BriskenState{}; }
+    BriskenState GetEmptyTargetState() const override { return BriskenState{}; }
+    ISelecter* GetSelecter() override { return nullptr; }
+    IModelFactory* GetModelFactory() override { return nullptr; }
+};
 
 // Answers the controller requests as the screen state machine does.
 class ControllerAnswerer : public QObject {

@@ -1,0 +1,154 @@
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Engine/Application/StartPrepare.h"
+#include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
+
+#include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsDataBase.h"
+#include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsImpl/ApplicationSettingsImpl.h"
+#include "BriskenDataSource/DataSource/MetaDataSource.h"
+#include "BriskenDataSource/UndoSource/UndoBaseImpl/UndoBaseImpl.h"
+#include "BriskenDataSource/UndoSource/UndoSourceDataBase.h"
+
+#include "BriskenUndo/BatchUndo/Undo.h"
+
+#include "BriskenUtil/Util/FileAccessLocker.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "Nervil/GeoManager.h"
+
+#include "Quolm/Application.h"
+
+#include "Velmora/Exception.h"
+
+#include <glog/logging.h>
+
+namespace Kelvor::Brisken {
+
+ControllerBrisken::Impl::Impl(IUIController& uiController)
+    : uiController(uiController), connection(CreateDBConnection()), geoManager(Ambrel::Geo::GeoManager::Create(connection))
+{
+}
+
+IFileAccessLocker& ControllerBrisken::Impl::FileLocker() const
+{
+    if (auto* watcher = uiController.GetFileWatcher())
+        return watcher->GetFileLocker();
+    // Lives as long as the process, since the batch undo may outlive the controller.
+    static SP<IFileAccessLocker> const processLocker = FileAccessLocker::Create();
+    return *processLocker;
+}
+
+ControllerBrisken::ControllerBrisken(IUIController& uiController, QObject* parent)
+    : QObject(parent), m_impl(std::make_unique<Impl>(uiController))
+{
+    SetupConnect();
+}
+
+void ControllerBrisken::CreateSource()
+{
+    auto journal = UndoSourceDataBase::Create(UndoBaseImpl::Create(m_impl->connection));
+    m_impl->undo = BatchUndo::Undo::Create(std::move(journal), m_impl->FileLocker());
+    m_impl->undo->RegisterEventHandler(this);
+    CreateDataSource(m_impl->connection);
+    m_impl->applicationSettings = ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
+    DeleteDataAddedInAlbumCreationMode();
+    m_impl->dataSource->CleanupOnStart();
+}
+
+void ControllerBrisken::CreateDataSource(SP<Ambrel::IDataBaseConnection> const& connection)
+{
+    m_impl->dataSource = MetaDataSource::Create(connection, *this);
+    m_impl->dataSource->SetLocale(App::Application::GetLookAndFeel()->locale());
+}
+
+namespace {
+
+template <class Step>
+void RunExitStep(char const* name, Step&& step)
+{
+    try {
+        step();
+    } catch (std::exception const& e) {
+        LOG(ERROR) << name << " failed: " << DescriptionOrDefault(e);
+    }
+}
+
+} // namespace
+
+ControllerBrisken::~ControllerBrisken()
+{
+    if (m_impl->dataSource)
+        RunExitStep("Catalogue clean-up on exit", [this] { m_impl->dataSource->CleanupOnExit(); });
+    if (!m_impl->undo)
+        return;
+    m_impl->undo->UnregisterEventHandler(this);
+    auto const settings = App::Application::GetSettingsManager();
+    if (settings->Read(SystemID::ResetUndoOnExit, true).toBool())
+        RunExitStep("Undo reset on exit", [this] { m_impl->undo->Reset(false); });
+}
+
+void ControllerBrisken::OnGetUndo(SP<IUndo>& undo) { undo = m_impl->undo; }
+
+void ControllerBrisken::EmitDataUpdated(CheckStateReason reason, std::vector<QString> const& ids) const
+{
+    emit dataUpdated(reason, m_impl->uiController.GetCurrentState(), m_impl->uiController.GetEmptyTargetState(), ids);
+}
+
+void ControllerBrisken::SendStatistics(std::string const& name, std::map<std::string, std::string>&& parameters) const
+{
+    ControllerBriskenHelper::SendStatistics(m_impl->uiController, name, std::move(parameters));
+}
+
+bool ControllerBrisken::NeedDragAndDrop(QString const& id) const
+{
+    if (IsSearchID(id) || IsGarbageID(id) || id == SystemID::SimilarPhotos)
+        return false;
+    return m_impl->dataSource->GetType(id) == ItemType::Album;
+}
+
+bool ControllerBrisken::CheckTagIsChildOf(QString const& tagId, QString const& parentId) const
+{
+    return m_impl->dataSource->GetParentData(tagId).id == parentId;
+}
+
+QString ControllerBrisken::GetSourceConstant(QString const& key) const { return m_impl->dataSource->GetConstant(key); }
+
+void ControllerBrisken::SetSourceConstant(QString const& key, QString const& value)
+{
+    m_impl->dataSource->SetConstant(key, value);
+}
+
+void ControllerBrisken::CopyArtifacts(QString const& sourcePath, DataModels const& targets) const
+{
+    auto const sources = m_impl->dataSource->GetDataByPath(DataModel::FromPath({FromQString(sourcePath)}));
+    if (sources.empty())
+        return;
+    m_impl->dataSource->CopyParents(sources.front().id, targets);
+    EmitDataUpdated(CheckStateReason::ArtifactsCopied, DataModel::ToIds(targets));
+}
+
+bool ControllerBrisken::HasChildren(QString const& id) const { return m_impl->dataSource->HasChildren(id); }
+
+DataModel ControllerBrisken::GetParent(QString const& id) const { return m_impl->dataSource->GetParentData(id); }
+
+DataModels ControllerBrisken::GetChildren(QString const& id) const
+{
+    return m_impl->dataSource->GetChildDataSimple(id, false);
+}
+
+std::vector<QString> ControllerBrisken::GetAllShownDemo() { return m_impl->applicationSettings->GetAllShownDemo(); }
+
+void ControllerBrisken::SetDemoShowed(QString const& name) { m_impl->applicationSettings->AddShownDemo(name); }
+
+void ControllerBrisken::RefreshCash() const
+{
+    for (auto* cache : m_impl->caches)
+        cache->Reset();
+}
+
+void ControllerBrisken::CreateLastImportEventAlbums() {}
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,190 @@
+#pragma once
+
+#include "BriskenUI/Engine/Application/BriskenState.h"
+#include "BriskenUI/Engine/Application/CheckStateReason.h"
+#include "BriskenUI/Engine/Application/IDataInfoProvider.h"
+#include "BriskenUI/Engine/Application/ISelecter.h"
+
+#include "BriskenDataSource/DataSource/ISourceEventHandler.h"
+
+#include "BriskenInt/Album.h"
+#include "BriskenInt/DataModel.h"
+#include "BriskenInt/IUndo.h"
+#include "BriskenInt/LaunchMode.h"
+
+#include "DataBase/IDataBaseConnection.h"
+
+#include "Velmora/RefCount.h"
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QAbstractItemModel;
+
+namespace Kelvor::Brisken {
+
+class BriskenEvent;
+class IUIController;
+struct BriskenStateChangeRequest;
+struct UndoItem;
+
+// The non-visual controller behind the workspace: it opens the catalogue, owns its back end and
+// carries out the catalogue commands of the user interface.
+class ControllerBrisken : public QObject,
+                          public IDataInfoProvider,
+                          public ISelecter,
+                          private ISourceEventHandler,
+                          private IUndoEventHandler {
+    Q_OBJECT
+public:
+    // Opens the catalogue; throws what opening it throws.
+    ControllerBrisken(IUIController& uiController, QObject* parent);
+    ~ControllerBrisken() override;
+
+    // The second half of the back end: undo journal, routing data source, settings store, start clean-up.
+    void CreateSource();
+    void CreateDataSource(SP<Ambrel::IDataBaseConnection> const& connection);
+
+    QString GetDataName(QString const& id) const override;
+    int GetDataType(QString const& id) const override;
+    int GetDataCountElement(QString const& id) const override;
+    bool IsTag(QString const& id) const override;
+
+    // The tile grid on screen and the id of the item it shows; null when no grid is shown.
+    void SetModelPreview(QAbstractItemModel* model, QString const& id);
+    QString const& GetCurrentIDModelPreview() const;
+    void UpdatePreviewModel() const;
+    void RefreshModelPreview() const;
+
+    void SelectItems(std::vector<QString> const& ids, bool flag) const override;
+    void SelectAll() override;
+    void UnselectAll(std::vector<QString> const& keep) override;
+    int GetSelectedCount() const override;
+    int GetCount() const override;
+    DataModels GetSelectedData(bool existingOnly) const override;
+
+    // Whether files may be dropped on the item: albums only.
+    bool NeedDragAndDrop(QString const& id) const;
+    bool CheckTagIsChildOf(QString const& tagId, QString const& parentId) const;
+    QString GetSourceConstant(QString const& key) const;
+    void SetSourceConstant(QString const& key, QString const& value);
+    // Gives new records the parent links of the catalogue item of an existing file.
+    void CopyArtifacts(QString const& sourcePath, DataModels const& targets) const;
+    bool HasChildren(QString const& id) const;
+    DataModel GetParent(QString const& id) const;
+    DataModels GetChildren(QString const& id) const;
+    std::vector<QString> GetAllShownDemo();
+    void SetDemoShowed(QString const& name);
+    void RefreshCash() const;
+    void CreateLastImportEventAlbums();
+
+    // Deletes for good the archived photos and albums older than the archive duration.
+    void CleanupArchive();
+    // 0 none of the selected items is a favourite, 1 all are, 2 some are.
+    int GetSelectedFavoriteState() const;
+
+    DataModel OnCreateNewTag(LaunchMode mode, QString const& id, QString const& name, QString const& icon);
+    void OnAddDataToTag(LaunchMode mode, std::vector<QString> const& ids, std::vector<QString> const& tagIds);
+    void AddDataToTag(LaunchMode mode, QString const& tagId, std::vector<QString> const& ids);
+    // Takes the tags from the items; the number of links removed.
+    int RemoveTagsFromData(LaunchMode mode, std::vector<QString> const& ids, std::vector<QString> const& tagIds);
+    bool IsAnyItemsTagged(std::vector<QString> const& ids) const;
+    void OnCheckContainsTags(bool& result);
+
+    void CreateNewAlbum(LaunchMode mode, Album const& album) const;
+    void AddDataToAlbum(LaunchMode mode, QString const& albumId, std::vector<QString> const& ids, bool select) const;
+    void CreateNewAlbums(std::vector<Album>&& albums) const;
+    // Deletes the photos imported while an album was being built that never went into it.
+    void DeleteDataAddedInAlbumCreationMode();
+    bool CheckContainsByName(QString const& parentId, std::vector<QString> const& names, ItemType type) const;
+    // Groups the photos into new albums by time and place.
+    void ClusterizeData(LaunchMode mode, DataModels const& items);
+
+public slots:
+    void OnGetUndo(SP<IUndo>& undo);
+
+signals:
+    void countSelectedChange(int countData);
+    void beforeDataUpdated(DataModels const& data);
+    void dataWasSelected(int countData) const;
+    void notify(BriskenEvent& event) const;
+    void openWithEditor(int mode, QStringList paths, QString id, bool single);
+    void registerUpdateRequest(DataModel const& item);
+    void requestStateChange(BriskenStateChangeRequest& request);
+    void resetWorkspaceControllerCache(std::string const& path) const;
+    void dataSourceRequestIsChildOfCacheReset(std::vector<std::pair<QString, std::vector<QString>>> const& pairs);
+    void dataCountWasChanged(int count);
+    void dataUpdated(CheckStateReason reason, BriskenState current, BriskenState emptyTarget,
+                     std::vector<QString> const& ids) const;
+    void cleanupCache(DataModels const& data) const;
+
+private slots:
+    void OnArchiveStorageDurationChanged(int oldDuration, int newDuration);
+    void OnCheckContainsAlbumsByNames(bool& answer, std::vector<QString> const& names, QPoint const& point);
+    void OnCheckContainsTags(bool& result, std::vector<QString> const& ids);
+    void OnClusterizeSelectedData(LaunchMode mode);
+    void OnCreateNewTag(LaunchMode mode, QString const& name, QString const& icon);
+    void OnDataWasRenamed(LaunchMode mode, DataModel const& before, DataModel const& after);
+    void OnDeleteDuplicatedData(std::vector<QString> const& ids, bool permanently);
+    void OnDeleteData(LaunchMode mode);
+    void OnDeleteDataPermanently(LaunchMode mode);
+    void OnExploreData(LaunchMode mode, DataModels const& items);
+    void OnExploreSelected(LaunchMode mode);
+    void OnInvertFavoriteForSelectedData(LaunchMode mode);
+    void OnIsFavorite(QString const& id, bool& out);
+    void OnResetUndo();
+    void OnRestoreData(LaunchMode mode);
+    void OnSetFavorite(LaunchMode mode, DataModels const& items, bool favorite);
+    void OnSetSelectedFavorite(LaunchMode mode, bool favorite);
+    void OnUpdateNewAlbumState(std::vector<QString> const& ids);
+    void OnReshowDemo();
+    void OnRemoveGPSInfo(QList<QString> const& paths);
+    void OnBeforeDataUpdated(DataModels const& models);
+    void OnDataUpdated(DataModels const& models);
+    void OnDeleteData(LaunchMode mode, DataModels const& items, bool record);
+    void OnDeleteDataPermanently(LaunchMode mode, DataModels const& items, bool record);
+    void OnRestoreData(LaunchMode mode, DataModels const& items, bool record);
+
+private:
+    struct Impl;
+
+    bool CheckDataAdd(unsigned long total, unsigned long present, unsigned long archived,
+                      unsigned long purged) const override;
+    void OnDataToParentAdded(QString const& parentId, DataModels const& added, DataModels const& restored) override;
+    void OnPreviewCached(std::vector<std::pair<QString, ioPath>> const& items) override;
+
+    void HandleChange(UndoRedoMode mode) override;
+    void HandleDataUpdateBefore(UndoRedoMode mode, UndoItem const& item, DataModels const& data) override;
+    void HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const& item, DataModels const& data) override;
+    void HandleError(UndoRedoMode mode, std::size_t count, QString const& message) override;
+
+    void SetupConnect();
+    void RecordAddedItems(QString const& parentId, DataModels const& added, DataModels const& restored);
+
+    bool DeleteDataFromAlbum(DataModels const& items, bool ask);
+    void OnDeleteDataImpl(LaunchMode mode, DataModels const& items, bool permanently, bool record, bool notify);
+    void SetFavoriteDataSource(LaunchMode mode, QString const& folder, std::vector<QString> const& ids, ItemType type,
+                               bool favorite);
+    void EmitDataUpdated(CheckStateReason reason, std::vector<QString> const& ids) const;
+    void SendStatistics(std::string const& name, std::map<std::string, std::string>&& parameters) const;
+    // The grid's answer for the role at an invalid index; an invalid value without a grid.
+    QVariant PreviewData(int role) const;
+    bool SetPreviewData(QVariant const& value, int role) const;
+    std::vector<QString> GetSelectedIds() const;
+    // Offers the ids to the grid as new albums; refreshes the grid at the first one it knows.
+    void RefreshIfNewAlbumAmong(std::vector<QString> const& ids) const;
+
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,54 @@
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+
+#include "BriskenUtil/Statistics.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "Crestal/IStatisticsEventHandler.h"
+
+namespace Kelvor::Brisken {
+namespace {
+
+constexpr int RoleReplaceItems = 288;
+
+} // namespace
+
+void ControllerBrisken::OnBeforeDataUpdated(DataModels const& models)
+{
+    for (auto const& item : models)
+        emit resetWorkspaceControllerCache(item.path.utf8string());
+    emit cleanupCache(models);
+}
+
+void ControllerBrisken::OnDataUpdated(DataModels const& models)
+{
+    if (models.empty())
+        return;
+    m_impl->dataSource->UpdateData(models);
+    SetPreviewData(QVariant::fromValue(models), RoleReplaceItems);
+}
+
+void ControllerBrisken::OnDataWasRenamed(LaunchMode mode, DataModel const& before, DataModel const& after)
+{
+    StatParams parameters{{Crestal::IStatisticsEventHandler::KEY_RENAME_TYPE,
+                           Crestal::IStatisticsEventHandler::VAL_RENAME_TYPE_TEXT}};
+    SendStatistics(Crestal::IStatisticsEventHandler::NAME_RENAME_ITEMS,
+                   UpdateStat(after.type, UpdateStat(mode, 1, std::move(parameters))));
+    auto& undo = *m_impl->undo;
+    undo.ItemStart(IUndo::Action::Rename, GetUndoTarget(before.type), false);
+    undo.AddDataRename(before, after.name);
+    undo.ItemStop(false);
+    EmitDataUpdated(CheckStateReason::DataWasRenamed, {after.id});
+}
+
+void ControllerBrisken::OnReshowDemo()
+{
+    m_impl->applicationSettings->ResetShownDemo();
+    ControllerBriskenHelper::ShowMessageBox(Util::AlertBox::Information, QObject::tr("Attention"),
+                                            QObject::tr("Demo mode is on!"), QMessageBox::Ok);
+}
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,27 @@
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
+
+#include <glog/logging.h>
+
+namespace Kelvor::Brisken {
+
+void ControllerBrisken::HandleChange(UndoRedoMode) {}
+
+void ControllerBrisken::HandleDataUpdateBefore(UndoRedoMode, UndoItem const&, DataModels const&) {}
+
+void ControllerBrisken::HandleDataUpdateAfter(UndoRedoMode, UndoItem const&, DataModels const&) {}
+
+void ControllerBrisken::HandleError(UndoRedoMode mode, std::size_t count, QString const& message)
+{
+    bool const undo = mode == UndoRedoMode::Undo;
+    LOG(ERROR) << (undo ? "Undo" : "Redo") << " failed for " << count << " items: "
+               << (message.isEmpty() ? std::string("no error message") : message.toStdString());
+    QString text = undo ? tr("The last action could not be undone for %n item(s).", "", static_cast<int>(count))
+                        : tr("The last action could not be redone for %n item(s).", "", static_cast<int>(count));
+    if (!message.isEmpty())
+        text += "\n" + message;
+    ControllerBriskenHelper::ShowMessageBox(Util::AlertBox::Warning, tr("Attention"), text, QMessageBox::Ok);
+}
+
+} // namespace Kelvor::Brisken

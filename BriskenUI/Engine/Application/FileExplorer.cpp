@@ -1,0 +1,55 @@
+#include "BriskenUI/Engine/Application/FileExplorer.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <glog/logging.h>
+
+namespace Kelvor::Brisken {
+namespace {
+
+constexpr int DBusTimeoutMs = 3000;
+
+FileExplorer::Handler& CurrentHandler()
+{
+    static FileExplorer::Handler handler;
+    return handler;
+}
+
+bool ShowItemsOverDBus(QStringList const& files)
+{
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QStringList uris;
+    for (auto const& file : files)
+        uris << QUrl::fromLocalFile(file).toString();
+    auto message = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                                  "org.freedesktop.FileManager1", "ShowItems");
+    message << uris << QString();
+    auto const reply = bus.call(message, QDBus::Block, DBusTimeoutMs);
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return true;
+    VLOG(1) << "The file manager did not show the files: " << reply.errorMessage().toStdString();
+    return false;
+}
+
+} // namespace
+
+void FileExplorer::ExploreFile(QString const& folder, QStringList const& files)
+{
+    if (CurrentHandler()) {
+        CurrentHandler()(folder, files);
+        return;
+    }
+    if (!files.isEmpty() && ShowItemsOverDBus(files))
+        return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        LOG(WARNING) << "The folder " << folder.toStdString() << " could not be opened";
+}
+
+void FileExplorer::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+
+} // namespace Kelvor::Brisken

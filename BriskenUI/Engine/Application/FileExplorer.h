@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Kelvor::Brisken {
+
+// Shows files in the desktop's file manager.
+class FileExplorer {
+public:
+    using Handler = std::function<void(QString const& folder, QStringList const& files)>;
+
+    // Asks the file manager over D-Bus to show the files of one folder selected; when no file
+    // manager answers, opens the folder itself. No shell is involved.
+    static void ExploreFile(QString const& folder, QStringList const& files);
+
+    // Replaces the file manager (tests and unattended runs); an empty handler restores it.
+    static void SetHandler(Handler handler);
+};
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,292 @@
+#include "TestUIController.h"
+#include "UndoPuller.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+
+#include "BriskenDataSource/DataSource/ISourceEventHandler.h"
+#include "BriskenDataSource/DataSource/MetaDataSource.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "DataBase/SQLiteConnection.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include "Quolm/Application.h"
+#include "Quolm/SettingsManager.h"
+
+#include "TestSupport/GeoDatabasePath.h"
+#include "TestSupport/LogCapture.h"
+#include "TestSupport/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+QString NewId()
+{
+    static std::atomic<int> counter{0};
+    return QString("10000000-0000-4000-8000-%1").arg(counter.fetch_add(1), 12, 10, QChar('0'));
+}
+
+class AcceptingHandler : public ISourceEventHandler {
+public:
+    void OnDataToParentAdded(QString const&, DataModels const&, DataModels const&) override {}
+    bool CheckDataAdd(unsigned long, unsigned long, unsigned long, unsigned long) const override { return true; }
+    void OnPreviewCached(std::vector<std::pair<QString, ioPath>> const&) override {}
+};
+
+// The test's own view of the catalogue file that the controller opens, on a connection of its own.
+class CatalogueView {
+public:
+    explicit CatalogueView(QString const& dataFolder)
+    {
+        static std::atomic<int> counter{0};
+        QDir const folder(dataFolder);
+        m_connection = Ambrel::SQLiteConnection::Create(
+            FromQString(folder.filePath("Brisken.db")), QString("ControllerTestView%1").arg(counter.fetch_add(1)),
+            Ambrel::SQLiteConnection::SQLiteCreatorDefault,
+            {{FromQString(folder.filePath("GeoDatabase.db")), "geo"}, {ioPath(":memory:"), "tmp"}});
+        source = MetaDataSource::Create(m_connection, m_handler);
+    }
+
+    AcceptingHandler m_handler;
+    SP<Ambrel::IDataBaseConnection> m_connection;
+    std::unique_ptr<IDataSource> source;
+};
+
+struct FreshBus {
+    FreshBus() { Util::ObjectsConnector::Reset(); }
+    ~FreshBus() { Util::ObjectsConnector::Reset(); }
+};
+
+class ControllerBriskenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("BRISKEN_DATA_DIR", DataFolder().toUtf8());
+        qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(TestSupport::GeneratedGeoDatabase()).absolutePath().toUtf8());
+        m_settings = App::SettingsManager::Create(m_dir.File("Brisken.ini"));
+        App::Application::SetSettingsManager(m_settings);
+    }
+
+    void TearDown() override
+    {
+        App::Application::SetSettingsManager(nullptr);
+        qunsetenv("BRISKEN_DATA_DIR");
+        qunsetenv("BRISKEN_RESOURCES_DIR");
+    }
+
+    QString DataFolder() const { return m_dir.File("data"); }
+
+    std::unique_ptr<ControllerBrisken> Start()
+    {
+        auto controller = std::make_unique<ControllerBrisken>(m_ui, nullptr);
+        controller->CreateSource();
+        return controller;
+    }
+
+    DataModel Photo(QString const& name)
+    {
+        QDir().mkpath(m_dir.File("photos"));
+        QString const path = m_dir.File("photos/" + name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray(17, 'x'));
+        return DataModel(name, NewId(), ItemType::Photo, FromQString(path), QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)),
+                         17, DataModel::GeoInfo(), QDateTime());
+    }
+
+    TestSupport::TempDir m_dir;
+    FreshBus m_bus;
+    std::shared_ptr<App::SettingsManager> m_settings;
+    TestUIController m_ui;
+};
+
+TEST_F(ControllerBriskenTest, TheBatchUndoIsOfferedOnTheBusOnceTheBackEndIsComplete)
+{
+    UndoPuller puller;
+    ControllerBrisken controller(m_ui, nullptr);
+    ASSERT_TRUE(puller.registered);
+    EXPECT_FALSE(puller.Pull());
+
+    controller.CreateSource();
+
+    auto undo = puller.Pull();
+    ASSERT_TRUE(undo);
+    EXPECT_FALSE(undo->IsUndoEnabled());
+}
+
+TEST_F(ControllerBriskenTest, StartRemovesImportMarksAndExitRemovesNewAlbumMarks)
+{
+    Start().reset();
+    DataModel const photo = Photo("a.jpg");
+    DataModel const album("Trip", NewId(), ItemType::Album);
+    {
+        CatalogueView view(DataFolder());
+        view.source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {{photo.id, {{5, "2"}}}});
+        view.source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {{album.id, {{NEW_ALBUM_ATTRIBUTE, ""}}}});
+    }
+
+    auto controller = Start();
+    {
+        CatalogueView view(DataFolder());
+        EXPECT_TRUE(view.source->GetChildDataAttributes(SystemID::AllPhotos, 5, false).empty());
+        EXPECT_EQ(view.source->GetChildDataAttributes(SystemID::AllAlbums, NEW_ALBUM_ATTRIBUTE, false).size(), 1u);
+    }
+    controller.reset();
+
+    CatalogueView view(DataFolder());
+    EXPECT_TRUE(view.source->GetChildDataAttributes(SystemID::AllAlbums, NEW_ALBUM_ATTRIBUTE, false).empty());
+    EXPECT_EQ(view.source->GetData(photo.id).name, "a.jpg");
+}
+
+struct ResetCase {
+    char const* name;
+    std::optional<bool> preference;
+    bool historySurvives;
+};
+
+void PrintTo(ResetCase const& c, std::ostream* os) { *os << c.name; }
+
+class ResetUndoOnExitTest : public ControllerBriskenTest, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(ResetUndoOnExitTest, TheHistoryIsEmptiedAtExitUnlessThePreferenceSaysNo)
+{
+    if (GetParam().preference)
+        m_settings->Write(SystemID::ResetUndoOnExit, *GetParam().preference);
+    UndoPuller puller;
+    DataModel const photo = Photo("b.jpg");
+    {
+        auto controller = Start();
+        {
+            CatalogueView view(DataFolder());
+            view.source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+        }
+        auto undo = puller.Pull();
+        undo->ItemStart(IUndo::Action::Add, IUndo::Target::Photo, false);
+        undo->AddDelete(photo, DeletedStatus::DeletedPermanently, DeletedStatus::NotDeleted);
+        undo->ItemStop(false);
+        ASSERT_TRUE(undo->IsUndoEnabled());
+    }
+
+    auto controller = Start();
+    EXPECT_EQ(puller.Pull()->IsUndoEnabled(), GetParam().historySurvives);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControllerBrisken, ResetUndoOnExitTest,
+                         ::testing::Values(ResetCase{"Unset", std::nullopt, false}, ResetCase{"True", true, false},
+                                           ResetCase{"False", false, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerBriskenTest, ItemInformationComesFromTheCatalogue)
+{
+    auto controller = Start();
+    DataModel const album("Summer", NewId(), ItemType::Album);
+    DataModel const tag("Sea", NewId(), ItemType::Tag);
+    {
+        CatalogueView view(DataFolder());
+        view.source->AddDataToParent(SystemID::AllPhotos, DataModels{Photo("c.jpg"), Photo("d.jpg")}, {});
+        view.source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+        view.source->AddDataToParent(SystemID::Tags, DataModels{tag}, {});
+    }
+
+    EXPECT_EQ(controller->GetDataName(album.id), "Summer");
+    EXPECT_EQ(controller->GetDataType(album.id), 2);
+    EXPECT_EQ(controller->GetDataCountElement(SystemID::AllPhotos), 2);
+    EXPECT_TRUE(controller->IsTag(tag.id));
+    EXPECT_FALSE(controller->IsTag(album.id));
+    EXPECT_TRUE(controller->CheckTagIsChildOf(tag.id, SystemID::Tags));
+    EXPECT_TRUE(controller->NeedDragAndDrop(album.id));
+    EXPECT_FALSE(controller->NeedDragAndDrop(tag.id));
+    EXPECT_FALSE(controller->NeedDragAndDrop(SystemID::Archive));
+    EXPECT_FALSE(controller->NeedDragAndDrop(SystemID::SimilarPhotos));
+    EXPECT_FALSE(controller->NeedDragAndDrop("key" + SystemID::SearchPhotos));
+}
+
+TEST_F(ControllerBriskenTest, ConstantsAndShownToursAreKeptInTheCatalogue)
+{
+    {
+        auto controller = Start();
+        controller->SetSourceConstant(SystemID::ArchiveStorageDuration, "7");
+        controller->SetDemoShowed("FirstStart");
+    }
+    auto controller = Start();
+    EXPECT_EQ(controller->GetSourceConstant(SystemID::ArchiveStorageDuration), "7");
+    EXPECT_EQ(controller->GetAllShownDemo(), std::vector<QString>{"FirstStart"});
+}
+
+TEST_F(ControllerBriskenTest, CopyingArtifactsGivesNewRecordsTheParentsOfTheEditedFile)
+{
+    auto controller = Start();
+    DataModel const original = Photo("e.jpg");
+    DataModel const edited = Photo("e_edited.jpg");
+    DataModel const album("Edits", NewId(), ItemType::Album);
+    {
+        CatalogueView view(DataFolder());
+        view.source->AddDataToParent(SystemID::AllPhotos, DataModels{original, edited}, {});
+        view.source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+        view.source->AddChildrenToParents({{album.id, {original.id}}});
+    }
+    std::vector<std::vector<QString>> reported;
+    QObject::connect(controller.get(), &ControllerBrisken::dataUpdated,
+                     [&](CheckStateReason reason, BriskenState state, BriskenState, std::vector<QString> const& ids) {
+                         EXPECT_EQ(reason, CheckStateReason::ArtifactsCopied);
+                         EXPECT_EQ(state, BriskenState::ViewAllPhoto);
+                         reported.push_back(ids);
+                     });
+
+    controller->CopyArtifacts(m_dir.File("photos/not-in-catalogue.jpg"), {edited});
+    EXPECT_TRUE(reported.empty());
+    controller->CopyArtifacts(original.path.toQString(), {edited});
+
+    EXPECT_EQ(reported, std::vector<std::vector<QString>>{{edited.id}});
+    EXPECT_EQ(DataModel::ToIds(controller->GetChildren(album.id)).size(), 2u);
+}
+
+TEST_F(ControllerBriskenTest, ANewerCatalogueStopsTheControllerAndStaysAsItWas)
+{
+    Start().reset();
+    {
+        CatalogueView view(DataFolder());
+        view.source->SetConstant(SystemID::DataBaseVersion, "9");
+    }
+    EXPECT_ANY_THROW(ControllerBrisken(m_ui, nullptr));
+    CatalogueView view(DataFolder());
+    EXPECT_EQ(view.source->GetConstant(SystemID::DataBaseVersion), "9");
+}
+
+TEST_F(ControllerBriskenTest, AFailingExitCleanUpIsLoggedAndTheUndoIsStillReset)
+{
+    UndoPuller puller;
+    DataModel const photo = Photo("f.jpg");
+    auto controller = Start();
+    {
+        CatalogueView view(DataFolder());
+        view.source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+        auto transaction = view.m_connection->StartTransaction("test: break the exit clean-up");
+        transaction->Write("DROP TABLE preview_cache")->Exec({});
+        transaction->Commit();
+    }
+    auto undo = puller.Pull();
+    undo->ItemStart(IUndo::Action::Add, IUndo::Target::Photo, false);
+    undo->AddDelete(photo, DeletedStatus::DeletedPermanently, DeletedStatus::NotDeleted);
+    undo->ItemStop(false);
+
+    TestSupport::LogCapture log;
+    controller.reset();
+
+    EXPECT_TRUE(log.Contains("Catalogue clean-up on exit failed: "));
+    EXPECT_FALSE(undo->IsUndoEnabled());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test

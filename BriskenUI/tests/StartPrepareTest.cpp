@@ -1,0 +1,142 @@
+#include "BriskenUI/Engine/Application/DatabaseTooBigVersionException.h"
+#include "BriskenUI/Engine/Application/StartPrepare.h"
+
+#include "Crestal/CrestalException.h"
+
+#include "DataBase/ISQLReader.h"
+#include "DataBase/ISQLTransaction.h"
+#include "DataBase/ISQLWriter.h"
+
+#include "TestSupport/GeoDatabasePath.h"
+#include "TestSupport/VerboseLogCapture.h"
+#include "TestSupport/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+QVariant Scalar(Ambrel::IDataBaseConnection& connection, QString const& statement)
+{
+    auto reader = connection.Read(statement, true);
+    reader->Exec({});
+    return reader->Next() ? reader->Value(0) : QVariant();
+}
+
+QByteArray Bytes(QString const& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// A data folder that does not exist yet and the installed resources of the build.
+class CreateDBConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(TestSupport::GeneratedGeoDatabase()));
+        SetBundleFolder(QFileInfo(TestSupport::GeneratedGeoDatabase()).absolutePath());
+        qputenv("BRISKEN_DATA_DIR", DataFolder().toUtf8());
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("BRISKEN_DATA_DIR");
+        qunsetenv("BRISKEN_RESOURCES_DIR");
+    }
+
+    static void SetBundleFolder(QString const& folder) { qputenv("BRISKEN_RESOURCES_DIR", folder.toUtf8()); }
+
+    QString DataFolder() const { return m_dir.File("user/data"); }
+    QString CataloguePath() const { return QDir(DataFolder()).filePath("Brisken.db"); }
+    QString GeoPath() const { return QDir(DataFolder()).filePath("GeoDatabase.db"); }
+
+    TestSupport::TempDir m_dir;
+};
+
+TEST_F(CreateDBConnectionTest, FirstStartCopiesTheGeoDatabaseAndCreatesAMigratedCatalogue)
+{
+    TestSupport::VerboseLogCapture log;
+    auto connection = CreateDBConnection();
+
+    EXPECT_EQ(Bytes(GeoPath()).size(), QFileInfo(TestSupport::GeneratedGeoDatabase()).size());
+    EXPECT_TRUE(QFile::exists(CataloguePath()));
+    EXPECT_TRUE(log.Has("Database path: " + CataloguePath().toStdString()));
+    EXPECT_EQ(Scalar(*connection, "SELECT value FROM constant WHERE name = 'DataBaseVersion'").toInt(), 4);
+    EXPECT_GT(Scalar(*connection, "SELECT COUNT(*) FROM geo.Place").toInt(), 1000);
+
+    auto transaction = connection->StartTransaction("test: temporary table");
+    transaction->Write("CREATE TABLE tmp.t_probe(id varchar(36))")->Exec({});
+    transaction->Commit();
+}
+
+TEST_F(CreateDBConnectionTest, AWorkingGeoDatabaseIsKeptAlthoughTheInstalledOneDiffers)
+{
+    CreateDBConnection();
+    QFile::remove(CataloguePath());
+    QByteArray const before = Bytes(GeoPath());
+    SetBundleFolder(m_dir.File("no-such-folder"));
+
+    auto connection = CreateDBConnection();
+
+    EXPECT_EQ(Bytes(GeoPath()), before);
+    EXPECT_EQ(Scalar(*connection, "SELECT value FROM constant WHERE name = 'DataBaseVersion'").toInt(), 4);
+}
+
+TEST_F(CreateDBConnectionTest, ACatalogueAtTheProgramsVersionOpensAgain)
+{
+    {
+        auto connection = CreateDBConnection();
+        auto transaction = connection->StartTransaction("test: mark");
+        transaction->Write("INSERT INTO constant(name, value) VALUES('probe', 'kept')")->Exec({});
+        transaction->Commit();
+    }
+    auto connection = CreateDBConnection();
+    EXPECT_EQ(Scalar(*connection, "SELECT value FROM constant WHERE name = 'probe'").toString(), "kept");
+}
+
+TEST_F(CreateDBConnectionTest, ACatalogueOfANewerProgramIsRefusedAndLeftUnchanged)
+{
+    {
+        auto connection = CreateDBConnection();
+        auto transaction = connection->StartTransaction("test: newer version");
+        transaction->Write("UPDATE constant SET value = '5' WHERE name = 'DataBaseVersion'")->Exec({});
+        transaction->Commit();
+    }
+    QByteArray const before = Bytes(CataloguePath());
+
+    try {
+        CreateDBConnection();
+        FAIL() << "a newer catalogue was opened";
+    } catch (DatabaseTooBigVersionException const& e) {
+        EXPECT_EQ(GetDescription(e), "Too big database version. Are you trying to use the old version of the application?");
+    }
+    EXPECT_EQ(Bytes(CataloguePath()), before);
+}
+
+TEST_F(CreateDBConnectionTest, AMissingInstalledGeoDatabaseIsACopyFailureNamingTheSource)
+{
+    QString const bundle = m_dir.File("empty-bundle");
+    QDir().mkpath(bundle);
+    SetBundleFolder(bundle);
+
+    try {
+        CreateDBConnection();
+        FAIL() << "opened without a geo database";
+    } catch (Crestal::CopyFileExceptionSorvent const& e) {
+        EXPECT_EQ(GetDescription(e), "Cannot copy geo database into " + GeoPath().toStdString());
+        EXPECT_EQ(GetFilename(e), QDir(bundle).filePath("GeoDatabase.db").toStdString());
+        auto const* code = boost::get_error_info<Crestal::TagCrestalErrorCode>(e);
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(static_cast<int>(*code), 14);
+    }
+    EXPECT_FALSE(QFile::exists(CataloguePath()));
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "BriskenUI/Engine/Application/BriskenState.h"
+
+#include "BriskenInt/IUIController.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace Kelvor::Brisken::Test {
+
+// The screen state machine as far as the controller's tests need it: a fixed screen, an optional
+// statistics sink and file watcher.
+class TestUIController : public IUIController {
+public:
+    IFileWatcher* GetFileWatcher() const override { return watcher; }
+    bool WasNewPhotoAddedForAlbum() const override { return buildingAlbum; }
+    void OnNewPhotoDeletedForAlbum(std::vector<QString> const& ids) override
+    {
+        forgottenForAlbum.insert(forgottenForAlbum.end(), ids.begin(), ids.end());
+    }
+    int GetSelectedFavoriteState() const override { return 0; }
+    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return sink; }
+    void ShowToolTip(Sorvent::IToolTipProvider*) const override {}
+    QWidget* GetCentralWidget() const override { return nullptr; }
+    BriskenState GetCurrentState() const override { return state; }
+    BriskenState GetPreviousState() const override { return previous; }
+    BriskenState GetEmptyTargetState() const override { return emptyTarget; }
+    ISelecter* GetSelecter() override { return nullptr; }
+    IModelFactory* GetModelFactory() override { return nullptr; }
+
+    IFileWatcher* watcher = nullptr;
+    Crestal::IStatisticsEventHandler* sink = nullptr;
+    BriskenState state = BriskenState::ViewAllPhoto;
+    BriskenState emptyTarget = BriskenState::Default;
+    BriskenState previous = BriskenState::Default;
+    bool buildingAlbum = false;
+    std::vector<QString> forgottenForAlbum;
+};
+
+} // namespace Kelvor::Brisken::Test
