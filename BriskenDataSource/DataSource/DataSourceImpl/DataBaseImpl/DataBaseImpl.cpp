@@ -565,6 +565,12 @@ void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
     ReadCount(*m_connection, DatabaseArtifact::SelectArchiveCount, {}, container);
 }
 
+QString DataBaseImpl::UnorderedCountStatement() { return UnorderedCount(); }
+
+QString DataBaseImpl::UnorderedWithGeoStatement() { return UnorderedWithGeo(); }
+
+QueryParameters DataBaseImpl::UnorderedParameters() { return Brisken::UnorderedParameters(); }
+
 void DataBaseImpl::DeleteData(IDataBaseContainer& container) const
 {
     SetDeletedStatus(container, DeletedStatus::Deleted);

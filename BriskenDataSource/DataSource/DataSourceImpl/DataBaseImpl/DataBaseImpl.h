@@ -58,6 +58,11 @@ public:
     void GetChildrenCount(IDataBaseContainer& container) const;
     void GetUnorderedCount(IDataBaseContainer& container) const;
     void GetArchiveCount(IDataBaseContainer& container) const;
+    // The statements of the unordered reads and their parameters (without the locale ids), so that
+    // their engine time can be measured apart from the store.
+    static QString UnorderedCountStatement();
+    static QString UnorderedWithGeoStatement();
+    static Ambrel::QueryParameters UnorderedParameters();
 
     // Deletion states.
     void DeleteData(IDataBaseContainer& container) const;
