@@ -1,4 +1,5 @@
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/PlaceNameReader.h"
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
 
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
@@ -72,21 +73,24 @@ QString const UNORDERED_CONDITION = QStringLiteral(
 
 QString UnorderedCount() { return "SELECT count(d.id) CNT FROM data d WHERE " + UNORDERED_CONDITION; }
 
-QString UnorderedWithGeo()
-{
-    return "SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size FILE_SIZE, "
-           "d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID , COALESCE(t.description, p.name) GEO_PLACE_NAME, "
-           "COALESCE(t1.description, p1.name) GEO_COUNTRY_NAME FROM data d LEFT JOIN Place p ON p.id = d.geo_id "
-           "LEFT JOIN Place p1 ON p1.id = p.country LEFT JOIN Translation t on t.placeId = p.id AND t.localeId = "
-           ":id_locale_place LEFT JOIN Translation t1 on t1.placeId = p1.id AND t1.localeId = :id_locale_country "
-           "WHERE " +
-           UNORDERED_CONDITION;
-}
-
 QueryParameters UnorderedParameters()
 {
     return {{":all_albums_id", SystemID::AllAlbums}, {":tags_id", SystemID::Tags}};
 }
+
+// The item columns and the geo id of the listings with places; the names of the places are read
+// apart, once per place (PlaceNameReader).
+QString const ITEM_COLUMNS_WITH_GEO_ID =
+    QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
+                   "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID ");
+
+QString ChildrenWithGeoId()
+{
+    return ITEM_COLUMNS_WITH_GEO_ID +
+           "FROM child c JOIN data d ON d.id = c.child and d.is_deleted = :is_deleted WHERE c.id = :id";
+}
+
+QString UnorderedWithGeoId() { return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + UNORDERED_CONDITION; }
 
 struct ItemColumns {
     explicit ItemColumns(Ambrel::ISQLReader const& reader)
@@ -348,6 +352,21 @@ void DataBaseImpl::GetShortData(IDataBaseContainer& container, QueryParameters c
     GetShortData(container, parameters, *reader);
 }
 
+void DataBaseImpl::GetShortDataWithPlaces(IDataBaseContainer& container, QueryParameters const& parameters,
+                                          QString const& statement) const
+{
+    auto reader = m_connection->Read(statement, true);
+    reader->Exec(parameters);
+    RowReader rows(*reader);
+    PlaceNameReader places(*m_connection, m_localeId);
+    int const geoId = reader->IndexOf("GEO_ID", true);
+    while (reader->Next()) {
+        QVariant const geo = reader->Value(geoId);
+        PlaceNameReader::Names const& names = places.Find(geo);
+        rows.AddRow(container, geo.toULongLong(), names.place, names.country);
+    }
+}
+
 void DataBaseImpl::GetDataModels(IDataBaseContainer& container) const
 {
     RunRead("DataBaseImpl: Get data models", [&] {
@@ -507,12 +526,8 @@ void DataBaseImpl::GetChildDataAttributes(IDataBaseContainer& container) const
 void DataBaseImpl::GetChildDataWithGeo(IDataBaseContainer& container) const
 {
     RunRead("DataBaseImpl: Get children with geo", [&] {
-        GetShortData(container,
-                     {{":id", container.GetId()},
-                      {":id_locale_place", m_localeId},
-                      {":id_locale_country", m_localeId},
-                      {":is_deleted", ArchiveFlag(container)}},
-                     DatabaseArtifact::SelectChildrenWithGeo);
+        GetShortDataWithPlaces(container, {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}},
+                               ChildrenWithGeoId());
     });
 }
 
@@ -530,10 +545,7 @@ void DataBaseImpl::GetChildrenTyped(IDataBaseContainer& container) const
 void DataBaseImpl::GetChildDataWithGeoUnordered(IDataBaseContainer& container) const
 {
     RunRead("DataBaseImpl: Get unordered children with geo", [&] {
-        QueryParameters parameters = UnorderedParameters();
-        parameters.emplace_back(":id_locale_place", m_localeId);
-        parameters.emplace_back(":id_locale_country", m_localeId);
-        GetShortData(container, parameters, UnorderedWithGeo());
+        GetShortDataWithPlaces(container, UnorderedParameters(), UnorderedWithGeoId());
     });
 }
 
@@ -566,8 +578,6 @@ void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
 }
 
 QString DataBaseImpl::UnorderedCountStatement() { return UnorderedCount(); }
-
-QString DataBaseImpl::UnorderedWithGeoStatement() { return UnorderedWithGeo(); }
 
 QueryParameters DataBaseImpl::UnorderedParameters() { return Brisken::UnorderedParameters(); }
 

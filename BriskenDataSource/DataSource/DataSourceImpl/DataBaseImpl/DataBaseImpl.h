@@ -36,6 +36,9 @@ public:
                       Ambrel::ISQLReader& reader) const;
     void GetShortData(IDataBaseContainer& container, Ambrel::QueryParameters const& parameters,
                       QString const& statement) const;
+    // The same for a statement that gives the geo id but no place names: these are read once per place.
+    void GetShortDataWithPlaces(IDataBaseContainer& container, Ambrel::QueryParameters const& parameters,
+                                QString const& statement) const;
     void GetDataModels(IDataBaseContainer& container) const;
     void GetDataLocalized(IDataBaseContainer& container) const;
     void GetDataByPath(IDataBaseContainer& container) const;
@@ -58,10 +61,9 @@ public:
     void GetChildrenCount(IDataBaseContainer& container) const;
     void GetUnorderedCount(IDataBaseContainer& container) const;
     void GetArchiveCount(IDataBaseContainer& container) const;
-    // The statements of the unordered reads and their parameters (without the locale ids), so that
-    // their engine time can be measured apart from the store.
+    // The statement of the unordered count and its parameters, so that its engine time can be
+    // measured apart from the store.
     static QString UnorderedCountStatement();
-    static QString UnorderedWithGeoStatement();
     static Ambrel::QueryParameters UnorderedParameters();
 
     // Deletion states.
