@@ -1,6 +1,6 @@
 #include "BriskenDataSource/DataSource/FaceSourceImpl/FaceBaseImpl/FaceBaseImpl.h"
 
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "BriskenInt/SystemID.h"
@@ -11,11 +11,31 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-namespace Frame = FeatureStoreFrame;
+namespace Frame = StoreFrame;
 
 constexpr int PERSON_TYPE = 7;
 constexpr int PERSONS_FOLDER_TYPE = 8;
 constexpr int DESCRIPTOR_SIZE = 128;
+
+// The face tables come with a schema version that the catalogue's migration does not reach: on a
+// catalogue without them a face read has nothing to give, which is no failure.
+bool HasFaceTables(Ambrel::IDataBaseConnection const& connection)
+{
+    auto reader = connection.Read("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                                  "('person', 'face', 'face_descriptor')",
+                                  true);
+    reader->Exec({});
+    return reader->Next() && reader->Value(0).toInt() == 3;
+}
+
+template <class Body>
+void ReadFaces(Ambrel::IDataBaseConnection const& connection, char const* label, Body&& body)
+{
+    Frame::Read(label, [&] {
+        if (HasFaceTables(connection))
+            body();
+    });
+}
 
 
 // The person number in front of the Persons GUID; 0 for text that is no number.
@@ -83,7 +103,7 @@ void FaceBaseImpl::GetChildData(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetAllPersons(IFaceBaseContainer& container) const
 {
-    Frame::Read("FaceBaseImpl: Get all persons", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get all persons", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectAllPersons, true);
         reader->Exec({});
         AddPersonRows(*reader, container);
@@ -92,7 +112,7 @@ void FaceBaseImpl::GetAllPersons(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetDataByPerson(IFaceBaseContainer& container) const
 {
-    Frame::Read("FaceBaseImpl: Get data", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get data", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectDataByPerson, true);
         reader->Exec({{":id_person", GetPersonId(container)}, {":id_locale", m_localeId}});
         Frame::AddItemRows(*reader, container, "PLACE_NAME", "COUNTRY_NAME");
@@ -101,7 +121,7 @@ void FaceBaseImpl::GetDataByPerson(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetChildrenCount(IFaceBaseContainer& container) const
 {
-    Frame::Read("FaceBaseImpl: Get children count", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get children count", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectPersonChildrenCount, true);
         reader->Exec({{":id_person", GetPersonId(container)}});
         if (reader->Next())
@@ -121,7 +141,7 @@ void FaceBaseImpl::GetData(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetPerson(IFaceBaseContainer& container) const
 {
-    Frame::Read("FaceBaseImpl: Get person", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get person", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectPerson, true);
         reader->Exec({{":id_person", GetPersonId(container)}});
         AddPersonRows(*reader, container);
@@ -173,7 +193,7 @@ void FaceBaseImpl::UpdatePersonName(IFaceBaseContainer& container)
 void FaceBaseImpl::GetAllFaces(IFaceBaseContainer& container) const
 {
     std::map<int, FaceDataModel> faces;
-    Frame::Read("FaceBaseImpl: Select all faces", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Select all faces", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectAllFaces, true);
         reader->Exec({});
         int const dataId = reader->IndexOf("DATA_ID", true);
@@ -209,7 +229,7 @@ void FaceBaseImpl::GetAllFaces(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetPreviewFaceData(IFaceBaseContainer& container) const
 {
-    Frame::Read("FaceBaseImpl: Get preview face data", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get preview face data", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectPreviewFaceData, true);
         reader->Exec({{":id_person", GetPersonId(container)}});
         int const dataId = reader->IndexOf("DATA_ID", true);

@@ -1,6 +1,6 @@
 #include "BriskenDataSource/DataSource/PreviewSourceImpl/PreviewImpl/PreviewImpl.h"
 
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include <QByteArray>
@@ -9,7 +9,7 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-namespace Frame = FeatureStoreFrame;
+namespace Frame = StoreFrame;
 
 QByteArray Bytes(std::vector<unsigned char> const& blob)
 {
@@ -103,14 +103,16 @@ void PreviewImpl::DeleteFacePreviewCache(IPreviewBaseContainer&) {}
 
 void PreviewImpl::GetAlbumPreviewData(IPreviewBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectPreviewData, true);
-    reader->Exec({{":id_parent", container.GetId()}});
-    int const id = reader->IndexOf("ID_DATA", true);
-    int const path = reader->IndexOf("PATH", true);
-    while (reader->Next())
-        container.AddData(reader->Value(id).toString(), QString(), 0,
-                          ioPath(reader->Value(path).toString().toStdString()), QDateTime(), 0, QDateTime(), 0,
-                          QString(), QString());
+    Frame::Read("PreviewImpl: Get album preview data", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectPreviewData, true);
+        reader->Exec({{":id_parent", container.GetId()}});
+        int const id = reader->IndexOf("ID_DATA", true);
+        int const path = reader->IndexOf("PATH", true);
+        while (reader->Next())
+            container.AddData(reader->Value(id).toString(), QString(), 0,
+                              Frame::PathFrom(reader->Value(path)), QDateTime(), 0, QDateTime(), 0,
+                              QString(), QString());
+    });
 }
 
 void PreviewImpl::RemoveCollagePreviewIds(IPreviewBaseContainer& container)

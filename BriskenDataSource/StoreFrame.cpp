@@ -1,10 +1,8 @@
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
-
-#include "BriskenDataSource/DataSource/DataSourceException.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include "DataBase/DateText.h"
 
-namespace Kelvor::Brisken::FeatureStoreFrame {
+namespace Kelvor::Brisken::StoreFrame {
 
 namespace {
 
@@ -19,7 +17,18 @@ QDateTime DateTimeFrom(QVariant const& value, Qt::TimeSpec spec)
 
 } // namespace
 
+void ThrowReadFailure(char const* label, std::exception const& cause)
+{
+    DataSourceReadException e;
+    e << TagDescription(std::string(label) + " failed: " + DescriptionOrDefault(cause));
+    BOOST_THROW_EXCEPTION(AddStack(e));
+}
+
 QString PathText(ioPath const& path) { return QString::fromStdString(path.utf8string()); }
+
+QVariant PathOrNull(ioPath const& path) { return path.empty() ? QVariant(QVariant::String) : QVariant(PathText(path)); }
+
+ioPath PathFrom(QVariant const& value) { return ioPath(value.toString().toStdString()); }
 
 QDateTime LocalDateTime(QVariant const& value) { return DateTimeFrom(value, Qt::LocalTime); }
 
@@ -37,4 +46,4 @@ void ThrowNoData(QString const& id)
     BOOST_THROW_EXCEPTION(AddStack(e));
 }
 
-} // namespace Kelvor::Brisken::FeatureStoreFrame
+} // namespace Kelvor::Brisken::StoreFrame
