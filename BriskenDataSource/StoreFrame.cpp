@@ -21,7 +21,14 @@ void ThrowReadFailure(char const* label, std::exception const& cause)
 {
     DataSourceReadException e;
     e << TagDescription(std::string(label) + " failed: " + DescriptionOrDefault(cause));
-    BOOST_THROW_EXCEPTION(AddStack(e));
+    // The stack of the failure below already leads here; it is costly to take a second time.
+    auto const* below = dynamic_cast<boost::exception const*>(&cause);
+    std::string const* stack = below ? boost::get_error_info<TagCallStack>(*below) : nullptr;
+    if (stack)
+        e << TagCallStack(*stack);
+    else
+        AddStack(e);
+    BOOST_THROW_EXCEPTION(e);
 }
 
 QString PathText(ioPath const& path) { return QString::fromStdString(path.utf8string()); }
