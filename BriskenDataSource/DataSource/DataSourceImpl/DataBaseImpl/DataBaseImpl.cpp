@@ -145,37 +145,85 @@ DataBaseImpl::PathCheck DataBaseImpl::CheckPathsBeforeAdd(IDataBaseContainer con
     return check;
 }
 
+namespace {
+
+using AddDataResult = IDataBaseContainer::AddDataResult;
+
+// The statements of one add, prepared once for all its items.
+struct AddDataWriters {
+    explicit AddDataWriters(ISQLTransaction& transaction)
+        : data(transaction.Write(DatabaseArtifact::InsertToDataTable)),
+          attribute(transaction.Write(DatabaseArtifact::InsertToDataAttributeTable)),
+          folder(transaction.Write(DatabaseArtifact::InsertToDataFolderTable)),
+          child(transaction.Write(DatabaseArtifact::InsertToChildTable)),
+          queue(transaction.Write(DatabaseArtifact::InsertToProcessQueue)),
+          restore(transaction.Write(DatabaseArtifact::UpdateDeletedStatus))
+    {
+    }
+
+    std::unique_ptr<Ambrel::ISQLWriter> data, attribute, folder, child, queue, restore;
+};
+
+// An archived item of the same path comes back under its old id instead of a new item.
+void RestoreArchived(IDataBaseContainer& container, int index, QString const& oldId, QString const& parent, int number,
+                     AddDataWriters& writers)
+{
+    writers.restore->Exec({{":id", oldId}, {":status", static_cast<int>(DeletedStatus::NotDeleted)}});
+    writers.child->Exec({{":id", parent}, {":child", oldId}, {":num", number}});
+    container.SetDataId(index, oldId);
+}
+
+void InsertNew(IDataBaseContainer const& container, int index, QString const& parent, int number,
+               AddDataWriters& writers)
+{
+    QString const id = container.GetDataId(index);
+    ioPath const& path = container.GetDataPath(index);
+    writers.data->Exec({{":id", id},
+                        {":name", container.GetDataName(index)},
+                        {":type", static_cast<int>(container.GetDataType(index))},
+                        {":path", PathOrNull(path)},
+                        {":date_time", container.GetDate(index)},
+                        {":file_size", container.GetFileSize(index)},
+                        {":geo_id", container.IsGeoInfoValid(index) ? QVariant(container.GetGeoId(index))
+                                                                    : QVariant(QVariant::ULongLong)}});
+    writers.child->Exec({{":id", parent}, {":child", id}, {":num", number}});
+    writers.folder->Exec({{":path", path.empty() ? QString("") : PathText(path.parent_path())}});
+    if (container.GetDataType(index) == ItemType::Photo)
+        writers.queue->Exec({{":id", id}, {":value", 31}});
+    for (auto const& [attribute, value] : container.GetAttributes(id))
+        writers.attribute->Exec({{":id_data", id}, {":id_attr", attribute}, {":value", value}});
+}
+
+} // namespace
+
+// Asks the user about the paths that the catalogue already holds; false when the add is refused.
+bool DataBaseImpl::ConfirmAdd(IDataBaseContainer const& container, char const* label) const
+{
+    PathCheck check;
+    try {
+        check = CheckPathsBeforeAdd(container);
+    } catch (Exception const& e) {
+        LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
+        throw;
+    }
+    return m_checkHandler.CheckDataAdd(container.GetSizeData(), check.present.size(), check.archived.size(),
+                                       check.purged);
+}
+
 void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
 {
     char const* const label = "DataBaseImpl: Add data";
     int const n = container.GetSizeData();
-    std::vector<IDataBaseContainer::AddDataResult> results(n, IDataBaseContainer::AddDataResult::NotAdded);
-    if (n == 0) {
+    std::vector<AddDataResult> results(n, AddDataResult::NotAdded);
+    bool const checkPaths = n > 0 && container.GetDataType(0) == ItemType::Photo;
+    if (n == 0 || (checkPaths && !ConfirmAdd(container, label))) {
         container.SetAddDataResult(std::move(results));
         return;
-    }
-    bool const checkPaths = container.GetDataType(0) == ItemType::Photo;
-    if (checkPaths) {
-        PathCheck check;
-        try {
-            check = CheckPathsBeforeAdd(container);
-        } catch (Exception const& e) {
-            LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
-            throw;
-        }
-        if (!m_checkHandler.CheckDataAdd(n, check.present.size(), check.archived.size(), check.purged)) {
-            container.SetAddDataResult(std::move(results));
-            return;
-        }
     }
     StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
         // The catalogue may have changed while the user was asked: the sets are read again here.
         PathCheck const check = checkPaths ? CheckPaths(container, transaction, true) : PathCheck();
-        auto insertData = transaction.Write(DatabaseArtifact::InsertToDataTable);
-        auto insertAttribute = transaction.Write(DatabaseArtifact::InsertToDataAttributeTable);
-        auto insertFolder = transaction.Write(DatabaseArtifact::InsertToDataFolderTable);
-        auto insertChild = transaction.Write(DatabaseArtifact::InsertToChildTable);
-        auto insertQueue = transaction.Write(DatabaseArtifact::InsertToProcessQueue);
+        AddDataWriters writers(transaction);
         QString const parent = container.GetId();
         int num = GetMaxChildNumber(parent);
         for (int i = 0; i < n; ++i) {
@@ -184,30 +232,12 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
                 continue;
             auto const archived = check.archived.find(id);
             if (archived != check.archived.end()) {
-                QString const old = archived->second;
-                transaction.Write(DatabaseArtifact::UpdateDeletedStatus)
-                    ->Exec({{":id", old}, {":status", static_cast<int>(DeletedStatus::NotDeleted)}});
-                insertChild->Exec({{":id", parent}, {":child", old}, {":num", ++num}});
-                container.SetDataId(i, old);
-                results[i] = IDataBaseContainer::AddDataResult::Restored;
+                RestoreArchived(container, i, archived->second, parent, ++num, writers);
+                results[i] = AddDataResult::Restored;
                 continue;
             }
-            ioPath const& path = container.GetDataPath(i);
-            insertData->Exec({{":id", id},
-                              {":name", container.GetDataName(i)},
-                              {":type", static_cast<int>(container.GetDataType(i))},
-                              {":path", PathOrNull(path)},
-                              {":date_time", container.GetDate(i)},
-                              {":file_size", container.GetFileSize(i)},
-                              {":geo_id", container.IsGeoInfoValid(i) ? QVariant(container.GetGeoId(i))
-                                                                      : QVariant(QVariant::ULongLong)}});
-            insertChild->Exec({{":id", parent}, {":child", id}, {":num", ++num}});
-            insertFolder->Exec({{":path", path.empty() ? QString("") : PathText(path.parent_path())}});
-            if (container.GetDataType(i) == ItemType::Photo)
-                insertQueue->Exec({{":id", id}, {":value", 31}});
-            for (auto const& [attribute, value] : container.GetAttributes(id))
-                insertAttribute->Exec({{":id_data", id}, {":id_attr", attribute}, {":value", value}});
-            results[i] = IDataBaseContainer::AddDataResult::Added;
+            InsertNew(container, i, parent, ++num, writers);
+            results[i] = AddDataResult::Added;
         }
         container.SetAddDataResult(std::move(results));
     });

@@ -110,6 +110,7 @@ private:
     PathCheck CheckPaths(IDataBaseContainer const& container, Ambrel::ISQLTransaction& transaction,
                          bool purgeTombstones) const;
     PathCheck CheckPathsBeforeAdd(IDataBaseContainer const& container) const;
+    bool ConfirmAdd(IDataBaseContainer const& container, char const* label) const;
     void ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids, QString const& parentId,
                  std::vector<QString>& result, bool firstRowOnly) const;
 
