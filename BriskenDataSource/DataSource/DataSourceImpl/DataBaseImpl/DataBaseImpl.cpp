@@ -60,11 +60,21 @@ QString ChildrenWithGeoId()
 
 QString UnorderedWithGeoId() { return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + UNORDERED_CONDITION; }
 
+// The item is made in place and moved into the carrier: a listing of a whole catalogue would
+// otherwise copy every path once more.
 void AddRow(IDataBaseContainer& container, ItemRowReader& row, unsigned long long geoId, QString const& place,
             QString const& country)
 {
-    container.AddData(row.Id(), row.Name(), row.Type(), row.Path(), row.DateTime(), row.FileSize(), row.ImportTime(),
-                      geoId, place, country);
+    DataModel item;
+    item.id = row.Id();
+    item.name = row.Name();
+    item.type = static_cast<ItemType>(row.Type());
+    item.path = row.Path();
+    item.date_time = row.DateTime();
+    item.file_size = row.FileSize();
+    item.geo = DataModel::GeoInfo(geoId, place, country);
+    item.import_time = row.ImportTime();
+    container.AddData(std::move(item));
 }
 
 void AddTypeOnly(IDataBaseContainer& container, int type)
