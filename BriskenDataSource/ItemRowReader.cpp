@@ -19,7 +19,7 @@ QString ItemRowReader::Id() const { return m_reader.Text(m_id); }
 
 QString ItemRowReader::Name() const { return m_reader.Text(m_name); }
 
-int ItemRowReader::Type() const { return m_reader.Value(m_type).toInt(); }
+int ItemRowReader::Type() const { return static_cast<int>(m_reader.Integer(m_type)); }
 
 // The path's UTF-8 text goes straight into the path, without a QString in between.
 ioPath ItemRowReader::Path()
@@ -33,11 +33,14 @@ QString ItemRowReader::PathText() const { return m_reader.Text(m_path); }
 
 QDateTime ItemRowReader::DateTime() { return m_dates.Local(m_reader, m_dateTime); }
 
-unsigned long long ItemRowReader::FileSize() const { return m_reader.Value(m_fileSize).toULongLong(); }
+unsigned long long ItemRowReader::FileSize() const { return static_cast<unsigned long long>(m_reader.Integer(m_fileSize)); }
 
 QDateTime ItemRowReader::ImportTime() { return m_dates.UtcAsLocal(m_reader, m_importTime); }
 
-unsigned long long ItemRowReader::GeoId() const { return m_geoId < 0 ? 0 : m_reader.Value(m_geoId).toULongLong(); }
+unsigned long long ItemRowReader::GeoId() const
+{
+    return m_geoId < 0 ? 0 : static_cast<unsigned long long>(m_reader.Integer(m_geoId));
+}
 
 QString ItemRowReader::TextAt(int column) const { return column < 0 ? QString() : m_reader.Text(column); }
 

@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -335,10 +336,13 @@ void BM_Delete1000(benchmark::State& state)
 
 BENCHMARK(BM_OpenAndMigrate)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CreateAndMigrateNewCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ChildrenOfAllPhotosWithPlaces)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EngineChildrenOfAllPhotosWithPlaces)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_UnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EngineUnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5);
+// With repetitions, the least time of a repetition is the figure that a busy machine disturbs least.
+double Least(std::vector<double> const& values) { return *std::min_element(values.begin(), values.end()); }
+
+BENCHMARK(BM_ChildrenOfAllPhotosWithPlaces)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
+BENCHMARK(BM_EngineChildrenOfAllPhotosWithPlaces)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
+BENCHMARK(BM_UnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
+BENCHMARK(BM_EngineUnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
 BENCHMARK(BM_NavigationTreeCounts)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Add10000Photos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Delete1000)->Unit(benchmark::kMillisecond)->Iterations(5);
