@@ -28,6 +28,8 @@ public:
         text = value.toString().toStdString();
         return true;
     }
+    // Value(column).toLongLong(), or 0 for NULL.
+    virtual qlonglong Integer(int column) const { return Value(column).toLongLong(); }
 };
 
 } // namespace Kelvor::Ambrel

@@ -116,6 +116,9 @@ bool SQLiteConnection::OpenSequence(AttachList const& attach)
     for (auto const& [file, alias] : attach)
         Read("ATTACH DATABASE " + QuoteText(file.toQString()) + " AS " + alias, true)->Exec({});
     Read("PRAGMA foreign_keys = ON", true)->Exec({});
+    // The engine's scratch b-trees (the sets of IN and NOT IN, sorts) stay in memory: written to a
+    // temporary file they cost the listings of a large catalogue more than their reading.
+    Read("PRAGMA temp_store = MEMORY", true)->Exec({});
     {
         auto reader = Read("select sqlite_version()", true);
         reader->Exec({});

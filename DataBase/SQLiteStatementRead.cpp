@@ -271,6 +271,14 @@ bool SQLiteStatementRead::Utf8(int column, std::string& text) const
     return true;
 }
 
+qlonglong SQLiteStatementRead::Integer(int column) const
+{
+    Impl const& d = *m_impl;
+    if (d.OnColumn(column) && sqlite3_column_type(d.statement, column) == SQLITE_INTEGER)
+        return sqlite3_column_int64(d.statement, column);
+    return Value(column).toLongLong();
+}
+
 int SQLiteStatementRead::IndexOf(QString const& column, bool mustExist) const
 {
     auto const& columns = m_impl->columns;

@@ -27,6 +27,7 @@ public:
     int IndexOf(QString const& column, bool mustExist) const override;
     QString Text(int column) const override;
     bool Utf8(int column, std::string& text) const override;
+    qlonglong Integer(int column) const override;
 
 private:
     struct Impl;

@@ -1,7 +1,10 @@
 // Catalogue data source on a generated catalogue of 100 000 photos in 2 000 albums with tags:
 // opening and migrating, children of All photos with places, navigation-tree counts, adding
 // 10 000 photos in one call and deleting 1 000. Rows are synthetic; the schema is the real one.
+// The two main reads are measured beside the engine's own time for the same statement, its rows
+// only stepped through and counted, which is the floor that the store's reading adds to.
 
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
 #include "BriskenDataSource/DataSource/ISourceEventHandler.h"
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
@@ -18,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -211,6 +215,60 @@ void BM_ChildrenOfAllPhotosWithPlaces(benchmark::State& state)
     state.counters["peak_MiB"] = peak;
 }
 
+// The rows of a statement, stepped through and counted, with nothing converted.
+std::size_t StepRows(Ambrel::IDataBaseConnection const& connection, QString const& statement,
+                     Ambrel::QueryParameters const& parameters)
+{
+    auto reader = connection.Read(statement, true);
+    reader->Exec(parameters);
+    std::size_t rows = 0;
+    while (reader->Next())
+        ++rows;
+    return rows;
+}
+
+int LocaleId(Ambrel::IDataBaseConnection const& connection, QString const& locale)
+{
+    auto reader = connection.Read("SELECT id FROM Locale WHERE locale = :locale", true);
+    reader->Exec({{":locale", locale}});
+    return reader->Next() ? reader->Value(0).toInt() : -1;
+}
+
+void BM_EngineChildrenOfAllPhotosWithPlaces(benchmark::State& state)
+{
+    Catalogue& catalogue = Shared();
+    int const locale = LocaleId(*catalogue.connection, "de_DE");
+    Ambrel::QueryParameters const parameters{{":id", SystemID::AllPhotos},
+                                             {":id_locale_place", locale},
+                                             {":id_locale_country", locale},
+                                             {":is_deleted", 0}};
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows = StepRows(*catalogue.connection, DatabaseArtifact::SelectChildrenWithGeo, parameters);
+    state.counters["records"] = static_cast<double>(rows);
+}
+
+void BM_UnorderedCount(benchmark::State& state)
+{
+    Catalogue& catalogue = Shared();
+    int count = 0;
+    for (auto _ : state)
+        count = catalogue.source->GetChildrenCount(SystemID::Unordered);
+    state.counters["count"] = count;
+}
+
+void BM_EngineUnorderedCount(benchmark::State& state)
+{
+    Catalogue& catalogue = Shared();
+    int count = 0;
+    for (auto _ : state) {
+        auto reader = catalogue.connection->Read(DataBaseImpl::UnorderedCountStatement(), true);
+        reader->Exec(DataBaseImpl::UnorderedParameters());
+        count = reader->Next() ? reader->Value(0).toInt() : -1;
+    }
+    state.counters["count"] = count;
+}
+
 void BM_NavigationTreeCounts(benchmark::State& state)
 {
     Catalogue& catalogue = Shared();
@@ -278,7 +336,13 @@ void BM_Delete1000(benchmark::State& state)
 
 BENCHMARK(BM_OpenAndMigrate)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CreateAndMigrateNewCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ChildrenOfAllPhotosWithPlaces)->Unit(benchmark::kMillisecond)->Iterations(5);
+// With repetitions, the least time of a repetition is the figure that a busy machine disturbs least.
+double Least(std::vector<double> const& values) { return *std::min_element(values.begin(), values.end()); }
+
+BENCHMARK(BM_ChildrenOfAllPhotosWithPlaces)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
+BENCHMARK(BM_EngineChildrenOfAllPhotosWithPlaces)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
+BENCHMARK(BM_UnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
+BENCHMARK(BM_EngineUnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
 BENCHMARK(BM_NavigationTreeCounts)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Add10000Photos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Delete1000)->Unit(benchmark::kMillisecond)->Iterations(5);

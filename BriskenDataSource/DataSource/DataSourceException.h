@@ -15,4 +15,8 @@ class DataSourceException : public virtual Exception {};
 // A look-up by id that found nothing.
 class DataSourceNoDataException : public virtual DataSourceException {};
 
+// A read of a store that failed below it (a statement that cannot run, a broken catalogue); the
+// description names the read and gives the failure's own text.
+class DataSourceReadException : public virtual DataSourceException {};
+
 } // namespace Kelvor::Brisken

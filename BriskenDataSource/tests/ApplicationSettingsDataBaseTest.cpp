@@ -3,6 +3,7 @@
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsDataBase.h"
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsImpl/ApplicationSettingsImpl.h"
 
+#include "BriskenDataSource/DataSource/DataSourceException.h"
 #include "Velmora/Exception.h"
 
 #include "TestSupport/LogCapture.h"
@@ -65,7 +66,7 @@ TEST_F(ApplicationSettingsDataBaseTest, HintsSurviveReopeningTheCatalogue)
     EXPECT_EQ(Shown(), std::vector<QString>{"first"});
 }
 
-TEST_F(ApplicationSettingsDataBaseTest, WithoutTheTableWritesFailLoudlyAndReadsGiveNothing)
+TEST_F(ApplicationSettingsDataBaseTest, WithoutTheTableWritesAndReadsFailLoudly)
 {
     settings->AddShownDemo("first");
     RunSql(*connection, "DROP TABLE shown_demo_names");
@@ -73,9 +74,8 @@ TEST_F(ApplicationSettingsDataBaseTest, WithoutTheTableWritesFailLoudlyAndReadsG
 
     EXPECT_THROW(settings->AddShownDemo("second"), Exception);
     EXPECT_THROW(settings->ResetShownDemo(), Exception);
-    EXPECT_TRUE(settings->GetAllShownDemo().empty());
+    EXPECT_THROW(settings->GetAllShownDemo(), DataSourceReadException);
     EXPECT_TRUE(log.Contains("ApplicationSettingsImpl: Add shown demo failed: "));
-    EXPECT_TRUE(log.Contains("ApplicationSettingsImpl: Get all shown demo failed: "));
 }
 
 TEST_F(ApplicationSettingsDataBaseTest, AHintAddedInsideARolledBackTransactionIsNotKept)

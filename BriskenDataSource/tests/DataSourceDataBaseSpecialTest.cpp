@@ -13,9 +13,68 @@ QString NameOf(DataModels const& items, QString const& id)
     return found == items.end() ? QString("<missing>") : found->name;
 }
 
+QString Shown(QString const& text) { return text.isNull() ? QString("<null>") : text; }
+
+std::vector<QString> PlaceRows(DataModels const& items)
+{
+    std::vector<QString> rows;
+    for (DataModel const& item : items)
+        rows.push_back(QString("%1 %2 %3 %4").arg(item.id).arg(item.geo.geo_id).arg(Shown(item.geo.place),
+                                                                                Shown(item.geo.country)));
+    return rows;
+}
+
+std::vector<QString> PlaceRows(IDataBaseConnection& connection, QString const& statement,
+                               QueryParameters const& parameters)
+{
+    auto reader = connection.Read(statement, true);
+    reader->Exec(parameters);
+    std::vector<QString> rows;
+    while (reader->Next())
+        rows.push_back(QString("%1 %2 %3 %4")
+                           .arg(reader->Value(0).toString())
+                           .arg(reader->Value(reader->IndexOf("GEO_ID", true)).toULongLong())
+                           .arg(Shown(reader->Text(reader->IndexOf("GEO_PLACE_NAME", true))),
+                                Shown(reader->Text(reader->IndexOf("GEO_COUNTRY_NAME", true)))));
+    return rows;
+}
+
 } // namespace
 
 using DataSourceDataBaseSpecialTest = DataSourceFixture;
+
+// The listing reads the names of each place once instead of joining them on every row; what it
+// gives must stay what the schema's statement gives, row for row and in the same order.
+TEST_F(DataSourceDataBaseSpecialTest, ChildrenWithPlacesAreTheRowsOfTheSchemaStatement)
+{
+    RunSql(*connection, "INSERT INTO geo.Place(id, name, name_lower, country) VALUES(4, 'France', 'france', NULL), "
+                        "(3, 'Paris', 'paris', 4), (5, 'Lyon', 'lyon', 4)");
+    RunSql(*connection, "INSERT INTO geo.Translation(placeId, localeId, description, description_lower) "
+                        "VALUES(4, 2, '', '')");
+    DataModels const photos = {Photo("berlin.jpg", BERLIN), Photo("paris.jpg", 3), Photo("none.jpg"),
+                               Photo("gone.jpg", 77),       Photo("lyon.jpg", 5), Photo("berlin2.jpg", BERLIN),
+                               Photo("germany.jpg", GERMANY)};
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    source->DeleteData({photos[5].id});
+
+    for (char const* locale : {"en_US", "de_DE"}) {
+        source->SetLocale(locale);
+        int const localeId = locale == std::string("de_DE") ? 2 : 1;
+        for (int archive = 0; archive < 2; ++archive) {
+            QueryParameters const parameters{{":id", SystemID::AllPhotos},
+                                             {":id_locale_place", localeId},
+                                             {":id_locale_country", localeId},
+                                             {":is_deleted", archive}};
+            EXPECT_EQ(PlaceRows(source->GetChildrenWithGeo(SystemID::AllPhotos, archive == 1)),
+                      PlaceRows(*connection, DatabaseArtifact::SelectChildrenWithGeo, parameters))
+                << locale << " archive " << archive;
+        }
+        QueryParameters const unordered{{":id_locale_place", localeId}, {":id_locale_country", localeId}};
+        EXPECT_EQ(PlaceRows(source->GetChildrenWithGeo(SystemID::Unordered, false)),
+                  PlaceRows(*connection, DatabaseArtifact::SelectChildrenWithGeoUnordered, unordered))
+            << locale;
+    }
+}
 
 TEST_F(DataSourceDataBaseSpecialTest, TagsReadWithTheNamesOfTheCurrentLocale)
 {

@@ -2,6 +2,7 @@
 
 #include "BriskenDataSource/DataSource/PreviewSourceImpl/PreviewImpl/ThumbnailBlob.h"
 
+#include "BriskenDataSource/DataSource/DataSourceException.h"
 #include "Hastrel/CoreManager.h"
 #include "Trivane/IFactoryDataVideo.h"
 #include "Velmora/Exception.h"
@@ -144,7 +145,7 @@ TEST_F(PreviewSourceTest, AFailedStoreReachesTheCallerAndReportsNothingCached)
     EXPECT_THROW(features->AddPreviewCache({{a.id, a.path, Thumbnail(1)}}), Exception);
     EXPECT_TRUE(previewHandler.cached.empty());
     EXPECT_TRUE(log.Contains("PreviewImpl: Add preview failed: "));
-    EXPECT_TRUE(features->GetPreviewCache({a.path}).empty());
+    EXPECT_THROW(features->GetPreviewCache({a.path}), DataSourceReadException);
 }
 
 TEST_F(PreviewSourceTest, FaceThumbnailsAreKeptByFaceIdAndStayWhenDeletionIsAsked)

@@ -1,5 +1,6 @@
 #include "FeatureSourcesFixture.h"
 
+#include "BriskenDataSource/DataSource/DataSourceException.h"
 #include "TestSupport/LogCapture.h"
 
 namespace Kelvor::Brisken::Test {
@@ -192,14 +193,17 @@ TEST_F(SearchSourceTest, TagsAreSuggestedUnderTheirParentWhileTheyHoldLiveItems)
     EXPECT_TRUE(features->SearchTags(SystemID::Tags, "fam").empty());
 }
 
-TEST_F(SearchSourceTest, ABrokenStatementGivesNoSuggestionsAndALoggedFailure)
+TEST_F(SearchSourceTest, ABrokenStatementReachesTheCallerAsTheReadsFailure)
 {
     AddPhotos({Photo("a.jpg")});
     RunSql(*connection, "DROP VIEW album");
-    TestSupport::LogCapture log;
 
-    EXPECT_TRUE(features->SearchAlbums("a").empty());
-    EXPECT_TRUE(log.Contains("SearchImpl: SearchAlbums failed: "));
+    try {
+        features->SearchAlbums("a");
+        ADD_FAILURE() << "no failure";
+    } catch (DataSourceReadException const& e) {
+        EXPECT_EQ(DescriptionOrDefault(e).rfind("SearchImpl: SearchAlbums failed: ", 0), 0u) << DescriptionOrDefault(e);
+    }
     EXPECT_EQ(features->SearchPhotos("a").size(), 1u);
 }
 
@@ -210,7 +214,7 @@ TEST_F(SearchSourceTest, AFailedReadInsideTheCallersTransactionLeavesItsWritesTo
     {
         auto outer = features->Start("test: outer");
         AddPhotos({photo});
-        EXPECT_TRUE(features->SearchAlbums("k").empty());
+        EXPECT_THROW(features->SearchAlbums("k"), DataSourceReadException);
         EXPECT_TRUE(features->GetChildDataSimple("x" + SystemID::SearchAlbums, false).empty());
         features->SetLocale("no_SUCH");
         outer->Commit();

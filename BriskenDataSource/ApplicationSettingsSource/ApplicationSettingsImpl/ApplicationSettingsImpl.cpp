@@ -1,11 +1,11 @@
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsImpl/ApplicationSettingsImpl.h"
 
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifactApplicationSettings.h"
 
 namespace Kelvor::Brisken {
 
-namespace Frame = FeatureStoreFrame;
+namespace Frame = StoreFrame;
 
 std::unique_ptr<ApplicationSettingsImplBase> ApplicationSettingsImpl::Create(
     SP<Ambrel::IDataBaseConnection> const& connection)

@@ -37,6 +37,8 @@ void DataBaseIntermediary::AddData(QString const& id, QString const& name, int t
                               DataModel::GeoInfo(geoId, placeName, countryName), importTime);
 }
 
+void DataBaseIntermediary::AddData(DataModel&& item) { m_impl->data.push_back(std::move(item)); }
+
 void DataBaseIntermediary::AddAttribute(QString const& id, int attributeId, QString const& value)
 {
     m_impl->attributes[id].emplace_back(attributeId, value);

@@ -23,6 +23,7 @@ public:
     void AddData(QString const& id, QString const& name, int type, ioPath const& path, QDateTime const& dateTime,
                  unsigned long long fileSize, QDateTime const& importTime, unsigned long long geoId,
                  QString const& placeName, QString const& countryName) override;
+    void AddData(DataModel&& item) override;
     void AddAttribute(QString const& id, int attributeId, QString const& value) override;
     QString const& GetId() const override;
     ItemType GetType() const override;

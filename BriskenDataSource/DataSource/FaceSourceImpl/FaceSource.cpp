@@ -1,6 +1,6 @@
 #include "BriskenDataSource/DataSource/FaceSourceImpl/FaceSource.h"
 
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DataSource/FaceSourceImpl/FaceBaseIntermediary.h"
 
 #include "BriskenInt/SystemID.h"
@@ -66,7 +66,7 @@ DataModel FaceSource::GetData(QString const& id) const
     carrier.SetId(id);
     m_store->GetData(carrier);
     if (carrier.GetData().empty())
-        FeatureStoreFrame::ThrowNoData(id);
+        StoreFrame::ThrowNoData(id);
     return carrier.GetData().front();
 }
 

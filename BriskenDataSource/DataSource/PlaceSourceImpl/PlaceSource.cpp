@@ -1,6 +1,6 @@
 #include "BriskenDataSource/DataSource/PlaceSourceImpl/PlaceSource.h"
 
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DataSource/PlaceSourceImpl/PlaceIntermediary.h"
 
 #include "BriskenInt/SystemID.h"
@@ -35,7 +35,7 @@ DataModel PlaceSource::GetData(QString const& id) const
     carrier.SetId(id);
     m_store->GetData(carrier);
     if (carrier.GetData().empty())
-        FeatureStoreFrame::ThrowNoData(id);
+        StoreFrame::ThrowNoData(id);
     return carrier.GetData().front();
 }
 

@@ -1,7 +1,7 @@
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataSource.h"
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseIntermediary.h"
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataIntermediary.h"
 
 #include "BriskenInt/SystemID.h"
@@ -46,7 +46,7 @@ DataModel SimilarDataSource::GetData(QString const& id) const
     carrier.SetId(id);
     m_catalogueStore->GetData(carrier);
     if (carrier.GetData().empty())
-        FeatureStoreFrame::ThrowNoData(id);
+        StoreFrame::ThrowNoData(id);
     return carrier.GetData().front();
 }
 

@@ -1,8 +1,10 @@
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
-#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/PlaceNameReader.h"
 
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/DatabaseArtifact/TempTableGuard.h"
+#include "BriskenDataSource/ItemRowReader.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -21,44 +23,11 @@ namespace {
 using Ambrel::ISQLTransaction;
 using Ambrel::QueryParameters;
 
-QString PathText(ioPath const& path) { return QString::fromStdString(path.utf8string()); }
-
-QVariant PathOrNull(ioPath const& path) { return path.empty() ? QVariant(QVariant::String) : QVariant(PathText(path)); }
-
-ioPath PathFrom(QVariant const& value) { return ioPath(value.toString().toStdString()); }
+using StoreFrame::PathFrom;
+using StoreFrame::PathOrNull;
+using StoreFrame::PathText;
 
 int ArchiveFlag(IDataBaseContainer const& container) { return container.GetArchiveMode() ? 1 : 0; }
-
-// The write frame: one named transaction that joins an open one; a failure of the SQL layer is
-// logged with the label and passed on, after the transaction was released without commit.
-template <class Body>
-void RunWrite(DatabaseUser const& store, char const* label, Body&& body)
-{
-    try {
-        auto transaction = store.StartTransaction(label);
-        body(*transaction);
-        transaction->Commit();
-    } catch (Exception const& e) {
-        LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
-        throw;
-    }
-}
-
-// The read frame: a failure of the SQL layer is logged and not passed on; the timing line follows always.
-template <class Body>
-void RunRead(char const* label, Body&& body)
-{
-    long long elapsed = 0;
-    {
-        Core::TimerSimple timer(elapsed);
-        try {
-            body();
-        } catch (Exception const& e) {
-            LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
-        }
-    }
-    VLOG(30) << label << " time " << static_cast<double>(elapsed) / 1000.0 << " ms";
-}
 
 // The photos in no live album and in the photo folder of no live tag of the tags folder: the
 // condition of the schema's unordered statements, with the album-and-tag view (which SQLite walks
@@ -72,59 +41,41 @@ QString const UNORDERED_CONDITION = QStringLiteral(
 
 QString UnorderedCount() { return "SELECT count(d.id) CNT FROM data d WHERE " + UNORDERED_CONDITION; }
 
-QString UnorderedWithGeo()
-{
-    return "SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size FILE_SIZE, "
-           "d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID , COALESCE(t.description, p.name) GEO_PLACE_NAME, "
-           "COALESCE(t1.description, p1.name) GEO_COUNTRY_NAME FROM data d LEFT JOIN Place p ON p.id = d.geo_id "
-           "LEFT JOIN Place p1 ON p1.id = p.country LEFT JOIN Translation t on t.placeId = p.id AND t.localeId = "
-           ":id_locale_place LEFT JOIN Translation t1 on t1.placeId = p1.id AND t1.localeId = :id_locale_country "
-           "WHERE " +
-           UNORDERED_CONDITION;
-}
-
 QueryParameters UnorderedParameters()
 {
     return {{":all_albums_id", SystemID::AllAlbums}, {":tags_id", SystemID::Tags}};
 }
 
-struct ItemColumns {
-    explicit ItemColumns(Ambrel::ISQLReader const& reader)
-        : id(reader.IndexOf("ID", true)), name(reader.IndexOf("NAME", true)), type(reader.IndexOf("TYPE", true)),
-          path(reader.IndexOf("PATH", true)), dateTime(reader.IndexOf("DATE_TIME", true)),
-          fileSize(reader.IndexOf("FILE_SIZE", true)), importTime(reader.IndexOf("IMPORT_DATE_TIME", true))
-    {
-    }
+// The item columns and the geo id of the listings with places; the names of the places are read
+// apart, once per place (PlaceNameReader).
+QString const ITEM_COLUMNS_WITH_GEO_ID =
+    QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
+                   "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID ");
 
-    int id, name, type, path, dateTime, fileSize, importTime;
-};
-
-// A path column read as its UTF-8 text straight into the path, without a QString in between.
-ioPath PathAt(Ambrel::ISQLReader const& reader, int column, std::string& buffer)
+QString ChildrenWithGeoId()
 {
-    if (reader.Utf8(column, buffer))
-        return ioPath(buffer);
-    return PathFrom(reader.Value(column));
+    return ITEM_COLUMNS_WITH_GEO_ID +
+           "FROM child c JOIN data d ON d.id = c.child and d.is_deleted = :is_deleted WHERE c.id = :id";
 }
 
-// Taken times are stored as local clock texts, import times as SQLite's CURRENT_TIMESTAMP (UTC).
-struct RowReader {
-    explicit RowReader(Ambrel::ISQLReader const& sqlReader) : reader(sqlReader), columns(sqlReader) {}
+QString UnorderedWithGeoId() { return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + UNORDERED_CONDITION; }
 
-    void AddRow(IDataBaseContainer& container, unsigned long long geoId, QString const& place,
-                QString const& country)
-    {
-        container.AddData(reader.Text(columns.id), reader.Text(columns.name), reader.Value(columns.type).toInt(),
-                          PathAt(reader, columns.path, pathBuffer), dates.Local(reader, columns.dateTime),
-                          reader.Value(columns.fileSize).toULongLong(), dates.UtcAsLocal(reader, columns.importTime),
-                          geoId, place, country);
-    }
-
-    Ambrel::ISQLReader const& reader;
-    ItemColumns const columns;
-    StoredDateTimeReader dates;
-    std::string pathBuffer;
-};
+// The item is made in place and moved into the carrier: a listing of a whole catalogue would
+// otherwise copy every path once more.
+void AddRow(IDataBaseContainer& container, ItemRowReader& row, unsigned long long geoId, QString const& place,
+            QString const& country)
+{
+    DataModel item;
+    item.id = row.Id();
+    item.name = row.Name();
+    item.type = static_cast<ItemType>(row.Type());
+    item.path = row.Path();
+    item.date_time = row.DateTime();
+    item.file_size = row.FileSize();
+    item.geo = DataModel::GeoInfo(geoId, place, country);
+    item.import_time = row.ImportTime();
+    container.AddData(std::move(item));
+}
 
 void AddTypeOnly(IDataBaseContainer& container, int type)
 {
@@ -253,40 +204,85 @@ std::vector<bool> SkippedPaths(IDataBaseContainer const& container)
     return skipped;
 }
 
+using AddDataResult = IDataBaseContainer::AddDataResult;
+
+// The statements of one add, prepared once for all its items.
+struct AddDataWriters {
+    explicit AddDataWriters(ISQLTransaction& transaction)
+        : data(transaction.Write(DatabaseArtifact::InsertToDataTable)),
+          attribute(transaction.Write(DatabaseArtifact::InsertToDataAttributeTable)),
+          folder(transaction.Write(DatabaseArtifact::InsertToDataFolderTable)),
+          child(transaction.Write(DatabaseArtifact::InsertToChildTable)),
+          queue(transaction.Write(DatabaseArtifact::InsertToProcessQueue)),
+          restore(transaction.Write(DatabaseArtifact::UpdateDeletedStatus))
+    {
+    }
+
+    std::unique_ptr<Ambrel::ISQLWriter> data, attribute, folder, child, queue, restore;
+};
+
+// An archived item of the same path comes back under its old id instead of a new item.
+void RestoreArchived(IDataBaseContainer& container, int index, QString const& oldId, QString const& parent, int number,
+                     AddDataWriters& writers)
+{
+    writers.restore->Exec({{":id", oldId}, {":status", static_cast<int>(DeletedStatus::NotDeleted)}});
+    writers.child->Exec({{":id", parent}, {":child", oldId}, {":num", number}});
+    container.SetDataId(index, oldId);
+}
+
+void InsertNew(IDataBaseContainer const& container, int index, QString const& parent, int number,
+               AddDataWriters& writers)
+{
+    QString const id = container.GetDataId(index);
+    ioPath const& path = container.GetDataPath(index);
+    writers.data->Exec({{":id", id},
+                        {":name", container.GetDataName(index)},
+                        {":type", static_cast<int>(container.GetDataType(index))},
+                        {":path", PathOrNull(path)},
+                        {":date_time", container.GetDate(index)},
+                        {":file_size", container.GetFileSize(index)},
+                        {":geo_id", container.IsGeoInfoValid(index) ? QVariant(container.GetGeoId(index))
+                                                                    : QVariant(QVariant::ULongLong)}});
+    writers.child->Exec({{":id", parent}, {":child", id}, {":num", number}});
+    writers.folder->Exec({{":path", path.empty() ? QString("") : PathText(path.parent_path())}});
+    if (container.GetDataType(index) == ItemType::Photo)
+        writers.queue->Exec({{":id", id}, {":value", 31}});
+    for (auto const& [attribute, value] : container.GetAttributes(id))
+        writers.attribute->Exec({{":id_data", id}, {":id_attr", attribute}, {":value", value}});
+}
+
 } // namespace
+
+// Asks the user about the paths that the catalogue already holds; false when the add is refused.
+bool DataBaseImpl::ConfirmAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped,
+                              char const* label) const
+{
+    PathCheck check;
+    try {
+        check = CheckPathsBeforeAdd(container, skipped);
+    } catch (Exception const& e) {
+        LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
+        throw;
+    }
+    return m_checkHandler.CheckDataAdd(container.GetSizeData(), check.present.size(), check.archived.size(),
+                                       check.purged);
+}
 
 void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
 {
     char const* const label = "DataBaseImpl: Add data";
     int const n = container.GetSizeData();
-    std::vector<IDataBaseContainer::AddDataResult> results(n, IDataBaseContainer::AddDataResult::NotAdded);
-    if (n == 0) {
+    std::vector<AddDataResult> results(n, AddDataResult::NotAdded);
+    std::vector<bool> const skipped = SkippedPaths(container);
+    bool const checkPaths = n > 0 && container.GetDataType(0) == ItemType::Photo;
+    if (n == 0 || (checkPaths && !ConfirmAdd(container, skipped, label))) {
         container.SetAddDataResult(std::move(results));
         return;
     }
-    std::vector<bool> const skipped = SkippedPaths(container);
-    bool const checkPaths = container.GetDataType(0) == ItemType::Photo;
-    if (checkPaths) {
-        PathCheck check;
-        try {
-            check = CheckPathsBeforeAdd(container, skipped);
-        } catch (Exception const& e) {
-            LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
-            throw;
-        }
-        if (!m_checkHandler.CheckDataAdd(n, check.present.size(), check.archived.size(), check.purged)) {
-            container.SetAddDataResult(std::move(results));
-            return;
-        }
-    }
-    RunWrite(*this, label, [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
         // The catalogue may have changed while the user was asked: the sets are read again here.
         PathCheck const check = checkPaths ? CheckPaths(container, skipped, transaction, true) : PathCheck();
-        auto insertData = transaction.Write(DatabaseArtifact::InsertToDataTable);
-        auto insertAttribute = transaction.Write(DatabaseArtifact::InsertToDataAttributeTable);
-        auto insertFolder = transaction.Write(DatabaseArtifact::InsertToDataFolderTable);
-        auto insertChild = transaction.Write(DatabaseArtifact::InsertToChildTable);
-        auto insertQueue = transaction.Write(DatabaseArtifact::InsertToProcessQueue);
+        AddDataWriters writers(transaction);
         QString const parent = container.GetId();
         int num = GetMaxChildNumber(parent);
         for (int i = 0; i < n; ++i) {
@@ -295,30 +291,12 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
                 continue;
             auto const archived = check.archived.find(id);
             if (archived != check.archived.end()) {
-                QString const old = archived->second;
-                transaction.Write(DatabaseArtifact::UpdateDeletedStatus)
-                    ->Exec({{":id", old}, {":status", static_cast<int>(DeletedStatus::NotDeleted)}});
-                insertChild->Exec({{":id", parent}, {":child", old}, {":num", ++num}});
-                container.SetDataId(i, old);
-                results[i] = IDataBaseContainer::AddDataResult::Restored;
+                RestoreArchived(container, i, archived->second, parent, ++num, writers);
+                results[i] = AddDataResult::Restored;
                 continue;
             }
-            ioPath const& path = container.GetDataPath(i);
-            insertData->Exec({{":id", id},
-                              {":name", container.GetDataName(i)},
-                              {":type", static_cast<int>(container.GetDataType(i))},
-                              {":path", PathOrNull(path)},
-                              {":date_time", container.GetDate(i)},
-                              {":file_size", container.GetFileSize(i)},
-                              {":geo_id", container.IsGeoInfoValid(i) ? QVariant(container.GetGeoId(i))
-                                                                      : QVariant(QVariant::ULongLong)}});
-            insertChild->Exec({{":id", parent}, {":child", id}, {":num", ++num}});
-            insertFolder->Exec({{":path", path.empty() ? QString("") : PathText(path.parent_path())}});
-            if (container.GetDataType(i) == ItemType::Photo)
-                insertQueue->Exec({{":id", id}, {":value", 31}});
-            for (auto const& [attribute, value] : container.GetAttributes(id))
-                insertAttribute->Exec({{":id_data", id}, {":id_attr", attribute}, {":value", value}});
-            results[i] = IDataBaseContainer::AddDataResult::Added;
+            InsertNew(container, i, parent, ++num, writers);
+            results[i] = AddDataResult::Added;
         }
         container.SetAddDataResult(std::move(results));
     });
@@ -326,7 +304,7 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
 
 void DataBaseImpl::AddChildren(IDataBaseContainer& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Add children", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Add children", [&](ISQLTransaction& transaction) {
         std::map<QString, std::set<QString>> added;
         {
             TempTableGuard guard(*m_connection);
@@ -362,47 +340,66 @@ int DataBaseImpl::GetMaxChildNumber(QString const& parentId) const
 
 void DataBaseImpl::GetData(IDataBaseContainer& container) const
 {
-    GetData(container, container.GetId(), DatabaseArtifact::SelectSingleData);
+    StoreFrame::Read("DataBaseImpl: Get data", [&] {
+        GetData(container, container.GetId(), DatabaseArtifact::SelectSingleData);
+    });
 }
 
 void DataBaseImpl::GetData(IDataBaseContainer& container, QString const& id, QString const& statement) const
 {
-    auto reader = m_connection->Read(statement, true);
-    GetData(container, {{":id", id}, {":is_deleted", ArchiveFlag(container)}}, *reader);
+    StoreFrame::Read("DataBaseImpl: Get data", [&] {
+        auto reader = m_connection->Read(statement, true);
+        GetData(container, {{":id", id}, {":is_deleted", ArchiveFlag(container)}}, *reader);
+    });
 }
 
 void DataBaseImpl::GetData(IDataBaseContainer& container, QueryParameters const& parameters,
                            Ambrel::ISQLReader& reader) const
 {
     reader.Exec(parameters);
-    RowReader rows(reader);
+    ItemRowReader row(reader, "ID", false);
     while (reader.Next())
-        rows.AddRow(container, 0, QString(), QString());
+        AddRow(container, row, 0, QString(), QString());
 }
 
 void DataBaseImpl::GetShortData(IDataBaseContainer& container, QueryParameters const& parameters,
                                 Ambrel::ISQLReader& reader) const
 {
     reader.Exec(parameters);
-    RowReader rows(reader);
-    int const geoId = reader.IndexOf("GEO_ID", false);
+    ItemRowReader row(reader, "ID", false);
     int const place = reader.IndexOf("GEO_PLACE_NAME", false);
     int const country = reader.IndexOf("GEO_COUNTRY_NAME", false);
     while (reader.Next())
-        rows.AddRow(container, geoId < 0 ? 0 : reader.Value(geoId).toULongLong(),
-                    place < 0 ? QString() : reader.Text(place), country < 0 ? QString() : reader.Text(country));
+        AddRow(container, row, row.GeoId(), row.TextAt(place), row.TextAt(country));
 }
 
 void DataBaseImpl::GetShortData(IDataBaseContainer& container, QueryParameters const& parameters,
                                 QString const& statement) const
 {
+    StoreFrame::Read("DataBaseImpl: Get data", [&] {
+        auto reader = m_connection->Read(statement, true);
+        GetShortData(container, parameters, *reader);
+    });
+}
+
+void DataBaseImpl::GetShortDataWithPlaces(IDataBaseContainer& container, QueryParameters const& parameters,
+                                          QString const& statement) const
+{
     auto reader = m_connection->Read(statement, true);
-    GetShortData(container, parameters, *reader);
+    reader->Exec(parameters);
+    ItemRowReader row(*reader, "ID", true);
+    PlaceNameReader places(*m_connection, m_localeId);
+    int const geoId = reader->IndexOf("GEO_ID", true);
+    while (reader->Next()) {
+        QVariant const geo = reader->Value(geoId);
+        PlaceNameReader::Names const& names = places.Find(geo);
+        AddRow(container, row, geo.toULongLong(), names.place, names.country);
+    }
 }
 
 void DataBaseImpl::GetDataModels(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get data models", [&] {
+    StoreFrame::Read("DataBaseImpl: Get data models", [&] {
         TempTableGuard guard(*m_connection);
         QString const table = guard.CreateTableId(container.GetIdList());
         auto reader = m_connection->Read(DatabaseArtifact::TempSelectDataByIdList.arg(table), true);
@@ -412,44 +409,52 @@ void DataBaseImpl::GetDataModels(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetDataLocalized(IDataBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectSingleDataLocalized, true);
-    GetData(container,
-            {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}, {":id_locale", m_localeId}},
-            *reader);
+    StoreFrame::Read("DataBaseImpl: Get data localized", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectSingleDataLocalized, true);
+        GetData(container,
+                {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}, {":id_locale", m_localeId}},
+                *reader);
+    });
 }
 
 void DataBaseImpl::GetDataByPath(IDataBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectSingleDataByPath, true);
-    int const n = container.GetSizeData();
-    for (int i = 0; i < n; ++i) {
-        QString const path = PathText(container.GetDataPath(i));
-        GetShortData(container, {{":path", path}}, *reader);
-    }
+    StoreFrame::Read("DataBaseImpl: Get data by path", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectSingleDataByPath, true);
+        int const n = container.GetSizeData();
+        for (int i = 0; i < n; ++i) {
+            QString const path = PathText(container.GetDataPath(i));
+            GetShortData(container, {{":path", path}}, *reader);
+        }
+    });
 }
 
 void DataBaseImpl::GetParentData(IDataBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectParentID, true);
-    reader->Exec({{":id", container.GetId()}});
-    if (!reader->Next())
-        return;
-    QString const parent = reader->Value(reader->IndexOf("PARENT_ID", true)).toString();
-    GetData(container, parent, DatabaseArtifact::SelectSingleData);
+    StoreFrame::Read("DataBaseImpl: Get parent data", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectParentID, true);
+        reader->Exec({{":id", container.GetId()}});
+        if (!reader->Next())
+            return;
+        QString const parent = reader->Value(reader->IndexOf("PARENT_ID", true)).toString();
+        GetData(container, parent, DatabaseArtifact::SelectSingleData);
+    });
 }
 
 void DataBaseImpl::GetType(IDataBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectDataType, true);
-    reader->Exec({{":id", container.GetId()}});
-    int const type = reader->IndexOf("TYPE", true);
-    if (reader->Next())
-        AddTypeOnly(container, reader->Value(type).toInt());
+    StoreFrame::Read("DataBaseImpl: Get type", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectDataType, true);
+        reader->Exec({{":id", container.GetId()}});
+        int const type = reader->IndexOf("TYPE", true);
+        if (reader->Next())
+            AddTypeOnly(container, reader->Value(type).toInt());
+    });
 }
 
 void DataBaseImpl::GetDataAttribute(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get attributes", [&] {
+    StoreFrame::Read("DataBaseImpl: Get attributes", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectDataAttribute, true);
         reader->Exec({{":id_data", container.GetId()}, {":id_attr", container.GetDataAttribute()}});
         int const value = reader->IndexOf("VALUE", true);
@@ -460,7 +465,7 @@ void DataBaseImpl::GetDataAttribute(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetLastImportedNonAlbumedPhoto(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get non-albumed photo", [&] {
+    StoreFrame::Read("DataBaseImpl: Get non-albumed photo", [&] {
         // Import times are stored in UTC (the column default), so the bound time is given in UTC too.
         GetShortData(container,
                      {{":all_albums_id", SystemID::AllAlbums}, {":import_time", container.GetImportDate().toUTC()}},
@@ -470,10 +475,12 @@ void DataBaseImpl::GetLastImportedNonAlbumedPhoto(IDataBaseContainer& container)
 
 void DataBaseImpl::HasChildren(IDataBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectHasChildren, true);
-    reader->Exec({{":id_parent", container.GetId()}, {":is_deleted", ArchiveFlag(container)}});
-    if (reader->Next())
-        container.SetIntValue(reader->Value(0).toInt());
+    StoreFrame::Read("DataBaseImpl: Has children", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectHasChildren, true);
+        reader->Exec({{":id_parent", container.GetId()}, {":is_deleted", ArchiveFlag(container)}});
+        if (reader->Next())
+            container.SetIntValue(reader->Value(0).toInt());
+    });
 }
 
 // Runs a statement over a scratch table of ids with ":id" bound, in a transaction that commits
@@ -499,39 +506,47 @@ void DataBaseImpl::ReadIds(char const* label, QString const& statement, std::vec
 
 void DataBaseImpl::IsChildrenOf(IDataBaseContainer& container) const
 {
-    std::vector<QString> children;
-    ReadIds("DataBaseImpl: Is children of", DatabaseArtifact::TempSelectOnChildren, container.GetDataIds(), container.GetId(), children, false);
-    container.SetIdList(std::move(children));
+    StoreFrame::Read("DataBaseImpl: Is children of", [&] {
+        std::vector<QString> children;
+        ReadIds("DataBaseImpl: Is children of", DatabaseArtifact::TempSelectOnChildren, container.GetDataIds(), container.GetId(), children, false);
+        container.SetIdList(std::move(children));
+    });
 }
 
 void DataBaseImpl::GetChildData(IDataBaseContainer& container) const
 {
-    GetData(container, container.GetId(), DatabaseArtifact::SelectChildrenSimple);
+    StoreFrame::Read("DataBaseImpl: Get child data", [&] {
+        GetData(container, container.GetId(), DatabaseArtifact::SelectChildrenSimple);
+    });
 }
 
 void DataBaseImpl::GetChildrenByNames(IDataBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectChildrenByNameAndType, true);
-    QString const parent = container.GetId();
-    int const type = static_cast<int>(container.GetType());
-    int const n = container.GetSizeData();
-    for (int i = 0; i < n; ++i) {
-        QString const name = container.GetDataName(i);
-        GetData(container, {{":id", parent}, {":name", name}, {":type", type}}, *reader);
-    }
+    StoreFrame::Read("DataBaseImpl: Get children by names", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectChildrenByNameAndType, true);
+        QString const parent = container.GetId();
+        int const type = static_cast<int>(container.GetType());
+        int const n = container.GetSizeData();
+        for (int i = 0; i < n; ++i) {
+            QString const name = container.GetDataName(i);
+            GetData(container, {{":id", parent}, {":name", name}, {":type", type}}, *reader);
+        }
+    });
 }
 
 void DataBaseImpl::GetChildrenLocalized(IDataBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectChildrenLocalized, true);
-    GetData(container,
-            {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}, {":id_locale", m_localeId}},
-            *reader);
+    StoreFrame::Read("DataBaseImpl: Get children localized", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectChildrenLocalized, true);
+        GetData(container,
+                {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}, {":id_locale", m_localeId}},
+                *reader);
+    });
 }
 
 void DataBaseImpl::GetChildDataPaths(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get child data paths", [&] {
+    StoreFrame::Read("DataBaseImpl: Get child data paths", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectChildrenPaths, true);
         reader->Exec({{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}});
         int const id = reader->IndexOf("ID", true);
@@ -544,7 +559,7 @@ void DataBaseImpl::GetChildDataPaths(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetChildDataAttributes(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get children attributes", [&] {
+    StoreFrame::Read("DataBaseImpl: Get children attributes", [&] {
         DataAttributeId const attribute = container.GetDataAttribute();
         auto reader = m_connection->Read(DatabaseArtifact::SelectChildDataAttribute, true);
         reader->Exec(
@@ -558,19 +573,15 @@ void DataBaseImpl::GetChildDataAttributes(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetChildDataWithGeo(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get children with geo", [&] {
-        GetShortData(container,
-                     {{":id", container.GetId()},
-                      {":id_locale_place", m_localeId},
-                      {":id_locale_country", m_localeId},
-                      {":is_deleted", ArchiveFlag(container)}},
-                     DatabaseArtifact::SelectChildrenWithGeo);
+    StoreFrame::Read("DataBaseImpl: Get children with geo", [&] {
+        GetShortDataWithPlaces(container, {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}},
+                               ChildrenWithGeoId());
     });
 }
 
 void DataBaseImpl::GetChildrenTyped(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get children typed", [&] {
+    StoreFrame::Read("DataBaseImpl: Get children typed", [&] {
         GetShortData(container,
                      {{":id", container.GetId()},
                       {":is_deleted", ArchiveFlag(container)},
@@ -581,11 +592,8 @@ void DataBaseImpl::GetChildrenTyped(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetChildDataWithGeoUnordered(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get unordered children with geo", [&] {
-        QueryParameters parameters = UnorderedParameters();
-        parameters.emplace_back(":id_locale_place", m_localeId);
-        parameters.emplace_back(":id_locale_country", m_localeId);
-        GetShortData(container, parameters, UnorderedWithGeo());
+    StoreFrame::Read("DataBaseImpl: Get unordered children with geo", [&] {
+        GetShortDataWithPlaces(container, UnorderedParameters(), UnorderedWithGeoId());
     });
 }
 
@@ -604,18 +612,28 @@ void ReadCount(Ambrel::IDataBaseConnection const& connection, QString const& sta
 
 void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
 {
-    ReadCount(*m_connection, DatabaseArtifact::SelectChildrenCount, {{":id", container.GetId()}}, container);
+    StoreFrame::Read("DataBaseImpl: Get children count", [&] {
+        ReadCount(*m_connection, DatabaseArtifact::SelectChildrenCount, {{":id", container.GetId()}}, container);
+    });
 }
 
 void DataBaseImpl::GetUnorderedCount(IDataBaseContainer& container) const
 {
-    ReadCount(*m_connection, UnorderedCount(), UnorderedParameters(), container);
+    StoreFrame::Read("DataBaseImpl: Get unordered count", [&] {
+        ReadCount(*m_connection, UnorderedCount(), UnorderedParameters(), container);
+    });
 }
 
 void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
 {
-    ReadCount(*m_connection, DatabaseArtifact::SelectArchiveCount, {}, container);
+    StoreFrame::Read("DataBaseImpl: Get archive count", [&] {
+        ReadCount(*m_connection, DatabaseArtifact::SelectArchiveCount, {}, container);
+    });
 }
+
+QString DataBaseImpl::UnorderedCountStatement() { return UnorderedCount(); }
+
+QueryParameters DataBaseImpl::UnorderedParameters() { return Brisken::UnorderedParameters(); }
 
 void DataBaseImpl::DeleteData(IDataBaseContainer& container) const
 {
@@ -634,7 +652,7 @@ void DataBaseImpl::RestoreData(IDataBaseContainer& container) const
 
 void DataBaseImpl::SetDeletedStatus(IDataBaseContainer& container, DeletedStatus status) const
 {
-    RunWrite(*this, "DataBaseImpl: Set deleted status", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Set deleted status", [&](ISQLTransaction& transaction) {
         TempTableGuard guard(*m_connection);
         QString const table = guard.CreateTableId(container.GetDataIds());
         // The schema's trigger gives every item that enters the archive a new archive time; a stale
@@ -667,7 +685,7 @@ void InsertAttributes(IDataBaseContainer const& container, ISQLTransaction& tran
 
 void DataBaseImpl::UpdateData(IDataBaseContainer& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Update data", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Update data", [&](ISQLTransaction& transaction) {
         auto writer = transaction.Write(DatabaseArtifact::UpdateData);
         for (int i = 0; i < container.GetSizeData(); ++i)
             writer->Exec({{":id", container.GetDataId(i)},
@@ -682,7 +700,7 @@ void DataBaseImpl::UpdateData(IDataBaseContainer& container) const
 
 void DataBaseImpl::UpdateDataAttributes(IDataBaseContainer& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Update data attributes", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Update data attributes", [&](ISQLTransaction& transaction) {
         if (container.GetIntValue() == 0) {
             InsertAttributes(container, transaction, DatabaseArtifact::UpdateDataAttribute);
             return;
@@ -701,7 +719,7 @@ void DataBaseImpl::UpdateDataAttributes(IDataBaseContainer& container) const
 
 void DataBaseImpl::RemoveChildren(IDataBaseContainer& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Remove children", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Remove children", [&](ISQLTransaction& transaction) {
         TempTableGuard guard(*m_connection);
         QString const table = guard.CreateTableId(container.GetDataIds());
         QString const parent = container.GetId();
@@ -721,7 +739,7 @@ void DataBaseImpl::RemoveChildren(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetChildPermutation(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get Permutation", [&] {
+    StoreFrame::Read("DataBaseImpl: Get Permutation", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectChildPermutation, true);
         reader->Exec({{":id", container.GetId()}});
         int const id = reader->IndexOf("ID", true);
@@ -735,7 +753,7 @@ void DataBaseImpl::GetChildPermutation(IDataBaseContainer& container) const
 
 void DataBaseImpl::UpdateChildPermutation(IDataBaseContainer& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Update permutation", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Update permutation", [&](ISQLTransaction& transaction) {
         auto writer = transaction.Write(DatabaseArtifact::UpdateChildPermutation);
         for (auto const& [child, number] : container.GetPermutation())
             writer->Exec({{":id", container.GetId()}, {":child", child}, {":num", number}});
@@ -744,7 +762,7 @@ void DataBaseImpl::UpdateChildPermutation(IDataBaseContainer& container) const
 
 void DataBaseImpl::CopyParents(IDataBaseContainer& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Copy parents", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Copy parents", [&](ISQLTransaction& transaction) {
         auto writer = transaction.Write(DatabaseArtifact::InsertParentsCopy);
         for (int i = 0; i < container.GetSizeData(); ++i)
             writer->Exec({{":id_src", container.GetId()}, {":id_dst", container.GetDataId(i)}});
@@ -753,7 +771,7 @@ void DataBaseImpl::CopyParents(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetNameUnlocalized(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get unlocalized name", [&] {
+    StoreFrame::Read("DataBaseImpl: Get unlocalized name", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectNameUnlocalized, true);
         reader->Exec({{":id_locale", m_localeId}, {":value", container.GetStringValue()}});
         int const name = reader->IndexOf("NAME", true);
@@ -763,7 +781,7 @@ void DataBaseImpl::GetNameUnlocalized(IDataBaseContainer& container) const
 
 void DataBaseImpl::UpdateDataName(IDataBaseContainer const& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Update name", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Update name", [&](ISQLTransaction& transaction) {
         auto writer = transaction.Write(DatabaseArtifact::UpdateDataName);
         for (int i = 0; i < container.GetSizeData(); ++i)
             writer->Exec({{":id", container.GetDataId(i)}, {":name", container.GetDataName(i)}});
@@ -776,7 +794,7 @@ void DataBaseImpl::EraseGPSInfo(IDataBaseContainer const& container) const
     // differs only in letter case is another photo and keeps its place.
     QString const statement = QString("UPDATE data SET geo_id = NULL WHERE path_lower = %1")
                                   .arg(DatabaseArtifact::PlatformPathLower(":path"));
-    RunWrite(*this, "DataBaseImpl: Erase GPS info", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Erase GPS info", [&](ISQLTransaction& transaction) {
         auto writer = transaction.Write(statement);
         for (int i = 0; i < container.GetSizeData(); ++i)
             writer->Exec({{":path", PathText(container.GetDataPath(i))}});
@@ -785,21 +803,25 @@ void DataBaseImpl::EraseGPSInfo(IDataBaseContainer const& container) const
 
 void DataBaseImpl::CheckTagged(IDataBaseContainer& container) const
 {
-    std::vector<QString> rows;
-    ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnCheckDataTagged, container.GetDataIds(), SystemID::Tags, rows, true);
-    container.SetIntValue(rows.empty() ? 0 : 1);
+    StoreFrame::Read("DataBaseImpl: Check tagged", [&] {
+        std::vector<QString> rows;
+        ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnCheckDataTagged, container.GetDataIds(), SystemID::Tags, rows, true);
+        container.SetIntValue(rows.empty() ? 0 : 1);
+    });
 }
 
 void DataBaseImpl::GetTags(IDataBaseContainer& container) const
 {
-    std::vector<QString> tags;
-    ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnTagsGet, container.GetDataIds(), SystemID::Tags, tags, false);
-    container.SetTags(tags);
+    StoreFrame::Read("DataBaseImpl: Get tags", [&] {
+        std::vector<QString> tags;
+        ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnTagsGet, container.GetDataIds(), SystemID::Tags, tags, false);
+        container.SetTags(tags);
+    });
 }
 
 void DataBaseImpl::AddTags(IDataBaseContainer& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Add tags", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Add tags", [&](ISQLTransaction& transaction) {
         TempTableGuard guard(*m_connection);
         QString const items = guard.CreateTableId(container.GetDataIds());
         QString const tags = guard.CreateTableId(container.GetTags());
@@ -831,7 +853,7 @@ void DataBaseImpl::AddTags(IDataBaseContainer& container) const
 
 void DataBaseImpl::RemoveTagsFromData(IDataBaseContainer& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Remove tags", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Remove tags", [&](ISQLTransaction& transaction) {
         TempTableGuard guard(*m_connection);
         QString const items = guard.CreateTableId(container.GetDataIds());
         QString const tags = guard.CreateTableId(container.GetTags());
@@ -854,7 +876,7 @@ void DataBaseImpl::RemoveTagsFromData(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetProcessQueue(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get process queue", [&] {
+    StoreFrame::Read("DataBaseImpl: Get process queue", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectProcessQueue, true);
         reader->Exec({{":lim", container.GetIntValue()}});
         int const id = reader->IndexOf("ID", true);
@@ -868,7 +890,7 @@ void DataBaseImpl::GetProcessQueue(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetProcessed(IDataBaseContainer& container) const
 {
-    RunRead("DataBaseImpl: Get process queue", [&] {
+    StoreFrame::Read("DataBaseImpl: Get process queue", [&] {
         TempTableGuard guard(*m_connection);
         QString const table = guard.CreateTableId(container.GetIdList());
         auto reader = m_connection->Read(DatabaseArtifact::SelectProcessed.arg(table), true);
@@ -887,7 +909,7 @@ void DataBaseImpl::GetProcessed(IDataBaseContainer& container) const
 
 void DataBaseImpl::EnqueueProcess(IDataBaseContainer const& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Enqueue process", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Enqueue process", [&](ISQLTransaction& transaction) {
         auto writer = transaction.Write(DatabaseArtifact::InsertToProcessQueue);
         for (std::size_t i = 0; i < container.GetProcessQueueSize(); ++i)
             writer->Exec({{":id", container.GetProcessQueueId(i)},
@@ -897,7 +919,7 @@ void DataBaseImpl::EnqueueProcess(IDataBaseContainer const& container) const
 
 void DataBaseImpl::SetQueueProcessed(IDataBaseContainer const& container) const
 {
-    RunWrite(*this, "DataBaseImpl: Set queue processed", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Set queue processed", [&](ISQLTransaction& transaction) {
         TempTableGuard guard(*m_connection);
         QString const done = guard.CreateTable("id varchar(36), file_size bigint, file_time bigint, value bigint");
         QString const gone = guard.CreateTable("id varchar(36)");
@@ -942,11 +964,13 @@ void DataBaseImpl::SetQueueProcessed(IDataBaseContainer const& container) const
 
 void DataBaseImpl::GetConstant(IDataBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectConstant, true);
-    reader->Exec({{":id", container.GetId()}});
-    int const value = reader->IndexOf("VAL", true);
-    if (reader->Next())
-        container.SetStringValue(reader->Value(value).toString());
+    StoreFrame::Read("DataBaseImpl: Get constant", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectConstant, true);
+        reader->Exec({{":id", container.GetId()}});
+        int const value = reader->IndexOf("VAL", true);
+        if (reader->Next())
+            container.SetStringValue(reader->Value(value).toString());
+    });
 }
 
 void DataBaseImpl::SetConstant(IDataBaseContainer& container) const
@@ -969,7 +993,7 @@ void LogChanges(Ambrel::IDataBaseConnection const& connection, QString const& st
 
 void DataBaseImpl::CleanupOnExit() const
 {
-    RunWrite(*this, "DataBaseImpl: Exit cleanup", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Exit cleanup", [&](ISQLTransaction& transaction) {
         for (auto const& [name, statement] : DatabaseArtifact::GetCleanupOnExitQuery()) {
             transaction.Write(statement)->Exec({});
             LogChanges(*m_connection, DatabaseArtifact::SelectChanges, name);
@@ -980,7 +1004,7 @@ void DataBaseImpl::CleanupOnExit() const
 
 void DataBaseImpl::CleanupOnStart() const
 {
-    RunWrite(*this, "DataBaseImpl: Start cleanup", [&](ISQLTransaction& transaction) {
+    StoreFrame::Write(*this, "DataBaseImpl: Start cleanup", [&](ISQLTransaction& transaction) {
         for (auto const& step : DatabaseArtifact::GetCleanupOnStartQuery())
             transaction.Write(step.second)->Exec({});
     });

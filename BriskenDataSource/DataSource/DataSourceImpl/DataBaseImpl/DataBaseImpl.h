@@ -36,6 +36,9 @@ public:
                       Ambrel::ISQLReader& reader) const;
     void GetShortData(IDataBaseContainer& container, Ambrel::QueryParameters const& parameters,
                       QString const& statement) const;
+    // The same for a statement that gives the geo id but no place names: these are read once per place.
+    void GetShortDataWithPlaces(IDataBaseContainer& container, Ambrel::QueryParameters const& parameters,
+                                QString const& statement) const;
     void GetDataModels(IDataBaseContainer& container) const;
     void GetDataLocalized(IDataBaseContainer& container) const;
     void GetDataByPath(IDataBaseContainer& container) const;
@@ -58,6 +61,10 @@ public:
     void GetChildrenCount(IDataBaseContainer& container) const;
     void GetUnorderedCount(IDataBaseContainer& container) const;
     void GetArchiveCount(IDataBaseContainer& container) const;
+    // The statement of the unordered count and its parameters, so that its engine time can be
+    // measured apart from the store.
+    static QString UnorderedCountStatement();
+    static Ambrel::QueryParameters UnorderedParameters();
 
     // Deletion states.
     void DeleteData(IDataBaseContainer& container) const;
@@ -104,6 +111,7 @@ private:
     PathCheck CheckPaths(IDataBaseContainer const& container, std::vector<bool> const& skipped,
                          Ambrel::ISQLTransaction& transaction, bool purgeTombstones) const;
     PathCheck CheckPathsBeforeAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped) const;
+    bool ConfirmAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped, char const* label) const;
     void ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids, QString const& parentId,
                  std::vector<QString>& result, bool firstRowOnly) const;
 

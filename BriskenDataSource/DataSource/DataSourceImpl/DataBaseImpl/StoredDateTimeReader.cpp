@@ -119,12 +119,15 @@ template <class Convert, class Fallback>
 QDateTime StoredDateTimeReader::FromReader(Ambrel::ISQLReader const& reader, int column, Column& state,
                                            Convert convert, Fallback fallback)
 {
-    QDate date;
-    QTime time;
-    if (!reader.Utf8(column, state.text) || !Parse(state.text, date, time))
+    if (!reader.Utf8(column, state.text))
         return fallback(reader.Value(column));
+    // Only a text that parsed is kept as the last one.
     if (state.hasLast && state.text == state.lastText)
         return state.last;
+    QDate date;
+    QTime time;
+    if (!Parse(state.text, date, time))
+        return fallback(reader.Value(column));
     state.last = convert(date, time);
     state.lastText = state.text;
     state.hasLast = true;

@@ -1,7 +1,7 @@
 #include "BriskenDataSource/DataSource/FaceSourceImpl/FaceBaseImpl/FaceBaseImpl.h"
 
 #include "BriskenDataSource/DataSource/FaceTables.h"
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "BriskenInt/SystemID.h"
@@ -12,12 +12,22 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-namespace Frame = FeatureStoreFrame;
+namespace Frame = StoreFrame;
 
 constexpr int PERSON_TYPE = 7;
 constexpr int PERSONS_FOLDER_TYPE = 8;
 constexpr int DESCRIPTOR_SIZE = 128;
 
+// A catalogue whose migration stopped before the face tables has no faces: its reads give nothing,
+// which is no failure. The check runs inside the read, so a broken catalogue still fails as a read.
+template <class Body>
+void ReadFaces(Ambrel::IDataBaseConnection const& connection, char const* label, Body&& body)
+{
+    Frame::Read(label, [&] {
+        if (FaceTables::Exist(connection))
+            body();
+    });
+}
 
 // The person number in front of the Persons GUID; 0 for text that is no number.
 int GetPersonId(IFaceBaseContainer const& container)
@@ -84,9 +94,7 @@ void FaceBaseImpl::GetChildData(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetAllPersons(IFaceBaseContainer& container) const
 {
-    if (!FaceTables::Exist(*m_connection))
-        return;
-    Frame::Read("FaceBaseImpl: Get all persons", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get all persons", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectAllPersons, true);
         reader->Exec({});
         AddPersonRows(*reader, container);
@@ -95,9 +103,7 @@ void FaceBaseImpl::GetAllPersons(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetDataByPerson(IFaceBaseContainer& container) const
 {
-    if (!FaceTables::Exist(*m_connection))
-        return;
-    Frame::Read("FaceBaseImpl: Get data", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get data", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectDataByPerson, true);
         reader->Exec({{":id_person", GetPersonId(container)}, {":id_locale", m_localeId}});
         Frame::AddItemRows(*reader, container, "PLACE_NAME", "COUNTRY_NAME");
@@ -106,9 +112,7 @@ void FaceBaseImpl::GetDataByPerson(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetChildrenCount(IFaceBaseContainer& container) const
 {
-    if (!FaceTables::Exist(*m_connection))
-        return;
-    Frame::Read("FaceBaseImpl: Get children count", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get children count", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectPersonChildrenCount, true);
         reader->Exec({{":id_person", GetPersonId(container)}});
         if (reader->Next())
@@ -128,9 +132,7 @@ void FaceBaseImpl::GetData(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetPerson(IFaceBaseContainer& container) const
 {
-    if (!FaceTables::Exist(*m_connection))
-        return;
-    Frame::Read("FaceBaseImpl: Get person", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get person", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectPerson, true);
         reader->Exec({{":id_person", GetPersonId(container)}});
         AddPersonRows(*reader, container);
@@ -185,10 +187,8 @@ void FaceBaseImpl::UpdatePersonName(IFaceBaseContainer& container)
 
 void FaceBaseImpl::GetAllFaces(IFaceBaseContainer& container) const
 {
-    if (!FaceTables::Exist(*m_connection))
-        return;
     std::map<int, FaceDataModel> faces;
-    Frame::Read("FaceBaseImpl: Select all faces", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Select all faces", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectAllFaces, true);
         reader->Exec({});
         int const dataId = reader->IndexOf("DATA_ID", true);
@@ -224,9 +224,7 @@ void FaceBaseImpl::GetAllFaces(IFaceBaseContainer& container) const
 
 void FaceBaseImpl::GetPreviewFaceData(IFaceBaseContainer& container) const
 {
-    if (!FaceTables::Exist(*m_connection))
-        return;
-    Frame::Read("FaceBaseImpl: Get preview face data", [&] {
+    ReadFaces(*m_connection, "FaceBaseImpl: Get preview face data", [&] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectPreviewFaceData, true);
         reader->Exec({{":id_person", GetPersonId(container)}});
         int const dataId = reader->IndexOf("DATA_ID", true);

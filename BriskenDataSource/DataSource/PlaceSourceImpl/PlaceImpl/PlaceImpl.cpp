@@ -1,6 +1,6 @@
 #include "BriskenDataSource/DataSource/PlaceSourceImpl/PlaceImpl/PlaceImpl.h"
 
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "BriskenInt/SystemID.h"
@@ -9,7 +9,7 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-namespace Frame = FeatureStoreFrame;
+namespace Frame = StoreFrame;
 
 constexpr int PLACE_TYPE = 3;
 constexpr int PLACES_FOLDER_TYPE = 4;

@@ -1,7 +1,7 @@
 #include "BriskenDataSource/DataSource/PreviewSourceImpl/PreviewImpl/PreviewImpl.h"
 
 #include "BriskenDataSource/DataSource/FaceTables.h"
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include <QByteArray>
@@ -10,7 +10,7 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-namespace Frame = FeatureStoreFrame;
+namespace Frame = StoreFrame;
 
 QByteArray Bytes(std::vector<unsigned char> const& blob)
 {
@@ -88,9 +88,10 @@ void PreviewImpl::AddFacePreviewCache(IPreviewBaseContainer& container)
 
 void PreviewImpl::GetFacePreviewCache(IPreviewBaseContainer& container) const
 {
-    if (!FaceTables::Exist(*m_connection))
-        return;
     Frame::Read("PreviewImpl: Get face preview cache", [&] {
+        // A catalogue without the face tables keeps no face thumbnails: nothing to give, no failure.
+        if (!FaceTables::Exist(*m_connection))
+            return;
         auto reader = m_connection->Read(DatabaseArtifact::SelectFacePreviewCache, true);
         int preview = -1;
         for (int i = 0; i < container.GetSizeFaceIds(); ++i) {
@@ -108,14 +109,16 @@ void PreviewImpl::DeleteFacePreviewCache(IPreviewBaseContainer&) {}
 
 void PreviewImpl::GetAlbumPreviewData(IPreviewBaseContainer& container) const
 {
-    auto reader = m_connection->Read(DatabaseArtifact::SelectPreviewData, true);
-    reader->Exec({{":id_parent", container.GetId()}});
-    int const id = reader->IndexOf("ID_DATA", true);
-    int const path = reader->IndexOf("PATH", true);
-    while (reader->Next())
-        container.AddData(reader->Value(id).toString(), QString(), 0,
-                          ioPath(reader->Value(path).toString().toStdString()), QDateTime(), 0, QDateTime(), 0,
-                          QString(), QString());
+    Frame::Read("PreviewImpl: Get album preview data", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectPreviewData, true);
+        reader->Exec({{":id_parent", container.GetId()}});
+        int const id = reader->IndexOf("ID_DATA", true);
+        int const path = reader->IndexOf("PATH", true);
+        while (reader->Next())
+            container.AddData(reader->Value(id).toString(), QString(), 0,
+                              Frame::PathFrom(reader->Value(path)), QDateTime(), 0, QDateTime(), 0,
+                              QString(), QString());
+    });
 }
 
 void PreviewImpl::RemoveCollagePreviewIds(IPreviewBaseContainer& container)

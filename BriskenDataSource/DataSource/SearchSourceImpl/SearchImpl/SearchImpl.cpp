@@ -1,6 +1,6 @@
 #include "BriskenDataSource/DataSource/SearchSourceImpl/SearchImpl/SearchImpl.h"
 
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "BriskenInt/SystemID.h"
@@ -10,7 +10,7 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-namespace Frame = FeatureStoreFrame;
+namespace Frame = StoreFrame;
 
 constexpr int PHOTO_TYPE = 0;
 constexpr int ALBUM_TYPE = 2;

@@ -1,6 +1,6 @@
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataImpl/SimilarDataImpl.h"
 
-#include "BriskenDataSource/DataSource/FeatureStoreFrame.h"
+#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifactSimilarPhoto.h"
 #include "BriskenDataSource/DatabaseArtifact/TempTableGuard.h"
@@ -13,7 +13,7 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-namespace Frame = FeatureStoreFrame;
+namespace Frame = StoreFrame;
 
 constexpr int QUALITY_MARK = 34;
 
@@ -64,7 +64,7 @@ SimilarDataImpl::~SimilarDataImpl() = default;
 
 void SimilarDataImpl::GetAllClusters(ISimilarDataContainer& container) const
 {
-    Frame::ReadOrThrow("SimilarDataImpl: Select all clusters", [&] {
+    Frame::Read("SimilarDataImpl: Select all clusters", [&] {
         auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectAllClusters, true);
         reader->Exec({});
         int const id = reader->IndexOf("ID", true);
@@ -138,7 +138,7 @@ void SimilarDataImpl::UpdateCluster(ISimilarDataContainer const& container)
 
 void SimilarDataImpl::GetSimilarPhotoId(ISimilarDataContainer& container) const
 {
-    Frame::ReadOrThrow("SimilarDataImpl: Select links", [&] {
+    Frame::Read("SimilarDataImpl: Select links", [&] {
         std::vector<std::pair<QString, std::int64_t>> links;
         auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectSimilarPhotoId, true);
         reader->Exec({});
@@ -152,7 +152,7 @@ void SimilarDataImpl::GetSimilarPhotoId(ISimilarDataContainer& container) const
 
 void SimilarDataImpl::GetChildData(ISimilarDataContainer& container) const
 {
-    Frame::ReadOrThrow("SimilarDataImpl: Select all photo data", [&] {
+    Frame::Read("SimilarDataImpl: Select all photo data", [&] {
         auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectSimilarPhoto, true);
         reader->Exec({{":id_locale_place", m_localeId}, {":id_locale_country", m_localeId}});
         Frame::AddItemRows(*reader, container, "GEO_PLACE_NAME", "GEO_COUNTRY_NAME");
