@@ -16,6 +16,9 @@ bool RegisterOnce()
     qRegisterMetaType<DataModel>("Kelvor::Brisken::DataModel");
     qRegisterMetaType<DataModels>("Kelvor::Brisken::DataModels");
     qRegisterMetaType<LaunchMode>("Kelvor::Brisken::LaunchMode");
+    // The signals' own spellings, for queued deliveries and signal spies.
+    qRegisterMetaType<LaunchMode>("LaunchMode");
+    qRegisterMetaType<DataModel>("DataModel");
     qRegisterMetaType<GroupedDataModels>("std::vector<std::vector<Kelvor::Brisken::DataModel>>");
     qRegisterMetaType<std::vector<QString>>("std::vector<QString>");
     qRegisterMetaType<std::vector<bool>>("std::vector<bool>");
