@@ -183,6 +183,85 @@ INSTANTIATE_TEST_SUITE_P(
         GroupingCase{ALL, 11, 0, {true, {{"canon", {"B2"}}, {"Canon", {"c", "b10"}}, {NO_CAMERA, {"a1"}}}}},
         GroupingCase{ALL, 11, 1, {true, {{NO_CAMERA, {"a1"}}, {"Canon", {"c", "b10"}}, {"canon", {"B2"}}}}}));
 
+TEST_F(ModelPreviewTest, ArchivedPhotosWithoutATimeCountAsMovedNow)
+{
+    catalogue.source->DeleteData({b10.id, B2.id, c.id});
+    catalogue.SetAttribute(b10.id, 3, "2021-06-01 10:00:00");
+    catalogue.SetAttribute(B2.id, 3, "2021-06-02 10:00:00");
+    auto latestFirst = Make(SystemID::ArchivePhotos, Sort(4, 0), 4);
+    EXPECT_EQ(ReadGrid(*latestFirst), (GridView{false, {{"", {"c", "B2", "b10"}}}}));
+    auto earliestFirst = Make(SystemID::ArchivePhotos, Sort(4, 1), 4);
+    EXPECT_EQ(ReadGrid(*earliestFirst), (GridView{false, {{"", {"b10", "B2", "c"}}}}));
+    auto photos = Make(ALL, Sort(4, 0), 4);
+    EXPECT_EQ(ReadGrid(*photos), (GridView{false, {{"", {"a1"}}}}));
+}
+
+TEST_F(ModelPreviewTest, SimilarPhotosGroupByClusterWithUnmarkedPhotosLast)
+{
+    catalogue.source->AddNewCluster(Cluster({0.5f}, 2), {b10.id, B2.id});
+    catalogue.source->AddNewCluster(Cluster({0.9f}, 2), {a1.id, c.id});
+    catalogue.SetAttribute(b10.id, 6, "0.7");
+    catalogue.SetAttribute(B2.id, 6, "0.2");
+    catalogue.SetAttribute(a1.id, 6, "0.5");
+    QString const title = "Similar photo";
+    auto higherFirst = Make(SystemID::SimilarPhotos, Sort(12, 0), 4);
+    EXPECT_EQ(ReadGrid(*higherFirst), (GridView{true, {{title, {"a1", "c"}}, {title, {"B2", "b10"}}}}));
+    auto lowerFirst = Make(SystemID::SimilarPhotos, Sort(12, 1), 4);
+    EXPECT_EQ(ReadGrid(*lowerFirst), (GridView{true, {{title, {"B2", "b10"}}, {title, {"a1", "c"}}}}));
+}
+
+TEST_F(ModelPreviewTest, UpdatedRecordsRepaintTheirRowsAndResortWhenTheirKeyChanged)
+{
+    auto byDate = Make(ALL, Sort(2, 0), 1);
+    auto byName = Make(ALL, Sort(8, 0), 1);
+    DataModel moved = c;
+    moved.date_time = At(3, 20);
+    moved.name = "c";
+    QSignalSpy dateChanged(byDate.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy dateReset(byDate.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy nameChanged(byName.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy nameReset(byName.get(), &QAbstractItemModel::modelReset);
+    DataModel stranger = moved;
+    stranger.id = "not-shown";
+
+    ASSERT_TRUE(byDate->setData({}, QVariant::fromValue(DataModels{moved, stranger}), RoleUpdateData));
+    ASSERT_TRUE(byName->setData({}, QVariant::fromValue(DataModels{moved, stranger}), RoleUpdateData));
+
+    EXPECT_EQ(dateReset.count(), 1);
+    EXPECT_EQ(ReadGrid(*byDate).groups[0].second, (std::vector<QString>{"c", "B2", "b10"}));
+    EXPECT_EQ(nameReset.count(), 0);
+    ASSERT_EQ(nameChanged.count(), 1);
+    EXPECT_EQ(nameChanged.at(0).at(0).toModelIndex().row(), 3);
+    EXPECT_EQ(dateChanged.count(), 1);
+}
+
+TEST_F(ModelPreviewTest, ARepaintRequestReportsRunsOfRows)
+{
+    auto model = Make(ALL, Sort(8, 0), 1); // rows: a1, B2, b10, c
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(std::vector<QString>{a1.id, B2.id, c.id}), RoleUpdateView));
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 1);
+    EXPECT_EQ(changed.at(1).at(0).toModelIndex().row(), 3);
+    EXPECT_EQ(changed.at(1).at(1).toModelIndex().row(), 3);
+}
+
+TEST_F(ModelPreviewTest, RowsWithMissingFilesAreListedOnceAndTheirRecordsLeftOutOfTheExistingData)
+{
+    auto model = Make(ALL, Sort(8, 0), 2); // rows: {a1, B2}, {b10, c}
+    ASSERT_TRUE(QFile::remove(b10.path.toQString()));
+    ASSERT_TRUE(QFile::remove(c.path.toQString()));
+    auto const lost = model->data(model->index(0), RoleLostData).value<LostRowList>();
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].first, 1);
+    EXPECT_EQ(model->data({}, RoleAllData).value<DataModels>().size(), 2u);
+    EXPECT_EQ(model->data({}, RoleAllDataWithLost).value<DataModels>().size(), 4u);
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(SelectByIdsRequest({b10.id, a1.id}, true)), RoleSelectBatch));
+    EXPECT_EQ(model->data({}, RoleSelectedExistingData).value<DataModels>().size(), 1u);
+    EXPECT_EQ(Selected(*model), 2);
+}
+
 TEST_F(ModelPreviewTest, HeadersCarryTheirRowOrdinalAndPlaceMark)
 {
     auto model = Make(ALL, Sort(2, 0), 1);
