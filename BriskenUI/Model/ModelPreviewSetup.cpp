@@ -193,9 +193,12 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
     case SortCommand::SortDateCreated:
     case SortCommand::SortFirstName: {
         bool const byName = sortType == SortCommand::SortFirstName;
-        if (byName)
-            for (auto& e : entries)
+        for (auto& e : entries) {
+            if (byName)
                 e.lowerName = e.record->name.toLower();
+            else
+                e.FillTaken();
+        }
         InnerComparer inner;
         if (byName)
             inner = direction0 ? InnerComparer(&NewFirstNameLess<std::less<void>>)

@@ -14,6 +14,10 @@ SortEntry::SortEntry(DataModel* record) : record(record)
 {
     QTime const time = record->date_time.time();
     msecsOfDay = time.isValid() ? time.msecsSinceStartOfDay() : -1;
+}
+
+void SortEntry::FillTaken()
+{
     taken = record->date_time.isValid() ? record->date_time.toMSecsSinceEpoch()
                                         : std::numeric_limits<std::int64_t>::min();
 }

@@ -17,6 +17,8 @@ namespace Kelvor::Brisken {
 // record and run, so that no comparison converts times or splits names again.
 struct SortEntry {
     explicit SortEntry(DataModel* record);
+    // Only the album order by date needs the absolute time, which costs a zone conversion.
+    void FillTaken();
 
     DataModel* record;
     int msecsOfDay = -1;          // time of day taken; -1 when not valid

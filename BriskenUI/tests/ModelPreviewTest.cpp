@@ -149,7 +149,7 @@ TEST_P(ModelPreviewGroupingTest, GroupsAndTitlesFollowTheSortTypeAndDirection)
     // the new-album marks are read by the next reload only.
     auto other = Make(param.modelId, Sort(0, 0));
     ASSERT_TRUE(other->setData({}, QVariant::fromValue(Sort(param.sortType, param.direction)), RoleSortCommand));
-    if (param.sortType == SortCommand::SortFirstName) {
+    if (param.sortType == SortCommand::SortFirstName || param.sortType == SortCommand::SortDateCreated) {
         EXPECT_FALSE(ReadGrid(*other).headers);
         ASSERT_TRUE(other->setData({}, false, RoleRefresh));
     }
@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {true, {{SATURDAY, {"a1"}}, {MONDAY, {"b10"}}, {MONDAY, {"B2"}}, {SATURDAY, {"c"}}}}},
         GroupingCase{ALL, 5, 1,
                      {true, {{SATURDAY, {"c"}}, {MONDAY, {"B2"}}, {MONDAY, {"b10"}}, {SATURDAY, {"a1"}}}}},
+        GroupingCase{ALBUMS, 6, 0, {true, {{"New albums", {"Trip"}}, {"All albums", {"alpha", "Beta"}}}}},
+        GroupingCase{ALBUMS, 6, 1, {true, {{"New albums", {"Trip"}}, {"All albums", {"alpha", "Beta"}}}}},
         GroupingCase{ALBUMS, 7, 0, {true, {{"New albums", {"Trip"}}, {"All albums", {"alpha", "Beta"}}}}},
         GroupingCase{ALBUMS, 7, 1, {true, {{"New albums", {"Trip"}}, {"All albums", {"Beta", "alpha"}}}}},
         GroupingCase{ALL, 8, 0, {false, {{"", {"a1", "B2", "b10", "c"}}}}},

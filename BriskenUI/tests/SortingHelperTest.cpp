@@ -78,8 +78,10 @@ TEST(SortingHelperTest, NameOrdersOfAlbumsAndPhotos)
     QDateTime const day(QDate(2021, 1, 1), QTime(0, 0));
     std::vector<DataModel> const dated = {Record("b", day), Record("B", day), Record("old", day.addDays(-1)),
                                           Record("a", day)};
-    EXPECT_EQ(Ordered(dated, &NewFirstDateLess<std::greater<void>>), (std::vector<QString>{"a", "B", "b", "old"}));
-    EXPECT_EQ(Ordered(dated, &NewFirstDateLess<std::less<void>>), (std::vector<QString>{"old", "a", "B", "b"}));
+    auto const taken = [](SortEntry& e) { e.FillTaken(); };
+    EXPECT_EQ(Ordered(dated, &NewFirstDateLess<std::greater<void>>, taken),
+              (std::vector<QString>{"a", "B", "b", "old"}));
+    EXPECT_EQ(Ordered(dated, &NewFirstDateLess<std::less<void>>, taken), (std::vector<QString>{"old", "a", "B", "b"}));
 }
 
 TEST(SortingHelperTest, SimilarPhotosOrderStrictlyWithUnmarkedPhotosLast)
