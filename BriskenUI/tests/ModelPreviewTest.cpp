@@ -185,6 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
         GroupingCase{ALL, 11, 0, {true, {{"canon", {"B2"}}, {"Canon", {"c", "b10"}}, {NO_CAMERA, {"a1"}}}}},
         GroupingCase{ALL, 11, 1, {true, {{NO_CAMERA, {"a1"}}, {"Canon", {"c", "b10"}}, {"canon", {"B2"}}}}}));
 
+TEST_F(ModelPreviewTest, ImportDaysGroupThePhotosInBothDirections)
+{
+    catalogue.Sql(QString("UPDATE data SET import_time = '2021-06-10 12:00:00' WHERE id IN ('%1', '%2')")
+                      .arg(b10.id, a1.id));
+    catalogue.Sql(QString("UPDATE data SET import_time = '2021-06-11 12:00:00' WHERE id IN ('%1', '%2')")
+                      .arg(B2.id, c.id));
+    QString const thursday = "Thu, 10 June 2021";
+    QString const friday = "Fri, 11 June 2021";
+    auto laterFirst = Make(ALL, Sort(3, 0), 4);
+    EXPECT_EQ(ReadGrid(*laterFirst), (GridView{true, {{friday, {"B2", "c"}}, {thursday, {"b10", "a1"}}}}));
+    auto earlierFirst = Make(ALL, Sort(3, 1), 4);
+    EXPECT_EQ(ReadGrid(*earlierFirst), (GridView{true, {{thursday, {"b10", "a1"}}, {friday, {"B2", "c"}}}}));
+}
+
 TEST_F(ModelPreviewTest, ArchivedPhotosWithoutATimeCountAsMovedNow)
 {
     catalogue.source->DeleteData({b10.id, B2.id, c.id});
