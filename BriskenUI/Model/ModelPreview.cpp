@@ -11,6 +11,7 @@
 #include "Oskelt/ObjectsConnector.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTimer>
 
 #include <glog/logging.h>
@@ -141,19 +142,29 @@ DataModels ModelPreview::Fetch() const
     return m_dataSource->GetChildDataSimple(m_modelId, false);
 }
 
-DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& removed) const
+DataModels ModelPreview::TakeRecords()
 {
-    if (mode == Reload)
-        return Fetch();
-    if (mode != Regroup && mode != Remove)
-        return {};
+    // The rows point into the group lists, so they go before the records are moved out.
+    while (!m_items.empty())
+        m_items.pop_back();
     DataModels records;
     std::size_t total = 0;
     for (auto const& group : m_groups)
         total += group.size();
     records.reserve(total);
-    for (auto const& group : m_groups)
-        records.insert(records.end(), group.begin(), group.end());
+    for (auto& group : m_groups)
+        std::move(group.begin(), group.end(), std::back_inserter(records));
+    m_groups.clear();
+    return records;
+}
+
+DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& removed)
+{
+    if (mode == Reload)
+        return Fetch();
+    if (mode != Regroup && mode != Remove)
+        return {};
+    DataModels records = TakeRecords();
     if (mode == Remove)
         DropIds(records, IdSet(removed));
     return records;
@@ -161,7 +172,7 @@ DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& remov
 
 void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataModels&& newData)
 {
-    DataModels const selected = SelectedRecords(true);
+    std::vector<QString> const selected = SelectedIds();
     m_selectedInfoCache->Clear();
     beginResetModel();
     try {
@@ -181,7 +192,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     }
     endResetModel();
     if (!selected.empty())
-        m_selectedInfoCache->SelectBatch(IdsToIndexRanges(DataModel::ToIds(selected)));
+        m_selectedInfoCache->SelectBatch(IdsToIndexRanges(selected));
     emit dataWasChanged(data(QModelIndex(), RoleTotalCount).toInt());
 }
 
@@ -342,7 +353,10 @@ void ModelPreview::UpdateView(std::vector<QString> const& ids)
 
 std::set<std::pair<int, int>> ModelPreview::IdsToIndexRanges(std::vector<QString> const& ids) const
 {
-    std::set<QString> const wanted(ids.begin(), ids.end());
+    QSet<QString> wanted;
+    wanted.reserve(static_cast<int>(ids.size()));
+    for (auto const& id : ids)
+        wanted.insert(id);
     std::set<std::pair<int, int>> found;
     if (wanted.empty())
         return found;
@@ -352,8 +366,8 @@ std::set<std::pair<int, int>> ModelPreview::IdsToIndexRanges(std::vector<QString
             continue;
         auto const& tiles = item.GetItemModelRow()->GetAllData();
         for (std::size_t i = 0; i < tiles.size(); ++i)
-            if (wanted.count(tiles[i]->id) != 0)
-                found.insert({r, static_cast<int>(i)});
+            if (wanted.contains(tiles[i]->id))
+                found.emplace_hint(found.end(), r, static_cast<int>(i));
     }
     return found;
 }

@@ -66,7 +66,8 @@ private:
 
     void SetupImpl(DataModels&& data, DataModels&& newData);
     void ClearGrid();
-    DataModels GatherRecords(RefreshMode mode, DataModels const& removed) const;
+    DataModels TakeRecords();
+    DataModels GatherRecords(RefreshMode mode, DataModels const& removed);
     DataModels Fetch() const;
     DataModels SplitNewAndOldData() const;
     DataModels NewDataIfShown() const;
@@ -80,6 +81,7 @@ private:
     void RegroupLater();
     DataModels AllRecords(bool withLost) const;
     DataModels SelectedRecords(bool withLost) const;
+    std::vector<QString> SelectedIds() const;
     std::vector<DataModels> SelectedGroupsRecords() const;
     QVariant LostRows() const;
     void UnselectAllBut(std::vector<QString> keep);

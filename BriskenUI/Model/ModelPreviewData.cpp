@@ -115,6 +115,17 @@ DataModels ModelPreview::SelectedRecords(bool withLost) const
     return records;
 }
 
+std::vector<QString> ModelPreview::SelectedIds() const
+{
+    std::vector<QString> ids;
+    for (auto const& [row, tile] : m_selectedInfoCache->GetSelectedItems()) {
+        auto const& item = *m_items[static_cast<std::size_t>(row)];
+        if (item.CheckType(IItemModelPreview::Row) && static_cast<std::size_t>(tile) < item.GetCount())
+            ids.push_back(item.GetItemModelRow()->GetData(static_cast<std::size_t>(tile))->id);
+    }
+    return ids;
+}
+
 std::vector<DataModels> ModelPreview::SelectedGroupsRecords() const
 {
     std::map<QString, std::size_t> groupOfId;
@@ -160,7 +171,7 @@ QVariant ModelPreview::ModelData(int role) const
     case RoleSelectedDataWithLost:
         return QVariant::fromValue(SelectedRecords(true));
     case RoleSelectedIds:
-        return QVariant::fromValue(DataModel::ToIds(SelectedRecords(true)));
+        return QVariant::fromValue(SelectedIds());
     case RoleSelectedCount:
         return static_cast<int>(m_selectedInfoCache->GetSelectedItems().size());
     case RoleSortCommand:

@@ -100,9 +100,8 @@ QString PlaceText(DataModel const& record)
     return record.geo.country + QLatin1Char('|') + record.geo.place;
 }
 
-std::string FormatDescription(DataModel const& record)
+std::string FormatDescription(std::string const& extension)
 {
-    std::string const extension = record.path.extension().utf8string();
     std::string name = Ambrel::FormatHelper::GetFormatDescriptionForExtension(extension, true).name;
     if (!name.empty())
         return name;
@@ -223,7 +222,15 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
         break;
     }
     case SortCommand::SortFormat: {
-        auto const keyOf = [](SortEntry const& e) { return FormatDescription(*e.record); };
+        // One look-up per distinct extension of the run.
+        std::map<std::string, std::string> descriptions;
+        auto const keyOf = [&descriptions](SortEntry const& e) {
+            std::string const extension = e.record->path.extension().utf8string();
+            auto found = descriptions.find(extension);
+            if (found == descriptions.end())
+                found = descriptions.emplace(extension, FormatDescription(extension)).first;
+            return found->second;
+        };
         auto const titleOf = [](std::string const& description, SortEntry const&) {
             return QString::fromUtf8(description.c_str());
         };

@@ -344,7 +344,9 @@ void SelectedInfoCache::ChangeSelectBatchImpl(Batch const& batch, ModelPreviewRo
     std::set<int> groups;
     for (auto const& pair : batch) {
         pairAction(pair);
-        groups.insert(GroupOf(pair.first));
+        int const group = GroupOf(pair.first);
+        if (groups.empty() || *groups.rbegin() != group)
+            groups.insert(group);
     }
     for (int group : groups)
         groupAction(group);
@@ -354,8 +356,11 @@ void SelectedInfoCache::ChangeSelectBatchImpl(Batch const& batch, ModelPreviewRo
 
 void SelectedInfoCache::SelectBatch(Batch const& batch)
 {
+    // The batch comes in reading order, so each pair goes in just after the one before.
+    auto hint = m_selectedItems.end();
     ChangeSelectBatchImpl(
-        batch, RoleSelectBatch, [this](Pair const& pair) { m_selectedItems.insert(pair); },
+        batch, RoleSelectBatch,
+        [this, &hint](Pair const& pair) { hint = std::next(m_selectedItems.insert(hint, pair)); },
         [this](int group) {
             if (IsGroupFullSelected(group))
                 m_selectedGroups.insert(group);
