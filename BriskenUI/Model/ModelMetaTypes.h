@@ -16,7 +16,8 @@
 
 namespace Kelvor::Brisken {
 
-// Containers that the tile-grid roles carry in QVariants.
+// Containers that the tile-grid roles carry in QVariants. Qt declares std::vector and std::pair of
+// declared types itself, so these need no declaration of their own.
 using GroupedDataModels = std::vector<std::vector<DataModel>>;
 using LostRowList = std::vector<std::pair<int, IItemModelPreview::Ptr>>;
 using SelectByIdsRequest = std::pair<std::vector<QString>, bool>;
@@ -25,9 +26,3 @@ using SelectByIdsRequest = std::pair<std::vector<QString>, bool>;
 void RegisterModelMetaTypes();
 
 } // namespace Kelvor::Brisken
-
-Q_DECLARE_METATYPE(Kelvor::Brisken::GroupedDataModels)
-Q_DECLARE_METATYPE(std::vector<QString>)
-Q_DECLARE_METATYPE(std::vector<bool>)
-Q_DECLARE_METATYPE(Kelvor::Brisken::LostRowList)
-Q_DECLARE_METATYPE(Kelvor::Brisken::SelectByIdsRequest)
