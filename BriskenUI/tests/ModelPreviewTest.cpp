@@ -5,6 +5,9 @@
 #include "BriskenUI/Model/ItemRenameInfo.h"
 #include "BriskenUI/Model/ModelPreview.h"
 
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataSourceDataBaseSpecial.h"
+
 #include "Oskelt/ObjectsConnector.h"
 
 #include "Quolm/Application.h"
@@ -473,6 +476,17 @@ TEST_F(ModelPreviewTest, AFailedReloadEndsItsResetWithAnEmptyGrid)
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_EQ(model->data({}, RoleTotalCount).toInt(), 0);
     EXPECT_EQ(Selected(*model), 0);
+}
+
+// A back end whose routing source lacks the similar-photo source cannot answer a reload.
+TEST_F(ModelPreviewTest, AReloadThatThrowsReachesTheCaller)
+{
+    MetaDataSource::Sources sources;
+    sources.emplace_back(DataSourceType::Catalogue,
+                         DataSourceDataBaseSpecial::Create(DataBaseImpl::Create(catalogue.connection, catalogue.m_handler),
+                                                           catalogue.m_handler));
+    auto const partial = std::make_shared<MetaDataSource>(std::move(sources));
+    EXPECT_THROW(ModelPreview(partial, ALL, 3, Sort(2, 0), false, nullptr), std::out_of_range);
 }
 
 TEST_F(ModelPreviewTest, TheBusCarriesTheReportsToARealReceiverAndForgetsADestroyedModel)
