@@ -1,0 +1,465 @@
+#include "BriskenUI/Model/ModelPreview.h"
+
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/IItemModelRow.h"
+#include "BriskenUI/Model/ModelMetaTypes.h"
+
+#include "BriskenDataSource/DataSource/IDataSource.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTimer>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace Kelvor::Brisken {
+namespace {
+
+constexpr DataAttributeId ARCHIVE_TIME_ATTRIBUTE = 3;
+constexpr DataAttributeId CAMERA_MODEL_ATTRIBUTE = 4;
+constexpr DataAttributeId NEW_PHOTO_ATTRIBUTE = 5;
+constexpr DataAttributeId SIMILAR_MARK_ATTRIBUTE = 6;
+
+struct FetchRule {
+    QString parent;
+    bool archive;
+};
+
+// The system folders whose children are asked of another parent or in the archive.
+std::map<QString, FetchRule> const& SystemFetchTable()
+{
+    static std::map<QString, FetchRule> const table = {
+        {SystemID::AllPhotos, {SystemID::AllPhotos, false}},
+        {SystemID::Unordered, {SystemID::Unordered, false}},
+        {SystemID::ArchivePhotos, {SystemID::AllPhotos, true}},
+    };
+    return table;
+}
+
+QString FirstValue(IDataSource::Attributes const& attributes)
+{
+    return attributes.empty() ? QString() : attributes.front().second;
+}
+
+std::set<QString> IdSet(DataModels const& records)
+{
+    std::set<QString> ids;
+    for (auto const& record : records)
+        ids.insert(record.id);
+    return ids;
+}
+
+void DropIds(DataModels& records, std::set<QString> const& ids)
+{
+    if (ids.empty())
+        return;
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [&ids](DataModel const& record) { return ids.count(record.id) != 0; }),
+                  records.end());
+}
+
+} // namespace
+
+ModelPreview::ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QString const& modelId, int tilesPerRow,
+                           SortCommand const& sortCommand, bool showNew, QObject* parent)
+    : QAbstractListModel(parent),
+      m_dataSource(dataSource),
+      m_modelId(modelId),
+      m_tilesPerRow(std::max(1, tilesPerRow)),
+      m_sortCommand(sortCommand),
+      m_selectedInfoCache(std::make_unique<SelectedInfoCache>(m_items)),
+      m_showNew(showNew)
+{
+    RegisterModelMetaTypes();
+    Refresh(Reload, {}, NewDataIfShown());
+    connect(m_selectedInfoCache.get(), &SelectedInfoCache::selectionChanged, this, &ModelPreview::OnSelectionChanged);
+    RegisterEmitters();
+}
+
+ModelPreview::~ModelPreview()
+{
+    ClearGrid();
+}
+
+void ModelPreview::RegisterEmitters()
+{
+    using Util::ObjectsConnector;
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::DATA_WAS_CHANGED, this, "2dataWasChanged(int)", false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::DATA_WAS_RENAMED, this,
+                                      "2dataWasRenamed(LaunchMode, const DataModel&, const DataModel&)", false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::BEFORE_DATA_CHANGED, this,
+                                      "2beforeDataChanged(ModelPreviewRoles)", false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::AFTER_DATA_CHANGED, this,
+                                      "2afterDataChanged(ModelPreviewRoles)", false);
+}
+
+void ModelPreview::ClearGrid()
+{
+    // Rows first: they point into the group lists.
+    while (!m_items.empty())
+        m_items.pop_back();
+    m_groups.clear();
+}
+
+DataModels ModelPreview::SplitNewAndOldData() const
+{
+    std::set<QString> newIds;
+    for (auto const& [id, attributes] :
+         m_dataSource->GetChildDataAttributes(SystemID::AllPhotos, NEW_PHOTO_ATTRIBUTE, false))
+        if (FirstValue(attributes) == QLatin1String("1"))
+            newIds.insert(id);
+    if (newIds.empty())
+        return {};
+    DataModels photos = m_dataSource->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    photos.erase(std::remove_if(photos.begin(), photos.end(),
+                                [&newIds](DataModel const& photo) { return newIds.count(photo.id) == 0; }),
+                 photos.end());
+    return photos;
+}
+
+DataModels ModelPreview::NewDataIfShown() const
+{
+    return m_showNew ? SplitNewAndOldData() : DataModels();
+}
+
+DataModels ModelPreview::Fetch() const
+{
+    auto const& table = SystemFetchTable();
+    auto const found = table.find(m_modelId);
+    if (found != table.end())
+        return m_dataSource->GetChildrenWithGeo(found->second.parent, found->second.archive);
+    if (m_modelId == SystemID::ArchiveAlbums)
+        return m_dataSource->GetChildDataSimple(SystemID::AllAlbums, true);
+    if (m_dataSource->GetType(m_modelId) == ItemType::Album)
+        return m_dataSource->GetChildrenWithGeo(m_modelId, false);
+    return m_dataSource->GetChildDataSimple(m_modelId, false);
+}
+
+DataModels ModelPreview::TakeRecords()
+{
+    // The rows point into the group lists, so they go before the records are moved out.
+    while (!m_items.empty())
+        m_items.pop_back();
+    DataModels records;
+    std::size_t total = 0;
+    for (auto const& group : m_groups)
+        total += group.size();
+    records.reserve(total);
+    for (auto& group : m_groups)
+        std::move(group.begin(), group.end(), std::back_inserter(records));
+    m_groups.clear();
+    return records;
+}
+
+DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& removed)
+{
+    if (mode == Reload)
+        return Fetch();
+    if (mode != Regroup && mode != Remove)
+        return {};
+    DataModels records = TakeRecords();
+    if (mode == Remove)
+        DropIds(records, IdSet(removed));
+    return records;
+}
+
+void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataModels&& newData)
+{
+    std::vector<QString> const selected = SelectedIds();
+    m_selectedInfoCache->Clear();
+    beginResetModel();
+    try {
+        DataModels records = GatherRecords(mode, removed);
+        m_showNew = !newData.empty();
+        if (m_showNew)
+            DropIds(records, IdSet(newData));
+        if (mode == Reload)
+            m_similarClusters = m_dataSource->GetSimilarPhotoId();
+        UpdateAttributes(mode != Regroup);
+        Setup(std::move(records), std::move(newData));
+    } catch (...) {
+        ClearGrid();
+        endResetModel();
+        emit dataWasChanged(0);
+        throw;
+    }
+    endResetModel();
+    if (!selected.empty())
+        m_selectedInfoCache->SelectBatch(IdsToIndexRanges(selected));
+    emit dataWasChanged(data(QModelIndex(), RoleTotalCount).toInt());
+}
+
+void ModelPreview::Setup(DataModels&& data, DataModels&& newData)
+{
+    VLOG(30) << "Preview setup started";
+    QElapsedTimer timer;
+    timer.start();
+    SetupImpl(std::move(data), std::move(newData));
+    VLOG(30) << "Preview setup done for " << timer.elapsed() << " ms";
+}
+
+void ModelPreview::UpdateAttributes(bool reload)
+{
+    switch (m_sortCommand.sortType) {
+    case SortCommand::SortType4:
+        if (reload)
+            ReadArchiveTimes();
+        break;
+    case SortCommand::SortDateCreated:
+    case SortCommand::SortFirstName:
+        if (reload) {
+            ReadNewAlbumIds();
+            ReadArchiveTimes();
+        }
+        break;
+    case SortCommand::SortCameraModel:
+        ReadCameraModels();
+        break;
+    case SortCommand::SortSimilar:
+        if (reload)
+            ReadSimilarMarks();
+        break;
+    default:
+        break;
+    }
+}
+
+void ModelPreview::ReadNewAlbumIds()
+{
+    m_newAlbumIds.clear();
+    for (auto const& entry : m_dataSource->GetChildDataAttributes(m_modelId, NEW_ALBUM_ATTRIBUTE, false))
+        m_newAlbumIds.insert(entry.first);
+}
+
+void ModelPreview::ReadArchiveTimes()
+{
+    m_archiveTimes.clear();
+    QString parent = m_modelId;
+    if (m_modelId == SystemID::ArchivePhotos)
+        parent = SystemID::AllPhotos;
+    else if (m_modelId == SystemID::ArchiveAlbums)
+        parent = SystemID::AllAlbums;
+    for (auto const& [id, attributes] : m_dataSource->GetChildDataAttributes(parent, ARCHIVE_TIME_ATTRIBUTE, true)) {
+        QDateTime const moved = QDateTime::fromString(FirstValue(attributes), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (moved.isValid())
+            m_archiveTimes[id] = moved.toSecsSinceEpoch();
+    }
+}
+
+void ModelPreview::ReadCameraModels()
+{
+    m_cameraModels.clear();
+    for (auto const& [id, attributes] : m_dataSource->GetChildDataAttributes(m_modelId, CAMERA_MODEL_ATTRIBUTE, false))
+        m_cameraModels[id] = FirstValue(attributes);
+}
+
+void ModelPreview::ReadSimilarMarks()
+{
+    m_similarMarks.clear();
+    for (auto const& [id, attributes] :
+         m_dataSource->GetChildDataAttributes(SystemID::AllPhotos, SIMILAR_MARK_ATTRIBUTE, false))
+        m_similarMarks[id] = FirstValue(attributes).toDouble();
+}
+
+bool ModelPreview::CheckNeedRefresh(DataModel const& before, DataModel const& after) const
+{
+    switch (m_sortCommand.sortType) {
+    case SortCommand::SortDateTaken:
+    case SortCommand::SortDateCreated:
+        return before.date_time != after.date_time;
+    case SortCommand::SortDateImported:
+        return before.import_time != after.import_time;
+    case SortCommand::SortLocation:
+        return before.geo.geo_id != after.geo.geo_id;
+    case SortCommand::SortFirstName:
+    case SortCommand::SortName:
+        return before.name != after.name;
+    case SortCommand::SortFormat:
+    case SortCommand::SortPath:
+        return before.path != after.path;
+    default:
+        return false;
+    }
+}
+
+void ModelPreview::EmitRowRuns(std::vector<int> const& rows)
+{
+    std::size_t i = 0;
+    while (i < rows.size()) {
+        std::size_t j = i;
+        while (j + 1 < rows.size() && rows[j + 1] == rows[j] + 1)
+            ++j;
+        emit dataChanged(index(rows[i]), index(rows[j]));
+        i = j + 1;
+    }
+}
+
+void ModelPreview::UpdateData(DataModels const& updated)
+{
+    std::map<QString, DataModel const*> byId;
+    for (auto const& record : updated)
+        byId.emplace(record.id, &record);
+    bool needRefresh = false;
+    std::vector<int> changedRows;
+    for (int r = 0; r < rowCount(); ++r) {
+        auto& item = *m_items[static_cast<std::size_t>(r)];
+        if (!item.CheckType(IItemModelPreview::Row))
+            continue;
+        auto* row = item.GetItemModelRow();
+        bool changed = false;
+        for (std::size_t i = 0; i < row->GetCount(); ++i) {
+            auto const found = byId.find(row->GetData(i)->id);
+            if (found == byId.end())
+                continue;
+            if (!needRefresh)
+                needRefresh = CheckNeedRefresh(*row->GetData(i), *found->second);
+            row->SetData(i, *found->second);
+            changed = true;
+        }
+        if (changed)
+            changedRows.push_back(r);
+    }
+    EmitRowRuns(changedRows);
+    if (needRefresh)
+        Refresh(Regroup, {}, {});
+}
+
+void ModelPreview::UpdateView(std::vector<QString> const& ids)
+{
+    std::set<QString> pending(ids.begin(), ids.end());
+    std::vector<int> rows;
+    for (int r = 0; r < rowCount() && !pending.empty(); ++r) {
+        auto const& item = *m_items[static_cast<std::size_t>(r)];
+        if (!item.CheckType(IItemModelPreview::Row))
+            continue;
+        auto const& tiles = item.GetItemModelRow()->GetAllData();
+        auto const first = std::find_if(tiles.begin(), tiles.end(),
+                                        [&pending](DataModel const* tile) { return pending.count(tile->id) != 0; });
+        if (first == tiles.end())
+            continue;
+        rows.push_back(r);
+        for (auto it = first; it != tiles.end(); ++it)
+            pending.erase((*it)->id);
+    }
+    EmitRowRuns(rows);
+}
+
+std::set<std::pair<int, int>> ModelPreview::IdsToIndexRanges(std::vector<QString> const& ids) const
+{
+    QSet<QString> wanted;
+    wanted.reserve(static_cast<int>(ids.size()));
+    for (auto const& id : ids)
+        wanted.insert(id);
+    std::set<std::pair<int, int>> found;
+    if (wanted.empty())
+        return found;
+    for (int r = 0; r < rowCount(); ++r) {
+        auto const& item = *m_items[static_cast<std::size_t>(r)];
+        if (!item.CheckType(IItemModelPreview::Row))
+            continue;
+        auto const& tiles = item.GetItemModelRow()->GetAllData();
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            if (wanted.contains(tiles[i]->id))
+                found.emplace_hint(found.end(), r, static_cast<int>(i));
+    }
+    return found;
+}
+
+void ModelPreview::SelectItems(std::vector<QString> const& ids, bool replace)
+{
+    auto const wanted = IdsToIndexRanges(ids);
+    if (replace) {
+        std::set<std::pair<int, int>> others;
+        for (auto const& pair : m_selectedInfoCache->GetSelectedItems())
+            if (wanted.count(pair) == 0)
+                others.insert(pair);
+        m_selectedInfoCache->UnselectBatch(others);
+    }
+    m_selectedInfoCache->SelectBatch(wanted);
+}
+
+void ModelPreview::UnSelectItems(std::vector<QString> const& ids)
+{
+    m_selectedInfoCache->UnselectBatch(IdsToIndexRanges(ids));
+}
+
+void ModelPreview::UnselectAllBut(std::vector<QString> keep)
+{
+    std::vector<QString> selected = data(QModelIndex(), RoleSelectedIds).value<std::vector<QString>>();
+    std::sort(selected.begin(), selected.end());
+    std::sort(keep.begin(), keep.end());
+    std::vector<QString> dropped;
+    std::set_difference(selected.begin(), selected.end(), keep.begin(), keep.end(), std::back_inserter(dropped));
+    m_selectedInfoCache->UnselectBatch(IdsToIndexRanges(dropped));
+}
+
+void ModelPreview::OnSelectionChanged(const std::pair<int, int>& rows, ModelPreviewRoles role)
+{
+    int first = INT_MAX;
+    int last = INT_MIN;
+    for (int r = 0; r < rowCount(); ++r) {
+        auto& item = *m_items[static_cast<std::size_t>(r)];
+        if (item.CheckType(IItemModelPreview::Group)) {
+            auto* header = item.GetItemModelGroup();
+            bool const selected = m_selectedInfoCache->IsGroupSelected(r);
+            if (selected == header->IsSelected())
+                continue;
+            header->SetSelected(selected);
+            auto const range = m_selectedInfoCache->GetGroupIndexRange(r);
+            first = std::min(first, range.first);
+            last = range.second;
+        } else if (item.CheckType(IItemModelPreview::Row)) {
+            item.GetItemModelRow()->SetSelectedIndices(m_selectedInfoCache->GetSelectedIdForRow(r));
+        }
+    }
+    emit beforeDataChanged(role);
+    int const from = std::max(0, std::min(rows.first, first));
+    int const to = std::min(rowCount() - 1, std::max(rows.second, last));
+    if (from <= to)
+        emit dataChanged(index(from), index(to), {role});
+    emit afterDataChanged(role);
+}
+
+bool ModelPreview::Rename(int row, ItemRenameInfo const& info)
+{
+    auto& item = *m_items[static_cast<std::size_t>(row)];
+    if (!item.CheckType(IItemModelPreview::Row) || info.index < 0 ||
+        static_cast<std::size_t>(info.index) >= item.GetCount())
+        return false;
+    DataModel* record = item.GetItemModelRow()->GetData(static_cast<std::size_t>(info.index));
+    if (record->name == info.name)
+        return false;
+    try {
+        m_dataSource->UdpateDataName({{record->id, info.name}});
+    } catch (std::exception const& e) {
+        LOG(WARNING) << "Rename of " << record->id.toStdString() << " failed: " << e.what();
+        return false;
+    }
+    DataModel const before = *record;
+    record->name = info.name;
+    UpdateView({record->id});
+    emit dataWasRenamed(info.launchMode, before, *record);
+    if (CheckNeedRefresh(before, *record))
+        RegroupLater();
+    return true;
+}
+
+void ModelPreview::RegroupLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        try {
+            Refresh(Regroup, {}, {});
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "Re-sort of the tile grid after a rename failed: " << e.what();
+        }
+    });
+}
+
+} // namespace Kelvor::Brisken

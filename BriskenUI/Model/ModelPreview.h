@@ -1,0 +1,110 @@
+#pragma once
+
+#include "BriskenUI/Model/IItemModelPreview.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/Model/SelectedInfoCache.h"
+#include "BriskenUI/Model/SortCommand.h"
+
+#include "BriskenInt/DataModel.h"
+#include "BriskenInt/LaunchMode.h"
+
+#include <QAbstractListModel>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace Kelvor::Brisken {
+
+class IDataSource;
+struct ItemRenameInfo;
+
+// The list model of the main tile grid: the children of one catalogue item, grouped and sorted by
+// the sort command into group headers and rows of tiles, with their selection. Views and the
+// controller use it through its roles only; it reports its changes on the named signal bus.
+class ModelPreview : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum RefreshMode : int { Regroup = 0, Reload = 1, Remove = 2 };
+
+    ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QString const& modelId, int tilesPerRow,
+                 SortCommand const& sortCommand, bool showNew, QObject* parent);
+    ~ModelPreview() override;
+
+    // Rebuilds the grid. On failure the grid is left empty and the exception reaches the caller.
+    void Refresh(RefreshMode mode, DataModels const& removed, DataModels&& newData);
+    void Setup(DataModels&& data, DataModels&& newData);
+    void UpdateAttributes(bool reload);
+    // Whether the change moves the record under the current sort type.
+    bool CheckNeedRefresh(DataModel const& before, DataModel const& after) const;
+    void UpdateData(DataModels const& updated);
+    void UpdateView(std::vector<QString> const& ids);
+    std::set<std::pair<int, int>> IdsToIndexRanges(std::vector<QString> const& ids) const;
+    void SelectItems(std::vector<QString> const& ids, bool replace);
+    void UnSelectItems(std::vector<QString> const& ids);
+
+    int rowCount(QModelIndex const& parent = QModelIndex()) const override;
+    QVariant data(QModelIndex const& index, int role) const override;
+    bool setData(QModelIndex const& index, QVariant const& value, int role) override;
+    Qt::ItemFlags flags(QModelIndex const& index) const override;
+
+signals:
+    void dataWasChanged(int count);
+    void dataWasRenamed(LaunchMode launchMode, const DataModel& before, const DataModel& after);
+    void beforeDataChanged(ModelPreviewRoles role);
+    void afterDataChanged(ModelPreviewRoles role);
+
+private slots:
+    void OnSelectionChanged(const std::pair<int, int>& rows, ModelPreviewRoles role);
+
+private:
+    using Items = std::vector<std::unique_ptr<IItemModelPreview>>;
+
+    void SetupImpl(DataModels&& data, DataModels&& newData);
+    void ClearGrid();
+    DataModels TakeRecords();
+    DataModels GatherRecords(RefreshMode mode, DataModels const& removed);
+    DataModels Fetch() const;
+    DataModels SplitNewAndOldData() const;
+    DataModels NewDataIfShown() const;
+    void RegisterEmitters();
+
+    QVariant RowData(int row, int role) const;
+    QVariant ModelData(int role) const;
+    bool SetRowData(int row, QVariant const& value, int role);
+    bool SetModelData(QVariant const& value, int role);
+    bool Rename(int row, ItemRenameInfo const& info);
+    void RegroupLater();
+    DataModels AllRecords(bool withLost) const;
+    DataModels SelectedRecords(bool withLost) const;
+    std::vector<QString> SelectedIds() const;
+    std::vector<DataModels> SelectedGroupsRecords() const;
+    QVariant LostRows() const;
+    void UnselectAllBut(std::vector<QString> keep);
+    void EmitRowRuns(std::vector<int> const& rows);
+
+    void ReadNewAlbumIds();
+    void ReadArchiveTimes();
+    void ReadCameraModels();
+    void ReadSimilarMarks();
+
+    std::shared_ptr<IDataSource> m_dataSource;
+    QString m_modelId;
+    int m_tilesPerRow;
+    SortCommand m_sortCommand;
+    std::vector<DataModels> m_groups;
+    Items m_items;
+    std::unique_ptr<SelectedInfoCache> m_selectedInfoCache;
+    std::set<QString> m_newAlbumIds;
+    std::map<QString, std::int64_t> m_archiveTimes;
+    std::map<QString, QString> m_cameraModels;
+    std::map<QString, std::int64_t> m_similarClusters;
+    std::map<QString, double> m_similarMarks;
+    bool m_showNew;
+};
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,266 @@
+#include "BriskenUI/Model/IItemModelGroup.h"
+#include "BriskenUI/Model/IItemModelRow.h"
+#include "BriskenUI/Model/ItemRenameInfo.h"
+#include "BriskenUI/Model/ModelMetaTypes.h"
+#include "BriskenUI/Model/ModelPreview.h"
+
+#include <glog/logging.h>
+
+#include <algorithm>
+
+namespace Kelvor::Brisken {
+
+int ModelPreview::rowCount(QModelIndex const&) const
+{
+    return static_cast<int>(m_items.size());
+}
+
+Qt::ItemFlags ModelPreview::flags(QModelIndex const& index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsEnabled;
+    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+}
+
+QVariant ModelPreview::data(QModelIndex const& index, int role) const
+{
+    try {
+        if (!index.isValid() || index.model() != this)
+            return ModelData(role);
+        if (index.row() >= rowCount() || index.column() != 0)
+            return {};
+        return RowData(index.row(), role);
+    } catch (std::exception const& e) {
+        LOG(WARNING) << "Tile grid: role " << role << " could not be answered: " << e.what();
+        return {};
+    }
+}
+
+QVariant ModelPreview::RowData(int row, int role) const
+{
+    auto const& item = *m_items[static_cast<std::size_t>(row)];
+    bool const isRow = item.CheckType(IItemModelPreview::Row);
+    bool const isGroup = item.CheckType(IItemModelPreview::Group);
+    switch (role) {
+    case RoleItemType:
+        return QVariant::fromValue(item.GetType());
+    case RoleItemRow:
+        return isRow ? QVariant::fromValue(const_cast<IItemModelRow*>(item.GetItemModelRow())) : QVariant();
+    case RoleItemGroup:
+        return isGroup ? QVariant::fromValue(const_cast<IItemModelGroup*>(item.GetItemModelGroup())) : QVariant();
+    case RoleCount:
+        return static_cast<int>(item.GetCount());
+    case RoleGroupName:
+        return isGroup ? QVariant(item.GetItemModelGroup()->GetGroupName()) : QVariant();
+    case RoleGroupData: {
+        if (!isGroup)
+            return {};
+        auto const ordinal = static_cast<std::size_t>(item.GetItemModelGroup()->GetGroupRowIndex());
+        return ordinal < m_groups.size() ? QVariant::fromValue(m_groups[ordinal]) : QVariant();
+    }
+    case RoleCameraModel: {
+        if (!isRow || item.GetCount() == 0)
+            return {};
+        auto const found = m_cameraModels.find(item.GetItemModelRow()->GetData(0)->id);
+        return found != m_cameraModels.end() ? found->second : QString();
+    }
+    case RoleSelectedIndices:
+        return isRow ? QVariant::fromValue(item.GetItemModelRow()->GetSelectedIndices()) : QVariant();
+    case RoleGroupSelected:
+        return m_selectedInfoCache->IsGroupSelected(row);
+    case RoleGroupSelectable:
+        return m_selectedInfoCache->IsGroupSelectable(row);
+    case RoleLostData:
+        return LostRows();
+    default:
+        return {};
+    }
+}
+
+QVariant ModelPreview::LostRows() const
+{
+    LostRowList lost;
+    for (int r = 0; r < rowCount(); ++r) {
+        auto* item = m_items[static_cast<std::size_t>(r)].get();
+        if (!item->CheckType(IItemModelPreview::Row))
+            continue;
+        auto const& tiles = item->GetItemModelRow()->GetAllData();
+        if (std::any_of(tiles.begin(), tiles.end(), [](DataModel const* tile) { return !tile->path.exists(); }))
+            lost.emplace_back(r, item);
+    }
+    return QVariant::fromValue(lost);
+}
+
+DataModels ModelPreview::AllRecords(bool withLost) const
+{
+    DataModels records;
+    for (auto const& group : m_groups)
+        for (auto const& record : group)
+            if (withLost || record.IsNotLost())
+                records.push_back(record);
+    return records;
+}
+
+DataModels ModelPreview::SelectedRecords(bool withLost) const
+{
+    DataModels records;
+    for (auto const& [row, tile] : m_selectedInfoCache->GetSelectedItems()) {
+        auto const& item = *m_items[static_cast<std::size_t>(row)];
+        if (!item.CheckType(IItemModelPreview::Row) || static_cast<std::size_t>(tile) >= item.GetCount())
+            continue;
+        DataModel const& record = *item.GetItemModelRow()->GetData(static_cast<std::size_t>(tile));
+        if (withLost || record.IsNotLost())
+            records.push_back(record);
+    }
+    return records;
+}
+
+std::vector<QString> ModelPreview::SelectedIds() const
+{
+    std::vector<QString> ids;
+    for (auto const& [row, tile] : m_selectedInfoCache->GetSelectedItems()) {
+        auto const& item = *m_items[static_cast<std::size_t>(row)];
+        if (item.CheckType(IItemModelPreview::Row) && static_cast<std::size_t>(tile) < item.GetCount())
+            ids.push_back(item.GetItemModelRow()->GetData(static_cast<std::size_t>(tile))->id);
+    }
+    return ids;
+}
+
+std::vector<DataModels> ModelPreview::SelectedGroupsRecords() const
+{
+    std::map<QString, std::size_t> groupOfId;
+    for (std::size_t g = 0; g < m_groups.size(); ++g)
+        for (auto const& record : m_groups[g])
+            groupOfId.emplace(record.id, g);
+    std::vector<DataModels> result;
+    std::set<std::size_t> met;
+    for (auto const& record : SelectedRecords(true)) {
+        auto const found = groupOfId.find(record.id);
+        if (found == groupOfId.end() || !met.insert(found->second).second)
+            continue;
+        DataModels list;
+        for (auto const& member : m_groups[found->second])
+            if (member.IsNotLost())
+                list.push_back(member);
+        result.push_back(std::move(list));
+    }
+    return result;
+}
+
+QVariant ModelPreview::ModelData(int role) const
+{
+    switch (role) {
+    case RoleAllDataWithLost:
+        return QVariant::fromValue(AllRecords(true));
+    case RoleAllData:
+        return QVariant::fromValue(AllRecords(false));
+    case RoleTotalCount: {
+        std::size_t total = 0;
+        for (auto const& group : m_groups)
+            total += group.size();
+        return static_cast<int>(total);
+    }
+    case RoleTileCount:
+        return m_tilesPerRow;
+    case RoleModelId:
+        return m_modelId;
+    case RoleSelectedExistingData:
+        return QVariant::fromValue(SelectedRecords(false));
+    case RoleSelectedGroupsData:
+        return QVariant::fromValue(SelectedGroupsRecords());
+    case RoleSelectedDataWithLost:
+        return QVariant::fromValue(SelectedRecords(true));
+    case RoleSelectedIds:
+        return QVariant::fromValue(SelectedIds());
+    case RoleSelectedCount:
+        return static_cast<int>(m_selectedInfoCache->GetSelectedItems().size());
+    case RoleSortCommand:
+        return QVariant::fromValue(m_sortCommand);
+    case RoleShowNew:
+        return m_showNew;
+    default:
+        return {};
+    }
+}
+
+bool ModelPreview::setData(QModelIndex const& index, QVariant const& value, int role)
+{
+    if (!index.isValid() || index.model() != this)
+        return SetModelData(value, role);
+    if (index.row() >= rowCount() || index.column() != 0)
+        return false;
+    return SetRowData(index.row(), value, role);
+}
+
+bool ModelPreview::SetRowData(int row, QVariant const& value, int role)
+{
+    switch (role) {
+    case RoleSelectItem:
+        m_selectedInfoCache->SelectItem(row, value.toInt());
+        return true;
+    case RoleUnselectItem:
+        m_selectedInfoCache->UnselectItem(row, value.toInt());
+        return true;
+    case RoleSelectGroup:
+        m_selectedInfoCache->SelectGroup(row);
+        return true;
+    case RoleUnselectGroup:
+        m_selectedInfoCache->UnselectGroup(row);
+        return true;
+    case RoleRename:
+        return value.canConvert<ItemRenameInfo>() && Rename(row, value.value<ItemRenameInfo>());
+    default:
+        return false;
+    }
+}
+
+bool ModelPreview::SetModelData(QVariant const& value, int role)
+{
+    switch (role) {
+    case RoleTileCount: {
+        int const count = value.toInt();
+        if (count < 1)
+            return false;
+        m_tilesPerRow = count;
+        Refresh(Regroup, {}, NewDataIfShown());
+        return true;
+    }
+    case RoleSelectBatch: {
+        auto const request = value.value<SelectByIdsRequest>();
+        SelectItems(request.first, request.second);
+        return true;
+    }
+    case RoleSelectAll:
+        m_selectedInfoCache->SelectAll();
+        return true;
+    case RoleUnselectAll:
+        UnselectAllBut(value.value<std::vector<QString>>());
+        return true;
+    case RoleSortCommand:
+        m_showNew = false;
+        m_sortCommand = value.value<SortCommand>();
+        Refresh(Regroup, {}, {});
+        return true;
+    case RoleUpdateData:
+        UpdateData(value.value<DataModels>());
+        return true;
+    case RoleRefresh:
+        Refresh(value.toBool() ? Regroup : Reload, {}, NewDataIfShown());
+        return true;
+    case RoleIsNewAlbum:
+        return m_newAlbumIds.count(value.toString()) != 0;
+    case RoleShowNew:
+        m_showNew = true;
+        return true;
+    case RoleDeleteData:
+        Refresh(Remove, value.value<DataModels>(), NewDataIfShown());
+        return true;
+    case RoleUpdateView:
+        UpdateView(value.value<std::vector<QString>>());
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace Kelvor::Brisken
