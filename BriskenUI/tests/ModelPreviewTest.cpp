@@ -6,6 +6,7 @@
 #include "BriskenUI/Model/ModelPreview.h"
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
+#include "BriskenDataSource/DataSource/DataSourceException.h"
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataSourceDataBaseSpecial.h"
 
 #include "Oskelt/ObjectsConnector.h"
@@ -470,7 +471,7 @@ TEST_F(ModelPreviewTest, AFailedReloadEndsItsResetWithAnEmptyGrid)
     QSignalSpy reset(model.get(), &QAbstractItemModel::modelReset);
     catalogue.Sql("ALTER TABLE child RENAME TO child_gone");
 
-    EXPECT_TRUE(model->setData({}, false, RoleRefresh));
+    EXPECT_THROW(model->setData({}, false, RoleRefresh), DataSourceException);
 
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(model->rowCount(), 0);
