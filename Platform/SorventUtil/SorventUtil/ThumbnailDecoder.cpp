@@ -1,0 +1,57 @@
+#include "SorventUtil/ThumbnailDecoder.h"
+
+#include "Crestal/MetadataSettings.h"
+#include "Fenwarp/PixFmt.h"
+#include "Fetchwell/Fetchwell.h"
+#include "Velmora/Timer.h"
+#include "Zandry/SettingsColorspaceConverter.h"
+
+#include <glog/logging.h>
+
+namespace Kelvor::Sorvent {
+namespace {
+
+// The orientation lives in the metadata; a file without readable metadata is decoded as stored.
+SP<Proc::IImageMetadata> ReadMetadata(ioPath const& path)
+{
+    try {
+        Crestal::MetadataSettings settings;
+        settings.CreateMetadata(path, SP<Conf::IFormatCodecVideo const>());
+        return settings.GetMetadata();
+    } catch (std::exception const& e) {
+        VLOG(1) << path.utf8string() << ": no metadata: " << e.what();
+    }
+    return {};
+}
+
+SP<Proc::IDataVideo> LoadRgba(ioPath const& path)
+{
+    Core::PerformanceTimer timer;
+    Proc::SettingsColorspaceConverter const rgba({PIX_FMT_RGBA}, true);
+    Ambrel::Fetchwell loader(timer, rgba);
+    SP<Conf::IFormatCodecVideo const> format;
+    return loader.LoadFrame(SP<Proc::IDataVideo>(), path, format, ReadMetadata(path));
+}
+
+QImage ToImage(Proc::IDataVideo const& frame, ioPath const& path)
+{
+    auto const info = frame.GetFrameInfo();
+    if (frame.GetPixelFormat() != PIX_FMT_RGBA || info.width == 0 || info.height == 0)
+        BOOST_THROW_EXCEPTION(AddStack(Ambrel::FetchwellException()
+                                       << TagDescription("Cannot load frame from \"" + path.utf8string() + "\"")));
+    auto const plane = frame.GetPlane(0);
+    QImage const view(plane.data, static_cast<int>(info.width), static_cast<int>(info.height),
+                      static_cast<int>(plane.stride), QImage::Format_RGBA8888);
+    return view.copy();
+}
+
+} // namespace
+
+QImage DecodeThumbnail(ioPath const& path, QSize const& size)
+{
+    auto const frame = LoadRgba(path);
+    auto const image = ToImage(*frame, path);
+    return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace Kelvor::Sorvent
