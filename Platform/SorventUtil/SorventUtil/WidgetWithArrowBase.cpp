@@ -12,6 +12,12 @@ bool Has(int flags, Position position)
     return (flags & position) != 0;
 }
 
+// The middle of a rectangle, halves rounded down from its full size (QRect::center is a pixel short).
+QPoint Middle(QRect const& area)
+{
+    return {area.left() + area.width() / 2, area.top() + area.height() / 2};
+}
+
 } // namespace
 
 WidgetWithArrowBase::WidgetWithArrowBase(QWidget* parent)
@@ -51,8 +57,8 @@ QPoint WidgetWithArrowBase::AnchorPoint() const
 {
     auto const flags = m_settings.anchorPosition;
     auto const area = m_anchor->rect();
-    int const x = Has(flags, POSITION_LEFT) ? area.left() : Has(flags, POSITION_RIGHT) ? area.right() + 1 : area.center().x();
-    int const y = Has(flags, POSITION_TOP) ? area.top() : Has(flags, POSITION_BOTTOM) ? area.bottom() + 1 : area.center().y();
+    int const x = Has(flags, POSITION_LEFT) ? area.left() : Has(flags, POSITION_RIGHT) ? area.right() + 1 : Middle(area).x();
+    int const y = Has(flags, POSITION_TOP) ? area.top() : Has(flags, POSITION_BOTTOM) ? area.bottom() + 1 : Middle(area).y();
     auto const global = m_anchor->mapToGlobal(QPoint(x, y));
     return parentWidget() ? parentWidget()->mapFromGlobal(global) : global;
 }
@@ -62,14 +68,14 @@ QPoint WidgetWithArrowBase::ArrowTip() const
     auto const flags = m_settings.tipPosition;
     auto const area = rect();
     if (Has(flags, POSITION_TOP))
-        return {area.center().x(), 0};
+        return {Middle(area).x(), 0};
     if (Has(flags, POSITION_BOTTOM))
-        return {area.center().x(), area.height()};
+        return {Middle(area).x(), area.height()};
     if (Has(flags, POSITION_LEFT))
-        return {0, area.center().y()};
+        return {0, Middle(area).y()};
     if (Has(flags, POSITION_RIGHT))
-        return {area.width(), area.center().y()};
-    return area.center();
+        return {area.width(), Middle(area).y()};
+    return Middle(area);
 }
 
 QPoint WidgetWithArrowBase::TopLeftFor(QPoint anchorPoint) const
@@ -117,7 +123,7 @@ void WidgetWithArrowBase::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     auto const tip = ArrowTip();
     auto const flags = m_settings.tipPosition;
-    if (tip == rect().center())
+    if (tip == Middle(rect()))
         return;
     QPainterPath arrow;
     bool const vertical = Has(flags, POSITION_TOP) || Has(flags, POSITION_BOTTOM);
