@@ -2,6 +2,7 @@
 #include "SorventUtil/PreviewCache.h"
 #include "SorventUtil/PreviewService.h"
 
+#include "TestSupport/HeicMaker.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
@@ -161,25 +162,50 @@ TEST_F(PreviewRequesterTest, DecodesOnAPoolThreadAndAnswersFinalScaledToFit)
     EXPECT_EQ(client.GetRequestId(), "red");
 }
 
-TEST_F(PreviewRequesterTest, ThumbnailIsUpright)
+struct UprightCase {
+    char const* name;
+    char const* file;
+    int width;
+    int height;
+};
+
+void PrintTo(UprightCase const& c, std::ostream* out) { *out << c.name; }
+
+class UprightThumbnail : public PreviewRequesterTest, public ::testing::WithParamInterface<UprightCase> {};
+
+// The photo is stored lying on its side and says so in its metadata (a HEIC also in its container,
+// which must not turn it twice).
+TEST_P(UprightThumbnail, IsTurnedUprightOnce)
 {
-    auto const path = m_dir.File("turned.jpg");
-    TestSupport::WriteImage(TestSupport::QuadrantImage(200, 100), path);
-    TestSupport::WriteExif(path, {{"Image", "Orientation", "6"}});
+    auto const& c = GetParam();
+    auto const path = m_dir.File(c.file);
+    auto const source = TestSupport::QuadrantImage(c.width, c.height);
+    if (QString(c.file).endsWith(".heic")) {
+        TestSupport::WriteHeic(source, path, 6, {{"Image", "Orientation", "6"}});
+    } else {
+        TestSupport::WriteImage(source, path);
+        TestSupport::WriteExif(path, {{"Image", "Orientation", "6"}});
+    }
     std::vector<Answer> answers;
     Client client(answers);
 
     client.RegisterPreviewRequest("turned", PathOf(path), 100, 100);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, TIMEOUT_MS));
-    EXPECT_EQ(answers[0].mode, Mode::MODE_FINAL);
+    ASSERT_EQ(answers[0].mode, Mode::MODE_FINAL);
     EXPECT_EQ(answers[0].pixmap.size(), QSize(50, 100));
     // Turned a quarter clockwise, the stored top-left red quadrant comes to the top right.
     auto const image = answers[0].pixmap.toImage();
     auto const topRight = image.pixelColor(37, 25);
     EXPECT_GT(topRight.red(), 200);
     EXPECT_LT(topRight.green(), 60);
+    EXPECT_LT(topRight.blue(), 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(Photos, UprightThumbnail,
+                         ::testing::Values(UprightCase{"SmallJpeg", "small.jpg", 200, 100},
+                                           UprightCase{"LargeJpegReadReduced", "large.jpg", 1600, 800},
+                                           UprightCase{"Heic", "photo.heic", 256, 128}));
 
 TEST_F(PreviewRequesterTest, CachedThumbnailIsAnsweredAtOnceWithoutDecoding)
 {
