@@ -10,9 +10,9 @@ namespace Kelvor::Ambrel {
 class IPreviewRequester {
 public:
     enum Mode : int {
-        MODE_FINAL = 1,   // the thumbnail at the size asked
+        MODE_FINAL = 1, // the thumbnail at the size asked
         MODE_INTERIM = 2, // a stand-in, a better one may follow
-        MODE_NONE = 3,    // no thumbnail can be made; the pixmap is empty
+        MODE_NONE = 3, // no thumbnail can be made; the pixmap is empty
     };
 
     virtual ~IPreviewRequester() = default;

@@ -18,7 +18,10 @@ struct Case {
     bool withContentCheck;
 };
 
-void PrintTo(Case const& c, std::ostream* out) { *out << c.name; }
+void PrintTo(Case const& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FormatHelperQtTest : public ::testing::TestWithParam<Case> {};
 
@@ -42,15 +45,12 @@ TEST_P(FormatHelperQtTest, AcceptsOnlyImagesTheSystemOpens)
     EXPECT_EQ(FormatHelperQt::CanOpenFile(path, true), c.withContentCheck);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FormatHelperQtTest,
-                         ::testing::Values(Case{"photo.jpg", "jpg", true, true},
-                                           Case{"PHOTO.JPG", "jpg", true, true},
-                                           Case{"picture.png", "png", true, true},
-                                           Case{"notes.txt", "text", false, false},
-                                           Case{"fake.jpg", "text", true, false},
-                                           Case{"noextension", "jpg", false, false},
-                                           Case{"album.jpg", "folder", false, false},
-                                           Case{"gone.jpg", "missing", false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, FormatHelperQtTest,
+    ::testing::Values(Case{"photo.jpg", "jpg", true, true}, Case{"PHOTO.JPG", "jpg", true, true},
+                      Case{"picture.png", "png", true, true}, Case{"notes.txt", "text", false, false},
+                      Case{"fake.jpg", "text", true, false}, Case{"noextension", "jpg", false, false},
+                      Case{"album.jpg", "folder", false, false}, Case{"gone.jpg", "missing", false, false}));
 
 } // namespace
 } // namespace Kelvor::Ambrel

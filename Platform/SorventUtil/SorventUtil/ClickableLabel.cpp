@@ -4,10 +4,8 @@
 
 namespace Kelvor::Sorvent {
 
-ClickableLabel::ClickableLabel(QWidget* parent)
-    : QLabel(parent)
-{
-}
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent)
+{}
 
 void ClickableLabel::SetTransparentForMouseEvents(bool transparent)
 {

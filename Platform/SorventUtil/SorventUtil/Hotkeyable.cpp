@@ -4,10 +4,8 @@
 
 namespace Kelvor::Sorvent {
 
-Hotkeyable::Hotkeyable(QObject* context)
-    : m_context(context)
-{
-}
+Hotkeyable::Hotkeyable(QObject* context) : m_context(context)
+{}
 
 int Hotkeyable::BindHotkeys(QWidget* root)
 {

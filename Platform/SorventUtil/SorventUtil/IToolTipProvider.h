@@ -16,7 +16,10 @@ public:
     virtual QString GetSettingsName() const = 0;
     virtual QString GetLearnMoreUrl() const { return {}; }
     virtual bool NeedToDelete() const { return false; }
-    virtual std::function<void()> GetOnClickHandler() { return [] {}; }
+    virtual std::function<void()> GetOnClickHandler()
+    {
+        return [] {};
+    }
     virtual QString GetIconPath() { return {}; }
 };
 

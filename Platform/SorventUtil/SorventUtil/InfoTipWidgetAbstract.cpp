@@ -40,11 +40,8 @@ int Centred(int flags)
 } // namespace
 
 InfoTipWidgetAbstract::InfoTipWidgetAbstract(IToolTipProvider* provider, QWidget* placeAt)
-    : WidgetWithArrowBase(nullptr)
-    , m_provider(provider)
-    , m_placeAt(placeAt)
-    , m_check(new QCheckBox(this))
-    , m_close(new QToolButton(this))
+    : WidgetWithArrowBase(nullptr), m_provider(provider), m_placeAt(placeAt), m_check(new QCheckBox(this)),
+      m_close(new QToolButton(this))
 {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     m_close->setObjectName("closeButton");

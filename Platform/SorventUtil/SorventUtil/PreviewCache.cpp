@@ -2,10 +2,8 @@
 
 namespace Kelvor::Sorvent {
 
-PreviewCache::PreviewCache(std::size_t budgetBytes)
-    : m_budget(budgetBytes)
-{
-}
+PreviewCache::PreviewCache(std::size_t budgetBytes) : m_budget(budgetBytes)
+{}
 
 std::size_t PreviewCache::BytesOf(QPixmap const& pixmap)
 {

@@ -25,8 +25,8 @@ struct PreviewKeyHash {
     std::size_t operator()(PreviewKey const& key) const
     {
         std::size_t seed = qHash(key.path);
-        for (std::size_t part : {std::hash<int>()(key.width), std::hash<int>()(key.height),
-                                 std::hash<qint64>()(key.modified)})
+        for (std::size_t part :
+             {std::hash<int>()(key.width), std::hash<int>()(key.height), std::hash<qint64>()(key.modified)})
             seed ^= part + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
         return seed;
     }

@@ -15,10 +15,8 @@ std::uint64_t NextId()
 
 } // namespace
 
-PreviewRequester::PreviewRequester()
-    : m_id(NextId())
-{
-}
+PreviewRequester::PreviewRequester() : m_id(NextId())
+{}
 
 PreviewRequester::~PreviewRequester()
 {

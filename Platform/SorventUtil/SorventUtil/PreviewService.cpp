@@ -136,8 +136,7 @@ PreviewService& PreviewService::Instance()
     return service;
 }
 
-PreviewService::PreviewService()
-    : m_impl(std::make_unique<Impl>())
+PreviewService::PreviewService() : m_impl(std::make_unique<Impl>())
 {
     // Runs while the application object still exists, so no pixmap outlives it and no decode runs on.
     qAddPostRoutine([] { Instance().m_impl->ShutDown(); });

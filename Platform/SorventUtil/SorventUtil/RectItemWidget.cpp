@@ -2,10 +2,8 @@
 
 namespace Kelvor::Sorvent {
 
-RectItemWidget::RectItemWidget(QWidget* widget)
-    : m_widget(widget)
-{
-}
+RectItemWidget::RectItemWidget(QWidget* widget) : m_widget(widget)
+{}
 
 QPoint RectItemWidget::OriginIn(QWidget* parent) const
 {

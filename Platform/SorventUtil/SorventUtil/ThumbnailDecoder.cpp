@@ -4,8 +4,8 @@
 #include "Fenwarp/PixFmt.h"
 #include "Fetchwell/Fetchwell.h"
 #include "Hastrel/CoreManager.h"
-#include "Wendrik/OpenStream.h"
 #include "Velmora/Timer.h"
+#include "Wendrik/OpenStream.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 
 #include <glog/logging.h>

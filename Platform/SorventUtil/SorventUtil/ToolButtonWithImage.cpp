@@ -6,9 +6,7 @@
 
 namespace Kelvor::Sorvent {
 
-ToolButtonWithImage::ToolButtonWithImage(QWidget* parent, Qt::WindowFlags flags)
-    : QToolButton(parent)
-    , m_previews(1)
+ToolButtonWithImage::ToolButtonWithImage(QWidget* parent, Qt::WindowFlags flags) : QToolButton(parent), m_previews(1)
 {
     if (flags)
         setWindowFlags(flags);

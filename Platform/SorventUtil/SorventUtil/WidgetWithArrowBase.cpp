@@ -20,8 +20,7 @@ QPoint Middle(QRect const& area)
 
 } // namespace
 
-WidgetWithArrowBase::WidgetWithArrowBase(QWidget* parent)
-    : QFrame(parent)
+WidgetWithArrowBase::WidgetWithArrowBase(QWidget* parent) : QFrame(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground, !parent);
     if (!parent)
@@ -57,8 +56,12 @@ QPoint WidgetWithArrowBase::AnchorPoint() const
 {
     auto const flags = m_settings.anchorPosition;
     auto const area = m_anchor->rect();
-    int const x = Has(flags, POSITION_LEFT) ? area.left() : Has(flags, POSITION_RIGHT) ? area.right() + 1 : Middle(area).x();
-    int const y = Has(flags, POSITION_TOP) ? area.top() : Has(flags, POSITION_BOTTOM) ? area.bottom() + 1 : Middle(area).y();
+    int const x = Has(flags, POSITION_LEFT)    ? area.left()
+                  : Has(flags, POSITION_RIGHT) ? area.right() + 1
+                                               : Middle(area).x();
+    int const y = Has(flags, POSITION_TOP)      ? area.top()
+                  : Has(flags, POSITION_BOTTOM) ? area.bottom() + 1
+                                                : Middle(area).y();
     auto const global = m_anchor->mapToGlobal(QPoint(x, y));
     return parentWidget() ? parentWidget()->mapFromGlobal(global) : global;
 }

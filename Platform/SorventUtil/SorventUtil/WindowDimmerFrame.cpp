@@ -6,9 +6,7 @@
 namespace Kelvor::Sorvent {
 
 WindowDimmerFrame::WindowDimmerFrame(QWidget* parent, ColorsConfig const& colors, WidgetsConfig const& widgets)
-    : QFrame(parent)
-    , m_colors(colors)
-    , m_widgets(widgets)
+    : QFrame(parent), m_colors(colors), m_widgets(widgets)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);

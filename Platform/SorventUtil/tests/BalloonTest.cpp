@@ -61,11 +61,8 @@ TEST(WidgetWithArrowBaseTest, AnchorMayGoAway)
 class Provider : public IToolTipProvider {
 public:
     Provider(bool& destroyed, bool owned, QString settingsName = "tipOne")
-        : m_destroyed(destroyed)
-        , m_owned(owned)
-        , m_settingsName(std::move(settingsName))
-    {
-    }
+        : m_destroyed(destroyed), m_owned(owned), m_settingsName(std::move(settingsName))
+    {}
     ~Provider() override { m_destroyed = true; }
     QString GetDescription() const override { return description; }
     QString GetSettingsName() const override { return m_settingsName; }
@@ -82,8 +79,7 @@ private:
 class Tip : public InfoTipWidgetAbstract {
 public:
     Tip(IToolTipProvider* provider, QWidget* placeAt)
-        : InfoTipWidgetAbstract(provider, placeAt)
-        , label(new QLabel(this))
+        : InfoTipWidgetAbstract(provider, placeAt), label(new QLabel(this))
     {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(label);

@@ -150,8 +150,7 @@ TEST(StyleFixTest, TrackedWidgetMayBeDestroyed)
 
 class HotkeyFrame : public QWidget, public Hotkeyable {
 public:
-    HotkeyFrame()
-        : Hotkeyable(this)
+    HotkeyFrame() : Hotkeyable(this)
     {
         auto* layout = new QVBoxLayout(this);
         all = new QPushButton("All", this);

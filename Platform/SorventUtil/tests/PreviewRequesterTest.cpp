@@ -31,11 +31,8 @@ struct Answer {
 
 class Client : public PreviewRequester {
 public:
-    explicit Client(std::vector<Answer>& answers, bool nonCached = false)
-        : m_answers(answers)
-        , m_nonCached(nonCached)
-    {
-    }
+    explicit Client(std::vector<Answer>& answers, bool nonCached = false) : m_answers(answers), m_nonCached(nonCached)
+    {}
     void SetPixmap(Mode mode, QPixmap const& pixmap) override
     {
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
@@ -51,8 +48,7 @@ private:
 // Records the decodes started; the first one can be held until the test lets it go.
 class DecodeGate {
 public:
-    explicit DecodeGate(bool holdFirst)
-        : m_hold(holdFirst)
+    explicit DecodeGate(bool holdFirst) : m_hold(holdFirst)
     {
         PreviewService::Instance().SetDecodeObserver([this](ioPath const& path) { OnDecode(path); });
     }
@@ -169,7 +165,10 @@ struct UprightCase {
     int height;
 };
 
-void PrintTo(UprightCase const& c, std::ostream* out) { *out << c.name; }
+void PrintTo(UprightCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class UprightThumbnail : public PreviewRequesterTest, public ::testing::WithParamInterface<UprightCase> {};
 

@@ -1,5 +1,5 @@
-#include "SorventUtil/RectItemWidget.h"
 #include "SorventUtil/WindowDimmerFrame.h"
+#include "SorventUtil/RectItemWidget.h"
 
 #include <QImage>
 
