@@ -121,14 +121,13 @@ bool WidgetWithArrowBase::eventFilter(QObject* watched, QEvent* event)
     return QFrame::eventFilter(watched, event);
 }
 
-void WidgetWithArrowBase::paintEvent(QPaintEvent* event)
+QPainterPath WidgetWithArrowBase::ArrowPath() const
 {
-    QFrame::paintEvent(event);
+    QPainterPath arrow;
     auto const tip = ArrowTip();
     auto const flags = m_settings.tipPosition;
     if (tip == Middle(rect()))
-        return;
-    QPainterPath arrow;
+        return arrow;
     bool const vertical = Has(flags, POSITION_TOP) || Has(flags, POSITION_BOTTOM);
     int const depth = (Has(flags, POSITION_TOP) || Has(flags, POSITION_LEFT)) ? ARROW_SIZE : -ARROW_SIZE;
     arrow.moveTo(tip);
@@ -140,9 +139,20 @@ void WidgetWithArrowBase::paintEvent(QPaintEvent* event)
         arrow.lineTo(tip + QPoint(depth, ARROW_SIZE));
     }
     arrow.closeSubpath();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(arrow, palette().window());
+    return arrow;
+}
+
+void WidgetWithArrowBase::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A window of its own is see-through round its arrow, so its body is painted here.
+        if (testAttribute(Qt::WA_TranslucentBackground))
+            painter.fillRect(contentsRect(), palette().window());
+        painter.fillPath(ArrowPath(), palette().window());
+    }
+    QFrame::paintEvent(event);
 }
 
 void WidgetWithArrowBase::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include "SorventUtil/Position.h"
 
 #include <QFrame>
+#include <QPainterPath>
 #include <QPoint>
 #include <QPointer>
 
@@ -37,6 +38,7 @@ protected:
 
 private:
     QPoint AnchorPoint() const;
+    QPainterPath ArrowPath() const;
     QPoint TopLeftFor(QPoint anchorPoint) const;
     void UpdateArrowMargins();
 

@@ -47,6 +47,22 @@ TEST(WidgetWithArrowBaseTest, PointsAtTheAnchorAndFollowsIt)
     EXPECT_LT(balloon->geometry().right(), 200);
 }
 
+TEST(WidgetWithArrowBaseTest, WindowOfItsOwnPaintsItsBodyAndArrowOnly)
+{
+    WidgetWithArrowBase balloon;
+    balloon.UpdatePositionSettings({POSITION_BOTTOM | POSITION_HCENTER, POSITION_TOP | POSITION_HCENTER});
+    balloon.resize(80, 50);
+    QPalette palette = balloon.palette();
+    palette.setColor(QPalette::Window, QColor(10, 20, 30));
+    balloon.setPalette(palette);
+
+    auto const image = balloon.grab().toImage();
+
+    EXPECT_EQ(image.pixelColor(40, 30), QColor(10, 20, 30));
+    EXPECT_EQ(image.pixelColor(40, 8), QColor(10, 20, 30)) << "inside the arrow";
+    EXPECT_EQ(image.pixelColor(3, 3).alpha(), 0) << "beside the arrow";
+}
+
 TEST(WidgetWithArrowBaseTest, AnchorMayGoAway)
 {
     QWidget host;
