@@ -1,0 +1,62 @@
+#include "SorventUtil/PreviewCache.h"
+
+namespace Kelvor::Sorvent {
+
+PreviewCache::PreviewCache(std::size_t budgetBytes) : m_budget(budgetBytes)
+{}
+
+std::size_t PreviewCache::BytesOf(QPixmap const& pixmap)
+{
+    auto const depth = static_cast<std::size_t>(pixmap.depth() > 0 ? pixmap.depth() : 32);
+    return static_cast<std::size_t>(pixmap.width()) * static_cast<std::size_t>(pixmap.height()) * depth / 8;
+}
+
+QPixmap PreviewCache::Find(PreviewKey const& key)
+{
+    auto const found = m_index.find(key);
+    if (found == m_index.end())
+        return {};
+    m_entries.splice(m_entries.begin(), m_entries, found->second);
+    return found->second->second;
+}
+
+void PreviewCache::Insert(PreviewKey const& key, QPixmap const& pixmap)
+{
+    if (auto const found = m_index.find(key); found != m_index.end())
+        Erase(found->second);
+    auto const bytes = BytesOf(pixmap);
+    if (pixmap.isNull() || bytes > m_budget)
+        return;
+    m_entries.emplace_front(key, pixmap);
+    m_index.emplace(key, m_entries.begin());
+    m_used += bytes;
+    EvictOverBudget();
+}
+
+void PreviewCache::Clear()
+{
+    m_entries.clear();
+    m_index.clear();
+    m_used = 0;
+}
+
+void PreviewCache::SetBudget(std::size_t budgetBytes)
+{
+    m_budget = budgetBytes;
+    EvictOverBudget();
+}
+
+void PreviewCache::Erase(std::list<Entry>::iterator entry)
+{
+    m_used -= BytesOf(entry->second);
+    m_index.erase(entry->first);
+    m_entries.erase(entry);
+}
+
+void PreviewCache::EvictOverBudget()
+{
+    while (m_used > m_budget && !m_entries.empty())
+        Erase(std::prev(m_entries.end()));
+}
+
+} // namespace Kelvor::Sorvent

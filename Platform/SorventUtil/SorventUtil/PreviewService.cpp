@@ -1,0 +1,206 @@
+#include "SorventUtil/PreviewService.h"
+
+#include "Oskelt/FunctorExecutionForwarder.h"
+#include "SorventUtil/PreviewCache.h"
+#include "SorventUtil/ThumbnailDecoder.h"
+#include "Velmora/Exception.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QThreadPool>
+
+#include <glog/logging.h>
+
+#include <atomic>
+#include <mutex>
+#include <unordered_map>
+
+namespace Kelvor::Sorvent {
+namespace {
+
+using Mode = Ambrel::IPreviewRequester::Mode;
+using Alive = std::shared_ptr<std::atomic<bool>>;
+
+qint64 ModifiedOf(ioPath const& path)
+{
+    QFileInfo const info(path.toQString());
+    return info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+}
+
+QImage DecodeOrNull(ioPath const& path, QSize const& size)
+{
+    try {
+        return DecodeThumbnail(path, size);
+    } catch (Exception const& e) {
+        LOG(WARNING) << "No thumbnail of " << path.utf8string() << ": " << GetDescription(e);
+    } catch (std::exception const& e) {
+        LOG(WARNING) << "No thumbnail of " << path.utf8string() << ": " << e.what();
+    } catch (...) {
+        LOG(WARNING) << "No thumbnail of " << path.utf8string();
+    }
+    return {};
+}
+
+void Answer(Ambrel::IPreviewRequester* client, Mode mode, QPixmap const& pixmap)
+{
+    try {
+        client->SetPixmap(mode, pixmap);
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "A thumbnail client failed to take its thumbnail: " << e.what();
+    } catch (...) {
+        LOG(ERROR) << "A thumbnail client failed to take its thumbnail";
+    }
+}
+
+} // namespace
+
+struct PreviewService::Impl {
+    QThreadPool pool;
+    PreviewCache cache{DEFAULT_CACHE_BUDGET};
+    Util::FunctorExecutionForwarder forwarder;
+    // The one unanswered request of each client; its flag is cleared when it is withdrawn.
+    std::unordered_map<Ambrel::IPreviewRequester*, Alive> pending;
+    std::atomic<int> outstanding{0};
+    std::mutex observerMutex;
+    std::function<void(ioPath const&)> observer;
+    bool down = false;
+
+    std::function<void(ioPath const&)> Observer()
+    {
+        std::lock_guard<std::mutex> lock(observerMutex);
+        return observer;
+    }
+
+    void Start(Ambrel::IPreviewRequester* client, PreviewKey const& key, ioPath const& path, QSize const& size)
+    {
+        auto const alive = std::make_shared<std::atomic<bool>>(true);
+        pending[client] = alive;
+        ++outstanding;
+        pool.start([this, client, alive, key, path, size, observer = Observer()] {
+            if (!*alive) {
+                --outstanding;
+                return;
+            }
+            if (observer)
+                observer(path);
+            auto const image = DecodeOrNull(path, size);
+            forwarder.Forward([this, client, alive, key, image] {
+                --outstanding;
+                Deliver(client, alive, key, image);
+            });
+        });
+    }
+
+    void Deliver(Ambrel::IPreviewRequester* client, Alive const& alive, PreviewKey const& key, QImage const& image)
+    {
+        QPixmap pixmap;
+        if (!image.isNull()) {
+            pixmap = QPixmap::fromImage(image);
+            cache.Insert(key, pixmap);
+        }
+        auto const found = pending.find(client);
+        if (!*alive || found == pending.end() || found->second != alive)
+            return;
+        pending.erase(found);
+        *alive = false;
+        Answer(client, image.isNull() ? Mode::MODE_NONE : Mode::MODE_FINAL, pixmap);
+    }
+
+    void Withdraw(Ambrel::IPreviewRequester* client)
+    {
+        auto const found = pending.find(client);
+        if (found == pending.end())
+            return;
+        *found->second = false;
+        pending.erase(found);
+    }
+
+    void ShutDown()
+    {
+        down = true;
+        for (auto& [client, alive] : pending)
+            *alive = false;
+        pending.clear();
+        pool.clear();
+        pool.waitForDone();
+        cache.Clear();
+    }
+};
+
+PreviewService& PreviewService::Instance()
+{
+    static PreviewService service;
+    return service;
+}
+
+PreviewService::PreviewService() : m_impl(std::make_unique<Impl>())
+{
+    // Runs while the application object still exists, so no pixmap outlives it and no decode runs on.
+    qAddPostRoutine([] { Instance().m_impl->ShutDown(); });
+}
+
+PreviewService::~PreviewService()
+{
+    m_impl->ShutDown();
+}
+
+void PreviewService::Request(Ambrel::IPreviewRequester* client, ioPath const& path, int width, int height)
+{
+    if (!client || m_impl->down)
+        return;
+    m_impl->Withdraw(client);
+    if (width <= 0 || height <= 0) {
+        Answer(client, Mode::MODE_NONE, QPixmap());
+        return;
+    }
+    PreviewKey const key{path.toQString(), width, height, ModifiedOf(path)};
+    if (!client->NonCachedRequired()) {
+        auto const cached = m_impl->cache.Find(key);
+        if (!cached.isNull()) {
+            Answer(client, Mode::MODE_FINAL, cached);
+            return;
+        }
+    }
+    m_impl->Start(client, key, path, QSize(width, height));
+}
+
+void PreviewService::Withdraw(Ambrel::IPreviewRequester* client)
+{
+    m_impl->Withdraw(client);
+}
+
+void PreviewService::SetCacheBudget(std::size_t bytes)
+{
+    m_impl->cache.SetBudget(bytes);
+}
+
+void PreviewService::ClearCache()
+{
+    m_impl->cache.Clear();
+}
+
+std::size_t PreviewService::GetCachedCount() const
+{
+    return m_impl->cache.GetCount();
+}
+
+void PreviewService::SetMaxThreadCount(int count)
+{
+    m_impl->pool.setMaxThreadCount(count > 0 ? count : 1);
+}
+
+bool PreviewService::IsIdle() const
+{
+    return m_impl->outstanding.load() == 0;
+}
+
+void PreviewService::SetDecodeObserver(std::function<void(ioPath const&)> observer)
+{
+    std::lock_guard<std::mutex> lock(m_impl->observerMutex);
+    m_impl->observer = std::move(observer);
+}
+
+} // namespace Kelvor::Sorvent

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "AmbrelInt/IPreviewRequester.h"
+#include "Velmora/ioPath.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace Kelvor::Sorvent {
+
+// The thumbnail service behind every PreviewRequester: decodes on a thread pool, keeps the
+// thumbnails made in a cache and answers its clients on the GUI thread. One request a client:
+// a new one replaces the old, and a withdrawn request is never answered nor, if still queued, decoded.
+// Used from the GUI thread only.
+class PreviewService {
+public:
+    static constexpr std::size_t DEFAULT_CACHE_BUDGET = 256u * 1024u * 1024u;
+
+    static PreviewService& Instance();
+    ~PreviewService();
+    PreviewService(PreviewService const&) = delete;
+    PreviewService& operator=(PreviewService const&) = delete;
+
+    void Request(Ambrel::IPreviewRequester* client, ioPath const& path, int width, int height);
+    void Withdraw(Ambrel::IPreviewRequester* client);
+
+    void SetCacheBudget(std::size_t bytes);
+    void ClearCache();
+    std::size_t GetCachedCount() const;
+    void SetMaxThreadCount(int count);
+    // True when no decode runs or waits.
+    bool IsIdle() const;
+    // Test seam: runs on the pool thread just before each decode starts.
+    void SetDecodeObserver(std::function<void(ioPath const&)> observer);
+
+private:
+    PreviewService();
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace Kelvor::Sorvent

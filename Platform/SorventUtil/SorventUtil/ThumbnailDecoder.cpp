@@ -1,0 +1,80 @@
+#include "SorventUtil/ThumbnailDecoder.h"
+
+#include "Crestal/MetadataSettings.h"
+#include "Fenwarp/PixFmt.h"
+#include "Fetchwell/Fetchwell.h"
+#include "Hastrel/CoreManager.h"
+#include "Velmora/Timer.h"
+#include "Wendrik/OpenStream.h"
+#include "Zandry/SettingsColorspaceConverter.h"
+
+#include <glog/logging.h>
+
+#include <algorithm>
+
+namespace Kelvor::Sorvent {
+namespace {
+
+// The orientation lives in the metadata; a file without readable metadata is decoded as stored.
+SP<Proc::IImageMetadata> ReadMetadata(ioPath const& path)
+{
+    try {
+        Crestal::MetadataSettings settings;
+        settings.CreateMetadata(path, SP<Conf::IFormatCodecVideo const>());
+        return settings.GetMetadata();
+    } catch (std::exception const& e) {
+        VLOG(1) << path.utf8string() << ": no metadata: " << e.what();
+    }
+    return {};
+}
+
+// The decoder reads the image at a reduced size no smaller than a square of `side` (a JPEG's DCT
+// scaling skips most of the work); a null frame when it cannot.
+SP<Proc::IDataVideo> DecodeReduced(ioPath const& path, int side)
+{
+    try {
+        auto stream = Media::OpenStreamRaw(path, Media::MediaTypeVideo);
+        auto decoder = Core::CoreManager::Instance().GetCodecFactory()->CreateDecoder(stream);
+        auto wanted = Conf::IFormatCodecVideo::Create();
+        wanted->InitByPixelAspect(static_cast<std::uint32_t>(side), static_cast<std::uint32_t>(side), 1, 1);
+        decoder->Prepare(0, wanted);
+        decoder->Prepare();
+        return decoder->ReadFrame();
+    } catch (std::exception const& e) {
+        VLOG(1) << path.utf8string() << ": no reduced decode: " << e.what();
+    }
+    return {};
+}
+
+// Fetchwell turns the frame upright; given no frame it decodes the file fully with every decoder it has.
+SP<Proc::IDataVideo> LoadRgba(ioPath const& path, int side)
+{
+    Core::PerformanceTimer timer;
+    Proc::SettingsColorspaceConverter const rgba({PIX_FMT_RGBA}, true);
+    Ambrel::Fetchwell loader(timer, rgba);
+    SP<Conf::IFormatCodecVideo const> format;
+    return loader.LoadFrame(DecodeReduced(path, side), path, format, ReadMetadata(path));
+}
+
+QImage ToImage(Proc::IDataVideo const& frame, ioPath const& path)
+{
+    auto const info = frame.GetFrameInfo();
+    if (frame.GetPixelFormat() != PIX_FMT_RGBA || info.width == 0 || info.height == 0)
+        BOOST_THROW_EXCEPTION(AddStack(Ambrel::FetchwellException()
+                                       << TagDescription("Cannot load frame from \"" + path.utf8string() + "\"")));
+    auto const plane = frame.GetPlane(0);
+    QImage const view(plane.data, static_cast<int>(info.width), static_cast<int>(info.height),
+                      static_cast<int>(plane.stride), QImage::Format_RGBA8888);
+    return view.copy();
+}
+
+} // namespace
+
+QImage DecodeThumbnail(ioPath const& path, QSize const& size)
+{
+    auto const frame = LoadRgba(path, std::max(size.width(), size.height()));
+    auto const image = ToImage(*frame, path);
+    return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace Kelvor::Sorvent

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Velmora/ioPath.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace Kelvor::Sorvent {
+
+// Decodes a photo upright and scales it to fit the size asked, keeping its proportions.
+// Safe on any thread. Throws Ambrel::FetchwellException or Sorvent's own exception on failure.
+QImage DecodeThumbnail(ioPath const& path, QSize const& size);
+
+} // namespace Kelvor::Sorvent

@@ -1,0 +1,170 @@
+#include "SorventUtil/WidgetWithArrowBase.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Kelvor::Sorvent {
+namespace {
+
+bool Has(int flags, Position position)
+{
+    return (flags & position) != 0;
+}
+
+// The middle of a rectangle, halves rounded down from its full size (QRect::center is a pixel short).
+QPoint Middle(QRect const& area)
+{
+    return {area.left() + area.width() / 2, area.top() + area.height() / 2};
+}
+
+} // namespace
+
+WidgetWithArrowBase::WidgetWithArrowBase(QWidget* parent) : QFrame(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground, !parent);
+    if (!parent)
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    UpdateArrowMargins();
+}
+
+void WidgetWithArrowBase::SetAnchorWidget(QWidget* anchor)
+{
+    if (m_anchor)
+        m_anchor->removeEventFilter(this);
+    m_anchor = anchor;
+    if (m_anchor)
+        m_anchor->installEventFilter(this);
+    UpdatePosition();
+}
+
+void WidgetWithArrowBase::SetOffset(QPoint const& offset)
+{
+    m_offset = offset;
+    UpdatePosition();
+}
+
+void WidgetWithArrowBase::UpdatePositionSettings(PositionSettings settings)
+{
+    m_settings = settings;
+    UpdateArrowMargins();
+    UpdatePosition();
+    update();
+}
+
+QPoint WidgetWithArrowBase::AnchorPoint() const
+{
+    auto const flags = m_settings.anchorPosition;
+    auto const area = m_anchor->rect();
+    int const x = Has(flags, POSITION_LEFT)    ? area.left()
+                  : Has(flags, POSITION_RIGHT) ? area.right() + 1
+                                               : Middle(area).x();
+    int const y = Has(flags, POSITION_TOP)      ? area.top()
+                  : Has(flags, POSITION_BOTTOM) ? area.bottom() + 1
+                                                : Middle(area).y();
+    auto const global = m_anchor->mapToGlobal(QPoint(x, y));
+    return parentWidget() ? parentWidget()->mapFromGlobal(global) : global;
+}
+
+QPoint WidgetWithArrowBase::ArrowTip() const
+{
+    auto const flags = m_settings.tipPosition;
+    auto const area = rect();
+    if (Has(flags, POSITION_TOP))
+        return {Middle(area).x(), 0};
+    if (Has(flags, POSITION_BOTTOM))
+        return {Middle(area).x(), area.height()};
+    if (Has(flags, POSITION_LEFT))
+        return {0, Middle(area).y()};
+    if (Has(flags, POSITION_RIGHT))
+        return {area.width(), Middle(area).y()};
+    return Middle(area);
+}
+
+QPoint WidgetWithArrowBase::TopLeftFor(QPoint anchorPoint) const
+{
+    auto const flags = m_settings.tipPosition;
+    auto topLeft = anchorPoint - ArrowTip();
+    // The offset slides along the arrow's edge and pushes away from the anchor.
+    if (Has(flags, POSITION_TOP))
+        topLeft += QPoint(m_offset.x(), m_offset.y());
+    else if (Has(flags, POSITION_BOTTOM))
+        topLeft += QPoint(m_offset.x(), -m_offset.y());
+    else if (Has(flags, POSITION_LEFT))
+        topLeft += QPoint(m_offset.x(), m_offset.y());
+    else if (Has(flags, POSITION_RIGHT))
+        topLeft += QPoint(-m_offset.x(), m_offset.y());
+    return topLeft;
+}
+
+void WidgetWithArrowBase::UpdatePosition()
+{
+    if (!m_anchor)
+        return;
+    move(TopLeftFor(AnchorPoint()));
+}
+
+void WidgetWithArrowBase::UpdateArrowMargins()
+{
+    auto const flags = m_settings.tipPosition;
+    setContentsMargins(Has(flags, POSITION_LEFT) ? ARROW_SIZE : 0, Has(flags, POSITION_TOP) ? ARROW_SIZE : 0,
+                       Has(flags, POSITION_RIGHT) ? ARROW_SIZE : 0, Has(flags, POSITION_BOTTOM) ? ARROW_SIZE : 0);
+}
+
+bool WidgetWithArrowBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_anchor) {
+        auto const type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
+            UpdatePosition();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+QPainterPath WidgetWithArrowBase::ArrowPath() const
+{
+    QPainterPath arrow;
+    auto const tip = ArrowTip();
+    auto const flags = m_settings.tipPosition;
+    if (tip == Middle(rect()))
+        return arrow;
+    bool const vertical = Has(flags, POSITION_TOP) || Has(flags, POSITION_BOTTOM);
+    int const depth = (Has(flags, POSITION_TOP) || Has(flags, POSITION_LEFT)) ? ARROW_SIZE : -ARROW_SIZE;
+    arrow.moveTo(tip);
+    if (vertical) {
+        arrow.lineTo(tip + QPoint(-ARROW_SIZE, depth));
+        arrow.lineTo(tip + QPoint(ARROW_SIZE, depth));
+    } else {
+        arrow.lineTo(tip + QPoint(depth, -ARROW_SIZE));
+        arrow.lineTo(tip + QPoint(depth, ARROW_SIZE));
+    }
+    arrow.closeSubpath();
+    return arrow;
+}
+
+void WidgetWithArrowBase::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A window of its own is see-through round its arrow, so its body is painted here.
+        if (testAttribute(Qt::WA_TranslucentBackground))
+            painter.fillRect(contentsRect(), palette().window());
+        painter.fillPath(ArrowPath(), palette().window());
+    }
+    QFrame::paintEvent(event);
+}
+
+void WidgetWithArrowBase::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    UpdatePosition();
+}
+
+void WidgetWithArrowBase::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    UpdatePosition();
+}
+
+} // namespace Kelvor::Sorvent
