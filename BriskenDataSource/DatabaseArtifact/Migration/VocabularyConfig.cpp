@@ -1,4 +1,3 @@
-#define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include "BriskenDataSource/DatabaseArtifact/Migration/VocabularyConfig.h"
 
 #include "Velmora/Exception.h"
