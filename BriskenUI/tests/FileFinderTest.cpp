@@ -148,6 +148,41 @@ TEST_F(FileFinderTest, TheWalkDoesNotEnterAnotherFileSystem)
     EXPECT_EQ(Matches(free.Find(lost)).count("Other/Trip/beach.jpg"), 1u);
 }
 
+// Replaces itself with none at its first stop test, as the dialog does when it closes mid-search.
+class SelfReplacingController final : public RefCounted<Core::IProgressController> {
+public:
+    SelfReplacingController(FileFinder& finder, std::vector<int>& events, bool& destroyed)
+        : m_finder(finder), m_events(events), m_destroyed(destroyed)
+    {
+    }
+    ~SelfReplacingController() override { m_destroyed = true; }
+    void SetProgress(double) override {}
+    bool IsCancelled() const override { return false; }
+    bool CheckForStop() const override
+    {
+        if (!std::exchange(m_replaced, true))
+            m_finder.SetProgressController(nullptr);
+        return false;
+    }
+    void Notify(int event) override { m_events.push_back(event); }
+
+private:
+    FileFinder& m_finder;
+    std::vector<int>& m_events;
+    bool& m_destroyed;
+    mutable bool m_replaced = false;
+};
+
+TEST_F(FileFinderTest, ARunningSearchKeepsItsControllerWhenItIsReplaced)
+{
+    std::vector<int> events;
+    bool destroyed = false;
+    finder.SetProgressController(SP<Core::IProgressController>(new SelfReplacingController(finder, events, destroyed)));
+    EXPECT_EQ(finder.Find(lost).size(), 4u);
+    EXPECT_EQ(events, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(destroyed);
+}
+
 // Mount points of this machine below the temporary folder, from /proc/self/mountinfo.
 std::vector<ioPath> MountsBelowTemp()
 {
