@@ -165,8 +165,9 @@ private:
             auto const id = Sorvent::GenerateUuid();
             if (!result.attributes.empty())
                 attributes[id] = result.attributes;
-            items.emplace_back(QString::fromStdString(result.path.stem().utf8string()), id, ItemType::Photo, result.path,
-                               result.date_time, result.fileSize, DataModel::GeoInfo(result.placeId, {}, {}), QDateTime());
+            auto const name = QString::fromStdString(result.path.stem().utf8string());
+            items.emplace_back(name, id, ItemType::Photo, result.path, result.date_time, result.fileSize,
+                               DataModel::GeoInfo(result.placeId, {}, {}), QDateTime());
         }
         Finish(items, attributes);
     }

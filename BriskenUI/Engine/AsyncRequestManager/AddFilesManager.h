@@ -22,7 +22,8 @@ class AddFilesManager {
 public:
     using Attributes = std::vector<std::pair<DataAttributeId, QString>>;
     using AttributeMap = std::map<QString, Attributes>;
-    using Callback = std::function<void(QString const& parentId, DataModels const& items, AttributeMap const& attributes)>;
+    using Callback =
+        std::function<void(QString const& parentId, DataModels const& items, AttributeMap const& attributes)>;
 
     explicit AddFilesManager(SP<Ambrel::IGeoManager> const& geoManager);
     ~AddFilesManager();

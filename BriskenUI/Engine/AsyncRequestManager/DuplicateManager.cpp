@@ -164,7 +164,10 @@ private:
         return record.token != m_current.load() || record.progress->CheckForStop();
     }
 
-    ThreadWorkerResult Stopped(ThreadWorkerParameter const& record) const { return {record.token, StoppedGroups(), true}; }
+    static ThreadWorkerResult Stopped(ThreadWorkerParameter const& record)
+    {
+        return {record.token, StoppedGroups(), true};
+    }
 
     ThreadWorkerResult Work(ThreadWorkerParameter const& record) const override
     {

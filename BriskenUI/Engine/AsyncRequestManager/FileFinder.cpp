@@ -78,7 +78,9 @@ FileFinder::FileFinder(FolderWalk::Options const& walk)
 
 void FileFinder::SetProgressController(SP<Core::IProgressController> const& controller)
 {
-    SP<Core::IProgressController> next = controller ? controller : SP<Core::IProgressController>(new Core::ProgressControllerStub);
+    SP<Core::IProgressController> next = controller;
+    if (!next)
+        next = new Core::ProgressControllerStub;
     std::lock_guard<std::mutex> lock(m_controllerMutex);
     m_controller.swap(next);
 }
@@ -167,7 +169,8 @@ FileFinder::Found FileFinder::Check(Lost const& lost) const
     for (auto const& folder : Remembered(lost.path.parent_path())) {
         std::vector<Found> found;
         Scan(folder, lost, *progress, found);
-        auto const quick = std::find_if(found.begin(), found.end(), [](Found const& f) { return f.match == QUICK_MATCH; });
+        auto const quick =
+            std::find_if(found.begin(), found.end(), [](Found const& f) { return f.match == QUICK_MATCH; });
         if (quick != found.end())
             return *quick;
     }
