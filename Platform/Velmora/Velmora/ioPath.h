@@ -2,6 +2,7 @@
 
 #include "Velmora/Export.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -58,3 +59,5 @@ inline ioPath FromQString(QString const& text)
 }
 
 } // namespace Kelvor
+
+Q_DECLARE_METATYPE(Kelvor::ioPath)

@@ -1,0 +1,213 @@
+#include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
+
+#include "AmbrelInt/ThreadWorker.h"
+
+#include "BriskenUtil/Util/PhotoMetadata.h"
+
+#include "Oskelt/FunctorExecutionForwarder.h"
+
+#include "SorventUtil/FileDateTime.h"
+#include "SorventUtil/PlatformFileName.h"
+#include "SorventUtil/Uuid.h"
+
+#include "Trivane/ProgressControllerStub.h"
+
+#include <QFileInfo>
+
+#include <glog/logging.h>
+
+namespace Kelvor::Brisken {
+namespace {
+
+constexpr DataAttributeId CAMERA_MODEL_ATTRIBUTE = 4;
+
+struct ThreadWorkerParameter {
+    unsigned long long generation = 0;
+    ioPath path;
+};
+
+struct ThreadWorkerResult {
+    unsigned long long generation = 0;
+    bool failed = false;
+    ioPath path;
+    QDateTime date_time;
+    std::uint64_t placeId = 0;
+    std::uint64_t fileSize = 0;
+    AddFilesManager::Attributes attributes;
+};
+
+// The capture date from the metadata, else the file's own time.
+QDateTime DateTimeOf(SP<Proc::IImageMetadata> const& metadata, ioPath const& path)
+{
+    auto date = Sorvent::GetFileDateTime(metadata);
+    if (date.isValid())
+        return date;
+    return QFileInfo(path.toQString()).lastModified();
+}
+
+} // namespace
+
+class AddFilesManager::Impl final : private Ambrel::ThreadWorker<ThreadWorkerParameter, ThreadWorkerResult> {
+public:
+    explicit Impl(SP<Ambrel::IGeoManager> const& geoManager)
+        : ThreadWorker("Add files manager"), m_geoManager(geoManager)
+    {
+        WaitForStart(Priority::Normal);
+    }
+    ~Impl() override { WaitForStop(); }
+
+    void AddFiles(QString const& parentId, QList<QString> const& paths, SP<Core::IProgressController> const& progress,
+                  Callback callback)
+    {
+        auto registration = std::make_unique<RegData>();
+        registration->generation = ++m_lastGeneration;
+        registration->parentId = parentId;
+        registration->progress = progress ? progress : SP<Core::IProgressController>(new Core::ProgressControllerStub);
+        registration->callback = std::move(callback);
+        registration->count = static_cast<std::size_t>(paths.size());
+        m_registration = std::move(registration);
+        Reset();
+        if (paths.isEmpty()) {
+            Finish({}, {});
+            return;
+        }
+        for (auto const& path : paths) {
+            auto record = std::make_unique<ThreadWorkerParameter>();
+            record->generation = m_registration->generation;
+            record->path = Sorvent::FromNative(FromQString(path));
+            Enqueue(std::move(record));
+        }
+    }
+
+    std::size_t LastFailedCount() const { return m_lastFailed; }
+
+private:
+    struct RegData {
+        unsigned long long generation = 0;
+        QString parentId;
+        SP<Core::IProgressController> progress;
+        Callback callback;
+        std::size_t count = 0;
+        std::size_t failed = 0;
+        std::vector<ThreadWorkerResult> results;
+    };
+
+    void EnqueueImpl(std::unique_ptr<ThreadWorkerParameter>&& record) const override
+    {
+        m_queue.push_back(std::move(record));
+    }
+    void DequeueImpl(std::unique_ptr<ThreadWorkerParameter>& record) const override
+    {
+        if (m_queue.empty())
+            return;
+        record = std::move(m_queue.back());
+        m_queue.pop_back();
+    }
+    void ResetImpl() const override { m_queue.clear(); }
+    bool IsReadyImpl() const override { return !m_queue.empty(); }
+
+    ThreadWorkerResult Work(ThreadWorkerParameter const& record) const override
+    {
+        ThreadWorkerResult result;
+        result.generation = record.generation;
+        result.path = record.path;
+        auto const metadata = Util::GetMetadata(record.path);
+        result.date_time = DateTimeOf(metadata, record.path);
+        auto const position = Util::GetGPSData(metadata);
+        if (position.IsValid())
+            result.placeId = m_geoManager->FindPlace(position).id;
+        auto const camera = Util::GetCameraModel(metadata);
+        if (!camera.isEmpty())
+            result.attributes.emplace_back(CAMERA_MODEL_ATTRIBUTE, camera);
+        result.fileSize = record.path.file_size();
+        return result;
+    }
+
+    void ProcessResult(ThreadWorkerResult&& result) override
+    {
+        m_forwarder.Forward([this, result = std::move(result)]() mutable { OnResult(std::move(result)); });
+    }
+
+    // A file that cannot be read still arrives, so that its import ends.
+    void ProcessError(std::unique_ptr<ThreadWorkerParameter>&& record, boost::exception_ptr) override
+    {
+        ThreadWorkerResult failed;
+        failed.generation = record->generation;
+        failed.failed = true;
+        failed.path = record->path;
+        m_forwarder.Forward([this, failed = std::move(failed)]() mutable { OnResult(std::move(failed)); });
+    }
+
+    void OnResult(ThreadWorkerResult&& result)
+    {
+        if (!m_registration || m_registration->generation != result.generation)
+            return;
+        if (result.failed)
+            ++m_registration->failed;
+        else
+            m_registration->results.push_back(std::move(result));
+        m_registration->progress->IncProgress(1);
+        if (m_registration->progress->CheckForStop()) {
+            Reset();
+            Finish({}, {});
+            return;
+        }
+        if (m_registration->results.size() + m_registration->failed < m_registration->count)
+            return;
+        BuildAndFinish();
+    }
+
+    void BuildAndFinish()
+    {
+        DataModels items;
+        AttributeMap attributes;
+        for (auto const& result : m_registration->results) {
+            auto const id = Sorvent::GenerateUuid();
+            if (!result.attributes.empty())
+                attributes[id] = result.attributes;
+            auto const name = QString::fromStdString(result.path.stem().utf8string());
+            items.emplace_back(name, id, ItemType::Photo, result.path, result.date_time, result.fileSize,
+                               DataModel::GeoInfo(result.placeId, {}, {}), QDateTime());
+        }
+        Finish(items, attributes);
+    }
+
+    // The registration ends before its callback runs, so the callback may start the next import.
+    void Finish(DataModels const& items, AttributeMap const& attributes)
+    {
+        auto registration = std::move(m_registration);
+        m_lastFailed = registration->failed;
+        if (registration->failed)
+            LOG(WARNING) << registration->failed << " of " << registration->count << " files could not be read";
+        registration->callback(registration->parentId, items, attributes);
+    }
+
+    SP<Ambrel::IGeoManager> const m_geoManager;
+    mutable std::vector<std::unique_ptr<ThreadWorkerParameter>> m_queue;
+    Util::FunctorExecutionForwarder m_forwarder;
+    std::unique_ptr<RegData> m_registration;
+    unsigned long long m_lastGeneration = 0;
+    std::size_t m_lastFailed = 0;
+};
+
+AddFilesManager::AddFilesManager(SP<Ambrel::IGeoManager> const& geoManager) : m_geoManager(geoManager) {}
+
+AddFilesManager::~AddFilesManager()
+{
+    m_impl.reset();
+}
+
+void AddFilesManager::AddFiles(QString const& parentId, QList<QString> const& paths,
+                               SP<Core::IProgressController> const& progress, Callback callback)
+{
+    if (!m_impl)
+        m_impl = std::make_unique<Impl>(m_geoManager);
+    m_impl->AddFiles(parentId, paths, progress, std::move(callback));
+}
+
+std::size_t AddFilesManager::LastFailedCount() const
+{
+    return m_impl ? m_impl->LastFailedCount() : 0;
+}
+
+} // namespace Kelvor::Brisken

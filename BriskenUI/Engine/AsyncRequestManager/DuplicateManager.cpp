@@ -1,0 +1,294 @@
+#include "BriskenUI/Engine/AsyncRequestManager/DuplicateManager.h"
+
+#include "AmbrelInt/ThreadWorker.h"
+
+#include "Oskelt/FunctorExecutionForwarder.h"
+
+#include "Trivane/ProgressControllerStub.h"
+
+#include "Velmora/IOException.h"
+
+#include <boost/crc.hpp>
+
+#include <QFile>
+
+#include <glog/logging.h>
+
+#include <array>
+#include <cstring>
+#include <atomic>
+#include <map>
+
+namespace Kelvor::Brisken {
+namespace {
+
+constexpr qint64 BLOCK_SIZE = 4096;
+
+// One size cluster of one search; the record carries the search's own progress reference.
+struct ThreadWorkerParameter {
+    unsigned long long token = 0;
+    SP<Core::IProgressController> progress;
+    std::vector<DataModel> cluster;
+};
+
+struct ThreadWorkerResult {
+    unsigned long long token = 0;
+    DuplicateManager::Groups groups;
+    bool stopped = false;
+};
+
+[[noreturn]] void ThrowIo(ioPath const& path, QString const& reason)
+{
+    VELMORA_THROW(Core::IOException, reason.toStdString(), path.utf8string());
+}
+
+// A file opened for sequential reading; failures throw Core::IOException.
+class InputFile {
+public:
+    explicit InputFile(ioPath const& path) : m_path(path), m_file(path.toQString())
+    {
+        if (!m_file.open(QIODevice::ReadOnly))
+            ThrowIo(m_path, "cannot open " + m_path.toQString() + ": " + m_file.errorString());
+    }
+
+    qint64 Size() const { return m_file.size(); }
+
+    // 0 at the end of the file.
+    qint64 Read(char* buffer, qint64 count)
+    {
+        auto const read = m_file.read(buffer, count);
+        if (read < 0)
+            ThrowIo(m_path, "cannot read " + m_path.toQString() + ": " + m_file.errorString());
+        return read;
+    }
+
+private:
+    ioPath m_path;
+    QFile m_file;
+};
+
+// The 32-bit sum of the CRC-32 of the file's successive blocks.
+std::uint32_t BlockChecksum(ioPath const& path)
+{
+    InputFile file(path);
+    std::array<char, BLOCK_SIZE> buffer{};
+    std::uint32_t sum = 0;
+    for (qint64 read; (read = file.Read(buffer.data(), BLOCK_SIZE)) > 0;) {
+        boost::crc_32_type crc;
+        crc.process_bytes(buffer.data(), static_cast<std::size_t>(read));
+        sum += crc.checksum();
+    }
+    return sum;
+}
+
+// Whole-file equality, measured now: a file that grew or shrank since it was catalogued differs.
+bool SameContent(ioPath const& first, ioPath const& second)
+{
+    InputFile a(first);
+    InputFile b(second);
+    if (a.Size() != b.Size())
+        return false;
+    std::array<char, BLOCK_SIZE> left{};
+    std::array<char, BLOCK_SIZE> right{};
+    for (;;) {
+        auto const readA = a.Read(left.data(), BLOCK_SIZE);
+        auto const readB = b.Read(right.data(), BLOCK_SIZE);
+        if (readA != readB)
+            return false;
+        if (readA == 0)
+            return true;
+        if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(readA)) != 0)
+            return false;
+    }
+}
+
+DuplicateManager::Groups StoppedGroups()
+{
+    return DuplicateManager::Groups(1);
+}
+
+} // namespace
+
+class DuplicateManager::Impl final : private Ambrel::ThreadWorker<ThreadWorkerParameter, ThreadWorkerResult> {
+public:
+    Impl() : ThreadWorker("Duplicate manager") { WaitForStart(Priority::Normal); }
+    ~Impl() override { WaitForStop(); }
+
+    void FindDuplicates(Groups&& clusters, SP<Core::IProgressController> const& progress, Callback callback)
+    {
+        auto registration = std::make_unique<RegData>();
+        registration->token = ++m_lastToken;
+        registration->progress = progress ? progress : SP<Core::IProgressController>(new Core::ProgressControllerStub);
+        registration->callback = std::move(callback);
+        registration->remaining = clusters.size();
+        m_current = registration->token;
+        m_registration = std::move(registration);
+        // Clusters of a replaced search would only be dropped on arrival: do not read them at all.
+        Reset();
+        for (auto& cluster : clusters) {
+            auto record = std::make_unique<ThreadWorkerParameter>();
+            record->token = m_registration->token;
+            record->progress = m_registration->progress;
+            record->cluster = std::move(cluster);
+            Enqueue(std::move(record));
+        }
+    }
+
+private:
+    struct RegData {
+        unsigned long long token = 0;
+        SP<Core::IProgressController> progress;
+        Callback callback;
+        size_t remaining = 0;
+        Groups groups;
+    };
+
+    using Buckets = std::map<std::uint32_t, std::vector<DataModel>>;
+
+    void EnqueueImpl(std::unique_ptr<ThreadWorkerParameter>&& record) const override
+    {
+        m_queue.push_back(std::move(record));
+    }
+    void DequeueImpl(std::unique_ptr<ThreadWorkerParameter>& record) const override
+    {
+        if (m_queue.empty())
+            return;
+        record = std::move(m_queue.back());
+        m_queue.pop_back();
+    }
+    void ResetImpl() const override { m_queue.clear(); }
+    bool IsReadyImpl() const override { return !m_queue.empty(); }
+
+    bool StopRequested(ThreadWorkerParameter const& record) const
+    {
+        return record.token != m_current.load() || record.progress->CheckForStop();
+    }
+
+    static ThreadWorkerResult Stopped(ThreadWorkerParameter const& record)
+    {
+        return {record.token, StoppedGroups(), true};
+    }
+
+    ThreadWorkerResult Work(ThreadWorkerParameter const& record) const override
+    {
+        Buckets buckets;
+        for (auto const& photo : record.cluster) {
+            if (StopRequested(record))
+                return Stopped(record);
+            AddToBucket(buckets, photo);
+        }
+        ThreadWorkerResult result{record.token, {}, false};
+        for (auto const& bucket : buckets) {
+            if (!GroupBucket(record, bucket.second, result.groups))
+                return Stopped(record);
+        }
+        return result;
+    }
+
+    static void AddToBucket(Buckets& buckets, DataModel const& photo)
+    {
+        try {
+            buckets[BlockChecksum(photo.path)].push_back(photo);
+        } catch (Core::IOException const& e) {
+            auto const description = GetDescription(e);
+            LOG(WARNING) << photo.path.utf8string() << ": " << (description.empty() ? "Unknown io error" : description);
+        }
+    }
+
+    // False when a stop was seen.
+    bool GroupBucket(ThreadWorkerParameter const& record, std::vector<DataModel> const& bucket, Groups& out) const
+    {
+        Groups groups;
+        for (auto const& photo : bucket) {
+            bool placed = false;
+            for (auto& group : groups) {
+                if (StopRequested(record))
+                    return false;
+                if (SameContent(photo.path, group.front().path)) {
+                    group.push_back(photo);
+                    placed = true;
+                    break;
+                }
+            }
+            if (!placed)
+                groups.push_back({photo});
+        }
+        for (auto& group : groups)
+            out.push_back(std::move(group));
+        return true;
+    }
+
+    void ProcessResult(ThreadWorkerResult&& result) override
+    {
+        m_forwarder.Forward([this, result = std::move(result)]() mutable { OnResult(std::move(result)); });
+    }
+
+    // A cluster whose work failed still counts, so that the search ends; its photos are in no group.
+    void ProcessError(std::unique_ptr<ThreadWorkerParameter>&& record, boost::exception_ptr) override
+    {
+        ThreadWorkerResult failed{record->token, {}, false};
+        m_forwarder.Forward([this, failed = std::move(failed)]() mutable { OnResult(std::move(failed)); });
+    }
+
+    void OnResult(ThreadWorkerResult&& result)
+    {
+        if (!m_registration || m_registration->token != result.token)
+            return;
+        if (m_registration->progress->CheckForStop()) {
+            auto registration = std::move(m_registration);
+            m_current = 0;
+            Reset();
+            registration->callback(StoppedGroups(), true);
+            return;
+        }
+        for (auto& group : result.groups)
+            m_registration->groups.push_back(std::move(group));
+        if (--m_registration->remaining > 0)
+            return;
+        auto registration = std::move(m_registration);
+        m_current = 0;
+        registration->callback(registration->groups, false);
+    }
+
+    mutable std::vector<std::unique_ptr<ThreadWorkerParameter>> m_queue;
+    Util::FunctorExecutionForwarder m_forwarder;
+    std::unique_ptr<RegData> m_registration;
+    unsigned long long m_lastToken = 0;
+    std::atomic<unsigned long long> m_current{0};
+};
+
+DuplicateManager::DuplicateManager() = default;
+
+DuplicateManager::~DuplicateManager() = default;
+
+void DuplicateManager::FindDuplicates(std::vector<DataModel>&& selection, std::vector<DataModel>&& catalogue,
+                                      SP<Core::IProgressController> const& progress, Callback callback)
+{
+    if (!m_impl)
+        m_impl = std::make_unique<Impl>();
+    auto clusters = ClusterizeBySize(std::move(selection), std::move(catalogue));
+    if (clusters.empty()) {
+        callback(Groups(1), false);
+        return;
+    }
+    m_impl->FindDuplicates(std::move(clusters), progress, std::move(callback));
+}
+
+DuplicateManager::Groups DuplicateManager::ClusterizeBySize(std::vector<DataModel>&& selection,
+                                                            std::vector<DataModel>&& catalogue)
+{
+    std::map<unsigned long long, std::vector<DataModel>> bySize;
+    for (auto& photo : catalogue)
+        bySize[photo.file_size].push_back(std::move(photo));
+    Groups clusters;
+    for (auto const& photo : selection) {
+        auto& sameSize = bySize[photo.file_size];
+        if (sameSize.size() < 2)
+            continue;
+        clusters.push_back(std::move(sameSize));
+        sameSize.clear();
+    }
+    return clusters;
+}
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,142 @@
+#include "GeoCatalogue.h"
+
+#include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "TestSupport/LogCapture.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+struct Batch {
+    int calls = 0;
+    QString parentId;
+    DataModels items;
+    AddFilesManager::AttributeMap attributes;
+};
+
+AddFilesManager::Callback Into(Batch& batch)
+{
+    return [&batch](QString const& parentId, DataModels const& items, AddFilesManager::AttributeMap const& attributes) {
+        ++batch.calls;
+        batch.parentId = parentId;
+        batch.items = items;
+        batch.attributes = attributes;
+    };
+}
+
+class AddFilesManagerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_catalogue = new GeoCatalogue; }
+    static void TearDownTestSuite()
+    {
+        delete s_catalogue;
+        s_catalogue = nullptr;
+    }
+
+    GeoCatalogue& Catalogue() { return *s_catalogue; }
+
+    static inline GeoCatalogue* s_catalogue = nullptr;
+    PhotoFolder photos;
+};
+
+TEST_F(AddFilesManagerTest, ImportedRowsCarryDateCameraAndPlaceAndACorruptFileCountsAsFailed)
+{
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+    auto exif = ParisGps();
+    exif.emplace_back("Photo", "DateTimeOriginal", "2021:07:14 09:30:05");
+    exif.emplace_back("Image", "Model", "Kelvor K1");
+    auto const paris = photos.Photo("paris.jpg", exif);
+    auto const plain = photos.Photo("plain.jpg", {});
+    auto const corrupt = photos.Corrupt("corrupt.jpg");
+
+    AddFilesManager manager(Catalogue().geoManager);
+    Batch batch;
+    manager.AddFiles(SystemID::AllPhotos, {paris, plain, corrupt}, nullptr, Into(batch));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batch.calls == 1; }, 10000));
+    ASSERT_EQ(batch.items.size(), 2u);
+    EXPECT_EQ(manager.LastFailedCount(), 1u);
+    EXPECT_EQ(batch.parentId, SystemID::AllPhotos);
+
+    Catalogue().source->AddDataToParent(batch.parentId, batch.items, batch.attributes);
+    std::map<QString, DataModel> rows;
+    for (auto const& row : Catalogue().source->GetChildrenWithGeo(SystemID::AllPhotos, false))
+        rows[row.name] = row;
+    ASSERT_EQ(rows.count("paris"), 1u);
+
+    auto const& parisRow = rows["paris"];
+    EXPECT_EQ(parisRow.date_time, QDateTime(QDate(2021, 7, 14), QTime(9, 30, 5)));
+    EXPECT_NE(parisRow.geo.geo_id, 0u);
+    EXPECT_FALSE(parisRow.geo.place.isEmpty());
+    EXPECT_FALSE(parisRow.geo.country.isEmpty());
+    EXPECT_EQ(parisRow.file_size, static_cast<unsigned long long>(QFileInfo(paris).size()));
+    EXPECT_EQ(Catalogue().source->GetDataAttribute(parisRow.id, 4), "Kelvor K1");
+
+    auto const& plainRow = rows["plain"];
+    EXPECT_EQ(plainRow.geo.geo_id, 0u);
+    EXPECT_TRUE(plainRow.date_time.isValid()) << "the file's own time stands in for a missing capture date";
+    EXPECT_EQ(batch.attributes.count(plainRow.id), 0u);
+    EXPECT_TRUE(log.Contains("1 of 3 files could not be read"));
+}
+
+TEST_F(AddFilesManagerTest, ASecondImportReplacingTheFirstGetsOnlyItsOwnBatch)
+{
+    QList<QString> first;
+    for (int i = 0; i < 6; ++i)
+        first << photos.Photo(QString("first%1.jpg").arg(i), {});
+    auto const second = QList<QString>{photos.Photo("second0.jpg", {}), photos.Photo("second1.jpg", {})};
+
+    AddFilesManager manager(Catalogue().geoManager);
+    Batch firstBatch, secondBatch;
+    manager.AddFiles(SystemID::AllPhotos, first, nullptr, Into(firstBatch));
+    manager.AddFiles(SystemID::Unordered, second, nullptr, Into(secondBatch));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return secondBatch.calls == 1; }, 10000));
+    QTest::qWait(0);
+    EXPECT_EQ(firstBatch.calls, 0);
+    std::set<QString> names;
+    for (auto const& item : secondBatch.items)
+        names.insert(item.name);
+    EXPECT_EQ(names, (std::set<QString>{"second0", "second1"}));
+    EXPECT_EQ(secondBatch.parentId, SystemID::Unordered);
+}
+
+TEST_F(AddFilesManagerTest, AnEmptyListAnswersAtOnce)
+{
+    AddFilesManager manager(Catalogue().geoManager);
+    Batch batch;
+    manager.AddFiles(SystemID::AllPhotos, {}, nullptr, Into(batch));
+    EXPECT_EQ(batch.calls, 1);
+    EXPECT_TRUE(batch.items.empty());
+}
+
+// Asks to stop once the first result has arrived.
+class StopAfterFirst final : public RefCounted<Core::IProgressController> {
+public:
+    void SetProgress(double) override {}
+    bool IsCancelled() const override { return false; }
+    void IncProgress(double steps) override { arrived += steps; }
+    bool CheckForStop() const override { return arrived >= 1; }
+    double arrived = 0;
+};
+
+TEST_F(AddFilesManagerTest, AStopEndsTheImportWithEmptyLists)
+{
+    QList<QString> paths;
+    for (int i = 0; i < 4; ++i)
+        paths << photos.Photo(QString("stop%1.jpg").arg(i), {});
+    AddFilesManager manager(Catalogue().geoManager);
+    SP<StopAfterFirst> progress(new StopAfterFirst);
+    Batch batch;
+    manager.AddFiles(SystemID::AllPhotos, paths, progress, Into(batch));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batch.calls == 1; }, 10000));
+    EXPECT_TRUE(batch.items.empty());
+    EXPECT_TRUE(batch.attributes.empty());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
