@@ -165,6 +165,9 @@ private:
                 items.push_back(std::move(item));
             m_pending.clear();
         }
+        // Two idle moments can each schedule a flush; the later one finds the batch already gone.
+        if (items.empty())
+            return;
         m_callback(std::move(items));
     }
 
