@@ -1,4 +1,5 @@
 #include "EditorInstall.h"
+#include "StatisticsAnswerer.h"
 
 #include "Brisken/Engine/Application/IPCController.h"
 #include "Brisken/PhotoIPC/PhotoProtocol.h"
@@ -160,6 +161,25 @@ TEST_F(IPCControllerTest, OnlyTheEditorsOwnNewLocaleIsPassedOn)
     ASSERT_TRUE(opened.wait(15000) || opened.size() == 1);
     ASSERT_EQ(request.size(), 1);
     EXPECT_EQ(request.at(0).at(0).toString(), QString("xx_YY"));
+}
+
+TEST_F(IPCControllerTest, OpeningTheRequestedPhotoCountsOnceAndAnyOpenedPhotoEndsTheRequest)
+{
+    BriskenTests::StatisticsAnswerer ui;
+    OpenWithEditor({"wait", "wait", "opened:" + photoB, "opened:" + photoA});
+    QSignalSpy opened(controller.get(), &Brisken::IPCController::openFile);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 2; }, 15000));
+    EXPECT_TRUE(ui.sink.events.isEmpty());
+}
+
+TEST_F(IPCControllerTest, TheRequestedPhotoOpenedSendsTheUsageEventWithTheLaunchMode)
+{
+    BriskenTests::StatisticsAnswerer ui;
+    OpenWithEditor({"wait", "wait", "opened:" + photoA});
+    QSignalSpy opened(controller.get(), &Brisken::IPCController::openFile);
+    ASSERT_TRUE(opened.wait(15000) || opened.size() == 1);
+    ASSERT_EQ(ui.sink.events.size(), 1);
+    EXPECT_TRUE(ui.sink.events.front().startsWith("open_in_marbleo")) << ui.sink.events.front().toStdString();
 }
 
 struct GuardCase {

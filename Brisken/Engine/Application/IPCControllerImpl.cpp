@@ -2,6 +2,10 @@
 
 #include "Brisken/Engine/Application/GetListAppInfoFunction.h"
 
+#include "BriskenUtil/Statistics.h"
+
+#include "Crestal/IStatisticsEventHandler.h"
+
 #include "Oskelt/AlertBox.h"
 
 #include "Quolm/Application.h"
@@ -182,11 +186,22 @@ void IPCController::Impl::OnChangedLocale(QString const& locale)
 
 void IPCController::Impl::OnFileOpened(QString const& path)
 {
-    if (IsHandedFile(path, "FILE_OPENED"))
+    if (IsHandedFile(path, "FILE_OPENED")) {
         m_callback.OpenFile(path);
+        if (path == m_requestedFile)
+            SendOpenedStatistics();
+    }
     m_pendingFiles.clear();
     m_requestedFile.clear();
     m_launchMode = LaunchMode::Undefined;
+}
+
+void IPCController::Impl::SendOpenedStatistics()
+{
+    IUIController* ui = GetUIController();
+    Crestal::IStatisticsEventHandler* handler = ui ? ui->GetStatisticsEventHandler() : nullptr;
+    if (handler)
+        handler->Event(Crestal::IStatisticsEventHandler::NAME_OPEN_IN_MARBLEO, UpdateStat(m_launchMode, {}));
 }
 
 void IPCController::Impl::OnFileSaved(QString const& path)

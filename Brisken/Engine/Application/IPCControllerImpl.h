@@ -6,6 +6,8 @@
 
 #include "BriskenInt/LaunchMode.h"
 
+#include "BriskenUtil/UI/UIControllerUser.h"
+
 #include "Lusko/IPCController.h"
 
 #include <QObject>
@@ -19,7 +21,9 @@ namespace Kelvor::Brisken {
 // The link's private part: drives the editor through the inter-process controller and turns the
 // editor's messages into callback calls. Paths from the editor are acted upon only when they are
 // files that this link handed to it.
-class IPCController::Impl : public App::IPCController, private PhotoIPC::PhotoProtocolEventsHandler {
+class IPCController::Impl : public App::IPCController,
+                            private PhotoIPC::PhotoProtocolEventsHandler,
+                            private UIControllerUser {
 public:
     Impl(std::shared_ptr<PhotoIPC::PhotoProtocol> const& protocol, IPCControllerCallback& callback,
          std::shared_ptr<App::ICustomizationManager> customization,
@@ -39,6 +43,7 @@ private:
     void OnFileSaved(QString const& path) override;
     void OnRemoveGPSInfo(QString const& path) override;
 
+    void SendOpenedStatistics();
     bool IsFromEditor(QString const& connectId) const;
     void Send(QByteArray const& message);
     void SendLocale();
