@@ -142,6 +142,29 @@ TEST_F(IPCControllerTest, AnOversizedFrameClosesOnlyItsOwnConnection)
     EXPECT_TRUE(WaitForEvent("locale it_IT"));
 }
 
+TEST_F(IPCControllerTest, AConnectionThatStaysSilentIsClosedWhenItsTimeIsUp)
+{
+    auto controller = MakeController(editor.Folder());
+    controller->SetIntroductionTimeout(0);
+    QLocalSocket silent;
+    silent.connectToServer(controller->GetServerName());
+    ASSERT_TRUE(silent.waitForConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.state() == QLocalSocket::UnconnectedState; }, 15000));
+    EXPECT_TRUE(log.Contains("it did not introduce itself"));
+}
+
+TEST_F(IPCControllerTest, ASecondEditorIsRefusedWhileOneIsConnected)
+{
+    editor.SetScript({"files:/p/1.jpg"});
+    auto controller = MakeController(editor.Folder());
+    ASSERT_TRUE(RunEditor(*controller, StartArguments()));
+    ASSERT_TRUE(WaitForEvent("files /p/1.jpg"));
+    ASSERT_TRUE(RunEditor(*controller, StartArguments()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.Contains("the program is connected already"); }, 15000));
+    EXPECT_EQ(recorder.events, QStringList({"new marbleo", "files /p/1.jpg"}));
+    EXPECT_TRUE(controller->IsConnected(AppManager::MARBLEO));
+}
+
 TEST_F(IPCControllerTest, AMalformedFrameFromTheEditorEndsItsConnection)
 {
     editor.SetScript({"raw:{not json"});
