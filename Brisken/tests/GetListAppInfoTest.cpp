@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Kelvor;
 using App::AppManager;
 
@@ -19,6 +21,12 @@ struct VersionCase {
     int executableMajor;
     char const* version;
 };
+
+void PrintTo(VersionCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 
 class CheckPathVersionTest : public ::testing::TestWithParam<VersionCase> {};
 
@@ -119,6 +127,12 @@ struct ChooserCase {
     std::vector<AppManager::AppInfo> entries;
     QString chosenFolder;
 };
+
+void PrintTo(ChooserCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 
 class ChooserTest : public ::testing::TestWithParam<ChooserCase> {};
 

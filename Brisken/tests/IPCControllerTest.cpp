@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Kelvor;
 
 namespace {
@@ -182,11 +184,47 @@ TEST_F(IPCControllerTest, TheRequestedPhotoOpenedSendsTheUsageEventWithTheLaunch
     EXPECT_TRUE(ui.sink.events.front().startsWith("open_in_marbleo")) << ui.sink.events.front().toStdString();
 }
 
+TEST_F(IPCControllerTest, AnEditorThatDoesNotIntroduceItselfIsClosedAndNothingOfItsIsActedUpon)
+{
+    InstallEditor();
+    install.SetScript({"nohello", "files:" + photoA + "|" + made, "gps:" + photoA});
+    MakeController();
+    QSignalSpy sent(controller.get(), &Brisken::IPCController::sendFile);
+    QSignalSpy gps(controller.get(), &Brisken::IPCController::removeGPSInfo);
+    controller->OnOpenWithEditor(2, {photoA}, photoA, true);
+    ASSERT_TRUE(install.WaitLogged("CLOSED\t"));
+    EXPECT_TRUE(log.Contains("its first frame does not introduce it"));
+    EXPECT_EQ(sent.size() + gps.size(), 0);
+    EXPECT_FALSE(controller->IsEditorConnected());
+}
+
+TEST_F(IPCControllerTest, AnOversizedFrameEndsTheEditorsConnectionAndLeavesThePhotosAlone)
+{
+    QFile photo(photoA);
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    QByteArray const before = photo.readAll();
+    photo.close();
+    OpenWithEditor({"wait", "wait", "oversize", "gps:" + photoA});
+    QSignalSpy gps(controller.get(), &Brisken::IPCController::removeGPSInfo);
+    ASSERT_TRUE(install.WaitLogged("CLOSED\t"));
+    EXPECT_TRUE(log.Contains("a frame larger than the limit"));
+    EXPECT_FALSE(controller->IsEditorConnected());
+    EXPECT_EQ(gps.size(), 0);
+    ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(photo.readAll(), before);
+}
+
 struct GuardCase {
     char const* name;
     QMessageBox::StandardButton answer;
     bool accepted;
 };
+
+void PrintTo(GuardCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 
 class IPCControllerGuardTest : public IPCControllerTest, public ::testing::WithParamInterface<GuardCase> {};
 

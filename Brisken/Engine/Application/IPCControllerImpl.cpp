@@ -171,8 +171,10 @@ void IPCController::Impl::OnAddFiles(QStringList const& files)
         return;
     QString const& source = files.first();
     QString const& file = files.last();
-    if (!IsHandedFile(source, "file list") || !IsImageFile(file)) {
-        LOG(WARNING) << "Marbleo sent a file that is not an image: " << file.toStdString();
+    if (!IsHandedFile(source, "file list"))
+        return;
+    if (!IsImageFile(file)) {
+        LOG(WARNING) << "Refused a file from Marbleo that is not an image file: " << file.toStdString();
         return;
     }
     m_callback.AddFile(source, file);
@@ -227,7 +229,7 @@ bool IPCController::Impl::IsHandedFile(QString const& path, char const* command)
 bool IPCController::Impl::IsImageFile(QString const& path)
 {
     QFileInfo const info(path);
-    if (!info.isAbsolute() || !info.exists() || !info.isFile() || info.isSymLink())
+    if (!info.isAbsolute() || !info.isFile())
         return false;
     return QMimeDatabase().mimeTypeForFile(info).name().startsWith(QLatin1String("image/"));
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFile>
 
 #include <sys/stat.h>
@@ -17,6 +19,12 @@ struct ModeCase {
     mode_t mode;
     bool trusted;
 };
+
+void PrintTo(ModeCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 
 class TrustedExecutableModeTest : public ::testing::TestWithParam<ModeCase> {};
 
