@@ -1,3 +1,4 @@
+#include "BusPeer.h"
 #include "EditorInstall.h"
 #include "StatisticsAnswerer.h"
 
@@ -281,6 +282,25 @@ TEST_F(IPCControllerTest, AnEditorWritableByOthersIsNeitherOfferedNorStarted)
     EXPECT_EQ(boxes, QStringList({"Cannot start Kelvor Marbleo!"}));
     EXPECT_TRUE(log.Contains("is writable by group or others"));
     EXPECT_TRUE(install.LogLines().isEmpty());
+}
+
+TEST_F(IPCControllerTest, RequestsAndResultsTravelOverTheBus)
+{
+    InstallEditor();
+    install.SetScript({"wait", "wait", "saved:" + photoA, "gps:" + photoA, "files:" + photoA + "|" + made,
+                       "opened:" + photoA});
+    MakeController();
+    BriskenTests::BusPeer peer;
+    ASSERT_TRUE(peer.ok);
+    emit peer.openWithEditor(2, {photoA}, photoA, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peer.events.size() == 4; }, 15000));
+    EXPECT_EQ(peer.events, QStringList({"saved " + photoA, "gps " + photoA, "received " + photoA + " " + made,
+                                        "opened " + photoA}));
+    answer = QMessageBox::No;
+    Brisken::BriskenStateChangeRequest close(Brisken::BriskenState::ViewAllPhoto,
+                                             static_cast<Brisken::BriskenState>(-1));
+    emit peer.requestStateChange(close);
+    EXPECT_FALSE(close.accepted);
 }
 
 TEST_F(IPCControllerTest, TheLinkRegistersEveryBusEndWithoutAComplaint)
