@@ -42,7 +42,7 @@ public:
 
     // A process started elsewhere that may connect as if this controller had started it.
     void AcceptProcess(qint64 pid);
-    // Seconds a new connection has to introduce itself.
+    // Milliseconds a new connection has to introduce itself (5000).
     void SetIntroductionTimeout(int milliseconds);
     // Full path of the listening socket.
     QString GetServerName() const;
