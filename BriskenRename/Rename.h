@@ -25,4 +25,8 @@ constexpr std::size_t RENAME_DIRECT_LIMIT = 500;
 void Rename(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
             IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker);
 
+// True while a batch runs on the worker, on the GUI thread until just before its RenameDone. Its
+// undo step is open meanwhile, so undo, redo and other batch steps must wait for the end.
+bool IsRenameRunning();
+
 } // namespace Kelvor::Brisken

@@ -8,16 +8,20 @@
 
 #include <QWidget>
 
+#include <atomic>
+
 namespace Kelvor::Brisken {
 
 namespace {
 char const* const THREAD_NAME = "Rename manager";
+std::atomic<int> g_running{0};
 } // namespace
 
 void RenameWorker::Start(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
                          IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
 {
     // Owned by itself from here: it deletes itself once the batch has ended.
+    ++g_running;
     auto* worker = new RenameWorker(parent, std::move(items), settings, callback, undo, locker);
     worker->WaitForStart(Priority::Normal);
     worker->m_progress->Notify(RenameProgress::NotifyEvent::Start);
@@ -47,6 +51,8 @@ RenameWorker::~RenameWorker()
     delete m_progressBar.data();
     m_progress.reset();
 }
+
+int RenameWorker::RunningCount() { return g_running; }
 
 void RenameWorker::EnqueueImpl(std::unique_ptr<RenameItem>&&) const {}
 
@@ -108,6 +114,7 @@ void RenameWorker::FinishIfDone()
     }
     m_forwarder->Forward([this] {
         m_undo.ItemStop(m_renamed == 0);
+        --g_running;
         m_callback.RenameDone(m_total, m_renamed);
         deleteLater();
     });

@@ -35,6 +35,9 @@ public:
 
     ~RenameWorker() override;
 
+    // Batches started whose undo step is not closed yet.
+    static int RunningCount();
+
 private:
     RenameWorker(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
                  IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker);

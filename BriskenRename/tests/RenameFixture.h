@@ -119,11 +119,23 @@ protected:
 
     QString Photo(QString const& name) const { return PhotoFolder() + "/" + name; }
 
+    // The photos as files of their names' bytes, added to the catalogue in one go.
     std::vector<DataModel> AddPhotos(QStringList const& names)
     {
+        DataModels added;
+        for (auto const& name : names) {
+            QString const path = Photo(name);
+            WriteFile(path, name.toUtf8());
+            added.emplace_back(QFileInfo(name).completeBaseName(), Sorvent::GenerateUuid(), ItemType::Photo,
+                               FromQString(path), QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)),
+                               static_cast<unsigned long long>(name.toUtf8().size()), DataModel::GeoInfo(),
+                               QDateTime());
+        }
+        EXPECT_EQ(source->AddDataToParent(SystemID::AllPhotos, added, {}).size(), added.size());
+        RunSql(*connection, "INSERT INTO data_folder(path) VALUES(:path)", {{":path", PhotoFolder()}});
         std::vector<DataModel> photos;
-        for (auto const& name : names)
-            photos.push_back(AddPhoto(name, name.toUtf8()));
+        for (auto const& photo : added)
+            photos.push_back(source->GetData(photo.id));
         return photos;
     }
 

@@ -242,9 +242,11 @@ TEST_F(RenameBatchTest, LargeBatchRunsOnTheWorker)
     RunRename(photos, NumberRule("001", Where::Instead));
 
     EXPECT_FALSE(callback->done);
+    EXPECT_TRUE(IsRenameRunning());
     EXPECT_NE(parent.findChild<QWidget*>("renameProgressBar"), nullptr);
     gate.set_value();
     callback->WaitForDone();
+    EXPECT_FALSE(IsRenameRunning());
 
     EXPECT_EQ(*callback->done, std::make_pair(COUNT, COUNT));
     EXPECT_NE(callback->workerThread, QThread::currentThread());
