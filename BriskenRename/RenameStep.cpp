@@ -68,6 +68,13 @@ bool Move(IFileAccessLocker& locker, ioPath const& from, ioPath const& to)
     }
 }
 
+// The host could not take the new name in: the file goes back, so that its record still names it.
+void MoveBack(IFileAccessLocker& locker, ioPath const& from, ioPath const& to)
+{
+    if (!Move(locker, to, from))
+        LOG(ERROR) << "Cannot move " << to.utf8string() << " back to " << from.utf8string();
+}
+
 DataModel Before(RenameItem const& item, ioPath const& newPath)
 {
     return DataModel(QString::fromStdString(item.path.stem().utf8string()), QString::fromStdString(item.id),
@@ -104,7 +111,13 @@ bool Step(Ambrel::ISQLTransaction& transaction, RenameItem const& item, Sorvent:
         VLOG(30) << "Rename " << item.path.utf8string() << " to " << candidate.utf8string() << " done";
     else
         LOG(ERROR) << "Rename " << item.path.utf8string() << " to " << candidate.utf8string() << " failed";
-    callback.RenameProcess(transaction, reported, !renamed);
+    try {
+        callback.RenameProcess(transaction, reported, !renamed);
+    } catch (std::exception const&) {
+        if (renamed)
+            MoveBack(locker, item.path, candidate);
+        throw;
+    }
     if (renamed)
         undo.AddFileRename(Before(item, candidate), candidate);
     return renamed;

@@ -193,6 +193,53 @@ TEST_F(RenameTest, FileAppearingBeforeTheMoveIsKept)
     EXPECT_FALSE(undo->IsUndoEnabled());
 }
 
+// A numbering rule passes over taken numbers, the photo's own name included.
+TEST_F(RenameTest, NumberingRuleSkipsTakenNumbers)
+{
+    auto const photos = AddPhotos({"002.jpg"});
+    WriteFile(Photo("001.jpg"), "x");
+
+    RunRename(photos, NumberRule("001", Where::Instead));
+
+    EXPECT_EQ(Names(callback->processed), QStringList{"003.jpg"});
+    EXPECT_EQ(ReadFile(Photo("003.jpg")), QByteArray("002.jpg"));
+    EXPECT_EQ(RowOf(photos[0].id).path, Photo("003.jpg"));
+}
+
+// A photo whose file went away is reported as not renamed at once, and no undo step is kept.
+TEST_F(RenameTest, MissingSourceIsReportedFailed)
+{
+    auto const photos = AddPhotos({"a.jpg", "b.jpg"});
+    QFile::remove(photos[0].path.toQString());
+
+    RunRename(photos, TextRule("x_", Where::Before));
+
+    EXPECT_EQ(*callback->done, std::make_pair(std::size_t(2), std::size_t(1)));
+    EXPECT_EQ(callback->failures, (std::vector<bool>{false, true}));
+    EXPECT_EQ(FilesIn(PhotoFolder()), QStringList{"x_b.jpg"});
+    undo->UnDo();
+    EXPECT_EQ(FilesIn(PhotoFolder()), QStringList{"b.jpg"});
+}
+
+// A host that fails on one item: its file goes back to its old name, so that the catalogue still
+// names it; the item counts as not renamed and the others go on.
+TEST_F(RenameTest, HostFailureEndsOnlyThatItem)
+{
+    auto const photos = AddPhotos({"a.jpg", "b.jpg"});
+    callback->onProcess = [](std::size_t count) {
+        if (count == 1)
+            throw std::runtime_error("catalogue is read-only");
+    };
+
+    RunRename(photos, TextRule("x_", Where::Before));
+
+    EXPECT_EQ(*callback->done, std::make_pair(std::size_t(2), std::size_t(1)));
+    EXPECT_EQ(FilesIn(PhotoFolder()), (QStringList{"b.jpg", "x_a.jpg"}));
+    EXPECT_EQ(RowOf(photos[1].id).path, photos[1].path.toQString());
+    undo->UnDo();
+    EXPECT_EQ(FilesIn(PhotoFolder()), (QStringList{"a.jpg", "b.jpg"}));
+}
+
 // A rule that gives a photo its own name leaves it alone.
 TEST_F(RenameTest, SameNameIsLeftAlone)
 {
