@@ -2,6 +2,7 @@
 
 #include "BriskenResize/UnitInfo.h"
 
+#include <QFile>
 #include <QVBoxLayout>
 
 namespace Kelvor::Brisken::BriskenResize {
@@ -19,6 +20,11 @@ char const* const STYLE_TEMPLATE =
     "Kelvor--Brisken--BriskenResize--ResizeDialog #mainPresetsWidget #presetButton%1_%3:!enabled {"
     " background-image: url(':/BriskenResize/sizePresets/%2/%1/disabled.png'); }";
 
+QString ImagePath(int number, Crestal::ResizeSettings::SizeUOM unit)
+{
+    return QString(":/BriskenResize/sizePresets/%1/%2/normal.png").arg(UnitInfo::Get(unit).name).arg(number);
+}
+
 } // namespace
 
 ResizePresetButton::ResizePresetButton(int number, Crestal::ResizeSettings::SizeUOM unit, QWidget* parent)
@@ -30,7 +36,9 @@ ResizePresetButton::ResizePresetButton(int number, Crestal::ResizeSettings::Size
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_button);
-    setStyleSheet(createCustomStyleSheet());
+    // The images ship with the application's resources; without them the button keeps the plain look.
+    if (QFile::exists(ImagePath(number, unit)))
+        setStyleSheet(createCustomStyleSheet());
 }
 
 void ResizePresetButton::UpdateState(QString const& caption) { m_button->setText(caption); }
