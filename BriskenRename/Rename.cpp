@@ -1,0 +1,77 @@
+#include "BriskenRename/Rename.h"
+
+#include "BriskenRename/RenameStep.h"
+#include "BriskenRename/RenameWorker.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace Kelvor::Brisken {
+
+namespace {
+
+// Numbered stems by value, then the others; only for rules that number.
+int OrderingKey(RenameItem const& item)
+{
+    std::string const stem = item.path.stem().utf8string();
+    if (stem.empty())
+        return 0;
+    if (!std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return INT_MAX;
+    long long value = 0;
+    for (char const c : stem) {
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX)
+            return INT_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+// The items are processed from the last to the first.
+void Arrange(std::vector<RenameItem>& items)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [](RenameItem const& a, RenameItem const& b) { return OrderingKey(a) < OrderingKey(b); });
+    std::reverse(items.begin(), items.end());
+}
+
+void RenameDirect(std::vector<RenameItem> const& items, Sorvent::RenameSettings const& settings,
+                  IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
+{
+    std::size_t count = 0;
+    std::unique_ptr<Ambrel::ISQLTransaction> transaction;
+    try {
+        transaction = callback.RenameStart();
+        for (auto item = items.rbegin(); item != items.rend(); ++item) {
+            if (Detail::WorkImpl(*transaction, *item, settings, callback, undo, locker))
+                ++count;
+        }
+    } catch (...) {
+        // The files already renamed keep their undo records.
+        undo.ItemStop(count == 0);
+        throw;
+    }
+    undo.ItemStop(count == 0);
+    callback.RenameFinish(*transaction);
+    callback.RenameDone(items.size(), count);
+}
+
+} // namespace
+
+bool IsRenameRunning() { return RenameWorker::RunningCount() > 0; }
+
+void Rename(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
+            IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
+{
+    undo.ItemStart(IUndo::Action::Rename, IUndo::Target::Photo, false);
+    settings.Reset();
+    if (settings.IsMutable())
+        Arrange(items);
+    if (items.size() <= RENAME_DIRECT_LIMIT) {
+        RenameDirect(items, settings, callback, undo, locker);
+        return;
+    }
+    RenameWorker::Start(parent, std::move(items), settings, callback, undo, locker);
+}
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,166 @@
+#include "BriskenRename/RenameDialog.h"
+
+#include "BriskenUtil/UI/ElidedLabel.h"
+
+#include "Quolm/Application.h"
+#include "Quolm/SettingsManager.h"
+
+#include "TestSupport/TempDir.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+QDateTime const DATE(QDate(2021, 3, 4), QTime(5, 6, 7));
+
+class RenameDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { App::Application::SetSettingsManager(App::SettingsManager::Create(m_dir.File("settings.ini"))); }
+    void TearDown() override
+    {
+        QToolTip::hideText();
+        App::Application::SetSettingsManager(nullptr);
+    }
+
+    template <class T>
+    static T* Child(QWidget& dialog, char const* name)
+    {
+        auto* child = dialog.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    static QString NewName(QWidget& dialog) { return Child<ElidedLabel>(dialog, "labelNewName")->GetOriginText(); }
+    static bool OkEnabled(QWidget& dialog) { return Child<QToolButton>(dialog, "okButton")->isEnabled(); }
+
+    TestSupport::TempDir m_dir;
+};
+
+TEST_F(RenameDialogTest, FirstRunDefaultsAndPreview)
+{
+    RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbMode")->currentIndex(), 0);
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbWhere")->currentIndex(), 0);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "editText")->text(), "text");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "editNumber")->text(), "001");
+    EXPECT_EQ(NewName(dialog), "textIMG_1.jpg");
+    EXPECT_TRUE(OkEnabled(dialog));
+    EXPECT_FALSE(Child<QFrame>(dialog, "frameText")->isHidden());
+    EXPECT_TRUE(Child<QFrame>(dialog, "frameNumber")->isHidden());
+}
+
+TEST_F(RenameDialogTest, PreviewFollowsTheControls)
+{
+    RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+    Child<QComboBox>(dialog, "cbMode")->setCurrentIndex(1);
+    Child<QComboBox>(dialog, "cbWhere")->setCurrentIndex(1);
+    Child<QLineEdit>(dialog, "editNumber")->setText("007");
+    EXPECT_EQ(NewName(dialog), "IMG_1007.jpg");
+    EXPECT_TRUE(Child<QFrame>(dialog, "frameText")->isHidden());
+
+    Child<QComboBox>(dialog, "cbMode")->setCurrentIndex(3);
+    Child<QComboBox>(dialog, "cbWhere")->setCurrentIndex(2);
+    EXPECT_EQ(NewName(dialog), "2021-03-04 05-06-07.jpg");
+    EXPECT_EQ(dialog.GetRenameSettings()("/p/IMG_1.jpg", DATE), "/p/2021-03-04 05-06-07.jpg");
+}
+
+TEST_F(RenameDialogTest, InvalidDateUsesTheCurrentDate)
+{
+    RenameDialog dialog(nullptr, "IMG_1.jpg", QDateTime());
+    Child<QComboBox>(dialog, "cbWhere")->setCurrentIndex(2);
+    QString const before = QDate::currentDate().toString("yyyy-MM-dd");
+    Child<QComboBox>(dialog, "cbMode")->setCurrentIndex(2);
+    QString const after = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_TRUE(NewName(dialog) == before + ".jpg" || NewName(dialog) == after + ".jpg") << NewName(dialog).toStdString();
+}
+
+struct FieldCase {
+    char const* name;
+    int mode;
+    int where;
+    char const* text;   // put into the field of the mode
+    bool ok;
+    char const* message;
+};
+
+class RenameDialogFieldTest : public RenameDialogTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(RenameDialogFieldTest, Validation)
+{
+    auto const& c = GetParam();
+    RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+    Child<QComboBox>(dialog, "cbMode")->setCurrentIndex(c.mode);
+    Child<QComboBox>(dialog, "cbWhere")->setCurrentIndex(c.where);
+    if (c.text)
+        Child<QLineEdit>(dialog, c.mode == 1 ? "editNumber" : "editText")->setText(c.text);
+
+    EXPECT_EQ(OkEnabled(dialog), c.ok);
+    EXPECT_EQ(QToolTip::text(), QString(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, RenameDialogFieldTest,
+    ::testing::Values(FieldCase{"LeadingSpace", 0, 0, " trip", true, ""},
+                      FieldCase{"TrailingSpace", 0, 0, "trip ", false, "The filename can not end with a space"},
+                      FieldCase{"DotBefore", 0, 0, ".trip", false, "The file name can not begin with a dot"},
+                      FieldCase{"DotInstead", 0, 2, ".trip", false, "The file name can not begin with a dot"},
+                      FieldCase{"DotAfter", 0, 1, ".trip", true, ""},
+                      FieldCase{"DotAndSpace", 0, 1, ". ", false, "The filename can not end with a space"},
+                      FieldCase{"EmptyText", 0, 0, "", false, ""},
+                      FieldCase{"EmptyNumber", 1, 0, "", false, ""},
+                      FieldCase{"Date", 2, 0, nullptr, true, ""},
+                      FieldCase{"DateAndTime", 3, 2, nullptr, true, ""}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(RenameDialogTest, FieldsRefuseWhatNoFileNameHolds)
+{
+    RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+    auto* text = Child<QLineEdit>(dialog, "editText");
+    text->clear();
+    QTest::keyClicks(text, "a/b\\c:*?\"<>|+d");
+    EXPECT_EQ(text->text(), "abcd");
+
+    auto* number = Child<QLineEdit>(dialog, "editNumber");
+    number->clear();
+    QTest::keyClicks(number, "12x3456789");
+    EXPECT_EQ(number->text(), "12345678");
+}
+
+TEST_F(RenameDialogTest, OkKeepsTheChoicesCancelDoesNot)
+{
+    {
+        RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+        Child<QComboBox>(dialog, "cbMode")->setCurrentIndex(1);
+        Child<QComboBox>(dialog, "cbWhere")->setCurrentIndex(2);
+        Child<QLineEdit>(dialog, "editText")->setText("trip");
+        Child<QLineEdit>(dialog, "editNumber")->setText("10");
+        Child<QToolButton>(dialog, "okButton")->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    {
+        RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+        Child<QComboBox>(dialog, "cbMode")->setCurrentIndex(0);
+        Child<QComboBox>(dialog, "cbWhere")->setCurrentIndex(0);
+        Child<QLineEdit>(dialog, "editText")->setText("other");
+        Child<QToolButton>(dialog, "cancelButton")->click();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbMode")->currentIndex(), 1);
+    EXPECT_EQ(Child<QComboBox>(dialog, "cbWhere")->currentIndex(), 2);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "editText")->text(), "trip");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "editNumber")->text(), "10");
+    EXPECT_EQ(NewName(dialog), "10.jpg");
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
