@@ -25,7 +25,9 @@ enum PendingAction : int { NoAction = 0, SelectGroup = 1, UnselectGroup = 2 };
 
 int const MAX_PLACES = 10;
 
-QString GetGeoNameList(DataModels const& data)
+} // namespace
+
+QString ItemRowWidget::GetGeoNameList(DataModels const& data)
 {
     std::map<std::pair<QString, QString>, int> counts;
     for (auto const& item : data) {
@@ -46,6 +48,8 @@ QString GetGeoNameList(DataModels const& data)
     }
     return text;
 }
+
+namespace {
 
 Sorvent::ClickableLabel* MakeLabel(QString const& name, QWidget* parent)
 {

@@ -36,6 +36,8 @@ public:
     void SetRollUp(bool rolledUp);
 
     QString GeoText() const;
+    // The places of the group's items, most frequent first, at most ten of them.
+    static QString GetGeoNameList(DataModels const& data);
 
 public slots:
     void OnSelectStateChanged(int);
