@@ -2,6 +2,7 @@
 
 #include "BriskenUI/UI/PersistentEditorOpener.h"
 #include "BriskenUI/UI/PreviewSizeHelper.h"
+#include "BriskenUI/UI/RubberBandController.h"
 #include "BriskenUI/UI/TileDelegate.h"
 #include "ui_PreviewViewPage.h"
 
@@ -55,7 +56,8 @@ PreviewViewPage::PreviewViewPage(IUIController const& controller, QWidget* paren
     QListView* view = m_form->previewView;
     m_sizeHelper = std::make_unique<PreviewSizeHelper>(*view);
     // Opener and delegate belong to the page, so nothing of the grid outlives it.
-    auto* opener = new PersistentEditorOpener(*view, nullptr, this);
+    auto* rubberBand = new RubberBandController(*view, *m_sizeHelper, this);
+    auto* opener = new PersistentEditorOpener(*view, rubberBand, this);
     view->setItemDelegate(new TileDelegate(*opener, *view, controller, *m_sizeHelper, this));
     SetUpView();
     auto* watcher = new Util::ShowHideSignalSender(view->verticalScrollBar());
