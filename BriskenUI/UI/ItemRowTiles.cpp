@@ -73,7 +73,8 @@ void ItemRowTiles::getData(QAbstractItemModel* model, QModelIndex const& index) 
     model->setData(index, m_pendingValue, RoleRename);
     auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
     int const tile = m_pendingValue.value<ItemRenameInfo>().index;
-    DataModel const* item = row && tile >= 0 ? row->GetData(static_cast<std::size_t>(tile)) : nullptr;
+    bool const known = row && tile >= 0 && static_cast<std::size_t>(tile) < row->GetAllData().size();
+    DataModel const* item = known ? row->GetData(static_cast<std::size_t>(tile)) : nullptr;
     if (item)
         PostNewAlbumState({item->id});
 }

@@ -49,7 +49,7 @@ bool PreviewSizeHelper::IsRowOfTiles(QModelIndex const& index) const
 bool PreviewSizeHelper::IsPhotoRow(QModelIndex const& index) const
 {
     auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
-    if (!row)
+    if (!row || row->GetAllData().empty())
         return false;
     DataModel const* first = row->GetData(0);
     return first && first->type == ItemType::Photo;

@@ -366,6 +366,17 @@ TEST_F(RowOfTilesTest, ARenameWritesTheModelAndReportsTheItemOnTheNextTurn)
     EXPECT_EQ(reports.at(0).at(0).value<std::vector<QString>>(), std::vector<QString>{id});
 }
 
+TEST_F(RowOfTilesTest, ARenameOfATileTheRowDoesNotHaveReportsNothing)
+{
+    QModelIndex const line = model->index(1, 0);
+    ItemRowTiles row(controller, line, nullptr);
+    QSignalSpy reports(&row, &ItemRowTiles::updateNewAlbumState);
+    row.OnRename(ItemRenameInfo(LaunchMode::Undefined, 7, "renamed"));
+    row.getData(model.get(), line);
+    QApplication::processEvents();
+    EXPECT_EQ(reports.count(), 0);
+}
+
 TEST_F(RowOfTilesTest, ARowDeletedBeforeItsReportLeavesNothingBehind)
 {
     QModelIndex const line = model->index(1, 0);
