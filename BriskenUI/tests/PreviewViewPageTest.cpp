@@ -127,6 +127,27 @@ TEST_F(PreviewViewPageTest, ScrollBarFollowsWhetherTheLinesFit)
     EXPECT_EQ(View()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
+TEST_F(PreviewViewPageTest, OnlyAHeightChangeReconsidersTheScrollBar)
+{
+    ShowPage(model.get(), {640, 20000});
+    ASSERT_EQ(View()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    View()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    page->resize(700, 20000);
+    QApplication::processEvents();
+    EXPECT_EQ(View()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    page->resize(700, 19000);
+    QApplication::processEvents();
+    EXPECT_EQ(View()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(PreviewViewPageTest, TheDelegateBelongsToThePage)
+{
+    ShowPage(model.get(), {640, 400});
+    EXPECT_EQ(View()->itemDelegate()->parent(), page.get());
+    EXPECT_EQ(page->GetPreviewModel(), model.get());
+    EXPECT_EQ(page->GetPageWidget(), page.get());
+}
+
 TEST_F(PreviewViewPageTest, ResetScrollBarPositionDependsOnTheScreen)
 {
     ShowPage(model.get(), {640, 400});

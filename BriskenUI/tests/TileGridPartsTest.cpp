@@ -398,6 +398,11 @@ struct SettingsCase {
     TileSettings expected;
 };
 
+void PrintTo(SettingsCase const& c, std::ostream* out)
+{
+    *out << "kind " << static_cast<int>(c.type) << " state " << static_cast<int>(c.state);
+}
+
 class TileSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(TileSettingsTest, KindAndScreenChooseTheWords)
