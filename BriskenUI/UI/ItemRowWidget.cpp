@@ -1,7 +1,6 @@
 #include "BriskenUI/UI/ItemRowWidget.h"
 
 #include "BriskenUI/Model/IItemModelGroup.h"
-#include "BriskenUI/Model/ModelMetaTypes.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 
 #include "SorventUtil/ClickableLabel.h"
