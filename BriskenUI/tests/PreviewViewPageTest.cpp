@@ -125,6 +125,7 @@ TEST_F(PreviewViewPageTest, ScrollBarFollowsWhetherTheLinesFit)
     QStandardItemModel empty;
     page->SetPreviewModel(&empty);
     EXPECT_EQ(View()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(page->GetTopRow(), -1);
 }
 
 TEST_F(PreviewViewPageTest, OnlyAHeightChangeReconsidersTheScrollBar)
