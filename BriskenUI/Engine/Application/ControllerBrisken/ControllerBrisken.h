@@ -65,6 +65,8 @@ public:
     QString const& GetCurrentIDModelPreview() const;
     void UpdatePreviewModel() const;
     void RefreshModelPreview() const;
+    // The sub-title above the grid for the part that begins at `row`; empty without a grid.
+    QString GetModelPreviewSubTitle(int row) const;
 
     void SelectItems(std::vector<QString> const& ids, bool flag) const override;
     void SelectAll() override;
