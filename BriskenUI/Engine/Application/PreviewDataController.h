@@ -38,9 +38,10 @@ public:
         DataModels Get(QString const& albumId);
         void Forget(QString const& photoId);
         void Remember(QString const& albumId, DataModels const& photos);
+        // Writes what is pending; the timer calls it 500 ms after the last change.
+        void Flush();
 
     private:
-        void Flush();
 
         IDataSource& m_dataSource;
         std::set<QString> m_removeIds;
@@ -49,6 +50,8 @@ public:
 
     PreviewDataController(std::shared_ptr<IDataSource> dataSource, QObject* parent);
     ~PreviewDataController() override;
+
+    WriteCache& GetWriteCache() const { return *m_writeCache; }
 
 public slots:
     // Appends the collage photos' paths; the list holds at most four afterwards.
