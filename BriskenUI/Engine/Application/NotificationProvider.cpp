@@ -20,29 +20,29 @@ char const* TextFor(NotificationType type)
 {
     switch (type) {
     case NotificationType::Loaded:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n photo(s) added");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 photos added.");
     case NotificationType::Created:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n album(s) created");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 albums created.");
     case NotificationType::MovedToArchive:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n item(s) moved to the archive");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 items moved to the archive.");
     case NotificationType::AddedToAlbum:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n photo(s) added to \"%1\"");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 photos added to album \"%2\".");
     case NotificationType::AddedToTags:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n item(s) tagged");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 tags added to \"%2\".");
     case NotificationType::RemovedFromTags:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "Tags removed from %n item(s)");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 tags removed from \"%2\".");
     case NotificationType::AddedToFavorites:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n item(s) added to favourites");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 items added to favourites.");
     case NotificationType::RemovedFromFavorites:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n item(s) removed from favourites");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 items removed from favourites.");
     case NotificationType::Renamed:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n item(s) renamed");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 photos renamed.");
     case NotificationType::Exported:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n photo(s) exported");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 photos exported.");
     case NotificationType::RestoredFromArchive:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n item(s) restored from the archive");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 items restored from the archive.");
     case NotificationType::Deleted:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%n item(s) deleted");
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 items deleted.");
     }
     return "";
 }
@@ -70,10 +70,8 @@ void NotificationProvider::SetEnableClick(Initializer const& target)
 
 QString NotificationProvider::GetDescription() const
 {
-    QString text = tr(TextFor(m_initializer.type), nullptr, static_cast<int>(m_initializer.count));
-    if (text.contains("%1"))
-        text = text.arg(m_initializer.name);
-    return text;
+    QString const text = tr(TextFor(m_initializer.type)).arg(m_initializer.count);
+    return text.contains("%2") ? text.arg(m_initializer.name) : text;
 }
 
 std::function<void()> NotificationProvider::GetOnClickHandler()
