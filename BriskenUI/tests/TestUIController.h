@@ -4,8 +4,11 @@
 
 #include "BriskenInt/IUIController.h"
 
+#include "SorventUtil/IToolTipProvider.h"
+
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace Kelvor::Brisken::Test {
@@ -22,7 +25,7 @@ public:
     }
     int GetSelectedFavoriteState() const override { return 0; }
     Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return sink; }
-    void ShowToolTip(Sorvent::IToolTipProvider*) const override {}
+    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override { toasts.emplace_back(provider); }
     QWidget* GetCentralWidget() const override { return nullptr; }
     BriskenState GetCurrentState() const override { return state; }
     BriskenState GetPreviousState() const override { return previous; }
@@ -37,6 +40,8 @@ public:
     BriskenState previous = BriskenState::Default;
     bool buildingAlbum = false;
     std::vector<QString> forgottenForAlbum;
+    // The toasts shown, owned as the toast display owns them.
+    mutable std::vector<std::unique_ptr<Sorvent::IToolTipProvider>> toasts;
 };
 
 } // namespace Kelvor::Brisken::Test
