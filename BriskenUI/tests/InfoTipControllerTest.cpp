@@ -1,3 +1,6 @@
+#include "EventEmitter.h"
+
+#include "BriskenUI/Engine/Application/BriskenEventHandlerList.h"
 #include "BriskenUI/Engine/Application/InfoTipBriskenEvent.h"
 #include "BriskenUI/Engine/Application/InfoTipBriskenWidget.h"
 #include "BriskenUI/Engine/Application/InfoTipController.h"
@@ -10,6 +13,7 @@
 #include "SorventUtil/IToolTipProvider.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -161,6 +165,32 @@ TEST_F(InfoTipControllerTest, AfterTheBalloonIsGoneAMoveChangesNothing)
     window.move(window.pos() + QPoint(5, 5));
     QCoreApplication::processEvents();
     EXPECT_EQ(controller->GetCurrentTip(), nullptr);
+}
+
+TEST_F(InfoTipControllerTest, ARequestRaisedOnTheBusReachesTheControllerThroughTheHandlerList)
+{
+    BriskenEventHandlerList handlers(nullptr);
+    handlers.AddHandler(controller.get());
+    EventEmitter emitter;
+    ASSERT_TRUE(emitter.registered);
+    InfoTipBriskenEvent request(&tip, Sorvent::POSITION_TOP, nullptr);
+    emit emitter.notify(request);
+    QPointer<InfoTipBriskenWidget> balloon(controller->GetCurrentTip());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(balloon);
+    EXPECT_TRUE(balloon->isVisible());
+    EXPECT_EQ(balloon->GetPosition(), Sorvent::POSITION_TOP);
+    handlers.DeleteHandler(controller.get());
+}
+
+TEST_F(InfoTipControllerTest, LeavingTheApplicationHidesTheBalloon)
+{
+    auto balloon = Show();
+    ASSERT_TRUE(balloon && balloon->isVisible());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(balloon->isVisible());
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_TRUE(!balloon || !balloon->isVisible());
 }
 
 } // namespace
