@@ -171,6 +171,15 @@ TEST_F(NotificationTest, NewAlbumsAreReportedButNotWhilePhotosAreChosen)
                                              {summer.GetHead().id}}}));
 }
 
+TEST_F(NotificationTest, ImportedPhotosAreCountedWithTheRestoredOnes)
+{
+    auto const archived = AddPhotos({Photo("old.jpg")}).front();
+    source->DeleteData({archived.id});
+    auto const reporting = MetaDataSource::Create(m_connection, *(ISourceEventHandler*)m_controller.get());
+    reporting->AddDataToParent(SystemID::AllPhotos, DataModels{Photo("new.jpg"), archived}, {});
+    EXPECT_EQ(Toasts(), (std::vector<Toast>{{NotificationType::Loaded, 2, "", "", "", {}}}));
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test
 

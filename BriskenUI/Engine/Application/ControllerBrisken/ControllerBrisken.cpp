@@ -82,6 +82,8 @@ void RunExitStep(char const* name, Step&& step)
 
 ControllerBrisken::~ControllerBrisken()
 {
+    // Made after the data source, so released before it rather than with the Qt children.
+    qDeleteAll(findChildren<PreviewDataController*>(QString(), Qt::FindDirectChildrenOnly));
     if (m_impl->dataSource)
         RunExitStep("Catalogue clean-up on exit", [this] { m_impl->dataSource->CleanupOnExit(); });
     if (!m_impl->undo)
