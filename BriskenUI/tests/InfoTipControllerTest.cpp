@@ -65,6 +65,9 @@ protected:
 
     void TearDown() override
     {
+        // Balloons must go before the tip they show.
+        delete controller->GetCurrentTip();
+        DeleteHidden();
         controller.reset();
         App::Application::SetMainWindow(nullptr);
         Util::ObjectsConnector::Reset();
