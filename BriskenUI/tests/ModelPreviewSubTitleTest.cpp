@@ -29,8 +29,8 @@ protected:
     {
         Util::ObjectsConnector::Reset();
         App::Application::GetLookAndFeel()->SetLocale("en_US");
-        berlin = catalogue.AddPhoto("A", "berlin.jpg", QDateTime(QDate(2017, 3, 4), QTime(10, 0)),
-                                    PhotoCatalogue::BERLIN);
+        berlin =
+            catalogue.AddPhoto("A", "berlin.jpg", QDateTime(QDate(2017, 3, 4), QTime(10, 0)), PhotoCatalogue::BERLIN);
         plain = catalogue.AddPhoto("B", "plain.png", QDateTime(QDate(2018, 6, 10), QTime(10, 0)));
         catalogue.SetAttribute(berlin.id, 4, "Canon");
         catalogue.AddAlbum("Trip", true);
@@ -94,16 +94,16 @@ QString const NO_CAMERA = "No camera information";
 
 INSTANTIATE_TEST_SUITE_P(
     SortTypes, ModelPreviewSubTitleTableTest,
-    ::testing::Values(SubTitleCase{SystemID::AllPhotos, 0, {"", ""}},
-                      SubTitleCase{SystemID::AllPhotos, 2, {JUNE, JUNE, MARCH, MARCH, ""}},
-                      SubTitleCase{SystemID::AllPhotos, 5, {BERLIN, BERLIN, JUNE, JUNE, ""}},
-                      SubTitleCase{SystemID::AllPhotos, 8, {"", ""}},
-                      SubTitleCase{SystemID::AllPhotos, 9, {"PNG", "PNG", "JPEG", "JPEG", ""}},
-                      SubTitleCase{SystemID::AllPhotos, 10, {"<B>", "<B>", "<A>", "<A>", ""}},
-                      SubTitleCase{SystemID::AllPhotos, 11, {"Canon", "Canon", NO_CAMERA, NO_CAMERA, ""}},
-                      SubTitleCase{SystemID::AllAlbums, 6, {"New Albums", "New Albums", "All Albums", "All Albums", ""}},
-                      SubTitleCase{SystemID::AllAlbums, 7,
-                                   {"New Albums", "New Albums", "All Albums", "All Albums", ""}}));
+    ::testing::Values(
+        SubTitleCase{SystemID::AllPhotos, 0, {"", ""}},
+        SubTitleCase{SystemID::AllPhotos, 2, {JUNE, JUNE, MARCH, MARCH, ""}},
+        SubTitleCase{SystemID::AllPhotos, 5, {BERLIN, BERLIN, JUNE, JUNE, ""}},
+        SubTitleCase{SystemID::AllPhotos, 8, {"", ""}},
+        SubTitleCase{SystemID::AllPhotos, 9, {"PNG", "PNG", "JPEG", "JPEG", ""}},
+        SubTitleCase{SystemID::AllPhotos, 10, {"<B>", "<B>", "<A>", "<A>", ""}},
+        SubTitleCase{SystemID::AllPhotos, 11, {"Canon", "Canon", NO_CAMERA, NO_CAMERA, ""}},
+        SubTitleCase{SystemID::AllAlbums, 6, {"New Albums", "New Albums", "All Albums", "All Albums", ""}},
+        SubTitleCase{SystemID::AllAlbums, 7, {"New Albums", "New Albums", "All Albums", "All Albums", ""}}));
 
 TEST_F(ModelPreviewSubTitleTest, ImportMonthsFollowTheImportTime)
 {

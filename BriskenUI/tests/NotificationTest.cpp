@@ -49,9 +49,8 @@ struct Toast {
 
 void PrintTo(Toast const& toast, std::ostream* out)
 {
-    *out << "type " << static_cast<int>(toast.type) << " count " << toast.count << " name "
-         << toast.name.toStdString() << " id " << toast.id.toStdString() << '/' << toast.secondId.toStdString()
-         << " ids " << toast.ids.size();
+    *out << "type " << static_cast<int>(toast.type) << " count " << toast.count << " name " << toast.name.toStdString()
+         << " id " << toast.id.toStdString() << '/' << toast.secondId.toStdString() << " ids " << toast.ids.size();
 }
 
 class NotificationTest : public ControllerCommandsTest {
@@ -74,8 +73,9 @@ protected:
 
     static std::unique_ptr<NotificationProvider> Make(BriskenState state, QString const& id, QString const& secondId)
     {
-        auto* provider = ControllerBriskenHelper::CreateNotificationProvider(
-            NotificationType::AddedToAlbum, state, ItemType::Photo, "Summer", 3, id, secondId, {"x"});
+        auto* provider =
+            ControllerBriskenHelper::CreateNotificationProvider(NotificationType::AddedToAlbum, state, ItemType::Photo,
+                                                                "Summer", 3, id, secondId, {"x"});
         return std::unique_ptr<NotificationProvider>(dynamic_cast<NotificationProvider*>(provider));
     }
 };
@@ -107,8 +107,12 @@ TEST_F(NotificationTest, ArchivingFromTheGridReportsTheArchivedItemsButATileButt
     auto const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg"), Photo("c.jpg")});
     emit bus->deleteData(LaunchMode::ContextMenu, {photos[0], photos[1]}, true);
     emit bus->deleteData(LaunchMode::TileButton, {photos[2]}, true);
-    EXPECT_EQ(Toasts(), (std::vector<Toast>{{NotificationType::MovedToArchive, 2, "a.jpg", SystemID::Archive,
-                                             SystemID::ArchivePhotos, {photos[0].id, photos[1].id}}}));
+    EXPECT_EQ(Toasts(), (std::vector<Toast>{{NotificationType::MovedToArchive,
+                                             2,
+                                             "a.jpg",
+                                             SystemID::Archive,
+                                             SystemID::ArchivePhotos,
+                                             {photos[0].id, photos[1].id}}}));
 }
 
 TEST_F(NotificationTest, DeletingForGoodReportsACountOnly)
@@ -131,8 +135,8 @@ TEST_F(NotificationTest, ARestoreIsReportedEvenFromATileButton)
     auto const photos = AddPhotos({Photo("a.jpg")});
     source->DeleteData(DataModel::ToIds(photos));
     emit bus->restoreData(LaunchMode::TileButton, photos, true);
-    EXPECT_EQ(Toasts(), (std::vector<Toast>{{NotificationType::RestoredFromArchive, 1, "a.jpg", SystemID::AllPhotos,
-                                             "", DataModel::ToIds(photos)}}));
+    EXPECT_EQ(Toasts(), (std::vector<Toast>{{NotificationType::RestoredFromArchive, 1, "a.jpg", SystemID::AllPhotos, "",
+                                             DataModel::ToIds(photos)}}));
 }
 
 TEST_F(NotificationTest, FavouritesCountOnlyTheItemsThatChanged)
@@ -141,12 +145,18 @@ TEST_F(NotificationTest, FavouritesCountOnlyTheItemsThatChanged)
     emit bus->setFavorite(LaunchMode::ContextMenu, {photos[0]}, true);
     emit bus->setFavorite(LaunchMode::ContextMenu, photos, true);
     emit bus->setFavorite(LaunchMode::TileButton, photos, false);
-    EXPECT_EQ(Toasts(),
-              (std::vector<Toast>{
-                  {NotificationType::AddedToFavorites, 1, "a.jpg", SystemID::Favorites, SystemID::FavoritesPhotos,
-                   {photos[0].id}},
-                  {NotificationType::AddedToFavorites, 1, "a.jpg", SystemID::Favorites, SystemID::FavoritesPhotos,
-                   {photos[1].id}}}));
+    EXPECT_EQ(Toasts(), (std::vector<Toast>{{NotificationType::AddedToFavorites,
+                                             1,
+                                             "a.jpg",
+                                             SystemID::Favorites,
+                                             SystemID::FavoritesPhotos,
+                                             {photos[0].id}},
+                                            {NotificationType::AddedToFavorites,
+                                             1,
+                                             "a.jpg",
+                                             SystemID::Favorites,
+                                             SystemID::FavoritesPhotos,
+                                             {photos[1].id}}}));
 }
 
 TEST_F(NotificationTest, TaggingReportsTheNewLinksAndNamesTheFirstItem)
@@ -167,8 +177,8 @@ TEST_F(NotificationTest, NewAlbumsAreReportedButNotWhilePhotosAreChosen)
     m_controller->CreateNewAlbum(LaunchMode::Dialog, summer);
     m_ui.state = BriskenState::ChoosePhotoOrAlbum;
     m_controller->CreateNewAlbum(LaunchMode::Dialog, Album(DataModel("Winter", NewId(), ItemType::Album), {}, {}));
-    EXPECT_EQ(Toasts(), (std::vector<Toast>{{NotificationType::Created, 1, "Summer", SystemID::AllAlbums, "",
-                                             {summer.GetHead().id}}}));
+    EXPECT_EQ(Toasts(), (std::vector<Toast>{
+                            {NotificationType::Created, 1, "Summer", SystemID::AllAlbums, "", {summer.GetHead().id}}}));
 }
 
 TEST_F(NotificationTest, ImportedPhotosAreCountedWithTheRestoredOnes)

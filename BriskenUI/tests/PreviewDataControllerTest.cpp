@@ -17,13 +17,12 @@ public:
     PreviewAsker()
     {
         using Util::ObjectsConnector;
-        registered = ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
-                                                       SIGNAL(getPathsForPreviewCollage(const QString&,
-                                                                                        std::vector<ioPath>&)),
-                                                       false) &&
-                     ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_DATA_FOR_FACE_PREVIEW, this,
-                                                       SIGNAL(getDataForFacePreview(const QString&, FaceDataModel&)),
-                                                       false);
+        registered =
+            ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
+                                              SIGNAL(getPathsForPreviewCollage(const QString&, std::vector<ioPath>&)),
+                                              false) &&
+            ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_DATA_FOR_FACE_PREVIEW, this,
+                                              SIGNAL(getDataForFacePreview(const QString&, FaceDataModel&)), false);
     }
 
     std::vector<ioPath> Collage(QString const& albumId, std::vector<ioPath> paths = {})
@@ -125,8 +124,8 @@ TEST_F(PreviewDataControllerTest, RememberedPhotosBeyondFourAreLeftOutAndNothing
 
 TEST_F(PreviewDataControllerTest, RememberedPhotosWhoseFilesAreGoneAreForgottenAndReplaced)
 {
-    auto const photos = AddPhotos({Photo("gone1.jpg", true), Photo("gone2.jpg", true), Photo("here1.jpg"),
-                                   Photo("here2.jpg")});
+    auto const photos =
+        AddPhotos({Photo("gone1.jpg", true), Photo("gone2.jpg", true), Photo("here1.jpg"), Photo("here2.jpg")});
     auto const album = AddAlbum("Mixed", {photos[0].id, photos[1].id, photos[2].id, photos[3].id});
     source->AddCollagePreviewIds({{album.id, {photos[0].id, photos[1].id}}});
 

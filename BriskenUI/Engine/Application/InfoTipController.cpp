@@ -54,7 +54,8 @@ void InfoTipController::ShowTip(InfoTipBriskenEvent const& request)
     auto* balloon = new InfoTipBriskenWidget(provider, placeAt, request.GetPosition());
     m_current = balloon;
     if (provider)
-        connect(balloon, &InfoTipBriskenWidget::clicked, this, [handler = provider->GetOnClickHandler()] { handler(); });
+        connect(balloon, &InfoTipBriskenWidget::clicked, this,
+                [handler = provider->GetOnClickHandler()] { handler(); });
     balloon->SetPositionOffset(BALLOON_OFFSET, BALLOON_OFFSET);
     QPointer<InfoTipBriskenWidget> guarded(balloon);
     auto const stateConnection =

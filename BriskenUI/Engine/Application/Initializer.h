@@ -13,8 +13,7 @@ struct Initializer {
     Initializer() = default;
     Initializer(QString id, QString secondId, std::vector<QString> ids, std::function<void()> callback)
         : id(std::move(id)), secondId(std::move(secondId)), ids(std::move(ids)), callback(std::move(callback))
-    {
-    }
+    {}
 
     QString id;
     QString secondId;

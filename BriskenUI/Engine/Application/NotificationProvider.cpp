@@ -59,8 +59,7 @@ NotificationProvider::NotificationProvider(NotificationInitializer const& initia
 
 NotificationProvider::~NotificationProvider()
 {
-    Util::ObjectsConnector::unregisterEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this,
-                                              SIGNAL(notify(BriskenEvent&)));
+    Util::ObjectsConnector::unregisterEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)));
 }
 
 void NotificationProvider::SetEnableClick(Initializer const& target)

@@ -42,7 +42,6 @@ public:
         void Flush();
 
     private:
-
         IDataSource& m_dataSource;
         std::set<QString> m_removeIds;
         std::map<QString, std::set<DataModel, Comparer>> m_addPhotos;

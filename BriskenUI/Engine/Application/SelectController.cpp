@@ -18,7 +18,8 @@ ISelecter* SelecterOf(IUIController* controller)
 
 } // namespace
 
-SelectController::SelectController(QObject* parent) : QObject(parent), m_selecter(SelecterOf(GetUIController())) {}
+SelectController::SelectController(QObject* parent) : QObject(parent), m_selecter(SelecterOf(GetUIController()))
+{}
 
 void SelectController::SubscribeRemoveSelectionOnClick(QWidget* widget)
 {

@@ -32,11 +32,9 @@ void ControllerBriskenHelper::SendStatistics(IUIController& uiController, std::s
     sink->Event(name, parameters);
 }
 
-Sorvent::IToolTipProvider* ControllerBriskenHelper::CreateNotificationProvider(NotificationType type, BriskenState state,
-                                                                          ItemType itemType, QString const& name,
-                                                                          unsigned long count, QString const& id,
-                                                                          QString const& secondId,
-                                                                          std::vector<QString> const& ids)
+Sorvent::IToolTipProvider* ControllerBriskenHelper::CreateNotificationProvider(
+    NotificationType type, BriskenState state, ItemType itemType, QString const& name, unsigned long count,
+    QString const& id, QString const& secondId, std::vector<QString> const& ids)
 {
     auto* provider = new NotificationProvider(NotificationInitializer{type, itemType, name, count});
     if (!IsViewPhotoState(state))

@@ -57,8 +57,8 @@ int FirstTileRow(int row, QAbstractListModel const& model)
 QString MonthAndYear(QDateTime const& date)
 {
     QLocale const locale(QString::fromStdString(App::Application::GetLookAndFeel()->locale()));
-    QString text = locale.standaloneMonthName(date.date().month(), QLocale::LongFormat) +
-                   locale.toString(date.date(), " yyyy");
+    QString text =
+        locale.standaloneMonthName(date.date().month(), QLocale::LongFormat) + locale.toString(date.date(), " yyyy");
     if (!text.isEmpty())
         text[0] = text[0].toUpper();
     return text;
