@@ -68,7 +68,8 @@ QString LocationText(DataModel const& record)
 {
     if (record.geo.place.isEmpty())
         return MonthAndYear(record.date_time);
-    return QString("%1, %2. %3").arg(record.geo.country, record.geo.place, MonthAndYear(record.date_time));
+    return QCoreApplication::translate(CONTEXT, "%1, %2. %3")
+        .arg(record.geo.country, record.geo.place, MonthAndYear(record.date_time));
 }
 
 QString FormatText(DataModel const& record)
