@@ -1,4 +1,7 @@
+#include "ControllerCommandsTest.h"
 #include "TestUIController.h"
+
+#include "BriskenUI/Model/ModelPreview.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/SelectController.h"
@@ -150,6 +153,40 @@ TEST_F(SelectControllerTest, AContextMenuRequestOnAnEmptyGridOpensNoMenu)
     QCoreApplication::sendEvent(&viewport, &event);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(Selection().selectAllCalls, 0);
+}
+
+// The selection menu and click over the application controller's selection of a real grid.
+class SelectControllerOverAGridTest : public ControllerCommandsTest {};
+
+TEST_F(SelectControllerOverAGridTest, TheMenuSelectsTheWholeGridAndAClickClearsIt)
+{
+    ControllerAnswerer answerer(&m_ui);
+    ASSERT_TRUE(answerer.registered);
+    m_ui.selecter = m_controller.get();
+    AddPhotos({Photo("a.jpg"), Photo("b.jpg"), Photo("c.jpg")});
+    std::shared_ptr<IDataSource> const shared(MetaDataSource::Create(m_connection, m_quiet));
+    SortCommand byDate;
+    byDate.sortType = SortCommand::SortDateTaken;
+    ModelPreview grid(shared, SystemID::AllPhotos, 4, byDate, false, nullptr);
+    m_controller->SetModelPreview(&grid, SystemID::AllPhotos);
+
+    QWidget viewport;
+    SelectController::SubscribeRemoveSelectionOnClick(&viewport);
+    auto* controller = viewport.findChild<SelectController*>();
+    ASSERT_NE(controller, nullptr);
+    QMenu menu;
+    controller->ConfigureContextMenu(menu);
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions().front()->text(), "Select all");
+    menu.actions().front()->trigger();
+    EXPECT_EQ(m_controller->GetSelectedCount(), 3);
+
+    QMenu second;
+    controller->ConfigureContextMenu(second);
+    EXPECT_EQ(second.actions().front()->text(), "Remove selection");
+    QTest::mousePress(&viewport, Qt::LeftButton);
+    EXPECT_EQ(m_controller->GetSelectedCount(), 0);
+    m_controller->SetModelPreview(nullptr, {});
 }
 
 } // namespace

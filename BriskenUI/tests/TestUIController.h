@@ -30,10 +30,11 @@ public:
     BriskenState GetCurrentState() const override { return state; }
     BriskenState GetPreviousState() const override { return previous; }
     BriskenState GetEmptyTargetState() const override { return emptyTarget; }
-    ISelecter* GetSelecter() override { return nullptr; }
+    ISelecter* GetSelecter() override { return selecter; }
     IModelFactory* GetModelFactory() override { return nullptr; }
 
     IFileWatcher* watcher = nullptr;
+    ISelecter* selecter = nullptr;
     Crestal::IStatisticsEventHandler* sink = nullptr;
     BriskenState state = BriskenState::ViewAllPhoto;
     BriskenState emptyTarget = BriskenState::Default;
