@@ -4,8 +4,11 @@
 
 #include "BriskenInt/IUIController.h"
 
+#include "SorventUtil/IToolTipProvider.h"
+
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace Kelvor::Brisken::Test {
@@ -22,21 +25,24 @@ public:
     }
     int GetSelectedFavoriteState() const override { return 0; }
     Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return sink; }
-    void ShowToolTip(Sorvent::IToolTipProvider*) const override {}
+    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override { toasts.emplace_back(provider); }
     QWidget* GetCentralWidget() const override { return nullptr; }
     BriskenState GetCurrentState() const override { return state; }
     BriskenState GetPreviousState() const override { return previous; }
     BriskenState GetEmptyTargetState() const override { return emptyTarget; }
-    ISelecter* GetSelecter() override { return nullptr; }
+    ISelecter* GetSelecter() override { return selecter; }
     IModelFactory* GetModelFactory() override { return nullptr; }
 
     IFileWatcher* watcher = nullptr;
+    ISelecter* selecter = nullptr;
     Crestal::IStatisticsEventHandler* sink = nullptr;
     BriskenState state = BriskenState::ViewAllPhoto;
     BriskenState emptyTarget = BriskenState::Default;
     BriskenState previous = BriskenState::Default;
     bool buildingAlbum = false;
     std::vector<QString> forgottenForAlbum;
+    // The toasts shown, owned as the toast display owns them.
+    mutable std::vector<std::unique_ptr<Sorvent::IToolTipProvider>> toasts;
 };
 
 } // namespace Kelvor::Brisken::Test

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Engine/Application/PreviewDataController.h"
 #include "BriskenUI/Engine/Application/StartPrepare.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
 
@@ -62,6 +63,7 @@ void ControllerBrisken::CreateDataSource(SP<Ambrel::IDataBaseConnection> const& 
 {
     m_impl->dataSource = MetaDataSource::Create(connection, *this);
     m_impl->dataSource->SetLocale(App::Application::GetLookAndFeel()->locale());
+    new PreviewDataController(m_impl->dataSource, this);
 }
 
 namespace {
@@ -80,6 +82,8 @@ void RunExitStep(char const* name, Step&& step)
 
 ControllerBrisken::~ControllerBrisken()
 {
+    // Made after the data source, so released before it rather than with the Qt children.
+    qDeleteAll(findChildren<PreviewDataController*>(QString(), Qt::FindDirectChildrenOnly));
     if (m_impl->dataSource)
         RunExitStep("Catalogue clean-up on exit", [this] { m_impl->dataSource->CleanupOnExit(); });
     if (!m_impl->undo)

@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/Application/CheckStateReason.h"
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
 #include "BriskenUI/Engine/Application/ISelecter.h"
+#include "BriskenUI/Engine/Application/NotificationType.h"
 
 #include "BriskenDataSource/DataSource/ISourceEventHandler.h"
 
@@ -65,6 +66,8 @@ public:
     QString const& GetCurrentIDModelPreview() const;
     void UpdatePreviewModel() const;
     void RefreshModelPreview() const;
+    // The sub-title above the grid for the part that begins at `row`; empty without a grid.
+    QString GetModelPreviewSubTitle(int row) const;
 
     void SelectItems(std::vector<QString> const& ids, bool flag) const override;
     void SelectAll() override;
@@ -173,10 +176,16 @@ private:
 
     bool DeleteDataFromAlbum(DataModels const& items, bool ask);
     void OnDeleteDataImpl(LaunchMode mode, DataModels const& items, bool permanently, bool record, bool notify);
+    void ShowDeleteNotification(LaunchMode mode, DataModels const& items, std::vector<QString> const& archiveIds,
+                                std::size_t deleted) const;
     void SetFavoriteDataSource(LaunchMode mode, QString const& folder, std::vector<QString> const& ids, ItemType type,
                                bool favorite);
     void EmitDataUpdated(CheckStateReason reason, std::vector<QString> const& ids) const;
     void SendStatistics(std::string const& name, std::map<std::string, std::string>&& parameters) const;
+    // Shows the completion toast for the current screen; a click opens `id` and selects `ids` there.
+    void ShowNotification(NotificationType type, ItemType itemType, QString const& name, unsigned long count,
+                          QString const& id = {}, QString const& secondId = {},
+                          std::vector<QString> const& ids = {}) const;
     // The grid's answer for the role at an invalid index; an invalid value without a grid.
     QVariant PreviewData(int role) const;
     bool SetPreviewData(QVariant const& value, int role) const;

@@ -1,5 +1,8 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 
+#include "BriskenUI/Engine/Application/NotificationProvider.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+
 #include "BriskenInt/IUIController.h"
 
 #include "Crestal/IStatisticsEventHandler.h"
@@ -27,6 +30,16 @@ void ControllerBriskenHelper::SendStatistics(IUIController& uiController, std::s
     if (!sink)
         return;
     sink->Event(name, parameters);
+}
+
+Sorvent::IToolTipProvider* ControllerBriskenHelper::CreateNotificationProvider(
+    NotificationType type, BriskenState state, ItemType itemType, QString const& name, unsigned long count,
+    QString const& id, QString const& secondId, std::vector<QString> const& ids)
+{
+    auto* provider = new NotificationProvider(NotificationInitializer{type, itemType, name, count});
+    if (!IsViewPhotoState(state))
+        provider->SetEnableClick(Initializer(id, secondId, ids, [] {}));
+    return provider;
 }
 
 } // namespace Kelvor::Brisken

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "BriskenUI/Engine/Application/NotificationType.h"
+
+#include "BriskenInt/ItemType.h"
+
 #include "Oskelt/AlertBox.h"
 
 #include <QMessageBox>
@@ -7,9 +11,15 @@
 
 #include <map>
 #include <string>
+#include <vector>
+
+namespace Kelvor::Sorvent {
+class IToolTipProvider;
+}
 
 namespace Kelvor::Brisken {
 
+enum class BriskenState : std::int32_t;
 class IUIController;
 
 // What the controller's commands share: asking the user and reporting usage statistics.
@@ -21,6 +31,13 @@ public:
     // Sends one named event to the workspace's statistics sink; nothing without a sink.
     static void SendStatistics(IUIController& uiController, std::string const& name,
                                std::map<std::string, std::string>&& parameters);
+    // A completion toast without a Qt parent, for IUIController::ShowToolTip, which takes it over.
+    // Outside a single-photo screen a click opens `id` (section `secondId`) and selects `ids` there.
+    static Sorvent::IToolTipProvider* CreateNotificationProvider(NotificationType type, BriskenState state,
+                                                                 ItemType itemType, QString const& name,
+                                                                 unsigned long count, QString const& id,
+                                                                 QString const& secondId,
+                                                                 std::vector<QString> const& ids);
 };
 
 } // namespace Kelvor::Brisken

@@ -51,6 +51,16 @@ void ControllerBrisken::OnDataToParentAdded(QString const& parentId, DataModels 
     if (added.empty() && restored.empty())
         return;
     RecordAddedItems(parentId, added, restored);
+    if (parentId == SystemID::AllAlbums) {
+        // An add that only restored albums names no new album; the restore has its own toast.
+        if (added.empty() || m_impl->uiController.GetCurrentState() == BriskenState::ChoosePhotoOrAlbum)
+            return;
+        ShowNotification(NotificationType::Created, ItemType::Album, added.front().name, added.size(),
+                         SystemID::AllAlbums, {}, DataModel::ToIds(added));
+        return;
+    }
+    if (parentId == SystemID::AllPhotos)
+        ShowNotification(NotificationType::Loaded, ItemType::Photo, {}, added.size() + restored.size());
 }
 
 void ControllerBrisken::RecordAddedItems(QString const& parentId, DataModels const& added, DataModels const& restored)

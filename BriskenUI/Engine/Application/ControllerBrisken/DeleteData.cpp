@@ -153,12 +153,31 @@ void ControllerBrisken::OnDeleteDataImpl(LaunchMode mode, DataModels const& item
     if (!record)
         return;
     auto parameters = UpdateStat(items.front().type, UpdateStat(mode, items.size(), {}));
-    if (parameters.count(Crestal::IStatisticsEventHandler::KEY_ITEM_TYPE) == 0)
+    if (parameters.count(Crestal::IStatisticsEventHandler::KEY_ITEM_TYPE) != 0) {
+        bool const anyPermanent = permanently || (buildingAlbum && !deleteIds.empty() && archiveIds.empty());
+        SendStatistics(anyPermanent ? Crestal::IStatisticsEventHandler::NAME_DELETE_ITEMS_PERMANENTLY
+                                    : Crestal::IStatisticsEventHandler::NAME_DELETE_ITEMS,
+                       std::move(parameters));
+    }
+    ShowDeleteNotification(mode, items, archiveIds, deleteIds.size());
+}
+
+void ControllerBrisken::ShowDeleteNotification(LaunchMode mode, DataModels const& items,
+                                               std::vector<QString> const& archiveIds, std::size_t deleted) const
+{
+    auto const type = items.front().type;
+    bool const photoOrAlbum = type == ItemType::Photo || type == ItemType::Album;
+    if (!photoOrAlbum || mode == LaunchMode::TileButton ||
+        m_impl->uiController.GetCurrentState() == BriskenState::ChoosePhotoOrAlbum)
         return;
-    bool const anyPermanent = permanently || (buildingAlbum && !deleteIds.empty() && archiveIds.empty());
-    SendStatistics(anyPermanent ? Crestal::IStatisticsEventHandler::NAME_DELETE_ITEMS_PERMANENTLY
-                                : Crestal::IStatisticsEventHandler::NAME_DELETE_ITEMS,
-                   std::move(parameters));
+    QString const& name = items.front().name;
+    if (!archiveIds.empty()) {
+        ShowNotification(NotificationType::MovedToArchive, type, name, archiveIds.size(), SystemID::Archive,
+                         type == ItemType::Album ? SystemID::ArchiveAlbums : SystemID::ArchivePhotos, archiveIds);
+        return;
+    }
+    if (deleted != 0)
+        ShowNotification(NotificationType::Deleted, type, name, deleted);
 }
 
 void ControllerBrisken::OnDeleteDataPermanently(LaunchMode mode)
@@ -195,6 +214,9 @@ void ControllerBrisken::OnRestoreData(LaunchMode mode, DataModels const& items, 
         undo.ItemStop(false);
         SendStatistics(Crestal::IStatisticsEventHandler::NAME_RESTORE_ITEMS,
                        UpdateStat(items.front().type, UpdateStat(mode, ids.size(), {})));
+        auto const type = items.front().type;
+        ShowNotification(NotificationType::RestoredFromArchive, type, items.front().name, ids.size(),
+                         type == ItemType::Photo ? SystemID::AllPhotos : SystemID::AllAlbums, {}, ids);
     }
     EmitDataUpdated(CheckStateReason::Restored, ids);
 }

@@ -51,6 +51,11 @@ void ControllerBrisken::SetFavoriteDataSource(LaunchMode mode, QString const& fo
     SendStatistics(favorite ? Crestal::IStatisticsEventHandler::NAME_ADD_ITEMS_TO_FAVORITE
                             : Crestal::IStatisticsEventHandler::NAME_REMOVE_ITEMS_FROM_FAVORITE,
                    UpdateStat(type, UpdateStat(mode, ids.size(), {})));
+    if (mode == LaunchMode::TileButton)
+        return;
+    ShowNotification(favorite ? NotificationType::AddedToFavorites : NotificationType::RemovedFromFavorites, type,
+                     source.GetData(ids.front()).name, changed.size(), favorite ? SystemID::Favorites : QString(),
+                     type == ItemType::Photo ? SystemID::FavoritesPhotos : SystemID::FavoritesAlbums, changed);
 }
 
 void ControllerBrisken::OnSetSelectedFavorite(LaunchMode mode, bool favorite)

@@ -69,12 +69,15 @@ void ControllerBrisken::OnAddDataToTag(LaunchMode mode, std::vector<QString> con
     if (ids.empty())
         return;
     auto const itemType = static_cast<ItemType>(GetDataType(ids.front()));
-    m_impl->dataSource->AddTags(ids, tagIds);
+    int const added = m_impl->dataSource->AddTags(ids, tagIds);
     RefreshIfNewAlbumAmong(ids);
     EmitDataUpdated(CheckStateReason::AddedToTag, ids);
     StatParams parameters{{Crestal::IStatisticsEventHandler::KEY_TAGS_COUNT, std::to_string(tagIds.size())}};
     SendStatistics(Crestal::IStatisticsEventHandler::NAME_ADD_TAG_TO_ITEM,
                    UpdateStat(itemType, UpdateStat(mode, ids.size(), std::move(parameters))));
+    if (added != 0)
+        ShowNotification(NotificationType::AddedToTags, itemType, m_impl->dataSource->GetData(ids.front()).name,
+                         static_cast<unsigned long>(added));
 }
 
 void ControllerBrisken::AddDataToTag(LaunchMode mode, QString const& tagId, std::vector<QString> const& ids)
@@ -94,6 +97,9 @@ int ControllerBrisken::RemoveTagsFromData(LaunchMode mode, std::vector<QString> 
     StatParams parameters{{Crestal::IStatisticsEventHandler::KEY_TAGS_COUNT, std::to_string(tagIds.size())}};
     SendStatistics(Crestal::IStatisticsEventHandler::NAME_REMOVE_TAG_FROM_ITEM,
                    UpdateStat(itemType, UpdateStat(mode, ids.size(), std::move(parameters))));
+    if (removed != 0)
+        ShowNotification(NotificationType::RemovedFromTags, itemType, m_impl->dataSource->GetData(ids.front()).name,
+                         static_cast<unsigned long>(removed));
     return removed;
 }
 

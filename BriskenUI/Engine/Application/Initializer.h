@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace Kelvor::Brisken {
+
+// Where a transition of the workspace leads: the navigation-tree item to open, the section inside
+// it, the ids to select there and what to run afterwards.
+struct Initializer {
+    Initializer() = default;
+    Initializer(QString id, QString secondId, std::vector<QString> ids, std::function<void()> callback)
+        : id(std::move(id)), secondId(std::move(secondId)), ids(std::move(ids)), callback(std::move(callback))
+    {}
+
+    QString id;
+    QString secondId;
+    std::vector<QString> ids;
+    std::function<void()> callback = [] {};
+};
+
+} // namespace Kelvor::Brisken

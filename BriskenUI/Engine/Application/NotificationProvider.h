@@ -1,0 +1,47 @@
+#pragma once
+
+#include "BriskenUI/Engine/Application/Initializer.h"
+#include "BriskenUI/Engine/Application/NotificationInitializer.h"
+
+#include "BriskenUtil/UI/UIControllerUser.h"
+
+#include "SorventUtil/IToolTipProvider.h"
+
+#include <QObject>
+
+#include <optional>
+
+namespace Kelvor::Brisken {
+
+class BriskenEvent;
+
+// A completion toast: its text says what finished; once made clickable, a click opens the items
+// concerned. The toast display deletes it after use.
+class NotificationProvider : public QObject, public Sorvent::IToolTipProvider, private UIControllerUser {
+    Q_OBJECT
+public:
+    explicit NotificationProvider(NotificationInitializer const& initializer, QObject* parent = nullptr);
+    ~NotificationProvider() override;
+
+    // A click then opens the target's tree item and selects its ids there.
+    void SetEnableClick(Initializer const& target);
+    bool IsClickEnabled() const { return m_target.has_value(); }
+    Initializer const* GetTarget() const { return m_target ? &*m_target : nullptr; }
+    NotificationInitializer const& GetInitializer() const { return m_initializer; }
+
+    QString GetDescription() const override;
+    QString GetSettingsName() const override { return {}; }
+    bool NeedToDelete() const override { return true; }
+    std::function<void()> GetOnClickHandler() override;
+
+signals:
+    void notify(BriskenEvent& event) const;
+
+private:
+    void OpenTarget() const;
+
+    NotificationInitializer m_initializer;
+    std::optional<Initializer> m_target;
+};
+
+} // namespace Kelvor::Brisken

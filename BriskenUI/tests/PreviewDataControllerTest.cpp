@@ -1,0 +1,172 @@
+#include "ControllerCommandsTest.h"
+
+#include "BriskenUI/Engine/Application/PreviewDataController.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+
+#include <QObject>
+
+#include <algorithm>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+// Asks for collages and faces as the album and person tiles do.
+class PreviewAsker : public QObject {
+    Q_OBJECT
+public:
+    PreviewAsker()
+    {
+        using Util::ObjectsConnector;
+        registered =
+            ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
+                                              SIGNAL(getPathsForPreviewCollage(const QString&, std::vector<ioPath>&)),
+                                              false) &&
+            ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_DATA_FOR_FACE_PREVIEW, this,
+                                              SIGNAL(getDataForFacePreview(const QString&, FaceDataModel&)), false);
+    }
+
+    std::vector<ioPath> Collage(QString const& albumId, std::vector<ioPath> paths = {})
+    {
+        emit getPathsForPreviewCollage(albumId, paths);
+        return paths;
+    }
+
+    bool registered = false;
+
+signals:
+    void getPathsForPreviewCollage(const QString& albumId, std::vector<ioPath>& paths);
+    void getDataForFacePreview(const QString& personId, FaceDataModel& face);
+};
+
+class PreviewDataControllerTest : public ControllerCommandsTest {
+protected:
+    void SetUp() override
+    {
+        ControllerCommandsTest::SetUp();
+        asker = std::make_unique<PreviewAsker>();
+        ASSERT_TRUE(asker->registered);
+        previews = m_controller->findChild<PreviewDataController*>();
+        ASSERT_NE(previews, nullptr);
+    }
+
+    void TearDown() override
+    {
+        asker.reset();
+        ControllerCommandsTest::TearDown();
+    }
+
+    PreviewDataController::WriteCache& Cache() const { return previews->GetWriteCache(); }
+
+    std::vector<QString> Remembered(QString const& albumId) const
+    {
+        std::vector<QString> ids;
+        for (auto const& photo : source->GetCollagePreviewData(albumId))
+            ids.push_back(photo.id);
+        return ids;
+    }
+
+    static std::vector<ioPath> Sorted(std::vector<ioPath> paths)
+    {
+        std::sort(paths.begin(), paths.end(),
+                  [](ioPath const& a, ioPath const& b) { return a.utf8string() < b.utf8string(); });
+        return paths;
+    }
+
+    static std::vector<ioPath> PathsOf(DataModels const& photos)
+    {
+        std::vector<ioPath> paths;
+        for (auto const& photo : photos)
+            paths.push_back(photo.path);
+        return paths;
+    }
+
+    std::unique_ptr<PreviewAsker> asker;
+    PreviewDataController* previews = nullptr;
+};
+
+TEST_F(PreviewDataControllerTest, AChosenCollageIsWrittenOnceAndKeptFromThenOn)
+{
+    auto const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg")});
+    auto const album = AddAlbum("Trip", {photos[0].id, photos[1].id});
+
+    auto const first = asker->Collage(album.id);
+    EXPECT_EQ(Sorted(first), Sorted(PathsOf(photos)));
+    EXPECT_TRUE(Remembered(album.id).empty());
+    EXPECT_TRUE(Cache().isActive());
+    EXPECT_EQ(Cache().interval(), 500);
+    EXPECT_EQ(Sorted(asker->Collage(album.id)), Sorted(first)) << "a pending choice is reused";
+
+    Cache().Flush();
+    auto const remembered = Remembered(album.id);
+    ASSERT_EQ(remembered.size(), 2u);
+    DataModels stored = source->GetCollagePreviewData(album.id);
+    EXPECT_EQ(asker->Collage(album.id), PathsOf(stored));
+}
+
+TEST_F(PreviewDataControllerTest, RememberedPhotosBeyondFourAreLeftOutAndNothingNewIsChosen)
+{
+    DataModels photos;
+    for (int i = 0; i < 6; ++i)
+        photos.push_back(Photo(QString("p%1.jpg").arg(i)));
+    AddPhotos(photos);
+    std::vector<QString> ids;
+    for (auto const& photo : photos)
+        ids.push_back(photo.id);
+    auto const album = AddAlbum("Six", ids);
+    source->AddCollagePreviewIds({{album.id, ids}});
+    auto stored = PathsOf(source->GetCollagePreviewData(album.id));
+    ASSERT_EQ(stored.size(), 6u);
+    stored.resize(4);
+
+    EXPECT_EQ(asker->Collage(album.id), stored);
+    EXPECT_FALSE(Cache().isActive());
+}
+
+TEST_F(PreviewDataControllerTest, RememberedPhotosWhoseFilesAreGoneAreForgottenAndReplaced)
+{
+    auto const photos =
+        AddPhotos({Photo("gone1.jpg", true), Photo("gone2.jpg", true), Photo("here1.jpg"), Photo("here2.jpg")});
+    auto const album = AddAlbum("Mixed", {photos[0].id, photos[1].id, photos[2].id, photos[3].id});
+    source->AddCollagePreviewIds({{album.id, {photos[0].id, photos[1].id}}});
+
+    EXPECT_EQ(Sorted(asker->Collage(album.id)), Sorted({photos[2].path, photos[3].path}));
+    Cache().Flush();
+    auto remembered = Remembered(album.id);
+    std::sort(remembered.begin(), remembered.end());
+    std::vector<QString> expected{photos[2].id, photos[3].id};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(remembered, expected);
+}
+
+TEST_F(PreviewDataControllerTest, AnEmptyAlbumGivesNoPathAndWritesNothing)
+{
+    auto const album = AddAlbum("Empty");
+    EXPECT_TRUE(asker->Collage(album.id).empty());
+    EXPECT_FALSE(Cache().isActive());
+}
+
+TEST_F(PreviewDataControllerTest, TheAnswerIsAppendedAndTheListCutToFour)
+{
+    auto const photos = AddPhotos({Photo("x.jpg"), Photo("y.jpg")});
+    auto const album = AddAlbum("Cut", {photos[0].id, photos[1].id});
+    std::vector<ioPath> const earlier{ioPath("/one.jpg"), ioPath("/two.jpg"), ioPath("/three.jpg")};
+
+    auto const paths = asker->Collage(album.id, earlier);
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(std::vector<ioPath>(paths.begin(), paths.begin() + 3), earlier);
+}
+
+TEST_F(PreviewDataControllerTest, AFaceRequestIsAnsweredByTheCatalogue)
+{
+    FaceDataModel face;
+    face.person_id = 99;
+    face.person_name = "stale";
+    emit asker->getDataForFacePreview("12345", face);
+    EXPECT_FALSE(face.IsCorrect());
+    EXPECT_TRUE(face.person_name.isEmpty());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+#include "PreviewDataControllerTest.moc"
