@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BriskenUI/Model/IconSourcePointer.h"
 #include "BriskenUI/Model/Item/IItemModelSearch.h"
 #include "BriskenUI/Model/SearchInitializer.h"
 
@@ -63,4 +64,4 @@ private:
 
 } // namespace Kelvor::Brisken
 
-Q_DECLARE_METATYPE(Kelvor::Brisken::IIconSource*)
+
