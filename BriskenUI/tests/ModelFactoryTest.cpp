@@ -1,6 +1,7 @@
 #include "ControllerCommandsTest.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/ModelAllAlbumsPreviewSimple.h"
 #include "BriskenUI/Model/ModelEditTag.h"
 #include "BriskenUI/Model/ModelPhotosOrAlbumsSelector.h"
 #include "BriskenUI/Model/ModelPreview.h"
@@ -68,6 +69,9 @@ TEST_F(ModelFactoryTest, EveryTypeGivesItsModel)
     Create(IModelFactory::Preview, preview);
     EXPECT_TRUE(first.isNull());
 
+    auto* albums = dynamic_cast<ModelAllAlbumsPreviewSimple*>(Create(IModelFactory::AllAlbumsPreviewSimple, init).at(0));
+    ASSERT_NE(albums, nullptr);
+    EXPECT_EQ(albums->rowCount(), 1);
     EXPECT_NE(dynamic_cast<ModelPreviewSimple*>(Create(IModelFactory::FindSimplePreview, init).at(0)), nullptr);
     EXPECT_NE(dynamic_cast<ModelPreviewSimple*>(Create(IModelFactory::SimplePreview, init).at(0)), nullptr);
     auto* addTag = dynamic_cast<ModelEditTag*>(Create(IModelFactory::AddTag, init).at(0));
@@ -83,7 +87,7 @@ TEST_F(ModelFactoryTest, EveryTypeGivesItsModel)
     ASSERT_NE(icons, nullptr);
     EXPECT_EQ(icons->rowCount(), 21);
 
-    for (auto type : {IModelFactory::AllAlbumsPreviewSimple, IModelFactory::Duplicate,
+    for (auto type : {IModelFactory::Duplicate,
                       static_cast<IModelFactory::ModelType>(-1), static_cast<IModelFactory::ModelType>(11)})
         EXPECT_TRUE(Create(type, init).empty()) << type;
 }

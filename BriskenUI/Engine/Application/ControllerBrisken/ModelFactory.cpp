@@ -2,6 +2,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 #include "BriskenUI/Engine/Application/IdentitySettings.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/ModelAllAlbumsPreviewSimple.h"
 #include "BriskenUI/Model/ModelEditTag.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
 #include "BriskenUI/Model/ModelPhotosOrAlbumsSelector.h"
@@ -68,6 +69,8 @@ std::vector<QAbstractListModel*> ControllerBrisken::CreateModel(ModelType type, 
         m_impl->selectorModel.reset(model);
         return {model};
     }
+    case AllAlbumsPreviewSimple:
+        return {new ModelAllAlbumsPreviewSimple(source, init.parent)};
     case SimplePreview: {
         DataModels data = GetDataForModelSimplePreview(init.state);
         auto const found = std::find_if(data.begin(), data.end(), [&init](DataModel const& item) { return item.id == init.id; });
