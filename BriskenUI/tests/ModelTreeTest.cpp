@@ -324,6 +324,78 @@ TEST_F(ModelTreeTest, OneSectionIsHighlightedAndADeletedTagHandsOverToTheFirstRe
     EXPECT_EQ(wrapper->GetCurrentIDTree(), first);
 }
 
+// Answers the new-tag pull as the tag dialog would and records the creation request.
+class NewTagFlow : public QObject {
+    Q_OBJECT
+public:
+    NewTagFlow()
+    {
+        using Util::ObjectsConnector;
+        registered = ObjectsConnector::registerReceiver(IObjectsConnectorID::GET_NEW_TAG_PARAMETERS, this,
+                                                        "1OnGetNewTagParameters(NewTagParameters&)", false) &&
+                     ObjectsConnector::registerReceiver(IObjectsConnectorID::CREATE_NEW_TAG, this,
+                                                        "1OnCreateNewTag(LaunchMode, const QString&, const QString&)",
+                                                        false);
+    }
+    bool registered = false;
+    QString name;
+    QString icon;
+    bool nameAccepted = false;
+    std::vector<std::pair<QString, QString>> created;
+
+public slots:
+    void OnGetNewTagParameters(NewTagParameters& parameters)
+    {
+        nameAccepted = parameters.validator->Validate(name);
+        parameters.name = name;
+        parameters.icon = icon;
+    }
+    void OnCreateNewTag(LaunchMode mode, QString const& tagName, QString const& tagIcon)
+    {
+        EXPECT_EQ(mode, LaunchMode::TreeItemLabelButton);
+        created.emplace_back(tagName, tagIcon);
+    }
+};
+
+TEST_F(ModelTreeTest, NewTagFlowAsksTheDialogAndRequestsTheTag)
+{
+    NewTagFlow flow;
+    ASSERT_TRUE(flow.registered);
+    auto wrapper = Shipped();
+    ModelTree& section = Section(*wrapper, 1);
+    int const rows = section.rowCount();
+    flow.name = "Beta";
+    flow.icon = ":/BriskenUI/IconTag/art/%1.png";
+    EXPECT_TRUE(section.setData(QModelIndex(), QVariant(), TreeRoleAddTag));
+    EXPECT_FALSE(flow.nameAccepted);
+    flow.name = "Delta";
+    EXPECT_TRUE(section.setData(QModelIndex(), QVariant(), TreeRoleAddTag));
+    EXPECT_TRUE(flow.nameAccepted);
+    flow.icon.clear();
+    EXPECT_FALSE(section.setData(QModelIndex(), QVariant(), TreeRoleAddTag));
+    ASSERT_EQ(flow.created.size(), 2u);
+    EXPECT_EQ(flow.created[1], std::make_pair(QString("Delta"), QString(":/BriskenUI/IconTag/art/%1.png")));
+    EXPECT_EQ(section.rowCount(), rows);
+    EXPECT_FALSE(section.setData(QModelIndex(), QVariant(), TreeRoleRename));
+    EXPECT_FALSE(section.setData(section.index(rows), "x", TreeRoleRename));
+}
+
+TEST_F(ModelTreeTest, AnEmptySectionReloadsToNoRowsAndAnnouncesItHasNoCurrentRow)
+{
+    DataModel const album = catalogue.AddAlbum("Empty", false);
+    TreeItemSettings settings;
+    settings.id = album.id;
+    ModelTree section(catalogue.source, settings, nullptr);
+    Check(section);
+    QSignalSpy changes(&section, &QAbstractItemModel::dataChanged);
+    section.Setup();
+    EXPECT_EQ(section.rowCount(), 0);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0][2].value<QVector<int>>(), QVector<int>{TreeRoleDeactivated});
+    EXPECT_EQ(section.data(QModelIndex(), TreeRoleSectionName).toString(), "Empty");
+    EXPECT_TRUE(section.setData(QModelIndex(), QVariant(), TreeRoleRefreshNames));
+}
+
 TEST_F(ModelTreeTest, TheBusDropsADestroyedSection)
 {
     auto wrapper = Shipped();
