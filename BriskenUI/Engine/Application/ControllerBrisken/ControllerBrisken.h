@@ -3,6 +3,7 @@
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/CheckStateReason.h"
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
+#include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/NotificationType.h"
 
@@ -43,6 +44,7 @@ struct UndoItem;
 // carries out the catalogue commands of the user interface.
 class ControllerBrisken : public QObject,
                           public IDataInfoProvider,
+                          public IModelFactory,
                           public ISelecter,
                           private ISourceEventHandler,
                           private IUndoEventHandler {
@@ -60,6 +62,10 @@ public:
     int GetDataType(QString const& id) const override;
     int GetDataCountElement(QString const& id) const override;
     bool IsTag(QString const& id) const override;
+
+    std::vector<QAbstractListModel*> CreateModel(ModelType type, Initialaizer const& init) override;
+    // The items a film strip opened on one photo shows in the state.
+    DataModels GetDataForModelSimplePreview(BriskenState state) const;
 
     // The tile grid on screen and the id of the item it shows; null when no grid is shown.
     void SetModelPreview(QAbstractItemModel* model, QString const& id);
@@ -172,6 +178,8 @@ private:
     void HandleError(UndoRedoMode mode, std::size_t count, QString const& message) override;
 
     void SetupConnect();
+    std::vector<QAbstractListModel*> CreateModelTree();
+    QAbstractListModel* CreateModelPreview(QString const& id);
     void RecordAddedItems(QString const& parentId, DataModels const& added, DataModels const& restored);
 
     bool DeleteDataFromAlbum(DataModels const& items, bool ask);

@@ -42,6 +42,10 @@ struct ControllerBrisken::Impl {
     int tileCount = 0;
     QString previewModelId;
     bool tagCreationInProgress = false;
+    // The models the factory keeps: the tree sections' wrapper, the grid it made last, the chooser.
+    std::unique_ptr<QObject> treeModel;
+    std::unique_ptr<QAbstractItemModel> ownedPreview;
+    std::unique_ptr<QAbstractItemModel> selectorModel;
 };
 
 } // namespace Kelvor::Brisken

@@ -1,0 +1,126 @@
+#include "BriskenUI/Model/ItemPreview.h"
+
+#include "BriskenUI/Engine/Application/Stub.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace Kelvor::Brisken {
+
+namespace {
+
+QColor const BACKGROUND_COLOR("#223652");
+QColor const FOREGROUND_COLOR(13, 21, 32, 164);
+QColor const BORDER_COLOR("#10c288");
+QColor const TEXT_COLOR("#ffffff");
+QString const ICON_PHOTO_COUNT_PATH = QStringLiteral(":/BriskenUI/ItemRowTiles/PhotoInAlbumCount/normal.png");
+constexpr int NAME_PIXEL_SIZE = 18;
+constexpr int COUNT_PIXEL_SIZE = 12;
+
+QFont FontOfPixelSize(int size)
+{
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
+
+} // namespace
+
+ItemPreview::ItemPreview(int row, DataModel const& data, QSize const& size, std::function<void(int)> changedCallback,
+                         QObject* parent)
+    : QObject(parent), m_row(row), m_data(data), m_size(size), m_changedCallback(std::move(changedCallback))
+{
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
+                                            "2getPathsForPreviewCollage(const QString&, std::vector<ioPath>&)", false);
+}
+
+ItemPreview::~ItemPreview() = default;
+
+// The collage cells are filled as the photos' previews arrive; until then the tile shows its background.
+QIcon ItemPreview::GetPreview()
+{
+    if (!m_collage.isNull())
+        return ToIcon(m_collage);
+    m_collage = QPixmap(m_size);
+    m_collage.fill(BACKGROUND_COLOR);
+    m_collagePaths.clear();
+    emit getPathsForPreviewCollage(m_data.id, m_collagePaths);
+    if (m_collagePaths.size() > 4)
+        m_collagePaths.resize(4);
+    return ToIcon(m_collage);
+}
+
+void ItemPreview::WasHidden()
+{
+    m_collage = QPixmap();
+    m_collagePaths.clear();
+}
+
+void ItemPreview::SetPhotoCount(int count)
+{
+    m_photoCount = count;
+    m_changedCallback(m_row);
+}
+
+QString ItemPreview::GetElidedText() const
+{
+    QFontMetrics const metrics(FontOfPixelSize(NAME_PIXEL_SIZE));
+    return metrics.elidedText(m_data.name, Qt::ElideRight, m_size.width() - 24);
+}
+
+bool ItemPreview::isToolTipNeeded() const { return GetElidedText() != m_data.name; }
+
+QIcon ItemPreview::ToIcon(QPixmap const& collage) const
+{
+    if (collage.isNull())
+        return QIcon();
+    QPixmap normal = collage;
+    {
+        QPainter painter(&normal);
+        painter.fillRect(normal.rect(), FOREGROUND_COLOR);
+    }
+    QPixmap hover = normal;
+    {
+        QPainter painter(&hover);
+        QLinearGradient gradient(0, 0, 0, hover.height());
+        gradient.setColorAt(0, QColor(0, 0, 0, 71));
+        gradient.setColorAt(1, QColor(0, 0, 0, 2));
+        painter.fillRect(hover.rect(), gradient);
+    }
+    QPixmap selected = hover;
+    {
+        QPainter painter(&selected);
+        painter.setPen(QPen(BORDER_COLOR, 1));
+        painter.drawRect(QRect(QPoint(0, 0), QPoint(selected.width() - 3, selected.height() - 3)));
+    }
+    QIcon icon;
+    for (auto [pixmap, mode] : {std::make_pair(normal, QIcon::Normal), std::make_pair(hover, QIcon::Active),
+                                std::make_pair(selected, QIcon::Selected)}) {
+        DrawTexts(pixmap);
+        icon.addPixmap(pixmap, mode, QIcon::Off);
+    }
+    return icon;
+}
+
+void ItemPreview::DrawTexts(QPixmap& pixmap) const
+{
+    QPainter painter(&pixmap);
+    painter.setPen(TEXT_COLOR);
+    painter.setFont(FontOfPixelSize(COUNT_PIXEL_SIZE));
+    QString const count = QString::number(m_photoCount);
+    QRect const bounds = painter.fontMetrics().boundingRect(count);
+    int const bw = m_photoCount < 0 ? 0 : bounds.width();
+    int const bb = bounds.bottom();
+    int const w = pixmap.width();
+    int const h = pixmap.height();
+    painter.drawPixmap(w - bw - 32, h - bb - 22, QPixmap(ICON_PHOTO_COUNT_PATH));
+    if (m_photoCount >= 0)
+        painter.drawText(w - bw - 12, h - bb - 12, count);
+    painter.setFont(FontOfPixelSize(NAME_PIXEL_SIZE));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter | Qt::TextWordWrap, GetElidedText());
+}
+
+} // namespace Kelvor::Brisken

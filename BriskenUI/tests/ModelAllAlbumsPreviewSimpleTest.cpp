@@ -1,0 +1,98 @@
+#include "PhotoCatalogue.h"
+
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/ItemPreview.h"
+#include "BriskenUI/Model/ModelAllAlbumsPreviewSimple.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include <QAbstractItemModelTester>
+#include <QIcon>
+
+#include <gtest/gtest.h>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+// Answers the collage pull as the controller does, counting the questions.
+class CollagePaths : public QObject {
+    Q_OBJECT
+public:
+    CollagePaths()
+    {
+        registered = Util::ObjectsConnector::registerReceiver(
+            IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
+            "1OnGetPaths(const QString&, std::vector<ioPath>&)", false);
+    }
+    bool registered = false;
+    std::vector<QString> asked;
+
+public slots:
+    void OnGetPaths(QString const& id, std::vector<ioPath>& paths)
+    {
+        asked.push_back(id);
+        paths.assign(6, ioPath("/none.jpg"));
+    }
+};
+
+TEST(ModelAllAlbumsPreviewSimpleTest, NewAlbumTileThenEveryAlbumWithItsNameAndTip)
+{
+    PhotoCatalogue catalogue;
+    DataModel const shortName = catalogue.AddAlbum("Summer", false);
+    QString const longName = QString("A very long album name that never fits on one tile line ").repeated(3);
+    DataModel const longAlbum = catalogue.AddAlbum(longName, false);
+    CollagePaths paths;
+    ASSERT_TRUE(paths.registered);
+    ModelAllAlbumsPreviewSimple model(catalogue.source, nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.data(QModelIndex(), Qt::UserRole).toSize(), QSize(240, 240));
+    EXPECT_TRUE(model.index(0).data(Qt::UserRole + 1).toString().isEmpty());
+    EXPECT_EQ(model.index(0).data(Qt::DisplayRole).toString(), "Create new album");
+    std::map<QString, int> rows;
+    for (int row = 1; row < 3; ++row)
+        rows[model.index(row).data(Qt::UserRole + 1).toString()] = row;
+    int const shortRow = rows.at(shortName.id);
+    int const longRow = rows.at(longAlbum.id);
+    EXPECT_EQ(model.index(shortRow).data(Qt::DisplayRole).toString(), "Summer");
+    EXPECT_TRUE(model.index(shortRow).data(Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_EQ(model.index(longRow).data(Qt::ToolTipRole).toString(), longName);
+
+    QIcon const icon = model.index(shortRow).data(Qt::DecorationRole).value<QIcon>();
+    EXPECT_FALSE(icon.isNull());
+    model.index(shortRow).data(Qt::DecorationRole);
+    EXPECT_EQ(paths.asked, std::vector<QString>{shortName.id});
+    EXPECT_TRUE(model.setData(model.index(shortRow), true, Qt::UserRole));
+    model.index(shortRow).data(Qt::DecorationRole);
+    EXPECT_EQ(paths.asked.size(), 1u);
+    EXPECT_TRUE(model.setData(model.index(shortRow), false, Qt::UserRole));
+    model.index(shortRow).data(Qt::DecorationRole);
+    EXPECT_EQ(paths.asked.size(), 2u);
+    EXPECT_FALSE(model.setData(model.index(shortRow), false, Qt::DisplayRole));
+}
+
+TEST(ModelAllAlbumsPreviewSimpleTest, ACatalogueWithoutAlbumsHasOnlyTheNewAlbumTile)
+{
+    PhotoCatalogue catalogue;
+    ModelAllAlbumsPreviewSimple model(catalogue.source, nullptr);
+    EXPECT_EQ(model.rowCount(), 1);
+}
+
+TEST(ItemPreviewTest, TheBusDropsADestroyedTile)
+{
+    CollagePaths paths;
+    DataModel const album("Summer", "album-id", ItemType::Album);
+    int changed = -1;
+    auto item = std::make_unique<ItemPreview>(1, album, QSize(240, 240), [&changed](int row) { changed = row; }, nullptr);
+    item->SetPhotoCount(3);
+    EXPECT_EQ(changed, 1);
+    item.reset();
+    ItemPreview other(2, album, QSize(240, 240), [](int) {}, nullptr);
+    other.GetPreview();
+    EXPECT_EQ(paths.asked.size(), 1u);
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+#include "ModelAllAlbumsPreviewSimpleTest.moc"
