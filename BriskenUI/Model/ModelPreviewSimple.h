@@ -62,5 +62,4 @@ private:
 
 } // namespace Kelvor::Brisken
 
-Q_DECLARE_METATYPE(Kelvor::ioPath)
 Q_DECLARE_METATYPE(Kelvor::Brisken::DataModels*)
