@@ -5,10 +5,13 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/IPreviewIdCounter.h"
 
+#include "BriskenInt/DataModel.h"
 #include "BriskenInt/SystemID.h"
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include <QAbstractListModel>
+#include <QMetaType>
 #include <QSet>
 
 #include <algorithm>
@@ -75,6 +78,18 @@ bool IsRemovalOfItems(R reason)
 }
 
 int constexpr TAG_DATA_TYPE = 1;
+int constexpr ROLE_RECORDS = 263;
+int constexpr ROLE_SET_RECORDS = 265;
+
+// The film strip hands out a pointer to its own records, under the pointer's meta-type name.
+DataModels const* RecordsOf(QAbstractListModel const& model)
+{
+    QVariant const value = model.data(QModelIndex(), ROLE_RECORDS);
+    int const type = QMetaType::type("Kelvor::Brisken::DataModels*");
+    if (type == QMetaType::UnknownType || value.userType() != type)
+        return nullptr;
+    return *static_cast<DataModels* const*>(value.constData());
+}
 
 } // namespace
 
@@ -176,6 +191,26 @@ void BriskenStatesController::OnDataUpdated(CheckStateReason reason, BriskenStat
         return;
     Refresh(state);
     emit dataCountChanged();
+}
+
+void BriskenStatesController::OnPreviewSimpleUpdated(QAbstractListModel* model, CheckStateReason reason,
+                                                     BriskenState, BriskenState, std::vector<QString> const& ids)
+{
+    if (!model || (!IsRemovalOfItems(reason) && reason != R::RemovedFromAlbum))
+        return;
+    auto const* records = RecordsOf(*model);
+    if (!records)
+        return;
+    QSet<QString> idSet;
+    for (auto const& id : ids)
+        idSet.insert(id);
+    DataModels kept;
+    kept.reserve(records->size());
+    for (auto const& record : *records) {
+        if (!idSet.contains(record.id))
+            kept.push_back(record);
+    }
+    model->setData(QModelIndex(), QVariant::fromValue(kept), ROLE_SET_RECORDS);
 }
 
 } // namespace Kelvor::Brisken

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QAbstractListModel;
+
 namespace Kelvor::Brisken {
 
 class IDataInfoProvider;
@@ -29,6 +31,9 @@ signals:
 public slots:
     void OnDataUpdated(CheckStateReason reason, BriskenState state, BriskenState emptyState,
                        std::vector<QString> const& ids) const;
+    // Prunes a film strip of the photos that left it.
+    void OnPreviewSimpleUpdated(QAbstractListModel* model, CheckStateReason reason, BriskenState state,
+                                BriskenState emptyState, std::vector<QString> const& ids);
 
 private:
     void UpdateTree(CheckStateReason reason, QString const& firstId) const;

@@ -5,9 +5,12 @@
 #include "BriskenUI/Engine/Application/IModelsController.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 
+#include "BriskenInt/DataModel.h"
 #include "BriskenInt/SystemID.h"
 
 #include "Oskelt/ObjectsConnector.h"
+
+#include <QAbstractListModel>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +213,67 @@ TEST_F(StatesControllerTest, TheGridIsCountedInOnePassWhenTheModelsControllerCan
     EXPECT_EQ(models.perIdLookUps, 0);
     EXPECT_EQ(models.actions, std::vector<std::string>{"reenter"});
 }
+
+// A film strip that answers the two whole-model roles the way the single-photo screens' model does.
+class FilmStrip : public QAbstractListModel {
+public:
+    explicit FilmStrip(DataModels records) : m_records(std::move(records))
+    {
+        m_pointerType = qRegisterMetaType<DataModels*>("Kelvor::Brisken::DataModels*");
+    }
+    int rowCount(QModelIndex const& = {}) const override { return static_cast<int>(m_records.size()); }
+    QVariant data(QModelIndex const& index, int role) const override
+    {
+        if (index.isValid() || role != 263)
+            return {};
+        auto* records = const_cast<DataModels*>(&m_records);
+        return QVariant(m_pointerType, &records);
+    }
+    bool setData(QModelIndex const& index, QVariant const& value, int role) override
+    {
+        if (index.isValid() || role != 265)
+            return false;
+        ++refreshes;
+        beginResetModel();
+        m_records = value.value<DataModels>();
+        endResetModel();
+        return true;
+    }
+    std::vector<QString> Ids() const { return DataModel::ToIds(m_records); }
+    int refreshes = 0;
+
+private:
+    DataModels m_records;
+    int m_pointerType = 0;
+};
+
+struct FilmStripCase {
+    R reason;
+    std::vector<QString> left;
+    int refreshes;
+};
+
+class FilmStripTest : public ::testing::TestWithParam<FilmStripCase> {};
+
+TEST_P(FilmStripTest, PhotosThatLeftAreDroppedInOrder)
+{
+    GridAndTree models;
+    BriskenStatesController controller(&models, &models);
+    FilmStrip strip(DataModel::FromId({"a", "b", "c", "d"}));
+
+    controller.OnPreviewSimpleUpdated(&strip, GetParam().reason, S::ViewPhoto, S::Default, {"c", "a", "x"});
+
+    EXPECT_EQ(strip.Ids(), GetParam().left);
+    EXPECT_EQ(strip.refreshes, GetParam().refreshes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, FilmStripTest,
+                         ::testing::Values(FilmStripCase{R::MovedToArchive, {"b", "d"}, 1},
+                                           FilmStripCase{R::Restored, {"b", "d"}, 1},
+                                           FilmStripCase{R::RemovedFromAlbum, {"b", "d"}, 1},
+                                           FilmStripCase{R::DeletedPermanently, {"b", "d"}, 1},
+                                           FilmStripCase{R::AddedToFavorites, {"a", "b", "c", "d"}, 0},
+                                           FilmStripCase{R::DataWasRenamed, {"a", "b", "c", "d"}, 0}));
 
 } // namespace
 } // namespace Kelvor::Brisken

@@ -9,6 +9,7 @@
 #include "TestSupport/LogCapture.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -260,13 +261,13 @@ TEST_F(ScreenStateMachineTest, ARefusedTearDownLeavesTheScreenAsItWas)
 TEST_F(ScreenStateMachineTest, TheCurrentTargetIsTornDownAndBuiltAgainAfterAskingForDefault)
 {
     Go(S::ViewFavorites);
-    QWidget* const firstPanel = top->widget(0);
+    QPointer<QWidget> const firstPanel = top->widget(0);
 
     Go(S::ViewFavorites);
 
     EXPECT_EQ(listener->requests, (std::vector<std::pair<int, int>>{{4, 0}}));
-    ASSERT_EQ(top->count(), 1);
-    EXPECT_NE(top->widget(0), firstPanel);
+    EXPECT_TRUE(firstPanel.isNull());
+    EXPECT_EQ(top->count(), 1);
     EXPECT_EQ(listener->changedTo, (std::vector<int>{4, 4}));
 }
 
