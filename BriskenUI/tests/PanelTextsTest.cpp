@@ -98,15 +98,15 @@ TEST(RetranslatableTest, ALanguageChangeRetranslatesAndAFontChangeDoesNot)
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->text(), "Del.");
 
-    ShoutingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
     QEvent fontChange(QEvent::FontChange);
     button->setText("kept");
     QCoreApplication::sendEvent(panel.get(), &fontChange);
     EXPECT_EQ(button->text(), "kept");
+
+    ShoutingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    // The application posts the language change to every window.
     QCoreApplication::processEvents();
-    QEvent languageChange(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(panel.get(), &languageChange);
     QString const shouted = button->text();
     QString const shoutedTip = button->toolTip();
     QString const cameraText = Retranslatable::Translate(Retranslatable::NO_CAMERA_INFO);
