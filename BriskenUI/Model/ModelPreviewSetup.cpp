@@ -6,7 +6,6 @@
 
 #include "AmbrelInt/FormatHelper.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
 
