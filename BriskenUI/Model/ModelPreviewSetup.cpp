@@ -2,10 +2,10 @@
 #include "BriskenUI/Model/ItemModelRow.h"
 #include "BriskenUI/Model/ModelPreview.h"
 #include "BriskenUI/Model/SortingHelper.h"
+#include "BriskenUI/UI/Retranslatable.h"
 
 #include "AmbrelInt/FormatHelper.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
 
@@ -24,11 +24,6 @@ struct Bucket {
     QString title;
     std::vector<SortEntry> entries;
 };
-
-QString TranslateStateText(char const* text)
-{
-    return QCoreApplication::translate("Kelvor::Brisken::Retranslatable", text);
-}
 
 void CreateTileRows(int tilesPerRow, Items& items, DataModels& group, int groupIndex)
 {
@@ -257,7 +252,7 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
             return found != m_cameraModels.end() ? found->second : QString();
         };
         auto const titleOf = [](QString const& camera, SortEntry const&) {
-            return camera.isEmpty() ? TranslateStateText("No camera information") : camera;
+            return camera.isEmpty() ? Retranslatable::Translate(Retranslatable::NO_CAMERA_INFO) : camera;
         };
         buckets = direction0 ? BucketBy<QString>(std::move(entries), keyOf, std::greater<QString>(),
                                                  &DefaultInnerLess, titleOf)
@@ -276,7 +271,7 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
             auto const found = m_similarClusters.find(e.record->id);
             return found != m_similarClusters.end() ? static_cast<long long>(found->second) : -1LL;
         };
-        auto const titleOf = [](long long const&, SortEntry const&) { return TranslateStateText("Similar photo"); };
+        auto const titleOf = [](long long const&, SortEntry const&) { return Retranslatable::Translate(Retranslatable::SIMILAR_PHOTO); };
         buckets = direction0 ? BucketBy<long long>(std::move(entries), keyOf, std::greater<long long>(),
                                                    &SimilarLess, titleOf)
                              : BucketBy<long long>(std::move(entries), keyOf, std::less<long long>(),
