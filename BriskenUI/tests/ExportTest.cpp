@@ -12,7 +12,10 @@
 #include "Quolm/Application.h"
 #include "Quolm/SettingsManager.h"
 
+#include "SorventUtil/IToolTipProvider.h"
+
 #include <QFile>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,6 +28,17 @@ constexpr int WAIT_MS = 10000;
 struct Reveal {
     QString folder;
     QStringList files;
+};
+
+// Keeps the toasts it is asked to show.
+class ToastRecorder : public TestUIController {
+public:
+    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override
+    {
+        toasts << provider->GetDescription();
+        delete provider;
+    }
+    mutable QStringList toasts;
 };
 
 class ExportTest : public ::testing::Test {
@@ -83,7 +97,7 @@ protected:
     }
 
     PhotoCatalogue m_catalogue;
-    TestUIController m_ui;
+    ToastRecorder m_ui;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QStringList asked;
     std::vector<Reveal> reveals;
@@ -100,6 +114,19 @@ TEST_F(ExportTest, NamesDifferingOnlyInCaseStayApartAndAreRevealed)
     ASSERT_EQ(reveals.size(), 1u);
     EXPECT_EQ(reveals.front().folder, Destination());
     EXPECT_EQ(reveals.front().files, (QStringList{Target("a.jpg"), Target("A(1).jpg")}));
+}
+
+TEST_F(ExportTest, TheToastCountsTheExportedEntriesOnceTheAppIsInTheBackground)
+{
+    ASSERT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive);
+    DataModel const album = Album("Summer", {Photo("src", "s.jpg"), Photo("src", "t.jpg")});
+    ASSERT_TRUE(Run({album.id}));
+    EXPECT_EQ(m_ui.toasts, QStringList{"Album \"Summer\" exported on PC."});
+
+    DataModel const photo = Photo("more", "u.jpg");
+    DataModel const other = Photo("more", "v.jpg");
+    ASSERT_TRUE(Run({photo.id, other.id}));
+    EXPECT_EQ(m_ui.toasts.back(), "2 photos exported on PC.");
 }
 
 TEST_F(ExportTest, AlbumNamedUpwardsStaysInsideTheFolder)
