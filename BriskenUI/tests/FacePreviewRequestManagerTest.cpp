@@ -106,6 +106,17 @@ TEST_F(FacePreviewRequestManagerTest, ARectangleBeyondThePhotoIsClamped)
     EXPECT_FALSE(client.pixmaps.front().isNull());
 }
 
+TEST_F(FacePreviewRequestManagerTest, ARectangleOutsideThePhotoAnswersNothingMade)
+{
+    DataModel photo;
+    int const face = Face(photo);
+    Client client;
+    client.RegisterFacePreviewRequest(face, photo.path, Proc::CropInfo(500, 600, 500, 600));
+    ASSERT_TRUE(QTest::qWaitFor([&client] { return Answered(client); }, WAIT_MS));
+    EXPECT_EQ(client.modes.front(), Ambrel::IPreviewRequester::MODE_NONE);
+    EXPECT_TRUE(client.pixmaps.front().isNull());
+}
+
 TEST_F(FacePreviewRequestManagerTest, AnUnreadablePhotoAnswersNothingMadeAndCanBeAskedAgain)
 {
     DataModel photo;
