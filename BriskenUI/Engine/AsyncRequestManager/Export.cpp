@@ -1,0 +1,153 @@
+#include "BriskenUI/Engine/AsyncRequestManager/Export.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
+#include "BriskenUI/Engine/Application/FileExplorer.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ExportHelper.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ExportToolTip.h"
+
+#include "BriskenDataSource/DataSource/IDataSource.h"
+
+#include "BriskenInt/IUIController.h"
+
+#include "BriskenUtil/Statistics.h"
+
+#include "Crestal/IStatisticsEventHandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
+
+#include <glog/logging.h>
+
+namespace Kelvor::Brisken {
+namespace {
+
+// Copies every pair whose target does not exist yet; a target that appeared meanwhile is kept.
+void CopyPairs(ExportPairs const& pairs)
+{
+    for (auto const& [source, target] : pairs) {
+        QString const to = target.toQString();
+        if (QFileInfo::exists(to)) {
+            LOG(WARNING) << target.utf8string() << " exists and is kept";
+            continue;
+        }
+        if (!QFile::copy(source.toQString(), to))
+            LOG(WARNING) << "Cannot copy " << source.utf8string() << " to " << target.utf8string();
+    }
+}
+
+void RemoveEmptyFolders(std::vector<QString> const& folders)
+{
+    for (auto const& folder : folders)
+        if (QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+            QDir().rmdir(folder);
+}
+
+void ShowWhenInBackground(IUIController& uiController, ItemType type, QString const& name, int count,
+                          std::chrono::milliseconds wait)
+{
+    if (QGuiApplication::applicationState() == Qt::ApplicationInactive) {
+        uiController.ShowToolTip(new ExportToolTip(type, name, count));
+        return;
+    }
+    auto* timer = new QTimer;
+    timer->setSingleShot(true);
+    timer->setInterval(static_cast<int>(wait.count()));
+    auto state = std::make_shared<QMetaObject::Connection>();
+    *state = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, timer,
+                              [&uiController, type, name, count, timer, state](Qt::ApplicationState) {
+                                  if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+                                      return;
+                                  uiController.ShowToolTip(new ExportToolTip(type, name, count));
+                                  QObject::disconnect(*state);
+                                  timer->stop();
+                                  timer->deleteLater();
+                              });
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, state] {
+        QObject::disconnect(*state);
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+void Complete(IUIController& uiController, ExportInfo const& plan, ExportOptions const& options)
+{
+    RemoveEmptyFolders(plan.createdDirectories);
+    int count = 0;
+    QString name;
+    QStringList selection;
+    try {
+        for (auto const& [record, pairs] : plan.items)
+            if (std::any_of(pairs.begin(), pairs.end(), [](auto const& pair) { return pair.second.exists(); })) {
+                ++count;
+                name = record.name;
+            }
+        if (plan.createdDirectories.empty()) {
+            for (auto const& item : plan.items)
+                for (auto const& pair : item.second)
+                    selection << pair.second.toQString();
+        } else {
+            for (auto const& folder : plan.createdDirectories)
+                selection << folder;
+        }
+        FileExplorer::ExploreFile(plan.targetDirectory, selection);
+    } catch (std::exception const& e) {
+        LOG(WARNING) << e.what();
+    }
+    ItemType const type = plan.items.empty() ? ItemType::Photo : plan.items.front().first.type;
+    ShowWhenInBackground(uiController, type, name, count, options.notificationWait);
+    if (options.finished)
+        options.finished();
+}
+
+ExportPairs Flatten(ExportItems const& items)
+{
+    ExportPairs pairs;
+    for (auto const& item : items)
+        pairs.insert(pairs.end(), item.second.begin(), item.second.end());
+    return pairs;
+}
+
+} // namespace
+
+bool Export(LaunchMode launchMode, std::vector<QString> const& ids, IUIController& uiController,
+            std::shared_ptr<IDataSource> const& dataSource, ExportOptions const& options)
+{
+    DataModels records;
+    for (auto const& id : ids) {
+        DataModel record = dataSource->GetData(id);
+        if (!record.IsLost())
+            records.push_back(std::move(record));
+    }
+    if (records.empty())
+        return false;
+    ExportHelper helper(dataSource);
+    ExportInfo const plan = helper.GetExportInfo(records);
+    ExportPairs pairs = Flatten(plan.items);
+    if (pairs.empty()) {
+        for (auto const& folder : plan.createdDirectories)
+            QDir().rmdir(folder);
+        return false;
+    }
+    try {
+        auto const outputCount = static_cast<unsigned long>(pairs.size());
+        QThread* copier = QThread::create([pairs = std::move(pairs)] { CopyPairs(pairs); });
+        QObject::connect(copier, &QThread::finished, copier, [&uiController, plan, options, copier] {
+            copier->deleteLater();
+            Complete(uiController, plan, options);
+        });
+        copier->start();
+        ControllerBriskenHelper::SendStatistics(
+            uiController, Crestal::IStatisticsEventHandler::NAME_EXPORT_ITEMS,
+            UpdateStat(records.front().type,
+                       UpdateStat(launchMode, static_cast<unsigned long>(ids.size()), outputCount, {})));
+    } catch (std::exception const& e) {
+        LOG(WARNING) << e.what();
+    }
+    return true;
+}
+
+} // namespace Kelvor::Brisken
