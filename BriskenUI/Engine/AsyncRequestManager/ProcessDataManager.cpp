@@ -31,6 +31,7 @@ namespace {
 constexpr int FIRST_BATCH = 10;
 constexpr int REFILL_BATCH = 1000;
 constexpr auto WRITE_INTERVAL = std::chrono::microseconds(10000000);
+constexpr int KNOWN_MODES = ReadMetadata | LoadImage | CameraModel | AutoTags | Faces | Quality;
 constexpr DataAttributeId CAMERA_MODEL_ATTRIBUTE = 4;
 constexpr DataAttributeId QUALITY_ATTRIBUTE = 6;
 
@@ -336,16 +337,18 @@ private:
 
     void Write()
     {
-        auto const results = std::move(m_results);
-        m_results.clear();
-        InWorkRelease release(*this, results);
-        Batch batch;
         {
-            std::lock_guard<std::mutex> tools(m_toolsMutex);
-            for (auto const& result : results)
-                Collect(result, batch);
+            auto const results = std::move(m_results);
+            m_results.clear();
+            InWorkRelease release(*this, results);
+            Batch batch;
+            {
+                std::lock_guard<std::mutex> tools(m_toolsMutex);
+                for (auto const& result : results)
+                    Collect(result, batch);
+            }
+            Store(batch);
         }
-        Store(batch);
         m_lastRead = std::chrono::steady_clock::now();
         Refill();
     }
@@ -365,8 +368,10 @@ private:
             CollectTags(result, batch);
         if ((result.done & Quality) != 0)
             batch.attributes[result.id].emplace_back(QUALITY_ATTRIBUTE, QString::number(result.quality, 'g', 6));
+        // Bits that name no analysis kind (the catalogue queues everything as -1) go with the first result.
         if (result.done != 0)
-            batch.processed.emplace_back(result.id, result.done, result.path, result.fileSize, result.fileTime);
+            batch.processed.emplace_back(result.id, result.done | ~KNOWN_MODES, result.path, result.fileSize,
+                                         result.fileTime);
     }
 
     void CollectTags(ThreadWorkerResult const& result, Batch& batch)
