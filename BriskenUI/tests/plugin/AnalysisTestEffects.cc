@@ -1,9 +1,10 @@
 // Small stand-ins for the analysis effects, loaded by the tests as a plug-in: the tagger reports the
 // first two vocabulary entries and a feature vector made from the frame, the quality effect scores a
-// frame by its height and fails on frames 13 pixels high.
+// frame by its height and fails on frames 13 pixels high, the face effect describes a face by its corner.
 #include "BriskenUI/Engine/AsyncRequestManager/SettingsEffectAutoTagger.h"
 #include "BriskenUI/Engine/AsyncRequestManager/SettingsEffectImageQualityAssessment.h"
 
+#include "Dialmora/SettingsEffectFaceRecognitionTrainer.h"
 #include "Fenwarp/ImplNames.h"
 #include "Trivane/IEffectRegistrar.h"
 #include "Zandry/OneInputEffect.h"
@@ -53,6 +54,19 @@ private:
     }
 };
 
+// The descriptor is the face rectangle's top-left corner in tenths.
+class TestFaceDescriptor final : public Proc::OneInputEffect<Proc::SettingsEffectFaceRecognitionTrainer> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<Proc::IDataVideo>&) override
+    {
+        auto const& corner = m_settings.face.rect.first;
+        m_settings.descriptor = {corner.x / 10.0f, corner.y / 10.0f};
+    }
+};
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void Registrator(Kelvor::Proc::IEffectRegistrar* registrar)
@@ -68,6 +82,12 @@ extern "C" __attribute__((visibility("default"))) void Registrator(Kelvor::Proc:
         &Proc::SettingsEffectImageQualityAssessment::CLASS_ID, Proc::ImplNames::DEFAULT,
         [](SP<Proc::IEffectFactory const> const&, SP<Proc::IFactoryDataVideo const> const& frames) {
             return SP<Proc::IOneInputEffectVideo>(new TestQuality(frames));
+        },
+        nullptr);
+    registrar->RegisterOneInput(
+        &Proc::SettingsEffectFaceRecognitionTrainer::CLASS_ID, Proc::ImplNames::DEFAULT,
+        [](SP<Proc::IEffectFactory const> const&, SP<Proc::IFactoryDataVideo const> const& frames) {
+            return SP<Proc::IOneInputEffectVideo>(new TestFaceDescriptor(frames));
         },
         nullptr);
 }
