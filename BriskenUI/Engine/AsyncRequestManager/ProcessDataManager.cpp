@@ -20,6 +20,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -82,7 +83,6 @@ public:
     Impl(std::shared_ptr<IDataSource> const& source, IProcessDataManagerCallBack* callback,
          std::string const& taggerModelPath, std::string const& qualityModelPath, IdleHandler idle)
         : ThreadWorker("Process data"),
-          m_lastRead(std::chrono::steady_clock::now()),
           m_source(source),
           m_callback(callback),
           m_taggerModelPath(taggerModelPath),
@@ -90,6 +90,7 @@ public:
           m_loader(m_timer, BlackPad()),
           m_idle(std::move(idle))
     {
+        MarkRead();
         WaitForStart(Priority::Low);
     }
     ~Impl() override { WaitForStop(); }
@@ -108,8 +109,14 @@ public:
     {
         if (IsReady())
             return;
+        std::size_t inWork = 0;
+        {
+            std::lock_guard<std::mutex> queue(QueueMutex());
+            inWork = m_inWork.size();
+        }
         std::lock_guard<std::mutex> tools(m_toolsMutex);
-        auto items = m_source->GetProcessQueue(count + static_cast<int>(m_parked.size() + m_tried.size()));
+        // Items that are skipped below must not crowd out the ones behind them.
+        auto items = m_source->GetProcessQueue(count + static_cast<int>(m_parked.size() + m_tried.size() + inWork));
         int queued = 0;
         for (auto& item : items) {
             if (queued == count)
@@ -130,10 +137,18 @@ public:
             Enqueue(std::make_unique<ProcessQueueItem>(std::move(item)));
             ++queued;
         }
-        m_lastRead = std::chrono::steady_clock::now();
+        MarkRead();
     }
 
 private:
+    static std::chrono::microseconds Now()
+    {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
+    // Set by reads on either thread and looked at by the worker.
+    void MarkRead() { m_lastRead = Now().count(); }
+
     static Proc::SettingsColorspaceConverter BlackPad()
     {
         Proc::SettingsColorspaceConverter conversion;
@@ -303,7 +318,8 @@ private:
     void ProcessResult(ThreadWorkerResult&& result) override
     {
         m_results.push_back(std::move(result));
-        if (IsReady() && std::chrono::steady_clock::now() - m_lastRead <= WRITE_INTERVAL)
+        auto const sinceRead = Now() - std::chrono::microseconds(m_lastRead.load());
+        if (IsReady() && sinceRead <= WRITE_INTERVAL)
             return;
         Write();
     }
@@ -349,7 +365,7 @@ private:
             }
             Store(batch);
         }
-        m_lastRead = std::chrono::steady_clock::now();
+        MarkRead();
         Refill();
     }
 
@@ -459,7 +475,7 @@ private:
         int mode = 0;
     };
 
-    std::chrono::steady_clock::time_point m_lastRead;
+    std::atomic<std::int64_t> m_lastRead{0};
     std::shared_ptr<IDataSource> m_source;
     IProcessDataManagerCallBack* m_callback;
     std::string const m_taggerModelPath;
@@ -501,10 +517,16 @@ ProcessDataManager::~ProcessDataManager()
     m_impl.reset();
 }
 
+// A catalogue or vocabulary failure of a first read is logged here; the next Start tries again.
 void ProcessDataManager::Start()
 {
-    if (m_impl)
+    if (!m_impl)
+        return;
+    try {
         m_impl->Start();
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Process data: " << e.what();
+    }
 }
 
 void ProcessDataManager::SetReady(std::string const& taggerModelPath, std::string const& qualityModelPath)
@@ -512,7 +534,11 @@ void ProcessDataManager::SetReady(std::string const& taggerModelPath, std::strin
     auto fresh = std::make_unique<Impl>(m_source, m_callback, taggerModelPath, qualityModelPath, m_idle);
     m_impl.swap(fresh);
     fresh.reset();
-    m_impl->Read(FIRST_BATCH);
+    try {
+        m_impl->Read(FIRST_BATCH);
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Process data: " << e.what();
+    }
 }
 
 } // namespace Kelvor::Brisken
