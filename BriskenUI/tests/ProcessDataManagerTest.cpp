@@ -98,6 +98,15 @@ protected:
         return ids;
     }
 
+    // Links the photo under the automatic tag of that name, as an earlier analysis would have.
+    void LinkTag(QString const& photoId, QString const& name)
+    {
+        for (auto const& tag : m_catalogue.source->GetChildDataSimple(SystemID::TagsAuto, false))
+            if (tag.name == name)
+                for (auto const& container : m_catalogue.source->GetChildrenTyped(tag.id, ItemType::Album))
+                    m_catalogue.source->AddChildrenToParents({{container.id, {photoId}}});
+    }
+
     std::unique_ptr<ProcessDataManager> MakeManager()
     {
         return ProcessDataManager::Create(m_catalogue.source, &m_similar, m_idle.Handler());
@@ -142,6 +151,21 @@ TEST_F(ProcessDataManagerTest, QueueDrainsIntoAttributesTagsAndProcessedRows)
     // Faces have no detector yet: that bit stays queued, the analysed ones are marked processed.
     EXPECT_EQ(QueueValue(first.id), QString::number(FACES_ONLY));
     EXPECT_EQ(ProcessedValue(first.id).toInt() & (FACES_ONLY | DONE_BY_TEST_EFFECTS), DONE_BY_TEST_EFFECTS);
+}
+
+TEST_F(ProcessDataManagerTest, NewAutomaticTagsReplaceTheEarlierOnes)
+{
+    auto const photo = AddQueuedPhoto("c.jpg", 20, ReadMetadata | LoadImage | AutoTags);
+    LinkTag(photo.id, "Car");
+    ASSERT_EQ(Tagged("Car"), IDataSource::IdList{photo.id});
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+
+    EXPECT_TRUE(Tagged("Car").empty());
+    EXPECT_EQ(Tagged("Person"), IDataSource::IdList{photo.id});
+    EXPECT_EQ(Tagged("Bicycle"), IDataSource::IdList{photo.id});
 }
 
 TEST_F(ProcessDataManagerTest, FailingStepKeepsItsBit)
