@@ -89,8 +89,10 @@ TEST_P(FaceVoteTest, ChoosesThePerson)
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaceVoteTest,
     ::testing::Values(
-        VoteCase{"MoreNearFacesWin", {Face("p", {0, 0}, 1), Face("q", {0.3f, 0}, 2), Face("r", {0.3f, 0.1f}, 2)},
-                 {0.15f, 0}, 2},
+        VoteCase{"MoreNearFacesWin",
+                 {Face("p", {0, 0}, 1), Face("q", {0.3f, 0}, 2), Face("r", {0.3f, 0.1f}, 2)},
+                 {0.15f, 0},
+                 2},
         VoteCase{"TieGoesToTheLowerPerson", {Face("p", {0.3f, 0}, 2), Face("q", {0, 0}, 1)}, {0.15f, 0}, 1},
         VoteCase{"ExactlyAtTheLimitIsANewPerson", {Face("p", {0, 0}, 1)}, {0.5f, 0}, 20},
         VoteCase{"OtherLengthIsNeverNear", {Face("p", {0, 0, 0}, 1)}, {0, 0}, 20}),
@@ -106,8 +108,8 @@ TEST_F(FaceRecognitionManagerTest, EmptyListStoresNothing)
 TEST_F(FaceRecognitionManagerTest, DescriptorComesFromTheRegisteredEffect)
 {
     auto manager = Manager();
-    SP<Proc::IDataVideo> frame = Core::CoreManager::Instance().GetFrameFactory()->CreateFrame(
-        PIX_FMT_RGB24, Conf::FrameInfo{8, 8, 1, 1});
+    SP<Proc::IDataVideo> frame =
+        Core::CoreManager::Instance().GetFrameFactory()->CreateFrame(PIX_FMT_RGB24, Conf::FrameInfo{8, 8, 1, 1});
     EXPECT_EQ(manager->GetFaceDescriptor(frame, FaceOnTheFrame()), (std::vector<float>{0.2f, 0.3f}));
     EXPECT_EQ(manager->GetFaceDescriptor(frame, FaceOnTheFrame()), manager->GetFaceDescriptor(frame, FaceOnTheFrame()));
 }

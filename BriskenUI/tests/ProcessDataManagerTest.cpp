@@ -81,8 +81,14 @@ protected:
         reader->Exec({});
         return reader->Next() ? reader->Value(0).toString() : QString();
     }
-    QString QueueValue(QString const& id) { return SqlValue(QString("SELECT value FROM process_queue WHERE id = '%1'").arg(id)); }
-    QString ProcessedValue(QString const& id) { return SqlValue(QString("SELECT value FROM processed WHERE id = '%1'").arg(id)); }
+    QString QueueValue(QString const& id)
+    {
+        return SqlValue(QString("SELECT value FROM process_queue WHERE id = '%1'").arg(id));
+    }
+    QString ProcessedValue(QString const& id)
+    {
+        return SqlValue(QString("SELECT value FROM processed WHERE id = '%1'").arg(id));
+    }
 
     // The photos linked under the automatic tag of that name.
     IDataSource::IdList Tagged(QString const& name)

@@ -9,8 +9,7 @@ namespace Kelvor::Brisken {
 FaceDescriptorEffect::FaceDescriptorEffect()
     : m_effect(Core::CoreManager::Instance().GetEffectFactory()->CreateOneInput(
           Proc::SettingsEffectFaceRecognitionTrainer::CLASS_ID, Proc::ImplNames::DEFAULT, {}))
-{
-}
+{}
 
 std::vector<float> FaceDescriptorEffect::Describe(SP<Proc::IDataVideo>& frame, Proc::Face const& face,
                                                   std::string const& modelPath) const

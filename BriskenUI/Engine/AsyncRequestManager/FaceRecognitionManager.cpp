@@ -32,15 +32,19 @@ SP<IFaceRecognitionManager> FaceRecognitionManager::Create(std::shared_ptr<IFace
     return SP<IFaceRecognitionManager>(new FaceRecognitionManager(source, modelPath));
 }
 
-FaceRecognitionManager::FaceRecognitionManager(std::shared_ptr<IFaceSource> const& source,
-                                               std::string const& modelPath)
+FaceRecognitionManager::FaceRecognitionManager(std::shared_ptr<IFaceSource> const& source, std::string const& modelPath)
     : m_modelPath(modelPath), m_source(source)
+{}
+
+void FaceRecognitionManager::AddRef() const
 {
+    m_refCount.AddRefImpl();
 }
 
-void FaceRecognitionManager::AddRef() const { m_refCount.AddRefImpl(); }
-
-long FaceRecognitionManager::GetRefCount() const { return m_refCount.GetRefCountImpl(); }
+long FaceRecognitionManager::GetRefCount() const
+{
+    return m_refCount.GetRefCountImpl();
+}
 
 void FaceRecognitionManager::Release() const
 {
@@ -48,8 +52,7 @@ void FaceRecognitionManager::Release() const
         delete this;
 }
 
-std::vector<float> FaceRecognitionManager::GetFaceDescriptor(SP<Proc::IDataVideo>& frame,
-                                                             Proc::Face const& face) const
+std::vector<float> FaceRecognitionManager::GetFaceDescriptor(SP<Proc::IDataVideo>& frame, Proc::Face const& face) const
 {
     return m_effect.Describe(frame, face, m_modelPath);
 }

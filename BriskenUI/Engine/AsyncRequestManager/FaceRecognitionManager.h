@@ -18,8 +18,7 @@ public:
     // Descriptors closer than this belong to one person.
     static constexpr double NEAR_DISTANCE = 0.5;
 
-    static SP<IFaceRecognitionManager> Create(std::shared_ptr<IFaceSource> const& source,
-                                              std::string const& modelPath);
+    static SP<IFaceRecognitionManager> Create(std::shared_ptr<IFaceSource> const& source, std::string const& modelPath);
 
     void AddRef() const override;
     long GetRefCount() const override;

@@ -70,7 +70,8 @@ std::vector<std::string> ReadVocabulary()
 
 SP<Proc::IOneInputEffectVideo> CreateEffect(std::string const& classId, Proc::Settings const& settings)
 {
-    auto effect = Core::CoreManager::Instance().GetEffectFactory()->CreateOneInput(classId, Proc::ImplNames::DEFAULT, {});
+    auto effect =
+        Core::CoreManager::Instance().GetEffectFactory()->CreateOneInput(classId, Proc::ImplNames::DEFAULT, {});
     effect->SetSettings(settings);
     return effect;
 }
@@ -82,13 +83,8 @@ class ProcessDataManager::Impl final : public QObject,
 public:
     Impl(std::shared_ptr<IDataSource> const& source, IProcessDataManagerCallBack* callback,
          std::string const& taggerModelPath, std::string const& qualityModelPath, IdleHandler idle)
-        : ThreadWorker("Process data"),
-          m_source(source),
-          m_callback(callback),
-          m_taggerModelPath(taggerModelPath),
-          m_qualityModelPath(qualityModelPath),
-          m_loader(m_timer, BlackPad()),
-          m_idle(std::move(idle))
+        : ThreadWorker("Process data"), m_source(source), m_callback(callback), m_taggerModelPath(taggerModelPath),
+          m_qualityModelPath(qualityModelPath), m_loader(m_timer, BlackPad()), m_idle(std::move(idle))
     {
         MarkRead();
         WaitForStart(Priority::Low);
@@ -499,8 +495,7 @@ private:
 };
 
 std::unique_ptr<ProcessDataManager> ProcessDataManager::Create(std::shared_ptr<IDataSource> const& source,
-                                                               IProcessDataManagerCallBack* callback,
-                                                               IdleHandler idle)
+                                                               IProcessDataManagerCallBack* callback, IdleHandler idle)
 {
     return std::unique_ptr<ProcessDataManager>(new ProcessDataManager(source, callback, std::move(idle)));
 }
@@ -508,8 +503,7 @@ std::unique_ptr<ProcessDataManager> ProcessDataManager::Create(std::shared_ptr<I
 ProcessDataManager::ProcessDataManager(std::shared_ptr<IDataSource> const& source,
                                        IProcessDataManagerCallBack* callback, IdleHandler idle)
     : m_source(source), m_callback(callback), m_idle(std::move(idle))
-{
-}
+{}
 
 ProcessDataManager::~ProcessDataManager()
 {

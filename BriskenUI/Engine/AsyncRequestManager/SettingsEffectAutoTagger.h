@@ -20,8 +20,7 @@ public:
     SettingsEffectAutoTagger(int width, int height, int channels, std::string const& modelPath,
                              std::vector<std::string> const& vocabulary)
         : width(width), height(height), channels(channels), modelPath(modelPath), vocabulary(vocabulary)
-    {
-    }
+    {}
 
     std::string const& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsEffectAutoTagger(*this); }

@@ -16,8 +16,7 @@ public:
     SettingsEffectImageQualityAssessment() = default;
     SettingsEffectImageQualityAssessment(int width, int height, int channels, std::string const& modelPath)
         : width(width), height(height), channels(channels), modelPath(modelPath)
-    {
-    }
+    {}
 
     std::string const& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsEffectImageQualityAssessment(*this); }
