@@ -1,0 +1,538 @@
+#include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
+
+#include "BriskenUI/Engine/AsyncRequestManager/SettingsEffectAutoTagger.h"
+#include "BriskenUI/Engine/AsyncRequestManager/SettingsEffectImageQualityAssessment.h"
+
+#include "BriskenDataSource/DataSource/IDataSource.h"
+#include "BriskenDataSource/DatabaseArtifact/Migration/VocabularyConfig.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "BriskenUtil/Util/PhotoMetadata.h"
+#include "BriskenUtil/Util/Resource.h"
+#include "BriskenUtil/Util/SimilarDataManager.h"
+
+#include "AmbrelInt/ThreadWorker.h"
+#include "Fenwarp/ImplNames.h"
+#include "Fetchwell/Fetchwell.h"
+#include "Hastrel/CoreManager.h"
+#include "Oskelt/FunctorExecutionForwarder.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace Kelvor::Brisken {
+namespace {
+
+constexpr int FIRST_BATCH = 10;
+constexpr int REFILL_BATCH = 1000;
+constexpr auto WRITE_INTERVAL = std::chrono::microseconds(10000000);
+constexpr int KNOWN_MODES = ReadMetadata | LoadImage | CameraModel | AutoTags | Faces | Quality;
+constexpr DataAttributeId CAMERA_MODEL_ATTRIBUTE = 4;
+constexpr DataAttributeId QUALITY_ATTRIBUTE = 6;
+
+struct ThreadWorkerResult {
+    QString id;
+    int mode = 0;
+    ioPath path;
+    std::uint64_t fileSize = 0;
+    std::int64_t fileTime = 0;
+    // The bits whose step ran to its end; only these leave the catalogue's queue.
+    int done = 0;
+    bool missing = false;
+    QString cameraModel;
+    std::vector<QString> tags;
+    std::vector<float> similarity;
+    double quality = 0;
+};
+
+// The tools that the steps of one item use, copied out of the slots under their mutex.
+struct Tools {
+    SP<Proc::IOneInputEffectVideo> tagger;
+    SP<Proc::IOneInputEffectVideo> quality;
+};
+
+std::vector<std::string> ReadVocabulary()
+{
+    std::vector<std::string> vocabulary;
+    DatabaseMigration::VocabularyConfig config(FromQString(Util::Resource::GetName(Util::Resource::AutoTag)));
+    config.Parse([&vocabulary](Core::Property const& entry) {
+        vocabulary.push_back(entry.GetName());
+        return false;
+    });
+    return vocabulary;
+}
+
+SP<Proc::IOneInputEffectVideo> CreateEffect(std::string const& classId, Proc::Settings const& settings)
+{
+    auto effect =
+        Core::CoreManager::Instance().GetEffectFactory()->CreateOneInput(classId, Proc::ImplNames::DEFAULT, {});
+    effect->SetSettings(settings);
+    return effect;
+}
+
+} // namespace
+
+class ProcessDataManager::Impl final : public QObject,
+                                       private Ambrel::ThreadWorker<ProcessQueueItem, ThreadWorkerResult> {
+public:
+    Impl(std::shared_ptr<IDataSource> const& source, IProcessDataManagerCallBack* callback,
+         std::string const& taggerModelPath, std::string const& qualityModelPath, IdleHandler idle)
+        : ThreadWorker("Process data"), m_source(source), m_callback(callback), m_taggerModelPath(taggerModelPath),
+          m_qualityModelPath(qualityModelPath), m_loader(m_timer, BlackPad()), m_idle(std::move(idle))
+    {
+        MarkRead();
+        WaitForStart(Priority::Low);
+    }
+    ~Impl() override { WaitForStop(); }
+
+    // A read from outside begins a new round: items left with unfinished bits are tried again.
+    void Start()
+    {
+        {
+            std::lock_guard<std::mutex> tools(m_toolsMutex);
+            m_tried.clear();
+        }
+        Read(FIRST_BATCH);
+    }
+
+    void Read(int count)
+    {
+        if (IsReady())
+            return;
+        std::size_t inWork = 0;
+        {
+            std::lock_guard<std::mutex> queue(QueueMutex());
+            inWork = m_inWork.size();
+        }
+        std::lock_guard<std::mutex> tools(m_toolsMutex);
+        // Items that are skipped below must not crowd out the ones behind them.
+        auto items = m_source->GetProcessQueue(count + static_cast<int>(m_parked.size() + m_tried.size() + inWork));
+        int queued = 0;
+        for (auto& item : items) {
+            if (queued == count)
+                break;
+            if (!Admit(item))
+                continue;
+            PrepareTools(item.mode);
+            item.mode &= AvailableBits();
+            if ((item.mode & ~LoadImage) == 0) {
+                m_tried.insert(item.id);
+                continue;
+            }
+            {
+                std::lock_guard<std::mutex> queue(QueueMutex());
+                if (!m_inWork.insert(item.id).second)
+                    continue;
+            }
+            Enqueue(std::make_unique<ProcessQueueItem>(std::move(item)));
+            ++queued;
+        }
+        MarkRead();
+    }
+
+private:
+    static std::chrono::microseconds Now()
+    {
+        return std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+    }
+    // Set by reads on either thread and looked at by the worker.
+    void MarkRead() { m_lastRead = Now().count(); }
+
+    static Proc::SettingsColorspaceConverter BlackPad()
+    {
+        Proc::SettingsColorspaceConverter conversion;
+        conversion.SetPadColor(0, 0, 0);
+        return conversion;
+    }
+
+    // Parked items wait for their file or a change of the item; tried ones for the next round.
+    bool Admit(ProcessQueueItem const& item)
+    {
+        if (m_tried.count(item.id) != 0)
+            return false;
+        auto const parked = m_parked.find(item.id);
+        if (parked == m_parked.end())
+            return true;
+        bool const same = parked->second.path == item.path && parked->second.mode == item.mode;
+        if (same && !item.path.exists())
+            return false;
+        m_parked.erase(parked);
+        return true;
+    }
+
+    // Under the tools mutex.
+    int AvailableBits() const
+    {
+        int bits = ReadMetadata | LoadImage | CameraModel;
+        if (m_tagger)
+            bits |= AutoTags;
+        if (m_quality)
+            bits |= Quality;
+        return bits;
+    }
+
+    // Under the tools mutex.
+    void PrepareTools(int mode)
+    {
+        if ((mode & AutoTags) != 0) {
+            FillTagTable();
+            if (!m_tagger)
+                CreateTagger();
+        }
+        if ((mode & Quality) != 0 && !m_quality)
+            CreateQuality();
+    }
+
+    void FillTagTable()
+    {
+        if (!m_tagTable.empty())
+            return;
+        for (auto const& tag : m_source->GetChildDataSimple(SystemID::TagsAuto, false))
+            m_tagTable.emplace(tag.name, std::make_pair(tag.id, QString()));
+    }
+
+    void CreateTagger()
+    {
+        auto const vocabulary = ReadVocabulary();
+        try {
+            m_tagger.reset();
+            m_tagger = CreateEffect(Proc::SettingsEffectAutoTagger::CLASS_ID,
+                                    Proc::SettingsEffectAutoTagger(256, 256, 1, m_taggerModelPath, vocabulary));
+            if (!m_similar)
+                m_similar = SimilarDataManager::Create(m_source, m_source);
+        } catch (std::exception const& e) {
+            LOG(ERROR) << e.what();
+            m_tagger.reset();
+        }
+    }
+
+    void CreateQuality()
+    {
+        try {
+            m_quality = CreateEffect(Proc::SettingsEffectImageQualityAssessment::CLASS_ID,
+                                     Proc::SettingsEffectImageQualityAssessment(224, 224, 3, m_qualityModelPath));
+        } catch (std::exception const& e) {
+            LOG(ERROR) << e.what();
+            m_quality.reset();
+        }
+    }
+
+    void EnqueueImpl(std::unique_ptr<ProcessQueueItem>&& record) const override
+    {
+        m_queue.push_back(std::move(record));
+    }
+    void DequeueImpl(std::unique_ptr<ProcessQueueItem>& record) const override
+    {
+        if (m_queue.empty())
+            return;
+        record = std::move(m_queue.back());
+        m_queue.pop_back();
+    }
+    void ResetImpl() const override { m_queue.clear(); }
+    bool IsReadyImpl() const override { return !m_queue.empty(); }
+
+    Tools CopyTools() const
+    {
+        std::lock_guard<std::mutex> tools(m_toolsMutex);
+        return Tools{m_tagger, m_quality};
+    }
+
+    ThreadWorkerResult Work(ProcessQueueItem const& item) const override
+    {
+        ThreadWorkerResult result;
+        result.id = item.id;
+        result.mode = item.mode;
+        result.path = item.path;
+        result.fileSize = item.fileSize;
+        result.fileTime = item.fileTime;
+        if (item.path.empty() || !item.path.exists()) {
+            result.missing = true;
+            return result;
+        }
+        try {
+            RunSteps(CopyTools(), result);
+        } catch (std::exception const& e) {
+            LOG(ERROR) << e.what();
+        } catch (...) {
+            LOG(ERROR) << "Unknown exception on data processing";
+        }
+        return result;
+    }
+
+    void RunSteps(Tools const& tools, ThreadWorkerResult& result) const
+    {
+        SP<Proc::IImageMetadata> metadata;
+        SP<Proc::IDataVideo> frame;
+        if ((result.mode & ReadMetadata) != 0) {
+            metadata = Util::GetMetadata(result.path);
+            result.done |= ReadMetadata;
+        }
+        if ((result.mode & LoadImage) != 0) {
+            if (!metadata)
+                metadata = Util::GetMetadata(result.path);
+            SP<Conf::IFormatCodecVideo const> format;
+            frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), result.path, format, metadata);
+            result.done |= LoadImage;
+        }
+        if ((result.mode & CameraModel) != 0) {
+            if (metadata)
+                result.cameraModel = Util::GetCameraModel(metadata);
+            result.done |= CameraModel;
+        }
+        if ((result.mode & AutoTags) != 0 && tools.tagger)
+            RunTagger(*tools.tagger, frame, result);
+        if ((result.mode & Quality) != 0 && tools.quality) {
+            tools.quality->Process(frame);
+            result.quality =
+                dynamic_cast<Proc::SettingsEffectImageQualityAssessment const&>(tools.quality->GetSettingsBase()).score;
+            result.done |= Quality;
+        }
+    }
+
+    static void RunTagger(Proc::IOneInputEffectVideo& tagger, SP<Proc::IDataVideo>& frame, ThreadWorkerResult& result)
+    {
+        tagger.Process(frame);
+        auto const& settings = dynamic_cast<Proc::SettingsEffectAutoTagger const&>(tagger.GetSettingsBase());
+        std::string text;
+        for (auto const& tag : settings.tags) {
+            result.tags.push_back(QString::fromStdString(tag));
+            text += tag + " ";
+        }
+        VLOG(30) << result.path.utf8string() << " tagged: " << text;
+        if (!settings.outputs.empty())
+            result.similarity = settings.outputs.back();
+        result.done |= AutoTags;
+    }
+
+    void ProcessResult(ThreadWorkerResult&& result) override
+    {
+        m_results.push_back(std::move(result));
+        auto const sinceRead = Now() - std::chrono::microseconds(m_lastRead.load());
+        if (IsReady() && sinceRead <= WRITE_INTERVAL)
+            return;
+        Write();
+    }
+
+    // Clears the in-work marks of a taken batch also when storing it fails, so a later round reads
+    // the items again.
+    class InWorkRelease {
+    public:
+        InWorkRelease(Impl& impl, std::vector<ThreadWorkerResult> const& results) : m_impl(impl), m_results(results) {}
+        ~InWorkRelease()
+        {
+            std::lock_guard<std::mutex> queue(m_impl.QueueMutex());
+            for (auto const& result : m_results)
+                m_impl.m_inWork.erase(result.id);
+        }
+        InWorkRelease(InWorkRelease const&) = delete;
+        InWorkRelease& operator=(InWorkRelease const&) = delete;
+
+    private:
+        Impl& m_impl;
+        std::vector<ThreadWorkerResult> const& m_results;
+    };
+
+    struct Batch {
+        std::vector<ProcessQueueItem> processed;
+        IDataSource::AttributeMap attributes;
+        IDataSource::IdList tagged;
+        std::map<QString, IDataSource::IdList> links;
+        std::vector<std::pair<QString, std::vector<float>>> similarity;
+    };
+
+    void Write()
+    {
+        {
+            auto const results = std::move(m_results);
+            m_results.clear();
+            InWorkRelease release(*this, results);
+            Batch batch;
+            {
+                std::lock_guard<std::mutex> tools(m_toolsMutex);
+                for (auto const& result : results)
+                    Collect(result, batch);
+            }
+            Store(batch);
+        }
+        MarkRead();
+        Refill();
+    }
+
+    // Under the tools mutex.
+    void Collect(ThreadWorkerResult const& result, Batch& batch)
+    {
+        if (result.missing || !result.path.exists()) {
+            m_parked[result.id] = Parked{result.path, result.mode};
+            return;
+        }
+        if (result.done != result.mode)
+            m_tried.insert(result.id);
+        if ((result.done & CameraModel) != 0 && !result.cameraModel.isEmpty())
+            batch.attributes[result.id].emplace_back(CAMERA_MODEL_ATTRIBUTE, result.cameraModel);
+        if ((result.done & AutoTags) != 0)
+            CollectTags(result, batch);
+        if ((result.done & Quality) != 0)
+            batch.attributes[result.id].emplace_back(QUALITY_ATTRIBUTE, QString::number(result.quality, 'g', 6));
+        // Bits that name no analysis kind (the catalogue queues everything as -1) go with the first result.
+        if (result.done != 0)
+            batch.processed.emplace_back(result.id, result.done | ~KNOWN_MODES, result.path, result.fileSize,
+                                         result.fileTime);
+    }
+
+    void CollectTags(ThreadWorkerResult const& result, Batch& batch)
+    {
+        batch.tagged.push_back(result.id);
+        for (auto const& name : result.tags) {
+            auto const container = ContainerOf(name);
+            if (!container.isEmpty())
+                batch.links[container].push_back(result.id);
+        }
+        if (!result.similarity.empty())
+            batch.similarity.emplace_back(result.id, result.similarity);
+    }
+
+    // The photo container of an automatic tag, looked up once; empty for an unknown tag.
+    QString ContainerOf(QString const& name)
+    {
+        auto const entry = m_tagTable.find(name);
+        if (entry == m_tagTable.end())
+            return QString();
+        if (entry->second.second.isEmpty()) {
+            auto const children = m_source->GetChildrenTyped(entry->second.first, ItemType::Album);
+            if (!children.empty())
+                entry->second.second = children.front().id;
+        }
+        return entry->second.second;
+    }
+
+    void Store(Batch& batch)
+    {
+        if (!batch.attributes.empty())
+            m_source->SetDataAttributes(batch.attributes, true);
+        if (!batch.tagged.empty())
+            ReplaceTags(batch);
+        m_source->SetQueueProcessed(std::move(batch.processed));
+        SP<ISimilarDataManager> similar;
+        {
+            std::lock_guard<std::mutex> tools(m_toolsMutex);
+            similar = m_similar;
+        }
+        if (!similar || batch.similarity.empty())
+            return;
+        similar->AddToStorage(batch.similarity);
+        auto* const callback = m_callback;
+        m_forwarder.Forward([callback] {
+            if (callback)
+                callback->SimilarPhotoUpdated();
+        });
+    }
+
+    // The photos lose their earlier automatic tags and get the new ones in one transaction, so no
+    // failure leaves them untagged.
+    void ReplaceTags(Batch const& batch)
+    {
+        IDataSource::IdList tags;
+        {
+            std::lock_guard<std::mutex> tools(m_toolsMutex);
+            for (auto const& entry : m_tagTable)
+                tags.push_back(entry.second.first);
+        }
+        auto transaction = m_source->Start("Automatic tags");
+        m_source->RemoveTagsFromData(batch.tagged, tags);
+        if (!batch.links.empty())
+            m_source->AddChildrenToParents(IDataSource::ChildrenList(batch.links.begin(), batch.links.end()));
+        transaction->Commit();
+    }
+
+    void Refill()
+    {
+        if (!IsReady())
+            Read(REFILL_BATCH);
+        if (IsReady())
+            return;
+        {
+            std::lock_guard<std::mutex> tools(m_toolsMutex);
+            m_similar.reset();
+            m_tagger.reset();
+        }
+        if (m_idle)
+            m_idle();
+    }
+
+    struct Parked {
+        ioPath path;
+        int mode = 0;
+    };
+
+    std::atomic<std::int64_t> m_lastRead{0};
+    std::shared_ptr<IDataSource> m_source;
+    IProcessDataManagerCallBack* m_callback;
+    std::string const m_taggerModelPath;
+    std::string const m_qualityModelPath;
+    Core::PerformanceTimer m_timer;
+    mutable std::vector<std::unique_ptr<ProcessQueueItem>> m_queue;
+    // Ids queued or in work and not yet stored; under the queue mutex.
+    std::set<QString> m_inWork;
+    std::vector<ThreadWorkerResult> m_results;
+    Ambrel::Fetchwell m_loader;
+    // The tool slots, the tag table and the parked and tried items are shared by Read, Work and Write.
+    mutable std::mutex m_toolsMutex;
+    std::map<QString, std::pair<QString, QString>> m_tagTable;
+    SP<Proc::IOneInputEffectVideo> m_tagger;
+    SP<Proc::IOneInputEffectVideo> m_quality;
+    SP<ISimilarDataManager> m_similar;
+    std::map<QString, Parked> m_parked;
+    std::set<QString> m_tried;
+    IdleHandler const m_idle;
+    Util::FunctorExecutionForwarder m_forwarder;
+};
+
+std::unique_ptr<ProcessDataManager> ProcessDataManager::Create(std::shared_ptr<IDataSource> const& source,
+                                                               IProcessDataManagerCallBack* callback, IdleHandler idle)
+{
+    return std::unique_ptr<ProcessDataManager>(new ProcessDataManager(source, callback, std::move(idle)));
+}
+
+ProcessDataManager::ProcessDataManager(std::shared_ptr<IDataSource> const& source,
+                                       IProcessDataManagerCallBack* callback, IdleHandler idle)
+    : m_source(source), m_callback(callback), m_idle(std::move(idle))
+{}
+
+ProcessDataManager::~ProcessDataManager()
+{
+    m_source.reset();
+    m_impl.reset();
+}
+
+// A catalogue or vocabulary failure of a first read is logged here; the next Start tries again.
+void ProcessDataManager::Start()
+{
+    if (!m_impl)
+        return;
+    try {
+        m_impl->Start();
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Process data: " << e.what();
+    }
+}
+
+void ProcessDataManager::SetReady(std::string const& taggerModelPath, std::string const& qualityModelPath)
+{
+    auto fresh = std::make_unique<Impl>(m_source, m_callback, taggerModelPath, qualityModelPath, m_idle);
+    m_impl.swap(fresh);
+    fresh.reset();
+    try {
+        m_impl->Read(FIRST_BATCH);
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Process data: " << e.what();
+    }
+}
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,213 @@
+#include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
+
+#include "PhotoCatalogue.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "Hastrel/CoreManager.h"
+
+#include "TestSupport/PhotoMaker.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+constexpr int ALL_MODES = -1;
+constexpr int FACES_ONLY = 16;
+constexpr int DONE_BY_TEST_EFFECTS = ReadMetadata | LoadImage | CameraModel | AutoTags | Quality;
+constexpr auto BOUND = std::chrono::seconds(20);
+
+class SimilarCounter : public IProcessDataManagerCallBack {
+public:
+    void SimilarPhotoUpdated() override { ++calls; }
+    int calls = 0;
+};
+
+// Counts the times the worker ran out of work.
+class IdleCounter {
+public:
+    ProcessDataManager::IdleHandler Handler()
+    {
+        return [this] {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_count;
+            m_changed.notify_all();
+        };
+    }
+    bool WaitFor(int count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, BOUND, [&] { return m_count >= count; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_count = 0;
+};
+
+class ProcessDataManagerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS); }
+
+    void SetUp() override { m_catalogue.Sql("DELETE FROM process_queue"); }
+
+    // A JPEG of the given height with a camera model, queued with the given mode.
+    DataModel AddQueuedPhoto(QString const& name, int height, int mode)
+    {
+        auto photo = m_catalogue.AddPhoto("photos", name, QDateTime(QDate(2020, 5, 1), QTime(10, 0)));
+        QString const path = photo.path.toQString();
+        TestSupport::WriteImage(TestSupport::QuadrantImage(24, height), path);
+        TestSupport::WriteExif(path, {{"Image", "Model", "Cam " + name.toStdString()}});
+        m_catalogue.Sql("DELETE FROM process_queue");
+        for (auto const& queued : m_queued)
+            m_catalogue.source->EnqueueProcess({queued});
+        m_queued.emplace_back(photo.id, mode, photo.path, 0, 0);
+        m_catalogue.source->EnqueueProcess({m_queued.back()});
+        return photo;
+    }
+
+    QString SqlValue(QString const& statement)
+    {
+        auto reader = m_catalogue.connection->Read(statement, true);
+        reader->Exec({});
+        return reader->Next() ? reader->Value(0).toString() : QString();
+    }
+    QString QueueValue(QString const& id)
+    {
+        return SqlValue(QString("SELECT value FROM process_queue WHERE id = '%1'").arg(id));
+    }
+    QString ProcessedValue(QString const& id)
+    {
+        return SqlValue(QString("SELECT value FROM processed WHERE id = '%1'").arg(id));
+    }
+
+    // The photos linked under the automatic tag of that name.
+    IDataSource::IdList Tagged(QString const& name)
+    {
+        IDataSource::IdList ids;
+        for (auto const& tag : m_catalogue.source->GetChildDataSimple(SystemID::TagsAuto, false)) {
+            if (tag.name != name)
+                continue;
+            for (auto const& container : m_catalogue.source->GetChildrenTyped(tag.id, ItemType::Album))
+                for (auto const& photo : m_catalogue.source->GetChildDataSimple(container.id, false))
+                    ids.push_back(photo.id);
+        }
+        return ids;
+    }
+
+    // Links the photo under the automatic tag of that name, as an earlier analysis would have.
+    void LinkTag(QString const& photoId, QString const& name)
+    {
+        for (auto const& tag : m_catalogue.source->GetChildDataSimple(SystemID::TagsAuto, false))
+            if (tag.name == name)
+                for (auto const& container : m_catalogue.source->GetChildrenTyped(tag.id, ItemType::Album))
+                    m_catalogue.source->AddChildrenToParents({{container.id, {photoId}}});
+    }
+
+    std::unique_ptr<ProcessDataManager> MakeManager()
+    {
+        return ProcessDataManager::Create(m_catalogue.source, &m_similar, m_idle.Handler());
+    }
+
+    PhotoCatalogue m_catalogue;
+    SimilarCounter m_similar;
+    IdleCounter m_idle;
+    std::vector<ProcessQueueItem> m_queued;
+};
+
+TEST_F(ProcessDataManagerTest, NothingRunsBeforeTheModelsAreReady)
+{
+    auto const photo = AddQueuedPhoto("a.jpg", 20, ALL_MODES);
+    auto manager = MakeManager();
+    manager->Start();
+    manager.reset();
+    EXPECT_EQ(QueueValue(photo.id), QString::number(ALL_MODES));
+    EXPECT_TRUE(ProcessedValue(photo.id).isEmpty());
+}
+
+TEST_F(ProcessDataManagerTest, QueueDrainsIntoAttributesTagsAndProcessedRows)
+{
+    auto const first = AddQueuedPhoto("a.jpg", 20, ALL_MODES);
+    auto const second = AddQueuedPhoto("b.jpg", 30, ALL_MODES);
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    QCoreApplication::processEvents();
+    manager.reset();
+    EXPECT_EQ(m_similar.calls, 1);
+
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(first.id, 4), "Cam a.jpg");
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(second.id, 4), "Cam b.jpg");
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(first.id, 6), "0.2");
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(second.id, 6), "0.3");
+    for (QString const name : {"Person", "Bicycle"}) {
+        auto const tagged = Tagged(name);
+        EXPECT_EQ(std::count(tagged.begin(), tagged.end(), first.id), 1) << name.toStdString();
+        EXPECT_EQ(std::count(tagged.begin(), tagged.end(), second.id), 1) << name.toStdString();
+    }
+    // Faces have no detector yet: that bit stays queued, the analysed ones are marked processed.
+    EXPECT_EQ(QueueValue(first.id), QString::number(FACES_ONLY));
+    EXPECT_EQ(ProcessedValue(first.id).toInt() & (FACES_ONLY | DONE_BY_TEST_EFFECTS), DONE_BY_TEST_EFFECTS);
+}
+
+TEST_F(ProcessDataManagerTest, NewAutomaticTagsReplaceTheEarlierOnes)
+{
+    auto const photo = AddQueuedPhoto("c.jpg", 20, ReadMetadata | LoadImage | AutoTags);
+    LinkTag(photo.id, "Car");
+    ASSERT_EQ(Tagged("Car"), IDataSource::IdList{photo.id});
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+
+    EXPECT_TRUE(Tagged("Car").empty());
+    EXPECT_EQ(Tagged("Person"), IDataSource::IdList{photo.id});
+    EXPECT_EQ(Tagged("Bicycle"), IDataSource::IdList{photo.id});
+}
+
+TEST_F(ProcessDataManagerTest, FailingStepKeepsItsBit)
+{
+    auto const photo = AddQueuedPhoto("low.jpg", 13, ReadMetadata | LoadImage | CameraModel | Quality);
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam low.jpg");
+    EXPECT_TRUE(m_catalogue.source->GetDataAttribute(photo.id, 6).isEmpty());
+    EXPECT_EQ(QueueValue(photo.id), QString::number(Quality));
+    EXPECT_EQ(ProcessedValue(photo.id).toInt() & (ReadMetadata | LoadImage | CameraModel | Quality),
+              ReadMetadata | LoadImage | CameraModel);
+}
+
+TEST_F(ProcessDataManagerTest, MissingFileIsParkedUntilItIsBack)
+{
+    auto const photo = AddQueuedPhoto("gone.jpg", 20, ReadMetadata | CameraModel);
+    QString const path = photo.path.toQString();
+    QString const kept = path + ".kept";
+    ASSERT_TRUE(QFile::rename(path, kept));
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    EXPECT_EQ(QueueValue(photo.id), QString::number(ReadMetadata | CameraModel));
+    EXPECT_TRUE(ProcessedValue(photo.id).isEmpty());
+
+    ASSERT_TRUE(QFile::rename(kept, path));
+    manager->Start();
+    ASSERT_TRUE(m_idle.WaitFor(2));
+    manager.reset();
+    EXPECT_TRUE(QueueValue(photo.id).isEmpty());
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam gone.jpg");
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
