@@ -62,7 +62,7 @@ NotificationProvider::~NotificationProvider()
     Util::ObjectsConnector::unregisterEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)));
 }
 
-void NotificationProvider::SetEnableClick(Initializer const& target)
+void NotificationProvider::SetEnableClick(NotificationTarget const& target)
 {
     m_target = target;
 }
@@ -87,7 +87,7 @@ void NotificationProvider::OpenTarget() const
 {
     if (!m_target)
         return;
-    Initializer const target = *m_target;
+    NotificationTarget const target = *m_target;
     if (!target.id.isEmpty()) {
         BriskenEvent event(BriskenEvent::TreeItemClicked,
                            {{BriskenEvent::KEY_ID, target.id}, {BriskenEvent::KEY_SECOND_ID, target.secondId}});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/Engine/Application/Initializer.h"
+#include "BriskenUI/Engine/Application/NotificationTarget.h"
 #include "BriskenUI/Engine/Application/NotificationInitializer.h"
 
 #include "BriskenUtil/UI/UIControllerUser.h"
@@ -24,9 +24,9 @@ public:
     ~NotificationProvider() override;
 
     // A click then opens the target's tree item and selects its ids there.
-    void SetEnableClick(Initializer const& target);
+    void SetEnableClick(NotificationTarget const& target);
     bool IsClickEnabled() const { return m_target.has_value(); }
-    Initializer const* GetTarget() const { return m_target ? &*m_target : nullptr; }
+    NotificationTarget const* GetTarget() const { return m_target ? &*m_target : nullptr; }
     NotificationInitializer const& GetInitializer() const { return m_initializer; }
 
     QString GetDescription() const override;
@@ -41,7 +41,7 @@ private:
     void OpenTarget() const;
 
     NotificationInitializer m_initializer;
-    std::optional<Initializer> m_target;
+    std::optional<NotificationTarget> m_target;
 };
 
 } // namespace Kelvor::Brisken

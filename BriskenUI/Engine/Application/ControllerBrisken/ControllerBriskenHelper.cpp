@@ -38,7 +38,7 @@ Sorvent::IToolTipProvider* ControllerBriskenHelper::CreateNotificationProvider(
 {
     auto* provider = new NotificationProvider(NotificationInitializer{type, itemType, name, count});
     if (!IsViewPhotoState(state))
-        provider->SetEnableClick(Initializer(id, secondId, ids, [] {}));
+        provider->SetEnableClick(NotificationTarget(id, secondId, ids, [] {}));
     return provider;
 }
 
