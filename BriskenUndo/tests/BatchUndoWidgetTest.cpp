@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPixmap>
 #include <QTest>
 #include <QToolButton>
 
@@ -145,20 +146,21 @@ TEST_F(ButtonsTest, TheyFollowTheHistoryAcrossARestart)
 TEST_F(ButtonsTest, WhileAStepIsOpenNothingCanBeUndoneOrRedone)
 {
     RenameThree();
-    QTest::mouseClick(Button("undoButton"), Qt::LeftButton);
     auto const d = AddPhoto("d.jpg", BYTES);
-    undo->ItemStart(Action::Rename, Target::Photo, true);
-    EXPECT_EQ(FaceOf(), (Face{false, false, "Undo changes", "Redo changes"}));
-    MenuAction("MenuActionRedo")->trigger();
-    undo->ReDo();
-    undo->UnDo();
-    TurnEventLoop();
-    EXPECT_TRUE(OnlyOriginalNamesOnDisk());
-    EXPECT_EQ(tips->tips.size(), 1u);
-
+    undo->ItemStart(Action::Rename, Target::Photo, false);
     undo->AddDataRename(d, "Trip");
+    EXPECT_EQ(FaceOf(), EMPTY);
+    MenuAction("MenuActionUndo")->trigger();
+    undo->UnDo();
+    undo->ReDo();
+    TurnEventLoop();
+    EXPECT_TRUE(QFile::exists(PhotoFolder() + "/trip a.jpg"));
+    EXPECT_TRUE(tips->tips.empty());
+
     undo->ItemStop(false);
     EXPECT_EQ(FaceOf(), (Face{true, false, "Undo rename photo (1)", "Redo changes"}));
+    QTest::mouseClick(Button("undoButton"), Qt::LeftButton);
+    EXPECT_EQ(FaceOf(), (Face{true, true, "Undo rename photo (3)", "Redo rename photo (1)"}));
 }
 
 TEST_F(ButtonsTest, AStepOpenedAndDroppedLeavesTheButtonsInStep)
@@ -263,12 +265,18 @@ TEST_F(HotkeyTest, TheUndoKeyPressesTheButtonAndUndoesOnce)
     EXPECT_EQ(tips->tips.size(), 1u);
 }
 
-TEST_F(ButtonsTest, Screenshot)
+TEST_F(ButtonsTest, TheFrameIsSmallAndKeepsItsHeight)
 {
     RenameThree();
     widget->show();
-    QString const path = "/tmp/BatchUndoWidget.png";
-    EXPECT_TRUE(widget->grab().save(path));
+    QPixmap const shot = widget->grab();
+    EXPECT_EQ(shot.size(), QSize(60, 26));
+    EXPECT_EQ(widget->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+    // A look at the buttons for whoever builds them: BRISKEN_SCREENSHOT_DIR=/tmp.
+    QString const folder = qEnvironmentVariable("BRISKEN_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        EXPECT_TRUE(shot.save(folder + "/BatchUndoWidget.png"));
+    }
 }
 
 } // namespace

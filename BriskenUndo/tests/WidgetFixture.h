@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UndoFixture.h"
+#include "BriskenUndo/tests/UndoFixture.h"
 
 #include "BriskenUndo/BatchUndoWidget.h"
 
