@@ -9,9 +9,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QPixmap>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -170,6 +172,34 @@ TEST_F(ButtonsTest, AStepOpenedAndDroppedLeavesTheButtonsInStep)
     undo->ItemStart(Action::Remove, Target::Photo, false);
     undo->ItemStop(true);
     EXPECT_EQ(FaceOf(), EMPTY) << "the new step cut the redo tail";
+}
+
+// Words of another language in the buttons' translation context.
+class WordsTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(char const* context, char const* source, char const*, int) const override
+    {
+        if (QByteArray(context) != "Kelvor::Brisken::BatchUndoWidget")
+            return {};
+        static QHash<QByteArray, QString> const words{
+            {"Undo changes", "Nichts rückgängig"}, {"Redo %1 %2 (%3)", "Wiederholen: %1 %2 (%3)"}, {"rename", "umbenennen"}};
+        return words.value(source);
+    }
+};
+
+TEST_F(ButtonsTest, ALanguageChangeTranslatesBothTooltips)
+{
+    RenameThree();
+    QTest::mouseClick(Button("undoButton"), Qt::LeftButton);
+    WordsTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    TurnEventLoop();
+    Face const translated = FaceOf();
+    QCoreApplication::removeTranslator(&translator);
+    TurnEventLoop();
+    EXPECT_EQ(translated, (Face{false, true, "Nichts rückgängig", "Wiederholen: umbenennen photo (3)"}));
+    EXPECT_EQ(FaceOf(), UNDONE);
 }
 
 struct WordCase {
