@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QThread>
 
 #include <glog/logging.h>
 
@@ -151,16 +150,6 @@ void BatchUndoWidget::changeEvent(QEvent* event)
 }
 
 void BatchUndoWidget::HandleChange(UndoRedoMode)
-{
-    // A batch step closed on a worker thread reaches the buttons on their own thread.
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { UpdateButtons(); }, Qt::QueuedConnection);
-        return;
-    }
-    UpdateButtons();
-}
-
-void BatchUndoWidget::UpdateButtons()
 {
     bool const undoEnabled = m_undo->IsUndoEnabled();
     m_undoAction->setEnabled(undoEnabled);

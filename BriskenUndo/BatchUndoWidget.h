@@ -22,6 +22,7 @@ class BatchUndoWidget : public QFrame, private UIControllerUser, private virtual
     Q_OBJECT
 
 public:
+    // The journal's owner must answer on the bus already; without a journal the construction fails.
     explicit BatchUndoWidget(QWidget* parent, Qt::WindowFlags flags = Qt::WindowFlags());
     ~BatchUndoWidget() override;
 
@@ -41,7 +42,6 @@ protected:
 
 private:
     QAction* CreateAction(QAbstractButton* button, QString const& hotkeyTag, QString const& name);
-    void UpdateButtons();
     void UpdateTooltips();
     void ShowConfirmation(UndoRedoMode mode, UndoItem const& header) const;
     void ShowWarning(std::size_t count, QString const& message);
