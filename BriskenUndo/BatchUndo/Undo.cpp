@@ -34,6 +34,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace Kelvor::Brisken::BatchUndo {
 namespace {
@@ -77,22 +78,25 @@ public:
         Lock lock(m_mutex);
         m_lastEdit = nullptr;
         TruncateImpl();
+        m_open = true;
         if (!continuePrevious || m_position == 0) {
             m_items.emplace_back(UndoItem(0, action, target, 0));
             ++m_position;
-            return;
+        } else {
+            auto& item = m_items[m_position - 1];
+            item.header.action = action;
+            item.header.target = target;
+            item.Recount();
+            item.continuation = true;
         }
-        auto& item = m_items[m_position - 1];
-        item.header.action = action;
-        item.header.target = target;
-        item.Recount();
-        item.continuation = true;
+        NotifyChange(UndoRedoMode::None);
     }
 
     void ItemStop(bool cancel)
     {
         Lock lock(m_mutex);
         m_lastEdit = nullptr;
+        bool const wasOpen = std::exchange(m_open, false);
         if (m_position == 0)
             return;
         std::size_t const index = m_position - 1;
@@ -108,6 +112,8 @@ public:
         m_source->ClearItemsFrom(index);
         m_position = index;
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index), m_items.end());
+        if (wasOpen)
+            NotifyChange(UndoRedoMode::None);
     }
 
     void AddDataRename(DataModel const& item, QString const& newName)
@@ -186,6 +192,7 @@ public:
     {
         Lock lock(m_mutex);
         m_lastEdit = nullptr;
+        m_open = false;
         m_source->ClearItemsFrom(0);
         for (auto& item : m_items)
             item.Drop();
@@ -199,19 +206,19 @@ public:
     bool IsUndoEnabled() const
     {
         Lock lock(m_mutex);
-        return m_position != 0;
+        return !m_open && m_position != 0;
     }
 
     bool IsRedoEnabled() const
     {
         Lock lock(m_mutex);
-        return m_position < m_items.size();
+        return !m_open && m_position < m_items.size();
     }
 
     void UnDo()
     {
         Lock lock(m_mutex);
-        if (m_position == 0)
+        if (!IsUndoEnabled())
             return;
         if (DoImpl(UndoRedoMode::Undo, m_position - 1)) {
             --m_position;
@@ -225,7 +232,7 @@ public:
     void ReDo()
     {
         Lock lock(m_mutex);
-        if (m_position >= m_items.size())
+        if (!IsRedoEnabled())
             return;
         if (DoImpl(UndoRedoMode::Redo, m_position)) {
             ++m_position;
@@ -588,6 +595,9 @@ private:
     IFileAccessLocker& m_locker;
     std::vector<Item> m_items;
     std::size_t m_position = 0;
+    // Between ItemStart and ItemStop: a batch may be adding records from its worker thread and
+    // holds the catalogue meanwhile, so the history is neither undone nor redone.
+    bool m_open = false;
     mutable std::recursive_mutex m_mutex;
     std::unique_ptr<Util::FunctorExecutionForwarder> m_forwarder;
     // The record of the last AddImageProcess, while it may still be withdrawn.

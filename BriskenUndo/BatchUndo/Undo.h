@@ -16,7 +16,8 @@ namespace Kelvor::Brisken::BatchUndo {
 //
 // Every operation holds the journal's own lock, so batch workers may record from their threads while
 // the user interface reads the state. Handlers are told on the thread of the operation, with the
-// lock held; a handler may call back into the journal.
+// lock held; a handler may call back into the journal. From ItemStart to ItemStop neither undo nor
+// redo is enabled (handlers are told at both ends), since a batch worker may be recording meanwhile.
 class Undo : public IUndo {
 public:
     // Takes the history over, keeps the locker (which must outlive the journal) and loads the history.

@@ -189,7 +189,7 @@ TEST_F(UndoTest, HandlersSeeTheNewStateInsideTheChangeNotification)
     undo->AddDataRename(a, "x");
     undo->ItemStop(false);
     undo->UnDo();
-    EXPECT_EQ(probe.seen, (std::vector<bool>{true, false})) << "once per pass, after the change";
+    EXPECT_EQ(probe.seen, (std::vector<bool>{false, true, false})) << "once per pass, after the change";
     undo->UnregisterEventHandler(&probe);
 }
 
