@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 #include <string>
-
 // Each default stands on its own line: the line number is part of the error text.
+// clang-format off
 
 namespace Kelvor::Brisken {
 
