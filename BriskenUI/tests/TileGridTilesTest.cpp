@@ -142,6 +142,11 @@ TEST_F(TileGridTilesTest, MissingPhotoShowsTheOverlayWithItsFileNameAndCannotBeD
     EXPECT_FALSE(tile->IsDragable());
     EXPECT_FALSE(tile->IsPhotoNameShown());
 
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AllThumbnailsArrived(); }, TIMEOUT_MS));
+    if (qEnvironmentVariableIsSet("BRISKEN_SCREENSHOTS")) {
+        EXPECT_TRUE(page->grab().save(QDir::temp().filePath("brisken-tiles-missing.png")));
+    }
+
     QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, {5, 5});
     QTest::mouseMove(tile, {60, 60});
     QApplication::processEvents();
