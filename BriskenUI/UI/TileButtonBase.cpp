@@ -14,24 +14,6 @@
 #include <QTimer>
 
 namespace Kelvor::Brisken {
-namespace {
-
-QMimeData* MakeMimeData(DataModels const& items)
-{
-    QStringList names;
-    QStringList ids;
-    for (auto const& item : items) {
-        names << item.name;
-        ids << item.id;
-    }
-    auto* data = new QMimeData;
-    data->setText(ModelMimeDataConstant::ListToStr(names));
-    data->setData(ModelMimeDataConstant::MODEL_PREVIEW_ITEMS_IDS, ModelMimeDataConstant::ListToStr(ids).toUtf8());
-    return data;
-}
-
-} // namespace
-
 TileButtonBase::TileButtonBase(int index, QWidget* parent)
     : QFrame(parent, Qt::WindowFlags()), m_index(index)
 {
@@ -104,17 +86,37 @@ void TileButtonBase::mouseMoveEvent(QMouseEvent* event)
     StartDrag();
 }
 
-void TileButtonBase::StartDrag()
+QMimeData* TileButtonBase::MakeDragData(DataModels const& items)
+{
+    QStringList names;
+    QStringList ids;
+    for (auto const& item : items) {
+        names << item.name;
+        ids << item.id;
+    }
+    auto* data = new QMimeData;
+    data->setText(ModelMimeDataConstant::ListToStr(names));
+    data->setData(ModelMimeDataConstant::MODEL_PREVIEW_ITEMS_IDS, ModelMimeDataConstant::ListToStr(ids).toUtf8());
+    return data;
+}
+
+DataModels TileButtonBase::GetDragItems() const
 {
     DataModels items;
     auto* controller = GetUIController();
     if (CheckSelected() && controller && controller->GetSelecter())
         items = controller->GetSelecter()->GetSelectedData(false);
-    if (items.empty())
+    if (items.empty() && m_item)
         items.push_back(*m_item);
+    return items;
+}
+
+void TileButtonBase::StartDrag()
+{
+    DataModels const items = GetDragItems();
     auto* wrapper = new DragWrapper;
     auto* drag = new QDrag(wrapper);
-    drag->setMimeData(MakeMimeData(items));
+    drag->setMimeData(MakeDragData(items));
     wrapper->Setup(drag, DataModel::ToIds(items));
     QTimer::singleShot(0, [wrapper] { wrapper->Exec(); });
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QMenu;
+class QMimeData;
 
 namespace Kelvor::Brisken {
 
@@ -41,6 +42,10 @@ public:
     bool IsDragable() const { return m_dragAllowed; }
     bool IsDragAllowed() const;
     QMenu* GetMenu() const { return m_menu.get(); }
+    // What a drag from this tile carries: the selection when the tile is selected, else its own item.
+    DataModels GetDragItems() const;
+    // Names as text, ids under the tile-ids type, both joined by single blanks.
+    static QMimeData* MakeDragData(DataModels const& items);
 
 signals:
     void selectChanged(int index, bool selected);
