@@ -6,10 +6,12 @@
 
 #include "SorventUtil/ToolButtonWithImage.h"
 
+#include "BriskenInt/IObjectsConnectorID.h"
 #include "Oskelt/ObjectsConnector.h"
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace Kelvor::Brisken {
@@ -18,6 +20,8 @@ TilePhotoButton::TilePhotoButton(int index, TileSettings const& settings, QWidge
     : TileImageButton(index, settings, parent)
 {
     setObjectName(QStringLiteral("TilePhotoButton"));
+    Util::ObjectsConnector::registerReceiver(BriskenInt::IObjectsConnectorID::BEFORE_DATA_UPDATED, this,
+                                             SLOT(OnBeforeDataUpdated(const DataModels&)), false);
     if (auto const* controller = GetUIController())
         m_watcher = controller->GetFileWatcher();
 }
@@ -96,6 +100,18 @@ void TilePhotoButton::SetPixmap(Mode mode, QPixmap const& pixmap)
     if (mode == MODE_NONE)
         return;
     GetImageButton()->SetPreview(pixmap, 0, 0);
+}
+
+void TilePhotoButton::OnBeforeDataUpdated(DataModels const& items)
+{
+    if (!IsDataReady())
+        return;
+    QString const& id = GetData().id;
+    if (std::none_of(items.begin(), items.end(), [&id](DataModel const& item) { return item.id == id; }))
+        return;
+    m_requestedPath = ioPath();
+    if (m_watcher)
+        m_watcher->Unregister(GetData().path, this);
 }
 
 void TilePhotoButton::OnFileChanged()

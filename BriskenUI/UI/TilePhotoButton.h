@@ -30,6 +30,10 @@ public:
 signals:
     void registerUpdateRequest(const DataModel& item);
 
+public slots:
+    // The update of changed files is about to replace these items: the next SetData asks anew.
+    void OnBeforeDataUpdated(const DataModels& items);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

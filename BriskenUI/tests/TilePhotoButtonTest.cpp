@@ -7,12 +7,15 @@
 
 #include "BriskenInt/IObjectsConnectorID.h"
 #include "SorventUtil/PreviewService.h"
+#include "SorventUtil/ToolButtonWithImage.h"
 #include "Oskelt/ObjectsConnector.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -62,7 +65,7 @@ private:
     IUIController* m_controller;
 };
 
-class TileDragTest : public ::testing::Test {
+class TilePhotoButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -109,7 +112,7 @@ protected:
     std::unique_ptr<TilePhotoButton> tile;
 };
 
-TEST_F(TileDragTest, ASelectedTileDragsTheIdsOfTheSelectionInItsOrder)
+TEST_F(TilePhotoButtonTest, ASelectedTileDragsTheIdsOfTheSelectionInItsOrder)
 {
     controller.selecter.selected = {other, photo};
     tile->SetSelected(true);
@@ -122,7 +125,7 @@ TEST_F(TileDragTest, ASelectedTileDragsTheIdsOfTheSelectionInItsOrder)
     EXPECT_EQ(data->text(), "two two one");
 }
 
-TEST_F(TileDragTest, AnUnselectedTileDragsOnlyItsOwnItem)
+TEST_F(TilePhotoButtonTest, AnUnselectedTileDragsOnlyItsOwnItem)
 {
     controller.selecter.selected = {other};
     DataModels const items = tile->GetDragItems();
@@ -131,7 +134,7 @@ TEST_F(TileDragTest, AnUnselectedTileDragsOnlyItsOwnItem)
     EXPECT_EQ(controller.selecter.calls, 0);
 }
 
-TEST_F(TileDragTest, OnePressStartsAtMostOneDrag)
+TEST_F(TilePhotoButtonTest, OnePressStartsAtMostOneDrag)
 {
     controller.selecter.selected = {photo};
     tile->SetSelected(true);
@@ -139,7 +142,7 @@ TEST_F(TileDragTest, OnePressStartsAtMostOneDrag)
     EXPECT_EQ(controller.selecter.calls, 1);
 }
 
-TEST_F(TileDragTest, AMissingPhotoStartsNoDrag)
+TEST_F(TilePhotoButtonTest, AMissingPhotoStartsNoDrag)
 {
     ASSERT_TRUE(QFile::remove(photo.path.toQString()));
     tile->SetData(photo);
@@ -150,7 +153,7 @@ TEST_F(TileDragTest, AMissingPhotoStartsNoDrag)
     EXPECT_EQ(controller.selecter.calls, 0);
 }
 
-TEST_F(TileDragTest, ATileOfTheArchiveStartsNoDrag)
+TEST_F(TilePhotoButtonTest, ATileOfTheArchiveStartsNoDrag)
 {
     controller.state = BriskenState::ViewArchive;
     TilePhotoButton archived(0, DEFAULT_PHOTO_SETTINGS, nullptr);
@@ -158,7 +161,60 @@ TEST_F(TileDragTest, ATileOfTheArchiveStartsNoDrag)
     EXPECT_FALSE(archived.IsDragable());
 }
 
+// A photo tile whose menu offers one entry.
+class MenuTile : public TilePhotoButton {
+public:
+    using TilePhotoButton::TilePhotoButton;
+    void ConfigureContextMenuActions(QMenu& menu) override { menu.addAction("Only"); }
+};
+
+TEST_F(TilePhotoButtonTest, TheTileOwnsItsMenuAndMayBeDeletedWhileItRuns)
+{
+    auto* menuTile = new MenuTile(0, DEFAULT_PHOTO_SETTINGS, nullptr);
+    menuTile->SetData(photo);
+    QPointer<MenuTile> guard(menuTile);
+    QPointer<QMenu> menu;
+    QTimer::singleShot(0, [&] {
+        menu = guard->GetMenu();
+        delete guard.data();
+    });
+    menuTile->OnShowMenu({});
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(menu.isNull()) << "the menu went with its tile";
+}
+
+// Counts the thumbnails it is given.
+class CountingTile : public TilePhotoButton {
+public:
+    using TilePhotoButton::TilePhotoButton;
+    void SetPixmap(Mode mode, QPixmap const& pixmap) override
+    {
+        ++answers;
+        TilePhotoButton::SetPixmap(mode, pixmap);
+    }
+    int answers = 0;
+};
+
+TEST_F(TilePhotoButtonTest, OnlyAnUpdateOfItsOwnItemMakesTheSameTileAskAgain)
+{
+    CountingTile counting(0, DEFAULT_PHOTO_SETTINGS, nullptr);
+    counting.resize(200, 150);
+    counting.SetData(photo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counting.answers == 1; }, 10000));
+
+    counting.SetData(photo);
+    counting.OnBeforeDataUpdated({other});
+    counting.SetData(photo);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_EQ(counting.answers, 1);
+
+    counting.OnBeforeDataUpdated({photo});
+    counting.SetData(photo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counting.answers == 2; }, 10000));
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test
 
-#include "TileDragTest.moc"
+#include "TilePhotoButtonTest.moc"
