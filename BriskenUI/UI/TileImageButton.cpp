@@ -1,6 +1,10 @@
 #include "BriskenUI/UI/TileImageButton.h"
 
+#include "BriskenUI/Engine/Application/Stub.h"
+
 #include "BriskenUtil/UI/ElidedLabel.h"
+
+#include "Oskelt/ObjectsConnector.h"
 
 #include "SorventUtil/ToolButtonWithImage.h"
 
@@ -45,6 +49,22 @@ TileImageButton::TileImageButton(int index, TileSettings const& settings, QWidge
         });
     }
     SetQualityStar(false);
+    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::BEFORE_DATA_CHANGED, this,
+                                             SLOT(OnBeforeDataChanged(ModelPreviewRoles)), false);
+    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::AFTER_DATA_CHANGED, this,
+                                             SLOT(OnAfterDataChanged(ModelPreviewRoles)), false);
+}
+
+void TileImageButton::OnBeforeDataChanged(ModelPreviewRoles role)
+{
+    if (IsSelectChangeGroup(role))
+        m_previewRefresh = false;
+}
+
+void TileImageButton::OnAfterDataChanged(ModelPreviewRoles role)
+{
+    if (IsSelectChangeGroup(role))
+        m_previewRefresh = true;
 }
 
 void TileImageButton::Build()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/UI/TileButtonBase.h"
 #include "BriskenUI/UI/TileSettings.h"
 
@@ -35,6 +36,10 @@ public:
     Sorvent::ToolButtonWithImage* GetImageButton() const { return m_imageBtn; }
     bool IsPhotoNameShown() const { return m_photoNameShown; }
     QString GetShownPhotoName() const;
+
+public slots:
+    void OnBeforeDataChanged(ModelPreviewRoles role);
+    void OnAfterDataChanged(ModelPreviewRoles role);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

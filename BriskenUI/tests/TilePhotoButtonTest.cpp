@@ -65,6 +65,23 @@ private:
     IUIController* m_controller;
 };
 
+// Tells the tiles over the bus, as the grid model does, that a selection change begins and ends.
+class ChangeAnnouncer : public QObject {
+    Q_OBJECT
+public:
+    ChangeAnnouncer()
+    {
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BEFORE_DATA_CHANGED, this,
+                                                SIGNAL(beforeDataChanged(ModelPreviewRoles)), false);
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::AFTER_DATA_CHANGED, this,
+                                                SIGNAL(afterDataChanged(ModelPreviewRoles)), false);
+    }
+
+signals:
+    void beforeDataChanged(ModelPreviewRoles role);
+    void afterDataChanged(ModelPreviewRoles role);
+};
+
 class TilePhotoButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -212,6 +229,23 @@ TEST_F(TilePhotoButtonTest, OnlyAnUpdateOfItsOwnItemMakesTheSameTileAskAgain)
     counting.OnBeforeDataUpdated({photo});
     counting.SetData(photo);
     EXPECT_TRUE(QTest::qWaitFor([&] { return counting.answers == 2; }, 10000));
+}
+
+// A selection change of the grid refills every tile: none of them asks for a thumbnail meanwhile.
+TEST_F(TilePhotoButtonTest, ASelectionChangeAsksForNoThumbnail)
+{
+    CountingTile counting(0, DEFAULT_PHOTO_SETTINGS, nullptr);
+    counting.resize(200, 150);
+    ChangeAnnouncer announcer;
+    emit announcer.beforeDataChanged(RoleSelectItem);
+    counting.SetData(photo);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_EQ(counting.answers, 0);
+
+    emit announcer.afterDataChanged(RoleSelectItem);
+    counting.SetData(photo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counting.answers == 1; }, 10000));
 }
 
 } // namespace
