@@ -1,5 +1,11 @@
 #include "BriskenUI/UI/TileFactory.h"
 
+#include "BriskenUI/Model/IItemModelRow.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/UI/TilePhotoButton.h"
+
+#include "BriskenInt/IUIController.h"
+
 namespace Kelvor::Brisken {
 namespace {
 
@@ -46,6 +52,20 @@ std::optional<TileSettings> TileFactory::GetSettings(ItemType type, BriskenState
     default:
         return std::nullopt;
     }
+}
+
+// Album, place and person items have no tile class yet: their slots stay empty.
+QPointer<TileButtonBase> TileFactory::Create(IUIController const& controller, QModelIndex const& index,
+                                             int tileIndex, QWidget* parent)
+{
+    auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
+    if (!row || tileIndex < 0 || static_cast<std::size_t>(tileIndex) >= row->GetAllData().size())
+        return nullptr;
+    DataModel const* item = row->GetData(static_cast<std::size_t>(tileIndex));
+    if (!item || item->type != ItemType::Photo)
+        return nullptr;
+    auto const settings = GetSettings(item->type, controller.GetCurrentState());
+    return new TilePhotoButton(tileIndex, *settings, parent);
 }
 
 } // namespace Kelvor::Brisken

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "BriskenUtil/UI/UIControllerUser.h"
+
+#include "BriskenInt/DataModel.h"
+#include "BriskenInt/LaunchMode.h"
+
+#include <QFrame>
+#include <QPoint>
+
+#include <memory>
+
+class QMenu;
+class QMimeData;
+
+namespace Kelvor::Brisken {
+
+// One catalogue item of the tile grid: holds a copy of the item and the tile's index in its row,
+// shows the tile's context menu and starts drags. What the user asks of the tile leaves as signals
+// carrying the tile index, which the row of tiles turns into commands.
+class TileButtonBase : public QFrame, protected UIControllerUser {
+    Q_OBJECT
+public:
+    TileButtonBase(int index, QWidget* parent);
+    ~TileButtonBase() override;
+
+    virtual void SetData(DataModel const& data);
+    virtual void SetSelected(bool selected) = 0;
+    virtual void SetQualityStar(bool shown) = 0;
+    virtual void UiSetSelected(bool selected) = 0;
+    virtual bool CheckSelected() const = 0;
+    // Fills the menu shown on a right click; an empty menu is not shown.
+    virtual void ConfigureContextMenuActions(QMenu& menu);
+
+    int GetIndex() const { return m_index; }
+    DataModel const& GetData() const { return *m_item; }
+    bool IsDataReady() const { return m_item != nullptr; }
+    QString const& GetDataName() const { return m_item->name; }
+    bool IsDataLost() const { return m_item && m_item->IsLost(); }
+    // Dragging stays off in the archive whatever is asked.
+    void SetDragable(bool allow);
+    bool IsDragable() const { return m_dragAllowed; }
+    bool IsDragAllowed() const;
+    QMenu* GetMenu() const { return m_menu.get(); }
+    // What a drag from this tile carries: the selection when the tile is selected, else its own item.
+    DataModels GetDragItems() const;
+    // Names as text, ids under the tile-ids type, both joined by single blanks.
+    static QMimeData* MakeDragData(DataModels const& items);
+
+signals:
+    void selectChanged(int index, bool selected);
+    void deleteClicked(LaunchMode launchMode, int index);
+    void doubleclicked(LaunchMode launchMode, int index);
+    void favoriteChanged(LaunchMode launchMode, int index, bool favorite);
+    void findFileClicked(LaunchMode launchMode, int index);
+
+public slots:
+    void OnSelected(bool isSelected);
+    void OnShowMenu(QPoint const& pos);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void StartDrag();
+
+    int const m_index;
+    bool m_dragAllowed = false;
+    // Cleared when a drag starts, so one press starts at most one drag.
+    bool m_pressArmed = false;
+    QPoint m_pressPos;
+    std::unique_ptr<DataModel> m_item;
+    std::unique_ptr<QMenu> m_menu;
+};
+
+} // namespace Kelvor::Brisken

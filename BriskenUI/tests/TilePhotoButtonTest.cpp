@@ -1,0 +1,254 @@
+#include "PhotoCatalogue.h"
+#include "TestUIController.h"
+
+#include "BriskenUI/Engine/Application/ISelecter.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/TilePhotoButton.h"
+
+#include "BriskenInt/IObjectsConnectorID.h"
+#include "SorventUtil/PreviewService.h"
+#include "SorventUtil/ToolButtonWithImage.h"
+#include "Oskelt/ObjectsConnector.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+class CountingSelecter : public ISelecter {
+public:
+    void SelectItems(std::vector<QString> const&, bool) const override {}
+    void SelectAll() override {}
+    void UnselectAll(std::vector<QString> const&) override {}
+    int GetSelectedCount() const override { return static_cast<int>(selected.size()); }
+    int GetCount() const override { return 0; }
+    DataModels GetSelectedData(bool) const override
+    {
+        ++calls;
+        return selected;
+    }
+
+    DataModels selected;
+    mutable int calls = 0;
+};
+
+class SelectingController : public TestUIController {
+public:
+    ISelecter* GetSelecter() override { return &selecter; }
+    CountingSelecter selecter;
+};
+
+class ControllerAnswerer : public QObject {
+    Q_OBJECT
+public:
+    explicit ControllerAnswerer(IUIController* controller) : m_controller(controller)
+    {
+        Util::ObjectsConnector::registerReceiver(BriskenInt::IObjectsConnectorID::GET_UI_CONTROLLER, this,
+                                                 SLOT(OnGetUIController(IUIController*&)), false);
+    }
+
+public slots:
+    void OnGetUIController(IUIController*& controller) { controller = m_controller; }
+
+private:
+    IUIController* m_controller;
+};
+
+// Tells the tiles over the bus, as the grid model does, that a selection change begins and ends.
+class ChangeAnnouncer : public QObject {
+    Q_OBJECT
+public:
+    ChangeAnnouncer()
+    {
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BEFORE_DATA_CHANGED, this,
+                                                SIGNAL(beforeDataChanged(ModelPreviewRoles)), false);
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::AFTER_DATA_CHANGED, this,
+                                                SIGNAL(afterDataChanged(ModelPreviewRoles)), false);
+    }
+
+signals:
+    void beforeDataChanged(ModelPreviewRoles role);
+    void afterDataChanged(ModelPreviewRoles role);
+};
+
+class TilePhotoButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Util::ObjectsConnector::Reset();
+        answerer = std::make_unique<ControllerAnswerer>(&controller);
+        photo = catalogue.AddPhoto("P", "one.jpg", QDateTime(QDate(2021, 3, 1), QTime(8, 0)));
+        other = catalogue.AddPhoto("P", "two two.jpg", QDateTime(QDate(2021, 3, 1), QTime(9, 0)));
+        tile = std::make_unique<TilePhotoButton>(0, DEFAULT_PHOTO_SETTINGS, nullptr);
+        tile->resize(200, 150);
+        tile->SetData(photo);
+    }
+
+    void TearDown() override
+    {
+        tile.reset();
+        EXPECT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, 10000));
+        Util::ObjectsConnector::Reset();
+    }
+
+    // Moves with the left button held, several times past the start distance, then lets any drag
+    // that started run and cancels it with Escape.
+    void DragAcross()
+    {
+        QTest::mousePress(tile.get(), Qt::LeftButton, Qt::NoModifier, {5, 5});
+        int const step = QApplication::startDragDistance() + 2;
+        for (int i = 1; i <= 3; ++i) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(5 + step * i, 5), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(tile.get(), &move);
+        }
+        QTimer::singleShot(0, [] {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(qApp, &escape);
+        });
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    PhotoCatalogue catalogue;
+    SelectingController controller;
+    std::unique_ptr<ControllerAnswerer> answerer;
+    DataModel photo;
+    DataModel other;
+    std::unique_ptr<TilePhotoButton> tile;
+};
+
+TEST_F(TilePhotoButtonTest, ASelectedTileDragsTheIdsOfTheSelectionInItsOrder)
+{
+    controller.selecter.selected = {other, photo};
+    tile->SetSelected(true);
+
+    DataModels const items = tile->GetDragItems();
+    ASSERT_EQ(items.size(), 2u);
+    std::unique_ptr<QMimeData> data(TilePhotoButton::MakeDragData(items));
+    EXPECT_EQ(QString::fromUtf8(data->data(ModelMimeDataConstant::MODEL_PREVIEW_ITEMS_IDS)),
+              other.id + " " + photo.id);
+    EXPECT_EQ(data->text(), "two two one");
+}
+
+TEST_F(TilePhotoButtonTest, AnUnselectedTileDragsOnlyItsOwnItem)
+{
+    controller.selecter.selected = {other};
+    DataModels const items = tile->GetDragItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].id, photo.id);
+    EXPECT_EQ(controller.selecter.calls, 0);
+}
+
+TEST_F(TilePhotoButtonTest, OnePressStartsAtMostOneDrag)
+{
+    controller.selecter.selected = {photo};
+    tile->SetSelected(true);
+    DragAcross();
+    EXPECT_EQ(controller.selecter.calls, 1);
+}
+
+TEST_F(TilePhotoButtonTest, AMissingPhotoStartsNoDrag)
+{
+    ASSERT_TRUE(QFile::remove(photo.path.toQString()));
+    tile->SetData(photo);
+    controller.selecter.selected = {photo};
+    tile->SetSelected(true);
+    EXPECT_FALSE(tile->IsDragable());
+    DragAcross();
+    EXPECT_EQ(controller.selecter.calls, 0);
+}
+
+TEST_F(TilePhotoButtonTest, ATileOfTheArchiveStartsNoDrag)
+{
+    controller.state = BriskenState::ViewArchive;
+    TilePhotoButton archived(0, DEFAULT_PHOTO_SETTINGS, nullptr);
+    archived.SetData(photo);
+    EXPECT_FALSE(archived.IsDragable());
+}
+
+// A photo tile whose menu offers one entry.
+class MenuTile : public TilePhotoButton {
+public:
+    using TilePhotoButton::TilePhotoButton;
+    void ConfigureContextMenuActions(QMenu& menu) override { menu.addAction("Only"); }
+};
+
+TEST_F(TilePhotoButtonTest, TheTileOwnsItsMenuAndMayBeDeletedWhileItRuns)
+{
+    auto* menuTile = new MenuTile(0, DEFAULT_PHOTO_SETTINGS, nullptr);
+    menuTile->SetData(photo);
+    QPointer<MenuTile> guard(menuTile);
+    QPointer<QMenu> menu;
+    QTimer::singleShot(0, [&] {
+        menu = guard->GetMenu();
+        delete guard.data();
+    });
+    menuTile->OnShowMenu({});
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(menu.isNull()) << "the menu went with its tile";
+}
+
+// Counts the thumbnails it is given.
+class CountingTile : public TilePhotoButton {
+public:
+    using TilePhotoButton::TilePhotoButton;
+    void SetPixmap(Mode mode, QPixmap const& pixmap) override
+    {
+        ++answers;
+        TilePhotoButton::SetPixmap(mode, pixmap);
+    }
+    int answers = 0;
+};
+
+TEST_F(TilePhotoButtonTest, OnlyAnUpdateOfItsOwnItemMakesTheSameTileAskAgain)
+{
+    CountingTile counting(0, DEFAULT_PHOTO_SETTINGS, nullptr);
+    counting.resize(200, 150);
+    counting.SetData(photo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counting.answers == 1; }, 10000));
+
+    counting.SetData(photo);
+    counting.OnBeforeDataUpdated({other});
+    counting.SetData(photo);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_EQ(counting.answers, 1);
+
+    counting.OnBeforeDataUpdated({photo});
+    counting.SetData(photo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counting.answers == 2; }, 10000));
+}
+
+// A selection change of the grid refills every tile: none of them asks for a thumbnail meanwhile.
+TEST_F(TilePhotoButtonTest, ASelectionChangeAsksForNoThumbnail)
+{
+    CountingTile counting(0, DEFAULT_PHOTO_SETTINGS, nullptr);
+    counting.resize(200, 150);
+    ChangeAnnouncer announcer;
+    emit announcer.beforeDataChanged(RoleSelectItem);
+    counting.SetData(photo);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, 10000));
+    QApplication::processEvents();
+    EXPECT_EQ(counting.answers, 0);
+
+    emit announcer.afterDataChanged(RoleSelectItem);
+    counting.SetData(photo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counting.answers == 1; }, 10000));
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+#include "TilePhotoButtonTest.moc"
