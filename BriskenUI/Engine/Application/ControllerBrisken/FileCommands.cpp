@@ -1,6 +1,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Engine/AsyncRequestManager/Export.h"
 
 namespace Kelvor::Brisken {
 
@@ -13,5 +14,12 @@ void ControllerBrisken::OnRemoveGPSInfo(QList<QString> const& paths)
     m_impl->dataSource->EraseGPSInfo(files);
     RefreshModelPreview();
 }
+
+void ControllerBrisken::OnExport(LaunchMode mode, std::vector<QString> const& ids)
+{
+    Export(mode, ids, m_impl->uiController, m_impl->dataSource);
+}
+
+void ControllerBrisken::OnExport(LaunchMode mode) { OnExport(mode, GetSelectedIds()); }
 
 } // namespace Kelvor::Brisken
