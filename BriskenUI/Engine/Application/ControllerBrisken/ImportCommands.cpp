@@ -45,8 +45,11 @@ std::vector<QString> ControllerBrisken::AddNewFilesImpl(LaunchMode mode, QString
         return {};
     if (parentId != SystemID::AllPhotos) {
         auto const state = m_impl->uiController.GetCurrentState();
-        if (state == BriskenState::ViewTag || state == BriskenState::EmptyState)
-            AddDataToTag(mode, CurrentTreeId(m_impl->treeModel.get()), ids);
+        if (state == BriskenState::ViewTag || state == BriskenState::EmptyState) {
+            // Without a navigation tree the import's own parent is the tag on screen.
+            auto const tagId = CurrentTreeId(m_impl->treeModel.get());
+            AddDataToTag(mode, tagId.isEmpty() ? parentId : tagId, ids);
+        }
         else
             AddDataToAlbum(mode, parentId, ids, false);
     }
