@@ -123,7 +123,42 @@ protected:
         EXPECT_EQ(names, expected);
     }
 
+    void ExpectCachesReset(DataModels const& photos) const
+    {
+        for (auto const& photo : photos)
+            EXPECT_NE(std::find(bus->cacheResets.begin(), bus->cacheResets.end(), photo.path.utf8string()),
+                      bus->cacheResets.end())
+                << photo.path.utf8string();
+    }
+
     int dialogs = 0;
+};
+
+// Hands the records that an undo step changed to the data-updated channel, as the undo buttons do.
+class UndoRelay : public QObject, public IUndoEventHandler {
+    Q_OBJECT
+public:
+    explicit UndoRelay(SP<IUndo> undo) : m_undo(std::move(undo))
+    {
+        Util::ObjectsConnector::registerEmitter(BriskenInt::IObjectsConnectorID::DATA_UPDATED, this,
+                                                SIGNAL(dataUpdated(const DataModels&)), false);
+        m_undo->RegisterEventHandler(this);
+    }
+    ~UndoRelay() override { m_undo->UnregisterEventHandler(this); }
+
+    void HandleChange(UndoRedoMode) override {}
+    void HandleDataUpdateBefore(UndoRedoMode, UndoItem const&, DataModels const&) override {}
+    void HandleDataUpdateAfter(UndoRedoMode, UndoItem const&, DataModels const& items) override
+    {
+        emit dataUpdated(items);
+    }
+    void HandleError(UndoRedoMode, std::size_t, QString const&) override {}
+
+signals:
+    void dataUpdated(DataModels const& items);
+
+private:
+    SP<IUndo> m_undo;
 };
 
 TEST_F(ControllerImportRenameTest, AnImportIntoAllPhotosAddsOnlyThere)
@@ -169,7 +204,7 @@ TEST_F(ControllerImportRenameTest, AnImportIntoAnAlbumLinksTheNewPhotosToIt)
 
 TEST_F(ControllerImportRenameTest, AnImportOnATagScreenTagsTheNewPhotos)
 {
-    auto const tag = m_controller->OnCreateNewTag(LaunchMode::Undefined, SystemID::Tags, "Sea", "");
+    auto const tag = m_controller->OnCreateNewTag(LaunchMode::Undefined, NewId(), "Sea", "");
     updates.clear();
     m_ui.state = BriskenState::ViewTag;
 
@@ -179,7 +214,8 @@ TEST_F(ControllerImportRenameTest, AnImportOnATagScreenTagsTheNewPhotos)
     auto sorted = ids;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(ChildIds(SystemID::AllPhotos), sorted);
-    EXPECT_EQ(ChildIds(tag.id), sorted);
+    for (auto const& id : ids)
+        EXPECT_EQ(source->GetTags({id}), std::vector<QString>{tag.id});
     EXPECT_EQ(updates, (std::vector<Update>{{CheckStateReason::AddedToTag, ids}, {CheckStateReason::FilesAdded, ids}}));
 }
 
@@ -219,7 +255,7 @@ TEST_F(ControllerImportRenameTest, AFewPhotosAreRenamedAtOnceAsOneUndoStep)
     EXPECT_EQ(dialogs, 1);
     EXPECT_FALSE(IsRenameRunning());
     ExpectNumbered(photos);
-    EXPECT_EQ(bus->cacheResets.size(), 3u);
+    ExpectCachesReset(photos);
     auto const step = Undo()->GetUndoItem();
     EXPECT_EQ(step.action, IUndo::Action::Rename);
     EXPECT_EQ(step.target, IUndo::Target::Photo);
@@ -238,7 +274,7 @@ TEST_F(ControllerImportRenameTest, ACancelledRenameChangesNoFileButResetsTheCach
         EXPECT_TRUE(QFile::exists(photo.path.toQString()));
         EXPECT_EQ(source->GetData(photo.id).path, photo.path);
     }
-    EXPECT_EQ(bus->cacheResets.size(), 2u);
+    ExpectCachesReset(photos);
     EXPECT_EQ(bus->beforeUpdates.size(), 1u);
     EXPECT_FALSE(Undo()->IsUndoEnabled());
     EXPECT_TRUE(statistics.events.empty());
@@ -267,6 +303,7 @@ TEST_F(ControllerImportRenameTest, UndoingARenameGivesTheFilesTheirNamesBack)
     auto const photos = RenamablePhotos(2);
     AcceptNumbering();
     bus->renameData(LaunchMode::ContextMenu, photos);
+    UndoRelay relay(Undo());
 
     Undo()->UnDo();
 
@@ -297,3 +334,5 @@ TEST_F(ControllerImportRenameTest, AnExportThroughTheBusCopiesThePhotos)
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
+
+#include "ControllerImportRenameTest.moc"

@@ -16,7 +16,6 @@
 
 #include <QFileInfo>
 
-#include <limits>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -29,17 +28,6 @@ ControllerBrisken::RenameDialogRunner& DialogRunner()
 {
     static ControllerBrisken::RenameDialogRunner runner;
     return runner;
-}
-
-// The rename rule's date: seconds since 1970, 0 for a date it cannot express.
-std::uint32_t RuleSeconds(QDateTime const& taken)
-{
-    if (!taken.isValid())
-        return 0;
-    auto const seconds = taken.toSecsSinceEpoch();
-    if (seconds < 0 || seconds > static_cast<qint64>(std::numeric_limits<std::uint32_t>::max()))
-        return 0;
-    return static_cast<std::uint32_t>(seconds);
 }
 
 // The transaction the rename engine holds for a run. The writes go into short inner transactions
@@ -111,7 +99,7 @@ void ControllerBrisken::OnRenameData(LaunchMode mode, DataModels const& items)
     std::vector<RenameItem> renames;
     renames.reserve(items.size());
     for (auto item = items.rbegin(); item != items.rend(); ++item)
-        renames.push_back({item->id.toStdString(), item->path, RuleSeconds(item->date_time), item->geo.geo_id});
+        renames.push_back({item->id.toStdString(), item->path, item->date_time, item->geo.geo_id});
 
     auto const& first = items.front();
     RenameDialog dialog(App::Application::GetMainWindow(), first.path.filename().toQString(), first.date_time);
