@@ -7,6 +7,7 @@
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/NotificationType.h"
 
+#include "BriskenUI/Engine/AsyncRequestManager/IFileFinderHandler.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IProcessDataManagerCallBack.h"
 
 #include "BriskenDataSource/DataSource/ISourceEventHandler.h"
@@ -42,6 +43,7 @@ class QAbstractItemModel;
 namespace Kelvor::Brisken {
 
 class AddFilesManager;
+class IItemModelRow;
 class BriskenEvent;
 class RenameDialog;
 class IUIController;
@@ -75,6 +77,12 @@ public:
                                      AttributeMap const& attributes);
     // Reads the files of an import off the GUI thread.
     AddFilesManager& GetAddFilesManager() const;
+
+    // The user chose `found` as the file of the missing photo `lost` (browsed: picked by hand). Writes
+    // its path, and those of the other missing photos of the grid found the same way; the file of the
+    // chosen photo is read again unless it is the same file moved elsewhere.
+    void OnLostFileFound(LaunchMode mode, DataModel const& lost, IFileFinderHandler::Found const& found,
+                         bool browsed);
 
     // Runs the rename dialog modally and tells whether it was accepted; tests answer it themselves.
     using RenameDialogRunner = std::function<bool(RenameDialog& dialog)>;
@@ -215,6 +223,8 @@ private:
 
     void SetupConnect();
     void CreateUpdateFilesManager();
+    void RepairRow(IItemModelRow& tiles, DataModel const& lost, IFileFinderHandler::Found const& found,
+                   DataModels& updates);
     void StartProcessing() const;
     std::vector<QString> AddNewFilesImpl(LaunchMode mode, QString const& parentId, DataModels const& models,
                                          AttributeMap const& attributes);
