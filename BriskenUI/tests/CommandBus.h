@@ -56,7 +56,8 @@ public:
         Emit(Sorvent::IPC::IObjectsConnectorID::REMOVE_GPS_INFO, SIGNAL(removeGpsInfo(const QList<QString>&)));
         Emit(Id::RENAME_DATA, SIGNAL(renameData(LaunchMode, const DataModels&)));
         Emit(Id::RENAME_SELECTED_DATA, SIGNAL(renameSelected(LaunchMode)));
-        Emit(Id::ADD_CHILD_TO_PARENT, SIGNAL(addChildToParent(LaunchMode, const QString&, const std::vector<QString>&)));
+        Emit(Id::ADD_CHILD_TO_PARENT,
+             SIGNAL(addChildToParent(LaunchMode, const QString&, const std::vector<QString>&)));
         Emit(Id::EXPORT_DATA, SIGNAL(exportData(LaunchMode, const std::vector<QString>&)));
         Emit(Id::EXPORT_SELECTED_DATA, SIGNAL(exportSelected(LaunchMode)));
 

@@ -56,12 +56,13 @@ protected:
     {
         std::vector<QString> added;
         bool done = false;
-        m_controller->GetAddFilesManager().AddFiles(
-            parentId, paths, nullptr,
-            [&](QString const& parent, DataModels const& items, AddFilesManager::AttributeMap const& attributes) {
-                added = m_controller->AddNewFiles(LaunchMode::Undefined, parent, items, attributes);
-                done = true;
-            });
+        m_controller->GetAddFilesManager().AddFiles(parentId, paths, nullptr,
+                                                    [&](QString const& parent, DataModels const& items,
+                                                        AddFilesManager::AttributeMap const& attributes) {
+                                                        added = m_controller->AddNewFiles(LaunchMode::Undefined, parent,
+                                                                                          items, attributes);
+                                                        done = true;
+                                                    });
         EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }, WAIT_MS));
         return added;
     }

@@ -19,6 +19,8 @@
 #include "BriskenInt/IUndo.h"
 #include "BriskenInt/LaunchMode.h"
 
+#include "Trivane/IProgressController.h"
+
 #include "DataBase/IDataBaseConnection.h"
 
 #include "Velmora/RefCount.h"
@@ -83,6 +85,13 @@ public:
     // chosen photo is read again unless it is the same file moved elsewhere.
     void OnLostFileFound(LaunchMode mode, DataModel const& lost, IFileFinderHandler::Found const& found,
                          bool browsed);
+
+    // Looks for catalogue photos with the same content as the items (the selection when empty) and
+    // hands the handler one duplicate model, a child of `parent`, per group of two or more; nothing
+    // after `parent` is gone, no model after a stop.
+    using DuplicateModelsHandler = std::function<void(std::vector<QAbstractListModel*>&& models)>;
+    void FindDuplicateModels(DataModels const& items, SP<Core::IProgressController> const& progress, QObject* parent,
+                             DuplicateModelsHandler handler);
 
     // Runs the rename dialog modally and tells whether it was accepted; tests answer it themselves.
     using RenameDialogRunner = std::function<bool(RenameDialog& dialog)>;

@@ -8,14 +8,18 @@
 
 #include "BriskenUtil/Statistics.h"
 
+#include "BriskenInt/SystemID.h"
+
 #include "Crestal/IStatisticsEventHandler.h"
+
+#include <QPointer>
 
 namespace Kelvor::Brisken {
 namespace {
 
 // Same size, suffix and base name in a folder of another name: taken as the missing file as it is.
-constexpr unsigned SAME_FILE_ELSEWHERE = IFileFinderHandler::MatchSize | IFileFinderHandler::MatchSuffix
-                                         | IFileFinderHandler::MatchBaseName;
+constexpr unsigned SAME_FILE_ELSEWHERE =
+    IFileFinderHandler::MatchSize | IFileFinderHandler::MatchSuffix | IFileFinderHandler::MatchBaseName;
 
 void AddRow(std::vector<std::pair<int, int>>& ranges, int row)
 {
@@ -91,11 +95,43 @@ void ControllerBrisken::OnRemoveGPSInfo(QList<QString> const& paths)
     RefreshModelPreview();
 }
 
+void ControllerBrisken::FindDuplicateModels(DataModels const& items, SP<Core::IProgressController> const& progress,
+                                            QObject* parent, DuplicateModelsHandler handler)
+{
+    auto selection = items.empty() ? m_impl->dataSource->GetData(GetSelectedIds()) : items;
+    auto catalogue = m_impl->dataSource->GetChildDataSimple(SystemID::AllPhotos, false);
+    // The models belong to `parent`; a result arriving after it went is dropped.
+    QPointer<QObject> owner(parent);
+    m_impl->duplicates->FindDuplicates(std::move(selection), std::move(catalogue), progress,
+                                       [this, owner,
+                                        handler = std::move(handler)](DuplicateManager::Groups const& groups,
+                                                                      bool stopped) {
+                                           if (!owner)
+                                               return;
+                                           std::vector<QAbstractListModel*> models;
+                                           if (!stopped) {
+                                               for (auto const& group : groups) {
+                                                   if (group.size() < 2)
+                                                       continue;
+                                                   Initialaizer init;
+                                                   init.dataModels = group;
+                                                   init.parent = owner.data();
+                                                   auto made = CreateModel(Duplicate, init);
+                                                   models.insert(models.end(), made.begin(), made.end());
+                                               }
+                                           }
+                                           handler(std::move(models));
+                                       });
+}
+
 void ControllerBrisken::OnExport(LaunchMode mode, std::vector<QString> const& ids)
 {
     Export(mode, ids, m_impl->uiController, m_impl->dataSource);
 }
 
-void ControllerBrisken::OnExport(LaunchMode mode) { OnExport(mode, GetSelectedIds()); }
+void ControllerBrisken::OnExport(LaunchMode mode)
+{
+    OnExport(mode, GetSelectedIds());
+}
 
 } // namespace Kelvor::Brisken

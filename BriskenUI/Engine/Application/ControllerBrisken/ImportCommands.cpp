@@ -27,11 +27,12 @@ std::vector<QString> ControllerBrisken::AddNewFiles(LaunchMode mode, QString con
     auto ids = AddNewFilesImpl(mode, parentId, models, attributes);
     auto const sectionId = CurrentTreeId(m_impl->treeModel.get());
     auto const section = sectionId.isEmpty() ? DataModel() : m_impl->dataSource->GetData(sectionId);
-    StatParams parameters{
-        {IStatisticsEventHandler::KEY_RESULT,
-         ids.empty() ? IStatisticsEventHandler::VAL_RESULT_CANCEL : IStatisticsEventHandler::VAL_RESULT_SUCCESS},
-        {IStatisticsEventHandler::KEY_NAME_SECTION, section.name.toUtf8().toStdString()}};
-    SendStatistics(IStatisticsEventHandler::NAME_ADD_PHOTO_TO_BRISKEN, UpdateStat(mode, ids.size(), std::move(parameters)));
+    StatParams parameters{{IStatisticsEventHandler::KEY_RESULT, ids.empty()
+                                                                    ? IStatisticsEventHandler::VAL_RESULT_CANCEL
+                                                                    : IStatisticsEventHandler::VAL_RESULT_SUCCESS},
+                          {IStatisticsEventHandler::KEY_NAME_SECTION, section.name.toUtf8().toStdString()}};
+    SendStatistics(IStatisticsEventHandler::NAME_ADD_PHOTO_TO_BRISKEN,
+                   UpdateStat(mode, ids.size(), std::move(parameters)));
     return ids;
 }
 
@@ -49,8 +50,7 @@ std::vector<QString> ControllerBrisken::AddNewFilesImpl(LaunchMode mode, QString
             // Without a navigation tree the import's own parent is the tag on screen.
             auto const tagId = CurrentTreeId(m_impl->treeModel.get());
             AddDataToTag(mode, tagId.isEmpty() ? parentId : tagId, ids);
-        }
-        else
+        } else
             AddDataToAlbum(mode, parentId, ids, false);
     }
     EmitDataUpdated(CheckStateReason::FilesAdded, ids);

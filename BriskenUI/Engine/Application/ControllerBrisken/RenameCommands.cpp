@@ -16,7 +16,6 @@
 
 #include <QFileInfo>
 
-
 namespace Kelvor::Brisken {
 namespace {
 
@@ -81,9 +80,15 @@ private:
 
 } // namespace
 
-void ControllerBrisken::SetRenameDialogRunner(RenameDialogRunner runner) { DialogRunner() = std::move(runner); }
+void ControllerBrisken::SetRenameDialogRunner(RenameDialogRunner runner)
+{
+    DialogRunner() = std::move(runner);
+}
 
-void ControllerBrisken::OnRenameSelectedData(LaunchMode mode) { OnRenameData(mode, GetSelectedData(true)); }
+void ControllerBrisken::OnRenameSelectedData(LaunchMode mode)
+{
+    OnRenameData(mode, GetSelectedData(true));
+}
 
 void ControllerBrisken::OnRenameData(LaunchMode mode, DataModels const& items)
 {
@@ -141,7 +146,10 @@ void ControllerBrisken::RenameProcess(Ambrel::ISQLTransaction& transaction, Rena
         write();
 }
 
-void ControllerBrisken::RenameFinish(Ambrel::ISQLTransaction& transaction) { transaction.Commit(); }
+void ControllerBrisken::RenameFinish(Ambrel::ISQLTransaction& transaction)
+{
+    transaction.Commit();
+}
 
 void ControllerBrisken::RenameDone(std::size_t, std::size_t renamed)
 {

@@ -116,5 +116,49 @@ TEST_F(ControllerLostFileTest, WithoutAGridOnlyTheFolderPairIsKept)
     EXPECT_EQ(EventNames(), std::vector<std::string>{IStatisticsEventHandler::NAME_SELECT_FOUND_PHOTO});
 }
 
+using ControllerDuplicatesTest = ControllerCommandsTest;
+
+TEST_F(ControllerDuplicatesTest, EveryGroupOfTwinsGetsADuplicateModelOfTheFactory)
+{
+    // Photo() files all hold the same bytes; the other one differs in size and content.
+    auto const twins = AddPhotos({Photo("a.jpg"), Photo("b.jpg")});
+    QDir().mkpath(m_dir.File("other"));
+    TestSupport::WriteImage(TestSupport::QuadrantImage(16, 12), m_dir.File("other/c.jpg"));
+    DataModel const other("c", NewId(), ItemType::Photo, FromQString(m_dir.File("other/c.jpg")), QDateTime(),
+                          static_cast<unsigned long long>(QFileInfo(m_dir.File("other/c.jpg")).size()), {},
+                          QDateTime());
+    AddPhotos({other});
+    QObject dialog;
+    std::vector<QAbstractListModel*> models;
+    bool done = false;
+
+    m_controller->FindDuplicateModels({twins[0], other}, nullptr, &dialog,
+                                      [&](std::vector<QAbstractListModel*>&& made) {
+                                          models = std::move(made);
+                                          done = true;
+                                      });
+
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 30000));
+    ASSERT_EQ(models.size(), 1u);
+    EXPECT_EQ(models[0]->parent(), &dialog);
+    EXPECT_EQ(models[0]->rowCount(), 2);
+}
+
+TEST_F(ControllerDuplicatesTest, ASearchWithoutTwinsGivesNoModel)
+{
+    auto const photos = AddPhotos({Photo("a.jpg")});
+    QObject dialog;
+    bool done = false;
+    std::size_t count = 1;
+
+    m_controller->FindDuplicateModels(photos, nullptr, &dialog, [&](std::vector<QAbstractListModel*>&& made) {
+        count = made.size();
+        done = true;
+    });
+
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 30000));
+    EXPECT_EQ(count, 0u);
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test
