@@ -60,6 +60,7 @@ public:
              SIGNAL(addChildToParent(LaunchMode, const QString&, const std::vector<QString>&)));
         Emit(Id::EXPORT_DATA, SIGNAL(exportData(LaunchMode, const std::vector<QString>&)));
         Emit(Id::EXPORT_SELECTED_DATA, SIGNAL(exportSelected(LaunchMode)));
+        Emit(Id::OPEN_SELECTED_WITH_EDITOR, SIGNAL(openWithMarbleo(LaunchMode, const DataModel&)));
 
         Receive(Sorvent::Workspace::IObjectsConnectorID::RESET_WORKSPACECONTROLLER_CACHE,
                 SLOT(OnCacheReset(const std::string&)));
@@ -104,6 +105,7 @@ signals:
     void addChildToParent(LaunchMode mode, QString const& targetId, std::vector<QString> const& ids);
     void exportData(LaunchMode mode, std::vector<QString> const& ids);
     void exportSelected(LaunchMode mode);
+    void openWithMarbleo(LaunchMode mode, DataModel const& item);
 
 private slots:
     void OnCacheReset(std::string const& path) { cacheResets.push_back(path); }

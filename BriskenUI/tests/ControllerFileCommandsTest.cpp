@@ -116,6 +116,25 @@ TEST_F(ControllerLostFileTest, WithoutAGridOnlyTheFolderPairIsKept)
     EXPECT_EQ(EventNames(), std::vector<std::string>{IStatisticsEventHandler::NAME_SELECT_FOUND_PHOTO});
 }
 
+TEST_F(ControllerLostFileTest, TheEditorGetsTheGridWhenOnlyTheClickedPhotoWouldGo)
+{
+    auto const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg"), Moved("c.jpg")});
+    QSignalSpy handed(m_controller.get(), &ControllerBrisken::openWithEditor);
+
+    bus->openWithMarbleo(LaunchMode::ContextMenu, photos[0]);
+    ShowGrid();
+    bus->openWithMarbleo(LaunchMode::ContextMenu, photos[1]);
+
+    ASSERT_EQ(handed.count(), 2);
+    EXPECT_EQ(handed.at(0).at(1).toStringList(), QStringList{photos[0].path.toQString()}) << "no grid";
+    EXPECT_EQ(handed.at(0).at(2).toString(), photos[0].path.toQString());
+    auto const all = handed.at(1).at(1).toStringList();
+    EXPECT_EQ(all.size(), 2) << "the grid's photos whose files exist";
+    EXPECT_TRUE(all.contains(photos[0].path.toQString()));
+    EXPECT_EQ(handed.at(1).at(2).toString(), photos[1].path.toQString());
+    EXPECT_EQ(handed.at(1).at(0).toInt(), static_cast<int>(LaunchMode::ContextMenu));
+}
+
 using ControllerDuplicatesTest = ControllerCommandsTest;
 
 TEST_F(ControllerDuplicatesTest, EveryGroupOfTwinsGetsADuplicateModelOfTheFactory)

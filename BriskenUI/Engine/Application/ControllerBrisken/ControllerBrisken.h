@@ -182,6 +182,8 @@ private slots:
     void OnAddDataToParent(LaunchMode mode, QString const& targetId, std::vector<QString> const& ids);
     void OnExport(LaunchMode mode, std::vector<QString> const& ids);
     void OnExport(LaunchMode mode);
+    void OnStartMarbleo(LaunchMode mode, QStringList const& paths, QString const& current);
+    void OnStartMarbleo(LaunchMode mode, DataModel const& item);
     void OnRenameData(LaunchMode mode, DataModels const& items);
     void OnRenameSelectedData(LaunchMode mode);
     void OnArchiveStorageDurationChanged(int oldDuration, int newDuration);

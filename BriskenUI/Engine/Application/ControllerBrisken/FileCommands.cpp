@@ -14,6 +14,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace Kelvor::Brisken {
 namespace {
 
@@ -122,6 +124,28 @@ void ControllerBrisken::FindDuplicateModels(DataModels const& items, SP<Core::IP
                                            }
                                            handler(std::move(models));
                                        });
+}
+
+void ControllerBrisken::OnStartMarbleo(LaunchMode mode, QStringList const& paths, QString const& current)
+{
+    emit openWithEditor(static_cast<int>(mode), paths, current, true);
+}
+
+void ControllerBrisken::OnStartMarbleo(LaunchMode mode, DataModel const& item)
+{
+    auto list = GetSelectedData(true);
+    bool const listed =
+        std::any_of(list.begin(), list.end(), [&item](DataModel const& other) { return other.id == item.id; });
+    if (item.IsNotLost() && !listed)
+        list.push_back(item);
+    if (list.size() < 2 && m_impl->previewModel)
+        list = PreviewData(RoleAllData).value<DataModels>();
+    if (list.empty())
+        return;
+    QStringList paths;
+    for (auto const& photo : list)
+        paths << photo.path.toQString();
+    OnStartMarbleo(mode, paths, item.path.toQString());
 }
 
 void ControllerBrisken::OnExport(LaunchMode mode, std::vector<QString> const& ids)

@@ -41,6 +41,8 @@ std::vector<Registration> const& Receivers()
         {Id::EXPLORE_SELECTED_DATA, SLOT(OnExploreSelected(LaunchMode))},
         {Id::INVERT_FAVORITE_FOR_SELECTED, SLOT(OnInvertFavoriteForSelectedData(LaunchMode))},
         {Id::IS_FAVORITE, SLOT(OnIsFavorite(const QString&, bool&))},
+        {Id::OPEN_FILES_WITH_EDITOR, SLOT(OnStartMarbleo(LaunchMode, const QStringList&, const QString&))},
+        {Id::OPEN_SELECTED_WITH_EDITOR, SLOT(OnStartMarbleo(LaunchMode, const DataModel&))},
         {Id::RENAME_DATA, SLOT(OnRenameData(LaunchMode, const DataModels&))},
         {Id::RENAME_SELECTED_DATA, SLOT(OnRenameSelectedData(LaunchMode))},
         {Id::RESET_UNDO, SLOT(OnResetUndo())},
