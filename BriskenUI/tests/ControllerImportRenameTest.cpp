@@ -299,6 +299,33 @@ TEST_F(ControllerImportRenameTest, MoreThanFiveHundredPhotosAreRenamedOnTheWorke
     EXPECT_NO_THROW(source->SetConstant("after-rename", "1"));
 }
 
+TEST_F(ControllerImportRenameTest, ALongRenameOnTheWorkerCommitsAsItGoes)
+{
+    auto const photos = RenamablePhotos(static_cast<int>(RENAME_DIRECT_LIMIT) + 20);
+    AcceptNumbering();
+    auto const renamedRows = [this] {
+        auto reader = m_connection->Read("SELECT count(*) FROM data WHERE name GLOB '[0-9][0-9][0-9]'", false);
+        reader->Exec({});
+        return reader->Next() ? reader->Value(0).toInt() : -1;
+    };
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+    int seenMidway = 0;
+    // Another connection sees part of the run while it still goes on.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto const rows = renamedRows();
+            if (IsRenameRunning() && rows > 0 && rows < static_cast<int>(photos.size()))
+                seenMidway = rows;
+            return seenMidway > 0 || !IsRenameRunning();
+        },
+        WAIT_MS));
+    WaitForRename();
+
+    EXPECT_GT(seenMidway, 0);
+    EXPECT_EQ(renamedRows(), static_cast<int>(photos.size()));
+}
+
 TEST_F(ControllerImportRenameTest, UndoingARenameGivesTheFilesTheirNamesBack)
 {
     auto const photos = RenamablePhotos(2);
