@@ -2,6 +2,8 @@
 
 #include "Velmora/ioPath.h"
 
+#include <QDateTime>
+
 #include <cstdint>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace Kelvor::Brisken {
 struct RenameItem {
     std::string id;                 // catalogue identifier, UTF-8
     ioPath path;                    // full path of the photo file
-    std::uint32_t date = 0;         // seconds since 1970-01-01 UTC
+    QDateTime date;                 // the date taken, as the catalogue holds it
     std::uint64_t geoPlaceId = 0;   // 0 for none
 };
 

@@ -25,7 +25,7 @@ bool IsSameName(ioPath const& a, ioPath const& b)
 
 ioPath Candidate(RenameItem const& item, Sorvent::RenameSettings const& settings)
 {
-    return FromQString(settings(item.path.toQString(), QDateTime::fromTime_t(item.date)));
+    return FromQString(settings(item.path.toQString(), item.date));
 }
 
 void RefuseName(ioPath const& from, ioPath const& to)
@@ -78,7 +78,7 @@ void MoveBack(IFileAccessLocker& locker, ioPath const& from, ioPath const& to)
 DataModel Before(RenameItem const& item, ioPath const& newPath)
 {
     return DataModel(QString::fromStdString(item.path.stem().utf8string()), QString::fromStdString(item.id),
-                     ItemType::Photo, item.path, QDateTime::fromTime_t(item.date), newPath.file_size(),
+                     ItemType::Photo, item.path, item.date, newPath.file_size(),
                      DataModel::GeoInfo(item.geoPlaceId, QString(), QString()), QDateTime());
 }
 

@@ -83,8 +83,7 @@ private:
 
 inline RenameItem ItemOf(DataModel const& photo)
 {
-    return {photo.id.toStdString(), photo.path, static_cast<std::uint32_t>(photo.date_time.toTime_t()),
-            photo.geo.geo_id};
+    return {photo.id.toStdString(), photo.path, photo.date_time, photo.geo.geo_id};
 }
 
 inline Sorvent::RenameSettings TextRule(QString const& text, Sorvent::RenameSettings::Where where)

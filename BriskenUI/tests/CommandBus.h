@@ -54,6 +54,13 @@ public:
         Emit(Id::RESET_DEMO_MODE, SIGNAL(resetDemo()));
         Emit(Shared::BEFORE_DATA_UPDATED, SIGNAL(beforeUpdate(const DataModels&)));
         Emit(Sorvent::IPC::IObjectsConnectorID::REMOVE_GPS_INFO, SIGNAL(removeGpsInfo(const QList<QString>&)));
+        Emit(Id::RENAME_DATA, SIGNAL(renameData(LaunchMode, const DataModels&)));
+        Emit(Id::RENAME_SELECTED_DATA, SIGNAL(renameSelected(LaunchMode)));
+        Emit(Id::ADD_CHILD_TO_PARENT,
+             SIGNAL(addChildToParent(LaunchMode, const QString&, const std::vector<QString>&)));
+        Emit(Id::EXPORT_DATA, SIGNAL(exportData(LaunchMode, const std::vector<QString>&)));
+        Emit(Id::EXPORT_SELECTED_DATA, SIGNAL(exportSelected(LaunchMode)));
+        Emit(Id::OPEN_SELECTED_WITH_EDITOR, SIGNAL(openWithMarbleo(LaunchMode, const DataModel&)));
 
         Receive(Sorvent::Workspace::IObjectsConnectorID::RESET_WORKSPACECONTROLLER_CACHE,
                 SLOT(OnCacheReset(const std::string&)));
@@ -93,6 +100,12 @@ signals:
     void resetDemo();
     void beforeUpdate(DataModels const& items);
     void removeGpsInfo(QList<QString> const& paths);
+    void renameData(LaunchMode mode, DataModels const& items);
+    void renameSelected(LaunchMode mode);
+    void addChildToParent(LaunchMode mode, QString const& targetId, std::vector<QString> const& ids);
+    void exportData(LaunchMode mode, std::vector<QString> const& ids);
+    void exportSelected(LaunchMode mode);
+    void openWithMarbleo(LaunchMode mode, DataModel const& item);
 
 private slots:
     void OnCacheReset(std::string const& path) { cacheResets.push_back(path); }

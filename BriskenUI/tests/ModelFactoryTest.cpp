@@ -1,6 +1,7 @@
 #include "ControllerCommandsTest.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
 #include "BriskenUI/Model/ModelAllAlbumsPreviewSimple.h"
 #include "BriskenUI/Model/ModelEditTag.h"
 #include "BriskenUI/Model/ModelPhotosOrAlbumsSelector.h"
@@ -16,28 +17,6 @@
 
 namespace Kelvor::Brisken::Test {
 namespace {
-
-// Hands photos dropped on a tree row to the controller's tagging command, as the tree page's owner does.
-class DropForwarder : public QObject {
-    Q_OBJECT
-public:
-    explicit DropForwarder(ControllerBrisken& controller) : m_controller(controller)
-    {
-        registered = Util::ObjectsConnector::registerReceiver(
-            IObjectsConnectorID::ADD_CHILD_TO_PARENT, this,
-            "1OnAddDataToParent(LaunchMode, const QString&, const std::vector<QString>&)", false);
-    }
-    bool registered = false;
-
-public slots:
-    void OnAddDataToParent(LaunchMode mode, QString const& parentId, std::vector<QString> const& ids)
-    {
-        m_controller.AddDataToTag(mode, parentId, ids);
-    }
-
-private:
-    ControllerBrisken& m_controller;
-};
 
 class ModelFactoryTest : public ControllerCommandsTest {
 protected:
@@ -87,8 +66,14 @@ TEST_F(ModelFactoryTest, EveryTypeGivesItsModel)
     ASSERT_NE(icons, nullptr);
     EXPECT_EQ(icons->rowCount(), 21);
 
-    for (auto type : {IModelFactory::Duplicate,
-                      static_cast<IModelFactory::ModelType>(-1), static_cast<IModelFactory::ModelType>(11)})
+    IModelFactory::Initialaizer group = init;
+    group.dataModels = {DataModel("a", NewId(), ItemType::Photo), DataModel("b", NewId(), ItemType::Photo)};
+    auto* twins = dynamic_cast<ModelDuplicate*>(Create(IModelFactory::Duplicate, group).at(0));
+    ASSERT_NE(twins, nullptr);
+    EXPECT_EQ(twins->rowCount(), 2);
+    delete twins;
+
+    for (auto type : {static_cast<IModelFactory::ModelType>(-1), static_cast<IModelFactory::ModelType>(11)})
         EXPECT_TRUE(Create(type, init).empty()) << type;
 }
 
@@ -110,8 +95,6 @@ TEST_F(ModelFactoryTest, PhotosDroppedOnATreeTagAreTaggedByTheController)
 {
     DataModels const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg")});
     DataModel const tag = m_controller->OnCreateNewTag(LaunchMode::Dialog, NewId(), "Sea", ":/BriskenUI/IconTag/art/%1.png");
-    DropForwarder forwarder(*m_controller);
-    ASSERT_TRUE(forwarder.registered);
     auto const sections = Create(IModelFactory::Tree);
     auto* tags = static_cast<ModelTree*>(sections.at(1));
     int const row = tags->FindItemWithData(tag.id);
@@ -128,4 +111,3 @@ TEST_F(ModelFactoryTest, PhotosDroppedOnATreeTagAreTaggedByTheController)
 } // namespace
 } // namespace Kelvor::Brisken::Test
 
-#include "ModelFactoryTest.moc"

@@ -2,8 +2,11 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Engine/Application/FileWatcherProvider.h"
 #include "BriskenUI/Engine/Application/PreviewDataController.h"
 #include "BriskenUI/Engine/Application/StartPrepare.h"
+#include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequestManager.h"
+#include "BriskenUI/Engine/AsyncRequestManager/FacePreviewRequestManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
 
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsDataBase.h"
@@ -46,6 +49,33 @@ ControllerBrisken::ControllerBrisken(IUIController& uiController, QObject* paren
     : QObject(parent), m_impl(std::make_unique<Impl>(uiController))
 {
     SetupConnect();
+    m_impl->addFiles = std::make_unique<AddFilesManager>(m_impl->geoManager);
+    m_impl->finder = std::make_unique<FileFinder>();
+    m_impl->duplicates = std::make_unique<DuplicateManager>();
+    CreateUpdateFilesManager();
+}
+
+void ControllerBrisken::CreateUpdateFilesManager()
+{
+    FileWatcherProvider provider(nullptr);
+    auto* watcher = provider.Get();
+    // Without a watcher on the bus the files are re-read under the lock the journal uses too.
+    auto& locker = watcher ? watcher->GetFileLocker() : m_impl->FileLocker();
+    m_impl->updateFiles = std::make_unique<UpdateFilesManager>(*m_impl->geoManager, locker);
+    auto* updates = m_impl->updateFiles.get();
+    connect(this, &ControllerBrisken::registerUpdateRequest, updates, &UpdateFilesManager::OnRegisterRequest);
+    connect(updates, &UpdateFilesManager::beforeDataUpdated, this, &ControllerBrisken::beforeDataUpdated);
+    connect(updates, &UpdateFilesManager::dataUpdated, this, &ControllerBrisken::dataFilesUpdated);
+}
+
+AddFilesManager& ControllerBrisken::GetAddFilesManager() const { return *m_impl->addFiles; }
+
+void ControllerBrisken::SimilarPhotoUpdated() { RefreshModelPreview(); }
+
+void ControllerBrisken::StartProcessing() const
+{
+    if (m_impl->processData)
+        m_impl->processData->Start();
 }
 
 void ControllerBrisken::CreateSource()
@@ -54,6 +84,9 @@ void ControllerBrisken::CreateSource()
     m_impl->undo = BatchUndo::Undo::Create(std::move(journal), m_impl->FileLocker());
     m_impl->undo->RegisterEventHandler(this);
     CreateDataSource(m_impl->connection);
+    m_impl->caches.push_back(FacePreviewRequestManager::Create(m_impl->dataSource, this));
+    m_impl->caches.push_back(DataSourceRequestManager::Create(m_impl->dataSource, this));
+    m_impl->processData = ProcessDataManager::Create(m_impl->dataSource, this);
     m_impl->applicationSettings = ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
     DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
@@ -84,6 +117,14 @@ ControllerBrisken::~ControllerBrisken()
 {
     // Made after the data source, so released before it rather than with the Qt children.
     qDeleteAll(findChildren<PreviewDataController*>(QString(), Qt::FindDirectChildrenOnly));
+    // The workers stop before the data source and the catalogue connection go.
+    m_impl->processData.reset();
+    m_impl->updateFiles.reset();
+    m_impl->addFiles.reset();
+    m_impl->duplicates.reset();
+    for (auto* cache : m_impl->caches)
+        delete dynamic_cast<QObject*>(cache);
+    m_impl->caches.clear();
     if (m_impl->dataSource)
         RunExitStep("Catalogue clean-up on exit", [this] { m_impl->dataSource->CleanupOnExit(); });
     if (!m_impl->undo)

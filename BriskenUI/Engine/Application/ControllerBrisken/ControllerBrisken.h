@@ -7,12 +7,19 @@
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/NotificationType.h"
 
+#include "BriskenUI/Engine/AsyncRequestManager/IFileFinderHandler.h"
+#include "BriskenUI/Engine/AsyncRequestManager/IProcessDataManagerCallBack.h"
+
 #include "BriskenDataSource/DataSource/ISourceEventHandler.h"
+
+#include "BriskenRename/IRenameCallback.h"
 
 #include "BriskenInt/Album.h"
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/IUndo.h"
 #include "BriskenInt/LaunchMode.h"
+
+#include "Trivane/IProgressController.h"
 
 #include "DataBase/IDataBaseConnection.h"
 
@@ -25,6 +32,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -35,7 +44,10 @@ class QAbstractItemModel;
 
 namespace Kelvor::Brisken {
 
+class AddFilesManager;
+class IItemModelRow;
 class BriskenEvent;
+class RenameDialog;
 class IUIController;
 struct BriskenStateChangeRequest;
 struct UndoItem;
@@ -47,7 +59,9 @@ class ControllerBrisken : public QObject,
                           public IModelFactory,
                           public ISelecter,
                           private ISourceEventHandler,
-                          private IUndoEventHandler {
+                          private IUndoEventHandler,
+                          private IProcessDataManagerCallBack,
+                          private IRenameCallback {
     Q_OBJECT
 public:
     // Opens the catalogue; throws what opening it throws.
@@ -57,6 +71,31 @@ public:
     // The second half of the back end: undo journal, routing data source, settings store, start clean-up.
     void CreateSource();
     void CreateDataSource(SP<Ambrel::IDataBaseConnection> const& connection);
+
+    using AttributeMap = std::map<QString, std::vector<std::pair<DataAttributeId, QString>>>;
+    // Stores freshly imported records under All photos and links them to the album or tag the import
+    // started from; the ids the catalogue really added.
+    std::vector<QString> AddNewFiles(LaunchMode mode, QString const& parentId, DataModels const& models,
+                                     AttributeMap const& attributes);
+    // Reads the files of an import off the GUI thread.
+    AddFilesManager& GetAddFilesManager() const;
+
+    // The user chose `found` as the file of the missing photo `lost` (browsed: picked by hand). Writes
+    // its path, and those of the other missing photos of the grid found the same way; the file of the
+    // chosen photo is read again unless it is the same file moved elsewhere.
+    void OnLostFileFound(LaunchMode mode, DataModel const& lost, IFileFinderHandler::Found const& found,
+                         bool browsed);
+
+    // Looks for catalogue photos with the same content as the items (the selection when empty) and
+    // hands the handler one duplicate model, a child of `parent`, per group of two or more; nothing
+    // after `parent` is gone, no model after a stop.
+    using DuplicateModelsHandler = std::function<void(std::vector<QAbstractListModel*>&& models)>;
+    void FindDuplicateModels(DataModels const& items, SP<Core::IProgressController> const& progress, QObject* parent,
+                             DuplicateModelsHandler handler);
+
+    // Runs the rename dialog modally and tells whether it was accepted; tests answer it themselves.
+    using RenameDialogRunner = std::function<bool(RenameDialog& dialog)>;
+    static void SetRenameDialogRunner(RenameDialogRunner runner);
 
     QString GetDataName(QString const& id) const override;
     int GetDataType(QString const& id) const override;
@@ -136,8 +175,17 @@ signals:
     void dataUpdated(CheckStateReason reason, BriskenState current, BriskenState emptyTarget,
                      std::vector<QString> const& ids) const;
     void cleanupCache(DataModels const& data) const;
+    // Records of changed files read again, for everyone on the data-updated channel.
+    void dataFilesUpdated(DataModels const& data);
 
 private slots:
+    void OnAddDataToParent(LaunchMode mode, QString const& targetId, std::vector<QString> const& ids);
+    void OnExport(LaunchMode mode, std::vector<QString> const& ids);
+    void OnExport(LaunchMode mode);
+    void OnStartMarbleo(LaunchMode mode, QStringList const& paths, QString const& current);
+    void OnStartMarbleo(LaunchMode mode, DataModel const& item);
+    void OnRenameData(LaunchMode mode, DataModels const& items);
+    void OnRenameSelectedData(LaunchMode mode);
     void OnArchiveStorageDurationChanged(int oldDuration, int newDuration);
     void OnCheckContainsAlbumsByNames(bool& answer, std::vector<QString> const& names, QPoint const& point);
     void OnCheckContainsTags(bool& result, std::vector<QString> const& ids);
@@ -177,7 +225,20 @@ private:
     void HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const& item, DataModels const& data) override;
     void HandleError(UndoRedoMode mode, std::size_t count, QString const& message) override;
 
+    void SimilarPhotoUpdated() override;
+
+    std::unique_ptr<Ambrel::ISQLTransaction> RenameStart() override;
+    void RenameProcess(Ambrel::ISQLTransaction& transaction, RenameItem const& item, bool failed) override;
+    void RenameFinish(Ambrel::ISQLTransaction& transaction) override;
+    void RenameDone(std::size_t total, std::size_t renamed) override;
+
     void SetupConnect();
+    void CreateUpdateFilesManager();
+    void RepairRow(IItemModelRow& tiles, DataModel const& lost, IFileFinderHandler::Found const& found,
+                   DataModels& updates);
+    void StartProcessing() const;
+    std::vector<QString> AddNewFilesImpl(LaunchMode mode, QString const& parentId, DataModels const& models,
+                                         AttributeMap const& attributes);
     std::vector<QAbstractListModel*> CreateModelTree();
     QAbstractListModel* CreateModelPreview(QString const& id);
     void RecordAddedItems(QString const& parentId, DataModels const& added, DataModels const& restored);

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
+#include "BriskenUI/Engine/AsyncRequestManager/DuplicateManager.h"
+#include "BriskenUI/Engine/AsyncRequestManager/FileFinder.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ICache.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
+#include "BriskenUI/Engine/AsyncRequestManager/UpdateFilesManager.h"
 
 #include "BriskenDataSource/ApplicationSettingsSource/IApplicationSettingsSource.h"
 #include "BriskenDataSource/DataSource/IDataSource.h"
@@ -46,6 +51,15 @@ struct ControllerBrisken::Impl {
     std::unique_ptr<QObject> treeModel;
     std::unique_ptr<QAbstractItemModel> ownedPreview;
     std::unique_ptr<QAbstractItemModel> selectorModel;
+    // Declared after the connection and the geo manager, so destroyed before them.
+    std::unique_ptr<AddFilesManager> addFiles;
+    std::unique_ptr<UpdateFilesManager> updateFiles;
+    std::unique_ptr<FileFinder> finder;
+    std::unique_ptr<DuplicateManager> duplicates;
+    std::unique_ptr<ProcessDataManager> processData;
+    // The rename run's catalogue writes, committed in short transactions.
+    std::unique_ptr<Ambrel::ISQLTransaction> renameTransaction;
+    std::size_t renameWrites = 0;
 };
 
 } // namespace Kelvor::Brisken

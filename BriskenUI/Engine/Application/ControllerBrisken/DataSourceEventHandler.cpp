@@ -100,8 +100,10 @@ void ControllerBrisken::OnPreviewCached(std::vector<std::pair<QString, ioPath>> 
         if (path.file_size() != entry.fileSize || static_cast<std::int64_t>(path.last_write_time()) != entry.fileTime)
             changed.push_back(std::move(entry));
     }
-    if (!changed.empty())
-        m_impl->dataSource->EnqueueProcess(std::move(changed));
+    if (changed.empty())
+        return;
+    m_impl->dataSource->EnqueueProcess(std::move(changed));
+    StartProcessing();
 }
 
 } // namespace Kelvor::Brisken

@@ -2,6 +2,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 #include "BriskenUI/Engine/Application/IdentitySettings.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
 #include "BriskenUI/Model/ModelAllAlbumsPreviewSimple.h"
 #include "BriskenUI/Model/ModelEditTag.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
@@ -88,6 +89,8 @@ std::vector<QAbstractListModel*> ControllerBrisken::CreateModel(ModelType type, 
     case IconTag:
         return {new ModelResourceIcon(TrConfigParse(ICON_TAG_CONFIG_PATH), ICON_TAG_PATH, ICON_TAG_SIZE, ITEM_TAG_SIZE,
                                       ICON_TAG_SPACING, init.parent)};
+    case Duplicate:
+        return {new ModelDuplicate(init.dataModels, init.parent)};
     default:
         return {};
     }

@@ -24,6 +24,7 @@ std::vector<Registration> const& Receivers()
     namespace Id = IObjectsConnectorID;
     namespace Shared = BriskenInt::IObjectsConnectorID;
     static std::vector<Registration> const receivers{
+        {Id::ADD_CHILD_TO_PARENT, SLOT(OnAddDataToParent(LaunchMode, const QString&, const std::vector<QString>&))},
         {Id::ARCHIVE_STORAGE_DURATION_CHANGED, SLOT(OnArchiveStorageDurationChanged(int, int))},
         {Id::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES,
          SLOT(OnCheckContainsAlbumsByNames(bool&, const std::vector<QString>&, const QPoint&))},
@@ -34,10 +35,16 @@ std::vector<Registration> const& Receivers()
         {Id::DELETE_DUPLICATED_DATA, SLOT(OnDeleteDuplicatedData(const std::vector<QString>&, bool))},
         {Id::DELETE_SELECTED_DATA, SLOT(OnDeleteData(LaunchMode))},
         {Id::DELETE_SELECTED_DATA_PERMANENTLY, SLOT(OnDeleteDataPermanently(LaunchMode))},
+        {Id::EXPORT_DATA, SLOT(OnExport(LaunchMode, const std::vector<QString>&))},
+        {Id::EXPORT_SELECTED_DATA, SLOT(OnExport(LaunchMode))},
         {Id::EXPLORE_DATA, SLOT(OnExploreData(LaunchMode, const DataModels&))},
         {Id::EXPLORE_SELECTED_DATA, SLOT(OnExploreSelected(LaunchMode))},
         {Id::INVERT_FAVORITE_FOR_SELECTED, SLOT(OnInvertFavoriteForSelectedData(LaunchMode))},
         {Id::IS_FAVORITE, SLOT(OnIsFavorite(const QString&, bool&))},
+        {Id::OPEN_FILES_WITH_EDITOR, SLOT(OnStartMarbleo(LaunchMode, const QStringList&, const QString&))},
+        {Id::OPEN_SELECTED_WITH_EDITOR, SLOT(OnStartMarbleo(LaunchMode, const DataModel&))},
+        {Id::RENAME_DATA, SLOT(OnRenameData(LaunchMode, const DataModels&))},
+        {Id::RENAME_SELECTED_DATA, SLOT(OnRenameSelectedData(LaunchMode))},
         {Id::RESET_UNDO, SLOT(OnResetUndo())},
         {Id::RESTORE_SELECTED_DATA, SLOT(OnRestoreData(LaunchMode))},
         {Id::SET_FAVORITE, SLOT(OnSetFavorite(LaunchMode, const DataModels&, bool))},
@@ -74,6 +81,7 @@ std::vector<Emitter> const& Emitters()
         {Id::OPEN_WITH_EDITOR_IPC, SIGNAL(openWithEditor(int, QStringList, QString, bool)), true},
         {Id::REGISTER_UPDATE_REQUEST, SIGNAL(registerUpdateRequest(const DataModel&)), false},
         {BriskenInt::IObjectsConnectorID::BEFORE_DATA_UPDATED, SIGNAL(beforeDataUpdated(const DataModels&)), false},
+        {BriskenInt::IObjectsConnectorID::DATA_UPDATED, SIGNAL(dataFilesUpdated(const DataModels&)), false},
         {Sorvent::Workspace::IObjectsConnectorID::RESET_WORKSPACECONTROLLER_CACHE,
          SIGNAL(resetWorkspaceControllerCache(const std::string&)), false},
     };

@@ -2,6 +2,8 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 
+#include "BriskenInt/UndoItem.h"
+
 #include <glog/logging.h>
 
 namespace Kelvor::Brisken {
@@ -10,7 +12,12 @@ void ControllerBrisken::HandleChange(UndoRedoMode) {}
 
 void ControllerBrisken::HandleDataUpdateBefore(UndoRedoMode, UndoItem const&, DataModels const&) {}
 
-void ControllerBrisken::HandleDataUpdateAfter(UndoRedoMode, UndoItem const&, DataModels const&) {}
+void ControllerBrisken::HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const& item, DataModels const&)
+{
+    // Photos added again by a redo wait for their analysis.
+    if (mode == UndoRedoMode::Redo && item.action == IUndo::Action::Add)
+        StartProcessing();
+}
 
 void ControllerBrisken::HandleError(UndoRedoMode mode, std::size_t count, QString const& message)
 {

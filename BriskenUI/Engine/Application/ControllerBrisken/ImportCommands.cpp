@@ -1,0 +1,70 @@
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Model/ModelsTreeWrapper.h"
+
+#include "BriskenUtil/Statistics.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "Crestal/IStatisticsEventHandler.h"
+
+namespace Kelvor::Brisken {
+namespace {
+
+QString CurrentTreeId(QObject* treeModel)
+{
+    auto const* tree = dynamic_cast<ModelsTreeWrapper*>(treeModel);
+    return tree ? tree->GetCurrentIDTree() : QString();
+}
+
+} // namespace
+
+std::vector<QString> ControllerBrisken::AddNewFiles(LaunchMode mode, QString const& parentId, DataModels const& models,
+                                                    AttributeMap const& attributes)
+{
+    using Crestal::IStatisticsEventHandler;
+    auto ids = AddNewFilesImpl(mode, parentId, models, attributes);
+    auto const sectionId = CurrentTreeId(m_impl->treeModel.get());
+    auto const section = sectionId.isEmpty() ? DataModel() : m_impl->dataSource->GetData(sectionId);
+    StatParams parameters{{IStatisticsEventHandler::KEY_RESULT, ids.empty()
+                                                                    ? IStatisticsEventHandler::VAL_RESULT_CANCEL
+                                                                    : IStatisticsEventHandler::VAL_RESULT_SUCCESS},
+                          {IStatisticsEventHandler::KEY_NAME_SECTION, section.name.toUtf8().toStdString()}};
+    SendStatistics(IStatisticsEventHandler::NAME_ADD_PHOTO_TO_BRISKEN,
+                   UpdateStat(mode, ids.size(), std::move(parameters)));
+    return ids;
+}
+
+std::vector<QString> ControllerBrisken::AddNewFilesImpl(LaunchMode mode, QString const& parentId,
+                                                        DataModels const& models, AttributeMap const& attributes)
+{
+    if (models.empty())
+        return {};
+    auto ids = m_impl->dataSource->AddDataToParent(SystemID::AllPhotos, models, attributes);
+    if (ids.empty())
+        return {};
+    if (parentId != SystemID::AllPhotos) {
+        auto const state = m_impl->uiController.GetCurrentState();
+        if (state == BriskenState::ViewTag || state == BriskenState::EmptyState) {
+            // Without a navigation tree the import's own parent is the tag on screen.
+            auto const tagId = CurrentTreeId(m_impl->treeModel.get());
+            AddDataToTag(mode, tagId.isEmpty() ? parentId : tagId, ids);
+        } else
+            AddDataToAlbum(mode, parentId, ids, false);
+    }
+    EmitDataUpdated(CheckStateReason::FilesAdded, ids);
+    StartProcessing();
+    return ids;
+}
+
+void ControllerBrisken::OnAddDataToParent(LaunchMode mode, QString const& targetId, std::vector<QString> const& ids)
+{
+    if (m_impl->dataSource->GetParentData(targetId).id == SystemID::Tags) {
+        OnAddDataToTag(mode, ids, {targetId});
+        return;
+    }
+    m_impl->dataSource->AddChildrenToParents({{targetId, ids}});
+}
+
+} // namespace Kelvor::Brisken

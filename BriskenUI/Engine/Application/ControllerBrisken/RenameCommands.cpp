@@ -1,0 +1,167 @@
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
+
+#include "BriskenRename/Rename.h"
+#include "BriskenRename/RenameDialog.h"
+
+#include "BriskenUtil/Statistics.h"
+#include "BriskenUtil/Util/CheckSaveAvailable.h"
+
+#include "Crestal/IStatisticsEventHandler.h"
+
+#include "Quolm/Application.h"
+
+#include <QFileInfo>
+
+namespace Kelvor::Brisken {
+namespace {
+
+// Catalogue writes of a rename run are committed after this many items, so that no transaction
+// is held across a long run on the worker.
+constexpr std::size_t RENAME_WRITES_PER_TRANSACTION = 100;
+
+ControllerBrisken::RenameDialogRunner& DialogRunner()
+{
+    static ControllerBrisken::RenameDialogRunner runner;
+    return runner;
+}
+
+// The transaction the rename engine holds for a run. The writes go into short inner transactions
+// that are opened on demand and committed every RENAME_WRITES_PER_TRANSACTION items.
+class ChunkedTransaction : public Ambrel::ISQLTransaction {
+public:
+    explicit ChunkedTransaction(ITransactionManager& manager) : m_manager(manager) {}
+
+    ~ChunkedTransaction() override = default;
+
+    std::unique_ptr<Ambrel::ISQLWriter> Write(QString const& statement) override { return Open().Write(statement); }
+
+    void Commit() override
+    {
+        if (m_inner)
+            m_inner->Commit();
+        m_inner.reset();
+        m_writes = 0;
+    }
+
+    void Rollback() override
+    {
+        if (m_inner)
+            m_inner->Rollback();
+        m_inner.reset();
+        m_writes = 0;
+    }
+
+    // Runs one item's write inside the current short transaction.
+    template <class Step>
+    void Item(Step&& step)
+    {
+        Open();
+        step();
+        if (++m_writes >= RENAME_WRITES_PER_TRANSACTION)
+            Commit();
+    }
+
+private:
+    Ambrel::ISQLTransaction& Open()
+    {
+        if (!m_inner)
+            m_inner = m_manager.Start("Rename");
+        return *m_inner;
+    }
+
+    ITransactionManager& m_manager;
+    std::unique_ptr<Ambrel::ISQLTransaction> m_inner;
+    std::size_t m_writes = 0;
+};
+
+} // namespace
+
+void ControllerBrisken::SetRenameDialogRunner(RenameDialogRunner runner)
+{
+    DialogRunner() = std::move(runner);
+}
+
+void ControllerBrisken::OnRenameSelectedData(LaunchMode mode)
+{
+    OnRenameData(mode, GetSelectedData(true));
+}
+
+void ControllerBrisken::OnRenameData(LaunchMode mode, DataModels const& items)
+{
+    if (items.empty())
+        return;
+    if (!Util::CheckSaveAvailableDialog(items, Util::FolderWritable | Util::FileWritable))
+        return;
+    for (auto const& item : items)
+        emit resetWorkspaceControllerCache(item.path.utf8string());
+    emit cleanupCache(items);
+    emit beforeDataUpdated(items);
+
+    std::vector<RenameItem> renames;
+    renames.reserve(items.size());
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        renames.push_back({item->id.toStdString(), item->path, item->date_time, item->geo.geo_id});
+
+    auto const& first = items.front();
+    RenameDialog dialog(App::Application::GetMainWindow(), first.path.filename().toQString(), first.date_time);
+    bool const accepted = DialogRunner() ? DialogRunner()(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!accepted)
+        return;
+
+    auto const& settings = dialog.GetRenameSettings();
+    SendStatistics(Crestal::IStatisticsEventHandler::NAME_RENAME_ITEMS,
+                   UpdateStat(settings.GetMode(), UpdateStat(first.type, UpdateStat(mode, items.size(), {}))));
+    Rename(m_impl->uiController.GetCentralWidget(), std::move(renames), settings, *this, *m_impl->undo,
+           m_impl->FileLocker());
+}
+
+std::unique_ptr<Ambrel::ISQLTransaction> ControllerBrisken::RenameStart()
+{
+    return std::make_unique<ChunkedTransaction>(*m_impl->dataSource);
+}
+
+void ControllerBrisken::RenameProcess(Ambrel::ISQLTransaction& transaction, RenameItem const& item, bool failed)
+{
+    if (failed)
+        return;
+    auto* chunked = dynamic_cast<ChunkedTransaction*>(&transaction);
+    auto write = [this, &item] {
+        // The record is read back so that its taken date and place stay exactly as stored.
+        auto record = m_impl->dataSource->GetData(QString::fromStdString(item.id));
+        if (record.id.isEmpty())
+            return;
+        record.name = item.path.stem().toQString();
+        record.path = item.path;
+        if (item.path.exists())
+            record.file_size = item.path.file_size();
+        m_impl->dataSource->UpdateData({record});
+    };
+    if (chunked)
+        chunked->Item(write);
+    else
+        write();
+}
+
+void ControllerBrisken::RenameFinish(Ambrel::ISQLTransaction& transaction)
+{
+    transaction.Commit();
+}
+
+void ControllerBrisken::RenameDone(std::size_t, std::size_t renamed)
+{
+    if (IsSearchState(m_impl->uiController.GetCurrentState())) {
+        UnselectAll({});
+        if (m_impl->previewModel)
+            emit dataWasSelected(PreviewData(RoleSelectedCount).toInt());
+    }
+    auto const type = PreviewData(RoleItemType);
+    if (type.isValid() && type.toInt() == static_cast<int>(ItemType::Photo))
+        ShowNotification(NotificationType::Renamed, ItemType::Photo, {}, renamed);
+    RefreshModelPreview();
+}
+
+} // namespace Kelvor::Brisken

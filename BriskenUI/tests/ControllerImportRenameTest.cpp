@@ -1,0 +1,366 @@
+#include "ControllerCommandsTest.h"
+
+#include "BriskenUI/Engine/Application/FileExplorer.h"
+#include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
+
+#include "BriskenRename/Rename.h"
+#include "BriskenRename/RenameDialog.h"
+
+#include "Oskelt/StandardDialogs.h"
+
+#include "TestSupport/PhotoMaker.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+using Crestal::IStatisticsEventHandler;
+
+constexpr int WAIT_MS = 30000;
+
+class ControllerImportRenameTest : public ControllerCommandsTest {
+protected:
+    void TearDown() override
+    {
+        ControllerBrisken::SetRenameDialogRunner({});
+        ControllerCommandsTest::TearDown();
+    }
+
+    std::vector<QString> ChildIds(QString const& folder) const
+    {
+        auto ids = DataModel::ToIds(source->GetChildDataSimple(folder, false));
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    // Real JPEG files in a folder of their own, as an import finds them.
+    QList<QString> MakeFiles(QString const& folder, int count)
+    {
+        QDir().mkpath(m_dir.File(folder));
+        QList<QString> paths;
+        for (int i = 0; i < count; ++i) {
+            auto const path = m_dir.File(QString("%1/IMG_%2.jpg").arg(folder).arg(i));
+            TestSupport::WriteImage(TestSupport::QuadrantImage(16, 12), path);
+            paths << path;
+        }
+        return paths;
+    }
+
+    // Reads the files on the import worker and hands its batch to the controller, as the import does.
+    std::vector<QString> Import(QString const& parentId, QList<QString> const& paths)
+    {
+        std::vector<QString> added;
+        bool done = false;
+        m_controller->GetAddFilesManager().AddFiles(parentId, paths, nullptr,
+                                                    [&](QString const& parent, DataModels const& items,
+                                                        AddFilesManager::AttributeMap const& attributes) {
+                                                        added = m_controller->AddNewFiles(LaunchMode::Undefined, parent,
+                                                                                          items, attributes);
+                                                        done = true;
+                                                    });
+        EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }, WAIT_MS));
+        return added;
+    }
+
+    // Photos with files on disk and a taken date that unsigned 32-bit seconds cannot hold.
+    DataModels RenamablePhotos(int count)
+    {
+        QDir().mkpath(m_dir.File("rename"));
+        DataModels photos;
+        for (int i = 0; i < count; ++i) {
+            auto const path = m_dir.File(QString("rename/IMG_%1.jpg").arg(i));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(QByteArray(10 + i % 7, 'x'));
+            file.close();
+            photos.emplace_back(QString("IMG_%1").arg(i), NewId(), ItemType::Photo, FromQString(path), Taken(), 3,
+                                DataModel::GeoInfo{}, QDateTime());
+        }
+        return AddPhotos(photos);
+    }
+
+    static QDateTime Taken() { return QDateTime(QDate(1965, 7, 8), QTime(9, 10, 11), Qt::UTC); }
+
+    // The dialog is answered with the rule "the number instead of the name", starting at 001.
+    void AcceptNumbering()
+    {
+        ControllerBrisken::SetRenameDialogRunner([this](RenameDialog& dialog) {
+            dialog.findChild<QComboBox*>("cbMode")->setCurrentIndex(1);
+            dialog.findChild<QComboBox*>("cbWhere")->setCurrentIndex(2);
+            dialog.findChild<QLineEdit*>("editNumber")->setText("001");
+            ++dialogs;
+            return true;
+        });
+    }
+
+    void WaitForRename()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !IsRenameRunning(); }, WAIT_MS));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every photo has a numbered file, its record names it, keeps its taken date and has its file's size.
+    void ExpectNumbered(DataModels const& photos)
+    {
+        std::vector<QString> names;
+        for (auto const& photo : photos) {
+            auto const stored = source->GetData(photo.id);
+            EXPECT_FALSE(QFile::exists(photo.path.toQString())) << photo.path.utf8string();
+            EXPECT_TRUE(QFile::exists(stored.path.toQString())) << stored.path.utf8string();
+            EXPECT_EQ(stored.name + ".jpg", QFileInfo(stored.path.toQString()).fileName());
+            EXPECT_EQ(stored.file_size, static_cast<unsigned long long>(QFileInfo(stored.path.toQString()).size()));
+            EXPECT_EQ(stored.date_time.toUTC(), Taken()) << stored.name.toStdString();
+            names.push_back(stored.name);
+        }
+        std::sort(names.begin(), names.end());
+        std::vector<QString> expected;
+        for (std::size_t i = 1; i <= photos.size(); ++i)
+            expected.push_back(QString("%1").arg(i, 3, 10, QChar('0')));
+        EXPECT_EQ(names, expected);
+    }
+
+    void ExpectCachesReset(DataModels const& photos) const
+    {
+        for (auto const& photo : photos)
+            EXPECT_NE(std::find(bus->cacheResets.begin(), bus->cacheResets.end(), photo.path.utf8string()),
+                      bus->cacheResets.end())
+                << photo.path.utf8string();
+    }
+
+    int dialogs = 0;
+};
+
+// Hands the records that an undo step changed to the data-updated channel, as the undo buttons do.
+class UndoRelay : public QObject, public IUndoEventHandler {
+    Q_OBJECT
+public:
+    explicit UndoRelay(SP<IUndo> undo) : m_undo(std::move(undo))
+    {
+        Util::ObjectsConnector::registerEmitter(BriskenInt::IObjectsConnectorID::DATA_UPDATED, this,
+                                                SIGNAL(dataUpdated(const DataModels&)), false);
+        m_undo->RegisterEventHandler(this);
+    }
+    ~UndoRelay() override { m_undo->UnregisterEventHandler(this); }
+
+    void HandleChange(UndoRedoMode) override {}
+    void HandleDataUpdateBefore(UndoRedoMode, UndoItem const&, DataModels const&) override {}
+    void HandleDataUpdateAfter(UndoRedoMode, UndoItem const&, DataModels const& items) override
+    {
+        emit dataUpdated(items);
+    }
+    void HandleError(UndoRedoMode, std::size_t, QString const&) override {}
+
+signals:
+    void dataUpdated(DataModels const& items);
+
+private:
+    SP<IUndo> m_undo;
+};
+
+TEST_F(ControllerImportRenameTest, AnImportIntoAllPhotosAddsOnlyThere)
+{
+    auto const ids = Import(SystemID::AllPhotos, MakeFiles("import", 3));
+
+    ASSERT_EQ(ids.size(), 3u);
+    auto sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(ChildIds(SystemID::AllPhotos), sorted);
+    for (auto const& id : ids) {
+        auto const stored = source->GetData(id);
+        EXPECT_EQ(Status(id), 0);
+        EXPECT_TRUE(QFile::exists(stored.path.toQString()));
+        EXPECT_TRUE(stored.name.startsWith("IMG_"));
+    }
+    EXPECT_EQ(updates, (std::vector<Update>{{CheckStateReason::FilesAdded, ids}}));
+    auto const step = Undo()->GetUndoItem();
+    EXPECT_EQ(step.action, IUndo::Action::Add);
+    EXPECT_EQ(step.target, IUndo::Target::Photo);
+    EXPECT_EQ(step.count, 3u);
+    ASSERT_EQ(EventNames(), std::vector<std::string>{IStatisticsEventHandler::NAME_ADD_PHOTO_TO_BRISKEN});
+    EXPECT_EQ(statistics.events[0].second.at(IStatisticsEventHandler::KEY_RESULT),
+              IStatisticsEventHandler::VAL_RESULT_SUCCESS);
+    EXPECT_EQ(statistics.events[0].second.at(IStatisticsEventHandler::KEY_INPUT_ITEMS_COUNT), "3");
+}
+
+TEST_F(ControllerImportRenameTest, AnImportIntoAnAlbumLinksTheNewPhotosToIt)
+{
+    auto const album = AddAlbum("Trip");
+    m_ui.state = BriskenState::ViewAlbum;
+
+    auto const ids = Import(album.id, MakeFiles("import", 2));
+
+    ASSERT_EQ(ids.size(), 2u);
+    auto sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(ChildIds(SystemID::AllPhotos), sorted);
+    EXPECT_EQ(ChildIds(album.id), sorted);
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.back(), (Update{CheckStateReason::FilesAdded, ids}));
+}
+
+TEST_F(ControllerImportRenameTest, AnImportOnATagScreenTagsTheNewPhotos)
+{
+    auto const tag = m_controller->OnCreateNewTag(LaunchMode::Undefined, NewId(), "Sea", "");
+    updates.clear();
+    m_ui.state = BriskenState::ViewTag;
+
+    auto const ids = Import(tag.id, MakeFiles("import", 2));
+
+    ASSERT_EQ(ids.size(), 2u);
+    auto sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(ChildIds(SystemID::AllPhotos), sorted);
+    for (auto const& id : ids)
+        EXPECT_EQ(source->GetTags({id}), std::vector<QString>{tag.id});
+    EXPECT_EQ(updates, (std::vector<Update>{{CheckStateReason::AddedToTag, ids}, {CheckStateReason::FilesAdded, ids}}));
+}
+
+TEST_F(ControllerImportRenameTest, AnEmptyImportAddsNothingAndCountsACancel)
+{
+    auto const ids = Import(SystemID::AllPhotos, {});
+
+    EXPECT_TRUE(ids.empty());
+    EXPECT_TRUE(updates.empty());
+    EXPECT_TRUE(ChildIds(SystemID::AllPhotos).empty());
+    ASSERT_EQ(EventNames(), std::vector<std::string>{IStatisticsEventHandler::NAME_ADD_PHOTO_TO_BRISKEN});
+    EXPECT_EQ(statistics.events[0].second.at(IStatisticsEventHandler::KEY_RESULT),
+              IStatisticsEventHandler::VAL_RESULT_CANCEL);
+}
+
+TEST_F(ControllerImportRenameTest, DroppingOnAnAlbumOnlyLinksThePhotos)
+{
+    auto const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg")});
+    auto const album = AddAlbum("Trip");
+
+    bus->addChildToParent(LaunchMode::Undefined, album.id, DataModel::ToIds(photos));
+
+    auto expected = DataModel::ToIds(photos);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ChildIds(album.id), expected);
+    EXPECT_TRUE(updates.empty());
+    EXPECT_TRUE(statistics.events.empty());
+}
+
+TEST_F(ControllerImportRenameTest, AFewPhotosAreRenamedAtOnceAsOneUndoStep)
+{
+    auto const photos = RenamablePhotos(3);
+    AcceptNumbering();
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(IsRenameRunning());
+    ExpectNumbered(photos);
+    ExpectCachesReset(photos);
+    auto const step = Undo()->GetUndoItem();
+    EXPECT_EQ(step.action, IUndo::Action::Rename);
+    EXPECT_EQ(step.target, IUndo::Target::Photo);
+    EXPECT_EQ(step.count, 3u);
+    EXPECT_EQ(EventNames(), std::vector<std::string>{IStatisticsEventHandler::NAME_RENAME_ITEMS});
+}
+
+TEST_F(ControllerImportRenameTest, ACancelledRenameChangesNoFileButResetsTheCaches)
+{
+    auto const photos = RenamablePhotos(2);
+    ControllerBrisken::SetRenameDialogRunner([](RenameDialog&) { return false; });
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+
+    for (auto const& photo : photos) {
+        EXPECT_TRUE(QFile::exists(photo.path.toQString()));
+        EXPECT_EQ(source->GetData(photo.id).path, photo.path);
+    }
+    ExpectCachesReset(photos);
+    EXPECT_EQ(bus->beforeUpdates.size(), 1u);
+    EXPECT_FALSE(Undo()->IsUndoEnabled());
+    EXPECT_TRUE(statistics.events.empty());
+}
+
+TEST_F(ControllerImportRenameTest, MoreThanFiveHundredPhotosAreRenamedOnTheWorker)
+{
+    auto const photos = RenamablePhotos(static_cast<int>(RENAME_DIRECT_LIMIT) + 20);
+    AcceptNumbering();
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+    EXPECT_TRUE(IsRenameRunning());
+    WaitForRename();
+
+    ExpectNumbered(photos);
+    auto const step = Undo()->GetUndoItem();
+    EXPECT_EQ(step.action, IUndo::Action::Rename);
+    EXPECT_EQ(step.target, IUndo::Target::Photo);
+    EXPECT_EQ(step.count, photos.size());
+    // Nothing is left open on the catalogue: another connection writes at once.
+    EXPECT_NO_THROW(source->SetConstant("after-rename", "1"));
+}
+
+TEST_F(ControllerImportRenameTest, ALongRenameOnTheWorkerCommitsAsItGoes)
+{
+    auto const photos = RenamablePhotos(static_cast<int>(RENAME_DIRECT_LIMIT) + 20);
+    AcceptNumbering();
+    auto const renamedRows = [this] {
+        auto reader = m_connection->Read("SELECT count(*) FROM data WHERE name GLOB '[0-9][0-9][0-9]'", false);
+        reader->Exec({});
+        return reader->Next() ? reader->Value(0).toInt() : -1;
+    };
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+    int seenMidway = 0;
+    // Another connection sees part of the run while it still goes on.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto const rows = renamedRows();
+            if (IsRenameRunning() && rows > 0 && rows < static_cast<int>(photos.size()))
+                seenMidway = rows;
+            return seenMidway > 0 || !IsRenameRunning();
+        },
+        WAIT_MS));
+    WaitForRename();
+
+    EXPECT_GT(seenMidway, 0);
+    EXPECT_EQ(renamedRows(), static_cast<int>(photos.size()));
+}
+
+TEST_F(ControllerImportRenameTest, UndoingARenameGivesTheFilesTheirNamesBack)
+{
+    auto const photos = RenamablePhotos(2);
+    AcceptNumbering();
+    bus->renameData(LaunchMode::ContextMenu, photos);
+    UndoRelay relay(Undo());
+
+    Undo()->UnDo();
+
+    for (auto const& photo : photos) {
+        EXPECT_TRUE(QFile::exists(photo.path.toQString())) << photo.path.utf8string();
+        EXPECT_EQ(source->GetData(photo.id).path, photo.path);
+        EXPECT_EQ(source->GetData(photo.id).date_time.toUTC(), Taken());
+    }
+}
+
+TEST_F(ControllerImportRenameTest, AnExportThroughTheBusCopiesThePhotos)
+{
+    auto const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg")});
+    QString const destination = m_dir.File("out");
+    QDir().mkpath(destination);
+    Gui::StandardDialogs::SetDirectoryAnswerProvider([destination](auto const&) { return destination; });
+    bool revealed = false;
+    FileExplorer::SetHandler([&revealed](QString const&, QStringList const&) { revealed = true; });
+
+    bus->exportData(LaunchMode::Undefined, DataModel::ToIds(photos));
+
+    EXPECT_TRUE(QTest::qWaitFor([&revealed] { return revealed; }, WAIT_MS));
+    EXPECT_TRUE(QFile::exists(QDir(destination).filePath("a.jpg")));
+    EXPECT_TRUE(QFile::exists(QDir(destination).filePath("b.jpg")));
+    FileExplorer::SetHandler({});
+    Gui::StandardDialogs::SetDirectoryAnswerProvider({});
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+#include "ControllerImportRenameTest.moc"
