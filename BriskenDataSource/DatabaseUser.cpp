@@ -9,7 +9,8 @@
 
 namespace Kelvor::Brisken {
 
-DatabaseUser::DatabaseUser(SP<Ambrel::IDataBaseConnection> const& connection) : m_connection(connection), m_localeId(-1) {}
+DatabaseUser::DatabaseUser(SP<Ambrel::IDataBaseConnection> const& connection) : m_connection(connection), m_localeId(-1)
+{}
 
 DatabaseUser::~DatabaseUser() = default;
 

@@ -31,13 +31,25 @@ void ThrowReadFailure(char const* label, std::exception const& cause)
     BOOST_THROW_EXCEPTION(e);
 }
 
-QString PathText(ioPath const& path) { return QString::fromStdString(path.utf8string()); }
+QString PathText(ioPath const& path)
+{
+    return QString::fromStdString(path.utf8string());
+}
 
-QVariant PathOrNull(ioPath const& path) { return path.empty() ? QVariant(QVariant::String) : QVariant(PathText(path)); }
+QVariant PathOrNull(ioPath const& path)
+{
+    return path.empty() ? QVariant(QVariant::String) : QVariant(PathText(path));
+}
 
-ioPath PathFrom(QVariant const& value) { return ioPath(value.toString().toStdString()); }
+ioPath PathFrom(QVariant const& value)
+{
+    return ioPath(value.toString().toStdString());
+}
 
-QDateTime LocalDateTime(QVariant const& value) { return DateTimeFrom(value, Qt::LocalTime); }
+QDateTime LocalDateTime(QVariant const& value)
+{
+    return DateTimeFrom(value, Qt::LocalTime);
+}
 
 QDateTime ImportDateTime(QVariant const& value)
 {

@@ -6,20 +6,16 @@ namespace Kelvor::Brisken {
 
 Album::Album(DataModel const& head, std::vector<QString> const& children, Attributes const& attributes)
     : m_children(children), m_attributes(attributes), m_head(std::make_unique<DataModel>(head))
-{
-}
+{}
 
 Album::Album(DataModel&& head, std::vector<QString>&& children, Attributes&& attributes)
     : m_children(std::move(children)), m_attributes(std::move(attributes)),
       m_head(std::make_unique<DataModel>(std::move(head)))
-{
-}
+{}
 
 Album::Album(Album const& other)
-    : m_children(other.m_children), m_attributes(other.m_attributes),
-      m_head(std::make_unique<DataModel>(*other.m_head))
-{
-}
+    : m_children(other.m_children), m_attributes(other.m_attributes), m_head(std::make_unique<DataModel>(*other.m_head))
+{}
 
 Album& Album::operator=(Album const& other)
 {

@@ -18,11 +18,11 @@ struct Cluster {
     int count = 0;
 };
 
-inline Cluster::Cluster(std::vector<float> const& descriptor, int count) : descriptor(descriptor), count(count) {}
+inline Cluster::Cluster(std::vector<float> const& descriptor, int count) : descriptor(descriptor), count(count)
+{}
 
 inline Cluster::Cluster(long long id, std::vector<float>&& descriptor, int count)
     : id(id), descriptor(std::move(descriptor)), count(count)
-{
-}
+{}
 
 } // namespace Kelvor::Brisken

@@ -4,25 +4,23 @@ namespace Kelvor::Brisken {
 
 DataModel::GeoInfo::GeoInfo(unsigned long long geoId, QString place, QString country)
     : geo_id(geoId), place(std::move(place)), country(std::move(country))
-{
-}
+{}
 
 DataModel::DataModel() = default;
 
-DataModel::DataModel(QString const& id) : id(id) {}
+DataModel::DataModel(QString const& id) : id(id)
+{}
 
 DataModel::DataModel(QString const& name, QString const& id, ItemType type)
     : name(name), id(id), type(type), date_time(QDateTime::currentDateTime())
-{
-}
+{}
 
 DataModel::DataModel(QString const& name, QString const& id, ItemType type, ioPath const& path,
                      QDateTime const& date_time, unsigned long long file_size, GeoInfo const& geo,
                      QDateTime const& import_time)
     : name(name), id(id), type(type), path(path), date_time(date_time), file_size(file_size), geo(geo),
       import_time(import_time)
-{
-}
+{}
 
 bool DataModel::IsLost() const
 {

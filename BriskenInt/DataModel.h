@@ -28,9 +28,8 @@ struct DataModel {
     DataModel();
     explicit DataModel(QString const& id);
     DataModel(QString const& name, QString const& id, ItemType type);
-    DataModel(QString const& name, QString const& id, ItemType type, ioPath const& path,
-              QDateTime const& date_time, unsigned long long file_size, GeoInfo const& geo,
-              QDateTime const& import_time);
+    DataModel(QString const& name, QString const& id, ItemType type, ioPath const& path, QDateTime const& date_time,
+              unsigned long long file_size, GeoInfo const& geo, QDateTime const& import_time);
     DataModel(DataModel const&) = default;
     DataModel(DataModel&&) noexcept = default;
     DataModel& operator=(DataModel const&) = default;

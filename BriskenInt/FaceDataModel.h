@@ -19,12 +19,10 @@ struct FaceDataModel {
                   int faceId, int personId, QString const& personName)
         : data_id(dataId), path(path), descriptor(descriptor), rect(rect), face_id(faceId), person_id(personId),
           person_name(personName)
-    {
-    }
+    {}
     FaceDataModel(QString const& dataId, ioPath const& path, Rect const& rect, int faceId, int personId)
         : data_id(dataId), path(path), rect(rect), face_id(faceId), person_id(personId)
-    {
-    }
+    {}
 
     bool IsCorrect() const { return person_id >= 0; }
 

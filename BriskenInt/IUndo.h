@@ -55,8 +55,7 @@ public:
     virtual void HandleChange(UndoRedoMode mode) = 0;
     virtual void HandleDataUpdateBefore(UndoRedoMode mode, UndoItem const& item,
                                         std::vector<DataModel> const& data) = 0;
-    virtual void HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const& item,
-                                       std::vector<DataModel> const& data) = 0;
+    virtual void HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const& item, std::vector<DataModel> const& data) = 0;
     virtual void HandleError(UndoRedoMode mode, std::size_t count, QString const& message) = 0;
     virtual ~IUndoEventHandler() = default;
 };

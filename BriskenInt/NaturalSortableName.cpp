@@ -14,7 +14,8 @@ unsigned long long ParseNumber(QString const& digits)
 
 } // namespace
 
-NaturalSortableName::NaturalSortableName() : m_parts(std::make_unique<std::vector<Part>>()) {}
+NaturalSortableName::NaturalSortableName() : m_parts(std::make_unique<std::vector<Part>>())
+{}
 
 NaturalSortableName::NaturalSortableName(QString const& name) : NaturalSortableName()
 {
@@ -32,8 +33,7 @@ NaturalSortableName::NaturalSortableName(QString const& name) : NaturalSortableN
 
 NaturalSortableName::NaturalSortableName(NaturalSortableName const& other)
     : m_parts(std::make_unique<std::vector<Part>>(other.m_parts ? *other.m_parts : std::vector<Part>()))
-{
-}
+{}
 
 NaturalSortableName::NaturalSortableName(NaturalSortableName&& other) noexcept = default;
 

@@ -51,7 +51,6 @@ QString const ShowPhotoName = QStringLiteral("ShowPhotoName");
 
 } // namespace SystemID
 
-
 namespace {
 
 bool ContainsAny(QString const& id, std::initializer_list<QString const*> guids)
@@ -72,8 +71,8 @@ bool IsSearchID(QString const& id)
 
 bool IsGarbageID(QString const& id)
 {
-    return ContainsAny(id, {&SystemID::Garbage, &SystemID::Archive, &SystemID::ArchiveAlbums,
-                            &SystemID::ArchivePhotos});
+    return ContainsAny(id,
+                       {&SystemID::Garbage, &SystemID::Archive, &SystemID::ArchiveAlbums, &SystemID::ArchivePhotos});
 }
 
 IUndo::Target GetUndoTarget(QString const& folderId)

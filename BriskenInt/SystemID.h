@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BriskenInt/ItemType.h"
 #include "BriskenInt/IUndo.h"
+#include "BriskenInt/ItemType.h"
 
 #include <QString>
 

@@ -12,8 +12,7 @@ struct UndoItem {
     UndoItem() = default;
     UndoItem(int id, IUndo::Action action, IUndo::Target target, unsigned long count)
         : id(id), action(action), target(target), count(count)
-    {
-    }
+    {}
 
     // True when the item kind belongs to the step's target.
     bool IsSameTarget(ItemType type) const;

@@ -11,13 +11,11 @@ template <class T>
 struct UndoStrDataBase {
     UndoStrDataBase(int idItem, DataModel const& item, T const& oldValue, T const& newValue)
         : id_item(idItem), item(std::make_unique<DataModel>(item)), old_value(oldValue), new_value(newValue)
-    {
-    }
+    {}
     UndoStrDataBase(UndoStrDataBase const& other)
         : id_item(other.id_item), item(std::make_unique<DataModel>(*other.item)), old_value(other.old_value),
           new_value(other.new_value)
-    {
-    }
+    {}
     UndoStrDataBase(UndoStrDataBase&&) noexcept = default;
     UndoStrDataBase& operator=(UndoStrDataBase const& other)
     {

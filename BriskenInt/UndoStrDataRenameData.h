@@ -8,8 +8,7 @@ namespace Kelvor::Brisken {
 struct UndoStrDataRenameData : UndoStrDataBase<QString> {
     UndoStrDataRenameData(int idItem, DataModel const& item, QString const& oldName, QString const& newName)
         : UndoStrDataBase(idItem, item, oldName, newName)
-    {
-    }
+    {}
 };
 
 } // namespace Kelvor::Brisken

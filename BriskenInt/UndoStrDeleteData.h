@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BriskenInt/UndoStrDataBase.h"
 #include "BriskenInt/DeletedStatus.h"
+#include "BriskenInt/UndoStrDataBase.h"
 
 namespace Kelvor::Brisken {
 
@@ -9,8 +9,7 @@ namespace Kelvor::Brisken {
 struct UndoStrDeleteData : UndoStrDataBase<DeletedStatus> {
     UndoStrDeleteData(int idItem, DataModel const& item, DeletedStatus oldStatus, DeletedStatus newStatus)
         : UndoStrDataBase(idItem, item, oldStatus, newStatus)
-    {
-    }
+    {}
 };
 
 } // namespace Kelvor::Brisken

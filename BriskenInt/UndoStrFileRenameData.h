@@ -8,8 +8,7 @@ namespace Kelvor::Brisken {
 struct UndoStrFileRenameData : UndoStrDataBase<ioPath> {
     UndoStrFileRenameData(int idItem, DataModel const& item, ioPath const& oldPath, ioPath const& newPath)
         : UndoStrDataBase(idItem, item, oldPath, newPath)
-    {
-    }
+    {}
 };
 
 } // namespace Kelvor::Brisken

@@ -9,8 +9,7 @@ struct UndoStrImageProcessData : UndoStrDataBase<ioPath> {
     UndoStrImageProcessData(int idItem, DataModel const& item, ioPath const& oldPath, ioPath const& newPath,
                             ioPath const& tempPath)
         : UndoStrDataBase(idItem, item, oldPath, newPath), temp_path(tempPath)
-    {
-    }
+    {}
 
     ioPath temp_path;
 };

@@ -58,7 +58,10 @@ void RenameDirect(std::vector<RenameItem> const& items, Sorvent::RenameSettings 
 
 } // namespace
 
-bool IsRenameRunning() { return RenameWorker::RunningCount() > 0; }
+bool IsRenameRunning()
+{
+    return RenameWorker::RunningCount() > 0;
+}
 
 void Rename(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
             IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)

@@ -42,7 +42,10 @@ QString const& GetErrorText(ErrorType error)
     return texts.at(error);
 }
 
-QString Tr(char const* text) { return QCoreApplication::translate("RenameDialog", text); }
+QString Tr(char const* text)
+{
+    return QCoreApplication::translate("RenameDialog", text);
+}
 
 QLabel* SubTitle(QWidget* parent, char const* name)
 {
@@ -80,8 +83,7 @@ RenameDialog::RenameDialog(QWidget* parent, QString const& currentName, QDateTim
     SetupForm();
     auto& f = *m_form;
     f.editNumber->setValidator(new QRegExpValidator(QRegExp("\\d{1,8}", Qt::CaseSensitive), f.editNumber));
-    f.editText->setValidator(
-        new QRegExpValidator(QRegExp("[^\\\\/:*?\"<>|+]*", Qt::CaseSensitive), f.editText));
+    f.editText->setValidator(new QRegExpValidator(QRegExp("[^\\\\/:*?\"<>|+]*", Qt::CaseSensitive), f.editText));
     if (!currentName.isEmpty())
         f.labelOldName->SetOriginText(currentName);
     LoadSettings();
@@ -150,9 +152,9 @@ void RenameDialog::SetupForm()
     f.labelNew = SubTitle(this, "labelNew");
     f.labelNewName = new ElidedLabel(this);
     f.labelNewName->setObjectName("labelNewName");
-    for (QWidget* widget : std::initializer_list<QWidget*>{f.labelTitle, f.labelMode, f.cbMode, f.labelWhere, f.cbWhere,
-                                                           f.frameText, f.frameNumber, f.labelOld, f.labelOldName,
-                                                           f.labelNew, f.labelNewName})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{f.labelTitle, f.labelMode, f.cbMode, f.labelWhere, f.cbWhere, f.frameText,
+                                         f.frameNumber, f.labelOld, f.labelOldName, f.labelNew, f.labelNewName})
         layout->addWidget(widget);
     layout->addStretch();
     auto* buttons = new QHBoxLayout();
@@ -193,7 +195,10 @@ void RenameDialog::RetranslateForm()
     f.okButton->setText(Tr("Ok"));
 }
 
-Sorvent::RenameSettings const& RenameDialog::GetRenameSettings() const { return *m_rule; }
+Sorvent::RenameSettings const& RenameDialog::GetRenameSettings() const
+{
+    return *m_rule;
+}
 
 QString RenameDialog::SettingName(char const* name) const
 {
@@ -259,7 +264,10 @@ void RenameDialog::OnAccepted()
     accept();
 }
 
-void RenameDialog::OnRejected() { reject(); }
+void RenameDialog::OnRejected()
+{
+    reject();
+}
 
 void RenameDialog::OnModeChanged(int index)
 {

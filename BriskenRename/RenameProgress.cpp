@@ -5,7 +5,10 @@ namespace Kelvor::Brisken {
 RenameProgress::RenameProgress() = default;
 RenameProgress::~RenameProgress() = default;
 
-void RenameProgress::Notify(NotifyEvent event) { emit notified(static_cast<int>(event)); }
+void RenameProgress::Notify(NotifyEvent event)
+{
+    emit notified(static_cast<int>(event));
+}
 
 void RenameProgress::SetMaximum(long long maximum)
 {
@@ -19,8 +22,14 @@ void RenameProgress::IncProgress(long long step)
     emit progressChanged(value, m_maximum);
 }
 
-bool RenameProgress::CheckForStop() const { return m_stopRequested; }
+bool RenameProgress::CheckForStop() const
+{
+    return m_stopRequested;
+}
 
-void RenameProgress::OnStopRequested() { m_stopRequested = true; }
+void RenameProgress::OnStopRequested()
+{
+    m_stopRequested = true;
+}
 
 } // namespace Kelvor::Brisken

@@ -46,9 +46,10 @@ std::optional<ioPath> FreeCandidate(RenameItem const& item, ioPath candidate, So
                        << MAX_COLLISION_CANDIDATES << " candidates";
             return std::nullopt;
         }
-        candidate = settings.IsMutable()
-                        ? Candidate(item, settings)
-                        : ioPath(base.utf8string() + "(" + std::to_string(n) + ")" + candidate.extension().utf8string());
+        candidate =
+            settings.IsMutable()
+                ? Candidate(item, settings)
+                : ioPath(base.utf8string() + "(" + std::to_string(n) + ")" + candidate.extension().utf8string());
         if (!IsInFolderOf(candidate, item.path)) {
             RefuseName(item.path, candidate);
             return std::nullopt;

@@ -30,18 +30,11 @@ void RenameWorker::Start(QWidget* parent, std::vector<RenameItem>&& items, Sorve
 
 RenameWorker::RenameWorker(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
                            IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
-    : ThreadWorker(THREAD_NAME),
-      m_items(std::move(items)),
-      m_total(m_items.size()),
-      m_settings(settings),
-      m_callback(callback),
-      m_undo(undo),
-      m_locker(locker),
-      m_progress(std::make_unique<RenameProgress>()),
+    : ThreadWorker(THREAD_NAME), m_items(std::move(items)), m_total(m_items.size()), m_settings(settings),
+      m_callback(callback), m_undo(undo), m_locker(locker), m_progress(std::make_unique<RenameProgress>()),
       m_progressBar(new RenameProgressBar(parent, *m_progress)),
       m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>())
-{
-}
+{}
 
 RenameWorker::~RenameWorker()
 {
@@ -52,9 +45,13 @@ RenameWorker::~RenameWorker()
     m_progress.reset();
 }
 
-int RenameWorker::RunningCount() { return g_running; }
+int RenameWorker::RunningCount()
+{
+    return g_running;
+}
 
-void RenameWorker::EnqueueImpl(std::unique_ptr<RenameItem>&&) const {}
+void RenameWorker::EnqueueImpl(std::unique_ptr<RenameItem>&&) const
+{}
 
 void RenameWorker::DequeueImpl(std::unique_ptr<RenameItem>& record) const
 {
@@ -64,9 +61,15 @@ void RenameWorker::DequeueImpl(std::unique_ptr<RenameItem>& record) const
     m_items.pop_back();
 }
 
-void RenameWorker::ResetImpl() const { m_items.clear(); }
+void RenameWorker::ResetImpl() const
+{
+    m_items.clear();
+}
 
-bool RenameWorker::IsReadyImpl() const { return !m_items.empty(); }
+bool RenameWorker::IsReadyImpl() const
+{
+    return !m_items.empty();
+}
 
 bool RenameWorker::Work(RenameItem const& item) const
 {

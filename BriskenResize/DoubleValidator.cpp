@@ -4,13 +4,17 @@
 
 namespace Kelvor::Brisken::BriskenResize {
 
-DoubleValidator::DoubleValidator(QObject* parent)
-    : QValidator(parent), m_pattern("^([1-9][0-9]*)(\\.[0-9]{0,%1})?$")
-{
-}
+DoubleValidator::DoubleValidator(QObject* parent) : QValidator(parent), m_pattern("^([1-9][0-9]*)(\\.[0-9]{0,%1})?$")
+{}
 
-void DoubleValidator::SetMax(double maximum) { m_max = maximum; }
-void DoubleValidator::SetDecim(int decimals) { m_decimals = decimals; }
+void DoubleValidator::SetMax(double maximum)
+{
+    m_max = maximum;
+}
+void DoubleValidator::SetDecim(int decimals)
+{
+    m_decimals = decimals;
+}
 
 QValidator::State DoubleValidator::validate(QString& input, int&) const
 {

@@ -27,7 +27,10 @@ QString Translated(QString const& text, bool translate)
     return QCoreApplication::translate("UOM", text.toUtf8().constData());
 }
 
-QString Number(double value) { return QString::number(value, 'g', 6); }
+QString Number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
 
 std::shared_ptr<PresetInfo> Row(Unit unit, double first, double second, bool main, QString const& suffix,
                                 QString const& prefix = QString())
@@ -40,8 +43,7 @@ std::shared_ptr<PresetInfo> Row(Unit unit, double first, double second, bool mai
 PresetInfo::PresetInfo(Unit unit, double first, double second, bool main, QString suffix, QString prefix)
     : m_unit(unit), m_first(first), m_second(second), m_main(main), m_suffix(std::move(suffix)),
       m_prefix(std::move(prefix))
-{
-}
+{}
 
 QString PresetInfo::GetName(bool translate, bool withUnit) const
 {
@@ -58,9 +60,18 @@ QString PresetInfo::GetName(bool translate, bool withUnit) const
         .arg(MULTIPLICATION_SIGN);
 }
 
-double PresetInfo::GetWidth() const { return std::max(m_first, m_second); }
-double PresetInfo::GetHeight() const { return std::min(m_first, m_second); }
-Unit PresetInfo::GetUOM() const { return m_unit; }
+double PresetInfo::GetWidth() const
+{
+    return std::max(m_first, m_second);
+}
+double PresetInfo::GetHeight() const
+{
+    return std::min(m_first, m_second);
+}
+Unit PresetInfo::GetUOM() const
+{
+    return m_unit;
+}
 
 std::vector<std::shared_ptr<PresetInfo>> const g_Presets{
     Row(Unit::UOM_PIXELS, 640, 480, true, PX),

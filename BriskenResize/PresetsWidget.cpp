@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QVariant>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 #include <map>
 
@@ -41,11 +41,8 @@ IPresetInfo::Ptr PresetOf(QObject const* button)
 } // namespace
 
 PresetsWidget::PresetsWidget(QWidget* parent)
-    : QWidget(parent),
-      m_pages(new QStackedWidget(this)),
-      m_additionalSizes(new PopupButton(this)),
-      m_mainNone(new QToolButton(parent)),
-      m_listNone(new QToolButton(parent)),
+    : QWidget(parent), m_pages(new QStackedWidget(this)), m_additionalSizes(new PopupButton(this)),
+      m_mainNone(new QToolButton(parent)), m_listNone(new QToolButton(parent)),
       m_mainGroup(new UncheckableButtonGroup(m_mainNone.data(), this)),
       m_listGroup(new UncheckableButtonGroup(m_listNone.data(), this))
 {
@@ -143,7 +140,8 @@ void PresetsWidget::FinishUnit(Crestal::ResizeSettings::SizeUOM unit, QWidget* f
 void PresetsWidget::UpdateNames()
 {
     for (auto const& [unit, index] : g_PresetsMap)
-        m_popupTab->setTabText(index, QCoreApplication::translate("UOM_Title", UnitInfo::Get(unit).title.toUtf8().constData()));
+        m_popupTab->setTabText(index, QCoreApplication::translate("UOM_Title",
+                                                                  UnitInfo::Get(unit).title.toUtf8().constData()));
 }
 
 void PresetsWidget::RetranslateUi()

@@ -51,8 +51,14 @@ Limits const& LimitsOf(Unit unit)
     return limits.at(unit);
 }
 
-int GetSpinBoxDecimals(Unit unit) { return LimitsOf(unit).decimals; }
-double GetSpinBoxMaximum(Unit unit) { return LimitsOf(unit).maximum; }
+int GetSpinBoxDecimals(Unit unit)
+{
+    return LimitsOf(unit).decimals;
+}
+double GetSpinBoxMaximum(Unit unit)
+{
+    return LimitsOf(unit).maximum;
+}
 
 // Half away from zero; sizes beyond the unsigned range do not occur (the fields stop at 10000).
 unsigned int Round(double value)
@@ -60,9 +66,15 @@ unsigned int Round(double value)
     return static_cast<unsigned int>(static_cast<long long>(value >= 0 ? value + 0.5 : value - 0.5));
 }
 
-std::pair<bool, unsigned int> PhotoSide(std::uint32_t value) { return {value != UNKNOWN_SIZE, value}; }
+std::pair<bool, unsigned int> PhotoSide(std::uint32_t value)
+{
+    return {value != UNKNOWN_SIZE, value};
+}
 
-QString Tr(char const* text) { return QCoreApplication::translate("ResizeDialog", text); }
+QString Tr(char const* text)
+{
+    return QCoreApplication::translate("ResizeDialog", text);
+}
 
 } // namespace
 
@@ -85,12 +97,9 @@ struct ResizeDialog::Form {
 };
 
 ResizeDialog::ResizeDialog(Conf::FrameInfo const& frameInfo, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_form(std::make_unique<Form>()),
-      m_photoWidth(PhotoSide(frameInfo.width)),
-      m_photoHeight(PhotoSide(frameInfo.height)),
-      m_width(m_photoWidth.first, m_photoWidth.second),
-      m_height(m_photoHeight.first, m_photoHeight.second)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_form(std::make_unique<Form>()),
+      m_photoWidth(PhotoSide(frameInfo.width)), m_photoHeight(PhotoSide(frameInfo.height)),
+      m_width(m_photoWidth.first, m_photoWidth.second), m_height(m_photoHeight.first, m_photoHeight.second)
 {
     qRegisterMetaType<Unit>("Crestal::ResizeSettings::SizeUOM");
     SetupForm();
@@ -107,7 +116,10 @@ ResizeDialog::ResizeDialog(Conf::FrameInfo const& frameInfo, QWidget* parent)
     m_form->checkBoxSpacer->changeSize(hint.width(), hint.height() + 4, QSizePolicy::Minimum, QSizePolicy::Minimum);
 }
 
-ResizeDialog::~ResizeDialog() { SaveSettings(); }
+ResizeDialog::~ResizeDialog()
+{
+    SaveSettings();
+}
 
 void ResizeDialog::SetupForm()
 {
@@ -307,7 +319,10 @@ void ResizeDialog::UpdateState()
     m_form->presetsWidget->UpdateState(m_unit, false);
 }
 
-void ResizeDialog::UpdatePresetsState(bool namesOnly) { m_form->presetsWidget->UpdateState(m_unit, namesOnly); }
+void ResizeDialog::UpdatePresetsState(bool namesOnly)
+{
+    m_form->presetsWidget->UpdateState(m_unit, namesOnly);
+}
 
 void ResizeDialog::SetCurrentWidth(std::pair<bool, double> const& value)
 {
@@ -321,14 +336,21 @@ void ResizeDialog::SetCurrentHeight(std::pair<bool, double> const& value)
     CheckApplyEnabled();
 }
 
-std::pair<bool, unsigned int> ResizeDialog::GetWidth() const { return {m_width.first, Round(m_width.second)}; }
-std::pair<bool, unsigned int> ResizeDialog::GetHeight() const { return {m_height.first, Round(m_height.second)}; }
+std::pair<bool, unsigned int> ResizeDialog::GetWidth() const
+{
+    return {m_width.first, Round(m_width.second)};
+}
+std::pair<bool, unsigned int> ResizeDialog::GetHeight() const
+{
+    return {m_height.first, Round(m_height.second)};
+}
 
 void ResizeDialog::UpdateNames()
 {
     auto* combo = m_form->comboBoxUOM;
     for (int i = 0; i < combo->count(); ++i)
-        combo->setItemText(i, QCoreApplication::translate("UOM", combo->itemData(i, UNIT_NAME_ROLE).toString().toUtf8().constData()));
+        combo->setItemText(
+            i, QCoreApplication::translate("UOM", combo->itemData(i, UNIT_NAME_ROLE).toString().toUtf8().constData()));
 }
 
 void ResizeDialog::keyPressEvent(QKeyEvent* event)
@@ -349,8 +371,14 @@ void ResizeDialog::changeEvent(QEvent* event)
     m_form->presetsWidget->UpdateState(m_unit, true);
 }
 
-void ResizeDialog::OnAccepted() { accept(); }
-void ResizeDialog::OnRejected() { reject(); }
+void ResizeDialog::OnAccepted()
+{
+    accept();
+}
+void ResizeDialog::OnRejected()
+{
+    reject();
+}
 
 void ResizeDialog::OnWidthChanged(std::pair<bool, double> const& value)
 {

@@ -11,8 +11,7 @@ struct ResizeParam {
     ResizeParam(std::pair<bool, unsigned int> const& width, std::pair<bool, unsigned int> const& height,
                 Crestal::ResizeSettings::SizeUOM unit, bool keepRatio, bool keepOrientation)
         : width(width), height(height), unit(unit), keepRatio(keepRatio), keepOrientation(keepOrientation)
-    {
-    }
+    {}
 
     std::pair<bool, unsigned int> width;
     std::pair<bool, unsigned int> height;

@@ -41,12 +41,15 @@ ResizePresetButton::ResizePresetButton(int number, Crestal::ResizeSettings::Size
         setStyleSheet(createCustomStyleSheet());
 }
 
-void ResizePresetButton::UpdateState(QString const& caption) { m_button->setText(caption); }
+void ResizePresetButton::UpdateState(QString const& caption)
+{
+    m_button->setText(caption);
+}
 
 QString ResizePresetButton::createCustomStyleSheet() const
 {
-    return QString(STYLE_TEMPLATE).arg(QString::number(m_number), UnitInfo::Get(m_unit).name,
-                                       QString::number(static_cast<int>(m_unit)));
+    return QString(STYLE_TEMPLATE)
+        .arg(QString::number(m_number), UnitInfo::Get(m_unit).name, QString::number(static_cast<int>(m_unit)));
 }
 
 } // namespace Kelvor::Brisken::BriskenResize

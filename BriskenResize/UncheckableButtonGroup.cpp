@@ -11,7 +11,10 @@ UncheckableButtonGroup::UncheckableButtonGroup(QPointer<QAbstractButton> none, Q
     connect(this, qOverload<QAbstractButton*>(&QButtonGroup::buttonClicked), this, &UncheckableButtonGroup::OnClicked);
 }
 
-void UncheckableButtonGroup::OnPressed(QAbstractButton* button) { m_wasChecked = button->isChecked(); }
+void UncheckableButtonGroup::OnPressed(QAbstractButton* button)
+{
+    m_wasChecked = button->isChecked();
+}
 
 void UncheckableButtonGroup::OnClicked(QAbstractButton* button)
 {

@@ -34,16 +34,24 @@ char const* const HOTKEY_CONTEXT_TAG = "hotkeyContextTag";
 QString const HOTKEY_CONTEXT_APPLICATION = QStringLiteral("application");
 int const HOTKEY_PRESS_MS = 100;
 
-QString Translate(char const* text) { return QCoreApplication::translate(CONTEXT, text); }
+QString Translate(char const* text)
+{
+    return QCoreApplication::translate(CONTEXT, text);
+}
 
 char const* ActionWord(IUndo::Action action)
 {
     switch (action) {
-    case IUndo::Action::Add: return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "add");
-    case IUndo::Action::Rename: return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "rename");
-    case IUndo::Action::Process: return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "process");
-    case IUndo::Action::Remove: return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "remove");
-    case IUndo::Action::Restore: return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "restore");
+    case IUndo::Action::Add:
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "add");
+    case IUndo::Action::Rename:
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "rename");
+    case IUndo::Action::Process:
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "process");
+    case IUndo::Action::Remove:
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "remove");
+    case IUndo::Action::Restore:
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "restore");
     }
     return "";
 }
@@ -51,15 +59,22 @@ char const* ActionWord(IUndo::Action action)
 char const* TargetWord(IUndo::Target target)
 {
     switch (target) {
-    case IUndo::Target::Photo: return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "photo");
-    case IUndo::Target::Album: return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "album");
-    case IUndo::Target::Tag: return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "tag");
-    case IUndo::Target::None: break;
+    case IUndo::Target::Photo:
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "photo");
+    case IUndo::Target::Album:
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "album");
+    case IUndo::Target::Tag:
+        return QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "tag");
+    case IUndo::Target::None:
+        break;
     }
     return "";
 }
 
-QString WordOf(char const* word) { return *word ? Translate(word) : QString(); }
+QString WordOf(char const* word)
+{
+    return *word ? Translate(word) : QString();
+}
 
 // The three are filled in at once, so that a word holding "%1" stays as it is.
 QString GetText(char const* format, UndoItem const& header)
@@ -73,8 +88,7 @@ class UndoToolTipProvider : public QObject, public virtual Sorvent::IToolTipProv
 public:
     UndoToolTipProvider(QString description, QString iconPath)
         : m_description(std::move(description)), m_iconPath(std::move(iconPath))
-    {
-    }
+    {}
 
     QString GetDescription() const override { return m_description; }
     QString GetSettingsName() const override { return QString::fromLatin1(metaObject()->className()); }
@@ -131,16 +145,25 @@ QAction* BatchUndoWidget::CreateAction(QAbstractButton* button, QString const& h
     action->setProperty(HOTKEY_CONTEXT_TAG, HOTKEY_CONTEXT_APPLICATION);
     // The shortcut works wherever the focus is in the application.
     action->setShortcutContext(Qt::ApplicationShortcut);
-    connect(action, &QAction::triggered, action, [button] { button->animateClick(HOTKEY_PRESS_MS); },
-            Qt::DirectConnection);
+    connect(
+        action, &QAction::triggered, action, [button] { button->animateClick(HOTKEY_PRESS_MS); }, Qt::DirectConnection);
     return action;
 }
 
-void BatchUndoWidget::OnUndoButtonClicked() { m_undo->UnDo(); }
+void BatchUndoWidget::OnUndoButtonClicked()
+{
+    m_undo->UnDo();
+}
 
-void BatchUndoWidget::OnRedoButtonClicked() { m_undo->ReDo(); }
+void BatchUndoWidget::OnRedoButtonClicked()
+{
+    m_undo->ReDo();
+}
 
-void BatchUndoWidget::Retranslate() { UpdateTooltips(); }
+void BatchUndoWidget::Retranslate()
+{
+    UpdateTooltips();
+}
 
 void BatchUndoWidget::changeEvent(QEvent* event)
 {
@@ -162,14 +185,14 @@ void BatchUndoWidget::HandleChange(UndoRedoMode)
 
 void BatchUndoWidget::UpdateTooltips()
 {
-    m_undoAction->setText(m_undoAction->isEnabled()
-                              ? GetText(QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "Undo %1 %2 (%3)"),
-                                        m_undo->GetUndoItem())
-                              : tr("Undo changes"));
-    m_redoAction->setText(m_redoAction->isEnabled()
-                              ? GetText(QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "Redo %1 %2 (%3)"),
-                                        m_undo->GetRedoItem())
-                              : tr("Redo changes"));
+    m_undoAction->setText(
+        m_undoAction->isEnabled()
+            ? GetText(QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "Undo %1 %2 (%3)"), m_undo->GetUndoItem())
+            : tr("Undo changes"));
+    m_redoAction->setText(
+        m_redoAction->isEnabled()
+            ? GetText(QT_TRANSLATE_NOOP("Kelvor::Brisken::BatchUndoWidget", "Redo %1 %2 (%3)"), m_undo->GetRedoItem())
+            : tr("Redo changes"));
     m_ui->undoButton->setToolTip(m_undoAction->text());
     m_ui->redoButton->setToolTip(m_redoAction->text());
 }
@@ -215,8 +238,8 @@ void BatchUndoWidget::ShowWarning(std::size_t count, QString const& message)
 {
     QString const text =
         message.isEmpty() ? tr("Some files were processed with errors: %1").arg(QString::number(count)) : message;
-    Util::AlertBox box(Util::AlertBox::Level(1), tr("Attention!"), text, QMessageBox::Ok, App::Application::GetMainWindow(),
-                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    Util::AlertBox box(Util::AlertBox::Level(1), tr("Attention!"), text, QMessageBox::Ok,
+                       App::Application::GetMainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     Sorvent::StyleAlertBox(box, {}, QMessageBox::NoButton);
     box.Exec();
 }

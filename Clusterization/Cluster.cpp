@@ -4,9 +4,13 @@
 
 namespace Kelvor::Ambrel::Clusterization {
 
-Cluster::Cluster(std::vector<ClusterItem>&& items) : items(std::move(items)) {}
+Cluster::Cluster(std::vector<ClusterItem>&& items) : items(std::move(items))
+{}
 
-void Cluster::AddItem(ClusterItem const& item) { items.push_back(item); }
+void Cluster::AddItem(ClusterItem const& item)
+{
+    items.push_back(item);
+}
 
 void Cluster::AddItems(std::vector<ClusterItem> const& added)
 {
@@ -24,7 +28,10 @@ void Cluster::SetItems(std::vector<ClusterItem> const& replacement)
         items = replacement;
 }
 
-ClusterInfo Cluster::GetInfo() const { return ClusterInfo(items); }
+ClusterInfo Cluster::GetInfo() const
+{
+    return ClusterInfo(items);
+}
 
 std::ostream& operator<<(std::ostream& stream, Cluster const& cluster)
 {

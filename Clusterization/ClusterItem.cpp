@@ -7,8 +7,7 @@ namespace Kelvor::Ambrel::Clusterization {
 
 ClusterItem::ClusterItem(std::string id, std::int64_t dateTime, Geo::GeoPlace geoPlace)
     : id(std::move(id)), dateTime(dateTime), geoPlace(std::move(geoPlace))
-{
-}
+{}
 
 std::ostream& operator<<(std::ostream& stream, ClusterItem const& item)
 {
@@ -18,8 +17,8 @@ std::ostream& operator<<(std::ostream& stream, ClusterItem const& item)
     if (gmtime_r(&time, &brokenDown) != nullptr)
         std::strftime(buffer, sizeof buffer, "%x %X", &brokenDown);
     Geo::GeoPlace const& place = item.GetGeoPlace();
-    stream << buffer << ' ' << place.id << ' ' << place.place << ' ' << place.country << ' '
-           << place.gps.GetLatitude() << ' ' << place.gps.GetLongitude() << std::endl;
+    stream << buffer << ' ' << place.id << ' ' << place.place << ' ' << place.country << ' ' << place.gps.GetLatitude()
+           << ' ' << place.gps.GetLongitude() << std::endl;
     return stream;
 }
 

@@ -28,7 +28,10 @@ void SQLQuery::ExecImpl(QueryParameters const& parameters)
         m_columns.emplace(record.fieldName(i), i);
 }
 
-void SQLQuery::ReleaseStatement() { m_query.reset(); }
+void SQLQuery::ReleaseStatement()
+{
+    m_query.reset();
+}
 
 // Qt's next() only returns false when a step fails; that failure is thrown, so a result cut
 // short never passes for a whole one.
@@ -41,7 +44,10 @@ bool SQLQuery::NextImpl()
     return false;
 }
 
-QVariant SQLQuery::ValueImpl(int column) const { return m_query->value(column); }
+QVariant SQLQuery::ValueImpl(int column) const
+{
+    return m_query->value(column);
+}
 
 int SQLQuery::IndexOfImpl(QString const& column, bool mustExist) const
 {

@@ -15,7 +15,10 @@ SQLQueryRead::SQLQueryRead(QString const& statement, QSqlDatabase& database, std
 }
 
 // The driver keeps per-connection state for every statement, so the statement goes under the lock.
-SQLQueryRead::~SQLQueryRead() { ReleaseStatement(); }
+SQLQueryRead::~SQLQueryRead()
+{
+    ReleaseStatement();
+}
 
 ISQLReader& SQLQueryRead::Exec(QueryParameters const& parameters)
 {
@@ -23,10 +26,19 @@ ISQLReader& SQLQueryRead::Exec(QueryParameters const& parameters)
     return *this;
 }
 
-bool SQLQueryRead::Next() { return NextImpl(); }
+bool SQLQueryRead::Next()
+{
+    return NextImpl();
+}
 
-QVariant SQLQueryRead::Value(int column) const { return ValueImpl(column); }
+QVariant SQLQueryRead::Value(int column) const
+{
+    return ValueImpl(column);
+}
 
-int SQLQueryRead::IndexOf(QString const& column, bool mustExist) const { return IndexOfImpl(column, mustExist); }
+int SQLQueryRead::IndexOf(QString const& column, bool mustExist) const
+{
+    return IndexOfImpl(column, mustExist);
+}
 
 } // namespace Kelvor::Ambrel

@@ -13,7 +13,10 @@ namespace Kelvor::Ambrel {
 
 namespace {
 
-std::string LogName(std::string const& name) { return name.empty() ? std::string("Transaction") : name; }
+std::string LogName(std::string const& name)
+{
+    return name.empty() ? std::string("Transaction") : name;
+}
 
 std::string ErrorText(QSqlDatabase const& database)
 {
@@ -26,8 +29,7 @@ std::string ErrorText(QSqlDatabase const& database)
 struct SQLTransaction::Impl {
     Impl(QSqlDatabase& db, std::recursive_mutex& mutex, std::string const& transactionName)
         : lock(mutex), holder(mutex), database(db), name(transactionName), timer(timerSink)
-    {
-    }
+    {}
 
     std::recursive_mutex& lock;
     std::unique_lock<std::recursive_mutex> holder;

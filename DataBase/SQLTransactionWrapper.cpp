@@ -11,15 +11,17 @@ namespace Kelvor::Ambrel {
 
 namespace {
 
-std::string LogName(std::string const& name) { return name.empty() ? std::string("Transaction") : name; }
+std::string LogName(std::string const& name)
+{
+    return name.empty() ? std::string("Transaction") : name;
+}
 
 } // namespace
 
 struct SQLTransactionWrapper::Impl {
     Impl(std::shared_ptr<SQLTransaction> shared, std::string const& wrapperName)
         : transaction(std::move(shared)), name(wrapperName), timer(timerSink)
-    {
-    }
+    {}
 
     std::shared_ptr<SQLTransaction> transaction;
     std::string name;

@@ -1,9 +1,9 @@
 #include "DataBase/SQLiteConnection.h"
 
 #include "DataBase/SQLQueryRead.h"
-#include "DataBase/SQLiteStatementRead.h"
 #include "DataBase/SQLTransaction.h"
 #include "DataBase/SQLTransactionWrapper.h"
+#include "DataBase/SQLiteStatementRead.h"
 #include "DataBase/UnicodeLower.h"
 
 #include "Velmora/Exception.h"
@@ -21,7 +21,10 @@ namespace {
 
 constexpr int DROP_INTERVAL_MS = 10000;
 
-QString QuoteText(QString text) { return "'" + text.replace("'", "''") + "'"; }
+QString QuoteText(QString text)
+{
+    return "'" + text.replace("'", "''") + "'";
+}
 
 void RemoveDatabaseFiles(ioPath const& path)
 {
@@ -89,9 +92,15 @@ SQLiteConnection::~SQLiteConnection()
         timer->deleteLater();
 }
 
-void SQLiteConnection::AddRef() const { m_impl->refCount.AddRefImpl(); }
+void SQLiteConnection::AddRef() const
+{
+    m_impl->refCount.AddRefImpl();
+}
 
-long SQLiteConnection::GetRefCount() const { return m_impl->refCount.GetRefCountImpl(); }
+long SQLiteConnection::GetRefCount() const
+{
+    return m_impl->refCount.GetRefCountImpl();
+}
 
 void SQLiteConnection::Release() const
 {
@@ -175,7 +184,10 @@ void SQLiteConnection::CloseConnection()
     m_impl->registered = false;
 }
 
-bool SQLiteConnection::IsOpen() const { return m_impl->registered && m_impl->database.isOpen(); }
+bool SQLiteConnection::IsOpen() const
+{
+    return m_impl->registered && m_impl->database.isOpen();
+}
 
 std::unique_ptr<ISQLTransaction> SQLiteConnection::StartTransaction(std::string const& name)
 {
@@ -218,6 +230,9 @@ void SQLiteConnection::DropPass()
     }
 }
 
-void SQLiteConnection::SetDropInterval(int milliseconds) { m_impl->dropTimer->setInterval(milliseconds); }
+void SQLiteConnection::SetDropInterval(int milliseconds)
+{
+    m_impl->dropTimer->setInterval(milliseconds);
+}
 
 } // namespace Kelvor::Ambrel

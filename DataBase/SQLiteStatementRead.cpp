@@ -115,9 +115,9 @@ struct SQLiteStatementRead::Impl {
     // The text of the errors of Qt's driver: what failed, the statement, SQLite's message.
     [[noreturn]] void Throw(char const* what) const
     {
-        VELMORA_THROW(Exception, (QString::fromLatin1(what) + "\n" + text + "\n" +
-                                  QString::fromUtf8(sqlite3_errmsg(db)))
-                                     .toStdString());
+        VELMORA_THROW(
+            Exception,
+            (QString::fromLatin1(what) + "\n" + text + "\n" + QString::fromUtf8(sqlite3_errmsg(db))).toStdString());
     }
 
     void Bind(QueryParameters const& parameters)
@@ -199,7 +199,8 @@ std::unique_ptr<ISQLReader> SQLiteStatementRead::Create(QString const& statement
     return std::unique_ptr<ISQLReader>(new SQLiteStatementRead(std::move(impl)));
 }
 
-SQLiteStatementRead::SQLiteStatementRead(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+SQLiteStatementRead::SQLiteStatementRead(std::unique_ptr<Impl> impl) : m_impl(std::move(impl))
+{}
 
 SQLiteStatementRead::~SQLiteStatementRead() = default;
 

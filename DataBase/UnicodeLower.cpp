@@ -36,8 +36,7 @@ bool RegisterUnicodeLower(QSqlDatabase& database)
     if (!db)
         return false;
     return sqlite3_create_function_v2(db, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                      &UnicodeLowerFunction, nullptr, nullptr, nullptr)
-        == SQLITE_OK;
+                                      &UnicodeLowerFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace Kelvor::Ambrel

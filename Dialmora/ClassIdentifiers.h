@@ -29,7 +29,8 @@ inline constexpr char DEEP_NEURAL_PREDICT[] = "EFFECT_DEEP_NEURAL_PREDICT"; // S
 inline constexpr char DEEP_RESTORER[] = "EFFECT_DEEP_RESTORER"; // SettingsEffectDeepRestorer
 inline constexpr char DETAILS[] = "EFFECT_DETAILS"; // SettingsEffectDetailsEnhance
 inline constexpr char DETAILS_EX[] = "EFFECT_DETAILS_EX"; // SettingsEffectDetailsEnhanceEx
-inline constexpr char DIRECTIONAL_AREA_DEFORMATION[] = "EFFECT_DIRECTIONAL_AREA_DEFORMATION"; // SettingsEffectDirectionalAreaDeformation
+inline constexpr char DIRECTIONAL_AREA_DEFORMATION[] =
+    "EFFECT_DIRECTIONAL_AREA_DEFORMATION"; // SettingsEffectDirectionalAreaDeformation
 inline constexpr char DRAW_CONTOURS[] = "EFFECT_DRAW_CONTOURS"; // SettingsEffectDrawContours
 inline constexpr char DRAW_FACE[] = "EFFECT_DRAW_FACE"; // SettingsEffectDrawFace
 inline constexpr char DRAW_SHAPE[] = "EFFECT_DRAW_SHAPE"; // SettingsEffectDrawShape
@@ -39,7 +40,8 @@ inline constexpr char EMPTY[] = "EFFECT_EMPTY"; // SettingsEffectEmpty
 inline constexpr char EYE_EXTENDING[] = "EFFECT_EYE_EXTENDING"; // SettingsEffectEyeExtending
 inline constexpr char FACE_DETECTION[] = "EFFECT_FACE_DETECTION"; // SettingsEffectFaceDetection
 inline constexpr char FACE_MASK[] = "EFFECT_FACE_MASK"; // SettingsEffectFaceMask
-inline constexpr char FACE_RECOGNITION_TRAINER[] = "EFFECT_FACE_RECOGNITION_TRAINER"; // SettingsEffectFaceRecognitionTrainer
+inline constexpr char FACE_RECOGNITION_TRAINER[] =
+    "EFFECT_FACE_RECOGNITION_TRAINER"; // SettingsEffectFaceRecognitionTrainer
 inline constexpr char FACE_RECT_DETECTOR[] = "EFFECT_FACE_RECT_DETECTOR"; // SettingsEffectFaceRectDetector
 inline constexpr char FACE_THINNING[] = "EFFECT_FACE_THINNING"; // SettingsEffectFaceThinning
 inline constexpr char FIND_CONTOURS[] = "EFFECT_FIND_CONTOURS"; // SettingsEffectFindContours

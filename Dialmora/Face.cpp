@@ -55,10 +55,10 @@ Face::Rect const& Face::GetFullFramePoints() const
 {
     if (fullFrame.first != fullFrame.second || outline.empty())
         return fullFrame;
-    auto const [minX, maxX] = std::minmax_element(outline.begin(), outline.end(),
-                                                  [](auto const& a, auto const& b) { return a.x < b.x; });
-    auto const [minY, maxY] = std::minmax_element(outline.begin(), outline.end(),
-                                                  [](auto const& a, auto const& b) { return a.y < b.y; });
+    auto const [minX, maxX] =
+        std::minmax_element(outline.begin(), outline.end(), [](auto const& a, auto const& b) { return a.x < b.x; });
+    auto const [minY, maxY] =
+        std::minmax_element(outline.begin(), outline.end(), [](auto const& a, auto const& b) { return a.y < b.y; });
     int const dx = static_cast<int>((maxX->x - minX->x) * 0.1 * 0.5);
     int const dy = static_cast<int>((maxY->y - minY->y) * 0.1 * 0.5);
     fullFrame.first = PointI(minX->x - dx, rect.first.y);

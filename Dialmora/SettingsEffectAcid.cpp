@@ -11,8 +11,7 @@ bool SettingsEffectAcid::operator==(SettingsEffectAcid const& other) const
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.value1 == b.value1
-        && Near(a.value2, b.value2);
+    return a.value1 == b.value1 && Near(a.value2, b.value2);
 }
 
 } // namespace Kelvor::Proc

@@ -11,8 +11,7 @@ bool SettingsEffectBlurAdaptive::operator==(SettingsEffectBlurAdaptive const& ot
 {
     auto const& a = *this;
     auto const& b = other;
-    return Near(a.value1, b.value1)
-        && Near(a.value2, b.value2);
+    return Near(a.value1, b.value1) && Near(a.value2, b.value2);
 }
 
 bool SettingsEffectBlurAdaptive::IsEmpty() const

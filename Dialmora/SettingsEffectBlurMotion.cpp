@@ -11,9 +11,7 @@ bool SettingsEffectBlurMotion::operator==(SettingsEffectBlurMotion const& other)
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.value1 == b.value1
-        && Near(a.value2, b.value2)
-        && Near(a.value3, b.value3);
+    return a.value1 == b.value1 && Near(a.value2, b.value2) && Near(a.value3, b.value3);
 }
 
 } // namespace Kelvor::Proc

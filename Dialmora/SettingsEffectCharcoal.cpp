@@ -11,8 +11,7 @@ bool SettingsEffectCharcoal::operator==(SettingsEffectCharcoal const& other) con
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.value1 == b.value1
-        && Near(a.value2, b.value2);
+    return a.value1 == b.value1 && Near(a.value2, b.value2);
 }
 
 } // namespace Kelvor::Proc

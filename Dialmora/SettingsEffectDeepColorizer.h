@@ -15,7 +15,6 @@ public:
     SettingsEffectDeepColorizer();
 
     bool operator==(SettingsEffectDeepColorizer const& other) const;
-
 };
 
 } // namespace Kelvor::Proc

@@ -15,7 +15,6 @@ public:
     SettingsEffectDetailsEnhanceEx();
 
     bool operator==(SettingsEffectDetailsEnhanceEx const& other) const;
-
 };
 
 } // namespace Kelvor::Proc

@@ -7,15 +7,15 @@ const std::string SettingsEffectFaceRecognitionTrainer::CLASS_ID = ClassIdentifi
 SettingsEffectFaceRecognitionTrainer::SettingsEffectFaceRecognitionTrainer()
 {}
 
-SettingsEffectFaceRecognitionTrainer::SettingsEffectFaceRecognitionTrainer(Face const& face_, std::string const& text_) : text(text_), face(face_)
+SettingsEffectFaceRecognitionTrainer::SettingsEffectFaceRecognitionTrainer(Face const& face_, std::string const& text_)
+    : text(text_), face(face_)
 {}
 
 bool SettingsEffectFaceRecognitionTrainer::operator==(SettingsEffectFaceRecognitionTrainer const& other) const
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.text == b.text
-        && a.face == b.face;
+    return a.text == b.text && a.face == b.face;
 }
 
 } // namespace Kelvor::Proc

@@ -11,8 +11,7 @@ bool SettingsEffectInpaint::operator==(SettingsEffectInpaint const& other) const
 {
     auto const& a = *this;
     auto const& b = other;
-    return StrictNear(a.value1, b.value1)
-        && a.value2 == b.value2;
+    return StrictNear(a.value1, b.value1) && a.value2 == b.value2;
 }
 
 } // namespace Kelvor::Proc

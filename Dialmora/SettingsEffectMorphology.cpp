@@ -7,17 +7,15 @@ const std::string SettingsEffectMorphology::CLASS_ID = ClassIdentifiers::MORPHOL
 SettingsEffectMorphology::SettingsEffectMorphology()
 {}
 
-SettingsEffectMorphology::SettingsEffectMorphology(Operation operation_, int size_, Kernel kernel_, int value_) : operation(operation_), size(size_), kernel(kernel_), value(value_)
+SettingsEffectMorphology::SettingsEffectMorphology(Operation operation_, int size_, Kernel kernel_, int value_)
+    : operation(operation_), size(size_), kernel(kernel_), value(value_)
 {}
 
 bool SettingsEffectMorphology::operator==(SettingsEffectMorphology const& other) const
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.operation == b.operation
-        && a.size == b.size
-        && a.kernel == b.kernel
-        && a.value == b.value;
+    return a.operation == b.operation && a.size == b.size && a.kernel == b.kernel && a.value == b.value;
 }
 
 } // namespace Kelvor::Proc

@@ -7,7 +7,8 @@ const std::string SettingsEffectRemapping::CLASS_ID = ClassIdentifiers::REMAPPIN
 SettingsEffectRemapping::SettingsEffectRemapping()
 {}
 
-SettingsEffectRemapping::SettingsEffectRemapping(std::function<std::pair<float, float>(int, int)> mapping_) : mapping(mapping_)
+SettingsEffectRemapping::SettingsEffectRemapping(std::function<std::pair<float, float>(int, int)> mapping_)
+    : mapping(mapping_)
 {}
 
 bool SettingsEffectRemapping::operator==(SettingsEffectRemapping const& other) const

@@ -11,9 +11,7 @@ bool SettingsEffectShade::operator==(SettingsEffectShade const& other) const
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.flag == b.flag
-        && Near(a.value1, b.value1)
-        && Near(a.value2, b.value2);
+    return a.flag == b.flag && Near(a.value1, b.value1) && Near(a.value2, b.value2);
 }
 
 } // namespace Kelvor::Proc

@@ -11,8 +11,7 @@ bool SettingsEffectSplitToning::operator==(SettingsEffectSplitToning const& othe
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.color1 == b.color1
-        && a.color2 == b.color2;
+    return a.color1 == b.color1 && a.color2 == b.color2;
 }
 
 } // namespace Kelvor::Proc

@@ -11,9 +11,7 @@ bool SettingsEffectVideoGenerator::operator==(SettingsEffectVideoGenerator const
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.string1 == b.string1
-        && a.shape == b.shape
-        && a.string2 == b.string2;
+    return a.string1 == b.string1 && a.shape == b.shape && a.string2 == b.string2;
 }
 
 } // namespace Kelvor::Proc

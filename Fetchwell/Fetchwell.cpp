@@ -65,8 +65,8 @@ Proc::IEffectFactory const& Effects()
 
 void Apply(Proc::Settings const& settings, SP<Proc::IDataVideo>& frame)
 {
-    auto effect = Effects().CreateOneInput(settings.GetClassId(), Proc::ImplNames::DEFAULT,
-                                           SP<Proc::IFactoryDataVideo const>());
+    auto effect =
+        Effects().CreateOneInput(settings.GetClassId(), Proc::ImplNames::DEFAULT, SP<Proc::IFactoryDataVideo const>());
     effect->SetSettings(settings);
     effect->Process(frame);
 }
@@ -113,14 +113,32 @@ void PrepareOrientation(Core::PerformanceTimer&, SP<Proc::IDataVideo>& frame, Co
     Proc::SettingsEffectFlip flip(false, false);
     Proc::SettingsEffectTranspose transpose(0);
     switch (orientation) {
-    case 2: flip = Proc::SettingsEffectFlip(true, false); break;
-    case 3: transpose.AddAngle90(); transpose.AddAngle90(); break;
-    case 4: flip = Proc::SettingsEffectFlip(false, true); break;
-    case 5: flip = Proc::SettingsEffectFlip(false, true); transpose.AddAngle90(); break;
-    case 6: transpose.AddAngle90(); break;
-    case 7: flip = Proc::SettingsEffectFlip(false, true); transpose.SubAngle90(); break;
-    case 8: transpose.SubAngle90(); break;
-    default: break;
+    case 2:
+        flip = Proc::SettingsEffectFlip(true, false);
+        break;
+    case 3:
+        transpose.AddAngle90();
+        transpose.AddAngle90();
+        break;
+    case 4:
+        flip = Proc::SettingsEffectFlip(false, true);
+        break;
+    case 5:
+        flip = Proc::SettingsEffectFlip(false, true);
+        transpose.AddAngle90();
+        break;
+    case 6:
+        transpose.AddAngle90();
+        break;
+    case 7:
+        flip = Proc::SettingsEffectFlip(false, true);
+        transpose.SubAngle90();
+        break;
+    case 8:
+        transpose.SubAngle90();
+        break;
+    default:
+        break;
     }
     if (flip.horizontal || flip.vertical)
         Apply(flip, frame);
@@ -280,15 +298,13 @@ SP<Proc::IDataVideo> Fetchwell::LoadFrameImpl(SP<Proc::IDataVideo> frame, ioPath
 std::vector<Fetchwell::Candidate> Fetchwell::MakeCandidates() const
 {
     std::vector<Candidate> candidates;
-    candidates.push_back({Proc::ImplNames::FFMPEG,
-                          [this](ioPath const& p, SP<Conf::IFormatCodecVideo const>& f, SP<Proc::IImageMetadata>) {
-                              return LoadViaStream(p, f);
-                          }});
+    candidates.push_back({Proc::ImplNames::FFMPEG, [this](ioPath const& p, SP<Conf::IFormatCodecVideo const>& f,
+                                                          SP<Proc::IImageMetadata>) { return LoadViaStream(p, f); }});
     for (auto const& name : Effects().GetImplementations(Proc::SettingsEffectVideoIO::CLASS_ID))
-        candidates.push_back({name, [this, name](ioPath const& p, SP<Conf::IFormatCodecVideo const>& f,
-                                                 SP<Proc::IImageMetadata> m) {
-                                  return LoadViaEffectIO(p, f, name, m);
-                              }});
+        candidates.push_back(
+            {name, [this, name](ioPath const& p, SP<Conf::IFormatCodecVideo const>& f, SP<Proc::IImageMetadata> m) {
+                 return LoadViaEffectIO(p, f, name, m);
+             }});
     return candidates;
 }
 
@@ -326,8 +342,8 @@ SP<Proc::IDataVideo> Fetchwell::LoadViaEffectIO(ioPath const& path, SP<Conf::IFo
                                                SP<Proc::IFactoryDataVideo const>());
         auto* io = dynamic_cast<Proc::IEffectVideoIO*>(effect.get());
         if (!io)
-            BOOST_THROW_EXCEPTION(AddStack(AmbrelException() << TagDescription(
-                                               "The implementation " + implementation + " cannot read images")));
+            BOOST_THROW_EXCEPTION(AddStack(
+                AmbrelException() << TagDescription("The implementation " + implementation + " cannot read images")));
         io->SetSettings(settings);
         io->SetMetadata(metadata);
         SP<Proc::IDataVideo> frame;

@@ -39,8 +39,7 @@ private:
     // One way of loading a file: an implementation name and its loading function.
     struct Candidate {
         std::string name;
-        std::function<SP<Proc::IDataVideo>(ioPath const&, SP<Conf::IFormatCodecVideo const>&,
-                                           SP<Proc::IImageMetadata>)>
+        std::function<SP<Proc::IDataVideo>(ioPath const&, SP<Conf::IFormatCodecVideo const>&, SP<Proc::IImageMetadata>)>
             load;
     };
 

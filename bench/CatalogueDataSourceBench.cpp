@@ -51,7 +51,10 @@ QString ConnectionName()
     return QString("CatalogueBench%1").arg(counter.fetch_add(1));
 }
 
-QString Id(char kind, int n) { return QString("%1%2").arg(QChar(kind)).arg(n, 35, 10, QChar('0')); }
+QString Id(char kind, int n)
+{
+    return QString("%1%2").arg(QChar(kind)).arg(n, 35, 10, QChar('0'));
+}
 
 double PeakMiB()
 {
@@ -79,7 +82,10 @@ struct Catalogue {
 
     QString File(QString const& name) const { return dir.filePath(name); }
 
-    Ambrel::AttachList Attach() const { return {{FromQString(File("GeoDatabase.db")), "geo"}, {ioPath(":memory:"), "tmp"}}; }
+    Ambrel::AttachList Attach() const
+    {
+        return {{FromQString(File("GeoDatabase.db")), "geo"}, {ioPath(":memory:"), "tmp"}};
+    }
 
     SP<Ambrel::IDataBaseConnection> Open() const
     {
@@ -95,11 +101,13 @@ struct Catalogue {
         Run(*geo, "ALTER TABLE Translation ADD COLUMN description_lower TEXT");
         Run(*geo, "INSERT INTO Locale(id, locale) VALUES(1, 'en_US'), (2, 'de_DE')");
         auto transaction = geo->StartTransaction("bench: places");
-        auto place = transaction->Write("INSERT INTO Place(id, name, name_lower, country) VALUES(:id, :name, lower(:name), :country)");
-        auto translation = transaction->Write(
-            "INSERT INTO Translation(placeId, localeId, description, description_lower) VALUES(:id, 2, :name, lower(:name))");
+        auto place = transaction->Write(
+            "INSERT INTO Place(id, name, name_lower, country) VALUES(:id, :name, lower(:name), :country)");
+        auto translation = transaction->Write("INSERT INTO Translation(placeId, localeId, description, "
+                                              "description_lower) VALUES(:id, 2, :name, lower(:name))");
         for (int i = 1; i <= PLACES; ++i) {
-            QVariant const country = i <= COUNTRIES ? QVariant(QVariant::LongLong) : QVariant(qlonglong(1 + i % COUNTRIES));
+            QVariant const country =
+                i <= COUNTRIES ? QVariant(QVariant::LongLong) : QVariant(qlonglong(1 + i % COUNTRIES));
             place->Exec({{":id", i}, {":name", QString("Place %1").arg(i)}, {":country", country}});
             translation->Exec({{":id", i}, {":name", QString("Ort %1").arg(i)}});
         }
@@ -116,18 +124,27 @@ struct Catalogue {
         auto folder = transaction->Write(DatabaseArtifact::InsertToDataFolderTable);
         QDateTime const taken(QDate(2015, 1, 1), QTime(12, 0));
         for (int a = 0; a < ALBUMS; ++a) {
-            data->Exec({{":id", Id('a', a)}, {":name", QString("Album %1").arg(a)}, {":type", 2},
-                        {":path", QVariant(QVariant::String)}, {":date_time", QVariant(QVariant::DateTime)},
-                        {":file_size", 0}, {":geo_id", QVariant(QVariant::ULongLong)}});
+            data->Exec({{":id", Id('a', a)},
+                        {":name", QString("Album %1").arg(a)},
+                        {":type", 2},
+                        {":path", QVariant(QVariant::String)},
+                        {":date_time", QVariant(QVariant::DateTime)},
+                        {":file_size", 0},
+                        {":geo_id", QVariant(QVariant::ULongLong)}});
             child->Exec({{":id", SystemID::AllAlbums}, {":child", Id('a', a)}, {":num", a + 1}});
         }
         for (int t = 0; t < TAGS; ++t) {
             QString const tag = Id('t', t);
             tagIds.push_back(tag);
-            for (auto const& [id, type] : {std::make_pair(tag, 1), std::make_pair(Id('p', t), 2), std::make_pair(Id('q', t), 1)})
-                data->Exec({{":id", id}, {":name", QString("Tag %1 %2").arg(t).arg(type)}, {":type", type},
-                            {":path", QVariant(QVariant::String)}, {":date_time", QVariant(QVariant::DateTime)},
-                            {":file_size", 0}, {":geo_id", QVariant(QVariant::ULongLong)}});
+            for (auto const& [id, type] :
+                 {std::make_pair(tag, 1), std::make_pair(Id('p', t), 2), std::make_pair(Id('q', t), 1)})
+                data->Exec({{":id", id},
+                            {":name", QString("Tag %1 %2").arg(t).arg(type)},
+                            {":type", type},
+                            {":path", QVariant(QVariant::String)},
+                            {":date_time", QVariant(QVariant::DateTime)},
+                            {":file_size", 0},
+                            {":geo_id", QVariant(QVariant::ULongLong)}});
             child->Exec({{":id", SystemID::Tags}, {":child", tag}, {":num", t + 10}});
             child->Exec({{":id", tag}, {":child", Id('p', t)}, {":num", 1}});
             child->Exec({{":id", tag}, {":child", Id('q', t)}, {":num", 2}});
@@ -138,9 +155,13 @@ struct Catalogue {
             QString const id = Id('f', i);
             photoIds.push_back(id);
             QVariant const geo = i % 3 == 0 ? QVariant(QVariant::ULongLong) : QVariant(qulonglong(1 + i % PLACES));
-            data->Exec({{":id", id}, {":name", QString("IMG_%1.jpg").arg(i)}, {":type", 0},
+            data->Exec({{":id", id},
+                        {":name", QString("IMG_%1.jpg").arg(i)},
+                        {":type", 0},
                         {":path", QString("/photos/folder%1/IMG_%2.jpg").arg(i % 200).arg(i)},
-                        {":date_time", taken.addSecs(i * 600)}, {":file_size", 3000000 + i}, {":geo_id", geo}});
+                        {":date_time", taken.addSecs(i * 600)},
+                        {":file_size", 3000000 + i},
+                        {":geo_id", geo}});
             child->Exec({{":id", SystemID::AllPhotos}, {":child", id}, {":num", i + 1}});
             if (i % 10 != 0)
                 child->Exec({{":id", Id('a', i % ALBUMS)}, {":child", id}, {":num", i / ALBUMS + 1}});
@@ -190,8 +211,9 @@ void BM_CreateAndMigrateNewCatalogue(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         QString const file = catalogue.File(QString("new%1.db").arg(n++));
-        auto connection = Ambrel::SQLiteConnection::Create(FromQString(file), ConnectionName(),
-                                                           DatabaseArtifact::CreateBriskenDatabase(), catalogue.Attach());
+        auto connection =
+            Ambrel::SQLiteConnection::Create(FromQString(file), ConnectionName(),
+                                             DatabaseArtifact::CreateBriskenDatabase(), catalogue.Attach());
         benchmark::DoNotOptimize(DatabaseArtifact::Migrate(*connection));
         state.PauseTiming();
         connection.reset();
@@ -272,10 +294,12 @@ void BM_EngineUnorderedCount(benchmark::State& state)
 void BM_NavigationTreeCounts(benchmark::State& state)
 {
     Catalogue& catalogue = Shared();
-    std::pair<char const*, QString> const folders[] = {
-        {"all_photos_ms", SystemID::AllPhotos}, {"all_albums_ms", SystemID::AllAlbums},
-        {"unordered_ms", SystemID::Unordered},  {"archive_ms", SystemID::Archive},
-        {"tags_ms", SystemID::Tags},            {"favorites_ms", SystemID::Favorites}};
+    std::pair<char const*, QString> const folders[] = {{"all_photos_ms", SystemID::AllPhotos},
+                                                       {"all_albums_ms", SystemID::AllAlbums},
+                                                       {"unordered_ms", SystemID::Unordered},
+                                                       {"archive_ms", SystemID::Archive},
+                                                       {"tags_ms", SystemID::Tags},
+                                                       {"favorites_ms", SystemID::Favorites}};
     std::map<std::string, double> spent;
     for (auto _ : state) {
         int total = 0;
@@ -287,7 +311,8 @@ void BM_NavigationTreeCounts(benchmark::State& state)
         }
         for (QString const& tag : catalogue.tagIds)
             total += catalogue.source->GetChildrenCount(tag);
-        total += catalogue.source->HasChildren(SystemID::ArchivePhotos) + catalogue.source->HasChildren(SystemID::ArchiveAlbums);
+        total += catalogue.source->HasChildren(SystemID::ArchivePhotos) +
+                 catalogue.source->HasChildren(SystemID::ArchiveAlbums);
         benchmark::DoNotOptimize(total);
     }
     for (auto const& [name, ms] : spent)
@@ -337,10 +362,19 @@ void BM_Delete1000(benchmark::State& state)
 BENCHMARK(BM_OpenAndMigrate)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CreateAndMigrateNewCatalogue)->Unit(benchmark::kMillisecond)->Iterations(3);
 // With repetitions, the least time of a repetition is the figure that a busy machine disturbs least.
-double Least(std::vector<double> const& values) { return *std::min_element(values.begin(), values.end()); }
+double Least(std::vector<double> const& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
 
-BENCHMARK(BM_ChildrenOfAllPhotosWithPlaces)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
-BENCHMARK(BM_EngineChildrenOfAllPhotosWithPlaces)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
+BENCHMARK(BM_ChildrenOfAllPhotosWithPlaces)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->ComputeStatistics("min", Least);
+BENCHMARK(BM_EngineChildrenOfAllPhotosWithPlaces)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->ComputeStatistics("min", Least);
 BENCHMARK(BM_UnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
 BENCHMARK(BM_EngineUnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
 BENCHMARK(BM_NavigationTreeCounts)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -123,7 +123,8 @@ void SplitIntoEvents(benchmark::State& state)
         benchmark::DoNotOptimize(clusters.data());
     }
     state.counters["events"] = static_cast<double>(events);
-    state.counters["photos/s"] = benchmark::Counter(static_cast<double>(items.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["photos/s"] =
+        benchmark::Counter(static_cast<double>(items.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK_TEMPLATE(SplitIntoEvents, Sessions)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
@@ -203,7 +204,8 @@ void GroupSimilarityVectors(benchmark::State& state)
         groups = store->Size();
     }
     state.counters["groups"] = static_cast<double>(groups);
-    state.counters["vectors/s"] = benchmark::Counter(static_cast<double>(vectors.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["vectors/s"] =
+        benchmark::Counter(static_cast<double>(vectors.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 BENCHMARK(GroupSimilarityVectors)->Arg(100'000)->Unit(benchmark::kMillisecond);

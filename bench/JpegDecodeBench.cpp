@@ -61,8 +61,14 @@ void Decode(benchmark::State& state, std::uint32_t wantedWidth, std::uint32_t wa
     state.counters["MP/s"] = benchmark::Counter(12.0 * state.iterations(), benchmark::Counter::kIsRate);
 }
 
-void BM_DecodeFullSize(benchmark::State& state) { Decode(state, 0, 0); }
-void BM_DecodeThumbnail(benchmark::State& state) { Decode(state, 400, 300); }
+void BM_DecodeFullSize(benchmark::State& state)
+{
+    Decode(state, 0, 0);
+}
+void BM_DecodeThumbnail(benchmark::State& state)
+{
+    Decode(state, 400, 300);
+}
 
 } // namespace
 

@@ -31,7 +31,8 @@ struct CommandSlot {
 
 } // namespace
 
-PhotoProtocol::PhotoProtocol() : m_handlers(std::make_unique<HandlerList>()) {}
+PhotoProtocol::PhotoProtocol() : m_handlers(std::make_unique<HandlerList>())
+{}
 
 PhotoProtocol::~PhotoProtocol() = default;
 

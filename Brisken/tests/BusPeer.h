@@ -27,18 +27,17 @@ public:
         namespace Id = Brisken::IObjectsConnectorID;
         namespace Link = Brisken::EditorLinkChannels;
         ok = ObjectsConnector::registerEmitter(Id::OPEN_WITH_EDITOR_IPC, this,
-                                               SIGNAL(openWithEditor(int, QStringList, QString, bool)), true)
-             && ObjectsConnector::registerEmitter(Id::BRISKEN_STATE_CHANGE_REQUEST, this,
-                                                  SIGNAL(requestStateChange(BriskenStateChangeRequest&)), false)
-             && ObjectsConnector::registerEmitter(Link::LOCALE_CHANGED, this, SIGNAL(localeChanged()), false)
-             && ObjectsConnector::registerReceiver(Sorvent::IPC::IObjectsConnectorID::REMOVE_GPS_INFO, this,
-                                                   SLOT(OnRemoveGPSInfo(const QList<QString>&)), true)
-             && ObjectsConnector::registerReceiver(Id::OPENED_WITH_EDITOR, this, SLOT(OnFileOpened(const QString&)),
-                                                   true)
-             && ObjectsConnector::registerReceiver(Link::SAVE_FILE_AFTER, this, SLOT(OnFileSaved(const QString&)),
-                                                   true)
-             && ObjectsConnector::registerReceiver(Link::SEND_FILE, this,
-                                                   SLOT(OnFileReceived(const QString&, const QString&)), true);
+                                               SIGNAL(openWithEditor(int, QStringList, QString, bool)), true) &&
+             ObjectsConnector::registerEmitter(Id::BRISKEN_STATE_CHANGE_REQUEST, this,
+                                               SIGNAL(requestStateChange(BriskenStateChangeRequest&)), false) &&
+             ObjectsConnector::registerEmitter(Link::LOCALE_CHANGED, this, SIGNAL(localeChanged()), false) &&
+             ObjectsConnector::registerReceiver(Sorvent::IPC::IObjectsConnectorID::REMOVE_GPS_INFO, this,
+                                                SLOT(OnRemoveGPSInfo(const QList<QString>&)), true) &&
+             ObjectsConnector::registerReceiver(Id::OPENED_WITH_EDITOR, this, SLOT(OnFileOpened(const QString&)),
+                                                true) &&
+             ObjectsConnector::registerReceiver(Link::SAVE_FILE_AFTER, this, SLOT(OnFileSaved(const QString&)), true) &&
+             ObjectsConnector::registerReceiver(Link::SEND_FILE, this,
+                                                SLOT(OnFileReceived(const QString&, const QString&)), true);
     }
 
     bool ok = false;

@@ -27,7 +27,6 @@ void PrintTo(VersionCase const& value, std::ostream* out)
     *out << value.name;
 }
 
-
 class CheckPathVersionTest : public ::testing::TestWithParam<VersionCase> {};
 
 Core::Version MakeVersion(int a, int b, int c, int d)
@@ -132,7 +131,6 @@ void PrintTo(ChooserCase const& value, std::ostream* out)
 {
     *out << value.name;
 }
-
 
 class ChooserTest : public ::testing::TestWithParam<ChooserCase> {};
 

@@ -99,8 +99,8 @@ TEST_F(IPCControllerTest, OpeningStartsTheEditorWithTwoArgumentsThenSendsTheLoca
 {
     OpenWithEditor({"wait", "wait"});
     QSignalSpy minimise(controller.get(), &Brisken::IPCController::showMainWindow);
-    EXPECT_TRUE(install.LogLines().contains(
-        "ARGS\t[\"--started-from=" + App::AppManager::GetCurrentConnectId(nullptr) + "\",\"--i=" + photoA + "\"]"));
+    EXPECT_TRUE(install.LogLines().contains("ARGS\t[\"--started-from=" + App::AppManager::GetCurrentConnectId(nullptr) +
+                                            "\",\"--i=" + photoA + "\"]"));
     EXPECT_EQ(install.Frames(), QStringList({Text(App::DefaultProtocol::ChangeLocale(Locale())),
                                              Text(App::DefaultProtocol::AddFiles({photoA, photoB}))}));
     ASSERT_TRUE(minimise.wait(15000) || minimise.size() == 1);
@@ -116,8 +116,8 @@ TEST_F(IPCControllerTest, WhileConnectedTheFileListGoesBeforeTheOpenCommand)
     controller->OnOpenWithEditor(3, {photoB, photoA}, photoB, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return install.Frames().size() == 4; }, 15000));
     PhotoIPC::PhotoProtocol protocol;
-    EXPECT_EQ(install.Frames().mid(2), QStringList({Text(App::DefaultProtocol::AddFiles({photoB, photoA})),
-                                                    Text(protocol.OpenFile(photoB))}));
+    EXPECT_EQ(install.Frames().mid(2),
+              QStringList({Text(App::DefaultProtocol::AddFiles({photoB, photoA})), Text(protocol.OpenFile(photoB))}));
     EXPECT_EQ(install.LogLines().filter("ARGS").size(), 1);
 }
 
@@ -226,7 +226,6 @@ void PrintTo(GuardCase const& value, std::ostream* out)
     *out << value.name;
 }
 
-
 class IPCControllerGuardTest : public IPCControllerTest, public ::testing::WithParamInterface<GuardCase> {};
 
 TEST_P(IPCControllerGuardTest, ClosingWhileTheEditorIsConnectedAsksAndOnlyNoKeepsTheProgram)
@@ -287,15 +286,15 @@ TEST_F(IPCControllerTest, AnEditorWritableByOthersIsNeitherOfferedNorStarted)
 TEST_F(IPCControllerTest, RequestsAndResultsTravelOverTheBus)
 {
     InstallEditor();
-    install.SetScript({"wait", "wait", "saved:" + photoA, "gps:" + photoA, "files:" + photoA + "|" + made,
-                       "opened:" + photoA});
+    install.SetScript(
+        {"wait", "wait", "saved:" + photoA, "gps:" + photoA, "files:" + photoA + "|" + made, "opened:" + photoA});
     MakeController();
     BriskenTests::BusPeer peer;
     ASSERT_TRUE(peer.ok);
     emit peer.openWithEditor(2, {photoA}, photoA, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer.events.size() == 4; }, 15000));
-    EXPECT_EQ(peer.events, QStringList({"saved " + photoA, "gps " + photoA, "received " + photoA + " " + made,
-                                        "opened " + photoA}));
+    EXPECT_EQ(peer.events,
+              QStringList({"saved " + photoA, "gps " + photoA, "received " + photoA + " " + made, "opened " + photoA}));
     answer = QMessageBox::No;
     Brisken::BriskenStateChangeRequest close(Brisken::BriskenState::ViewAllPhoto,
                                              static_cast<Brisken::BriskenState>(-1));

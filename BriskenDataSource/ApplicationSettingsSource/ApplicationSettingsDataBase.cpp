@@ -12,8 +12,7 @@ std::unique_ptr<IApplicationSettingsSource> ApplicationSettingsDataBase::Create(
 
 ApplicationSettingsDataBase::ApplicationSettingsDataBase(std::unique_ptr<ApplicationSettingsImplBase>&& store)
     : m_store(std::move(store))
-{
-}
+{}
 
 ApplicationSettingsDataBase::~ApplicationSettingsDataBase() = default;
 
@@ -31,6 +30,9 @@ std::vector<QString> ApplicationSettingsDataBase::GetAllShownDemo() const
     return carrier.GetDemoNames();
 }
 
-void ApplicationSettingsDataBase::ResetShownDemo() const { m_store->ResetShownDemo(); }
+void ApplicationSettingsDataBase::ResetShownDemo() const
+{
+    m_store->ResetShownDemo();
+}
 
 } // namespace Kelvor::Brisken

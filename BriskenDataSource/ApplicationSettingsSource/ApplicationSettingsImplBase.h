@@ -8,10 +8,8 @@ namespace Kelvor::Brisken {
 // Base of the onboarding-hint store.
 class ApplicationSettingsImplBase : public DatabaseUser {
 public:
-    explicit ApplicationSettingsImplBase(SP<Ambrel::IDataBaseConnection> const& connection)
-        : DatabaseUser(connection)
-    {
-    }
+    explicit ApplicationSettingsImplBase(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection)
+    {}
     ~ApplicationSettingsImplBase() override = default;
 
     virtual void AddShownDemo(IApplicationSettingsContainer const& container) const = 0;

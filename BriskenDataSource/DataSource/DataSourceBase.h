@@ -24,7 +24,8 @@ public:
     DataModels GetChildrenWithGeo(QString const& id, bool archive) const override;
     DataModels GetChildrenTyped(QString const& id, ItemType type) const override;
     QString GetDataAttribute(QString const& id, DataAttributeId const& attribute) const override;
-    AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute, bool archive) const override;
+    AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,
+                                        bool archive) const override;
     DataModel GetData(QString const& id) const override;
     DataModels GetData(IdList&& ids) const override;
     DataModels GetDataByPath(DataModels const& items) const override;

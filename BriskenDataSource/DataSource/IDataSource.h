@@ -4,8 +4,8 @@
 #include "BriskenDataSource/DataSource/IIconSource.h"
 #include "BriskenDataSource/DataSource/IPreviewSource.h"
 #include "BriskenDataSource/DataSource/ISearchSource.h"
-#include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenDataSource/DataSource/ProcessQueueItem.h"
+#include "BriskenInt/ISimilarDataSource.h"
 
 #include "BriskenInt/Album.h"
 #include "BriskenInt/DataModel.h"
@@ -42,18 +42,21 @@ public:
 
     ~IDataSource() override = default;
 
-    virtual IdList AddDataToParent(QString const& parentId, DataModels const& items, AttributeMap const& attributes) = 0;
+    virtual IdList AddDataToParent(QString const& parentId, DataModels const& items,
+                                   AttributeMap const& attributes) = 0;
     virtual void AddDataToParent(QString const& parentId, DataModel const& item, Attributes const& attributes) = 0;
     virtual ChildrenList AddChildrenToParents(ChildrenList const& links) = 0;
     virtual bool HasChildren(QString const& id) const = 0;
     virtual IdList IsChildrenOf(QString const& id, IdList&& ids) const = 0;
     virtual DataModels GetChildDataSimple(QString const& id, bool archive) const = 0;
     virtual DataModels GetChildDataPaths(QString const& id, bool archive) const = 0;
-    virtual DataModels GetChildrenByNames(QString const& id, std::vector<QString> const& names, ItemType type) const = 0;
+    virtual DataModels GetChildrenByNames(QString const& id, std::vector<QString> const& names,
+                                          ItemType type) const = 0;
     virtual DataModels GetChildrenWithGeo(QString const& id, bool archive) const = 0;
     virtual DataModels GetChildrenTyped(QString const& id, ItemType type) const = 0;
     virtual QString GetDataAttribute(QString const& id, DataAttributeId const& attribute) const = 0;
-    virtual AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute, bool archive) const = 0;
+    virtual AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,
+                                                bool archive) const = 0;
     virtual DataModel GetData(QString const& id) const = 0;
     virtual DataModels GetData(IdList&& ids) const = 0;
     virtual DataModels GetDataByPath(DataModels const& items) const = 0;

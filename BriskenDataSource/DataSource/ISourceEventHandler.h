@@ -9,7 +9,6 @@ namespace Kelvor::Brisken {
 // The application's callbacks from the catalogue sources; each source gets the part it calls.
 class ISourceEventHandler : public IDataSourceEventHandler,
                             public IDataSourceCheckHandler,
-                            public IPreviewSourceEventHandler {
-};
+                            public IPreviewSourceEventHandler {};
 
 } // namespace Kelvor::Brisken

@@ -35,7 +35,8 @@ DataSourceType GetDataSourceType(QString const& id)
 
 } // namespace
 
-MetaDataSource::IconProvider::IconProvider(IDataSource const& source) : m_source(source) {}
+MetaDataSource::IconProvider::IconProvider(IDataSource const& source) : m_source(source)
+{}
 
 QPixmap MetaDataSource::IconProvider::GetIcon(QString const& id, StyleType style) const
 {
@@ -137,9 +138,15 @@ void MetaDataSource::SetLocale(std::string const& locale)
         entry.second->SetLocale(locale);
 }
 
-QPixmap MetaDataSource::GetIcon(QString const& id, StyleType style) const { return m_iconProvider->GetIcon(id, style); }
+QPixmap MetaDataSource::GetIcon(QString const& id, StyleType style) const
+{
+    return m_iconProvider->GetIcon(id, style);
+}
 
-QString MetaDataSource::GetIconPath(QString const& id) const { return m_iconProvider->GetIconPath(id); }
+QString MetaDataSource::GetIconPath(QString const& id) const
+{
+    return m_iconProvider->GetIconPath(id);
+}
 
 void MetaDataSource::AddFace(FaceDataModel const& face)
 {
@@ -161,7 +168,8 @@ FaceDataModel MetaDataSource::GetPreviewFaceData(QString const& personId) const
     return GetDataSource(DataSourceType::Faces).GetPreviewFaceData(personId);
 }
 
-MetaDataSource::IdList MetaDataSource::AddDataToParent(QString const& parentId, DataModels const& items, AttributeMap const& attributes)
+MetaDataSource::IdList MetaDataSource::AddDataToParent(QString const& parentId, DataModels const& items,
+                                                       AttributeMap const& attributes)
 {
     return GetDataSource(DataSourceType::Catalogue).AddDataToParent(parentId, items, attributes);
 }
@@ -211,7 +219,8 @@ QString MetaDataSource::GetDataAttribute(QString const& id, DataAttributeId cons
     return GetDataSource(DataSourceType::Catalogue).GetDataAttribute(id, attribute);
 }
 
-MetaDataSource::AttributeMap MetaDataSource::GetChildDataAttributes(QString const& id, DataAttributeId const& attribute, bool archive) const
+MetaDataSource::AttributeMap MetaDataSource::GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,
+                                                                    bool archive) const
 {
     return GetDataSource(DataSourceType::Catalogue).GetChildDataAttributes(id, attribute, archive);
 }
@@ -386,7 +395,8 @@ void MetaDataSource::AddFacePreviewCache(std::vector<std::pair<int, SP<Proc::IDa
     GetDataSource(DataSourceType::Previews).AddFacePreviewCache(faces);
 }
 
-std::vector<std::pair<int, SP<Proc::IDataVideo>>> MetaDataSource::GetFacePreviewCache(std::vector<int> const& faceIds) const
+std::vector<std::pair<int, SP<Proc::IDataVideo>>> MetaDataSource::GetFacePreviewCache(
+    std::vector<int> const& faceIds) const
 {
     return GetDataSource(DataSourceType::Previews).GetFacePreviewCache(faceIds);
 }

@@ -66,7 +66,8 @@ public:
     DataModels GetChildrenWithGeo(QString const& id, bool archive) const override;
     DataModels GetChildrenTyped(QString const& id, ItemType type) const override;
     QString GetDataAttribute(QString const& id, DataAttributeId const& attribute) const override;
-    AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute, bool archive) const override;
+    AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,
+                                        bool archive) const override;
     DataModel GetData(QString const& id) const override;
     DataModels GetData(IdList&& ids) const override;
     DataModels GetDataByPath(DataModels const& items) const override;
@@ -101,7 +102,8 @@ public:
     std::vector<StoredPreview> GetPreviewCache(std::vector<ioPath> const& paths) const override;
     void DeletePreviewCache(std::vector<ioPath> const& paths) const override;
     void AddFacePreviewCache(std::vector<std::pair<int, SP<Proc::IDataVideo>>> const& faces) const override;
-    std::vector<std::pair<int, SP<Proc::IDataVideo>>> GetFacePreviewCache(std::vector<int> const& faceIds) const override;
+    std::vector<std::pair<int, SP<Proc::IDataVideo>>> GetFacePreviewCache(
+        std::vector<int> const& faceIds) const override;
     void DeleteFacePreviewCache(std::vector<int> const& faceIds) const override;
     DataModels GetCollagePreviewData(QString const& parentId) const override;
     void RemoveCollagePreviewIds(std::vector<QString> const& itemIds) override;

@@ -14,8 +14,7 @@ struct ProcessQueueItem {
     ProcessQueueItem() = default;
     ProcessQueueItem(QString const& id, int mode, ioPath const& path, std::uint64_t fileSize, std::int64_t fileTime)
         : id(id), mode(mode), path(path), fileSize(fileSize), fileTime(fileTime)
-    {
-    }
+    {}
 
     QString id;
     int mode = 0;

@@ -27,7 +27,10 @@ void DatabaseArtifact::Execute(QString const& statement, std::vector<Ambrel::Que
         writer->Exec(parameters);
 }
 
-QString DatabaseArtifact::PlatformPathLower(QString const& expression) { return expression; }
+QString DatabaseArtifact::PlatformPathLower(QString const& expression)
+{
+    return expression;
+}
 
 DatabaseArtifact::CleanupSteps DatabaseArtifact::GetCleanupOnExitQuery()
 {

@@ -18,14 +18,17 @@ std::atomic<std::uint64_t> s_tableCounter{0};
 } // namespace
 
 struct TempTableGuard::Impl {
-    explicit Impl(Ambrel::IDataBaseConnection& db) : connection(db), transaction(db.StartTransaction("Temparary tables")) {}
+    explicit Impl(Ambrel::IDataBaseConnection& db)
+        : connection(db), transaction(db.StartTransaction("Temparary tables"))
+    {}
 
     Ambrel::IDataBaseConnection& connection;
     std::unique_ptr<Ambrel::ISQLTransaction> transaction;
     std::vector<QString> tables;
 };
 
-TempTableGuard::TempTableGuard(Ambrel::IDataBaseConnection& connection) : m_impl(std::make_unique<Impl>(connection)) {}
+TempTableGuard::TempTableGuard(Ambrel::IDataBaseConnection& connection) : m_impl(std::make_unique<Impl>(connection))
+{}
 
 TempTableGuard::~TempTableGuard()
 {

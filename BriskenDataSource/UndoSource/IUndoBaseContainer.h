@@ -27,10 +27,10 @@ public:
     virtual void AddStrFileRename(int idItem, ioPath const& oldPath, ioPath const& newPath, QString const& id,
                                   QString const& name, int type, ioPath const& path, QDateTime const& dateTime,
                                   std::uint64_t fileSize, QDateTime const& importTime, std::uint64_t geoId) = 0;
-    virtual void AddStrImageProcess(int idItem, ioPath const& oldPath, ioPath const& newPath,
-                                    ioPath const& tempPath, QString const& id, QString const& name, int type,
-                                    ioPath const& path, QDateTime const& dateTime, std::uint64_t fileSize,
-                                    QDateTime const& importTime, std::uint64_t geoId) = 0;
+    virtual void AddStrImageProcess(int idItem, ioPath const& oldPath, ioPath const& newPath, ioPath const& tempPath,
+                                    QString const& id, QString const& name, int type, ioPath const& path,
+                                    QDateTime const& dateTime, std::uint64_t fileSize, QDateTime const& importTime,
+                                    std::uint64_t geoId) = 0;
 
     virtual std::size_t GetItemCount() const = 0;
     virtual int GetItemId(std::size_t i) const = 0;

@@ -9,7 +9,8 @@ std::unique_ptr<IUndoSource> UndoSourceDataBase::Create(std::unique_ptr<UndoBase
     return std::make_unique<UndoSourceDataBase>(std::move(store));
 }
 
-UndoSourceDataBase::UndoSourceDataBase(std::unique_ptr<UndoBaseImplBase>&& store) : m_store(std::move(store)) {}
+UndoSourceDataBase::UndoSourceDataBase(std::unique_ptr<UndoBaseImplBase>&& store) : m_store(std::move(store))
+{}
 
 UndoSourceDataBase::~UndoSourceDataBase() = default;
 
@@ -40,11 +41,26 @@ void UndoSourceDataBase::Write(Rows&& rows)
     m_store->SetItem(container);
 }
 
-void UndoSourceDataBase::SetItem(std::vector<UndoItem>&& items) { Write(std::move(items)); }
-void UndoSourceDataBase::SetItem(std::vector<UndoStrDataRenameData>&& records) { Write(std::move(records)); }
-void UndoSourceDataBase::SetItem(std::vector<UndoStrDeleteData>&& records) { Write(std::move(records)); }
-void UndoSourceDataBase::SetItem(std::vector<UndoStrFileRenameData>&& records) { Write(std::move(records)); }
-void UndoSourceDataBase::SetItem(std::vector<UndoStrImageProcessData>&& records) { Write(std::move(records)); }
+void UndoSourceDataBase::SetItem(std::vector<UndoItem>&& items)
+{
+    Write(std::move(items));
+}
+void UndoSourceDataBase::SetItem(std::vector<UndoStrDataRenameData>&& records)
+{
+    Write(std::move(records));
+}
+void UndoSourceDataBase::SetItem(std::vector<UndoStrDeleteData>&& records)
+{
+    Write(std::move(records));
+}
+void UndoSourceDataBase::SetItem(std::vector<UndoStrFileRenameData>&& records)
+{
+    Write(std::move(records));
+}
+void UndoSourceDataBase::SetItem(std::vector<UndoStrImageProcessData>&& records)
+{
+    Write(std::move(records));
+}
 
 unsigned long UndoSourceDataBase::GetCurrentIndex() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BriskenInt/IUndoSource.h"
 #include "BriskenDataSource/UndoSource/UndoBaseImplBase.h"
+#include "BriskenInt/IUndoSource.h"
 
 #include <memory>
 

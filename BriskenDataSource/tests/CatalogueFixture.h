@@ -38,7 +38,8 @@ inline int Count(IDataBaseConnection& connection, QString const& statement, Quer
     return Scalar(connection, statement, parameters).toInt();
 }
 
-inline QStringList Column(IDataBaseConnection& connection, QString const& statement, QueryParameters const& parameters = {})
+inline QStringList Column(IDataBaseConnection& connection, QString const& statement,
+                          QueryParameters const& parameters = {})
 {
     QStringList values;
     auto reader = connection.Read(statement, true);
@@ -51,12 +52,15 @@ inline QStringList Column(IDataBaseConnection& connection, QString const& statem
 // The whole schema and content of the catalogue, for before/after comparisons.
 inline QStringList Dump(IDataBaseConnection& connection)
 {
-    QStringList dump = Column(connection, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_master ORDER BY name");
-    for (QString const& table : Column(connection, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+    QStringList dump =
+        Column(connection, "SELECT type || ' ' || name || ' ' || coalesce(sql, '') FROM sqlite_master ORDER BY name");
+    for (QString const& table :
+         Column(connection, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
         QStringList quoted;
         for (QString const& column : Column(connection, QString("SELECT name FROM pragma_table_info('%1')").arg(table)))
             quoted << QString("quote(\"%1\")").arg(column);
-        dump << table << Column(connection, QString("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(" || ',' || "), table));
+        dump << table
+             << Column(connection, QString("SELECT %1 FROM %2 ORDER BY rowid").arg(quoted.join(" || ',' || "), table));
     }
     return dump;
 }
@@ -78,12 +82,14 @@ protected:
         RunSql(*geo, "ALTER TABLE Translation ADD COLUMN description_lower TEXT");
         char const* const locales[] = {"en_US", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "nl_NL", "pt_BR", "ru_RU"};
         for (int i = 0; i < 9; ++i)
-            RunSql(*geo, "INSERT INTO Locale(id, locale) VALUES(:id, :locale)", {{":id", i + 1}, {":locale", locales[i]}});
+            RunSql(*geo, "INSERT INTO Locale(id, locale) VALUES(:id, :locale)",
+                   {{":id", i + 1}, {":locale", locales[i]}});
     }
 
     void CopyGeneratedGeoDatabase()
     {
-        ASSERT_TRUE(QFile::exists(Kelvor::TestSupport::GeneratedGeoDatabase())) << Kelvor::TestSupport::GeneratedGeoDatabase().toStdString();
+        ASSERT_TRUE(QFile::exists(Kelvor::TestSupport::GeneratedGeoDatabase()))
+            << Kelvor::TestSupport::GeneratedGeoDatabase().toStdString();
         ASSERT_TRUE(QFile::copy(Kelvor::TestSupport::GeneratedGeoDatabase(), GeoPath()));
         QFile::setPermissions(GeoPath(), QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -120,15 +126,20 @@ protected:
                         QVariant const& path = QVariant(QVariant::String))
     {
         // A version-1 catalogue has no path_lower column yet; its items are added in that schema's form.
-        bool const version1 = Count(connection, "SELECT count(*) FROM pragma_table_info('data') WHERE name = 'path_lower'") == 0;
-        QString const insert = version1 ? QString("INSERT INTO data (id, name, type, path, date_time, file_size, geo_id) "
-                                                  "VALUES (:id, :name, :type, :path, :date_time, :file_size, :geo_id)")
-                                        : DatabaseArtifact::InsertToDataTable;
+        bool const version1 =
+            Count(connection, "SELECT count(*) FROM pragma_table_info('data') WHERE name = 'path_lower'") == 0;
+        QString const insert = version1
+                                   ? QString("INSERT INTO data (id, name, type, path, date_time, file_size, geo_id) "
+                                             "VALUES (:id, :name, :type, :path, :date_time, :file_size, :geo_id)")
+                                   : DatabaseArtifact::InsertToDataTable;
         auto transaction = connection.StartTransaction("test: add item");
-        transaction->Write(insert)
-            ->Exec({{":id", id}, {":name", name}, {":type", type}, {":path", path},
-                    {":date_time", QDateTime(QDate(2020, 5, 6), QTime(7, 8, 9))}, {":file_size", 100},
-                    {":geo_id", QVariant(QVariant::ULongLong)}});
+        transaction->Write(insert)->Exec({{":id", id},
+                                          {":name", name},
+                                          {":type", type},
+                                          {":path", path},
+                                          {":date_time", QDateTime(QDate(2020, 5, 6), QTime(7, 8, 9))},
+                                          {":file_size", 100},
+                                          {":geo_id", QVariant(QVariant::ULongLong)}});
         transaction->Commit();
     }
 

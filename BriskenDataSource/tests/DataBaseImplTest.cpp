@@ -109,9 +109,15 @@ TEST_F(DataBaseImplTest, FailingWritesReachTheCallerAndKeepNothing)
         char const* label;
         std::function<void()> call;
     } const cases[] = {
-        {"DataBaseImpl: Add data", [&] { source->AddDataToParent(SystemID::AllPhotos, {Photo("new.jpg"), sameId}, {}); }},
+        {"DataBaseImpl: Add data",
+         [&] {
+             source->AddDataToParent(SystemID::AllPhotos, {Photo("new.jpg"), sameId}, {});
+         }},
         {"DataBaseImpl: Add data", [&] { source->AddDataToParent("no such parent", DataModels{Album("x")}, {}); }},
-        {"DataBaseImpl: Add children", [&] { source->AddChildrenToParents({{"no such parent", {photo.id}}}); }},
+        {"DataBaseImpl: Add children",
+         [&] {
+             source->AddChildrenToParents({{"no such parent", {photo.id}}});
+         }},
         {"DataBaseImpl: Copy parents", [&] { source->CopyParents(photo.id, DataModels{DataModel("no such item")}); }},
     };
     int const before = Rows("SELECT count(*) FROM data") + Rows("SELECT count(*) FROM child");
@@ -186,7 +192,8 @@ TEST_F(DataBaseImplTest, QueueRequestsAddUp)
     source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
     source->SetQueueProcessed(source->GetProcessQueue(10));
     source->EnqueueProcess({ProcessQueueItem(photo.id, 1, ioPath(), 0, 0)});
-    source->EnqueueProcess({ProcessQueueItem(photo.id, 4, ioPath(), 0, 0), ProcessQueueItem("unknown", 4, ioPath(), 0, 0)});
+    source->EnqueueProcess(
+        {ProcessQueueItem(photo.id, 4, ioPath(), 0, 0), ProcessQueueItem("unknown", 4, ioPath(), 0, 0)});
     auto const queue = source->GetProcessQueue(10);
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue[0].mode, 5);

@@ -13,14 +13,19 @@ QString NameOf(DataModels const& items, QString const& id)
     return found == items.end() ? QString("<missing>") : found->name;
 }
 
-QString Shown(QString const& text) { return text.isNull() ? QString("<null>") : text; }
+QString Shown(QString const& text)
+{
+    return text.isNull() ? QString("<null>") : text;
+}
 
 std::vector<QString> PlaceRows(DataModels const& items)
 {
     std::vector<QString> rows;
     for (DataModel const& item : items)
-        rows.push_back(QString("%1 %2 %3 %4").arg(item.id).arg(item.geo.geo_id).arg(Shown(item.geo.place),
-                                                                                Shown(item.geo.country)));
+        rows.push_back(QString("%1 %2 %3 %4")
+                           .arg(item.id)
+                           .arg(item.geo.geo_id)
+                           .arg(Shown(item.geo.place), Shown(item.geo.country)));
     return rows;
 }
 
@@ -51,8 +56,8 @@ TEST_F(DataSourceDataBaseSpecialTest, ChildrenWithPlacesAreTheRowsOfTheSchemaSta
                         "(3, 'Paris', 'paris', 4), (5, 'Lyon', 'lyon', 4)");
     RunSql(*connection, "INSERT INTO geo.Translation(placeId, localeId, description, description_lower) "
                         "VALUES(4, 2, '', '')");
-    DataModels const photos = {Photo("berlin.jpg", BERLIN), Photo("paris.jpg", 3), Photo("none.jpg"),
-                               Photo("gone.jpg", 77),       Photo("lyon.jpg", 5), Photo("berlin2.jpg", BERLIN),
+    DataModels const photos = {Photo("berlin.jpg", BERLIN),  Photo("paris.jpg", 3), Photo("none.jpg"),
+                               Photo("gone.jpg", 77),        Photo("lyon.jpg", 5),  Photo("berlin2.jpg", BERLIN),
                                Photo("germany.jpg", GERMANY)};
     source->AddDataToParent(SystemID::AllPhotos, photos, {});
     source->DeleteData({photos[5].id});
@@ -106,7 +111,8 @@ TEST_F(DataSourceDataBaseSpecialTest, ComputedFoldersCountAndListLikeTheirSource
     auto const unordered = source->GetChildrenWithGeo(SystemID::Unordered, true);
     EXPECT_EQ(Ids(unordered), Ids(photos));
     EXPECT_EQ(NameOf(unordered, photos[0].id), "u1.jpg");
-    auto const berlin = std::find_if(unordered.begin(), unordered.end(), [&](auto const& p) { return p.id == photos[0].id; });
+    auto const berlin =
+        std::find_if(unordered.begin(), unordered.end(), [&](auto const& p) { return p.id == photos[0].id; });
     EXPECT_EQ(berlin->geo.place, "Berlin (de)");
     EXPECT_EQ(berlin->geo.country, "Deutschland");
 
@@ -151,8 +157,10 @@ TEST_F(DataSourceDataBaseSpecialTest, UnorderedPhotosAreThoseOfTheSchemasStateme
     source->AddDataToParent(SystemID::AllAlbums, DataModels{liveAlbum, deletedAlbum, markedAlbum}, {});
     QString const liveTag = AddTag("live tag");
     QString const deletedTag = AddTag("deleted tag");
-    source->AddChildrenToParents({{liveAlbum.id, {photos[0].id}}, {deletedAlbum.id, {photos[1].id}},
-                                  {markedAlbum.id, {photos[2].id, photos[3].id}}, {liveAlbum.id, {photos[3].id}}});
+    source->AddChildrenToParents({{liveAlbum.id, {photos[0].id}},
+                                  {deletedAlbum.id, {photos[1].id}},
+                                  {markedAlbum.id, {photos[2].id, photos[3].id}},
+                                  {liveAlbum.id, {photos[3].id}}});
     source->SetDataAttributes({{markedAlbum.id, {{1, ""}}}}, true);
     source->DeleteData({deletedAlbum.id, markedAlbum.id, deletedTag, photos[7].id});
     source->AddTags({photos[4].id}, {liveTag});
@@ -164,12 +172,14 @@ TEST_F(DataSourceDataBaseSpecialTest, UnorderedPhotosAreThoseOfTheSchemasStateme
             source->AddChildrenToParents({{folders[0].id, {photos[6].id}}});
     }
 
-    QStringList const expected = Column(*connection, QString(DatabaseArtifact::SelectChildrenWithGeoUnordered)
-                                                         .replace("SELECT d.ID ID,", "SELECT d.ID ID, 1 ONE,"),
-                                        {{":id_locale_place", -1}, {":id_locale_country", -1}});
+    QStringList const expected = Column(
+        *connection,
+        QString(DatabaseArtifact::SelectChildrenWithGeoUnordered).replace("SELECT d.ID ID,", "SELECT d.ID ID, 1 ONE,"),
+        {{":id_locale_place", -1}, {":id_locale_country", -1}});
     std::vector<QString> expectedIds(expected.begin(), expected.end());
     EXPECT_EQ(Ids(source->GetChildrenWithGeo(SystemID::Unordered, false)), Sorted(expectedIds));
-    EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered), Count(*connection, DatabaseArtifact::SelectUnorderedCount));
+    EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered),
+              Count(*connection, DatabaseArtifact::SelectUnorderedCount));
     EXPECT_EQ(Ids(source->GetChildrenWithGeo(SystemID::Unordered, false)),
               Sorted({photos[1].id, photos[2].id, photos[5].id, photos[6].id}));
 }

@@ -10,7 +10,10 @@ namespace Kelvor::Brisken::Test {
 
 namespace {
 
-QString PersonItem(int person) { return QString::number(person) + SystemID::Persons; }
+QString PersonItem(int person)
+{
+    return QString::number(person) + SystemID::Persons;
+}
 
 FaceDataModel Face(DataModel const& photo, int personId, QString const& name, std::vector<float> descriptor = {},
                    int x = 1)

@@ -58,8 +58,9 @@ protected:
         sources.emplace_back(DataSourceType::Previews,
                              PreviewSource::Create(PreviewImpl::Create(connection), previewHandler));
         sources.emplace_back(DataSourceType::Search, SearchSource::Create(SearchImpl::Create(connection)));
-        sources.emplace_back(DataSourceType::Similar, SimilarDataSource::Create(SimilarDataImpl::Create(connection),
-                                                                                DataBaseImpl::Create(connection, handler)));
+        sources.emplace_back(DataSourceType::Similar,
+                             SimilarDataSource::Create(SimilarDataImpl::Create(connection),
+                                                       DataBaseImpl::Create(connection, handler)));
         return std::make_unique<MetaDataSource>(std::move(sources));
     }
 

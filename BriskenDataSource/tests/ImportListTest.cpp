@@ -86,8 +86,10 @@ TEST_P(ArchiveTimeTest, ArchivingReplacesAStaleArchiveTime)
     DataModel const photo = Photo("a.jpg");
     DataModel const other = Photo("b.jpg");
     source->AddDataToParent(SystemID::AllPhotos, {photo, other}, {});
-    RunSql(*connection, "UPDATE data SET is_deleted = :s WHERE id = :id", {{":s", GetParam().statusBefore}, {":id", photo.id}});
-    RunSql(*connection, "INSERT OR REPLACE INTO data_attr(id_data, id_attr, value) VALUES(:id, 3, '2001-01-01 00:00:00')",
+    RunSql(*connection, "UPDATE data SET is_deleted = :s WHERE id = :id",
+           {{":s", GetParam().statusBefore}, {":id", photo.id}});
+    RunSql(*connection,
+           "INSERT OR REPLACE INTO data_attr(id_data, id_attr, value) VALUES(:id, 3, '2001-01-01 00:00:00')",
            {{":id", photo.id}});
 
     source->DeleteData({photo.id, other.id});

@@ -14,8 +14,7 @@ public:
     explicit FileView(QString const& path)
         : m_connection(Ambrel::SQLiteConnection::Create(FromQString(path), UniqueConnectionName(),
                                                         Ambrel::SQLiteConnection::SQLiteCreatorDefault, {}))
-    {
-    }
+    {}
     int Count(QString const& statement, QueryParameters const& parameters = {})
     {
         return Test::Count(*m_connection, statement, parameters);
@@ -39,12 +38,42 @@ bool IsFeatureFolder(QString const& id)
 std::vector<QString> SystemItems()
 {
     using namespace SystemID;
-    return {Root,       Gallery,       Tags,          TagsAuto,         AllPhotos,     AllAlbums,
-            Favorites,  FavoritesPhotos, FavoritesAlbums, Places,       Unordered,     Persons,
-            SimilarPhotos, Family,     FamilyPhotos,  FamilyAlbums,     Travel,        TravelPhotos,
-            TravelAlbums, Hobby,       HobbyPhotos,   HobbyAlbums,      Landscapes,    LandscapesPhotos,
-            LandscapesAlbums, Garbage, Archive,       ArchivePhotos,    ArchiveAlbums, SearchPhotos,
-            SearchPhotosByDate, SearchAlbums, SearchPlaces, SearchTags, SearchTagsPhotos, SearchTagsAlbums};
+    return {Root,
+            Gallery,
+            Tags,
+            TagsAuto,
+            AllPhotos,
+            AllAlbums,
+            Favorites,
+            FavoritesPhotos,
+            FavoritesAlbums,
+            Places,
+            Unordered,
+            Persons,
+            SimilarPhotos,
+            Family,
+            FamilyPhotos,
+            FamilyAlbums,
+            Travel,
+            TravelPhotos,
+            TravelAlbums,
+            Hobby,
+            HobbyPhotos,
+            HobbyAlbums,
+            Landscapes,
+            LandscapesPhotos,
+            LandscapesAlbums,
+            Garbage,
+            Archive,
+            ArchivePhotos,
+            ArchiveAlbums,
+            SearchPhotos,
+            SearchPhotosByDate,
+            SearchAlbums,
+            SearchPlaces,
+            SearchTags,
+            SearchTagsPhotos,
+            SearchTagsAlbums};
 }
 
 } // namespace
@@ -86,7 +115,8 @@ TEST_F(MetaDataSourceTest, CatalogueLifeThroughTheRoutingSourceAlone)
     }
     EXPECT_EQ(Ids(source->GetChildDataSimple(SystemID::AllPhotos, false)), Ids(photos));
     auto const withGeo = source->GetChildrenWithGeo(SystemID::AllPhotos, false);
-    auto const berlin = std::find_if(withGeo.begin(), withGeo.end(), [&](auto const& p) { return p.id == photos[0].id; });
+    auto const berlin =
+        std::find_if(withGeo.begin(), withGeo.end(), [&](auto const& p) { return p.id == photos[0].id; });
     ASSERT_NE(berlin, withGeo.end());
     EXPECT_EQ(berlin->geo.geo_id, BERLIN);
     EXPECT_EQ(berlin->geo.place, "Berlin");
@@ -132,8 +162,7 @@ TEST_F(MetaDataSourceTest, CatalogueLifeThroughTheRoutingSourceAlone)
     FileView file(CataloguePath());
     EXPECT_EQ(file.Count("SELECT count(*) FROM data WHERE type = 0 AND is_deleted = 0"), 3);
     EXPECT_EQ(file.Count("SELECT count(*) FROM child WHERE id = :id", {{":id", SystemID::AllPhotos}}), 3);
-    EXPECT_EQ(file.Column("SELECT child FROM child WHERE id = :id", {{":id", album.id}}),
-              QStringList{photos[0].id});
+    EXPECT_EQ(file.Column("SELECT child FROM child WHERE id = :id", {{":id", album.id}}), QStringList{photos[0].id});
     EXPECT_EQ(file.Column("SELECT name FROM data WHERE id = :id", {{":id", album.id}}), QStringList{"Trip 2021"});
     EXPECT_EQ(file.Count("SELECT count(*) FROM process_queue WHERE value = 31"), 3);
     EXPECT_EQ(file.Column("SELECT path FROM data_folder WHERE path <> ''"), QStringList{m_dir.File("photos")});
@@ -145,8 +174,9 @@ TEST_F(MetaDataSourceTest, CatalogueLifeThroughTheRoutingSourceAlone)
 
 TEST_F(MetaDataSourceTest, OutsideTextsAreStoredAndFoundExactly)
 {
-    QString const names[] = {"O'Brien \"quoted\"", "100% done", "a_b", "back\\slash", "Ärger über Öl ß",
-                             "日本の写真", "'; DROP TABLE data; --"};
+    QString const names[] = {"O'Brien \"quoted\"",    "100% done",       "a_b",
+                             "back\\slash",           "Ärger über Öl ß", "日本の写真",
+                             "'; DROP TABLE data; --"};
     for (QString const& name : names) {
         SCOPED_TRACE(name.toStdString());
         DataModel const album = Album(name);

@@ -111,24 +111,42 @@ inline std::vector<std::pair<char const*, QString const*>> NamedStatements()
         {"DatabaseArtifact::SelectSearchCountries", &DatabaseArtifact::SelectSearchCountries},
         {"DatabaseArtifact::SelectSearchPhotoByDate", &DatabaseArtifact::SelectSearchPhotoByDate},
         {"DatabaseArtifact::SelectPhotoByDate", &DatabaseArtifact::SelectPhotoByDate},
-        {"DatabaseArtifactSimilarPhoto::UpdateSimilarPhotoCluster", &DatabaseArtifactSimilarPhoto::UpdateSimilarPhotoCluster},
-        {"DatabaseArtifactSimilarPhoto::UpdateSimilaPhotoClusterCount", &DatabaseArtifactSimilarPhoto::UpdateSimilaPhotoClusterCount},
+        {"DatabaseArtifactSimilarPhoto::UpdateSimilarPhotoCluster",
+         &DatabaseArtifactSimilarPhoto::UpdateSimilarPhotoCluster},
+        {"DatabaseArtifactSimilarPhoto::UpdateSimilaPhotoClusterCount",
+         &DatabaseArtifactSimilarPhoto::UpdateSimilaPhotoClusterCount},
         {"DatabaseArtifactSimilarPhoto::SelectAllClusters", &DatabaseArtifactSimilarPhoto::SelectAllClusters},
         {"DatabaseArtifactSimilarPhoto::SelectSimilarPhotoId", &DatabaseArtifactSimilarPhoto::SelectSimilarPhotoId},
         {"DatabaseArtifactSimilarPhoto::SelectSimilarPhoto", &DatabaseArtifactSimilarPhoto::SelectSimilarPhoto},
-        {"DatabaseArtifactSimilarPhoto::InsertToSimilarPhotoCluster", &DatabaseArtifactSimilarPhoto::InsertToSimilarPhotoCluster},
+        {"DatabaseArtifactSimilarPhoto::InsertToSimilarPhotoCluster",
+         &DatabaseArtifactSimilarPhoto::InsertToSimilarPhotoCluster},
         {"DatabaseArtifactSimilarPhoto::DeleteCluster", &DatabaseArtifactSimilarPhoto::DeleteCluster},
-        {"DatabaseArtifactSimilarPhoto::SelectSimilarPhotoByClasterId", &DatabaseArtifactSimilarPhoto::SelectSimilarPhotoByClasterId},
-        {"DatabaseArtifactApplicationSettings::InsertToShownDemoTable", &DatabaseArtifactApplicationSettings::InsertToShownDemoTable},
-        {"DatabaseArtifactApplicationSettings::SelectAllFromShownDemoTable", &DatabaseArtifactApplicationSettings::SelectAllFromShownDemoTable},
-        {"DatabaseArtifactApplicationSettings::RemoveAllFromShownDemoTable", &DatabaseArtifactApplicationSettings::RemoveAllFromShownDemoTable},
+        {"DatabaseArtifactSimilarPhoto::SelectSimilarPhotoByClasterId",
+         &DatabaseArtifactSimilarPhoto::SelectSimilarPhotoByClasterId},
+        {"DatabaseArtifactApplicationSettings::InsertToShownDemoTable",
+         &DatabaseArtifactApplicationSettings::InsertToShownDemoTable},
+        {"DatabaseArtifactApplicationSettings::SelectAllFromShownDemoTable",
+         &DatabaseArtifactApplicationSettings::SelectAllFromShownDemoTable},
+        {"DatabaseArtifactApplicationSettings::RemoveAllFromShownDemoTable",
+         &DatabaseArtifactApplicationSettings::RemoveAllFromShownDemoTable},
         {"DatabaseArtifact::SelectSingleDataByPath", &DatabaseArtifact::SelectSingleDataByPath},
     };
 }
 
 inline bool NeedsFacesTables(QString const& name)
 {
-    static QStringList const names = {"DatabaseArtifact::InsertToFacePreviewCacheTable", "DatabaseArtifact::InsertToFaceTable", "DatabaseArtifact::InsertToFeaturesTable", "DatabaseArtifact::InsertToPersonTable", "DatabaseArtifact::SelectAllFaces", "DatabaseArtifact::SelectAllPersons", "DatabaseArtifact::SelectDataByPerson", "DatabaseArtifact::SelectFacePreviewCache", "DatabaseArtifact::SelectPersonChildrenCount", "DatabaseArtifact::SelectPreviewFaceData", "DatabaseArtifact::UpdatePersonFaceId", "DatabaseArtifact::UpdatePersonName"};
+    static QStringList const names = {"DatabaseArtifact::InsertToFacePreviewCacheTable",
+                                      "DatabaseArtifact::InsertToFaceTable",
+                                      "DatabaseArtifact::InsertToFeaturesTable",
+                                      "DatabaseArtifact::InsertToPersonTable",
+                                      "DatabaseArtifact::SelectAllFaces",
+                                      "DatabaseArtifact::SelectAllPersons",
+                                      "DatabaseArtifact::SelectDataByPerson",
+                                      "DatabaseArtifact::SelectFacePreviewCache",
+                                      "DatabaseArtifact::SelectPersonChildrenCount",
+                                      "DatabaseArtifact::SelectPreviewFaceData",
+                                      "DatabaseArtifact::UpdatePersonFaceId",
+                                      "DatabaseArtifact::UpdatePersonName"};
     return names.contains(name);
 }
 

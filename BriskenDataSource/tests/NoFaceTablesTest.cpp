@@ -14,7 +14,10 @@ namespace {
 // A catalogue as the migration leaves it: at version 4, without the face tables.
 using NoFaceTablesTest = FeatureSourcesFixture;
 
-QString PersonItem(int person) { return QString::number(person) + SystemID::Persons; }
+QString PersonItem(int person)
+{
+    return QString::number(person) + SystemID::Persons;
+}
 
 SP<Proc::IDataVideo> SmallFrame()
 {

@@ -13,7 +13,10 @@ constexpr unsigned long long FRANCE_ID = 2016977;
 constexpr unsigned long long PARIS_ID = 56988;
 constexpr unsigned long long TOKYO_ID = 95018;
 
-QString CountryId(unsigned long long id) { return QString::number(id) + SystemID::Places; }
+QString CountryId(unsigned long long id)
+{
+    return QString::number(id) + SystemID::Places;
+}
 
 // Places read from the geo database that the build generated from real place data.
 class PlaceSourceTest : public FeatureSourcesFixture {

@@ -136,9 +136,15 @@ TEST_F(SearchSourceTest, SuggestionsMatchPrefixesOfNamesInAnyCaseAndCountThem)
 // Outside text of every awkward kind is matched as plain characters and never changes the statement.
 TEST_F(SearchSourceTest, TypedTextIsMatchedAsPlainCharacters)
 {
-    std::vector<QString> const names = {"50%_off.jpg", "50abc.jpg", "a_b.jpg", "axb.jpg", "O'Brien.jpg",
-                                        "back\\slash.jpg", QString::fromUtf8("Ärger.jpg"),
-                                        QString::fromUtf8("ärger2.jpg"), "quote\"d.jpg"};
+    std::vector<QString> const names = {"50%_off.jpg",
+                                        "50abc.jpg",
+                                        "a_b.jpg",
+                                        "axb.jpg",
+                                        "O'Brien.jpg",
+                                        "back\\slash.jpg",
+                                        QString::fromUtf8("Ärger.jpg"),
+                                        QString::fromUtf8("ärger2.jpg"),
+                                        "quote\"d.jpg"};
     for (auto const& name : names)
         AddPhotos({Photo(name)});
 

@@ -35,9 +35,9 @@ protected:
 
     std::vector<QString> LinkedTo(long long id)
     {
-        QStringList const ids = Column(
-            *connection, "SELECT id_data FROM l_similar_photo_cluster WHERE id_cluster = :id ORDER BY id_data",
-            {{":id", id}});
+        QStringList const ids =
+            Column(*connection, "SELECT id_data FROM l_similar_photo_cluster WHERE id_cluster = :id ORDER BY id_data",
+                   {{":id", id}});
         return std::vector<QString>(ids.begin(), ids.end());
     }
 
@@ -61,8 +61,8 @@ protected:
 
 TEST_F(SimilarDataSourceTest, ACentreComesBackBitForBitWithItsIdAndCount)
 {
-    std::vector<float> const centre = {1.5f, -0.0f, std::numeric_limits<float>::denorm_min(),
-                                       std::numeric_limits<float>::max(), std::nanf(""), 3.25f};
+    std::vector<float> const centre = {
+        1.5f, -0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(), std::nanf(""), 3.25f};
     int const queuedBefore = Queued(photos[0].id);
 
     int const id = features->AddNewCluster(Cluster(centre, 7), {photos[0].id});
@@ -132,7 +132,8 @@ TEST_F(SimilarDataSourceTest, TheFolderShowsGroupsOfAtLeastTwoLivePhotos)
 
     EXPECT_EQ(features->GetType(SystemID::SimilarPhotos), ItemType::Album);
     EXPECT_EQ(features->GetData(SystemID::SimilarPhotos).id, SystemID::SimilarPhotos);
-    auto const similar = SimilarDataSource::Create(SimilarDataImpl::Create(connection), DataBaseImpl::Create(connection, handler));
+    auto const similar =
+        SimilarDataSource::Create(SimilarDataImpl::Create(connection), DataBaseImpl::Create(connection, handler));
     EXPECT_TRUE(similar->GetChildrenWithGeo(SystemID::AllPhotos, false).empty());
     EXPECT_EQ(similar->GetChildrenCount(photos[0].id), 0);
     EXPECT_EQ(similar->GetType(photos[0].id), ItemType::Photo);
@@ -167,8 +168,11 @@ TEST_F(SimilarDataSourceTest, ClearingAfterPermanentDeletionLowersCountsAndDrops
 
 TEST_F(SimilarDataSourceTest, AFailedAddReachesTheCallerWithoutAnIdAndLeavesNothing)
 {
-    RunSql(*connection, "CREATE TRIGGER refuse_queue BEFORE UPDATE ON process_queue BEGIN SELECT RAISE(ABORT, 'queue refused'); END");
-    RunSql(*connection, "CREATE TRIGGER refuse_queue_insert BEFORE INSERT ON process_queue BEGIN SELECT RAISE(ABORT, 'queue refused'); END");
+    RunSql(
+        *connection,
+        "CREATE TRIGGER refuse_queue BEFORE UPDATE ON process_queue BEGIN SELECT RAISE(ABORT, 'queue refused'); END");
+    RunSql(*connection, "CREATE TRIGGER refuse_queue_insert BEFORE INSERT ON process_queue BEGIN SELECT RAISE(ABORT, "
+                        "'queue refused'); END");
     TestSupport::LogCapture log;
 
     EXPECT_THROW(features->AddNewCluster(Cluster({1.0f}, 2), {photos[0].id, photos[1].id}), Exception);

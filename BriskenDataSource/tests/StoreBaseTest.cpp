@@ -15,7 +15,10 @@ public:
     int LocaleId() const { return m_localeId; }
 };
 
-int TableNumber(QString const& name) { return name.mid(QString("tmp.t").size()).toInt(); }
+int TableNumber(QString const& name)
+{
+    return name.mid(QString("tmp.t").size()).toInt();
+}
 
 } // namespace
 
@@ -54,8 +57,10 @@ TEST_F(CatalogueTest, TempTablesAreNumberedFilledEmptiedAndDropped)
         children = guard.CreateTableChildren({{"A", {"B", "C"}}, {"D", {}}});
         EXPECT_EQ(TableNumber(ids), TableNumber(empty) + 1);
         EXPECT_EQ(TableNumber(children), TableNumber(empty) + 2);
-        EXPECT_EQ(Column(*connection, QString("SELECT id FROM %1 ORDER BY rowid").arg(ids)), (QStringList{"X", "X", "Y"}));
-        EXPECT_EQ(Column(*connection, QString("SELECT id1 || id2 FROM %1 ORDER BY rowid").arg(children)), (QStringList{"AB", "AC"}));
+        EXPECT_EQ(Column(*connection, QString("SELECT id FROM %1 ORDER BY rowid").arg(ids)),
+                  (QStringList{"X", "X", "Y"}));
+        EXPECT_EQ(Column(*connection, QString("SELECT id1 || id2 FROM %1 ORDER BY rowid").arg(children)),
+                  (QStringList{"AB", "AC"}));
         EXPECT_EQ(Count(*connection, QString("SELECT count(*) FROM %1").arg(empty)), 0);
         transaction->Commit();
     }
@@ -88,12 +93,14 @@ TEST_F(CatalogueTest, TagsLocalizeWritesItemsNamesAndSynonyms)
     }
     QString const zeta = Scalar(*connection, "SELECT id FROM data WHERE name = 'Zeta'").toString();
     ASSERT_FALSE(zeta.isEmpty());
-    EXPECT_EQ(Column(*connection, "SELECT d.type || ':' || d.name || ':' || c.num FROM child c JOIN data d ON d.id = c.child "
-                                  "WHERE c.id = :id ORDER BY c.num",
+    EXPECT_EQ(Column(*connection,
+                     "SELECT d.type || ':' || d.name || ':' || c.num FROM child c JOIN data d ON d.id = c.child "
+                     "WHERE c.id = :id ORDER BY c.num",
                      {{":id", zeta}}),
               (QStringList{"2::0", "1::1"}));
-    EXPECT_EQ(Column(*connection, "SELECT d.name FROM child c JOIN data d ON d.id = c.child WHERE c.id = :id AND d.name IN "
-                                  "('Zeta', 'Alpha', 'NoLocales') ORDER BY c.num",
+    EXPECT_EQ(Column(*connection,
+                     "SELECT d.name FROM child c JOIN data d ON d.id = c.child WHERE c.id = :id AND d.name IN "
+                     "('Zeta', 'Alpha', 'NoLocales') ORDER BY c.num",
                      {{":id", SystemID::Tags}}),
               (QStringList{"Zeta", "Alpha", "NoLocales"}));
     EXPECT_EQ(Column(*connection, "SELECT id_locale || '=' || value FROM name_tr WHERE name = 'Zeta' ORDER BY id"),
@@ -101,7 +108,8 @@ TEST_F(CatalogueTest, TagsLocalizeWritesItemsNamesAndSynonyms)
     EXPECT_EQ(Column(*connection, "SELECT s.value FROM name_tr_synonym s JOIN name_tr t ON t.id = s.id_name "
                                   "WHERE t.name = 'Zeta' ORDER BY s.rowid"),
               (QStringList{"first", "second", "third"}));
-    EXPECT_EQ(Column(*connection, "SELECT id_locale || '=' || value FROM name_tr WHERE name = 'Alpha'"), QStringList{"2=Alpha"});
+    EXPECT_EQ(Column(*connection, "SELECT id_locale || '=' || value FROM name_tr WHERE name = 'Alpha'"),
+              QStringList{"2=Alpha"});
     EXPECT_EQ(Count(*connection, "SELECT count(*) FROM name_tr WHERE name = 'NoLocales'"), 0);
 }
 

@@ -54,14 +54,20 @@ TEST(StoredDateTimeColumnTest, ColumnReadsEqualValueReads)
     BerlinZone zone;
     TestSupport::TempDir dir;
     static std::atomic<int> counter{0};
-    auto connection = Ambrel::SQLiteConnection::Create(FromQString(dir.File("dates.db")),
-                                                       QString("DateColumns%1").arg(counter++),
-                                                       [](Ambrel::IDataBaseConnection&) {}, {});
+    auto connection =
+        Ambrel::SQLiteConnection::Create(FromQString(dir.File("dates.db")), QString("DateColumns%1").arg(counter++),
+                                         [](Ambrel::IDataBaseConnection&) {}, {});
     connection->Read("CREATE TABLE d(k INTEGER PRIMARY KEY, t)", true)->Exec({});
-    std::vector<QVariant> texts = {QVariant(QVariant::String), 20210304, 1.5, QString("not a date"),
-                                   QString("2021-02-30 10:00:00"), QString("2021-03-04T05:06:07"),
-                                   QString(" 2021-03-04 05:06:07 "), QString("2021-03-04 05:06:07.123"),
-                                   QString::fromUtf8("2021-03-04 05:06:0\xD9\xA7"), QByteArray("2021-03-04 05:06:07"),
+    std::vector<QVariant> texts = {QVariant(QVariant::String),
+                                   20210304,
+                                   1.5,
+                                   QString("not a date"),
+                                   QString("2021-02-30 10:00:00"),
+                                   QString("2021-03-04T05:06:07"),
+                                   QString(" 2021-03-04 05:06:07 "),
+                                   QString("2021-03-04 05:06:07.123"),
+                                   QString::fromUtf8("2021-03-04 05:06:0\xD9\xA7"),
+                                   QByteArray("2021-03-04 05:06:07"),
                                    QString("")};
     QDateTime const start(QDate(2021, 3, 27), QTime(20, 0), Qt::UTC);
     for (int step = 0; step < 60; ++step) {

@@ -31,7 +31,8 @@ protected:
     // A city of that name in a country of the same name with "land" appended, one photo taken there.
     void AddPlaceWithPhoto(qulonglong id, QString const& name)
     {
-        RunSql(*connection, "INSERT INTO geo.Place(id, name, name_lower, country) VALUES(:id, :name, lower(:name), NULL)",
+        RunSql(*connection,
+               "INSERT INTO geo.Place(id, name, name_lower, country) VALUES(:id, :name, lower(:name), NULL)",
                {{":id", id + 1000}, {":name", name + "land"}});
         RunSql(*connection, "INSERT INTO geo.Place(id, name, name_lower, country) VALUES(:id, :name, lower(:name), :c)",
                {{":id", id}, {":name", name}, {":c", id + 1000}});

@@ -165,7 +165,10 @@ TEST(ThumbnailBlob, ABottomUpPlaneIsWrittenInMemoryOrder)
     EXPECT_EQ(blob[12], 12);
 }
 
-TEST(ThumbnailBlob, AnEmptyBlobIsNoFrame) { EXPECT_FALSE(Uint8ToIDataVideo({})); }
+TEST(ThumbnailBlob, AnEmptyBlobIsNoFrame)
+{
+    EXPECT_FALSE(Uint8ToIDataVideo({}));
+}
 
 TEST(ThumbnailBlob, BlobsThatDoNotHoldWhatTheirHeaderSaysAreRefused)
 {

@@ -68,7 +68,8 @@ TEST_F(UndoSourceTest, HistoryOfEveryKindSurvivesClosingAndReopening)
     {
         auto transaction = source->Start("test: write history");
         source->SetCurrentIndex(2);
-        source->SetItem(std::vector<UndoItem>{{0, Action::Rename, Target::Photo, 5}, {1, Action::Process, Target::Photo, 1}});
+        source->SetItem(
+            std::vector<UndoItem>{{0, Action::Rename, Target::Photo, 5}, {1, Action::Process, Target::Photo, 1}});
         source->SetItem(std::vector<UndoStrDataRenameData>{{0, a, "first", "renamed"}});
         source->SetItem(std::vector<UndoStrDeleteData>{{0, b, DeletedStatus::NotDeleted, DeletedStatus::Deleted}});
         source->SetItem(std::vector<UndoStrFileRenameData>{{0, b, ioPath("/photos/a.jpg"), ioPath("/photos/ß.jpg")}});

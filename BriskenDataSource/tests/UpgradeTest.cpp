@@ -79,7 +79,8 @@ TEST_F(UpgradeTest, DuplicatePhotosHandTheirAlbumsTagsAttributesAndUndoRecordsTo
     EXPECT_EQ(Column(*connection, "SELECT id FROM data d WHERE type = 0 AND NOT EXISTS (SELECT 42 FROM child c JOIN "
                                   "album_union_tag_photo a ON a.id = c.id WHERE c.child = d.id)"),
               QStringList{});
-    EXPECT_EQ(Column(*connection, "SELECT id_attr || '=' || value FROM data_attr WHERE id_data = 'keep' ORDER BY id_attr"),
+    EXPECT_EQ(Column(*connection,
+                     "SELECT id_attr || '=' || value FROM data_attr WHERE id_data = 'keep' ORDER BY id_attr"),
               (QStringList{"1=own", "4=carried over"}));
     EXPECT_EQ(Column(*connection, "SELECT id_item || ':' || id_data FROM undo_str_delete"), QStringList{"3:keep"});
     EXPECT_EQ(Column(*connection, "SELECT id_data || ':' || old_path || '>' || new_path FROM undo_str_file_rename"),

@@ -17,11 +17,11 @@ namespace {
 // and a place in the album's collage), a photo in the archive, and the undo journal over it all.
 class WriteFaultTest : public FeatureSourcesFixture {
 public:
+    using DataSourceFixture::BERLIN;
+    using DataSourceFixture::connection;
     using DataSourceFixture::Photo;
     using FeatureSourcesFixture::ApplyFaceStep;
     using FeatureSourcesFixture::features;
-    using DataSourceFixture::connection;
-    using DataSourceFixture::BERLIN;
 
 protected:
     void SetUp() override
@@ -106,7 +106,10 @@ void RecordProcessing(WriteFaultTest& self)
                                       ProcessQueueItem(self.other.id, 1, self.other.path, 0, 0)});
 }
 
-void PrepareFaces(WriteFaultTest& self) { self.ApplyFaceStep(); }
+void PrepareFaces(WriteFaultTest& self)
+{
+    self.ApplyFaceStep();
+}
 
 void AddFace(WriteFaultTest& self)
 {
@@ -121,11 +124,15 @@ void AddCluster(WriteFaultTest& self)
 void RecordUndoStep(WriteFaultTest& self)
 {
     self.undo->SetItem(std::vector<UndoItem>{{0, IUndo::Action::Remove, IUndo::Target::Photo, 0}});
-    self.undo->SetItem(std::vector<UndoStrDeleteData>{{0, self.kept, DeletedStatus::NotDeleted, DeletedStatus::Deleted}});
+    self.undo->SetItem(
+        std::vector<UndoStrDeleteData>{{0, self.kept, DeletedStatus::NotDeleted, DeletedStatus::Deleted}});
     self.undo->SetCurrentIndex(1);
 }
 
-void ClearUndo(WriteFaultTest& self) { self.undo->ClearItemsFrom(0); }
+void ClearUndo(WriteFaultTest& self)
+{
+    self.undo->ClearItemsFrom(0);
+}
 
 void MovePhoto(WriteFaultTest& self)
 {
@@ -138,13 +145,18 @@ void MovePhoto(WriteFaultTest& self)
 void LeaveCleanupWork(WriteFaultTest& self)
 {
     RunSql(*self.connection, "INSERT INTO preview_cache(path, file_time, preview) VALUES('/gone.jpg', 1, x'00')");
-    RunSql(*self.connection, "INSERT INTO data_attr(id_data, id_attr, value) VALUES(:id, 0, '')", {{":id", self.album.id}});
+    RunSql(*self.connection, "INSERT INTO data_attr(id_data, id_attr, value) VALUES(:id, 0, '')",
+           {{":id", self.album.id}});
     RunSql(*self.connection, "DELETE FROM data_attr WHERE id_attr = 3");
 }
 
-void CleanUpOnExit(WriteFaultTest& self) { self.features->CleanupOnExit(); }
+void CleanUpOnExit(WriteFaultTest& self)
+{
+    self.features->CleanupOnExit();
+}
 
-void Nothing(WriteFaultTest&) {}
+void Nothing(WriteFaultTest&)
+{}
 
 } // namespace
 
@@ -164,39 +176,39 @@ TEST_P(RefusedTableTest, CommittedRowsSurviveAndTheCallerSeesTheError)
     EXPECT_NE(Dump(*connection), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, RefusedTableTest,
-    ::testing::Values(WriteCase{"AddData", "data", Nothing, AddTwoPhotos},
-                      WriteCase{"AddChild", "child", Nothing, AddTwoPhotos},
-                      WriteCase{"AddFolder", "data_folder", Nothing, AddTwoPhotos},
-                      WriteCase{"AddQueue", "process_queue", Nothing, AddTwoPhotos},
-                      WriteCase{"AddAttribute", "data_attr", Nothing, AddTwoPhotos},
-                      WriteCase{"RestoreData", "data", Nothing, RestoreIntoAlbum},
-                      WriteCase{"RestoreChild", "child", Nothing, RestoreIntoAlbum},
-                      WriteCase{"RestoreArchiveTime", "data_attr", Nothing, RestoreIntoAlbum},
-                      WriteCase{"ArchiveData", "data", Nothing, Archive},
-                      WriteCase{"ArchiveTime", "data_attr", Nothing, Archive},
-                      WriteCase{"ArchiveCollage", "PreviewIds", Nothing, Archive},
-                      WriteCase{"PurgeData", "data", Nothing, DeletePermanently},
-                      WriteCase{"PurgeQueue", "process_queue", Nothing, DeletePermanently},
-                      WriteCase{"PurgeThumbnail", "preview_cache", Nothing, DeletePermanently},
-                      WriteCase{"ProcessedQueue", "process_queue", Nothing, RecordProcessing},
-                      WriteCase{"ProcessedRecord", "processed", Nothing, RecordProcessing},
-                      WriteCase{"FacePerson", "person", PrepareFaces, AddFace},
-                      WriteCase{"FaceFace", "face", PrepareFaces, AddFace},
-                      WriteCase{"FaceDescriptor", "face_descriptor", PrepareFaces, AddFace},
-                      WriteCase{"ClusterCluster", "similar_photo_cluster", Nothing, AddCluster},
-                      WriteCase{"ClusterLink", "l_similar_photo_cluster", Nothing, AddCluster},
-                      WriteCase{"ClusterQueue", "process_queue", Nothing, AddCluster},
-                      WriteCase{"MoveData", "data", Nothing, MovePhoto},
-                      WriteCase{"MoveThumbnail", "preview_cache", Nothing, MovePhoto},
-                      WriteCase{"MoveCollage", "PreviewIds", Nothing, MovePhoto},
-                      WriteCase{"CleanupThumbnails", "preview_cache", LeaveCleanupWork, CleanUpOnExit},
-                      WriteCase{"CleanupAttributes", "data_attr", LeaveCleanupWork, CleanUpOnExit},
-                      WriteCase{"UndoIndex", "undo_index", RecordUndoStep, ClearUndo},
-                      WriteCase{"UndoStep", "undo_item", RecordUndoStep, ClearUndo},
-                      WriteCase{"UndoRecord", "undo_str_delete", RecordUndoStep, ClearUndo}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Writes, RefusedTableTest,
+                         ::testing::Values(WriteCase{"AddData", "data", Nothing, AddTwoPhotos},
+                                           WriteCase{"AddChild", "child", Nothing, AddTwoPhotos},
+                                           WriteCase{"AddFolder", "data_folder", Nothing, AddTwoPhotos},
+                                           WriteCase{"AddQueue", "process_queue", Nothing, AddTwoPhotos},
+                                           WriteCase{"AddAttribute", "data_attr", Nothing, AddTwoPhotos},
+                                           WriteCase{"RestoreData", "data", Nothing, RestoreIntoAlbum},
+                                           WriteCase{"RestoreChild", "child", Nothing, RestoreIntoAlbum},
+                                           WriteCase{"RestoreArchiveTime", "data_attr", Nothing, RestoreIntoAlbum},
+                                           WriteCase{"ArchiveData", "data", Nothing, Archive},
+                                           WriteCase{"ArchiveTime", "data_attr", Nothing, Archive},
+                                           WriteCase{"ArchiveCollage", "PreviewIds", Nothing, Archive},
+                                           WriteCase{"PurgeData", "data", Nothing, DeletePermanently},
+                                           WriteCase{"PurgeQueue", "process_queue", Nothing, DeletePermanently},
+                                           WriteCase{"PurgeThumbnail", "preview_cache", Nothing, DeletePermanently},
+                                           WriteCase{"ProcessedQueue", "process_queue", Nothing, RecordProcessing},
+                                           WriteCase{"ProcessedRecord", "processed", Nothing, RecordProcessing},
+                                           WriteCase{"FacePerson", "person", PrepareFaces, AddFace},
+                                           WriteCase{"FaceFace", "face", PrepareFaces, AddFace},
+                                           WriteCase{"FaceDescriptor", "face_descriptor", PrepareFaces, AddFace},
+                                           WriteCase{"ClusterCluster", "similar_photo_cluster", Nothing, AddCluster},
+                                           WriteCase{"ClusterLink", "l_similar_photo_cluster", Nothing, AddCluster},
+                                           WriteCase{"ClusterQueue", "process_queue", Nothing, AddCluster},
+                                           WriteCase{"MoveData", "data", Nothing, MovePhoto},
+                                           WriteCase{"MoveThumbnail", "preview_cache", Nothing, MovePhoto},
+                                           WriteCase{"MoveCollage", "PreviewIds", Nothing, MovePhoto},
+                                           WriteCase{"CleanupThumbnails", "preview_cache", LeaveCleanupWork,
+                                                     CleanUpOnExit},
+                                           WriteCase{"CleanupAttributes", "data_attr", LeaveCleanupWork, CleanUpOnExit},
+                                           WriteCase{"UndoIndex", "undo_index", RecordUndoStep, ClearUndo},
+                                           WriteCase{"UndoStep", "undo_item", RecordUndoStep, ClearUndo},
+                                           WriteCase{"UndoRecord", "undo_str_delete", RecordUndoStep, ClearUndo}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(WriteFaultTest, AFullDiskKeepsTheCommittedRowsAndTheCallerSeesTheError)
 {

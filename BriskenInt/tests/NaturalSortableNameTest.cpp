@@ -1,6 +1,6 @@
+#include "BriskenInt/NaturalSortableName.h"
 #include "BriskenInt/Cluster.h"
 #include "BriskenInt/FaceDataModel.h"
-#include "BriskenInt/NaturalSortableName.h"
 #include "BriskenInt/SearchInfoRecord.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,10 @@ QDateTime const DATE(QDate(2021, 3, 4), QTime(5, 6, 7));
 
 class RenameDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { App::Application::SetSettingsManager(App::SettingsManager::Create(m_dir.File("settings.ini"))); }
+    void SetUp() override
+    {
+        App::Application::SetSettingsManager(App::SettingsManager::Create(m_dir.File("settings.ini")));
+    }
     void TearDown() override
     {
         QToolTip::hideText();
@@ -80,14 +83,15 @@ TEST_F(RenameDialogTest, InvalidDateUsesTheCurrentDate)
     QString const before = QDate::currentDate().toString("yyyy-MM-dd");
     Child<QComboBox>(dialog, "cbMode")->setCurrentIndex(2);
     QString const after = QDate::currentDate().toString("yyyy-MM-dd");
-    EXPECT_TRUE(NewName(dialog) == before + ".jpg" || NewName(dialog) == after + ".jpg") << NewName(dialog).toStdString();
+    EXPECT_TRUE(NewName(dialog) == before + ".jpg" || NewName(dialog) == after + ".jpg")
+        << NewName(dialog).toStdString();
 }
 
 struct FieldCase {
     char const* name;
     int mode;
     int where;
-    char const* text;   // put into the field of the mode
+    char const* text; // put into the field of the mode
     bool ok;
     char const* message;
 };
@@ -115,10 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"DotInstead", 0, 2, ".trip", false, "The file name can not begin with a dot"},
                       FieldCase{"DotAfter", 0, 1, ".trip", true, ""},
                       FieldCase{"DotAndSpace", 0, 1, ". ", false, "The filename can not end with a space"},
-                      FieldCase{"EmptyText", 0, 0, "", false, ""},
-                      FieldCase{"EmptyNumber", 1, 0, "", false, ""},
-                      FieldCase{"Date", 2, 0, nullptr, true, ""},
-                      FieldCase{"DateAndTime", 3, 2, nullptr, true, ""}),
+                      FieldCase{"EmptyText", 0, 0, "", false, ""}, FieldCase{"EmptyNumber", 1, 0, "", false, ""},
+                      FieldCase{"Date", 2, 0, nullptr, true, ""}, FieldCase{"DateAndTime", 3, 2, nullptr, true, ""}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(RenameDialogTest, FieldsRefuseWhatNoFileNameHolds)

@@ -114,12 +114,13 @@ TEST_P(RenameOrderTest, ProcessingOrder)
     EXPECT_EQ(processed, GetParam().processed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, RenameOrderTest,
-                         ::testing::Values(OrderCase{"NumbersFirst", true, {"10", "2", "IMG", "1"}, {"1", "2", "10", "IMG"}},
-                                           OrderCase{"WordsInInputOrder", true, {"A", "B"}, {"A", "B"}},
-                                           OrderCase{"EqualNumbersInInputOrder", true, {"007", "7x", "7"}, {"007", "7", "7x"}},
-                                           OrderCase{"FixedRuleFromTheLast", false, {"A", "B", "C"}, {"C", "B", "A"}}),
-                         [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RenameOrderTest,
+    ::testing::Values(OrderCase{"NumbersFirst", true, {"10", "2", "IMG", "1"}, {"1", "2", "10", "IMG"}},
+                      OrderCase{"WordsInInputOrder", true, {"A", "B"}, {"A", "B"}},
+                      OrderCase{"EqualNumbersInInputOrder", true, {"007", "7x", "7"}, {"007", "7", "7x"}},
+                      OrderCase{"FixedRuleFromTheLast", false, {"A", "B", "C"}, {"C", "B", "A"}}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 struct BadNameCase {
     char const* name;
@@ -147,17 +148,16 @@ TEST_P(RenameBadNameTest, NothingLeavesTheFolder)
     EXPECT_FALSE(undo->IsUndoEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, RenameBadNameTest,
-    ::testing::Values(BadNameCase{"ParentFolder", "../", Where::Before, "a.jpg"},
-                      BadNameCase{"SubFolder", "sub/", Where::Before, "a.jpg"},
-                      BadNameCase{"AbsolutePath", "/tmp/evil", Where::Instead, "a.jpg"},
-                      BadNameCase{"DotDot", "..", Where::Instead, "noext"},
-                      BadNameCase{"Dot", ".", Where::Instead, "noext"},
-                      BadNameCase{"Empty", "", Where::Instead, "noext"},
-                      BadNameCase{"ControlCharacter", "\n", Where::After, "a.jpg"},
-                      BadNameCase{"TooLong", QString(300, 'x'), Where::Before, "a.jpg"}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, RenameBadNameTest,
+                         ::testing::Values(BadNameCase{"ParentFolder", "../", Where::Before, "a.jpg"},
+                                           BadNameCase{"SubFolder", "sub/", Where::Before, "a.jpg"},
+                                           BadNameCase{"AbsolutePath", "/tmp/evil", Where::Instead, "a.jpg"},
+                                           BadNameCase{"DotDot", "..", Where::Instead, "noext"},
+                                           BadNameCase{"Dot", ".", Where::Instead, "noext"},
+                                           BadNameCase{"Empty", "", Where::Instead, "noext"},
+                                           BadNameCase{"ControlCharacter", "\n", Where::After, "a.jpg"},
+                                           BadNameCase{"TooLong", QString(300, 'x'), Where::Before, "a.jpg"}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 // A collision search that finds no free name within its bound gives the item up.
 TEST_F(RenameTest, CollisionSearchIsBounded)

@@ -26,21 +26,17 @@ TEST_P(DoubleValidatorTest, Validate)
     EXPECT_EQ(text, QString(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DoubleValidatorTest,
-                         ::testing::Values(ValidatorCase{0, 10000, "", QValidator::Acceptable},
-                                           ValidatorCase{0, 10000, "1920", QValidator::Acceptable},
-                                           ValidatorCase{0, 10000, "0", QValidator::Invalid},
-                                           ValidatorCase{0, 10000, "05", QValidator::Invalid},
-                                           ValidatorCase{0, 10000, "0.5", QValidator::Invalid},
-                                           ValidatorCase{0, 10000, "10001", QValidator::Invalid},
-                                           ValidatorCase{0, 10000, "10000", QValidator::Acceptable},
-                                           ValidatorCase{0, 10000, "12.", QValidator::Acceptable},
-                                           ValidatorCase{0, 10000, "12.5", QValidator::Invalid},
-                                           ValidatorCase{3, 85, "29.7", QValidator::Acceptable},
-                                           ValidatorCase{3, 85, "84.999", QValidator::Acceptable},
-                                           ValidatorCase{3, 85, "85.0001", QValidator::Invalid},
-                                           ValidatorCase{3, 85, "86", QValidator::Invalid},
-                                           ValidatorCase{2, 1000, "1e3", QValidator::Invalid}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DoubleValidatorTest,
+    ::testing::Values(
+        ValidatorCase{0, 10000, "", QValidator::Acceptable}, ValidatorCase{0, 10000, "1920", QValidator::Acceptable},
+        ValidatorCase{0, 10000, "0", QValidator::Invalid}, ValidatorCase{0, 10000, "05", QValidator::Invalid},
+        ValidatorCase{0, 10000, "0.5", QValidator::Invalid}, ValidatorCase{0, 10000, "10001", QValidator::Invalid},
+        ValidatorCase{0, 10000, "10000", QValidator::Acceptable},
+        ValidatorCase{0, 10000, "12.", QValidator::Acceptable}, ValidatorCase{0, 10000, "12.5", QValidator::Invalid},
+        ValidatorCase{3, 85, "29.7", QValidator::Acceptable}, ValidatorCase{3, 85, "84.999", QValidator::Acceptable},
+        ValidatorCase{3, 85, "85.0001", QValidator::Invalid}, ValidatorCase{3, 85, "86", QValidator::Invalid},
+        ValidatorCase{2, 1000, "1e3", QValidator::Invalid}));
 
 TEST(DoubleLineEditTest, SetValueBypassesTheValidatorAndReports)
 {

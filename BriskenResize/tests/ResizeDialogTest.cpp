@@ -1,6 +1,6 @@
+#include "BriskenResize/ResizeDialog.h"
 #include "BriskenResize/DoubleLineEdit.h"
 #include "BriskenResize/PresetsWidget.h"
-#include "BriskenResize/ResizeDialog.h"
 
 #include "Quolm/Application.h"
 #include "Quolm/SettingsManager.h"
@@ -27,7 +27,10 @@ std::uint32_t const UNKNOWN = 0xFFFFFFFF;
 
 class ResizeDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { App::Application::SetSettingsManager(App::SettingsManager::Create(m_dir.File("settings.ini"))); }
+    void SetUp() override
+    {
+        App::Application::SetSettingsManager(App::SettingsManager::Create(m_dir.File("settings.ini")));
+    }
     void TearDown() override { App::Application::SetSettingsManager(nullptr); }
 
     template <class T>
@@ -63,11 +66,11 @@ struct DialogCase {
     char const* name;
     std::uint32_t photoWidth;
     std::uint32_t photoHeight;
-    int unitIndex;           // chosen in the unit box, -1 for none
+    int unitIndex; // chosen in the unit box, -1 for none
     char const* pictureButton; // clicked in the main grid
-    int listPreset;          // clicked in the popup list, -1 for none
-    bool clickPictureAgain;  // the picture button once more: unpicks it
-    char const* typedWidth;  // typed over the width, nullptr for none
+    int listPreset; // clicked in the popup list, -1 for none
+    bool clickPictureAgain; // the picture button once more: unpicks it
+    char const* typedWidth; // typed over the width, nullptr for none
     bool clearWidth;
     Side width;
     Side height;
@@ -109,19 +112,108 @@ TEST_P(ResizeDialogCaseTest, Answer)
 INSTANTIATE_TEST_SUITE_P(
     Choices, ResizeDialogCaseTest,
     ::testing::Values(
-        DialogCase{"PhotoSize", 4000, 3000, -1, nullptr, -1, false, nullptr, false, {true, 4000}, {true, 3000}, 0, false},
-        DialogCase{"TypedWidth", 4000, 3000, -1, nullptr, -1, false, "3000", false, {true, 3000}, {true, 3000}, 0, true},
-        DialogCase{"A4Preset", 4000, 3000, -1, "presetButton5_2", -1, false, nullptr, false, {true, 30}, {true, 21}, 2, true},
-        DialogCase{"PercentPreset", 4000, 3000, -1, "presetButton2_1", -1, false, nullptr, false, {true, 50}, {true, 50}, 1, true},
-        DialogCase{"ListPreset", 4000, 3000, -1, nullptr, 5, false, nullptr, false, {true, 1680}, {true, 1050}, 0, true},
-        DialogCase{"PresetUnpickedInPixels", 4000, 3000, -1, "presetButton1_0", -1, true, nullptr, false, {true, 4000}, {true, 3000}, 0, false},
-        DialogCase{"PresetUnpickedInInches", 4000, 3000, -1, "presetButton2_3", -1, true, nullptr, false, {false, 0}, {false, 0}, 3, false},
-        DialogCase{"OtherUnitEmptiesFields", 4000, 3000, 2, nullptr, -1, false, nullptr, false, {false, 0}, {false, 0}, 2, false},
+        DialogCase{
+            "PhotoSize", 4000, 3000, -1, nullptr, -1, false, nullptr, false, {true, 4000}, {true, 3000}, 0, false},
+        DialogCase{
+            "TypedWidth", 4000, 3000, -1, nullptr, -1, false, "3000", false, {true, 3000}, {true, 3000}, 0, true},
+        DialogCase{
+            "A4Preset", 4000, 3000, -1, "presetButton5_2", -1, false, nullptr, false, {true, 30}, {true, 21}, 2, true},
+        DialogCase{"PercentPreset",
+                   4000,
+                   3000,
+                   -1,
+                   "presetButton2_1",
+                   -1,
+                   false,
+                   nullptr,
+                   false,
+                   {true, 50},
+                   {true, 50},
+                   1,
+                   true},
+        DialogCase{
+            "ListPreset", 4000, 3000, -1, nullptr, 5, false, nullptr, false, {true, 1680}, {true, 1050}, 0, true},
+        DialogCase{"PresetUnpickedInPixels",
+                   4000,
+                   3000,
+                   -1,
+                   "presetButton1_0",
+                   -1,
+                   true,
+                   nullptr,
+                   false,
+                   {true, 4000},
+                   {true, 3000},
+                   0,
+                   false},
+        DialogCase{"PresetUnpickedInInches",
+                   4000,
+                   3000,
+                   -1,
+                   "presetButton2_3",
+                   -1,
+                   true,
+                   nullptr,
+                   false,
+                   {false, 0},
+                   {false, 0},
+                   3,
+                   false},
+        DialogCase{"OtherUnitEmptiesFields",
+                   4000,
+                   3000,
+                   2,
+                   nullptr,
+                   -1,
+                   false,
+                   nullptr,
+                   false,
+                   {false, 0},
+                   {false, 0},
+                   2,
+                   false},
         DialogCase{"TypedAfterUnit", 4000, 3000, 3, nullptr, -1, false, "12.5", false, {true, 13}, {false, 0}, 3, true},
-        DialogCase{"ClearedWidth", 4000, 3000, -1, nullptr, -1, false, nullptr, true, {false, 0}, {true, 3000}, 0, true},
-        DialogCase{"PresetThenTypedWidth", 4000, 3000, -1, "presetButton3_0", -1, false, "900", false, {true, 900}, {true, 768}, 0, true},
-        DialogCase{"UnknownSize", UNKNOWN, UNKNOWN, -1, nullptr, -1, false, nullptr, false, {false, UNKNOWN}, {false, UNKNOWN}, 0, false},
-        DialogCase{"UnknownSizePresetUnpicked", UNKNOWN, UNKNOWN, -1, "presetButton1_0", -1, true, nullptr, false, {false, 0}, {false, 0}, 0, false}),
+        DialogCase{
+            "ClearedWidth", 4000, 3000, -1, nullptr, -1, false, nullptr, true, {false, 0}, {true, 3000}, 0, true},
+        DialogCase{"PresetThenTypedWidth",
+                   4000,
+                   3000,
+                   -1,
+                   "presetButton3_0",
+                   -1,
+                   false,
+                   "900",
+                   false,
+                   {true, 900},
+                   {true, 768},
+                   0,
+                   true},
+        DialogCase{"UnknownSize",
+                   UNKNOWN,
+                   UNKNOWN,
+                   -1,
+                   nullptr,
+                   -1,
+                   false,
+                   nullptr,
+                   false,
+                   {false, UNKNOWN},
+                   {false, UNKNOWN},
+                   0,
+                   false},
+        DialogCase{"UnknownSizePresetUnpicked",
+                   UNKNOWN,
+                   UNKNOWN,
+                   -1,
+                   "presetButton1_0",
+                   -1,
+                   true,
+                   nullptr,
+                   false,
+                   {false, 0},
+                   {false, 0},
+                   0,
+                   false}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(ResizeDialogTest, PresetFillsFieldsWithoutDroppingTheChoice)

@@ -7,8 +7,7 @@ namespace Kelvor::Brisken {
 ItemModelGroup::ItemModelGroup(QString const& name, int groupIndex, int groupRowIndex, std::size_t count,
                                IItemModelPreview::Type type)
     : m_type(type), m_name(name), m_groupIndex(groupIndex), m_groupRowIndex(groupRowIndex), m_count(count)
-{
-}
+{}
 
 bool ItemModelGroup::CheckType(Type type) const
 {

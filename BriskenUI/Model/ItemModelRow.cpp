@@ -6,8 +6,7 @@ namespace Kelvor::Brisken {
 
 ItemModelRow::ItemModelRow(int groupIndex, std::vector<DataModel*>&& tiles)
     : m_tiles(std::move(tiles)), m_groupIndex(groupIndex)
-{
-}
+{}
 
 IItemModelGroup* ItemModelRow::GetItemModelGroup()
 {

@@ -10,16 +10,21 @@ namespace {
 QColor const TEXT_COLOR("#ffffff");
 } // namespace
 
-ItemNewAlbum::ItemNewAlbum(QSize const&) {}
+ItemNewAlbum::ItemNewAlbum(QSize const&)
+{}
 
-QString ItemNewAlbum::GetName() const { return QCoreApplication::translate("QCoreApplication", "Create new album"); }
+QString ItemNewAlbum::GetName() const
+{
+    return QCoreApplication::translate("QCoreApplication", "Create new album");
+}
 
 QIcon ItemNewAlbum::GetPreview()
 {
     QIcon icon;
     std::pair<char const*, QIcon::Mode> const pictures[] = {{":/BriskenUI/AddToNewAlbum/normal.png", QIcon::Normal},
                                                             {":/BriskenUI/AddToNewAlbum/hover.png", QIcon::Active},
-                                                            {":/BriskenUI/AddToNewAlbum/selected.png", QIcon::Selected}};
+                                                            {":/BriskenUI/AddToNewAlbum/selected.png",
+                                                             QIcon::Selected}};
     for (auto const& [path, mode] : pictures) {
         QPixmap pixmap(QString::fromLatin1(path));
         if (!pixmap.isNull())

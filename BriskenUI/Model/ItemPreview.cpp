@@ -71,7 +71,10 @@ QString ItemPreview::GetElidedText() const
     return metrics.elidedText(m_data.name, Qt::ElideRight, m_size.width() - 24);
 }
 
-bool ItemPreview::isToolTipNeeded() const { return GetElidedText() != m_data.name; }
+bool ItemPreview::isToolTipNeeded() const
+{
+    return GetElidedText() != m_data.name;
+}
 
 QIcon ItemPreview::ToIcon(QPixmap const& collage) const
 {

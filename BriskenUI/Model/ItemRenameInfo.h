@@ -12,8 +12,7 @@ struct ItemRenameInfo {
     ItemRenameInfo() = default;
     ItemRenameInfo(LaunchMode launchMode, int index, QString const& name)
         : launchMode(launchMode), index(index), name(name)
-    {
-    }
+    {}
 
     LaunchMode launchMode = LaunchMode::Undefined;
     int index = -1;

@@ -10,8 +10,7 @@ namespace Kelvor::Brisken {
 QSize const ModelAllAlbumsPreviewSimple::ICON_SIZE(240, 240);
 
 ModelAllAlbumsPreviewSimple::ModelAllAlbumsPreviewSimple(std::shared_ptr<IDataSource> const& source, QObject* parent)
-    : QAbstractListModel(parent),
-      m_source(source),
+    : QAbstractListModel(parent), m_source(source),
       m_albums(std::make_unique<std::vector<DataModel>>(source->GetChildDataSimple(SystemID::AllAlbums, false)))
 {
     m_items.reserve(m_albums->size() + 1);

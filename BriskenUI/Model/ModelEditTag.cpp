@@ -1,9 +1,9 @@
 #include "BriskenUI/Model/ModelEditTag.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/IconSourcePointer.h"
 #include "BriskenUI/Model/ItemNewTag.h"
 #include "BriskenUI/Model/ItemTag.h"
-#include "BriskenUI/Model/IconSourcePointer.h"
 
 #include "Oskelt/ObjectsConnector.h"
 #include "SorventUtil/Uuid.h"
@@ -65,8 +65,9 @@ QVariant ModelEditTag::data(QModelIndex const& index, int role) const
     case RoleId:
         return item.GetId();
     case RoleIconSource: {
-        IIconSource const* source = m_newTags.count(item.GetId()) != 0 ? static_cast<IIconSource const*>(this)
-                                                                        : static_cast<IIconSource const*>(m_source.get());
+        IIconSource const* source = m_newTags.count(item.GetId()) != 0
+                                        ? static_cast<IIconSource const*>(this)
+                                        : static_cast<IIconSource const*>(m_source.get());
         return QVariant::fromValue(const_cast<IIconSource*>(source));
     }
     case RoleIsCreateRow:

@@ -22,8 +22,7 @@ bool RegisterOnce()
     qRegisterMetaType<GroupedDataModels>("std::vector<std::vector<Kelvor::Brisken::DataModel>>");
     qRegisterMetaType<std::vector<QString>>("std::vector<QString>");
     qRegisterMetaType<std::vector<bool>>("std::vector<bool>");
-    qRegisterMetaType<LostRowList>(
-        "std::vector<std::pair<int,Kelvor::Brisken::IItemModelPreview::Ptr>>");
+    qRegisterMetaType<LostRowList>("std::vector<std::pair<int,Kelvor::Brisken::IItemModelPreview::Ptr>>");
     qRegisterMetaType<SelectByIdsRequest>("std::pair<std::vector<QString>,bool>");
     return true;
 }

@@ -8,8 +8,10 @@ namespace {
 char const* const CONTEXT = "Kelvor::Brisken::ModelPhotosOrAlbumsSelector";
 } // namespace
 
-char const* const ModelPhotosOrAlbumsSelector::ALL_PHOTO = QT_TRANSLATE_NOOP("Kelvor::Brisken::ModelPhotosOrAlbumsSelector", "Photo");
-char const* const ModelPhotosOrAlbumsSelector::ALL_ALBUMS = QT_TRANSLATE_NOOP("Kelvor::Brisken::ModelPhotosOrAlbumsSelector", "Albums");
+char const* const ModelPhotosOrAlbumsSelector::ALL_PHOTO =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::ModelPhotosOrAlbumsSelector", "Photo");
+char const* const ModelPhotosOrAlbumsSelector::ALL_ALBUMS =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::ModelPhotosOrAlbumsSelector", "Albums");
 
 ModelPhotosOrAlbumsSelector::ModelPhotosOrAlbumsSelector(std::shared_ptr<IDataSource> const& source,
                                                          QString const& parentId, QString const& selectedId,

@@ -69,13 +69,8 @@ void DropIds(DataModels& records, std::set<QString> const& ids)
 
 ModelPreview::ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QString const& modelId, int tilesPerRow,
                            SortCommand const& sortCommand, bool showNew, QObject* parent)
-    : QAbstractListModel(parent),
-      m_dataSource(dataSource),
-      m_modelId(modelId),
-      m_tilesPerRow(std::max(1, tilesPerRow)),
-      m_sortCommand(sortCommand),
-      m_selectedInfoCache(std::make_unique<SelectedInfoCache>(m_items)),
-      m_showNew(showNew)
+    : QAbstractListModel(parent), m_dataSource(dataSource), m_modelId(modelId), m_tilesPerRow(std::max(1, tilesPerRow)),
+      m_sortCommand(sortCommand), m_selectedInfoCache(std::make_unique<SelectedInfoCache>(m_items)), m_showNew(showNew)
 {
     RegisterModelMetaTypes();
     Refresh(Reload, {}, NewDataIfShown());

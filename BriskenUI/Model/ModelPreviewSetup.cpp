@@ -173,14 +173,16 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
         }
         InnerComparer const inner = direction0 ? InnerComparer(&DateTimeDeletedLess<std::greater<void>>)
                                                : InnerComparer(&DateTimeDeletedLess<std::less<void>>);
-        buckets = BucketBy<int>(std::move(entries), [](SortEntry const&) { return 0; }, std::less<int>(), inner,
-                                Untitled<int>());
+        buckets = BucketBy<int>(
+            std::move(entries), [](SortEntry const&) { return 0; }, std::less<int>(), inner, Untitled<int>());
         break;
     }
     case SortCommand::SortLocation:
         buckets = BucketBy<PlaceDay>(
             std::move(entries),
-            [](SortEntry const& e) { return PlaceDay{PlaceText(*e.record), e.record->date_time.date()}; },
+            [](SortEntry const& e) {
+                return PlaceDay{PlaceText(*e.record), e.record->date_time.date()};
+            },
             PlaceDayLess{direction0}, &DefaultInnerLess,
             [](PlaceDay const& key, SortEntry const&) { return GetLocalizedGroupTitle(key.day); });
         break;
@@ -202,7 +204,8 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
                                : InnerComparer(&NewFirstDateLess<std::less<void>>);
         buckets = BucketBy<bool>(
             std::move(entries), [this](SortEntry const& e) { return m_newAlbumIds.count(e.record->id) != 0; },
-            std::greater<bool>(), inner, [](bool const& isNew, SortEntry const&) {
+            std::greater<bool>(), inner,
+            [](bool const& isNew, SortEntry const&) {
                 return isNew ? QObject::tr("New albums") : QObject::tr("All albums");
             });
         break;
@@ -210,10 +213,10 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
     case SortCommand::SortName: {
         for (auto& e : entries)
             e.naturalName.emplace(e.record->name);
-        InnerComparer const inner = direction0 ? InnerComparer(&NameLess<std::less<void>>)
-                                               : InnerComparer(&NameLess<std::greater<void>>);
-        buckets = BucketBy<int>(std::move(entries), [](SortEntry const&) { return 0; }, std::less<int>(), inner,
-                                Untitled<int>());
+        InnerComparer const inner =
+            direction0 ? InnerComparer(&NameLess<std::less<void>>) : InnerComparer(&NameLess<std::greater<void>>);
+        buckets = BucketBy<int>(
+            std::move(entries), [](SortEntry const&) { return 0; }, std::less<int>(), inner, Untitled<int>());
         break;
     }
     case SortCommand::SortFormat: {
@@ -254,10 +257,10 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
         auto const titleOf = [](QString const& camera, SortEntry const&) {
             return camera.isEmpty() ? Retranslatable::Translate(Retranslatable::NO_CAMERA_INFO) : camera;
         };
-        buckets = direction0 ? BucketBy<QString>(std::move(entries), keyOf, std::greater<QString>(),
-                                                 &DefaultInnerLess, titleOf)
-                             : BucketBy<QString>(std::move(entries), keyOf, std::less<QString>(),
-                                                 &DefaultInnerLess, titleOf);
+        buckets =
+            direction0
+                ? BucketBy<QString>(std::move(entries), keyOf, std::greater<QString>(), &DefaultInnerLess, titleOf)
+                : BucketBy<QString>(std::move(entries), keyOf, std::less<QString>(), &DefaultInnerLess, titleOf);
         break;
     }
     case SortCommand::SortSimilar: {
@@ -271,11 +274,12 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
             auto const found = m_similarClusters.find(e.record->id);
             return found != m_similarClusters.end() ? static_cast<long long>(found->second) : -1LL;
         };
-        auto const titleOf = [](long long const&, SortEntry const&) { return Retranslatable::Translate(Retranslatable::SIMILAR_PHOTO); };
-        buckets = direction0 ? BucketBy<long long>(std::move(entries), keyOf, std::greater<long long>(),
-                                                   &SimilarLess, titleOf)
-                             : BucketBy<long long>(std::move(entries), keyOf, std::less<long long>(),
-                                                   &SimilarLess, titleOf);
+        auto const titleOf = [](long long const&, SortEntry const&) {
+            return Retranslatable::Translate(Retranslatable::SIMILAR_PHOTO);
+        };
+        buckets = direction0
+                      ? BucketBy<long long>(std::move(entries), keyOf, std::greater<long long>(), &SimilarLess, titleOf)
+                      : BucketBy<long long>(std::move(entries), keyOf, std::less<long long>(), &SimilarLess, titleOf);
         break;
     }
     default:
@@ -311,11 +315,11 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
         int const groupIndex = static_cast<int>(m_items.size());
         bool const withPlace =
             std::any_of(group.begin(), group.end(), [](DataModel const& record) { return record.geo.geo_id != 0; });
-        auto const type = withPlace ? static_cast<IItemModelPreview::Type>(IItemModelPreview::Group |
-                                                                           IItemModelPreview::WithPlace)
-                                    : IItemModelPreview::Group;
-        m_items.push_back(std::make_unique<ItemModelGroup>(titles[i], groupIndex, static_cast<int>(i), group.size(),
-                                                           type));
+        auto const type =
+            withPlace ? static_cast<IItemModelPreview::Type>(IItemModelPreview::Group | IItemModelPreview::WithPlace)
+                      : IItemModelPreview::Group;
+        m_items.push_back(
+            std::make_unique<ItemModelGroup>(titles[i], groupIndex, static_cast<int>(i), group.size(), type));
         CreateTileRows(m_tilesPerRow, m_items, group, groupIndex);
     }
 }

@@ -258,7 +258,8 @@ void ModelPreviewSimple::Refresh(std::vector<DataModel>&& items)
     if (missing.empty())
         return;
     auto const& old = m_impl->items;
-    auto const removed = std::find_if(old.begin(), old.end(), [&](DataModel const& d) { return d.id == *missing.begin(); });
+    auto const removed =
+        std::find_if(old.begin(), old.end(), [&](DataModel const& d) { return d.id == *missing.begin(); });
     size_t const p = static_cast<size_t>(removed - old.begin());
     QString const& nextId = p + 1 < old.size() ? old[p + 1].id : old[0].id;
     auto const next = std::find_if(items.begin(), items.end(), [&](DataModel const& d) { return d.id == nextId; });

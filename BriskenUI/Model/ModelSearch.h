@@ -63,5 +63,3 @@ private:
 };
 
 } // namespace Kelvor::Brisken
-
-

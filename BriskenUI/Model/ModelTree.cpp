@@ -86,8 +86,8 @@ void ModelTree::RegisterEmitters()
                                       "2addNewTag(LaunchMode, const QString&, const QString&)", false);
     ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_NEW_TAG_PARAMETERS, this,
                                       "2getNewTagParameters(NewTagParameters&)", false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::SET_ICON_TAG, this, "2setIconTag(LaunchMode, const QString&)",
-                                      false);
+    ObjectsConnector::registerEmitter(IObjectsConnectorID::SET_ICON_TAG, this,
+                                      "2setIconTag(LaunchMode, const QString&)", false);
 }
 
 void ModelTree::CreateActions()
@@ -149,7 +149,10 @@ void ModelTree::MoveRow(int from, int to)
     SavePermutation();
 }
 
-bool ModelTree::Contains(QString const& id) const { return FindItemWithData(id) >= 0; }
+bool ModelTree::Contains(QString const& id) const
+{
+    return FindItemWithData(id) >= 0;
+}
 
 int ModelTree::FindItemWithData(QString const& id) const
 {
@@ -160,9 +163,15 @@ int ModelTree::FindItemWithData(QString const& id) const
     return -1;
 }
 
-QString const& ModelTree::GetCurrentId() const { return m_currentId; }
+QString const& ModelTree::GetCurrentId() const
+{
+    return m_currentId;
+}
 
-QString const& ModelTree::GetSettingsId() const { return m_settings.id; }
+QString const& ModelTree::GetSettingsId() const
+{
+    return m_settings.id;
+}
 
 void ModelTree::DisableDeleteActionForId(QString const& id)
 {
@@ -170,7 +179,10 @@ void ModelTree::DisableDeleteActionForId(QString const& id)
         m_impl->disabledDeleteIds.push_back(id);
 }
 
-void ModelTree::EnableDeleteActions() { m_impl->disabledDeleteIds.clear(); }
+void ModelTree::EnableDeleteActions()
+{
+    m_impl->disabledDeleteIds.clear();
+}
 
 bool ModelTree::Validate(QString const& name) const
 {
@@ -266,8 +278,8 @@ QVariant ModelTree::ContextActions(int row) const
     m_impl->setIconAction->setText(tr("Set icon"));
     auto const& disabled = m_impl->disabledDeleteIds;
     m_impl->deleteAction->setEnabled(std::find(disabled.begin(), disabled.end(), id) == disabled.end());
-    return QVariant::fromValue(QList<QAction*>{m_impl->deleteAction.get(), m_impl->renameAction.get(),
-                                               m_impl->setIconAction.get()});
+    return QVariant::fromValue(
+        QList<QAction*>{m_impl->deleteAction.get(), m_impl->renameAction.get(), m_impl->setIconAction.get()});
 }
 
 bool ModelTree::setData(QModelIndex const& index, QVariant const& value, int role)
@@ -375,7 +387,8 @@ QMimeData* ModelTree::mimeData(QModelIndexList const& indexes) const
 
 int ModelTree::ParseRow(QByteArray const& text) const
 {
-    if (text.isEmpty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.isEmpty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return -1;
     int const row = text.toInt();
     return row < rowCount() ? row : -1;
@@ -399,14 +412,13 @@ bool ModelTree::dropMimeData(QMimeData const* data, Qt::DropAction action, int r
 }
 
 // Drag data comes from outside: only identifiers the catalogue knows reach the controller.
-bool ModelTree::DropPhotos(QMimeData const* data, Qt::DropAction action, int row, int column,
-                           QModelIndex const& parent)
+bool ModelTree::DropPhotos(QMimeData const* data, Qt::DropAction action, int row, int column, QModelIndex const& parent)
 {
     int const target = ParseRow(data->data(ModelMimeDataConstant::MODEL_TREE_UNDER_MOUSE_ITEM_INDEX));
     if (target < 0)
         return false;
-    QStringList const dropped = ModelMimeDataConstant::StrToList(
-        QString::fromUtf8(data->data(ModelMimeDataConstant::MODEL_PREVIEW_ITEMS_IDS)));
+    QStringList const dropped =
+        ModelMimeDataConstant::StrToList(QString::fromUtf8(data->data(ModelMimeDataConstant::MODEL_PREVIEW_ITEMS_IDS)));
     std::vector<QString> asked(dropped.begin(), dropped.end());
     asked.erase(std::remove(asked.begin(), asked.end(), QString()), asked.end());
     std::set<QString> known;
@@ -429,9 +441,15 @@ bool ModelTree::DropPhotos(QMimeData const* data, Qt::DropAction action, int row
     return QAbstractListModel::dropMimeData(data, action, row, column, parent);
 }
 
-Qt::DropActions ModelTree::supportedDropActions() const { return Qt::TargetMoveAction; }
+Qt::DropActions ModelTree::supportedDropActions() const
+{
+    return Qt::TargetMoveAction;
+}
 
-Qt::DropActions ModelTree::supportedDragActions() const { return Qt::TargetMoveAction; }
+Qt::DropActions ModelTree::supportedDragActions() const
+{
+    return Qt::TargetMoveAction;
+}
 
 Qt::ItemFlags ModelTree::flags(QModelIndex const& index) const
 {

@@ -81,9 +81,15 @@ std::pair<QString, int> ModelsTreeWrapper::GetIndexCurrentItem() const
     return {QString(), 0};
 }
 
-QString ModelsTreeWrapper::GetCurrentIDTree() const { return GetIndexCurrentItem().first; }
+QString ModelsTreeWrapper::GetCurrentIDTree() const
+{
+    return GetIndexCurrentItem().first;
+}
 
-bool ModelsTreeWrapper::Contains(QString const& id) const { return SectionWith(id) != nullptr; }
+bool ModelsTreeWrapper::Contains(QString const& id) const
+{
+    return SectionWith(id) != nullptr;
+}
 
 void ModelsTreeWrapper::UpdateAfterDeleteItems(bool force)
 {

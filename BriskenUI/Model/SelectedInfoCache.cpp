@@ -21,7 +21,8 @@ std::vector<Pair> GetSelectedDifference(Batch const& a, Batch const& b)
 
 } // namespace
 
-SelectedInfoCache::SelectedInfoCache(Items const& items) : m_items(items) {}
+SelectedInfoCache::SelectedInfoCache(Items const& items) : m_items(items)
+{}
 
 int SelectedInfoCache::GroupOf(int row) const
 {

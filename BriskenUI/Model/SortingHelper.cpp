@@ -18,8 +18,8 @@ SortEntry::SortEntry(DataModel* record) : record(record)
 
 void SortEntry::FillTaken()
 {
-    taken = record->date_time.isValid() ? record->date_time.toMSecsSinceEpoch()
-                                        : std::numeric_limits<std::int64_t>::min();
+    taken =
+        record->date_time.isValid() ? record->date_time.toMSecsSinceEpoch() : std::numeric_limits<std::int64_t>::min();
 }
 
 bool DefaultInnerLess(SortEntry const& a, SortEntry const& b)
@@ -41,10 +41,10 @@ bool NameTieLess(QString const& a, QString const& b)
     return QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
-std::function<bool(DataModel const*, DataModel const*)> const DefaultInnerComparer =
-    [](DataModel const* a, DataModel const* b) {
-        return DefaultInnerLess(SortEntry(const_cast<DataModel*>(a)), SortEntry(const_cast<DataModel*>(b)));
-    };
+std::function<bool(DataModel const*, DataModel const*)> const DefaultInnerComparer = [](DataModel const* a,
+                                                                                        DataModel const* b) {
+    return DefaultInnerLess(SortEntry(const_cast<DataModel*>(a)), SortEntry(const_cast<DataModel*>(b)));
+};
 
 bool SimilarLess(SortEntry const& a, SortEntry const& b)
 {

@@ -21,10 +21,10 @@ struct SortEntry {
     void FillTaken();
 
     DataModel* record;
-    int msecsOfDay = -1;          // time of day taken; -1 when not valid
-    std::int64_t taken = 0;       // date and time taken, milliseconds since 1970 (INT64_MIN when not valid)
-    std::int64_t archived = 0;    // seconds since 1970 of the move to the archive
-    std::optional<double> mark;   // similar-photo mark
+    int msecsOfDay = -1; // time of day taken; -1 when not valid
+    std::int64_t taken = 0; // date and time taken, milliseconds since 1970 (INT64_MIN when not valid)
+    std::int64_t archived = 0; // seconds since 1970 of the move to the archive
+    std::optional<double> mark; // similar-photo mark
     QString lowerName;
     std::optional<NaturalSortableName> naturalName;
 };

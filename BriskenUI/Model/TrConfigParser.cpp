@@ -32,7 +32,8 @@ std::vector<StrWithTr> TrConfigParse(QString const& path)
     std::vector<StrWithTr> result;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        LOG(ERROR) << "Translation list " << path.toStdString() << " cannot be read: " << file.errorString().toStdString();
+        LOG(ERROR) << "Translation list " << path.toStdString()
+                   << " cannot be read: " << file.errorString().toStdString();
         return result;
     }
     std::istringstream stream(file.readAll().toStdString());

@@ -6,12 +6,8 @@ namespace Kelvor::Brisken {
 
 BackStackItem::BackStackItem(Initializer&& initializer, ReturnFunction&& function, BriskenState state,
                              BackFunctionType type)
-    : m_initializer(std::move(initializer))
-    , m_function(std::move(function))
-    , m_type(type)
-    , m_state(state)
-{
-}
+    : m_initializer(std::move(initializer)), m_function(std::move(function)), m_type(type), m_state(state)
+{}
 
 bool BackStackItem::operator()() const
 {

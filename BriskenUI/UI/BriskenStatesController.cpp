@@ -28,8 +28,7 @@ using Reasons = std::vector<R>;
 // Per state: the changes whose items leave the screen, and those that may add to it.
 std::map<S, std::pair<Reasons, Reasons>> const g_checkReasonsForState = {
     {S::ViewAllPhoto, {{R::MovedToArchive, R::DeletedPermanently}, {R::Restored, R::FilesAdded}}},
-    {S::ViewAllAlbums,
-     {{R::MovedToArchive}, {R::Restored, R::AlbumCreated, R::DeletedPermanently, R::MovedToArchive}}},
+    {S::ViewAllAlbums, {{R::MovedToArchive}, {R::Restored, R::AlbumCreated, R::DeletedPermanently, R::MovedToArchive}}},
     {S::ViewAlbum, {{R::MovedToArchive, R::DeletedPermanently, R::RemovedFromAlbum}, {R::Restored, R::AddedToAlbum}}},
     {S::ViewFavorites, {{R::MovedToArchive, R::RemovedFromFavorites}, {R::Restored}}},
     {S::ViewAllPersons, {{}, {}}},
@@ -93,11 +92,8 @@ DataModels const* RecordsOf(QAbstractListModel const& model)
 
 } // namespace
 
-BriskenStatesController::BriskenStatesController(IModelsController* models, IDataInfoProvider* info,
-                                                 QObject* parent)
-    : QObject(parent)
-    , m_models(models)
-    , m_info(info)
+BriskenStatesController::BriskenStatesController(IModelsController* models, IDataInfoProvider* info, QObject* parent)
+    : QObject(parent), m_models(models), m_info(info)
 {
     Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)),
                                             false);
@@ -148,8 +144,8 @@ void BriskenStatesController::Remove(BriskenState state, std::vector<QString> co
         ReenterTreeItem();
         return;
     }
-    if (state == S::EmptyState || !NeedsEmptyState(state) || !HoldsOnly(ids)
-        || m_info->GetDataCountElement(m_models->GetCurrentIDModelTree()) != 0) {
+    if (state == S::EmptyState || !NeedsEmptyState(state) || !HoldsOnly(ids) ||
+        m_info->GetDataCountElement(m_models->GetCurrentIDModelTree()) != 0) {
         m_models->DeleteItemsFromPreviewModel(ids);
         return;
     }
@@ -193,8 +189,8 @@ void BriskenStatesController::OnDataUpdated(CheckStateReason reason, BriskenStat
     emit dataCountChanged();
 }
 
-void BriskenStatesController::OnPreviewSimpleUpdated(QAbstractListModel* model, CheckStateReason reason,
-                                                     BriskenState, BriskenState, std::vector<QString> const& ids)
+void BriskenStatesController::OnPreviewSimpleUpdated(QAbstractListModel* model, CheckStateReason reason, BriskenState,
+                                                     BriskenState, std::vector<QString> const& ids)
 {
     if (!model || (!IsRemovalOfItems(reason) && reason != R::RemovedFromAlbum))
         return;

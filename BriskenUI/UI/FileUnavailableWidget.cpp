@@ -28,8 +28,7 @@ QString const RULE_PREFIX = QStringLiteral("Kelvor--Brisken--FileUnavailableWidg
 
 } // namespace
 
-FileUnavailableWidget::FileUnavailableWidget(DataModel const& data, QWidget* parent)
-    : QWidget(parent), m_data(data)
+FileUnavailableWidget::FileUnavailableWidget(DataModel const& data, QWidget* parent) : QWidget(parent), m_data(data)
 {
     setObjectName(QStringLiteral("FileUnavailableWidget"));
     setAttribute(Qt::WA_StyledBackground);
@@ -101,9 +100,10 @@ void FileUnavailableWidget::UpdateSize()
     int const buttonWidth = Scaled(99, 61, w, 153, 168, 99, 160);
     int const buttonHeight = Scaled(20, 10, h, 104, 115, 20, 30);
     m_findButton->setStyleSheet(
-        RULE_PREFIX + QStringLiteral("#findButton { min-width: %1px; max-width: %1px; min-height: %2px; max-height: %2px;}")
-                          .arg(buttonWidth)
-                          .arg(buttonHeight));
+        RULE_PREFIX +
+        QStringLiteral("#findButton { min-width: %1px; max-width: %1px; min-height: %2px; max-height: %2px;}")
+            .arg(buttonWidth)
+            .arg(buttonHeight));
     int const font = Scaled(12, 4, h, 104, 115, 12, 16);
     m_labelText->setStyleSheet(RULE_PREFIX + QStringLiteral("#labelText { font-size: %1px; }").arg(font));
     m_labelTextAfter->setStyleSheet(RULE_PREFIX + QStringLiteral("#labelTextAfter { font-size: %1px; }").arg(font));

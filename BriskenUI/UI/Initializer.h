@@ -12,9 +12,11 @@ namespace Kelvor::Brisken {
 // The argument of a screen change: what the new screen shows and selects, and what runs after it is built.
 struct Initializer {
     Initializer();
-    Initializer(QString const& id, QString const& secondId, std::function<void()> callback = [] {});
-    Initializer(QString const& id, QString const& secondId, std::vector<QString> const& selected,
-                std::function<void()> callback = [] {});
+    Initializer(
+        QString const& id, QString const& secondId, std::function<void()> callback = [] {});
+    Initializer(
+        QString const& id, QString const& secondId, std::vector<QString> const& selected,
+        std::function<void()> callback = [] {});
     Initializer(Initializer&& other) noexcept;
     Initializer& operator=(Initializer&& other) noexcept;
     Initializer(Initializer const&) = delete;

@@ -73,8 +73,9 @@ TileButtonBase* ItemRowTiles::Tile(int tileIndex) const
 
 void ItemRowTiles::ConnectTile(TileButtonBase* tile)
 {
-    connect(tile, &TileButtonBase::selectChanged, tile, [this](int i, bool on) { OnSelectChanged(i, on); },
-            Qt::DirectConnection);
+    connect(
+        tile, &TileButtonBase::selectChanged, tile, [this](int i, bool on) { OnSelectChanged(i, on); },
+        Qt::DirectConnection);
     connect(tile, &TileButtonBase::doubleclicked, this, &ItemRowTiles::OnActivated);
     connect(tile, &TileButtonBase::deleteClicked, this, &ItemRowTiles::OnDeleted);
     connect(tile, &TileButtonBase::favoriteChanged, this, &ItemRowTiles::OnFavoriteChanged);

@@ -53,18 +53,12 @@ QLabel* CreateLabel(IControlPanelBuilder::Initializer const& init)
 IControlPanelBuilder::Initializer::Initializer(QString const& objectName, QString const& text,
                                                std::pair<QString, QString> const& styleProperty,
                                                std::function<void()> onClick)
-    : objectName(objectName)
-    , text(text)
-    , styleProperty(styleProperty)
-    , onClick(std::move(onClick))
-{
-}
+    : objectName(objectName), text(text), styleProperty(styleProperty), onClick(std::move(onClick))
+{}
 
 IControlPanelBuilder::Initializer::Initializer(QString const& objectName, std::function<void()> onClick)
-    : objectName(objectName)
-    , onClick(std::move(onClick))
-{
-}
+    : objectName(objectName), onClick(std::move(onClick))
+{}
 
 struct PanelBuilder::Impl {
     struct Entry {

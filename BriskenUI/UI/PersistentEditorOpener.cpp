@@ -10,8 +10,7 @@ namespace Kelvor::Brisken {
 
 PersistentEditorOpener::PersistentEditorOpener(QListView& view, IRubberBandController* rubberBand, QObject* parent)
     : QObject(parent), m_view(view), m_rubberBand(rubberBand)
-{
-}
+{}
 
 int PersistentEditorOpener::TopRow() const
 {

@@ -21,7 +21,8 @@ int PhotoTileHeight(int width)
 
 } // namespace
 
-PreviewSizeHelper::PreviewSizeHelper(QListView& view) : m_view(view) {}
+PreviewSizeHelper::PreviewSizeHelper(QListView& view) : m_view(view)
+{}
 
 int PreviewSizeHelper::ScrollBarAllowance() const
 {
@@ -43,7 +44,8 @@ std::optional<int> PreviewSizeHelper::TileWidth() const
 bool PreviewSizeHelper::IsRowOfTiles(QModelIndex const& index) const
 {
     QVariant const kind = index.data(RoleItemType);
-    return kind.canConvert<IItemModelPreview::Type>() && kind.value<IItemModelPreview::Type>() == IItemModelPreview::Row;
+    return kind.canConvert<IItemModelPreview::Type>() &&
+           kind.value<IItemModelPreview::Type>() == IItemModelPreview::Row;
 }
 
 bool PreviewSizeHelper::IsPhotoRow(QModelIndex const& index) const

@@ -43,59 +43,69 @@ namespace {
 
 std::string const EMPTY;
 
-std::string const Default_TEXT_BUTTON_ADD_ALBUM = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add album");
-std::string const Default_TEXT_BUTTON_ADD_PHOTO = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add photo");
+std::string const Default_TEXT_BUTTON_ADD_ALBUM =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add album");
+std::string const Default_TEXT_BUTTON_ADD_PHOTO =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add photo");
 std::string const Default_TEXT_BUTTON_APPLY = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Apply");
-std::string const Default_TEXT_BUTTON_BACK = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Back to galery");
+std::string const Default_TEXT_BUTTON_BACK =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Back to galery");
 std::string const Default_TEXT_BUTTON_CANCEL = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Cancel");
-std::string const Default_TEXT_BUTTON_CREATE_ALBUM
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Create album");
-std::string const Default_TEXT_BUTTON_LOAD_PHOTO = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Load photo");
-std::string const Default_TEXT_LABEL_SELECT_ALBUM_IN_TAG
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Select album in tag");
-std::string const Default_TEXT_LABEL_SELECT_PHOTO_IN_ALBUM
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Select photo in album");
-std::string const Default_TEXT_LABEL_SELECT_PHOTO_IN_TAG
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Select photo in tag");
-std::string const Default_TEXT_BUTTON_ADD_TO_ALBUM = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add to");
-std::string const Default_TOOLTIP_BUTTON_ADD_TO_ALBUM
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add to album");
-std::string const Default_TEXT_BUTTON_CLUSTERIZE
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Analyse selected");
-std::string const Default_TOOLTIP_BUTTON_CLUSTERIZE
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Analyse selected photo");
+std::string const Default_TEXT_BUTTON_CREATE_ALBUM =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Create album");
+std::string const Default_TEXT_BUTTON_LOAD_PHOTO =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Load photo");
+std::string const Default_TEXT_LABEL_SELECT_ALBUM_IN_TAG =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Select album in tag");
+std::string const Default_TEXT_LABEL_SELECT_PHOTO_IN_ALBUM =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Select photo in album");
+std::string const Default_TEXT_LABEL_SELECT_PHOTO_IN_TAG =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Select photo in tag");
+std::string const Default_TEXT_BUTTON_ADD_TO_ALBUM =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add to");
+std::string const Default_TOOLTIP_BUTTON_ADD_TO_ALBUM =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add to album");
+std::string const Default_TEXT_BUTTON_CLUSTERIZE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Analyse selected");
+std::string const Default_TOOLTIP_BUTTON_CLUSTERIZE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Analyse selected photo");
 std::string const Default_TEXT_BUTTON_CROP = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Crop");
-std::string const Default_TOOLTIP_BUTTON_CROP = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Crop image");
+std::string const Default_TOOLTIP_BUTTON_CROP =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Crop image");
 std::string const Default_TEXT_BUTTON_DELETE = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Del.");
 std::string const Default_TOOLTIP_BUTTON_DELETE = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Delete");
-std::string const Default_TEXT_BUTTON_DELETE_DUPLICATE
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Del. duplicate");
-std::string const Default_TOOLTIP_BUTTON_DELETE_DUPLICATE
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Delete duplicate");
-std::string const Default_TEXT_BUTTON_DELETE_PERMANENTLY
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Del. permanently");
-std::string const Default_TOOLTIP_BUTTON_DELETE_PERMANENTLY
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Delete permanently");
-std::string const Default_TEXT_BUTTON_DELETE_PERMANENTLY_SINGLE
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Del. permanently");
-std::string const Default_TOOLTIP_BUTTON_DELETE_PERMANENTLY_SINGLE
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Delete permanently");
+std::string const Default_TEXT_BUTTON_DELETE_DUPLICATE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Del. duplicate");
+std::string const Default_TOOLTIP_BUTTON_DELETE_DUPLICATE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Delete duplicate");
+std::string const Default_TEXT_BUTTON_DELETE_PERMANENTLY =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Del. permanently");
+std::string const Default_TOOLTIP_BUTTON_DELETE_PERMANENTLY =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Delete permanently");
+std::string const Default_TEXT_BUTTON_DELETE_PERMANENTLY_SINGLE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Del. permanently");
+std::string const Default_TOOLTIP_BUTTON_DELETE_PERMANENTLY_SINGLE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Delete permanently");
 std::string const Default_TEXT_BUTTON_EXPORT = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Export");
 std::string const Default_TOOLTIP_BUTTON_EXPORT = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Export");
-std::string const Default_TEXT_BUTTON_FAVOURITE = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Favourite");
-std::string const Default_TOOLTIP_BUTTON_FAVOURITE
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add to favorite");
-std::string const Default_TEXT_BUTTON_OPEN_WITH_MARBLEO
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Open with Editor");
-std::string const Default_TOOLTIP_BUTTON_OPEN_WITH_MARBLEO
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Open with Kelvor Marbleo");
+std::string const Default_TEXT_BUTTON_FAVOURITE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Favourite");
+std::string const Default_TOOLTIP_BUTTON_FAVOURITE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add to favorite");
+std::string const Default_TEXT_BUTTON_OPEN_WITH_MARBLEO =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Open with Editor");
+std::string const Default_TOOLTIP_BUTTON_OPEN_WITH_MARBLEO =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Open with Kelvor Marbleo");
 std::string const Default_TEXT_BUTTON_RENAME = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Rename");
-std::string const Default_TOOLTIP_BUTTON_RENAME = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Rename files");
+std::string const Default_TOOLTIP_BUTTON_RENAME =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Rename files");
 std::string const Default_TEXT_BUTTON_RESTORE = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Restore");
-std::string const Default_TOOLTIP_BUTTON_RESTORE = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Restore");
-std::string const Default_TEXT_BUTTON_RESTORE_SINGLE = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Restore");
-std::string const Default_TOOLTIP_BUTTON_RESTORE_SINGLE
-    = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Restore");
+std::string const Default_TOOLTIP_BUTTON_RESTORE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Restore");
+std::string const Default_TEXT_BUTTON_RESTORE_SINGLE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Restore");
+std::string const Default_TOOLTIP_BUTTON_RESTORE_SINGLE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Restore");
 std::string const Default_TEXT_BUTTON_TAG = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Tag");
 std::string const Default_TOOLTIP_BUTTON_TAG = QT_TRANSLATE_NOOP("Kelvor::Brisken::BriskenState::Default", "Add tag");
 
@@ -119,28 +129,33 @@ std::vector<TranslateRow> const g_translateTable = {
     {BriskenState::Default, R::BUTTON_CANCEL, DEFAULT_CONTEXT, Default_TEXT_BUTTON_CANCEL, EMPTY},
     {BriskenState::Default, R::BUTTON_CREATE_ALBUM, DEFAULT_CONTEXT, Default_TEXT_BUTTON_CREATE_ALBUM, EMPTY},
     {BriskenState::Default, R::BUTTON_LOAD_PHOTO, DEFAULT_CONTEXT, Default_TEXT_BUTTON_LOAD_PHOTO, EMPTY},
-    {BriskenState::Default, R::LABEL_SELECT_ALBUM_IN_TAG, DEFAULT_CONTEXT, Default_TEXT_LABEL_SELECT_ALBUM_IN_TAG, EMPTY},
+    {BriskenState::Default, R::LABEL_SELECT_ALBUM_IN_TAG, DEFAULT_CONTEXT, Default_TEXT_LABEL_SELECT_ALBUM_IN_TAG,
+     EMPTY},
     {BriskenState::Default, R::LABEL_SELECT_PHOTO_IN_ALBUM, DEFAULT_CONTEXT, Default_TEXT_LABEL_SELECT_PHOTO_IN_ALBUM,
      EMPTY},
-    {BriskenState::Default, R::LABEL_SELECT_PHOTO_IN_TAG, DEFAULT_CONTEXT, Default_TEXT_LABEL_SELECT_PHOTO_IN_TAG, EMPTY},
+    {BriskenState::Default, R::LABEL_SELECT_PHOTO_IN_TAG, DEFAULT_CONTEXT, Default_TEXT_LABEL_SELECT_PHOTO_IN_TAG,
+     EMPTY},
     {BriskenState::Default, R::BUTTON_ADD_TO_ALBUM, DEFAULT_CONTEXT, Default_TEXT_BUTTON_ADD_TO_ALBUM,
      Default_TOOLTIP_BUTTON_ADD_TO_ALBUM},
     {BriskenState::Default, R::BUTTON_CLUSTERIZE, DEFAULT_CONTEXT, Default_TEXT_BUTTON_CLUSTERIZE,
      Default_TOOLTIP_BUTTON_CLUSTERIZE},
     {BriskenState::Default, R::BUTTON_CROP, DEFAULT_CONTEXT, Default_TEXT_BUTTON_CROP, Default_TOOLTIP_BUTTON_CROP},
-    {BriskenState::Default, R::BUTTON_DELETE, DEFAULT_CONTEXT, Default_TEXT_BUTTON_DELETE, Default_TOOLTIP_BUTTON_DELETE},
+    {BriskenState::Default, R::BUTTON_DELETE, DEFAULT_CONTEXT, Default_TEXT_BUTTON_DELETE,
+     Default_TOOLTIP_BUTTON_DELETE},
     {BriskenState::Default, R::BUTTON_DELETE_DUPLICATE, DEFAULT_CONTEXT, Default_TEXT_BUTTON_DELETE_DUPLICATE,
      Default_TOOLTIP_BUTTON_DELETE_DUPLICATE},
     {BriskenState::Default, R::BUTTON_DELETE_PERMANENTLY, DEFAULT_CONTEXT, Default_TEXT_BUTTON_DELETE_PERMANENTLY,
      Default_TOOLTIP_BUTTON_DELETE_PERMANENTLY},
     {BriskenState::Default, R::BUTTON_DELETE_PERMANENTLY_SINGLE, DEFAULT_CONTEXT,
      Default_TEXT_BUTTON_DELETE_PERMANENTLY_SINGLE, Default_TOOLTIP_BUTTON_DELETE_PERMANENTLY_SINGLE},
-    {BriskenState::Default, R::BUTTON_EXPORT, DEFAULT_CONTEXT, Default_TEXT_BUTTON_EXPORT, Default_TOOLTIP_BUTTON_EXPORT},
+    {BriskenState::Default, R::BUTTON_EXPORT, DEFAULT_CONTEXT, Default_TEXT_BUTTON_EXPORT,
+     Default_TOOLTIP_BUTTON_EXPORT},
     {BriskenState::Default, R::BUTTON_FAVOURITE, DEFAULT_CONTEXT, Default_TEXT_BUTTON_FAVOURITE,
      Default_TOOLTIP_BUTTON_FAVOURITE},
     {BriskenState::Default, R::BUTTON_OPEN_WITH_MARBLEO, DEFAULT_CONTEXT, Default_TEXT_BUTTON_OPEN_WITH_MARBLEO,
      Default_TOOLTIP_BUTTON_OPEN_WITH_MARBLEO},
-    {BriskenState::Default, R::BUTTON_RENAME, DEFAULT_CONTEXT, Default_TEXT_BUTTON_RENAME, Default_TOOLTIP_BUTTON_RENAME},
+    {BriskenState::Default, R::BUTTON_RENAME, DEFAULT_CONTEXT, Default_TEXT_BUTTON_RENAME,
+     Default_TOOLTIP_BUTTON_RENAME},
     {BriskenState::Default, R::BUTTON_RESTORE, DEFAULT_CONTEXT, Default_TEXT_BUTTON_RESTORE,
      Default_TOOLTIP_BUTTON_RESTORE},
     {BriskenState::Default, R::BUTTON_RESTORE_SINGLE, DEFAULT_CONTEXT, Default_TEXT_BUTTON_RESTORE_SINGLE,
@@ -187,10 +202,8 @@ void SetTexts(QList<Widget*> const& widgets, BriskenState state, std::set<QWidge
 } // namespace
 
 Retranslatable::Retranslatable(BriskenState state, QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
-    , m_state(state)
-{
-}
+    : QWidget(parent, flags), m_state(state)
+{}
 
 Retranslatable::~Retranslatable() = default;
 

@@ -29,7 +29,8 @@ int const PROBE_OFFSET = 32;
 bool IsRowOfTiles(QModelIndex const& index)
 {
     QVariant const kind = index.data(RoleItemType);
-    return kind.canConvert<IItemModelPreview::Type>() && kind.value<IItemModelPreview::Type>() == IItemModelPreview::Row;
+    return kind.canConvert<IItemModelPreview::Type>() &&
+           kind.value<IItemModelPreview::Type>() == IItemModelPreview::Row;
 }
 
 } // namespace
@@ -79,8 +80,8 @@ private:
 class RubberBandController::Impl {
 public:
     Impl(QAbstractItemView* view, PreviewSizeHelper const* sizeHelper, ISelecter* selecter, QPoint start)
-        : m_band(new QRubberBand(QRubberBand::Rectangle, view)), m_start(start), m_view(view),
-          m_sizeHelper(sizeHelper), m_selecter(selecter)
+        : m_band(new QRubberBand(QRubberBand::Rectangle, view)), m_start(start), m_view(view), m_sizeHelper(sizeHelper),
+          m_selecter(selecter)
     {
         m_band->hide();
         m_toggle = QApplication::keyboardModifiers() & Qt::ControlModifier;
@@ -100,8 +101,8 @@ public:
         if (m_band->isHidden())
             m_band->show();
         int const now = m_view->indexAt(QPoint(0, 0)).row();
-        QPoint const anchor = m_view->mapFromGlobal(
-            QPoint(m_start.x(), m_start.y() + HeightAbove(m_startTopRow) - HeightAbove(now)));
+        QPoint const anchor =
+            m_view->mapFromGlobal(QPoint(m_start.x(), m_start.y() + HeightAbove(m_startTopRow) - HeightAbove(now)));
         QPoint const corner = m_view->mapFromGlobal(QCursor::pos());
         QRect rect = QRect(anchor, corner).normalized();
         if (rect.height() < MIN_BAND)

@@ -16,12 +16,8 @@
 namespace Kelvor::Brisken {
 
 ScreenStateMachine::ScreenStateMachine(ITransitionHost& host, IScreenBuilder& screens, QObject* parent)
-    : QObject(parent)
-    , m_host(host)
-    , m_screens(screens)
-    , m_transitionMatrix(CreateTransitionMatrix())
-    , m_transitionThroughDefault(CreateTransitionThroughDefault())
-    , m_noTransition([](Initializer const&) {})
+    : QObject(parent), m_host(host), m_screens(screens), m_transitionMatrix(CreateTransitionMatrix()),
+      m_transitionThroughDefault(CreateTransitionThroughDefault()), m_noTransition([](Initializer const&) {})
 {
     namespace Id = IObjectsConnectorID;
     Util::ObjectsConnector::registerEmitter(Id::BRISKEN_STATE_CHANGE_REQUEST, this,
@@ -43,13 +39,14 @@ void ScreenStateMachine::SetWorkspace(WorkspaceStacks const& stacks)
 ScreenStateMachine::TransitionMatrix ScreenStateMachine::CreateTransitionMatrix()
 {
     TransitionMatrix matrix;
-    matrix[BriskenState::AddNewAlbum][BriskenState::ChoosePhotoOrAlbum]
-        = [this](Initializer const& init) { m_screens.AddAlbumToAddAlbumChoosePhoto(init); };
+    matrix[BriskenState::AddNewAlbum][BriskenState::ChoosePhotoOrAlbum] = [this](Initializer const& init) {
+        m_screens.AddAlbumToAddAlbumChoosePhoto(init);
+    };
     return matrix;
 }
 
-ScreenStateMachine::TransitionFunction
-ScreenStateMachine::ThroughDefault(void (IScreenBuilder::*build)(Initializer const&))
+ScreenStateMachine::TransitionFunction ScreenStateMachine::ThroughDefault(
+    void (IScreenBuilder::*build)(Initializer const&))
 {
     return [this, build](Initializer const& init) {
         if (ResetUiToDefault())

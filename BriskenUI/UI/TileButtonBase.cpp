@@ -14,8 +14,7 @@
 #include <QTimer>
 
 namespace Kelvor::Brisken {
-TileButtonBase::TileButtonBase(int index, QWidget* parent)
-    : QFrame(parent, Qt::WindowFlags()), m_index(index)
+TileButtonBase::TileButtonBase(int index, QWidget* parent) : QFrame(parent, Qt::WindowFlags()), m_index(index)
 {
     m_dragAllowed = IsDragAllowed();
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -33,7 +32,8 @@ void TileButtonBase::SetData(DataModel const& data)
     m_item = std::make_unique<DataModel>(data);
 }
 
-void TileButtonBase::ConfigureContextMenuActions(QMenu&) {}
+void TileButtonBase::ConfigureContextMenuActions(QMenu&)
+{}
 
 bool TileButtonBase::IsDragAllowed() const
 {

@@ -26,8 +26,7 @@ int KindOf(QModelIndex const& index)
 TileDelegate::TileDelegate(IPersistentEditorOpener& opener, QListView& view, IUIController const& controller,
                            PreviewSizeHelper const& sizeHelper, QObject* parent)
     : QItemDelegate(parent), m_opener(opener), m_view(view), m_controller(controller), m_sizeHelper(sizeHelper)
-{
-}
+{}
 
 void TileDelegate::paint(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const
 {
@@ -84,20 +83,18 @@ void TileDelegate::OnSetRollUp(int rowStart, bool isChecked) const
 QWidget* TileDelegate::createItem(QWidget* parent, QModelIndex const& index) const
 {
     auto* row = new ItemRowTiles(m_controller, index, parent);
-    connect(row, &ItemRowTiles::editingFinished, this, [this](ItemRowTiles* editor) {
-        const_cast<TileDelegate*>(this)->OnEditingFinished(editor);
-    });
+    connect(row, &ItemRowTiles::editingFinished, this,
+            [this](ItemRowTiles* editor) { const_cast<TileDelegate*>(this)->OnEditingFinished(editor); });
     return row;
 }
 
 QWidget* TileDelegate::createItemGroup(QWidget* parent, QModelIndex const& index) const
 {
     int const kind = KindOf(index);
-    auto* header = new ItemRowWidget(static_cast<IItemModelPreview::Type>(kind),
-                                     std::make_unique<Shortener>(&m_view), parent);
-    connect(header, &ItemRowWidget::editingFinished, this, [this](ItemRowWidget* editor) {
-        const_cast<TileDelegate*>(this)->OnEditingFinished(editor);
-    });
+    auto* header =
+        new ItemRowWidget(static_cast<IItemModelPreview::Type>(kind), std::make_unique<Shortener>(&m_view), parent);
+    connect(header, &ItemRowWidget::editingFinished, this,
+            [this](ItemRowWidget* editor) { const_cast<TileDelegate*>(this)->OnEditingFinished(editor); });
     if (!(kind & ItemRowWidget::RollUpBit))
         return header;
     header->SetRollUp(m_view.isRowHidden(index.row() + 1));

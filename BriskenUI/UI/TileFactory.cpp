@@ -55,8 +55,8 @@ std::optional<TileSettings> TileFactory::GetSettings(ItemType type, BriskenState
 }
 
 // Album, place and person items have no tile class yet: their slots stay empty.
-QPointer<TileButtonBase> TileFactory::Create(IUIController const& controller, QModelIndex const& index,
-                                             int tileIndex, QWidget* parent)
+QPointer<TileButtonBase> TileFactory::Create(IUIController const& controller, QModelIndex const& index, int tileIndex,
+                                             QWidget* parent)
 {
     auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
     if (!row || tileIndex < 0 || static_cast<std::size_t>(tileIndex) >= row->GetAllData().size())

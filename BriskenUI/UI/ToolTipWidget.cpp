@@ -11,8 +11,8 @@
 namespace Kelvor::Brisken {
 
 ToolTipWidget::ToolTipWidget(QWidget* parent)
-    : QLabel(parent, Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput |
-                         Qt::WindowDoesNotAcceptFocus)
+    : QLabel(parent,
+             Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setTextFormat(Qt::PlainText);

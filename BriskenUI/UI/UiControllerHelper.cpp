@@ -5,7 +5,8 @@ namespace Kelvor::Brisken {
 QString const UiControllerHelper::TOP_PANEL_OBJECT_NAME = QStringLiteral("topPanelWidget");
 QString const UiControllerHelper::SELECTED_TOP_PANEL_OBJECT_NAME = QStringLiteral("selectedTopPanelWidget");
 QString const UiControllerHelper::SUB_TOP_PANEL_OBJECT_NAME = QStringLiteral("subTopPanelWidget");
-QString const UiControllerHelper::CHOOSE_PHOTO_SUB_TOP_PANEL_OBJECT_NAME = QStringLiteral("choosePhotoSubTopPanelWidget");
+QString const UiControllerHelper::CHOOSE_PHOTO_SUB_TOP_PANEL_OBJECT_NAME =
+    QStringLiteral("choosePhotoSubTopPanelWidget");
 QString const UiControllerHelper::TOP_PANEL_NAME_LABEL_OBJECT_NAME = QStringLiteral("nameLabel");
 QString const UiControllerHelper::SUB_TOP_PANEL_DATE_LABEL_OBJECT_NAME = QStringLiteral("dateLabel");
 QString const UiControllerHelper::SUB_TOP_PANEL_SEARCH_LABEL_OBJECT_NAME = QStringLiteral("searchLabel");

@@ -83,7 +83,6 @@ struct FreshBus {
 
 class BriskenEventHandlerListTest : public ::testing::Test {
 protected:
-
     void Raise(Event::EventType type)
     {
         Event event(type);

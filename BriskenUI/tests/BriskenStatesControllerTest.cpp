@@ -63,7 +63,8 @@ public:
     int CountContainedInCurrentModelPreview(QSet<QString> const& ids) override
     {
         ++passes;
-        return static_cast<int>(std::count_if(grid.begin(), grid.end(), [&](auto const& id) { return ids.contains(id); }));
+        return static_cast<int>(
+            std::count_if(grid.begin(), grid.end(), [&](auto const& id) { return ids.contains(id); }));
     }
     int passes = 0;
 };
@@ -84,8 +85,8 @@ public:
 private slots:
     void OnNotify(BriskenEvent& event)
     {
-        if (event.GetType() == BriskenEvent::TreeItemClicked && event.GetBoolValue(BriskenEvent::KEY_FORCE) == 1
-            && event.GetStringValue(BriskenEvent::KEY_ID) == "tree")
+        if (event.GetType() == BriskenEvent::TreeItemClicked && event.GetBoolValue(BriskenEvent::KEY_FORCE) == 1 &&
+            event.GetStringValue(BriskenEvent::KEY_ID) == "tree")
             m_actions.push_back("reenter");
     }
 
@@ -120,36 +121,35 @@ TEST_P(StatesReasonTest, TheStateAndTheChangeDecideTheAction)
 
     controller.OnDataUpdated(param.reason, param.state, param.emptyState, {"a", "b"});
 
-    std::vector<std::string> const expected
-        = param.action.empty() ? std::vector<std::string>{} : std::vector<std::string>{param.action};
+    std::vector<std::string> const expected =
+        param.action.empty() ? std::vector<std::string>{} : std::vector<std::string>{param.action};
     EXPECT_EQ(models.actions, expected);
     EXPECT_EQ(outcome.countChanges, param.action.empty() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StatesReasonTest,
-    ::testing::Values(
-        ReasonCase{S::ViewAllPhoto, S::Default, R::MovedToArchive, {"a", "c"}, 1, "delete"},
-        ReasonCase{S::ViewAllPhoto, S::Default, R::MovedToArchive, {"a", "b"}, 0, "reenter"},
-        ReasonCase{S::ViewAllPhoto, S::Default, R::MovedToArchive, {"a", "b"}, 2, "delete"},
-        ReasonCase{S::ViewAllPhoto, S::Default, R::FilesAdded, {"a"}, 3, "reload"},
-        ReasonCase{S::ViewAllPhoto, S::Default, R::AddedToFavorites, {"a"}, 3, ""},
-        ReasonCase{S::ViewAllAlbums, S::Default, R::MovedToArchive, {"a"}, 1, "delete"},
-        ReasonCase{S::ViewAllAlbums, S::Default, R::DeletedPermanently, {"a"}, 1, "reload"},
-        ReasonCase{S::ViewFavorites, S::Default, R::AddedToFavorites, {"a"}, 1, ""},
-        ReasonCase{S::ViewFavorites, S::Default, R::RemovedFromFavorites, {"a", "c"}, 1, "delete"},
-        ReasonCase{S::ViewFavorites, S::Default, R::RemovedFromFavorites, {"a", "b"}, 0, "reenter"},
-        ReasonCase{S::ViewArchive, S::Default, R::Restored, {"a", "c"}, 1, "delete"},
-        ReasonCase{S::ViewArchive, S::Default, R::MovedToArchive, {"c"}, 1, "reload"},
-        ReasonCase{S::ViewUnorderedPhoto, S::Default, R::AddedToAlbum, {"a", "c"}, 1, "delete"},
-        ReasonCase{S::ViewAlbum, S::Default, R::RemovedFromAlbum, {"a", "b"}, 0, "delete"},
-        ReasonCase{S::EmptyState, S::ViewAllPhoto, R::FilesAdded, {}, 2, "reenter"},
-        ReasonCase{S::EmptyState, S::ViewAllPhoto, R::FilesAdded, {}, 0, "reload"},
-        ReasonCase{S::EmptyState, S::ViewAllPhoto, R::MovedToArchive, {}, 0, "delete"},
-        ReasonCase{S::ViewAllPersons, S::Default, R::MovedToArchive, {"a"}, 0, ""},
-        ReasonCase{S::ViewPhoto, S::Default, R::MovedToArchive, {"a"}, 0, ""},
-        ReasonCase{S::AddNewAlbum, S::Default, R::FilesAdded, {}, 0, ""},
-        ReasonCase{S::SearchPhotos, S::Default, R::DataWasRenamed, {"a"}, 1, "reload"}));
+    ::testing::Values(ReasonCase{S::ViewAllPhoto, S::Default, R::MovedToArchive, {"a", "c"}, 1, "delete"},
+                      ReasonCase{S::ViewAllPhoto, S::Default, R::MovedToArchive, {"a", "b"}, 0, "reenter"},
+                      ReasonCase{S::ViewAllPhoto, S::Default, R::MovedToArchive, {"a", "b"}, 2, "delete"},
+                      ReasonCase{S::ViewAllPhoto, S::Default, R::FilesAdded, {"a"}, 3, "reload"},
+                      ReasonCase{S::ViewAllPhoto, S::Default, R::AddedToFavorites, {"a"}, 3, ""},
+                      ReasonCase{S::ViewAllAlbums, S::Default, R::MovedToArchive, {"a"}, 1, "delete"},
+                      ReasonCase{S::ViewAllAlbums, S::Default, R::DeletedPermanently, {"a"}, 1, "reload"},
+                      ReasonCase{S::ViewFavorites, S::Default, R::AddedToFavorites, {"a"}, 1, ""},
+                      ReasonCase{S::ViewFavorites, S::Default, R::RemovedFromFavorites, {"a", "c"}, 1, "delete"},
+                      ReasonCase{S::ViewFavorites, S::Default, R::RemovedFromFavorites, {"a", "b"}, 0, "reenter"},
+                      ReasonCase{S::ViewArchive, S::Default, R::Restored, {"a", "c"}, 1, "delete"},
+                      ReasonCase{S::ViewArchive, S::Default, R::MovedToArchive, {"c"}, 1, "reload"},
+                      ReasonCase{S::ViewUnorderedPhoto, S::Default, R::AddedToAlbum, {"a", "c"}, 1, "delete"},
+                      ReasonCase{S::ViewAlbum, S::Default, R::RemovedFromAlbum, {"a", "b"}, 0, "delete"},
+                      ReasonCase{S::EmptyState, S::ViewAllPhoto, R::FilesAdded, {}, 2, "reenter"},
+                      ReasonCase{S::EmptyState, S::ViewAllPhoto, R::FilesAdded, {}, 0, "reload"},
+                      ReasonCase{S::EmptyState, S::ViewAllPhoto, R::MovedToArchive, {}, 0, "delete"},
+                      ReasonCase{S::ViewAllPersons, S::Default, R::MovedToArchive, {"a"}, 0, ""},
+                      ReasonCase{S::ViewPhoto, S::Default, R::MovedToArchive, {"a"}, 0, ""},
+                      ReasonCase{S::AddNewAlbum, S::Default, R::FilesAdded, {}, 0, ""},
+                      ReasonCase{S::SearchPhotos, S::Default, R::DataWasRenamed, {"a"}, 1, "reload"}));
 
 class StatesControllerTest : public ::testing::Test {
 protected:
@@ -179,9 +179,8 @@ TEST_F(StatesControllerTest, AChangeWithoutIdsRefreshesTheTreeWithoutReadingAnId
 
     controller.OnDataUpdated(R::MovedToArchive, S::ViewAllAlbums, S::Default, {});
 
-    EXPECT_EQ(models.treeUpdates,
-              (std::vector<QString>{SystemID::Unordered, SystemID::AllPhotos, SystemID::AllAlbums,
-                                    SystemID::SimilarPhotos}));
+    EXPECT_EQ(models.treeUpdates, (std::vector<QString>{SystemID::Unordered, SystemID::AllPhotos, SystemID::AllAlbums,
+                                                        SystemID::SimilarPhotos}));
     EXPECT_EQ(models.actions, std::vector<std::string>{"delete"});
 }
 

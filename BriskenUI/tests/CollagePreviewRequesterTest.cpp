@@ -1,5 +1,5 @@
-#include "BriskenUI/Engine/AsyncRequestManager/CollagePreviewRequest.h"
 #include "BriskenUI/Engine/AsyncRequestManager/CollagePreviewRequester.h"
+#include "BriskenUI/Engine/AsyncRequestManager/CollagePreviewRequest.h"
 
 #include "SorventUtil/PreviewService.h"
 

@@ -1,5 +1,5 @@
-#include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
+#include "BriskenUI/Engine/Application/BriskenState.h"
 
 #include "BriskenInt/IUIController.h"
 
@@ -48,8 +48,8 @@ TEST_F(ControllerBriskenHelperTest, AMessageBoxAsksOverTheMainWindowAndReturnsTh
     };
     std::vector<Seen> seen;
     Util::AlertBox::SetAnswerProvider([&](Util::AlertBox const& box) {
-        seen.push_back({box.GetLevel(), box.GetTitle(), box.GetText(), box.GetButtons(), box.GetParent(),
-                        box.GetDefaultButton()});
+        seen.push_back(
+            {box.GetLevel(), box.GetTitle(), box.GetText(), box.GetButtons(), box.GetParent(), box.GetDefaultButton()});
         return QMessageBox::No;
     });
 

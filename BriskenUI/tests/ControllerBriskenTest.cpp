@@ -51,10 +51,11 @@ public:
     {
         static std::atomic<int> counter{0};
         QDir const folder(dataFolder);
-        m_connection = Ambrel::SQLiteConnection::Create(
-            FromQString(folder.filePath("Brisken.db")), QString("ControllerTestView%1").arg(counter.fetch_add(1)),
-            Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-            {{FromQString(folder.filePath("GeoDatabase.db")), "geo"}, {ioPath(":memory:"), "tmp"}});
+        m_connection = Ambrel::SQLiteConnection::Create(FromQString(folder.filePath("Brisken.db")),
+                                                        QString("ControllerTestView%1").arg(counter.fetch_add(1)),
+                                                        Ambrel::SQLiteConnection::SQLiteCreatorDefault,
+                                                        {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
+                                                         {ioPath(":memory:"), "tmp"}});
         source = MetaDataSource::Create(m_connection, m_handler);
     }
 
@@ -101,8 +102,8 @@ protected:
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray(17, 'x'));
-        return DataModel(name, NewId(), ItemType::Photo, FromQString(path), QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)),
-                         17, DataModel::GeoInfo(), QDateTime());
+        return DataModel(name, NewId(), ItemType::Photo, FromQString(path),
+                         QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), 17, DataModel::GeoInfo(), QDateTime());
     }
 
     TestSupport::TempDir m_dir;
@@ -155,7 +156,10 @@ struct ResetCase {
     bool historySurvives;
 };
 
-void PrintTo(ResetCase const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(ResetCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ResetUndoOnExitTest : public ControllerBriskenTest, public ::testing::WithParamInterface<ResetCase> {};
 

@@ -34,8 +34,8 @@ protected:
 
     DataModel::GeoInfo PlaceAt(double latitude, double longitude)
     {
-        auto const place = Ambrel::Geo::GeoManager::Create(m_connection)->FindPlace(
-            Ambrel::Geo::GPSData(latitude, longitude));
+        auto const place =
+            Ambrel::Geo::GeoManager::Create(m_connection)->FindPlace(Ambrel::Geo::GPSData(latitude, longitude));
         EXPECT_NE(place.id, 0u);
         return {place.id, QString::fromStdString(place.place), QString::fromStdString(place.country)};
     }
@@ -98,7 +98,10 @@ struct CleanupCase {
     bool removed;
 };
 
-void PrintTo(CleanupCase const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(CleanupCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ArchiveCleanupTest : public ControllerCatalogueCommandsTest, public ::testing::WithParamInterface<CleanupCase> {};
 
@@ -126,14 +129,13 @@ TEST_P(ArchiveCleanupTest, ExpiredArchivedItemsAreDeletedForGoodWithTheirUndoRec
         EXPECT_TRUE(updates.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ControllerBrisken, ArchiveCleanupTest,
-    ::testing::Values(CleanupCase{"DefaultKeeps29Days", 29, std::nullopt, false},
-                      CleanupCase{"DefaultRemoves30Days", 30, std::nullopt, true},
-                      CleanupCase{"SevenDaysRemovesAWeek", 7, 7, true},
-                      CleanupCase{"SevenDaysKeepsSix", 6, 7, false},
-                      CleanupCase{"ZeroRemovesToday", 0, 0, true}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ControllerBrisken, ArchiveCleanupTest,
+                         ::testing::Values(CleanupCase{"DefaultKeeps29Days", 29, std::nullopt, false},
+                                           CleanupCase{"DefaultRemoves30Days", 30, std::nullopt, true},
+                                           CleanupCase{"SevenDaysRemovesAWeek", 7, 7, true},
+                                           CleanupCase{"SevenDaysKeepsSix", 6, 7, false},
+                                           CleanupCase{"ZeroRemovesToday", 0, 0, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerCatalogueCommandsTest, OnlyAShorterDurationCleansTheArchiveAtOnce)
 {
@@ -181,9 +183,8 @@ TEST_F(ControllerCatalogueCommandsTest, ResettingTheUndoEmptiesTheHistory)
 struct ExplorerCapture {
     ExplorerCapture()
     {
-        FileExplorer::SetHandler([this](QString const& folder, QStringList const& files) {
-            shown.emplace_back(folder, files);
-        });
+        FileExplorer::SetHandler(
+            [this](QString const& folder, QStringList const& files) { shown.emplace_back(folder, files); });
     }
     ~ExplorerCapture() { FileExplorer::SetHandler({}); }
     std::vector<std::pair<QString, QStringList>> shown;
@@ -299,9 +300,8 @@ TEST_F(ControllerCatalogueCommandsTest, AFailedAlbumCreationWarnsAndLeavesNoAlbu
     EXPECT_TRUE(asked[0].contains("Broken"));
     EXPECT_EQ(Status(album.GetHead().id), -1);
     EXPECT_FALSE(Undo()->IsUndoEnabled());
-    EXPECT_TRUE(std::none_of(updates.begin(), updates.end(), [](Update const& update) {
-        return update.reason == CheckStateReason::AlbumCreated;
-    }));
+    EXPECT_TRUE(std::none_of(updates.begin(), updates.end(),
+                             [](Update const& update) { return update.reason == CheckStateReason::AlbumCreated; }));
     EXPECT_EQ(statistics.events.back().second.at(IStatisticsEventHandler::KEY_RESULT),
               IStatisticsEventHandler::VAL_RESULT_FAILURE);
 }
@@ -451,7 +451,7 @@ TEST_F(ControllerWiringTest, ItemsAboutToChangeDropTheirCachedImagesOncePerFile)
     emit bus->beforeUpdate(photos);
 
     EXPECT_EQ(bus->cacheResets, (std::vector<std::string>{photos[0].path.utf8string(), photos[1].path.utf8string(),
-                                                            photos[2].path.utf8string()}));
+                                                          photos[2].path.utf8string()}));
     ASSERT_EQ(cleaned.size(), 1u);
     EXPECT_EQ(cleaned[0].size(), 3u);
 }

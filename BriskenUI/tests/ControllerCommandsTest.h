@@ -93,10 +93,11 @@ protected:
                          });
         static std::atomic<int> counter{0};
         QDir const folder(m_dir.File("data"));
-        m_connection = Ambrel::SQLiteConnection::Create(
-            FromQString(folder.filePath("Brisken.db")), QString("CommandsTest%1").arg(counter.fetch_add(1)),
-            Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-            {{FromQString(folder.filePath("GeoDatabase.db")), "geo"}, {ioPath(":memory:"), "tmp"}});
+        m_connection = Ambrel::SQLiteConnection::Create(FromQString(folder.filePath("Brisken.db")),
+                                                        QString("CommandsTest%1").arg(counter.fetch_add(1)),
+                                                        Ambrel::SQLiteConnection::SQLiteCreatorDefault,
+                                                        {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
+                                                         {ioPath(":memory:"), "tmp"}});
         source = MetaDataSource::Create(m_connection, m_quiet);
     }
 
@@ -121,8 +122,8 @@ protected:
     }
 
     // A photo record; its file exists unless `lost`.
-    DataModel Photo(QString const& name, bool lost = false, QDateTime const& taken = QDateTime(QDate(2021, 3, 4),
-                                                                                                 QTime(5, 6, 7)),
+    DataModel Photo(QString const& name, bool lost = false,
+                    QDateTime const& taken = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)),
                     DataModel::GeoInfo const& geo = {})
     {
         QDir().mkpath(m_dir.File("photos"));

@@ -14,7 +14,10 @@ QString const LostQuestion =
 
 class ControllerDeleteTest : public ControllerCommandsTest {};
 
-TEST_F(ControllerDeleteTest, EveryChannelOfTheWidgetsFitsTheController) { EXPECT_TRUE(bus->registered); }
+TEST_F(ControllerDeleteTest, EveryChannelOfTheWidgetsFitsTheController)
+{
+    EXPECT_TRUE(bus->registered);
+}
 
 TEST_F(ControllerDeleteTest, ArchivingPresentAndLostPhotosAsksAndDeletesOnlyTheLostOnesForGood)
 {

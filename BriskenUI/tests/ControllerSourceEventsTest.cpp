@@ -60,10 +60,11 @@ protected:
         m_controller->CreateSource();
         static std::atomic<int> counter{0};
         QDir const folder(m_dir.File("data"));
-        m_connection = Ambrel::SQLiteConnection::Create(
-            FromQString(folder.filePath("Brisken.db")), QString("SourceEventsTest%1").arg(counter.fetch_add(1)),
-            Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-            {{FromQString(folder.filePath("GeoDatabase.db")), "geo"}, {ioPath(":memory:"), "tmp"}});
+        m_connection = Ambrel::SQLiteConnection::Create(FromQString(folder.filePath("Brisken.db")),
+                                                        QString("SourceEventsTest%1").arg(counter.fetch_add(1)),
+                                                        Ambrel::SQLiteConnection::SQLiteCreatorDefault,
+                                                        {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
+                                                         {ioPath(":memory:"), "tmp"}});
         // The controller's handler part is private: only the sources it builds may call it, as this one does.
         m_source = MetaDataSource::Create(m_connection, *(ISourceEventHandler*)m_controller.get());
     }
@@ -90,9 +91,10 @@ protected:
             QFile file(path);
             file.open(QIODevice::WriteOnly);
             file.write(QByteArray(10 + i, 'x'));
-            photos.emplace_back(QString("p%1.jpg").arg(i), QString("20000000-0000-4000-8000-%1").arg(i, 12, 10, QChar('0')),
-                                ItemType::Photo, FromQString(path), QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5)),
-                                10 + i, DataModel::GeoInfo(), QDateTime());
+            photos.emplace_back(QString("p%1.jpg").arg(i),
+                                QString("20000000-0000-4000-8000-%1").arg(i, 12, 10, QChar('0')), ItemType::Photo,
+                                FromQString(path), QDateTime(QDate(2022, 1, 2), QTime(3, 4, 5)), 10 + i,
+                                DataModel::GeoInfo(), QDateTime());
         }
         return photos;
     }
@@ -155,7 +157,10 @@ struct PartialCase {
     int photosAfter;
 };
 
-void PrintTo(PartialCase const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(PartialCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PartialAddTest : public ControllerSourceEventsTest, public ::testing::WithParamInterface<PartialCase> {};
 

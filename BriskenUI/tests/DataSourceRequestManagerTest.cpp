@@ -30,10 +30,10 @@ class CacheResetter : public QObject {
 public:
     CacheResetter()
     {
-        Util::ObjectsConnector::registerEmitter(
-            IObjectsConnectorID::DATASOURCE_REQUEST_IS_CHILD_OF_CACHE_RESET, this,
-            SIGNAL(dataSourceRequestIsChildOfCacheReset(const std::vector<std::pair<QString, std::vector<QString>>>&)),
-            false);
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::DATASOURCE_REQUEST_IS_CHILD_OF_CACHE_RESET, this,
+                                                SIGNAL(dataSourceRequestIsChildOfCacheReset(
+                                                    const std::vector<std::pair<QString, std::vector<QString>>>&)),
+                                                false);
     }
 
 signals:

@@ -131,8 +131,7 @@ TEST_F(DuplicateManagerTest, EqualFilesGroupAndALastByteAGrownFileAndAMissingFil
     manager.FindDuplicates({a}, {a, b, lastByte, grown, missing, other}, nullptr, Into(answer));
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.calls == 1; }, 5000));
     EXPECT_FALSE(answer.stopped);
-    EXPECT_EQ(Names(answer.groups),
-              (std::vector<std::vector<QString>>{{"a", "b"}, {"grown"}, {"lastbyte"}}));
+    EXPECT_EQ(Names(answer.groups), (std::vector<std::vector<QString>>{{"a", "b"}, {"grown"}, {"lastbyte"}}));
     EXPECT_TRUE(log.Contains(missing.path.utf8string() + ": "));
 }
 
@@ -223,9 +222,10 @@ TEST(DuplicateClusterTest, SizesSharedByTwoCataloguePhotosFormOneClusterEach)
         model.file_size = size;
         return model;
     };
-    auto const clusters = DuplicateManager::ClusterizeBySize(
-        {photo("a", 10), photo("c", 10), photo("lonely", 30), photo("absent", 20)},
-        {photo("a", 10), photo("b", 20), photo("c", 10), photo("lonely", 30), photo("d", 20)});
+    auto const clusters =
+        DuplicateManager::ClusterizeBySize({photo("a", 10), photo("c", 10), photo("lonely", 30), photo("absent", 20)},
+                                           {photo("a", 10), photo("b", 20), photo("c", 10), photo("lonely", 30),
+                                            photo("d", 20)});
     ASSERT_EQ(clusters.size(), 2u);
     EXPECT_EQ(clusters[0].size(), 2u);
     EXPECT_EQ(clusters[1][0].name, "b");

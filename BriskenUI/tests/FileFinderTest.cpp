@@ -153,8 +153,7 @@ class SelfReplacingController final : public RefCounted<Core::IProgressControlle
 public:
     SelfReplacingController(FileFinder& finder, std::vector<int>& events, bool& destroyed)
         : m_finder(finder), m_events(events), m_destroyed(destroyed)
-    {
-    }
+    {}
     ~SelfReplacingController() override { m_destroyed = true; }
     void SetProgress(double) override {}
     bool IsCancelled() const override { return false; }
@@ -219,7 +218,9 @@ TEST(FolderWalkTest, KernelFileSystemsAreNeverEnteredEvenWithOtherMountsAllowed)
     for (auto const* root : {"/proc", "/sys/kernel", "/dev", "/run"})
         EXPECT_FALSE(FolderWalk::Enters(ioPath(root), FolderWalk::DeviceOf(ioPath(root)), options)) << root;
     bool stopped = true;
-    EXPECT_TRUE(FolderWalk::Below(ioPath("/proc"), options, [] { return false; }, stopped).empty());
+    EXPECT_TRUE(FolderWalk::Below(
+                    ioPath("/proc"), options, [] { return false; }, stopped)
+                    .empty());
     EXPECT_FALSE(stopped);
 }
 

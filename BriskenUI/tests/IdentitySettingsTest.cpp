@@ -1,5 +1,5 @@
-#include "BriskenUI/Engine/Application/FileWatcherProvider.h"
 #include "BriskenUI/Engine/Application/IdentitySettings.h"
+#include "BriskenUI/Engine/Application/FileWatcherProvider.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 
 #include "BriskenInt/SystemID.h"
@@ -13,7 +13,10 @@
 namespace Kelvor::Brisken::Test {
 namespace {
 
-BriskenState S(int value) { return static_cast<BriskenState>(value); }
+BriskenState S(int value)
+{
+    return static_cast<BriskenState>(value);
+}
 
 TEST(IdentitySettingsTest, GridsOpenWithTheSortOfTheirFolder)
 {

@@ -95,9 +95,8 @@ TEST_F(ItemRowTilesTest, SlotsWithoutATileAreSkippedEverywhere)
 TEST_F(ItemRowTilesTest, ClickingATileWritesOneSelectionEditWithItsIndex)
 {
     ItemRowTiles row(controller, Index(), nullptr);
-    QObject::connect(&row, &ItemRowTiles::editingFinished, [this](ItemRowTiles* editor) {
-        editor->getData(&model, Index());
-    });
+    QObject::connect(&row, &ItemRowTiles::editingFinished,
+                     [this](ItemRowTiles* editor) { editor->getData(&model, Index()); });
     row.setData(Index());
     auto* photo = qobject_cast<TilePhotoButton*>(row.Tile(1));
     ASSERT_TRUE(photo);

@@ -20,9 +20,9 @@ class CollagePaths : public QObject {
 public:
     CollagePaths()
     {
-        registered = Util::ObjectsConnector::registerReceiver(
-            IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
-            "1OnGetPaths(const QString&, std::vector<ioPath>&)", false);
+        registered =
+            Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
+                                                     "1OnGetPaths(const QString&, std::vector<ioPath>&)", false);
     }
     bool registered = false;
     std::vector<QString> asked;
@@ -83,11 +83,13 @@ TEST(ItemPreviewTest, TheBusDropsADestroyedTile)
     CollagePaths paths;
     DataModel const album("Summer", "album-id", ItemType::Album);
     int changed = -1;
-    auto item = std::make_unique<ItemPreview>(1, album, QSize(240, 240), [&changed](int row) { changed = row; }, nullptr);
+    auto item = std::make_unique<ItemPreview>(
+        1, album, QSize(240, 240), [&changed](int row) { changed = row; }, nullptr);
     item->SetPhotoCount(3);
     EXPECT_EQ(changed, 1);
     item.reset();
-    ItemPreview other(2, album, QSize(240, 240), [](int) {}, nullptr);
+    ItemPreview other(
+        2, album, QSize(240, 240), [](int) {}, nullptr);
     other.GetPreview();
     EXPECT_EQ(paths.asked.size(), 1u);
 }

@@ -32,7 +32,11 @@ public slots:
 // Counts the model tester's complaints, which it reports as warnings of the category "qt.modeltest".
 class ModelTesterFailures {
 public:
-    ModelTesterFailures() { s_count = 0; m_previous = qInstallMessageHandler(&Handle); }
+    ModelTesterFailures()
+    {
+        s_count = 0;
+        m_previous = qInstallMessageHandler(&Handle);
+    }
     ~ModelTesterFailures() { qInstallMessageHandler(m_previous); }
     int Count() const { return s_count; }
 

@@ -48,7 +48,8 @@ TEST_F(ModelFactoryTest, EveryTypeGivesItsModel)
     Create(IModelFactory::Preview, preview);
     EXPECT_TRUE(first.isNull());
 
-    auto* albums = dynamic_cast<ModelAllAlbumsPreviewSimple*>(Create(IModelFactory::AllAlbumsPreviewSimple, init).at(0));
+    auto* albums =
+        dynamic_cast<ModelAllAlbumsPreviewSimple*>(Create(IModelFactory::AllAlbumsPreviewSimple, init).at(0));
     ASSERT_NE(albums, nullptr);
     EXPECT_EQ(albums->rowCount(), 1);
     EXPECT_NE(dynamic_cast<ModelPreviewSimple*>(Create(IModelFactory::FindSimplePreview, init).at(0)), nullptr);
@@ -79,7 +80,8 @@ TEST_F(ModelFactoryTest, EveryTypeGivesItsModel)
 
 TEST_F(ModelFactoryTest, ChooserIsKeptByTheControllerAndReplaced)
 {
-    DataModel const tag = m_controller->OnCreateNewTag(LaunchMode::Dialog, NewId(), "Sea", ":/BriskenUI/IconTag/art/%1.png");
+    DataModel const tag =
+        m_controller->OnCreateNewTag(LaunchMode::Dialog, NewId(), "Sea", ":/BriskenUI/IconTag/art/%1.png");
     IModelFactory::Initialaizer init;
     init.id = tag.id;
     auto const chooser = Create(IModelFactory::PhotosOrAlbumsSelector, init);
@@ -94,7 +96,8 @@ TEST_F(ModelFactoryTest, ChooserIsKeptByTheControllerAndReplaced)
 TEST_F(ModelFactoryTest, PhotosDroppedOnATreeTagAreTaggedByTheController)
 {
     DataModels const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg")});
-    DataModel const tag = m_controller->OnCreateNewTag(LaunchMode::Dialog, NewId(), "Sea", ":/BriskenUI/IconTag/art/%1.png");
+    DataModel const tag =
+        m_controller->OnCreateNewTag(LaunchMode::Dialog, NewId(), "Sea", ":/BriskenUI/IconTag/art/%1.png");
     auto const sections = Create(IModelFactory::Tree);
     auto* tags = static_cast<ModelTree*>(sections.at(1));
     int const row = tags->FindItemWithData(tag.id);
@@ -110,4 +113,3 @@ TEST_F(ModelFactoryTest, PhotosDroppedOnATreeTagAreTaggedByTheController)
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
-

@@ -36,7 +36,9 @@ TEST(ModelItemsTest, AHeaderOfTypeTenIsAGroupWithAPlaceAndNoRow)
     EXPECT_FALSE(header.IsSelected());
     EXPECT_FALSE(header.IsSelectable());
     IItemModelPreview const& item = header;
-    EXPECT_EQ(ThrownText([&] { item.GetItemModelRow(); }).rfind("ItemModelGroup can not cast to const IItemModelRow*\n", 0),
+    EXPECT_EQ(ThrownText([&] {
+                  item.GetItemModelRow();
+              }).rfind("ItemModelGroup can not cast to const IItemModelRow*\n", 0),
               0u);
     EXPECT_EQ(ThrownText([&] { header.GetItemModelRow(); }).rfind("ItemModelGroup can not cast to IItemModelRow*\n", 0),
               0u);

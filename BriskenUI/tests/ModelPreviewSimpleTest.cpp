@@ -104,8 +104,8 @@ TEST_F(ModelPreviewSimpleTest, WithoutAPreviewSizeNoRowIsDroppedAndNoRequestStay
     EXPECT_EQ(model.rowCount(), 1);
     model.setData(QModelIndex(), QSize(16, 16), SimpleRolePreviewSize);
     EXPECT_TRUE(model.index(0).data(Qt::DecorationRole).value<QIcon>().isNull());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model.index(0).data(Qt::DecorationRole).value<QIcon>().isNull(); },
-                                TIMEOUT_MS));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !model.index(0).data(Qt::DecorationRole).value<QIcon>().isNull(); }, TIMEOUT_MS));
 }
 
 struct RefreshCase {
@@ -148,14 +148,13 @@ TEST_P(ModelPreviewSimpleRefreshTest, KeepsTheListOrMovesToTheItemAfterTheFirstR
         EXPECT_TRUE(current.id.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ModelPreviewSimple, ModelPreviewSimpleRefreshTest,
-    ::testing::Values(RefreshCase{"OnlyAdditions", {"a", "b"}, 1, {"a", "b", "c"}, {"a", "b"}, 1},
-                      RefreshCase{"Empty", {"a", "b"}, 1, {}, {}, 0},
-                      RefreshCase{"MiddleRemoved", {"a", "b", "c"}, 0, {"a", "c"}, {"a", "c"}, 1},
-                      RefreshCase{"LastRemoved", {"a", "b", "c"}, 2, {"a", "b"}, {"a", "b"}, 0},
-                      RefreshCase{"NextRemovedToo", {"a", "b", "c"}, 0, {"a"}, {"a"}, 1}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ModelPreviewSimple, ModelPreviewSimpleRefreshTest,
+                         ::testing::Values(RefreshCase{"OnlyAdditions", {"a", "b"}, 1, {"a", "b", "c"}, {"a", "b"}, 1},
+                                           RefreshCase{"Empty", {"a", "b"}, 1, {}, {}, 0},
+                                           RefreshCase{"MiddleRemoved", {"a", "b", "c"}, 0, {"a", "c"}, {"a", "c"}, 1},
+                                           RefreshCase{"LastRemoved", {"a", "b", "c"}, 2, {"a", "b"}, {"a", "b"}, 0},
+                                           RefreshCase{"NextRemovedToo", {"a", "b", "c"}, 0, {"a"}, {"a"}, 1}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(ModelPreviewSimpleRolesTest, RootAndRowRolesAndListEdits)
 {

@@ -5,8 +5,8 @@
 #include "BriskenUI/Model/ItemRenameInfo.h"
 #include "BriskenUI/Model/ModelPreview.h"
 
-#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
 #include "BriskenDataSource/DataSource/DataSourceException.h"
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataSourceDataBaseSpecial.h"
 
 #include "Oskelt/ObjectsConnector.h"
@@ -49,15 +49,16 @@ public:
     BusReceiver()
     {
         using Util::ObjectsConnector;
-        registered = ObjectsConnector::registerReceiver(IObjectsConnectorID::DATA_WAS_CHANGED, this,
-                                                        "1OnDataWasChanged(int)", false) &&
-                     ObjectsConnector::registerReceiver(IObjectsConnectorID::DATA_WAS_RENAMED, this,
-                                                        "1OnDataWasRenamed(LaunchMode, const DataModel&, const DataModel&)",
-                                                        false) &&
-                     ObjectsConnector::registerReceiver(IObjectsConnectorID::BEFORE_DATA_CHANGED, this,
-                                                        "1OnBeforeDataChanged(ModelPreviewRoles)", false) &&
-                     ObjectsConnector::registerReceiver(IObjectsConnectorID::AFTER_DATA_CHANGED, this,
-                                                        "1OnAfterDataChanged(ModelPreviewRoles)", false);
+        registered =
+            ObjectsConnector::registerReceiver(IObjectsConnectorID::DATA_WAS_CHANGED, this, "1OnDataWasChanged(int)",
+                                               false) &&
+            ObjectsConnector::registerReceiver(IObjectsConnectorID::DATA_WAS_RENAMED, this,
+                                               "1OnDataWasRenamed(LaunchMode, const DataModel&, const DataModel&)",
+                                               false) &&
+            ObjectsConnector::registerReceiver(IObjectsConnectorID::BEFORE_DATA_CHANGED, this,
+                                               "1OnBeforeDataChanged(ModelPreviewRoles)", false) &&
+            ObjectsConnector::registerReceiver(IObjectsConnectorID::AFTER_DATA_CHANGED, this,
+                                               "1OnAfterDataChanged(ModelPreviewRoles)", false);
     }
 
     bool registered = false;
@@ -167,15 +168,12 @@ QString const NO_CAMERA = "No camera information";
 INSTANTIATE_TEST_SUITE_P(
     SortTypes, ModelPreviewGroupingTest,
     ::testing::Values(
-        GroupingCase{ALL, 0, 0, {false, {{"", {"b10", "B2", "a1", "c"}}}}},
-        GroupingCase{ALL, 1, 0, {false, {}}},
+        GroupingCase{ALL, 0, 0, {false, {{"", {"b10", "B2", "a1", "c"}}}}}, GroupingCase{ALL, 1, 0, {false, {}}},
         GroupingCase{ALL, 13, 0, {false, {}}},
         GroupingCase{ALL, 2, 0, {true, {{MONDAY, {"B2", "b10"}}, {SATURDAY, {"c", "a1"}}}}},
         GroupingCase{ALL, 2, 1, {true, {{SATURDAY, {"c", "a1"}}, {MONDAY, {"B2", "b10"}}}}},
-        GroupingCase{ALL, 5, 0,
-                     {true, {{SATURDAY, {"a1"}}, {MONDAY, {"b10"}}, {MONDAY, {"B2"}}, {SATURDAY, {"c"}}}}},
-        GroupingCase{ALL, 5, 1,
-                     {true, {{SATURDAY, {"c"}}, {MONDAY, {"B2"}}, {MONDAY, {"b10"}}, {SATURDAY, {"a1"}}}}},
+        GroupingCase{ALL, 5, 0, {true, {{SATURDAY, {"a1"}}, {MONDAY, {"b10"}}, {MONDAY, {"B2"}}, {SATURDAY, {"c"}}}}},
+        GroupingCase{ALL, 5, 1, {true, {{SATURDAY, {"c"}}, {MONDAY, {"B2"}}, {MONDAY, {"b10"}}, {SATURDAY, {"a1"}}}}},
         GroupingCase{ALBUMS, 6, 0, {true, {{"New albums", {"Trip"}}, {"All albums", {"alpha", "Beta"}}}}},
         GroupingCase{ALBUMS, 6, 1, {true, {{"New albums", {"Trip"}}, {"All albums", {"alpha", "Beta"}}}}},
         GroupingCase{ALBUMS, 7, 0, {true, {{"New albums", {"Trip"}}, {"All albums", {"alpha", "Beta"}}}}},
@@ -191,10 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ModelPreviewTest, ImportDaysGroupThePhotosInBothDirections)
 {
-    catalogue.Sql(QString("UPDATE data SET import_time = '2021-06-10 12:00:00' WHERE id IN ('%1', '%2')")
-                      .arg(b10.id, a1.id));
-    catalogue.Sql(QString("UPDATE data SET import_time = '2021-06-11 12:00:00' WHERE id IN ('%1', '%2')")
-                      .arg(B2.id, c.id));
+    catalogue.Sql(
+        QString("UPDATE data SET import_time = '2021-06-10 12:00:00' WHERE id IN ('%1', '%2')").arg(b10.id, a1.id));
+    catalogue.Sql(
+        QString("UPDATE data SET import_time = '2021-06-11 12:00:00' WHERE id IN ('%1', '%2')").arg(B2.id, c.id));
     QString const thursday = "Thu, 10 June 2021";
     QString const friday = "Fri, 11 June 2021";
     auto laterFirst = Make(ALL, Sort(3, 0), 4);
@@ -327,7 +325,8 @@ TEST_F(ModelPreviewTest, TheSelectionIsKeptAcrossAReload)
     EXPECT_EQ(SelectedNames(*model), (std::vector<QString>{"b10", "c"}));
     int tile = -1;
     QModelIndex const row = RowOf(*model, "b10", &tile);
-    EXPECT_EQ(model->data(row, RoleSelectedIndices).value<std::vector<bool>>(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(model->data(row, RoleSelectedIndices).value<std::vector<bool>>(),
+              (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(ModelPreviewTest, PlainShiftAndGroupSelection)
@@ -375,9 +374,11 @@ TEST_F(ModelPreviewTest, ARenameIsWrittenToTheCatalogueAndResortedOnTheNextPass)
     model = Make(ALL, Sort(8, 0), 4);
     int tile = -1;
     QModelIndex const row = RowOf(*model, "c", &tile);
-    EXPECT_FALSE(model->setData(row, QVariant::fromValue(ItemRenameInfo(LaunchMode::ContextMenu, tile, "c")), RoleRename));
+    EXPECT_FALSE(
+        model->setData(row, QVariant::fromValue(ItemRenameInfo(LaunchMode::ContextMenu, tile, "c")), RoleRename));
 
-    ASSERT_TRUE(model->setData(row, QVariant::fromValue(ItemRenameInfo(LaunchMode::ContextMenu, tile, "a0")), RoleRename));
+    ASSERT_TRUE(
+        model->setData(row, QVariant::fromValue(ItemRenameInfo(LaunchMode::ContextMenu, tile, "a0")), RoleRename));
     EXPECT_EQ(catalogue.source->GetData(c.id).name, "a0");
     ASSERT_EQ(receiver.renames.size(), 1u);
     EXPECT_EQ(receiver.renames[0], (std::pair<QString, QString>("c", "a0")));
@@ -390,13 +391,15 @@ TEST_F(ModelPreviewTest, ARenameIsWrittenToTheCatalogueAndResortedOnTheNextPass)
 TEST_F(ModelPreviewTest, AFailedRenameLeavesTheGridAsItWas)
 {
     auto model = Make(ALL, Sort(8, 0), 4);
-    catalogue.Sql("CREATE TRIGGER refuse_names BEFORE UPDATE OF name ON data BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    catalogue.Sql(
+        "CREATE TRIGGER refuse_names BEFORE UPDATE OF name ON data BEGIN SELECT RAISE(ABORT, 'refused'); END");
     QSignalSpy renamed(model.get(), &ModelPreview::dataWasRenamed);
     QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
     int tile = -1;
     QModelIndex const row = RowOf(*model, "c", &tile);
 
-    EXPECT_FALSE(model->setData(row, QVariant::fromValue(ItemRenameInfo(LaunchMode::ContextMenu, tile, "a0")), RoleRename));
+    EXPECT_FALSE(
+        model->setData(row, QVariant::fromValue(ItemRenameInfo(LaunchMode::ContextMenu, tile, "a0")), RoleRename));
     QCoreApplication::processEvents();
 
     EXPECT_EQ(ReadGrid(*model).groups[0].second, (std::vector<QString>{"a1", "B2", "b10", "c"}));
@@ -484,7 +487,8 @@ TEST_F(ModelPreviewTest, AReloadThatThrowsReachesTheCaller)
 {
     MetaDataSource::Sources sources;
     sources.emplace_back(DataSourceType::Catalogue,
-                         DataSourceDataBaseSpecial::Create(DataBaseImpl::Create(catalogue.connection, catalogue.m_handler),
+                         DataSourceDataBaseSpecial::Create(DataBaseImpl::Create(catalogue.connection,
+                                                                                catalogue.m_handler),
                                                            catalogue.m_handler));
     auto const partial = std::make_shared<MetaDataSource>(std::move(sources));
     EXPECT_THROW(ModelPreview(partial, ALL, 3, Sort(2, 0), false, nullptr), std::out_of_range);

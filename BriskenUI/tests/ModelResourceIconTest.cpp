@@ -40,9 +40,9 @@ TEST(TrConfigParseTest, ReadsTheShippedIconListInFileOrderWithEveryLocale)
     std::vector<std::string> read;
     for (auto const& item : names)
         read.push_back(item.name);
-    std::vector<std::string> const expected{"tag",    "art",    "camera", "car",   "coffee", "flower", "food",
-                                            "forest", "gift",   "home",   "location", "office", "palm", "people",
-                                            "pet",    "phone",  "photo",  "plane", "snow",   "sport",  "wear"};
+    std::vector<std::string> const expected{"tag",    "art",   "camera", "car",      "coffee", "flower", "food",
+                                            "forest", "gift",  "home",   "location", "office", "palm",   "people",
+                                            "pet",    "phone", "photo",  "plane",    "snow",   "sport",  "wear"};
     EXPECT_EQ(read, expected);
     std::vector<std::string> const locales{"en_US", "de_DE", "es_ES", "fr_FR", "it_IT",
                                            "ja_JP", "nl_NL", "pt_BR", "ru_RU"};

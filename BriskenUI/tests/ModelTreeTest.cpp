@@ -28,9 +28,9 @@ public:
         registered =
             ObjectsConnector::registerReceiver(IObjectsConnectorID::BRISKEN_NOTIFY, this, "1OnNotify(BriskenEvent&)",
                                                false) &&
-            ObjectsConnector::registerReceiver(IObjectsConnectorID::ADD_CHILD_TO_PARENT, this,
-                                               "1OnAddDataToParent(LaunchMode, const QString&, const std::vector<QString>&)",
-                                               false) &&
+            ObjectsConnector::registerReceiver(
+                IObjectsConnectorID::ADD_CHILD_TO_PARENT, this,
+                "1OnAddDataToParent(LaunchMode, const QString&, const std::vector<QString>&)", false) &&
             ObjectsConnector::registerReceiver(IObjectsConnectorID::DATA_WAS_RENAMED, this,
                                                "1OnDataWasRenamed(LaunchMode, const DataModel&, const DataModel&)",
                                                false) &&
@@ -243,22 +243,21 @@ TEST_P(ModelTreeForgedDropTest, IsRefusedAndNothingReachesTheController)
     EXPECT_TRUE(catalogue.source->GetTags({photo.id}).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ModelTree, ModelTreeForgedDropTest,
-                         ::testing::Values(ForgedCase{"NoTarget", "", "PHOTO"},
-                                           ForgedCase{"TextTarget", "first", "PHOTO"},
-                                           ForgedCase{"TrailingText", "1x", "PHOTO"},
-                                           ForgedCase{"Negative", "-1", "PHOTO"},
-                                           ForgedCase{"PastTheEnd", "LAST", "PHOTO"},
-                                           ForgedCase{"UnknownIdsOnly", "0", "forged other"},
-                                           ForgedCase{"Blanks", "0", "  "}),
-                         [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ModelTree, ModelTreeForgedDropTest,
+    ::testing::Values(ForgedCase{"NoTarget", "", "PHOTO"}, ForgedCase{"TextTarget", "first", "PHOTO"},
+                      ForgedCase{"TrailingText", "1x", "PHOTO"}, ForgedCase{"Negative", "-1", "PHOTO"},
+                      ForgedCase{"PastTheEnd", "LAST", "PHOTO"}, ForgedCase{"UnknownIdsOnly", "0", "forged other"},
+                      ForgedCase{"Blanks", "0", "  "}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(ModelTreeTest, ForgedRowOfAMoveIsRefused)
 {
     auto wrapper = Shipped();
     ModelTree& section = Section(*wrapper, 1);
     auto const order = Ids(section);
-    for (QByteArray const& row : {QByteArray("x"), QByteArray("-2"), QByteArray("1 "), QByteArray::number(static_cast<int>(order.size()))}) {
+    for (QByteArray const& row :
+         {QByteArray("x"), QByteArray("-2"), QByteArray("1 "), QByteArray::number(static_cast<int>(order.size()))}) {
         QMimeData data;
         data.setData(ModelMimeDataConstant::MODEL_TREE_ITEM_INDEX, row);
         EXPECT_FALSE(section.dropMimeData(&data, Qt::MoveAction, 0, 0, QModelIndex())) << row.toStdString();
@@ -331,11 +330,11 @@ public:
     NewTagFlow()
     {
         using Util::ObjectsConnector;
-        registered = ObjectsConnector::registerReceiver(IObjectsConnectorID::GET_NEW_TAG_PARAMETERS, this,
-                                                        "1OnGetNewTagParameters(NewTagParameters&)", false) &&
-                     ObjectsConnector::registerReceiver(IObjectsConnectorID::CREATE_NEW_TAG, this,
-                                                        "1OnCreateNewTag(LaunchMode, const QString&, const QString&)",
-                                                        false);
+        registered =
+            ObjectsConnector::registerReceiver(IObjectsConnectorID::GET_NEW_TAG_PARAMETERS, this,
+                                               "1OnGetNewTagParameters(NewTagParameters&)", false) &&
+            ObjectsConnector::registerReceiver(IObjectsConnectorID::CREATE_NEW_TAG, this,
+                                               "1OnCreateNewTag(LaunchMode, const QString&, const QString&)", false);
     }
     bool registered = false;
     QString name;

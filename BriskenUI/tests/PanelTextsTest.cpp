@@ -27,8 +27,8 @@ class ShoutingTranslator : public QTranslator {
 public:
     QString translate(char const* context, char const* sourceText, char const*, int) const override
     {
-        if (QByteArray(context) != "Kelvor::Brisken::BriskenState::Default"
-            && QByteArray(context) != "Kelvor::Brisken::Retranslatable")
+        if (QByteArray(context) != "Kelvor::Brisken::BriskenState::Default" &&
+            QByteArray(context) != "Kelvor::Brisken::Retranslatable")
             return {};
         return QString::fromUtf8(sourceText).toUpper();
     }
@@ -141,8 +141,7 @@ TEST(PanelBuilderTest, ControlsAndSpacersAreLaidOutInOrder)
         builder.AddSpacer(10, 1, QSizePolicy::Fixed);
         builder.AddSpacer(20, 1, QSizePolicy::Expanding);
         builder.AddControl(ControlType::ToolButton, {R::BUTTON_LOAD_PHOTO, [&clicks] { ++clicks; }});
-        builder.AddControl(ControlType::PushButton,
-                           {"btnPlain", "Plain", {"styleTag", "blueButtonOnBluePanel"}, {}});
+        builder.AddControl(ControlType::PushButton, {"btnPlain", "Plain", {"styleTag", "blueButtonOnBluePanel"}, {}});
         builder.AddControl(static_cast<ControlType>(7), {"nothing", {}});
     });
 

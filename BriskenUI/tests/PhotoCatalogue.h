@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/DataSource/ISourceEventHandler.h"
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -39,9 +39,10 @@ public:
     PhotoCatalogue()
     {
         MakeGeoDatabase();
-        connection = Ambrel::SQLiteConnection::Create(
-            FromQString(m_dir.File("Brisken.db")), NextName(), DatabaseArtifact::CreateBriskenDatabase(),
-            {{FromQString(m_dir.File("GeoDatabase.db")), "geo"}, {ioPath(":memory:"), "tmp"}});
+        connection = Ambrel::SQLiteConnection::Create(FromQString(m_dir.File("Brisken.db")), NextName(),
+                                                      DatabaseArtifact::CreateBriskenDatabase(),
+                                                      {{FromQString(m_dir.File("GeoDatabase.db")), "geo"},
+                                                       {ioPath(":memory:"), "tmp"}});
         EXPECT_NE(DatabaseArtifact::Migrate(*connection), MigrationResult::TooBigVersion);
         source = std::shared_ptr<IDataSource>(MetaDataSource::Create(connection, m_handler));
     }

@@ -4,9 +4,9 @@
 
 #include "SorventUtil/ClickableLabel.h"
 
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -242,7 +242,8 @@ TEST_P(TileCountTest, AnUnusableTileCountGivesAHeaderLineAndNoTiles)
     EXPECT_EQ(row->geometry(), View()->visualRect(line));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, TileCountTest, ::testing::Values(QVariant(0), QVariant(-2), QVariant(), QVariant("x")));
+INSTANTIATE_TEST_SUITE_P(Counts, TileCountTest,
+                         ::testing::Values(QVariant(0), QVariant(-2), QVariant(), QVariant("x")));
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -1,6 +1,6 @@
+#include "BriskenUI/UI/ScreenStateMachine.h"
 #include "BriskenUI/UI/IScreenBuilder.h"
 #include "BriskenUI/UI/ITransitionHost.h"
-#include "BriskenUI/UI/ScreenStateMachine.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 
@@ -67,7 +67,10 @@ public:
     }
 
 #define SCREEN(Function, State)                                                                                        \
-    void Function(Initializer const& init) override { Build(#Function, S::State, init); }
+    void Function(Initializer const& init) override                                                                    \
+    {                                                                                                                  \
+        Build(#Function, S::State, init);                                                                              \
+    }
     SCREEN(AddAlbumToAddAlbumChoosePhoto, ChoosePhotoOrAlbum)
     SCREEN(DefaultToAddNewAlbum, AddNewAlbum)
     SCREEN(DefaultToSearchAlbums, SearchAlbums)
@@ -106,9 +109,8 @@ public:
     {
         namespace Id = IObjectsConnectorID;
         ok = Util::ObjectsConnector::registerReceiver(Id::BRISKEN_STATE_CHANGE_REQUEST, this,
-                                                      SLOT(OnStateChangeRequest(BriskenStateChangeRequest&)), false)
-             && Util::ObjectsConnector::registerReceiver(Id::BRISKEN_NOTIFY, this, SLOT(OnNotify(BriskenEvent&)),
-                                                         false);
+                                                      SLOT(OnStateChangeRequest(BriskenStateChangeRequest&)), false) &&
+             Util::ObjectsConnector::registerReceiver(Id::BRISKEN_NOTIFY, this, SLOT(OnNotify(BriskenEvent&)), false);
     }
 
     bool ok = false;
@@ -211,25 +213,22 @@ TEST_P(TransitionTableTest, EveryTargetBuildsItsScreenOrNothingAtAll)
 
 INSTANTIATE_TEST_SUITE_P(
     States, TransitionTableTest,
-    ::testing::Values(TransitionCase{0, ""}, TransitionCase{1, "DefaultToViewAllPhoto"},
-                      TransitionCase{2, "DefaultToViewAllAlbums"}, TransitionCase{3, "DefaultToViewAlbum"},
-                      TransitionCase{4, "DefaultToViewFavorites"}, TransitionCase{5, ""}, TransitionCase{6, ""},
-                      TransitionCase{7, "DefaultToViewAllPersons"}, TransitionCase{8, "DefaultToViewPerson"},
-                      TransitionCase{9, "DefaultToViewAllPlaces"}, TransitionCase{10, "DefaultToViewPlace"},
-                      TransitionCase{11, "DefaultToViewSimilarPhotos"}, TransitionCase{12, "DefaultToViewTag"},
-                      TransitionCase{13, ""}, TransitionCase{14, ""}, TransitionCase{15, "DefaultToViewPhoto"},
-                      TransitionCase{16, "DefaultToChoosePhotoOrAlbum"}, TransitionCase{17, "DefaultToAddNewAlbum"},
-                      TransitionCase{18, "DefaultToSearchPhotos"}, TransitionCase{19, "DefaultToSearchAlbums"},
-                      TransitionCase{20, "DefaultToSearchTags"}, TransitionCase{21, ""}, TransitionCase{22, ""},
-                      TransitionCase{23, "DefaultToSearchPlaces"}, TransitionCase{24, "DefaultToViewArchive"},
-                      TransitionCase{25, ""}, TransitionCase{26, ""},
-                      TransitionCase{27, "DefaultToViewArchivePhoto"},
-                      TransitionCase{28, "DefaultToViewPhotoAddedToAlbum"},
-                      TransitionCase{29, "DefaultToViewPhotoInFullScreen"},
-                      TransitionCase{30, "DefaultToViewPlacePhoto"}, TransitionCase{31, "DefaultToViewPersonPhoto"},
-                      TransitionCase{32, "DefaultToViewSimilarPhoto"},
-                      TransitionCase{33, "DefaultToViewUnorderedPhoto"}, TransitionCase{34, "DefaultToEmptyState"},
-                      TransitionCase{35, ""}, TransitionCase{-1, ""}));
+    ::testing::Values(
+        TransitionCase{0, ""}, TransitionCase{1, "DefaultToViewAllPhoto"}, TransitionCase{2, "DefaultToViewAllAlbums"},
+        TransitionCase{3, "DefaultToViewAlbum"}, TransitionCase{4, "DefaultToViewFavorites"}, TransitionCase{5, ""},
+        TransitionCase{6, ""}, TransitionCase{7, "DefaultToViewAllPersons"}, TransitionCase{8, "DefaultToViewPerson"},
+        TransitionCase{9, "DefaultToViewAllPlaces"}, TransitionCase{10, "DefaultToViewPlace"},
+        TransitionCase{11, "DefaultToViewSimilarPhotos"}, TransitionCase{12, "DefaultToViewTag"},
+        TransitionCase{13, ""}, TransitionCase{14, ""}, TransitionCase{15, "DefaultToViewPhoto"},
+        TransitionCase{16, "DefaultToChoosePhotoOrAlbum"}, TransitionCase{17, "DefaultToAddNewAlbum"},
+        TransitionCase{18, "DefaultToSearchPhotos"}, TransitionCase{19, "DefaultToSearchAlbums"},
+        TransitionCase{20, "DefaultToSearchTags"}, TransitionCase{21, ""}, TransitionCase{22, ""},
+        TransitionCase{23, "DefaultToSearchPlaces"}, TransitionCase{24, "DefaultToViewArchive"}, TransitionCase{25, ""},
+        TransitionCase{26, ""}, TransitionCase{27, "DefaultToViewArchivePhoto"},
+        TransitionCase{28, "DefaultToViewPhotoAddedToAlbum"}, TransitionCase{29, "DefaultToViewPhotoInFullScreen"},
+        TransitionCase{30, "DefaultToViewPlacePhoto"}, TransitionCase{31, "DefaultToViewPersonPhoto"},
+        TransitionCase{32, "DefaultToViewSimilarPhoto"}, TransitionCase{33, "DefaultToViewUnorderedPhoto"},
+        TransitionCase{34, "DefaultToEmptyState"}, TransitionCase{35, ""}, TransitionCase{-1, ""}));
 
 TEST_F(ScreenStateMachineTest, TheFirstTransitionAsksNobody)
 {

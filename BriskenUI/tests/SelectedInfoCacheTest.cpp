@@ -1,6 +1,6 @@
+#include "BriskenUI/Model/SelectedInfoCache.h"
 #include "BriskenUI/Model/ItemModelGroup.h"
 #include "BriskenUI/Model/ItemModelRow.h"
-#include "BriskenUI/Model/SelectedInfoCache.h"
 
 #include <QTest>
 #include <QWidget>
@@ -34,8 +34,8 @@ public:
         for (auto& group : m_groups) {
             int const groupIndex = headers ? static_cast<int>(items.size()) : 0;
             if (headers)
-                items.push_back(std::make_unique<ItemModelGroup>("", groupIndex, 0, group.size(),
-                                                                 IItemModelPreview::Group));
+                items.push_back(
+                    std::make_unique<ItemModelGroup>("", groupIndex, 0, group.size(), IItemModelPreview::Group));
             for (std::size_t start = 0; start < group.size(); start += static_cast<std::size_t>(perRow)) {
                 std::vector<DataModel*> tiles;
                 for (std::size_t i = start; i < std::min(group.size(), start + perRow); ++i)
@@ -59,7 +59,8 @@ SelectedInfoCache::Batch Range(Pair from, Pair to, Grid const& grid)
     for (int r = from.first; r <= to.first; ++r) {
         if (grid.items[static_cast<std::size_t>(r)]->CheckType(IItemModelPreview::Group))
             continue;
-        int const last = r == to.first ? to.second : static_cast<int>(grid.items[static_cast<std::size_t>(r)]->GetCount()) - 1;
+        int const last =
+            r == to.first ? to.second : static_cast<int>(grid.items[static_cast<std::size_t>(r)]->GetCount()) - 1;
         for (int i = r == from.first ? from.second : 0; i <= last; ++i)
             batch.insert({r, i});
     }

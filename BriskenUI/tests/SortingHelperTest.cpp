@@ -92,8 +92,8 @@ TEST(SortingHelperTest, SimilarPhotosOrderStrictlyWithUnmarkedPhotosLast)
         if (found != marks.end())
             e.mark = found->second;
     };
-    std::vector<DataModel> const photos = {Record("p7"), Record("none"), Record("q2"), Record("Alone"),
-                                           Record("p2"), Record("Q2")};
+    std::vector<DataModel> const photos = {Record("p7"),    Record("none"), Record("q2"),
+                                           Record("Alone"), Record("p2"),   Record("Q2")};
     EXPECT_EQ(Ordered(photos, &SimilarLess, fill), (std::vector<QString>{"p2", "Q2", "q2", "p7", "Alone", "none"}));
 
     // A strict weak ordering: irreflexive and asymmetric over every pair.

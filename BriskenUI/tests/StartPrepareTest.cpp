@@ -1,5 +1,5 @@
-#include "BriskenUI/Engine/Application/DatabaseTooBigVersionException.h"
 #include "BriskenUI/Engine/Application/StartPrepare.h"
+#include "BriskenUI/Engine/Application/DatabaseTooBigVersionException.h"
 
 #include "Crestal/CrestalException.h"
 
@@ -8,8 +8,8 @@
 #include "DataBase/ISQLWriter.h"
 
 #include "TestSupport/GeoDatabasePath.h"
-#include "TestSupport/VerboseLogCapture.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/VerboseLogCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,7 +114,8 @@ TEST_F(CreateDBConnectionTest, ACatalogueOfANewerProgramIsRefusedAndLeftUnchange
         CreateDBConnection();
         FAIL() << "a newer catalogue was opened";
     } catch (DatabaseTooBigVersionException const& e) {
-        EXPECT_EQ(GetDescription(e), "Too big database version. Are you trying to use the old version of the application?");
+        EXPECT_EQ(GetDescription(e),
+                  "Too big database version. Are you trying to use the old version of the application?");
     }
     EXPECT_EQ(Bytes(CataloguePath()), before);
 }

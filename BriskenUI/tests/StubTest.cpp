@@ -1,5 +1,5 @@
-#include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,10 @@ using State = BriskenState;
 using Batch = BatchManipulationType;
 using Single = SingleManipulationType;
 
-State S(int value) { return static_cast<State>(value); }
+State S(int value)
+{
+    return static_cast<State>(value);
+}
 
 std::set<int> StatesWhere(bool (*predicate)(BriskenState))
 {
@@ -29,7 +32,10 @@ struct PredicateCase {
     std::set<int> states;
 };
 
-void PrintTo(PredicateCase const& c, std::ostream* os) { *os << c.name; }
+void PrintTo(PredicateCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StatePredicateTest : public ::testing::TestWithParam<PredicateCase> {};
 
@@ -38,15 +44,14 @@ TEST_P(StatePredicateTest, HoldsForExactlyItsStates)
     EXPECT_EQ(StatesWhere(GetParam().predicate), GetParam().states);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stub, StatePredicateTest,
-    ::testing::Values(PredicateCase{"Search", &IsSearchState, {18, 19, 20, 23}},
-                      PredicateCase{"ViewPhoto", &IsViewPhotoState, {15, 27, 28, 29, 30, 32}},
-                      PredicateCase{"NeedsEmpty", &NeedsEmptyState, {1, 2, 4, 11, 12, 24, 33}},
-                      PredicateCase{"Archive", &IsArchiveState, {24, 25, 26, 27}},
-                      PredicateCase{"Place", &IsPlaceState, {9, 10, 23, 30}},
-                      PredicateCase{"AddItemToParent", &IsAddItemToParentState, {16, 28}}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Stub, StatePredicateTest,
+                         ::testing::Values(PredicateCase{"Search", &IsSearchState, {18, 19, 20, 23}},
+                                           PredicateCase{"ViewPhoto", &IsViewPhotoState, {15, 27, 28, 29, 30, 32}},
+                                           PredicateCase{"NeedsEmpty", &NeedsEmptyState, {1, 2, 4, 11, 12, 24, 33}},
+                                           PredicateCase{"Archive", &IsArchiveState, {24, 25, 26, 27}},
+                                           PredicateCase{"Place", &IsPlaceState, {9, 10, 23, 30}},
+                                           PredicateCase{"AddItemToParent", &IsAddItemToParentState, {16, 28}}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(StubTest, StateNamesCoverTheNamedScreensOnly)
 {
@@ -70,8 +75,8 @@ TEST(StubTest, ItemTypeWordsLeaveTagsWithout)
 
 TEST(StubTest, MultiSelectionBarsPerState)
 {
-    std::vector<Batch> const photos = {Batch::Rename, Batch::Favorite, Batch::Tags, Batch::Duplicates,
-                                       Batch::AddToAlbum, Batch::Export, Batch::Delete};
+    std::vector<Batch> const photos = {Batch::Rename,     Batch::Favorite, Batch::Tags,  Batch::Duplicates,
+                                       Batch::AddToAlbum, Batch::Export,   Batch::Delete};
     EXPECT_EQ(GetBatchManipulationTypesControlsForState(State::ViewAlbum), photos);
     EXPECT_EQ(GetBatchManipulationTypesControlsForState(State::ViewUnorderedPhoto), photos);
     EXPECT_EQ(GetBatchManipulationTypesControlsForState(State::SearchAlbums),
@@ -87,8 +92,8 @@ TEST(StubTest, MultiSelectionBarsPerState)
 
 TEST(StubTest, SinglePhotoBarsPerState)
 {
-    std::vector<Single> const defaults = {Single::Favorite, Single::Delete, Single::OpenWithEditor,
-                                          Single::AddToAlbum, Single::Tags, Single::Export};
+    std::vector<Single> const defaults = {Single::Favorite,   Single::Delete, Single::OpenWithEditor,
+                                          Single::AddToAlbum, Single::Tags,   Single::Export};
     EXPECT_TRUE(GetSingleManipulationTypesControlsForState(State::ViewPhotoAddedToAlbum).empty());
     EXPECT_EQ(GetSingleManipulationTypesControlsForState(State::ViewPhotoInFullScreen), defaults);
     EXPECT_EQ(GetSingleManipulationTypesControlsForState(S(99)), defaults);

@@ -104,7 +104,8 @@ TEST_P(SizeHelperGeometryTest, PhotoRowsAndHeadersHaveTheirHeights)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, SizeHelperGeometryTest,
-                         ::testing::Values(GeometryCase{1000, 6, false, 152, 113}, GeometryCase{1000, 6, true, 150, 112},
+                         ::testing::Values(GeometryCase{1000, 6, false, 152, 113},
+                                           GeometryCase{1000, 6, true, 150, 112},
                                            GeometryCase{800, 3, false, 248, 179}));
 
 TEST_F(SizeHelperTest, AlbumRowsHaveSquareTiles)
@@ -157,8 +158,8 @@ TEST_P(ShortenerRoomTest, RoomIsTwoThirdsOfTheTrackedWidth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ShortenerRoomTest,
-                         ::testing::Values(std::make_pair(300, 200), std::make_pair(301, 200),
-                                           std::make_pair(302, 201), std::make_pair(0, 0)));
+                         ::testing::Values(std::make_pair(300, 200), std::make_pair(301, 200), std::make_pair(302, 201),
+                                           std::make_pair(0, 0)));
 
 TEST(ShortenerTest, FittingAndEmptyTextsComeBackWhole)
 {
@@ -188,7 +189,8 @@ protected:
                                                std::make_unique<Shortener>(tracked ? tracked : &view), nullptr);
     }
 
-    template <class T> static T* Child(ItemRowWidget const& header, char const* name)
+    template <class T>
+    static T* Child(ItemRowWidget const& header, char const* name)
     {
         return header.findChild<T*>(name);
     }
@@ -212,9 +214,9 @@ TEST_F(HeaderTest, KindBitsChooseTheParts)
 
 TEST_F(HeaderTest, PlacesAreOrderedByCountThenCountryThenName)
 {
-    DataModels items{At("Germany", "Berlin"), At("Germany", "Berlin"), At("France", "Paris"), At("France", "Paris"),
-                     At("France", "Paris"), At("Germany", "Aachen"), At("Austria", "Wien"), At("Austria", "Wien"),
-                     DataModel("no place", "x", ItemType::Photo)};
+    DataModels items{At("Germany", "Berlin"), At("Germany", "Berlin"), At("France", "Paris"),
+                     At("France", "Paris"),   At("France", "Paris"),   At("Germany", "Aachen"),
+                     At("Austria", "Wien"),   At("Austria", "Wien"),   DataModel("no place", "x", ItemType::Photo)};
     EXPECT_EQ(ItemRowWidget::GetGeoNameList(items), "Paris, Wien, Berlin, Aachen");
     EXPECT_EQ(ItemRowWidget::GetGeoNameList({}), "");
 }
@@ -224,7 +226,8 @@ TEST_F(HeaderTest, MoreThanTenPlacesEndInAnEllipsis)
     DataModels items;
     for (int i = 0; i < 12; ++i)
         items.push_back(At("C", QString("P%1").arg(i, 2, 10, QChar('0'))));
-    EXPECT_EQ(ItemRowWidget::GetGeoNameList(items), "P00, P01, P02, P03, P04, P05, P06, P07, P08, P09" + QString(QChar(0x2026)));
+    EXPECT_EQ(ItemRowWidget::GetGeoNameList(items),
+              "P00, P01, P02, P03, P04, P05, P06, P07, P08, P09" + QString(QChar(0x2026)));
 }
 
 TEST_F(HeaderTest, ShownSelectionIsNoEditAndALongTitleKeepsItsToolTip)

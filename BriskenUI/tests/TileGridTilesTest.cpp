@@ -71,17 +71,13 @@ protected:
         return tiles;
     }
 
-    static bool HasThumbnail(TilePhotoButton const* tile)
-    {
-        return !tile->GetImageButton()->GetPreview(0, 0).isNull();
-    }
+    static bool HasThumbnail(TilePhotoButton const* tile) { return !tile->GetImageButton()->GetPreview(0, 0).isNull(); }
 
     bool AllThumbnailsArrived() const
     {
         auto const tiles = VisibleTiles();
-        return !tiles.empty() && std::all_of(tiles.begin(), tiles.end(), [](auto* tile) {
-                   return tile->GetOverlay() || HasThumbnail(tile);
-               });
+        return !tiles.empty() && std::all_of(tiles.begin(), tiles.end(),
+                                             [](auto* tile) { return tile->GetOverlay() || HasThumbnail(tile); });
     }
 
     TilePhotoButton* TileOf(QString const& id) const
@@ -165,9 +161,8 @@ TEST_F(TileGridTilesTest, OverlayKeepsItsRecordWhenTheTileIsRefilled)
 
     QPointer<FileUnavailableWidget> overlay = tile->GetOverlay();
     std::vector<DataModel> found;
-    QObject::connect(overlay, &FileUnavailableWidget::findFile, [&](LaunchMode, DataModel const& item) {
-        found.push_back(item);
-    });
+    QObject::connect(overlay, &FileUnavailableWidget::findFile,
+                     [&](LaunchMode, DataModel const& item) { found.push_back(item); });
     auto* find = overlay->findChild<QToolButton*>("findButton");
     ASSERT_TRUE(find);
     find->click();

@@ -6,9 +6,9 @@
 #include "BriskenUI/UI/TilePhotoButton.h"
 
 #include "BriskenInt/IObjectsConnectorID.h"
+#include "Oskelt/ObjectsConnector.h"
 #include "SorventUtil/PreviewService.h"
 #include "SorventUtil/ToolButtonWithImage.h"
-#include "Oskelt/ObjectsConnector.h"
 
 #include <QApplication>
 #include <QFile>
@@ -109,8 +109,7 @@ protected:
         QTest::mousePress(tile.get(), Qt::LeftButton, Qt::NoModifier, {5, 5});
         int const step = QApplication::startDragDistance() + 2;
         for (int i = 1; i <= 3; ++i) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(5 + step * i, 5), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(5 + step * i, 5), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(tile.get(), &move);
         }
         QTimer::singleShot(0, [] {
@@ -137,8 +136,7 @@ TEST_F(TilePhotoButtonTest, ASelectedTileDragsTheIdsOfTheSelectionInItsOrder)
     DataModels const items = tile->GetDragItems();
     ASSERT_EQ(items.size(), 2u);
     std::unique_ptr<QMimeData> data(TilePhotoButton::MakeDragData(items));
-    EXPECT_EQ(QString::fromUtf8(data->data(ModelMimeDataConstant::MODEL_PREVIEW_ITEMS_IDS)),
-              other.id + " " + photo.id);
+    EXPECT_EQ(QString::fromUtf8(data->data(ModelMimeDataConstant::MODEL_PREVIEW_ITEMS_IDS)), other.id + " " + photo.id);
     EXPECT_EQ(data->text(), "two two one");
 }
 

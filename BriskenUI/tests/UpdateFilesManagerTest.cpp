@@ -80,7 +80,10 @@ protected:
         return item;
     }
 
-    bool WaitForBatches(size_t count) { return QTest::qWaitFor([&] { return tile->after.size() >= count; }, 5000); }
+    bool WaitForBatches(size_t count)
+    {
+        return QTest::qWaitFor([&] { return tile->after.size() >= count; }, 5000);
+    }
 
     static inline GeoCatalogue* s_catalogue = nullptr;
     PhotoFolder photos;

@@ -14,8 +14,7 @@ namespace Kelvor::Brisken::BatchUndo {
 
 KeptOriginals::KeptOriginals(IFileAccessLocker& locker, std::vector<ioPath> undoCopies)
     : m_locker(locker), m_undoCopies(std::move(undoCopies))
-{
-}
+{}
 
 void KeptOriginals::Resolve(std::vector<ioPath> const& photoFolders) const
 {
@@ -25,7 +24,8 @@ void KeptOriginals::Resolve(std::vector<ioPath> const& photoFolders) const
     for (auto const& folder : photoFolders) {
         if (!folder.is_directory())
             continue;
-        for (auto const& name : QDir(folder.toQString()).entryList({".*.keep"}, QDir::Files | QDir::Hidden, QDir::Name)) {
+        for (auto const& name :
+             QDir(folder.toQString()).entryList({".*.keep"}, QDir::Files | QDir::Hidden, QDir::Name)) {
             auto const match = besidePhoto.match(name);
             if (match.hasMatch())
                 ResolveOne(folder / FromQString(name), folder / FromQString(match.captured(1)));

@@ -48,14 +48,18 @@ std::vector<QString> SortedUnique(std::vector<QString> ids)
     return ids;
 }
 
-std::string PlatformName(ioPath const& path) { return Sorvent::GetPlatformFileName(path.utf8string()); }
+std::string PlatformName(ioPath const& path)
+{
+    return Sorvent::GetPlatformFileName(path.utf8string());
+}
 
 } // namespace
 
 class Undo::Impl : public Core::EventHandlerList<IUndoEventHandler, Core::SyncExecutePolicy> {
 public:
     Impl(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
-        : m_source(std::move(source)), m_locker(locker), m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>())
+        : m_source(std::move(source)), m_locker(locker),
+          m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>())
     {
         Load();
     }
@@ -451,8 +455,7 @@ private:
         // The forwarder drops what is still queued when the journal goes.
         m_forwarder->Forward([this, mode, count, message] {
             try {
-                PerformForEachEventHandler(
-                    [&](IUndoEventHandler& h) { h.HandleError(mode, count, message); });
+                PerformForEachEventHandler([&](IUndoEventHandler& h) { h.HandleError(mode, count, message); });
             } catch (std::exception const& e) {
                 LOG(ERROR) << "An undo error handler failed: " << DescriptionOrDefault(e);
             }
@@ -611,13 +614,18 @@ SP<IUndo> Undo::Create(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker&
 
 Undo::Undo(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
     : m_impl(std::make_unique<Impl>(std::move(source), locker))
-{
-}
+{}
 
 Undo::~Undo() = default;
 
-void Undo::AddRef() const { m_refCount.AddRefImpl(); }
-long Undo::GetRefCount() const { return m_refCount.GetRefCountImpl(); }
+void Undo::AddRef() const
+{
+    m_refCount.AddRefImpl();
+}
+long Undo::GetRefCount() const
+{
+    return m_refCount.GetRefCountImpl();
+}
 void Undo::Release() const
 {
     if (m_refCount.ReleaseImpl() == 0)
@@ -628,24 +636,69 @@ void Undo::ItemStart(Action action, Target target, bool continuePrevious)
 {
     m_impl->ItemStart(action, target, continuePrevious);
 }
-void Undo::ItemStop(bool cancel) { m_impl->ItemStop(cancel); }
-void Undo::AddDataRename(DataModel const& item, QString const& newName) { m_impl->AddDataRename(item, newName); }
+void Undo::ItemStop(bool cancel)
+{
+    m_impl->ItemStop(cancel);
+}
+void Undo::AddDataRename(DataModel const& item, QString const& newName)
+{
+    m_impl->AddDataRename(item, newName);
+}
 void Undo::AddDelete(DataModel const& item, DeletedStatus before, DeletedStatus after)
 {
     m_impl->AddDelete(item, before, after);
 }
-void Undo::AddImageProcess(DataModel const& item, ioPath const& path) { m_impl->AddImageProcess(item, path); }
-void Undo::AddFileRename(DataModel const& item, ioPath const& newPath) { m_impl->AddFileRename(item, newPath); }
-void Undo::WithdrawImageProcess(DataModel const& item) { m_impl->WithdrawImageProcess(item); }
-void Undo::Cleanup(std::vector<QString> const& ids) { m_impl->Cleanup(ids); }
-void Undo::Reset(bool atExit) { m_impl->Reset(atExit); }
-bool Undo::IsUndoEnabled() const { return m_impl->IsUndoEnabled(); }
-bool Undo::IsRedoEnabled() const { return m_impl->IsRedoEnabled(); }
-void Undo::UnDo() { m_impl->UnDo(); }
-void Undo::ReDo() { m_impl->ReDo(); }
-UndoItem Undo::GetUndoItem() const { return m_impl->GetUndoItem(); }
-UndoItem Undo::GetRedoItem() const { return m_impl->GetRedoItem(); }
-void Undo::RegisterEventHandler(IUndoEventHandler* handler) { m_impl->RegisterEventHandler(handler); }
-void Undo::UnregisterEventHandler(IUndoEventHandler* handler) { m_impl->UnregisterEventHandler(handler); }
+void Undo::AddImageProcess(DataModel const& item, ioPath const& path)
+{
+    m_impl->AddImageProcess(item, path);
+}
+void Undo::AddFileRename(DataModel const& item, ioPath const& newPath)
+{
+    m_impl->AddFileRename(item, newPath);
+}
+void Undo::WithdrawImageProcess(DataModel const& item)
+{
+    m_impl->WithdrawImageProcess(item);
+}
+void Undo::Cleanup(std::vector<QString> const& ids)
+{
+    m_impl->Cleanup(ids);
+}
+void Undo::Reset(bool atExit)
+{
+    m_impl->Reset(atExit);
+}
+bool Undo::IsUndoEnabled() const
+{
+    return m_impl->IsUndoEnabled();
+}
+bool Undo::IsRedoEnabled() const
+{
+    return m_impl->IsRedoEnabled();
+}
+void Undo::UnDo()
+{
+    m_impl->UnDo();
+}
+void Undo::ReDo()
+{
+    m_impl->ReDo();
+}
+UndoItem Undo::GetUndoItem() const
+{
+    return m_impl->GetUndoItem();
+}
+UndoItem Undo::GetRedoItem() const
+{
+    return m_impl->GetRedoItem();
+}
+void Undo::RegisterEventHandler(IUndoEventHandler* handler)
+{
+    m_impl->RegisterEventHandler(handler);
+}
+void Undo::UnregisterEventHandler(IUndoEventHandler* handler)
+{
+    m_impl->UnregisterEventHandler(handler);
+}
 
 } // namespace Kelvor::Brisken::BatchUndo

@@ -8,7 +8,10 @@
 
 namespace Kelvor::Brisken::BatchUndo {
 
-QString GetApplicationId() { return QStringLiteral("Brisken"); }
+QString GetApplicationId()
+{
+    return QStringLiteral("Brisken");
+}
 
 ioPath GetUndoPath(ioPath const& file, bool create)
 {

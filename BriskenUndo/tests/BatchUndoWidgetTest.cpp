@@ -182,8 +182,9 @@ public:
     {
         if (QByteArray(context) != "Kelvor::Brisken::BatchUndoWidget")
             return {};
-        static QHash<QByteArray, QString> const words{
-            {"Undo changes", "Nichts rückgängig"}, {"Redo %1 %2 (%3)", "Wiederholen: %1 %2 (%3)"}, {"rename", "umbenennen"}};
+        static QHash<QByteArray, QString> const words{{"Undo changes", "Nichts rückgängig"},
+                                                      {"Redo %1 %2 (%3)", "Wiederholen: %1 %2 (%3)"},
+                                                      {"rename", "umbenennen"}};
         return words.value(source);
     }
 };
@@ -224,8 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Words, ButtonWordsTest,
                          ::testing::Values(WordCase{4, 1, "Undo remove photo (%1)"},
                                            WordCase{1, 2, "Undo add album (%1)"},
                                            WordCase{5, 3, "Undo restore tag (%1)"},
-                                           WordCase{3, 1, "Undo process photo (%1)"},
-                                           WordCase{0, 0, "Undo   (%1)"}));
+                                           WordCase{3, 1, "Undo process photo (%1)"}, WordCase{0, 0, "Undo   (%1)"}));
 
 TEST_F(ButtonsTest, AFailedStepShowsTheWarning)
 {

@@ -51,9 +51,9 @@ int main(int argc, char** argv)
     FLAGS_minloglevel = google::GLOG_ERROR;
     if (argc < 3)
         return 2;
-    auto connection = Ambrel::SQLiteConnection::Create(ioPath(argv[1]), "EditWorker",
-                                                       Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-                                                       {{ioPath(argv[2]), "geo"}, {ioPath(":memory:"), "tmp"}});
+    auto connection =
+        Ambrel::SQLiteConnection::Create(ioPath(argv[1]), "EditWorker", Ambrel::SQLiteConnection::SQLiteCreatorDefault,
+                                         {{ioPath(argv[2]), "geo"}, {ioPath(":memory:"), "tmp"}});
     NoQuestions questions;
     auto source = MetaDataSource::Create(connection, questions);
     auto locker = FileAccessLocker::Create();

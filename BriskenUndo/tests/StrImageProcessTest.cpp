@@ -29,7 +29,8 @@ protected:
 
     QStringList Copies(QString const& folder = QString()) const
     {
-        return QDir((folder.isEmpty() ? dir.Path() : folder) + "/." + BatchUndo::GetApplicationId()).entryList(QDir::Files);
+        return QDir((folder.isEmpty() ? dir.Path() : folder) + "/." + BatchUndo::GetApplicationId())
+            .entryList(QDir::Files);
     }
 
     TestSupport::TempDir dir;

@@ -56,7 +56,8 @@ TEST_F(UndoTest, AKilledBatchOfEditsLeavesEveryPhotoWholeAndUndoable)
         int edited = 0;
         for (auto const& [id, bytes] : originals) {
             QByteArray const now = ReadFile(RowOf(id).path);
-            EXPECT_TRUE(now == bytes || now == bytes + "-edited") << RowOf(id).path.toStdString() << ": " << now.left(20).toStdString();
+            EXPECT_TRUE(now == bytes || now == bytes + "-edited")
+                << RowOf(id).path.toStdString() << ": " << now.left(20).toStdString();
             edited += now == bytes + "-edited";
         }
         EXPECT_TRUE(edited == 0 || undo->IsUndoEnabled()) << edited << " photos edited and nothing to undo";

@@ -53,10 +53,13 @@ public:
     explicit CatalogueReceiver(IDataSource& source) : m_source(source)
     {
         using namespace BriskenInt::IObjectsConnectorID;
-        Util::ObjectsConnector::registerReceiver(DELETE_DATA, this, "1OnDeleteData(LaunchMode, const DataModels&, bool)", false);
+        Util::ObjectsConnector::registerReceiver(DELETE_DATA, this,
+                                                 "1OnDeleteData(LaunchMode, const DataModels&, bool)", false);
         Util::ObjectsConnector::registerReceiver(DELETE_DATA_PERMANENTLY, this,
-                                                 "1OnDeleteDataPermanently(LaunchMode, const DataModels&, bool)", false);
-        Util::ObjectsConnector::registerReceiver(RESTORE_DATA, this, "1OnRestoreData(LaunchMode, const DataModels&, bool)", false);
+                                                 "1OnDeleteDataPermanently(LaunchMode, const DataModels&, bool)",
+                                                 false);
+        Util::ObjectsConnector::registerReceiver(RESTORE_DATA, this,
+                                                 "1OnRestoreData(LaunchMode, const DataModels&, bool)", false);
     }
 
     struct Request {
@@ -178,9 +181,9 @@ protected:
     {
         QString const path = PhotoFolder() + "/" + name;
         WriteFile(path, bytes);
-        DataModel photo(QFileInfo(name).completeBaseName(), Sorvent::GenerateUuid(), ItemType::Photo,
-                        FromQString(path), QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)),
-                        static_cast<unsigned long long>(bytes.size()), {}, QDateTime());
+        DataModel photo(QFileInfo(name).completeBaseName(), Sorvent::GenerateUuid(), ItemType::Photo, FromQString(path),
+                        QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), static_cast<unsigned long long>(bytes.size()), {},
+                        QDateTime());
         auto const added = source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
         EXPECT_EQ(added.size(), 1u);
         RunSql(*connection, "INSERT INTO data_folder(path) VALUES(:path)", {{":path", PhotoFolder()}});

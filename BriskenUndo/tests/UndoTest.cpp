@@ -269,8 +269,7 @@ TEST_F(UndoTest, AFileMovedAwayFailsItsRecordAloneAndIsReportedAfterTheEventLoop
     ASSERT_TRUE(QFile::rename(PhotoFolder() + "/b-renamed.jpg", m_dir.File("elsewhere.jpg")));
     recorder->events.clear();
     undo->UnDo();
-    EXPECT_EQ(recorder->events,
-              (std::vector<std::string>{"before 1", "after 1", "change 0", "change 1"}));
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"before 1", "after 1", "change 0", "change 1"}));
     TurnEventLoop();
     EXPECT_EQ(recorder->events.back(), "error 1 1 ");
     EXPECT_TRUE(QFile::exists(PhotoFolder() + "/a.jpg"));
@@ -494,8 +493,8 @@ TEST_P(KeptOriginalTest, TheNextStartResolvesTheLinkOfAKilledEdit)
 
     Open();
 
-    EXPECT_EQ(ReadFile(path), GetParam().photo == Photo::Missing || GetParam().photo == Photo::Original ? ORIGINAL
-                                                                                                        : EDITED);
+    EXPECT_EQ(ReadFile(path),
+              GetParam().photo == Photo::Missing || GetParam().photo == Photo::Original ? ORIGINAL : EDITED);
     EXPECT_EQ(QFile::exists(kept), GetParam().keptStays);
     if (GetParam().keptStays) {
         EXPECT_EQ(ReadFile(kept), ORIGINAL);
@@ -534,7 +533,8 @@ TEST_F(UndoTest, AnEditWhoseCopyCannotBeMadeLeavesThePhotoAndNoRecord)
 {
     auto const photo = AddPhoto("photo.jpg", ORIGINAL);
     undo->ItemStart(Action::Process, Target::Photo, false);
-    Util::SetRenameAttemptHook([](ioPath const& from, ioPath const&) { return !from.toQString().endsWith("photo.jpg"); });
+    Util::SetRenameAttemptHook(
+        [](ioPath const& from, ioPath const&) { return !from.toQString().endsWith("photo.jpg"); });
     WriteFile(PhotoFolder() + "/result.tmp", EDITED);
     {
         UndoFileHolder holder(undo.get(), *locker, photo, FromQString(PhotoFolder() + "/result.tmp"), false);

@@ -8,8 +8,8 @@
 
 #include "SorventUtil/IToolTipProvider.h"
 
-#include <QObject>
 #include <QAction>
+#include <QObject>
 #include <QString>
 #include <QToolButton>
 
@@ -84,8 +84,8 @@ public:
     DataListener()
     {
         using namespace BriskenInt::IObjectsConnectorID;
-        Util::ObjectsConnector::registerReceiver(BEFORE_DATA_UPDATED, this, SLOT(OnBeforeDataUpdated(const DataModels&)),
-                                                 false);
+        Util::ObjectsConnector::registerReceiver(BEFORE_DATA_UPDATED, this,
+                                                 SLOT(OnBeforeDataUpdated(const DataModels&)), false);
         Util::ObjectsConnector::registerReceiver(DATA_UPDATED, this, SLOT(OnDataUpdated(const DataModels&)), false);
     }
 

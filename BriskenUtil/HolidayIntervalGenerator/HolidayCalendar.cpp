@@ -43,8 +43,8 @@ ptree Parse(QString const& path)
     try {
         boost::property_tree::read_json(text, root);
     } catch (boost::property_tree::json_parser_error const& e) {
-        ThrowParseError("The holiday calendar is not valid JSON: " + e.message() + " at line "
-                            + std::to_string(e.line()),
+        ThrowParseError("The holiday calendar is not valid JSON: " + e.message() + " at line " +
+                            std::to_string(e.line()),
                         path);
     }
     return root;

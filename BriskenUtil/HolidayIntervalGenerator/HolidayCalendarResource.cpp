@@ -13,7 +13,10 @@ void HolidayCalendarResource::Init(QString const& name, QString const& type, QSt
     m_kind = kind;
 }
 
-void HolidayCalendarResource::SetDownloadHandler(Handler handler) { m_handler = std::move(handler); }
+void HolidayCalendarResource::SetDownloadHandler(Handler handler)
+{
+    m_handler = std::move(handler);
+}
 
 void HolidayCalendarResource::StartDownload(bool)
 {

@@ -2,6 +2,7 @@
 
 namespace Kelvor::Util {
 
-HolidayEvent::HolidayEvent(QString name, Interval interval) : m_name(std::move(name)), m_interval(std::move(interval)) {}
+HolidayEvent::HolidayEvent(QString name, Interval interval) : m_name(std::move(name)), m_interval(std::move(interval))
+{}
 
 } // namespace Kelvor::Util

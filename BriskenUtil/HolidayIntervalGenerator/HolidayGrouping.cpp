@@ -18,7 +18,10 @@ QString const WEEKEND_NAME = QStringLiteral("Weekend");
 
 // Month and day as one number (February 29 is 229), so that a leap day falls between
 // February 28 and March 1 of every calendar year.
-int DayKey(QDate const& date) { return date.month() * 100 + date.day(); }
+int DayKey(QDate const& date)
+{
+    return date.month() * 100 + date.day();
+}
 
 bool Matches(HolidayEvent const& event, int day)
 {
@@ -29,7 +32,10 @@ bool Matches(HolidayEvent const& event, int day)
     return day >= first || day <= last;
 }
 
-QDate InYear(QDate const& day, int year) { return QDate(year, day.month(), day.day()); }
+QDate InYear(QDate const& day, int year)
+{
+    return QDate(year, day.month(), day.day());
+}
 
 std::optional<HolidayEvent> Holiday(QDate const& date, std::vector<HolidayEvent> const& calendar)
 {

@@ -61,8 +61,8 @@ void GenerateHolidayAlbums(std::vector<Brisken::DataModel>&& photos, Callback ca
 
     auto* impl = new Impl;
     impl->Init(HolidayCalendar::CONFIG_NAME, QStringLiteral("json"), QStringLiteral("holidayEvents"));
-    impl->SetDownloadHandler([impl, callback = std::move(callback), photos = std::move(photos)](
-                                 bool success, HolidayCalendarResource::Info const& info) {
+    impl->SetDownloadHandler([impl, callback = std::move(callback),
+                              photos = std::move(photos)](bool success, HolidayCalendarResource::Info const& info) {
         impl->OnDownloaded(success, info, photos, callback);
     });
     impl->StartDownload(false);

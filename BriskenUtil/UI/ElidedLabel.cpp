@@ -5,7 +5,8 @@
 
 namespace Kelvor::Brisken {
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {}
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
+{}
 
 void ElidedLabel::SetOriginText(QString const& text)
 {
@@ -13,13 +14,23 @@ void ElidedLabel::SetOriginText(QString const& text)
     UpdateViewText();
 }
 
-QString ElidedLabel::GetOriginText() const { return m_originText; }
+QString ElidedLabel::GetOriginText() const
+{
+    return m_originText;
+}
 
-int ElidedLabel::Width() const { return width(); }
+int ElidedLabel::Width() const
+{
+    return width();
+}
 
-void ElidedLabel::PrepareViewText(QString&) {}
+void ElidedLabel::PrepareViewText(QString&)
+{}
 
-void ElidedLabel::SetElideMode(Qt::TextElideMode mode) { m_elideMode = mode; }
+void ElidedLabel::SetElideMode(Qt::TextElideMode mode)
+{
+    m_elideMode = mode;
+}
 
 void ElidedLabel::UpdateViewText()
 {

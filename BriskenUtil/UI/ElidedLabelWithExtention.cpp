@@ -11,7 +11,8 @@ QChar const ELLIPSIS(0x2026);
 
 } // namespace
 
-ElidedLabelWithExtention::ElidedLabelWithExtention(QWidget* parent) : ElidedLabel(parent) {}
+ElidedLabelWithExtention::ElidedLabelWithExtention(QWidget* parent) : ElidedLabel(parent)
+{}
 
 void ElidedLabelWithExtention::SetOriginText(QString const& fileName)
 {
@@ -21,7 +22,10 @@ void ElidedLabelWithExtention::SetOriginText(QString const& fileName)
     ElidedLabel::SetOriginText(path.toQString());
 }
 
-QString ElidedLabelWithExtention::GetOriginText() const { return ElidedLabel::GetOriginText() + m_extension; }
+QString ElidedLabelWithExtention::GetOriginText() const
+{
+    return ElidedLabel::GetOriginText() + m_extension;
+}
 
 int ElidedLabelWithExtention::Width() const
 {

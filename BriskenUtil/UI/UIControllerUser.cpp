@@ -4,10 +4,14 @@
 
 namespace Kelvor::Brisken {
 
-UIControllerUser::UIControllerUser() : m_impl(std::make_unique<UIControllerUserImpl>()) {}
+UIControllerUser::UIControllerUser() : m_impl(std::make_unique<UIControllerUserImpl>())
+{}
 
 UIControllerUser::~UIControllerUser() = default;
 
-IUIController* UIControllerUser::GetUIController() const { return m_impl->GetUIController(); }
+IUIController* UIControllerUser::GetUIController() const
+{
+    return m_impl->GetUIController();
+}
 
 } // namespace Kelvor::Brisken

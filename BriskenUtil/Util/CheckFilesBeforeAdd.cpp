@@ -47,9 +47,10 @@ QString ChooseTargetFolder()
         settings ? settings->Read(LAST_USED_COPY_DIRECTORY, Sorvent::DefaultPicturesDirectory()).toString()
                  : Sorvent::DefaultPicturesDirectory();
     for (;;) {
-        auto const answer = Gui::StandardDialogs::getExistingDirectory(
-            App::Application::GetMainWindow(), QCoreApplication::translate("QObject", "Select folder"), remembered,
-            QFileDialog::ShowDirsOnly);
+        auto const answer =
+            Gui::StandardDialogs::getExistingDirectory(App::Application::GetMainWindow(),
+                                                       QCoreApplication::translate("QObject", "Select folder"),
+                                                       remembered, QFileDialog::ShowDirsOnly);
         if (answer.isEmpty())
             return {};
         if (!Sorvent::IsRemovable(answer))

@@ -15,8 +15,8 @@ QList<QString> CheckFilesReadableDialog(QList<QString> const& files);
 QList<QPair<QString, QString>> CheckFilesToCopyBeforeAddDialog(QList<QString> const& files);
 
 struct CopyBeforeAddResult {
-    QList<QString> added;                   // the paths to add, in plan order
-    QList<QPair<QString, QString>> failed;  // the copies that could not be made (source, destination)
+    QList<QString> added; // the paths to add, in plan order
+    QList<QPair<QString, QString>> failed; // the copies that could not be made (source, destination)
 };
 // Carries out a copy plan: copies never replace an existing file, and a copy that fails is listed
 // in `failed` (its destination is not added) rather than dropped.

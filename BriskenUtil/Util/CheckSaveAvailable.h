@@ -15,9 +15,9 @@ namespace Kelvor::Util {
 // Which checks to run before writing photo files, as bit flags.
 enum CheckSaveAvailableMode : int {
     None = 0,
-    DiskSpace = 1,      // enough free space on each volume for the items' files
+    DiskSpace = 1, // enough free space on each volume for the items' files
     FolderWritable = 2, // a file can be created in each folder that holds an item
-    FileWritable = 4,   // each item's file can be opened for writing
+    FileWritable = 4, // each item's file can be opened for writing
 };
 
 inline CheckSaveAvailableMode operator|(CheckSaveAvailableMode a, CheckSaveAvailableMode b)

@@ -32,8 +32,8 @@ std::string LockKey(ioPath const& path)
     auto canonical = info.canonicalFilePath();
     if (canonical.isEmpty()) {
         auto const folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        canonical = folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
-                                     : QDir(folder).filePath(info.fileName());
+        canonical =
+            folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
     }
     return "path:" + canonical.toStdString();
 }
@@ -79,7 +79,8 @@ struct FileAccessLocker::Impl {
     }
 };
 
-FileAccessLocker::FileAccessLocker() : m_impl(std::make_unique<Impl>()) {}
+FileAccessLocker::FileAccessLocker() : m_impl(std::make_unique<Impl>())
+{}
 
 FileAccessLocker::~FileAccessLocker()
 {
@@ -91,8 +92,14 @@ SP<IFileAccessLocker> FileAccessLocker::Create()
     return SP<IFileAccessLocker>(new FileAccessLocker);
 }
 
-void FileAccessLocker::AddRef() const { m_refCount.AddRefImpl(); }
-long FileAccessLocker::GetRefCount() const { return m_refCount.GetRefCountImpl(); }
+void FileAccessLocker::AddRef() const
+{
+    m_refCount.AddRefImpl();
+}
+long FileAccessLocker::GetRefCount() const
+{
+    return m_refCount.GetRefCountImpl();
+}
 void FileAccessLocker::Release() const
 {
     if (m_refCount.ReleaseImpl() == 0)

@@ -87,13 +87,16 @@ Outcome RenameOnce(ioPath const& from, ioPath const& to, RenameMode mode, int& e
     return Outcome::Done;
 }
 
-std::string Reason(int error) { return error == 0 ? std::string() : ": " + std::string(std::strerror(error)); }
+std::string Reason(int error)
+{
+    return error == 0 ? std::string() : ": " + std::string(std::strerror(error));
+}
 
 [[noreturn]] void Fail(ioPath const& from, ioPath const& to, std::string const& why)
 {
-    BOOST_THROW_EXCEPTION(AddStack(ExceptionRename() << TagFilename(from.utf8string())
-                                                     << TagDescription("Cannot rename " + from.utf8string() + " to " +
-                                                                       to.utf8string() + why)));
+    BOOST_THROW_EXCEPTION(AddStack(
+        ExceptionRename() << TagFilename(from.utf8string())
+                          << TagDescription("Cannot rename " + from.utf8string() + " to " + to.utf8string() + why)));
 }
 
 } // namespace
@@ -123,7 +126,8 @@ void Rename(Brisken::IFileAccessLocker& locker, ioPath const& from, ioPath const
 
 bool SameFileContent(ioPath const& a, ioPath const& b)
 {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     if (::stat(a.utf8string().c_str(), &first) != 0 || ::stat(b.utf8string().c_str(), &second) != 0)
         return false;
     if (first.st_dev == second.st_dev && first.st_ino == second.st_ino)

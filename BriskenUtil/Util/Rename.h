@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BriskenUtil/Util/ExceptionRename.h"
 #include "BriskenInt/IFileAccessLocker.h"
+#include "BriskenUtil/Util/ExceptionRename.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ namespace Kelvor::Util {
 
 enum class RenameMode {
     NoReplace, // an existing target is never replaced: the rename fails instead
-    Replace,   // the target is replaced, as the file system's rename does
+    Replace, // the target is replaced, as the file system's rename does
 };
 
 // Renames `from` to `to` holding the lock of `from`, retrying up to 20 times 50 ms apart.

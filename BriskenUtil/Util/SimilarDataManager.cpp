@@ -97,11 +97,11 @@ struct SimilarDataManager::Impl {
 SimilarDataManager::SimilarDataManager(std::shared_ptr<ISimilarDataSource> const& source,
                                        std::shared_ptr<IExternalTransactionManager> const& transactions)
     : SimilarDataManager(source, transactions, &Elvask::MatchTemplate)
-{
-}
+{}
 
 SimilarDataManager::SimilarDataManager(std::shared_ptr<ISimilarDataSource> const& source,
-                                       std::shared_ptr<IExternalTransactionManager> const& transactions, Matcher matcher)
+                                       std::shared_ptr<IExternalTransactionManager> const& transactions,
+                                       Matcher matcher)
     : m_impl(std::make_unique<Impl>())
 {
     m_impl->source = source;
@@ -113,14 +113,20 @@ SimilarDataManager::SimilarDataManager(std::shared_ptr<ISimilarDataSource> const
 SimilarDataManager::~SimilarDataManager() = default;
 
 SP<ISimilarDataManager> SimilarDataManager::Create(std::shared_ptr<ISimilarDataSource> const& source,
-                                                    std::shared_ptr<IExternalTransactionManager> const& transactions)
+                                                   std::shared_ptr<IExternalTransactionManager> const& transactions)
 {
     return SP<ISimilarDataManager>(new SimilarDataManager(source, transactions));
 }
 
-void SimilarDataManager::AddRef() const { m_refCount.AddRefImpl(); }
+void SimilarDataManager::AddRef() const
+{
+    m_refCount.AddRefImpl();
+}
 
-long SimilarDataManager::GetRefCount() const { return m_refCount.GetRefCountImpl(); }
+long SimilarDataManager::GetRefCount() const
+{
+    return m_refCount.GetRefCountImpl();
+}
 
 void SimilarDataManager::Release() const
 {

@@ -69,19 +69,13 @@ private:
 
 UndoFileHolder::UndoFileHolder(IUndo* undo, IFileAccessLocker& locker, DataModel const& item, ioPath const& result,
                                bool saveAsNew)
-    : m_undo(undo),
-      m_locker(locker),
-      m_item(std::make_unique<DataModel>(item)),
-      m_result(Sorvent::FromNative(result)),
+    : m_undo(undo), m_locker(locker), m_item(std::make_unique<DataModel>(item)), m_result(Sorvent::FromNative(result)),
       m_saveAsNew(saveAsNew)
 {}
 
 UndoFileHolder::UndoFileHolder(UndoFileHolder&& other) noexcept
-    : m_undo(other.m_undo),
-      m_locker(other.m_locker),
-      m_item(std::move(other.m_item)),
-      m_result(std::move(other.m_result)),
-      m_saveAsNew(other.m_saveAsNew)
+    : m_undo(other.m_undo), m_locker(other.m_locker), m_item(std::move(other.m_item)),
+      m_result(std::move(other.m_result)), m_saveAsNew(other.m_saveAsNew)
 {
     other.m_result.clear();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BriskenInt/DataModel.h"
-#include "BriskenInt/IUndo.h"
 #include "BriskenInt/IFileAccessLocker.h"
+#include "BriskenInt/IUndo.h"
 
 #include <memory>
 

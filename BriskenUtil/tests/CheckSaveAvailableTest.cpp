@@ -58,7 +58,8 @@ TEST_F(CheckSaveAvailableTest, DiskSpaceIsSummedPerMountPointAndNamesIt)
         std::int64_t free;
         Util::CheckSaveAvailableMode expected;
     };
-    for (auto const& c : {Case{1000, Util::DiskSpace}, Case{1100, Util::None}, Case{0, Util::None}, Case{-1, Util::None}}) {
+    for (auto const& c :
+         {Case{1000, Util::DiskSpace}, Case{1100, Util::None}, Case{0, Util::None}, Case{-1, Util::None}}) {
         Util::SetAvailableDiskSpaceProvider([&](ioPath const& volume) {
             EXPECT_EQ(volume.toQString(), mount);
             return c.free;
@@ -87,7 +88,8 @@ TEST_F(CheckSaveAvailableTest, FolderMessageWinsOverFileMessageAndLostItemsCount
     DataModel lost = Item(dir.File("gone/lost.jpg"), 10); // lost: no file on disk
     Util::SetCanCreateFileInProvider([&](QString const& folder) { return !folder.endsWith("gone"); });
 
-    auto const [failed, message] = Util::CheckSaveAvailable({readOnly, lost}, Util::FolderWritable | Util::FileWritable);
+    auto const [failed, message] =
+        Util::CheckSaveAvailable({readOnly, lost}, Util::FolderWritable | Util::FileWritable);
     EXPECT_EQ(failed, Util::FolderWritable);
     EXPECT_EQ(message, "You do not have permission to edit files in this folder: " + dir.File("gone"));
 
@@ -128,9 +130,10 @@ TEST_F(CheckSaveAvailableTest, FormatTexts)
                            "converted to JPG or PNG after applying the tool.";
     QString const singular =
         "The selected photo is in read-only formats (%1). It will be converted to JPG or PNG after applying the tool.";
-    for (auto const& c : {Case{{"a.nef"}, false, singular.arg("RAW")}, Case{{"a.heic"}, false, singular.arg("HEIF")},
-                          Case{{"a.jpg", "b.png", "c.heic"}, false, plural.arg("HEIF")},
-                          Case{{"a.xyz"}, false, singular.arg("RAW")}, Case{{"a.jpg", "b.png"}, true, plural.arg("RAW")}}) {
+    for (auto const& c :
+         {Case{{"a.nef"}, false, singular.arg("RAW")}, Case{{"a.heic"}, false, singular.arg("HEIF")},
+          Case{{"a.jpg", "b.png", "c.heic"}, false, plural.arg("HEIF")}, Case{{"a.xyz"}, false, singular.arg("RAW")},
+          Case{{"a.jpg", "b.png"}, true, plural.arg("RAW")}}) {
         std::vector<DataModel> items;
         for (auto const* name : c.names)
             items.push_back(Item(dir.File(name), 1));

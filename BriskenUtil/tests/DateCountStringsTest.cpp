@@ -22,7 +22,8 @@ struct IntervalCase {
 
 void PrintTo(IntervalCase const& c, std::ostream* os)
 {
-    *os << c.locale << " " << c.first.toString(Qt::ISODate).toStdString() << " " << c.last.toString(Qt::ISODate).toStdString();
+    *os << c.locale << " " << c.first.toString(Qt::ISODate).toStdString() << " "
+        << c.last.toString(Qt::ISODate).toStdString();
 }
 
 class DateIntervalTest : public ::testing::TestWithParam<IntervalCase> {};
@@ -62,7 +63,10 @@ struct FormCase {
     char const* key;
 };
 
-void PrintTo(FormCase const& c, std::ostream* os) { *os << c.count; }
+void PrintTo(FormCase const& c, std::ostream* os)
+{
+    *os << c.count;
+}
 
 class CountFormTest : public ::testing::TestWithParam<FormCase> {
 protected:
@@ -95,7 +99,10 @@ struct WordCase {
     char const* expected;
 };
 
-void PrintTo(WordCase const& c, std::ostream* os) { *os << c.locale << " " << c.count; }
+void PrintTo(WordCase const& c, std::ostream* os)
+{
+    *os << c.locale << " " << c.count;
+}
 
 class CountWordTest : public ::testing::TestWithParam<WordCase> {};
 
@@ -132,14 +139,14 @@ TEST_P(NumberOfDaysTest, WritesNumberAndWord)
     EXPECT_EQ(Util::GetLocalizedNumberOfDays(c.count), QString::fromUtf8(c.expected)) << c.count;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, NumberOfDaysTest,
-    ::testing::Values(WordCase{"en_US", 1, "1 day"}, WordCase{"en_US", 5, "5 days"}, WordCase{"en_US", 21, "21 days"},
-                      WordCase{"en_US", 0, "Expired"}, WordCase{"en_US", -3, "Expired"},
-                      WordCase{"ru_RU", 1, "1 день"}, WordCase{"ru_RU", 3, "3 дня"}, WordCase{"ru_RU", 5, "5 дней"},
-                      WordCase{"ru_RU", 21, "21 день"}, WordCase{"ru_RU", 30, "30 дней"},
-                      WordCase{"ru_RU", 0, "Срок истёк"}, WordCase{"ru_RU", -3, "Срок истёк"},
-                      WordCase{"de_DE", 30, "30 Tage"}, WordCase{"ja_JP", 30, "30日"}));
+INSTANTIATE_TEST_SUITE_P(Locales, NumberOfDaysTest,
+                         ::testing::Values(WordCase{"en_US", 1, "1 day"}, WordCase{"en_US", 5, "5 days"},
+                                           WordCase{"en_US", 21, "21 days"}, WordCase{"en_US", 0, "Expired"},
+                                           WordCase{"en_US", -3, "Expired"}, WordCase{"ru_RU", 1, "1 день"},
+                                           WordCase{"ru_RU", 3, "3 дня"}, WordCase{"ru_RU", 5, "5 дней"},
+                                           WordCase{"ru_RU", 21, "21 день"}, WordCase{"ru_RU", 30, "30 дней"},
+                                           WordCase{"ru_RU", 0, "Срок истёк"}, WordCase{"ru_RU", -3, "Срок истёк"},
+                                           WordCase{"de_DE", 30, "30 Tage"}, WordCase{"ja_JP", 30, "30日"}));
 
 TEST(NumberOfDaysKeyTest, OneDayAsksForItsFormKeyAndWord)
 {

@@ -63,7 +63,10 @@ struct BrokenCase {
     std::string description;
 };
 
-void PrintTo(BrokenCase const& value, std::ostream* out) { *out << value.name; }
+void PrintTo(BrokenCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class HolidayCalendarBroken : public testing::TestWithParam<BrokenCase> {};
 

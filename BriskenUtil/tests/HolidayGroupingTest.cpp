@@ -82,7 +82,10 @@ struct GroupingCase {
     std::vector<AlbumSummary> expected;
 };
 
-void PrintTo(GroupingCase const& value, std::ostream* out) { *out << value.name; }
+void PrintTo(GroupingCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class HolidayGroupingCases : public testing::TestWithParam<GroupingCase> {};
 
@@ -94,38 +97,52 @@ TEST_P(HolidayGroupingCases, ProposesAlbumsOfTwentyOrMore)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, HolidayGroupingCases,
-    testing::Values(
-        GroupingCase{"NineteenWeekendPhotosAreTooFew", {}, {{SAT, 19}}, {}},
-        GroupingCase{"TwentyWeekendPhotos", {}, {{SAT, 20}}, {{Name("Weekend", SAT, SUN), SAT, 20}}},
-        GroupingCase{"SaturdayAndSundayTogether", {}, {{SUN, 10}, {SAT, 10}, {MON, 30}},
-                     {{Name("Weekend", SAT, SUN), SAT, 20}}},
-        GroupingCase{"WeekendInsideAHolidayCountsForTheHoliday", {JUNE}, {{SAT, 10}, {SUN, 10}, {SAT.addDays(35), 20}},
-                     {{Name("June Fest", SAT, SUN), SAT, 20},
-                      {Name("Weekend", SAT.addDays(35), SUN.addDays(35)), SAT.addDays(35), 20}}},
-        GroupingCase{"HolidayAcrossTheNewYear", {NEW_YEAR},
-                     {{QDate(2016, 12, 31), 10}, {QDate(2017, 1, 1), 10}, {QDate(2016, 1, 1), 20}},
-                     {{Name("New Year", QDate(2015, 12, 31), QDate(2016, 1, 2)), QDate(2015, 12, 31), 20},
-                      {Name("New Year", QDate(2016, 12, 31), QDate(2017, 1, 2)), QDate(2016, 12, 31), 20}}},
-        GroupingCase{"SameNameAndTextIsOneGroupDatedByTheFirst",
-                     {Entry("Feast", 1, 5, 3, 5), Entry("Feast", 4, 5, 6, 5)},
-                     {{QDate(2020, 5, 5), 10}, {QDate(2020, 5, 2), 10}},
-                     {{Name("Feast", QDate(2020, 5, 4), QDate(2020, 5, 6)), QDate(2020, 5, 4), 20}}},
-        GroupingCase{"UnnamedFirstMatchGoesToTheWeekendTest", {Entry("", 1, 6, 1, 6), JUNE}, {{SAT, 20}},
-                     {{Name("Weekend", SAT, SUN), SAT, 20}}},
-        GroupingCase{"UpperCaseNamesFirst", {Entry("apple", 1, 6, 1, 6), Entry("Zebra", 2, 6, 2, 6)},
-                     {{SAT, 20}, {SUN, 20}},
-                     {{Name("Zebra", SUN, SUN), SUN, 20}, {Name("apple", SAT, SAT), SAT, 20}}},
-        // 29 February 2016 was a Monday: it counts for a holiday only when that holiday runs on
-        // from February into March.
-        GroupingCase{"LeapDayInsideAHolidayOverTheMonthEnd", {END_OF_FEBRUARY, MARCH, CARNIVAL},
-                     {{QDate(2016, 2, 29), 20}},
-                     {{Name("Carnival", QDate(2016, 2, 20), QDate(2016, 3, 5)), QDate(2016, 2, 20), 20}}},
-        GroupingCase{"LeapDayOutsideHolidaysEndingOrStartingAtIt", {END_OF_FEBRUARY, MARCH, NEW_YEAR},
-                     {{QDate(2016, 2, 29), 20}}, {}},
-        GroupingCase{"LeapDayOnAWeekend", {}, {{QDate(2020, 2, 29), 20}},
-                     {{Name("Weekend", QDate(2020, 2, 29), QDate(2020, 3, 1)), QDate(2020, 2, 29), 20}}},
-        GroupingCase{"PhotosWithoutADateBelongNowhere", {NEW_YEAR}, {{QDate(), 25}, {SAT, 20}},
-                     {{Name("Weekend", SAT, SUN), SAT, 20}}}),
+    testing::Values(GroupingCase{"NineteenWeekendPhotosAreTooFew", {}, {{SAT, 19}}, {}},
+                    GroupingCase{"TwentyWeekendPhotos", {}, {{SAT, 20}}, {{Name("Weekend", SAT, SUN), SAT, 20}}},
+                    GroupingCase{"SaturdayAndSundayTogether",
+                                 {},
+                                 {{SUN, 10}, {SAT, 10}, {MON, 30}},
+                                 {{Name("Weekend", SAT, SUN), SAT, 20}}},
+                    GroupingCase{"WeekendInsideAHolidayCountsForTheHoliday",
+                                 {JUNE},
+                                 {{SAT, 10}, {SUN, 10}, {SAT.addDays(35), 20}},
+                                 {{Name("June Fest", SAT, SUN), SAT, 20},
+                                  {Name("Weekend", SAT.addDays(35), SUN.addDays(35)), SAT.addDays(35), 20}}},
+                    GroupingCase{"HolidayAcrossTheNewYear",
+                                 {NEW_YEAR},
+                                 {{QDate(2016, 12, 31), 10}, {QDate(2017, 1, 1), 10}, {QDate(2016, 1, 1), 20}},
+                                 {{Name("New Year", QDate(2015, 12, 31), QDate(2016, 1, 2)), QDate(2015, 12, 31), 20},
+                                  {Name("New Year", QDate(2016, 12, 31), QDate(2017, 1, 2)), QDate(2016, 12, 31), 20}}},
+                    GroupingCase{"SameNameAndTextIsOneGroupDatedByTheFirst",
+                                 {Entry("Feast", 1, 5, 3, 5), Entry("Feast", 4, 5, 6, 5)},
+                                 {{QDate(2020, 5, 5), 10}, {QDate(2020, 5, 2), 10}},
+                                 {{Name("Feast", QDate(2020, 5, 4), QDate(2020, 5, 6)), QDate(2020, 5, 4), 20}}},
+                    GroupingCase{"UnnamedFirstMatchGoesToTheWeekendTest",
+                                 {Entry("", 1, 6, 1, 6), JUNE},
+                                 {{SAT, 20}},
+                                 {{Name("Weekend", SAT, SUN), SAT, 20}}},
+                    GroupingCase{"UpperCaseNamesFirst",
+                                 {Entry("apple", 1, 6, 1, 6), Entry("Zebra", 2, 6, 2, 6)},
+                                 {{SAT, 20}, {SUN, 20}},
+                                 {{Name("Zebra", SUN, SUN), SUN, 20}, {Name("apple", SAT, SAT), SAT, 20}}},
+                    // 29 February 2016 was a Monday: it counts for a holiday only when that holiday runs on
+                    // from February into March.
+                    GroupingCase{"LeapDayInsideAHolidayOverTheMonthEnd",
+                                 {END_OF_FEBRUARY, MARCH, CARNIVAL},
+                                 {{QDate(2016, 2, 29), 20}},
+                                 {{Name("Carnival", QDate(2016, 2, 20), QDate(2016, 3, 5)), QDate(2016, 2, 20), 20}}},
+                    GroupingCase{"LeapDayOutsideHolidaysEndingOrStartingAtIt",
+                                 {END_OF_FEBRUARY, MARCH, NEW_YEAR},
+                                 {{QDate(2016, 2, 29), 20}},
+                                 {}},
+                    GroupingCase{"LeapDayOnAWeekend",
+                                 {},
+                                 {{QDate(2020, 2, 29), 20}},
+                                 {{Name("Weekend", QDate(2020, 2, 29), QDate(2020, 3, 1)), QDate(2020, 2, 29), 20}}},
+                    GroupingCase{"PhotosWithoutADateBelongNowhere",
+                                 {NEW_YEAR},
+                                 {{QDate(), 25}, {SAT, 20}},
+                                 {{Name("Weekend", SAT, SUN), SAT, 20}}}),
     [](testing::TestParamInfo<GroupingCase> const& info) { return info.param.name; });
 
 TEST(HolidayGrouping, AlbumsCarryTheirPhotosInOrderAndTwoEmptyAttributes)

@@ -112,8 +112,7 @@ TEST(HolidayIntervalGenerator, BrokenCalendarLeavesOnlyWeekends)
         photos.push_back(photo);
     std::optional<std::vector<Album>> albums = Generate(std::move(photos));
     ASSERT_TRUE(albums.has_value());
-    EXPECT_EQ(Names(*albums),
-              std::vector<QString>{"Weekend\n" + GetDateIntervalString(saturday, saturday.addDays(1))});
+    EXPECT_EQ(Names(*albums), std::vector<QString>{"Weekend\n" + GetDateIntervalString(saturday, saturday.addDays(1))});
     EXPECT_TRUE(log.Contains("Not all required nodes are found in config"));
 }
 

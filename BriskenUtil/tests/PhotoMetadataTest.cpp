@@ -35,20 +35,22 @@ public:
 SP<Proc::IImageMetadata> Gps(std::string lat, std::string latRef, std::string lon, std::string lonRef)
 {
     SP<MapMetadata> m(new MapMetadata);
-    m->entries = {{"GPSInfo.GPSLatitude", lat}, {"GPSInfo.GPSLatitudeRef", latRef},
-                  {"GPSInfo.GPSLongitude", lon}, {"GPSInfo.GPSLongitudeRef", lonRef}};
+    m->entries = {{"GPSInfo.GPSLatitude", lat},
+                  {"GPSInfo.GPSLatitudeRef", latRef},
+                  {"GPSInfo.GPSLongitude", lon},
+                  {"GPSInfo.GPSLongitudeRef", lonRef}};
     return m;
 }
 
 } // namespace
 
 TestSupport::ExifEntries const PhoneEntries = {{"Photo", "DateTimeOriginal", "2021:07:14 09:30:05"},
-                                                {"Image", "Model", " Kelvor K1 "},
-                                                {"Image", "Orientation", "6"},
-                                                {"GPSInfo", "GPSLatitude", "52/1 30/1 36/1"},
-                                                {"GPSInfo", "GPSLatitudeRef", "S"},
-                                                {"GPSInfo", "GPSLongitude", "13/1 24/1 0/1"},
-                                                {"GPSInfo", "GPSLongitudeRef", "W"}};
+                                               {"Image", "Model", " Kelvor K1 "},
+                                               {"Image", "Orientation", "6"},
+                                               {"GPSInfo", "GPSLatitude", "52/1 30/1 36/1"},
+                                               {"GPSInfo", "GPSLatitudeRef", "S"},
+                                               {"GPSInfo", "GPSLongitude", "13/1 24/1 0/1"},
+                                               {"GPSInfo", "GPSLongitudeRef", "W"}};
 
 struct PhotoKind {
     char const* name;

@@ -1,5 +1,5 @@
-#include "BriskenUtil/Util/FileAccessLocker.h"
 #include "BriskenUtil/Util/Rename.h"
+#include "BriskenUtil/Util/FileAccessLocker.h"
 
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
@@ -106,7 +106,8 @@ TEST_F(RenameTest, GivesUpAfterTwentyAttemptsAndReleasesTheLock)
         Util::Rename(*locker, Path("a.jpg"), Path("b.jpg"));
         FAIL();
     } catch (Util::ExceptionRename const& e) {
-        EXPECT_EQ(GetDescription(e), "Cannot rename " + Path("a.jpg").utf8string() + " to " + Path("b.jpg").utf8string());
+        EXPECT_EQ(GetDescription(e),
+                  "Cannot rename " + Path("a.jpg").utf8string() + " to " + Path("b.jpg").utf8string());
         EXPECT_EQ(GetFilename(e), Path("a.jpg").utf8string());
     }
     EXPECT_EQ(attempts, 20);
@@ -176,24 +177,29 @@ TEST_P(RenamePermanentFailureTest, FailsAtOnceWithTheReason)
     EXPECT_EQ(TestSupport::ReadAll(dir.File("a.jpg")), "source");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, RenamePermanentFailureTest,
-    ::testing::Values(
-        PermanentFailure{"NameTooLong",
-                         [](TestSupport::TempDir& d, QString&) { return ioPath(d.FileUtf8(QString(300, 'n'))); },
-                         "File name too long"},
-        PermanentFailure{"MissingFolder",
-                         [](TestSupport::TempDir& d, QString&) { return ioPath(d.FileUtf8("no/such/b.jpg")); },
-                         "No such file or directory"},
-        PermanentFailure{"OtherFileSystem",
-                         [](TestSupport::TempDir& d, QString& cleanup) {
-                             struct stat here {}, there {};
-                             if (::stat(d.Path().toUtf8().constData(), &here) != 0 ||
-                                 ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
-                                 return ioPath();
-                             cleanup = "/dev/shm/RenameTest-" + QString::number(::getpid());
-                             QDir().mkpath(cleanup);
-                             return ioPath((cleanup + "/b.jpg").toStdString());
-                         },
-                         "Invalid cross-device link"}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, RenamePermanentFailureTest,
+                         ::testing::Values(PermanentFailure{"NameTooLong",
+                                                            [](TestSupport::TempDir& d, QString&) {
+                                                                return ioPath(d.FileUtf8(QString(300, 'n')));
+                                                            },
+                                                            "File name too long"},
+                                           PermanentFailure{"MissingFolder",
+                                                            [](TestSupport::TempDir& d, QString&) {
+                                                                return ioPath(d.FileUtf8("no/such/b.jpg"));
+                                                            },
+                                                            "No such file or directory"},
+                                           PermanentFailure{"OtherFileSystem",
+                                                            [](TestSupport::TempDir& d, QString& cleanup) {
+                                                                struct stat here {
+                                                                }, there{};
+                                                                if (::stat(d.Path().toUtf8().constData(), &here) != 0 ||
+                                                                    ::stat("/dev/shm", &there) != 0 ||
+                                                                    here.st_dev == there.st_dev)
+                                                                    return ioPath();
+                                                                cleanup = "/dev/shm/RenameTest-" +
+                                                                          QString::number(::getpid());
+                                                                QDir().mkpath(cleanup);
+                                                                return ioPath((cleanup + "/b.jpg").toStdString());
+                                                            },
+                                                            "Invalid cross-device link"}),
+                         [](auto const& info) { return std::string(info.param.name); });

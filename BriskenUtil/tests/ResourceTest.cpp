@@ -31,7 +31,8 @@ void ExpectEveryEntryHas(QJsonObject const& root, QStringList const& locales)
         QJsonObject const entry = it.value().toObject();
         EXPECT_EQ(entry.size(), locales.size()) << it.key().toStdString();
         for (QString const& locale : locales)
-            EXPECT_FALSE(entry.value(locale).toString().isEmpty()) << it.key().toStdString() << " " << locale.toStdString();
+            EXPECT_FALSE(entry.value(locale).toString().isEmpty())
+                << it.key().toStdString() << " " << locale.toStdString();
     }
 }
 
@@ -64,8 +65,8 @@ TEST(ResourceTest, IconNamesInEveryLanguage)
     EXPECT_EQ(root["wear"]["en_US"].toString(), "Clothing");
     EXPECT_EQ(root["snow"]["en_US"].toString(), "Snowflake");
     QJsonObject const camera = root["camera"].toObject();
-    QStringList const expected{"Camera", "Kamera", "Cámara", "Appareil photo", "Fotocamera", "カメラ", "Camera", "Câmera",
-                               "Фотоаппарат"};
+    QStringList const expected{"Camera", "Kamera", "Cámara", "Appareil photo", "Fotocamera",
+                               "カメラ", "Camera", "Câmera", "Фотоаппарат"};
     for (int i = 0; i < ALL_LOCALES.size(); ++i)
         EXPECT_EQ(camera[ALL_LOCALES[i]].toString(), expected[i]) << ALL_LOCALES[i].toStdString();
 }
@@ -77,17 +78,33 @@ TEST(ResourceTest, AutoTagsListTheClassesInTaggerOrder)
     ASSERT_EQ(root.size(), 80);
     ExpectEveryEntryHas(root, {"en_US", "ru_RU"});
 
-    QStringList const classes{"Person", "Bicycle", "Car", "Motorcycle", "Airplane", "Bus", "Train", "Truck", "Boat",
-                              "Traffic light", "Fire hydrant", "Stop sign", "Parking meter", "Bench", "Bird", "Cat",
-                              "Dog", "Horse", "Sheep", "Cow", "Elephant", "Bear", "Zebra", "Giraffe", "Backpack",
-                              "Umbrella", "Handbag", "Tie", "Suitcase", "Frisbee", "Skis", "Snowboard",
-                              "Sports ball", "Kite", "Baseball bat", "Baseball glove", "Skateboard", "Surfboard",
-                              "Tennis racket", "Bottle", "Wine glass", "Cup", "Fork", "Knife", "Spoon", "Bowl",
-                              "Banana", "Apple", "Sandwich", "Orange", "Broccoli", "Carrot", "Hot dog", "Pizza",
-                              "Donut", "Cake", "Chair", "Couch", "Potted plant", "Bed", "Dining table", "Toilet",
-                              "TV", "Laptop", "Mouse", "Remote", "Keyboard", "Cell phone", "Microwave", "Oven",
-                              "Toaster", "Sink", "Refrigerator", "Book", "Clock", "Vase", "Scissors", "Teddy bear",
-                              "Hair drier", "Toothbrush"};
+    QStringList const classes{"Person",        "Bicycle",      "Car",
+                              "Motorcycle",    "Airplane",     "Bus",
+                              "Train",         "Truck",        "Boat",
+                              "Traffic light", "Fire hydrant", "Stop sign",
+                              "Parking meter", "Bench",        "Bird",
+                              "Cat",           "Dog",          "Horse",
+                              "Sheep",         "Cow",          "Elephant",
+                              "Bear",          "Zebra",        "Giraffe",
+                              "Backpack",      "Umbrella",     "Handbag",
+                              "Tie",           "Suitcase",     "Frisbee",
+                              "Skis",          "Snowboard",    "Sports ball",
+                              "Kite",          "Baseball bat", "Baseball glove",
+                              "Skateboard",    "Surfboard",    "Tennis racket",
+                              "Bottle",        "Wine glass",   "Cup",
+                              "Fork",          "Knife",        "Spoon",
+                              "Bowl",          "Banana",       "Apple",
+                              "Sandwich",      "Orange",       "Broccoli",
+                              "Carrot",        "Hot dog",      "Pizza",
+                              "Donut",         "Cake",         "Chair",
+                              "Couch",         "Potted plant", "Bed",
+                              "Dining table",  "Toilet",       "TV",
+                              "Laptop",        "Mouse",        "Remote",
+                              "Keyboard",      "Cell phone",   "Microwave",
+                              "Oven",          "Toaster",      "Sink",
+                              "Refrigerator",  "Book",         "Clock",
+                              "Vase",          "Scissors",     "Teddy bear",
+                              "Hair drier",    "Toothbrush"};
     QByteArray const text = ReadAll(path);
     int previous = -1;
     for (QString const& key : classes) {
@@ -108,7 +125,8 @@ TEST(ResourceTest, AutoTagsListTheClassesInTaggerOrder)
     EXPECT_EQ(root["TV"]["ru_RU"].toString(), QString::fromUtf8("Телевидение,Телевизор,Телевизоры"));
     EXPECT_EQ(root["Cell phone"]["en_US"].toString(), "Cell phone,Cell phones,Phones");
     EXPECT_EQ(root["Cell phone"]["ru_RU"].toString(),
-              QString::fromUtf8("Сотовый телефон,Телефон,Телефоны,Мобильный телефон,Мобильные телефоны,Сотовые телефоны"));
+              QString::fromUtf8(
+                  "Сотовый телефон,Телефон,Телефоны,Мобильный телефон,Мобильные телефоны,Сотовые телефоны"));
 }
 
 } // namespace

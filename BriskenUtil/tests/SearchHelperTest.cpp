@@ -22,7 +22,10 @@ struct ParseCase {
     Range expected;
 };
 
-void PrintTo(ParseCase const& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(ParseCase const& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class StrToDatesTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -39,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"2020-01-05 - 2020-03-01 - 2021-02-28", {QDate(2020, 1, 5), QDate(2021, 2, 28)}},
                       ParseCase{"2020-01-05 - garbage", {QDate(2020, 1, 5), QDate()}},
                       ParseCase{" - 2020-01-10", {QDate(), QDate(2020, 1, 10)}},
-                      ParseCase{"not a date", {QDate(), QDate()}},
-                      ParseCase{"", {QDate(), QDate()}}));
+                      ParseCase{"not a date", {QDate(), QDate()}}, ParseCase{"", {QDate(), QDate()}}));
 
 TEST(SearchHelperTest, BareHyphenIsNoSeparator)
 {
@@ -50,9 +52,10 @@ TEST(SearchHelperTest, BareHyphenIsNoSeparator)
 
 TEST(SearchHelperTest, WrittenTextReadsBack)
 {
-    for (Range const& range : {Range{QDate(2020, 1, 5), QDate(2020, 1, 5)}, Range{QDate(2020, 1, 5), QDate(2020, 1, 10)},
-                               Range{QDate(2019, 12, 31), QDate(2020, 1, 1)}, Range{QDate(2020, 2, 29), QDate(2024, 2, 29)},
-                               Range{QDate(1900, 1, 1), QDate(9999, 12, 31)}})
+    for (Range const& range :
+         {Range{QDate(2020, 1, 5), QDate(2020, 1, 5)}, Range{QDate(2020, 1, 5), QDate(2020, 1, 10)},
+          Range{QDate(2019, 12, 31), QDate(2020, 1, 1)}, Range{QDate(2020, 2, 29), QDate(2024, 2, 29)},
+          Range{QDate(1900, 1, 1), QDate(9999, 12, 31)}})
         EXPECT_EQ(SearchHelper::StrToDates(SearchHelper::GetDatesStr(range)), range)
             << SearchHelper::GetDatesStr(range).toStdString();
 }

@@ -135,8 +135,8 @@ private:
     void Record(std::string const& operation, Cluster const& cluster, std::vector<QString> const& photoIds)
     {
         FailIfAsked(operation);
-        calls.push_back({operation, cluster.id, cluster.descriptor, cluster.count,
-                         QStringList(photoIds.begin(), photoIds.end())});
+        calls.push_back(
+            {operation, cluster.id, cluster.descriptor, cluster.count, QStringList(photoIds.begin(), photoIds.end())});
     }
 
     void FailIfAsked(std::string const& operation) const
@@ -252,7 +252,10 @@ struct FailureCase {
     std::string failing;
 };
 
-void PrintTo(FailureCase const& value, std::ostream* out) { *out << value.name; }
+void PrintTo(FailureCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class SimilarDataManagerFailures : public SimilarDataManagerTest, public testing::WithParamInterface<FailureCase> {};
 
@@ -284,8 +287,7 @@ TEST_P(SimilarDataManagerFailures, RollBackAndReloadTheGroups)
 
 INSTANTIATE_TEST_SUITE_P(Steps, SimilarDataManagerFailures,
                          testing::Values(FailureCase{"NewGroup", "AddNewCluster"},
-                                         FailureCase{"StoredGroup", "UpdateCluster"},
-                                         FailureCase{"Commit", "Commit"}),
+                                         FailureCase{"StoredGroup", "UpdateCluster"}, FailureCase{"Commit", "Commit"}),
                          [](testing::TestParamInfo<FailureCase> const& info) { return info.param.name; });
 
 TEST_F(SimilarDataManagerTest, ReloadFailureAfterAFailedWriteIsRetriedBeforeTheNextBatch)

@@ -30,15 +30,22 @@ TEST(UpdateStatTest, OutputInputAndLaunchMode)
 
 TEST(UpdateStatTest, EveryUserPlaceHasItsValue)
 {
-    std::vector<std::string const*> const expected{
-        &Handler::VAL_LAUNCH_MODE_MAIN_MENU,          &Handler::VAL_LAUNCH_MODE_CONTEXT_MENU,
-        &Handler::VAL_LAUNCH_MODE_SHORTCUT,           &Handler::VAL_LAUNCH_MODE_DIALOG,
-        &Handler::VAL_LAUNCH_MODE_DRAGNDROP,          &Handler::VAL_LAUNCH_MODE_EXTERNAL,
-        &Handler::VAL_LAUNCH_MODE_TILE_BUTTON,        &Handler::VAL_LAUNCH_MODE_TILE_DOUBLE_CLICK,
-        &Handler::VAL_LAUNCH_MODE_TOP_PANEL_BUTTON,   &Handler::VAL_LAUNCH_MODE_BOTTOM_PANEL_BUTTON,
-        &Handler::VAL_LAUNCH_MODE_SINGLE_PANEL_BUTTON, &Handler::VAL_LAUNCH_MODE_MULTIPLE_PANEL_BUTTON,
-        &Handler::VAL_LAUNCH_MODE_FIRST_SCREEN_BUTTON, &Handler::VAL_LAUNCH_MODE_TREE_ITEM_LABEL_BUTTON,
-        &Handler::VAL_LAUNCH_MODE_TREE_ITEM_DOUBLE_CLICK, &Handler::VAL_LAUNCH_MODE_CANCELL_ADD_ALBUM};
+    std::vector<std::string const*> const expected{&Handler::VAL_LAUNCH_MODE_MAIN_MENU,
+                                                   &Handler::VAL_LAUNCH_MODE_CONTEXT_MENU,
+                                                   &Handler::VAL_LAUNCH_MODE_SHORTCUT,
+                                                   &Handler::VAL_LAUNCH_MODE_DIALOG,
+                                                   &Handler::VAL_LAUNCH_MODE_DRAGNDROP,
+                                                   &Handler::VAL_LAUNCH_MODE_EXTERNAL,
+                                                   &Handler::VAL_LAUNCH_MODE_TILE_BUTTON,
+                                                   &Handler::VAL_LAUNCH_MODE_TILE_DOUBLE_CLICK,
+                                                   &Handler::VAL_LAUNCH_MODE_TOP_PANEL_BUTTON,
+                                                   &Handler::VAL_LAUNCH_MODE_BOTTOM_PANEL_BUTTON,
+                                                   &Handler::VAL_LAUNCH_MODE_SINGLE_PANEL_BUTTON,
+                                                   &Handler::VAL_LAUNCH_MODE_MULTIPLE_PANEL_BUTTON,
+                                                   &Handler::VAL_LAUNCH_MODE_FIRST_SCREEN_BUTTON,
+                                                   &Handler::VAL_LAUNCH_MODE_TREE_ITEM_LABEL_BUTTON,
+                                                   &Handler::VAL_LAUNCH_MODE_TREE_ITEM_DOUBLE_CLICK,
+                                                   &Handler::VAL_LAUNCH_MODE_CANCELL_ADD_ALBUM};
     std::set<std::string> seen;
     for (int value = 2; value <= 17; ++value) {
         Params const params = UpdateStat(static_cast<LaunchMode>(value), {});
@@ -69,12 +76,9 @@ TEST(UpdateStatTest, RenameRules)
 
 TEST(UpdateStatTest, CallersValuesStay)
 {
-    Params const own{{Handler::KEY_LAUNCH_MODE, "mine"},
-                     {Handler::KEY_INPUT_ITEMS_COUNT, "in"},
-                     {Handler::KEY_OUTPUT_ITEMS_COUNT, "out"},
-                     {Handler::KEY_ITEM_TYPE, "kind"},
-                     {Handler::KEY_RENAME_TYPE, "rule"},
-                     {Handler::KEY_RESULT, Handler::VAL_RESULT_SUCCESS}};
+    Params const own{{Handler::KEY_LAUNCH_MODE, "mine"},       {Handler::KEY_INPUT_ITEMS_COUNT, "in"},
+                     {Handler::KEY_OUTPUT_ITEMS_COUNT, "out"}, {Handler::KEY_ITEM_TYPE, "kind"},
+                     {Handler::KEY_RENAME_TYPE, "rule"},       {Handler::KEY_RESULT, Handler::VAL_RESULT_SUCCESS}};
     Params params = UpdateStat(LaunchMode::MainMenu, 1, 2, Params(own));
     params = UpdateStat(ItemType::Album, std::move(params));
     params = UpdateStat(Sorvent::RenameSettingsMode::Date, std::move(params));
@@ -83,7 +87,8 @@ TEST(UpdateStatTest, CallersValuesStay)
 
 TEST(UpdateStatTest, NestedCallsCombine)
 {
-    Params const params = UpdateStat(ItemType::Photo, UpdateStat(LaunchMode::Shortcut, 4, {{Handler::KEY_RESULT, "x"}}));
+    Params const params =
+        UpdateStat(ItemType::Photo, UpdateStat(LaunchMode::Shortcut, 4, {{Handler::KEY_RESULT, "x"}}));
     EXPECT_EQ(params, (Params{{Handler::KEY_RESULT, "x"},
                               {Handler::KEY_INPUT_ITEMS_COUNT, "4"},
                               {Handler::KEY_LAUNCH_MODE, Handler::VAL_LAUNCH_MODE_SHORTCUT},

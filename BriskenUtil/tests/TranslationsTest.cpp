@@ -7,7 +7,10 @@
 namespace Kelvor::Brisken::Tests {
 namespace {
 
-QString Expired() { return QCoreApplication::translate("Kelvor::Brisken::Utils", "Expired"); }
+QString Expired()
+{
+    return QCoreApplication::translate("Kelvor::Brisken::Utils", "Expired");
+}
 
 TEST(TranslationsTest, EachLocaleReplacesThePreviousCatalogue)
 {

@@ -1,6 +1,6 @@
+#include "BriskenUtil/Util/UndoFileHolder.h"
 #include "BriskenUtil/Util/FileAccessLocker.h"
 #include "BriskenUtil/Util/Rename.h"
-#include "BriskenUtil/Util/UndoFileHolder.h"
 
 #include "BriskenInt/UndoItem.h"
 
@@ -123,7 +123,9 @@ TEST_F(UndoFileHolderTest, FailedReplacementPutsTheOriginalBackAndTheResultIsDro
 
 TEST_F(UndoFileHolderTest, DroppedHolderDeletesTheResultClearedOneKeepsIt)
 {
-    { UndoFileHolder holder(nullptr, *locker, item, result, false); }
+    {
+        UndoFileHolder holder(nullptr, *locker, item, result, false);
+    }
     EXPECT_FALSE(QFile::exists(dir.File("result.jpg")));
 
     TestSupport::WriteAll(dir.File("result.jpg"), "edited result");

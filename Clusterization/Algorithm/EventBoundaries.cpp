@@ -148,7 +148,8 @@ std::vector<std::size_t> BoundaryPositions(std::vector<double> const& t)
 // Spreads D[i][j] (j < i) of the items B[j] .. B[i]-1, kept as a lower triangle.
 class SpreadTable {
 public:
-    SpreadTable(std::vector<double> const& t, std::vector<std::size_t> const& b) : m_values(b.size() * (b.size() - 1) / 2)
+    SpreadTable(std::vector<double> const& t, std::vector<std::size_t> const& b)
+        : m_values(b.size() * (b.size() - 1) / 2)
     {
         if (TwoPassWork(b) <= TWO_PASS_BUDGET)
             FillTwoPass(t, b);

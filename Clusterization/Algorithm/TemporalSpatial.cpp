@@ -175,7 +175,10 @@ void TemporalSpatial::SetData(std::vector<ClusterItem> const& data)
         items = data;
 }
 
-bool TemporalSpatial::IsEmpty() const { return items.empty(); }
+bool TemporalSpatial::IsEmpty() const
+{
+    return items.empty();
+}
 
 std::vector<Cluster> TemporalSpatial::Clusterize()
 {

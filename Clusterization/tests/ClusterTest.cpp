@@ -40,7 +40,10 @@ struct InfoCase {
     std::vector<std::string> mainPlaces;
 };
 
-void PrintTo(InfoCase const& value, std::ostream* out) { *out << value.name; }
+void PrintTo(InfoCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class ClusterInfoCases : public testing::TestWithParam<InfoCase> {};
 
@@ -98,8 +101,9 @@ TEST(Cluster, AddsAndReplacesItems)
 TEST(Cluster, TextFormOfItemsAndClusters)
 {
     std::setlocale(LC_TIME, "C");
-    Cluster const cluster(std::vector<ClusterItem>{
-        ClusterItem("ignored", 86400 + 3600 + 120 + 3, Geo::GeoPlace(42, "France", "Paris", Geo::GPSData(48.8566, 2.35222)))});
+    Cluster const cluster(
+        std::vector<ClusterItem>{ClusterItem("ignored", 86400 + 3600 + 120 + 3,
+                                             Geo::GeoPlace(42, "France", "Paris", Geo::GPSData(48.8566, 2.35222)))});
     std::ostringstream text;
     text << cluster;
     EXPECT_EQ(text.str(), "01/02/70 01:02:03 42 Paris France 48.8566 2.35222\n\n");

@@ -146,7 +146,10 @@ struct CutCase {
     Ranges expected;
 };
 
-void PrintTo(CutCase const& value, std::ostream* out) { *out << value.name; }
+void PrintTo(CutCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class EventBoundariesCases : public testing::TestWithParam<CutCase> {};
 
@@ -155,17 +158,17 @@ TEST_P(EventBoundariesCases, CutsWhereTheRhythmChanges)
     EXPECT_EQ(FindEventBoundaries(GetParam().minutes), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, EventBoundariesCases,
-    testing::Values(CutCase{"AllTimesEqual", std::vector<double>(15, 1234.0), {{0, 15}}},
-                    CutCase{"EvenlySpaced", Burst(0.0, 20, 10.0), {{0, 20}}},
-                    CutCase{"TwoBursts", Join({Burst(0, 8), Burst(300, 8)}), {{0, 8}, {8, 16}}},
-                    CutCase{"ThreeBurstsCutAtTheLargerGap", Join({Burst(0, 6), Burst(600, 6), Burst(2000, 6)}),
-                            {{0, 12}, {12, 18}}},
-                    CutCase{"FourBurstsCutAtAllThreeCandidates",
-                            Join({Burst(0, 8), Burst(300, 8), Burst(600, 8), Burst(900, 8)}),
-                            {{0, 8}, {8, 16}, {16, 24}, {24, 32}}}),
-    [](testing::TestParamInfo<CutCase> const& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, EventBoundariesCases,
+                         testing::Values(CutCase{"AllTimesEqual", std::vector<double>(15, 1234.0), {{0, 15}}},
+                                         CutCase{"EvenlySpaced", Burst(0.0, 20, 10.0), {{0, 20}}},
+                                         CutCase{"TwoBursts", Join({Burst(0, 8), Burst(300, 8)}), {{0, 8}, {8, 16}}},
+                                         CutCase{"ThreeBurstsCutAtTheLargerGap",
+                                                 Join({Burst(0, 6), Burst(600, 6), Burst(2000, 6)}),
+                                                 {{0, 12}, {12, 18}}},
+                                         CutCase{"FourBurstsCutAtAllThreeCandidates",
+                                                 Join({Burst(0, 8), Burst(300, 8), Burst(600, 8), Burst(900, 8)}),
+                                                 {{0, 8}, {8, 16}, {16, 24}, {24, 32}}}),
+                         [](testing::TestParamInfo<CutCase> const& info) { return info.param.name; });
 
 // Photos come in sessions: a few to a few dozen shots a few seconds to minutes apart, sessions
 // hours to weeks apart; the reference enumerates 2^(q-2) segmentations, so ranges stay small.

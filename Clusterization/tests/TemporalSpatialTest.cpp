@@ -1,5 +1,5 @@
-#include "Clusterization/Algorithm/EventBoundaries.h"
 #include "Clusterization/Algorithm/TemporalSpatial.h"
+#include "Clusterization/Algorithm/EventBoundaries.h"
 #include "Clusterization/Clusterize.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +87,10 @@ struct ClusterCase {
     Ids expected;
 };
 
-void PrintTo(ClusterCase const& value, std::ostream* out) { *out << value.name; }
+void PrintTo(ClusterCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class ClusterizeCases : public testing::TestWithParam<ClusterCase> {};
 
@@ -116,19 +119,26 @@ INSTANTIATE_TEST_SUITE_P(
         ClusterCase{"TenItemsOverMonthsStayTogether", Spread(10, 20 * 24 * 3600), {Names("p", 10)}},
         ClusterCase{"ExactlyTwentyEightDaysApart", Spread(2, MONTH_SECONDS), {{"p0", "p1"}}},
         ClusterCase{"TwentyEightDaysAndAMinuteApart", Spread(2, MONTH_SECONDS + 60), {{"p0"}, {"p1"}}},
-        ClusterCase{"TwoBurstsWithoutPlacesJoin", Join({Burst("a", 0, {NOWHERE}), Burst("b", 300, {NOWHERE})}),
+        ClusterCase{"TwoBurstsWithoutPlacesJoin",
+                    Join({Burst("a", 0, {NOWHERE}), Burst("b", 300, {NOWHERE})}),
                     {Concat({Names("a"), Names("b")})}},
-        ClusterCase{"TwoBurstsAtOnePlaceJoin", Join({Burst("a", 0, {A}), Burst("b", 300, {A})}),
+        ClusterCase{"TwoBurstsAtOnePlaceJoin",
+                    Join({Burst("a", 0, {A}), Burst("b", 300, {A})}),
                     {Concat({Names("a"), Names("b")})}},
-        ClusterCase{"TwoBurstsFarApartStay", Join({Burst("a", 0, {A}), Burst("b", 300, {B})}), {Names("a"), Names("b")}},
-        ClusterCase{"OnlyOneBurstWithAPlaceStays", Join({Burst("a", 0, {A}), Burst("b", 300, {NOWHERE})}),
+        ClusterCase{"TwoBurstsFarApartStay",
+                    Join({Burst("a", 0, {A}), Burst("b", 300, {B})}),
+                    {Names("a"), Names("b")}},
+        ClusterCase{"OnlyOneBurstWithAPlaceStays",
+                    Join({Burst("a", 0, {A}), Burst("b", 300, {NOWHERE})}),
                     {Names("a"), Names("b")}},
         ClusterCase{"EqualBoundaryPlacesJoinWhateverElse",
                     Join({Burst("a", 0, {C, C, C, C, C, C, C, A}), Burst("b", 300, {A, D, D, D, D, D, D, D})}),
                     {Concat({Names("a"), Names("b")})}},
-        ClusterCase{"MainPlacesNearerThanTheLimitJoin", Join({Burst("a", 0, {A}), Burst("b", 300, {NEAR_A})}),
+        ClusterCase{"MainPlacesNearerThanTheLimitJoin",
+                    Join({Burst("a", 0, {A}), Burst("b", 300, {NEAR_A})}),
                     {Concat({Names("a"), Names("b")})}},
-        ClusterCase{"MainPlacesAtTheLimitStay", Join({Burst("a", 0, {A}), Burst("b", 300, {FAR_A})}),
+        ClusterCase{"MainPlacesAtTheLimitStay",
+                    Join({Burst("a", 0, {A}), Burst("b", 300, {FAR_A})}),
                     {Names("a"), Names("b")}},
         // i, j and k share a place: one cluster i, j, k; the fourth burst is elsewhere.
         ClusterCase{"ChainOfLinksInTimeOrder",
@@ -155,7 +165,8 @@ TEST(TemporalSpatial, TheDistanceCasesStraddleTheLimit)
 TEST(TemporalSpatial, FourBurstsAreFourPiecesBeforeJoining)
 {
     std::vector<double> minutes;
-    for (auto const& item : Join({Burst("i", 0, {A}), Burst("a", 300, {B}), Burst("j", 600, {A}), Burst("z", 900, {D})}))
+    for (auto const& item :
+         Join({Burst("i", 0, {A}), Burst("a", 300, {B}), Burst("j", 600, {A}), Burst("z", 900, {D})}))
         minutes.push_back(static_cast<double>(item.GetDateTime()) / 60.0);
     std::vector<std::pair<std::size_t, std::size_t>> const expected{{0, 8}, {8, 16}, {16, 24}, {24, 32}};
     EXPECT_EQ(Algorithm::FindEventBoundaries(minutes), expected);

@@ -46,7 +46,8 @@ TEST_F(DataBaseTest, FailingCreatorLeavesNoFile)
 TEST_F(DataBaseTest, FailingAttachOnANewFileLeavesNoFile)
 {
     int runs = 0;
-    EXPECT_THROW(Open("new.db", [&](IDataBaseConnection&) { ++runs; }, {{FromQString(m_dir.File("no/such/geo.db")), "geo"}}),
+    EXPECT_THROW(Open("new.db", [&](IDataBaseConnection&) { ++runs; },
+                      {{FromQString(m_dir.File("no/such/geo.db")), "geo"}}),
                  Exception);
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(QFile::exists(m_dir.File("new.db")));
@@ -142,10 +143,13 @@ TEST_F(DataBaseTest, LowerFoldsNonAsciiLetters)
               QString::fromUtf8("париж ärger été"));
     EXPECT_TRUE(Scalar(*connection, "SELECT LOWER(NULL)").isNull());
     RunSql(*connection, "CREATE TABLE n(name text, name_lower text)");
-    RunSql(*connection, "CREATE TRIGGER n_lower AFTER INSERT ON n BEGIN UPDATE n SET name_lower = LOWER(new.name) WHERE rowid = new.rowid; END");
+    RunSql(*connection, "CREATE TRIGGER n_lower AFTER INSERT ON n BEGIN UPDATE n SET name_lower = LOWER(new.name) "
+                        "WHERE rowid = new.rowid; END");
     RunSql(*connection, "INSERT INTO n(name) VALUES(:name)", {{":name", QString::fromUtf8("Москва")}});
-    EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM n WHERE name_lower BETWEEN LOWER(:s) AND LOWER(:s) || CHAR(4294967296)",
-                     {{":s", QString::fromUtf8("МОСК")}}).toInt(),
+    EXPECT_EQ(Scalar(*connection,
+                     "SELECT count(*) FROM n WHERE name_lower BETWEEN LOWER(:s) AND LOWER(:s) || CHAR(4294967296)",
+                     {{":s", QString::fromUtf8("МОСК")}})
+                  .toInt(),
               1);
 }
 
@@ -159,7 +163,8 @@ TEST_F(DataBaseTest, DateTimesAreStoredInTheOneTextForm)
     EXPECT_EQ(Scalar(*connection, "SELECT t FROM d WHERE t IS NOT NULL").toString(), "2021-03-04 05:06:07");
     EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM d WHERE t IS NULL").toInt(), 1);
     EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM d WHERE t BETWEEN :from AND :to",
-                     {{":from", QDateTime(QDate(2021, 3, 4), QTime(0, 0))}, {":to", QDateTime(QDate(2021, 3, 4), QTime(23, 59, 59))}})
+                     {{":from", QDateTime(QDate(2021, 3, 4), QTime(0, 0))},
+                      {":to", QDateTime(QDate(2021, 3, 4), QTime(23, 59, 59))}})
                   .toInt(),
               1);
     QDateTime const now = QDateTime::currentDateTimeUtc();
@@ -173,7 +178,8 @@ class DropPassTest : public DataBaseTest {
 protected:
     bool Exists(IDataBaseConnection const& connection, QString const& table)
     {
-        return Scalar(connection, "SELECT count(*) FROM tmp.sqlite_master WHERE name = :n", {{":n", table}}).toInt() == 1;
+        return Scalar(connection, "SELECT count(*) FROM tmp.sqlite_master WHERE name = :n", {{":n", table}}).toInt() ==
+               1;
     }
 
     SP<IDataBaseConnection> OpenWithScratch()

@@ -17,7 +17,8 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 2;
     int const committed = std::atoi(argv[2]);
-    auto connection = SQLiteConnection::Create(ioPath(argv[1]), "CrashWriter", SQLiteConnection::SQLiteCreatorDefault, {});
+    auto connection =
+        SQLiteConnection::Create(ioPath(argv[1]), "CrashWriter", SQLiteConnection::SQLiteCreatorDefault, {});
     for (int i = 0; i < committed; ++i) {
         auto transaction = connection->StartTransaction("commit one");
         auto writer = transaction->Write("INSERT INTO item(n, payload) VALUES(:n, :payload)");

@@ -16,7 +16,8 @@ inline QString UniqueConnectionName()
     return TestSupport::UniqueConnectionName("DataBaseTest");
 }
 
-inline void NoCreator(IDataBaseConnection&) {}
+inline void NoCreator(IDataBaseConnection&)
+{}
 
 using TestSupport::RunSql;
 using TestSupport::Scalar;

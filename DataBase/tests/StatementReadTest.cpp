@@ -96,13 +96,34 @@ TEST_P(StatementReadTest, ValuesHaveTheTypesAndContentOfQtsDriver)
     auto insert = transaction->Write("INSERT INTO v VALUES(:i, :r, :t, :b, :n, :d, :u)");
     QByteArray const zeros("a\0b\xff", 4);
     std::vector<QueryParameters> const rows = {
-        {{":i", 1}, {":r", 1.5}, {":t", "plain"}, {":b", zeros}, {":n", "12"}, {":d", "2020-01-02 03:04:05"}, {":u", 7}},
-        {{":i", std::numeric_limits<qlonglong>::max()}, {":r", -0.0}, {":t", NON_ASCII}, {":b", QByteArray("")},
-         {":n", 2.25}, {":d", QDateTime(QDate(2021, 5, 6), QTime(7, 8, 9))}, {":u", NON_ASCII}},
-        {{":i", std::numeric_limits<qlonglong>::min()}, {":r", 1e300}, {":t", QString("")}, {":b", QByteArray()},
-         {":n", QVariant()}, {":d", QVariant(QVariant::DateTime)}, {":u", zeros}},
-        {{":i", QVariant(QVariant::LongLong)}, {":r", QVariant(QVariant::Double)}, {":t", QString::fromLatin1("a\0b", 3)},
-         {":b", "text in a blob column"}, {":n", "not a number"}, {":d", 3}, {":u", QVariant()}},
+        {{":i", 1},
+         {":r", 1.5},
+         {":t", "plain"},
+         {":b", zeros},
+         {":n", "12"},
+         {":d", "2020-01-02 03:04:05"},
+         {":u", 7}},
+        {{":i", std::numeric_limits<qlonglong>::max()},
+         {":r", -0.0},
+         {":t", NON_ASCII},
+         {":b", QByteArray("")},
+         {":n", 2.25},
+         {":d", QDateTime(QDate(2021, 5, 6), QTime(7, 8, 9))},
+         {":u", NON_ASCII}},
+        {{":i", std::numeric_limits<qlonglong>::min()},
+         {":r", 1e300},
+         {":t", QString("")},
+         {":b", QByteArray()},
+         {":n", QVariant()},
+         {":d", QVariant(QVariant::DateTime)},
+         {":u", zeros}},
+        {{":i", QVariant(QVariant::LongLong)},
+         {":r", QVariant(QVariant::Double)},
+         {":t", QString::fromLatin1("a\0b", 3)},
+         {":b", "text in a blob column"},
+         {":n", "not a number"},
+         {":d", 3},
+         {":u", QVariant()}},
     };
     for (auto const& row : rows)
         insert->Exec(row);
@@ -119,17 +140,39 @@ INSTANTIATE_TEST_SUITE_P(Encodings, StatementReadTest, ::testing::Values("UTF-8"
 TEST_F(DataBaseTest, BoundValuesAreStoredAsQtsDriverStoresThem)
 {
     auto connection = Open();
-    std::vector<QVariant> const values = {
-        1, -7, true, false, 4000000000u, qlonglong(1) << 40, std::numeric_limits<qulonglong>::max(), qulonglong(5),
-        2.5, 1.25f, QString("text"), QString(""), QString(), NON_ASCII, QString("it's ;-- \"quoted\""),
-        QVariant(), QVariant(QVariant::String), QVariant(QVariant::LongLong), QByteArray("\0\1\2", 3),
-        QByteArray(""), QByteArray(), QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5, 6)),
-        QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC), QDateTime(), QDate(2020, 2, 29), QDate(),
-        QTime(3, 4, 5, 6), QChar('z'), QStringList{"a", "b"}};
+    std::vector<QVariant> const values = {1,
+                                          -7,
+                                          true,
+                                          false,
+                                          4000000000u,
+                                          qlonglong(1) << 40,
+                                          std::numeric_limits<qulonglong>::max(),
+                                          qulonglong(5),
+                                          2.5,
+                                          1.25f,
+                                          QString("text"),
+                                          QString(""),
+                                          QString(),
+                                          NON_ASCII,
+                                          QString("it's ;-- \"quoted\""),
+                                          QVariant(),
+                                          QVariant(QVariant::String),
+                                          QVariant(QVariant::LongLong),
+                                          QByteArray("\0\1\2", 3),
+                                          QByteArray(""),
+                                          QByteArray(),
+                                          QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5, 6)),
+                                          QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC),
+                                          QDateTime(),
+                                          QDate(2020, 2, 29),
+                                          QDate(),
+                                          QTime(3, 4, 5, 6),
+                                          QChar('z'),
+                                          QStringList{"a", "b"}};
     QString const select = "SELECT :v, typeof(:v), quote(:v)";
     for (QVariant const& value : values) {
-        std::string const what = std::string(value.typeName() ? value.typeName() : "invalid") + " " +
-                                 value.toString().toStdString();
+        std::string const what =
+            std::string(value.typeName() ? value.typeName() : "invalid") + " " + value.toString().toStdString();
         ExpectSameRows(ReadAll(*connection, select, {{":v", value}}, 3, true),
                        ReadAll(*connection, select, {{":v", value}}, 3, false), what);
     }
@@ -143,12 +186,12 @@ TEST_F(DataBaseTest, NamedBindingFollowsQtsDriver)
         QueryParameters parameters;
     };
     std::vector<Case> const cases = {
-        {"SELECT :a, :b", {{":a", 1}}},                      // an unbound placeholder reads NULL
-        {"SELECT :a, :b", {{":b", 2}, {":a", 1}}},           // order of the list does not matter
-        {"SELECT :a", {{":a", 1}, {":c", 3}, {"a", 4}}},     // names the statement lacks are ignored
-        {"SELECT :a", {{":a", 1}, {":a", 5}}},               // the last value of a name wins
+        {"SELECT :a, :b", {{":a", 1}}}, // an unbound placeholder reads NULL
+        {"SELECT :a, :b", {{":b", 2}, {":a", 1}}}, // order of the list does not matter
+        {"SELECT :a", {{":a", 1}, {":c", 3}, {"a", 4}}}, // names the statement lacks are ignored
+        {"SELECT :a", {{":a", 1}, {":a", 5}}}, // the last value of a name wins
         {"SELECT :x || '-' || :x, :X", {{":x", "ab"}, {":X", "upper"}}}, // repeated, case-sensitive
-        {"SELECT ':a', :a", {{":a", 9}}},                    // a quoted text is no placeholder
+        {"SELECT ':a', :a", {{":a", 9}}}, // a quoted text is no placeholder
     };
     for (auto const& [statement, parameters] : cases)
         ExpectSameRows(ReadAll(*connection, statement, parameters, 3, true),
@@ -230,16 +273,23 @@ TEST_F(DataBaseTest, ReaderErrorsCarryTheMessageAndStatementAndFreeTheLock)
         std::vector<std::string> parts;
     };
     std::vector<Case> const cases = {
-        {"prepare", [&] { connection->Read("SELECT * FROM missing_table", true); },
+        {"prepare",
+         [&] { connection->Read("SELECT * FROM missing_table", true); },
          {"no such table: missing_table", "SELECT * FROM missing_table"}},
         {"syntax", [&] { connection->Read("SELEC nonsense", true); }, {"syntax error", "SELEC nonsense"}},
-        {"two statements", [&] { connection->Read("SELECT 1; SELECT 2", true); },
+        {"two statements",
+         [&] { connection->Read("SELECT 1; SELECT 2", true); },
          {"Unable to execute multiple statements at a time", "SELECT 1; SELECT 2"}},
-        {"positional", [&] { connection->Read("SELECT ?", true)->Exec({{":a", 1}}); },
+        {"positional",
+         [&] {
+             connection->Read("SELECT ?", true)->Exec({{":a", 1}});
+         },
          {"Parameter count mismatch", "SELECT ?"}},
-        {"first step", [&] { connection->Read("SELECT abs(min(n)) FROM big", true)->Exec({}); },
+        {"first step",
+         [&] { connection->Read("SELECT abs(min(n)) FROM big", true)->Exec({}); },
          {"Unable to fetch row", "integer overflow", "SELECT abs(min(n)) FROM big"}},
-        {"constraint", [&] { connection->Read("INSERT INTO big VALUES(abs(-9223372036854775807 - 1))", true)->Exec({}); },
+        {"constraint",
+         [&] { connection->Read("INSERT INTO big VALUES(abs(-9223372036854775807 - 1))", true)->Exec({}); },
          {"integer overflow", "INSERT INTO big"}},
         {"column",
          [&] {
@@ -332,7 +382,8 @@ TEST_F(DataBaseTest, ReadersOnSeveralThreadsShareOneConnection)
                     int expected = 0;
                     while (reader->Next()) {
                         int const k = expected++;
-                        if (reader->Value(0).toLongLong() != k || reader->Value(1).toString() != NON_ASCII + QString::number(k) ||
+                        if (reader->Value(0).toLongLong() != k ||
+                            reader->Value(1).toString() != NON_ASCII + QString::number(k) ||
                             reader->Value(2).toByteArray() != QByteArray(k % 7, char(k)))
                             ++failures;
                     }

@@ -30,13 +30,27 @@ TEST_P(NestedTransactionTest, OutermostEndDecides)
     Insert(*inner, 2);
     for (Step step : GetParam().steps) {
         switch (step) {
-        case Step::InnerCommit: inner->Commit(); break;
-        case Step::InnerRollback: inner->Rollback(); break;
-        case Step::InnerDrop: inner.reset(); break;
-        case Step::OuterCommit: outer->Commit(); break;
-        case Step::OuterRollback: outer->Rollback(); break;
-        case Step::OuterDrop: outer.reset(); break;
-        case Step::OuterWrite: Insert(*outer, 3); break;
+        case Step::InnerCommit:
+            inner->Commit();
+            break;
+        case Step::InnerRollback:
+            inner->Rollback();
+            break;
+        case Step::InnerDrop:
+            inner.reset();
+            break;
+        case Step::OuterCommit:
+            outer->Commit();
+            break;
+        case Step::OuterRollback:
+            outer->Rollback();
+            break;
+        case Step::OuterDrop:
+            outer.reset();
+            break;
+        case Step::OuterWrite:
+            Insert(*outer, 3);
+            break;
         }
     }
     inner.reset();

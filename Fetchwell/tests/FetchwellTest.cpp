@@ -226,20 +226,20 @@ TEST_P(FetchwellBadFile, FailsWithTheLoadFailureText)
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, FetchwellBadFile,
-    ::testing::Values(
-        BadFile{"truncated.jpg",
-                [](QString const& path) {
-                    TestSupport::WriteImage(TestSupport::QuadrantImage(800, 600), path);
-                    auto const bytes = TestSupport::ReadAll(path);
-                    TestSupport::WriteAll(path, bytes.left(bytes.size() * 2 / 3));
-                }},
-        BadFile{"empty.jpg", [](QString const& path) { TestSupport::WriteAll(path, QByteArray()); }},
-        BadFile{"text.jpg", [](QString const& path) { TestSupport::WriteAll(path, "just some words\n"); }},
-        BadFile{"huge.jpg",
-                [](QString const& path) {
-                    TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), path);
-                    TestSupport::PatchJpegSize(path, 60000, 60000);
-                }}),
+    ::testing::Values(BadFile{"truncated.jpg",
+                              [](QString const& path) {
+                                  TestSupport::WriteImage(TestSupport::QuadrantImage(800, 600), path);
+                                  auto const bytes = TestSupport::ReadAll(path);
+                                  TestSupport::WriteAll(path, bytes.left(bytes.size() * 2 / 3));
+                              }},
+                      BadFile{"empty.jpg", [](QString const& path) { TestSupport::WriteAll(path, QByteArray()); }},
+                      BadFile{"text.jpg",
+                              [](QString const& path) { TestSupport::WriteAll(path, "just some words\n"); }},
+                      BadFile{"huge.jpg",
+                              [](QString const& path) {
+                                  TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), path);
+                                  TestSupport::PatchJpegSize(path, 60000, 60000);
+                              }}),
     [](auto const& info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
 
 class FetchwellHugeHeader : public ::testing::TestWithParam<BadFile> {};

@@ -10,7 +10,7 @@
 namespace Kelvor::Brisken {
 
 QStringList const GetListAppInfoFunction::ACCEPTED_LAUNCH_IDS = {QStringLiteral("marbleo"),
-                                                                  QStringLiteral("marbleosteam")};
+                                                                 QStringLiteral("marbleosteam")};
 
 namespace {
 
@@ -63,9 +63,9 @@ App::AppManager::AppInfoList GetListAppInfoFunction::PickMarbleo(App::AppManager
         LOG(WARNING) << "Marbleo IPC to use not found";
         return {};
     }
-    App::AppManager::UpdateExecutableBaseName(
-        App::AppManager::MARBLEO,
-        PhotoIPC::GetExecutableName(App::AppManager::MARBLEO) + QLatin1Char(' ') + QString::number(id.GetVersion().Major()));
+    App::AppManager::UpdateExecutableBaseName(App::AppManager::MARBLEO,
+                                              PhotoIPC::GetExecutableName(App::AppManager::MARBLEO) + QLatin1Char(' ') +
+                                                  QString::number(id.GetVersion().Major()));
     VLOG(30) << "Marbleo IPC to use: " << id.GetIdText().toStdString() << " (" << folder.toStdString() << ")";
     return list;
 }

@@ -81,7 +81,8 @@ void IPCController::Impl::OnOpenWithEditor(LaunchMode launchMode, QStringList co
     m_windowState = MainWindowState();
     bool failed = false;
     if (!IsAvailable(MARBLEO)) {
-        LOG(WARNING) << "Check Marbleo Availability" << " failed";
+        LOG(WARNING) << "Check Marbleo Availability"
+                     << " failed";
         failed = true;
     } else {
         m_requestedFile = file;
@@ -96,9 +97,11 @@ void IPCController::Impl::OnOpenWithEditor(LaunchMode launchMode, QStringList co
             QStringList const arguments = {
                 QStringLiteral("--started-from=%1").arg(App::AppManager::GetCurrentConnectId(m_customization)),
                 QStringLiteral("--i=%1").arg(file)};
-            Run(MARBLEO, arguments, {},
+            Run(
+                MARBLEO, arguments, {},
                 [&failed] {
-                    LOG(WARNING) << "Run Marbleo" << " failed";
+                    LOG(WARNING) << "Run Marbleo"
+                                 << " failed";
                     failed = true;
                 },
                 [](App::AppManager::AppID, auto const&) { return true; });

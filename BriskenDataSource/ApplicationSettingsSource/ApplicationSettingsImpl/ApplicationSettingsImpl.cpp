@@ -1,7 +1,7 @@
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsImpl/ApplicationSettingsImpl.h"
 
-#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifactApplicationSettings.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 namespace Kelvor::Brisken {
 
@@ -15,8 +15,7 @@ std::unique_ptr<ApplicationSettingsImplBase> ApplicationSettingsImpl::Create(
 
 ApplicationSettingsImpl::ApplicationSettingsImpl(SP<Ambrel::IDataBaseConnection> const& connection)
     : ApplicationSettingsImplBase(connection)
-{
-}
+{}
 
 ApplicationSettingsImpl::~ApplicationSettingsImpl() = default;
 

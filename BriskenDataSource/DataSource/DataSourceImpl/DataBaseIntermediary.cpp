@@ -20,7 +20,8 @@ struct DataBaseIntermediary::Impl {
     std::vector<AddDataResult> addDataResult;
 };
 
-DataBaseIntermediary::DataBaseIntermediary() : m_impl(std::make_unique<Impl>()) {}
+DataBaseIntermediary::DataBaseIntermediary() : m_impl(std::make_unique<Impl>())
+{}
 
 DataBaseIntermediary::DataBaseIntermediary(std::vector<QString> const& ids) : DataBaseIntermediary()
 {
@@ -37,16 +38,28 @@ void DataBaseIntermediary::AddData(QString const& id, QString const& name, int t
                               DataModel::GeoInfo(geoId, placeName, countryName), importTime);
 }
 
-void DataBaseIntermediary::AddData(DataModel&& item) { m_impl->data.push_back(std::move(item)); }
+void DataBaseIntermediary::AddData(DataModel&& item)
+{
+    m_impl->data.push_back(std::move(item));
+}
 
 void DataBaseIntermediary::AddAttribute(QString const& id, int attributeId, QString const& value)
 {
     m_impl->attributes[id].emplace_back(attributeId, value);
 }
 
-QString const& DataBaseIntermediary::GetId() const { return m_impl->id; }
-ItemType DataBaseIntermediary::GetType() const { return m_impl->type; }
-int DataBaseIntermediary::GetSizeData() const { return static_cast<int>(m_impl->data.size()); }
+QString const& DataBaseIntermediary::GetId() const
+{
+    return m_impl->id;
+}
+ItemType DataBaseIntermediary::GetType() const
+{
+    return m_impl->type;
+}
+int DataBaseIntermediary::GetSizeData() const
+{
+    return static_cast<int>(m_impl->data.size());
+}
 
 std::vector<std::pair<int, QString>> DataBaseIntermediary::GetAttributes(QString const& id) const
 {
@@ -56,18 +69,54 @@ std::vector<std::pair<int, QString>> DataBaseIntermediary::GetAttributes(QString
     return {found->second.begin(), found->second.end()};
 }
 
-DataAttributeId DataBaseIntermediary::GetDataAttribute() const { return m_impl->dataAttributeId; }
-std::vector<QString> DataBaseIntermediary::GetDataIds() const { return DataModel::ToIds(m_impl->data); }
-QString const& DataBaseIntermediary::GetDataId(int index) const { return m_impl->data[index].id; }
-QString const& DataBaseIntermediary::GetDataName(int index) const { return m_impl->data[index].name; }
-ItemType DataBaseIntermediary::GetDataType(int index) const { return m_impl->data[index].type; }
-ioPath const& DataBaseIntermediary::GetDataPath(int index) const { return m_impl->data[index].path; }
-QDateTime const& DataBaseIntermediary::GetDate(int index) const { return m_impl->data[index].date_time; }
-QDateTime const& DataBaseIntermediary::GetImportDate() const { return m_impl->importDate; }
-unsigned long long DataBaseIntermediary::GetFileSize(int index) const { return m_impl->data[index].file_size; }
-bool DataBaseIntermediary::IsGeoInfoValid(int index) const { return m_impl->data[index].geo.geo_id != 0; }
-unsigned long long DataBaseIntermediary::GetGeoId(int index) const { return m_impl->data[index].geo.geo_id; }
-void DataBaseIntermediary::SetDataId(int index, QString const& id) { m_impl->data[index].id = id; }
+DataAttributeId DataBaseIntermediary::GetDataAttribute() const
+{
+    return m_impl->dataAttributeId;
+}
+std::vector<QString> DataBaseIntermediary::GetDataIds() const
+{
+    return DataModel::ToIds(m_impl->data);
+}
+QString const& DataBaseIntermediary::GetDataId(int index) const
+{
+    return m_impl->data[index].id;
+}
+QString const& DataBaseIntermediary::GetDataName(int index) const
+{
+    return m_impl->data[index].name;
+}
+ItemType DataBaseIntermediary::GetDataType(int index) const
+{
+    return m_impl->data[index].type;
+}
+ioPath const& DataBaseIntermediary::GetDataPath(int index) const
+{
+    return m_impl->data[index].path;
+}
+QDateTime const& DataBaseIntermediary::GetDate(int index) const
+{
+    return m_impl->data[index].date_time;
+}
+QDateTime const& DataBaseIntermediary::GetImportDate() const
+{
+    return m_impl->importDate;
+}
+unsigned long long DataBaseIntermediary::GetFileSize(int index) const
+{
+    return m_impl->data[index].file_size;
+}
+bool DataBaseIntermediary::IsGeoInfoValid(int index) const
+{
+    return m_impl->data[index].geo.geo_id != 0;
+}
+unsigned long long DataBaseIntermediary::GetGeoId(int index) const
+{
+    return m_impl->data[index].geo.geo_id;
+}
+void DataBaseIntermediary::SetDataId(int index, QString const& id)
+{
+    m_impl->data[index].id = id;
+}
 
 void DataBaseIntermediary::SetAddDataResult(std::vector<AddDataResult>&& results)
 {
@@ -84,7 +133,10 @@ std::pair<QString, std::vector<QString>> const& DataBaseIntermediary::GetChildre
     return m_impl->childrenData[index];
 }
 
-std::size_t DataBaseIntermediary::GetChildrenDataSize() const { return m_impl->childrenData.size(); }
+std::size_t DataBaseIntermediary::GetChildrenDataSize() const
+{
+    return m_impl->childrenData.size();
+}
 
 void DataBaseIntermediary::AddChildrenData(QString const& parentId, std::vector<QString>&& childIds)
 {
@@ -96,16 +148,46 @@ void DataBaseIntermediary::AddPermutation(std::map<QString, int>&& permutation)
     m_impl->permutation = std::move(permutation);
 }
 
-std::map<QString, int> const& DataBaseIntermediary::GetPermutation() const { return m_impl->permutation; }
-std::vector<QString> const& DataBaseIntermediary::GetTags() const { return m_impl->tags; }
-void DataBaseIntermediary::SetTags(std::vector<QString> const& tags) { m_impl->tags = tags; }
-bool DataBaseIntermediary::GetArchiveMode() const { return m_impl->archiveMode; }
-QString const& DataBaseIntermediary::GetStringValue() const { return m_impl->stringValue; }
-void DataBaseIntermediary::SetStringValue(QString const& value) { m_impl->stringValue = value; }
-int DataBaseIntermediary::GetIntValue() const { return m_impl->intValue; }
-void DataBaseIntermediary::SetIntValue(int value) { m_impl->intValue = value; }
-void DataBaseIntermediary::SetIdList(std::vector<QString>&& ids) { m_impl->idList = std::move(ids); }
-std::vector<QString> const& DataBaseIntermediary::GetIdList() const { return m_impl->idList; }
+std::map<QString, int> const& DataBaseIntermediary::GetPermutation() const
+{
+    return m_impl->permutation;
+}
+std::vector<QString> const& DataBaseIntermediary::GetTags() const
+{
+    return m_impl->tags;
+}
+void DataBaseIntermediary::SetTags(std::vector<QString> const& tags)
+{
+    m_impl->tags = tags;
+}
+bool DataBaseIntermediary::GetArchiveMode() const
+{
+    return m_impl->archiveMode;
+}
+QString const& DataBaseIntermediary::GetStringValue() const
+{
+    return m_impl->stringValue;
+}
+void DataBaseIntermediary::SetStringValue(QString const& value)
+{
+    m_impl->stringValue = value;
+}
+int DataBaseIntermediary::GetIntValue() const
+{
+    return m_impl->intValue;
+}
+void DataBaseIntermediary::SetIntValue(int value)
+{
+    m_impl->intValue = value;
+}
+void DataBaseIntermediary::SetIdList(std::vector<QString>&& ids)
+{
+    m_impl->idList = std::move(ids);
+}
+std::vector<QString> const& DataBaseIntermediary::GetIdList() const
+{
+    return m_impl->idList;
+}
 
 void DataBaseIntermediary::EnqueueProcessData(QString const& id, int mode, ioPath const& path,
                                               unsigned long long fileSize, long fileTime)
@@ -113,24 +195,57 @@ void DataBaseIntermediary::EnqueueProcessData(QString const& id, int mode, ioPat
     m_impl->processQueue.emplace_back(id, mode, path, fileSize, fileTime);
 }
 
-std::size_t DataBaseIntermediary::GetProcessQueueSize() const { return m_impl->processQueue.size(); }
-QString const& DataBaseIntermediary::GetProcessQueueId(std::size_t index) const { return m_impl->processQueue[index].id; }
+std::size_t DataBaseIntermediary::GetProcessQueueSize() const
+{
+    return m_impl->processQueue.size();
+}
+QString const& DataBaseIntermediary::GetProcessQueueId(std::size_t index) const
+{
+    return m_impl->processQueue[index].id;
+}
 
 ioPath const& DataBaseIntermediary::GetProcessQueuePath(std::size_t index) const
 {
     return m_impl->processQueue[index].path;
 }
 
-int DataBaseIntermediary::GetProcessQueueMode(std::size_t index) const { return m_impl->processQueue[index].mode; }
+int DataBaseIntermediary::GetProcessQueueMode(std::size_t index) const
+{
+    return m_impl->processQueue[index].mode;
+}
 
-void DataBaseIntermediary::SetData(std::vector<DataModel> const& data) { m_impl->data = data; }
-std::vector<DataModel> const& DataBaseIntermediary::GetData() const { return m_impl->data; }
-std::vector<DataModel> DataBaseIntermediary::TakeData() { return std::move(m_impl->data); }
-void DataBaseIntermediary::SetId(QString const& id) { m_impl->id = id; }
-void DataBaseIntermediary::SetType(ItemType type) { m_impl->type = type; }
-void DataBaseIntermediary::SetImportDate(QDateTime const& importDate) { m_impl->importDate = importDate; }
-void DataBaseIntermediary::SetDataAttributeId(DataAttributeId const& attribute) { m_impl->dataAttributeId = attribute; }
-void DataBaseIntermediary::SetDataAttributes(AttributeMap const& attributes) { m_impl->attributes = attributes; }
+void DataBaseIntermediary::SetData(std::vector<DataModel> const& data)
+{
+    m_impl->data = data;
+}
+std::vector<DataModel> const& DataBaseIntermediary::GetData() const
+{
+    return m_impl->data;
+}
+std::vector<DataModel> DataBaseIntermediary::TakeData()
+{
+    return std::move(m_impl->data);
+}
+void DataBaseIntermediary::SetId(QString const& id)
+{
+    m_impl->id = id;
+}
+void DataBaseIntermediary::SetType(ItemType type)
+{
+    m_impl->type = type;
+}
+void DataBaseIntermediary::SetImportDate(QDateTime const& importDate)
+{
+    m_impl->importDate = importDate;
+}
+void DataBaseIntermediary::SetDataAttributeId(DataAttributeId const& attribute)
+{
+    m_impl->dataAttributeId = attribute;
+}
+void DataBaseIntermediary::SetDataAttributes(AttributeMap const& attributes)
+{
+    m_impl->attributes = attributes;
+}
 
 DataBaseIntermediary::AttributeMap const& DataBaseIntermediary::GetDataAttributeValues() const
 {
@@ -142,16 +257,28 @@ void DataBaseIntermediary::SetChildPermutation(std::map<QString, int> const& per
     m_impl->permutation = permutation;
 }
 
-std::map<QString, int> const& DataBaseIntermediary::GetChildPermutation() const { return m_impl->permutation; }
-void DataBaseIntermediary::SetArchiveMode(bool archiveMode) { m_impl->archiveMode = archiveMode; }
+std::map<QString, int> const& DataBaseIntermediary::GetChildPermutation() const
+{
+    return m_impl->permutation;
+}
+void DataBaseIntermediary::SetArchiveMode(bool archiveMode)
+{
+    m_impl->archiveMode = archiveMode;
+}
 
 void DataBaseIntermediary::SetChildrenData(std::vector<std::pair<QString, std::vector<QString>>> const& childrenData)
 {
     m_impl->childrenData = childrenData;
 }
 
-std::vector<ProcessQueueItem> const& DataBaseIntermediary::GetProcessQueue() const { return m_impl->processQueue; }
-void DataBaseIntermediary::SetProcessQueue(std::vector<ProcessQueueItem>&& items) { m_impl->processQueue = std::move(items); }
+std::vector<ProcessQueueItem> const& DataBaseIntermediary::GetProcessQueue() const
+{
+    return m_impl->processQueue;
+}
+void DataBaseIntermediary::SetProcessQueue(std::vector<ProcessQueueItem>&& items)
+{
+    m_impl->processQueue = std::move(items);
+}
 
 std::vector<IDataBaseContainer::AddDataResult> const& DataBaseIntermediary::GetAddDataResult() const
 {

@@ -58,12 +58,14 @@ std::vector<T> Tail(std::vector<T> const& all, std::size_t skip)
 
 DataSourceDataBase::DataSourceDataBase(std::unique_ptr<DataBaseImpl>&& store, IDataSourceEventHandler& handler)
     : m_store(std::move(store)), m_handler(handler)
-{
-}
+{}
 
 DataSourceDataBase::~DataSourceDataBase() = default;
 
-DataBaseImpl& DataSourceDataBase::Store() const { return *m_store; }
+DataBaseImpl& DataSourceDataBase::Store() const
+{
+    return *m_store;
+}
 
 DataModel DataSourceDataBase::FirstOrThrow(DataBaseIntermediary const& carrier, QString const& id)
 {
@@ -315,11 +317,20 @@ DataSourceDataBase::IdList DataSourceDataBase::RemoveChildren(QString const& par
     return carrier.GetChildrenDataSize() == 0 ? IdList() : carrier.GetChildrenData(0).second;
 }
 
-void DataSourceDataBase::SetLocale(std::string const& locale) { m_store->SetLocale(locale); }
+void DataSourceDataBase::SetLocale(std::string const& locale)
+{
+    m_store->SetLocale(locale);
+}
 
-void DataSourceDataBase::CleanupOnExit() const { m_store->CleanupOnExit(); }
+void DataSourceDataBase::CleanupOnExit() const
+{
+    m_store->CleanupOnExit();
+}
 
-void DataSourceDataBase::CleanupOnStart() const { m_store->CleanupOnStart(); }
+void DataSourceDataBase::CleanupOnStart() const
+{
+    m_store->CleanupOnStart();
+}
 
 DataSourceDataBase::Permutation DataSourceDataBase::GetChildPermutation(QString const& id) const
 {
@@ -451,6 +462,9 @@ QPixmap DataSourceDataBase::GetIcon(QString const& id, StyleType style) const
     return QPixmap(pattern.arg(IconHelper::TypeToString(style)));
 }
 
-QString DataSourceDataBase::GetIconPath(QString const& id) const { return GetDataAttribute(id, ICON_ATTRIBUTE); }
+QString DataSourceDataBase::GetIconPath(QString const& id) const
+{
+    return GetDataAttribute(id, ICON_ATTRIBUTE);
+}
 
 } // namespace Kelvor::Brisken

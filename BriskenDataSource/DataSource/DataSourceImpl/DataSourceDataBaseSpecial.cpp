@@ -7,7 +7,8 @@
 
 namespace Kelvor::Brisken {
 
-DataSourceDataBaseSpecial::TagsCache::TagsCache(DataSourceDataBaseSpecial const& source) : m_source(source) {}
+DataSourceDataBaseSpecial::TagsCache::TagsCache(DataSourceDataBaseSpecial const& source) : m_source(source)
+{}
 
 bool DataSourceDataBaseSpecial::TagsCache::IsTag(QString const& id) const
 {
@@ -32,8 +33,7 @@ std::unique_ptr<IDataSource> DataSourceDataBaseSpecial::Create(std::unique_ptr<D
 DataSourceDataBaseSpecial::DataSourceDataBaseSpecial(std::unique_ptr<DataBaseImpl>&& store,
                                                      IDataSourceEventHandler& handler)
     : DataSourceDataBase(std::move(store), handler), m_tagsCache(std::make_unique<TagsCache>(*this))
-{
-}
+{}
 
 DataSourceDataBaseSpecial::~DataSourceDataBaseSpecial() = default;
 

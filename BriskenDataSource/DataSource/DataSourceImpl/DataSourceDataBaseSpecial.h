@@ -32,7 +32,8 @@ public:
     using DataSourceDataBase::GetData;
     DataModels GetChildDataSimple(QString const& id, bool archive) const override;
     DataModels GetChildrenWithGeo(QString const& id, bool archive) const override;
-    AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute, bool archive) const override;
+    AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,
+                                        bool archive) const override;
     DataModel GetData(QString const& id) const override;
     int GetChildrenCount(QString const& id) const override;
 

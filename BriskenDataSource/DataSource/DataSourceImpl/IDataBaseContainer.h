@@ -23,9 +23,9 @@ public:
 
     virtual ~IDataBaseContainer() = default;
 
-    virtual void AddData(QString const& id, QString const& name, int type, ioPath const& path, QDateTime const& dateTime,
-                         unsigned long long fileSize, QDateTime const& importTime, unsigned long long geoId,
-                         QString const& placeName, QString const& countryName) = 0;
+    virtual void AddData(QString const& id, QString const& name, int type, ioPath const& path,
+                         QDateTime const& dateTime, unsigned long long fileSize, QDateTime const& importTime,
+                         unsigned long long geoId, QString const& placeName, QString const& countryName) = 0;
     // The same for an item made whole by the store, taken over without a copy (listings add many).
     virtual void AddData(DataModel&& item) = 0;
     virtual void AddAttribute(QString const& id, int attributeId, QString const& value) = 0;

@@ -1,7 +1,7 @@
 #include "BriskenDataSource/DataSource/FaceSourceImpl/FaceSource.h"
 
-#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DataSource/FaceSourceImpl/FaceBaseIntermediary.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -12,7 +12,8 @@ std::unique_ptr<IDataSource> FaceSource::Create(std::unique_ptr<FaceBaseImpl>&& 
     return std::make_unique<FaceSource>(std::move(store));
 }
 
-FaceSource::FaceSource(std::unique_ptr<FaceBaseImpl>&& store) : m_store(std::move(store)) {}
+FaceSource::FaceSource(std::unique_ptr<FaceBaseImpl>&& store) : m_store(std::move(store))
+{}
 
 FaceSource::~FaceSource() = default;
 
@@ -89,6 +90,9 @@ int FaceSource::GetChildrenCount(QString const& id) const
     return carrier.GetChildrentCount();
 }
 
-void FaceSource::SetLocale(std::string const& locale) { m_store->SetLocale(locale); }
+void FaceSource::SetLocale(std::string const& locale)
+{
+    m_store->SetLocale(locale);
+}
 
 } // namespace Kelvor::Brisken

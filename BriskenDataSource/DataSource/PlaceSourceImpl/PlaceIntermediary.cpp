@@ -8,7 +8,8 @@ struct PlaceIntermediary::Impl {
     int childrenCount = 0;
 };
 
-PlaceIntermediary::PlaceIntermediary() : m_impl(std::make_unique<Impl>()) {}
+PlaceIntermediary::PlaceIntermediary() : m_impl(std::make_unique<Impl>())
+{}
 
 PlaceIntermediary::~PlaceIntermediary() = default;
 
@@ -20,13 +21,25 @@ void PlaceIntermediary::AddData(QString const& id, QString const& name, int type
                                DataModel::GeoInfo(geoId, placeName, countryName), importTime);
 }
 
-QString const& PlaceIntermediary::GetId() const { return m_impl->id; }
+QString const& PlaceIntermediary::GetId() const
+{
+    return m_impl->id;
+}
 
-void PlaceIntermediary::SetChildrenCount(int count) { m_impl->childrenCount = count; }
+void PlaceIntermediary::SetChildrenCount(int count)
+{
+    m_impl->childrenCount = count;
+}
 
-DataModels const& PlaceIntermediary::GetData() const { return m_impl->items; }
+DataModels const& PlaceIntermediary::GetData() const
+{
+    return m_impl->items;
+}
 
-void PlaceIntermediary::SetId(QString const& id) { m_impl->id = id; }
+void PlaceIntermediary::SetId(QString const& id)
+{
+    m_impl->id = id;
+}
 
 void PlaceIntermediary::SetData(DataModels const& items)
 {
@@ -34,6 +47,9 @@ void PlaceIntermediary::SetData(DataModels const& items)
         m_impl->items = items;
 }
 
-int PlaceIntermediary::GetChildrentCount() const { return m_impl->childrenCount; }
+int PlaceIntermediary::GetChildrentCount() const
+{
+    return m_impl->childrenCount;
+}
 
 } // namespace Kelvor::Brisken

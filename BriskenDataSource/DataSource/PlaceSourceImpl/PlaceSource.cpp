@@ -1,7 +1,7 @@
 #include "BriskenDataSource/DataSource/PlaceSourceImpl/PlaceSource.h"
 
-#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DataSource/PlaceSourceImpl/PlaceIntermediary.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -12,7 +12,8 @@ std::unique_ptr<IDataSource> PlaceSource::Create(std::unique_ptr<PlaceImpl>&& st
     return std::make_unique<PlaceSource>(std::move(store));
 }
 
-PlaceSource::PlaceSource(std::unique_ptr<PlaceImpl>&& store) : m_store(std::move(store)) {}
+PlaceSource::PlaceSource(std::unique_ptr<PlaceImpl>&& store) : m_store(std::move(store))
+{}
 
 PlaceSource::~PlaceSource() = default;
 
@@ -58,6 +59,9 @@ int PlaceSource::GetChildrenCount(QString const& id) const
     return carrier.GetChildrentCount();
 }
 
-void PlaceSource::SetLocale(std::string const& locale) { m_store->SetLocale(locale); }
+void PlaceSource::SetLocale(std::string const& locale)
+{
+    m_store->SetLocale(locale);
+}
 
 } // namespace Kelvor::Brisken

@@ -11,7 +11,8 @@ struct PreviewIntermediary::Impl {
     std::vector<FacePreviewCacheData> facePreviews;
 };
 
-PreviewIntermediary::PreviewIntermediary() : m_impl(std::make_unique<Impl>()) {}
+PreviewIntermediary::PreviewIntermediary() : m_impl(std::make_unique<Impl>())
+{}
 
 PreviewIntermediary::PreviewIntermediary(std::vector<QString> const& ids) : PreviewIntermediary()
 {
@@ -28,38 +29,65 @@ void PreviewIntermediary::AddData(QString const& id, QString const& name, int ty
                                DataModel::GeoInfo(geoId, placeName, countryName), importTime);
 }
 
-QString const& PreviewIntermediary::GetId() const { return m_impl->id; }
+QString const& PreviewIntermediary::GetId() const
+{
+    return m_impl->id;
+}
 
-QString const& PreviewIntermediary::GetDataId(int index) const { return m_impl->items[index].id; }
+QString const& PreviewIntermediary::GetDataId(int index) const
+{
+    return m_impl->items[index].id;
+}
 
-ioPath const& PreviewIntermediary::GetDataPath(int index) const { return m_impl->items[index].path; }
+ioPath const& PreviewIntermediary::GetDataPath(int index) const
+{
+    return m_impl->items[index].path;
+}
 
-int PreviewIntermediary::GetSizeData() const { return static_cast<int>(m_impl->items.size()); }
+int PreviewIntermediary::GetSizeData() const
+{
+    return static_cast<int>(m_impl->items.size());
+}
 
-int PreviewIntermediary::GetFaceId(int index) const { return m_impl->faceIds[index]; }
+int PreviewIntermediary::GetFaceId(int index) const
+{
+    return m_impl->faceIds[index];
+}
 
-int PreviewIntermediary::GetSizeFaceIds() const { return static_cast<int>(m_impl->faceIds.size()); }
+int PreviewIntermediary::GetSizeFaceIds() const
+{
+    return static_cast<int>(m_impl->faceIds.size());
+}
 
 std::pair<QString, std::vector<QString>> const& PreviewIntermediary::GetChildrenData(unsigned long index) const
 {
     return m_impl->children[index];
 }
 
-unsigned long PreviewIntermediary::GetChildrenDataSize() const { return m_impl->children.size(); }
+unsigned long PreviewIntermediary::GetChildrenDataSize() const
+{
+    return m_impl->children.size();
+}
 
 void PreviewIntermediary::AddPreviewCacheData(ioPath const& path, long fileTime, std::vector<unsigned char>&& blob)
 {
     m_impl->previews.push_back(PreviewCacheData{path, fileTime, std::move(blob)});
 }
 
-unsigned long PreviewIntermediary::GetPreviewCacheSize() const { return m_impl->previews.size(); }
+unsigned long PreviewIntermediary::GetPreviewCacheSize() const
+{
+    return m_impl->previews.size();
+}
 
 ioPath const& PreviewIntermediary::GetPreviewCachePath(unsigned long index) const
 {
     return m_impl->previews[index].path;
 }
 
-long PreviewIntermediary::GetPreviewCacheTime(unsigned long index) const { return m_impl->previews[index].fileTime; }
+long PreviewIntermediary::GetPreviewCacheTime(unsigned long index) const
+{
+    return m_impl->previews[index].fileTime;
+}
 
 std::vector<unsigned char> PreviewIntermediary::GetPreviewCacheData(unsigned long index) const
 {
@@ -71,7 +99,10 @@ void PreviewIntermediary::AddFacePreviewCacheData(int faceId, std::vector<unsign
     m_impl->facePreviews.push_back(FacePreviewCacheData{faceId, std::move(blob)});
 }
 
-unsigned long PreviewIntermediary::GetFacePreviewCacheSize() const { return m_impl->facePreviews.size(); }
+unsigned long PreviewIntermediary::GetFacePreviewCacheSize() const
+{
+    return m_impl->facePreviews.size();
+}
 
 int PreviewIntermediary::GetFacePreviewFaceId(unsigned long index) const
 {
@@ -83,24 +114,45 @@ std::vector<unsigned char> PreviewIntermediary::GetFacePreviewCacheData(unsigned
     return m_impl->facePreviews[index].blob;
 }
 
-DataModels const& PreviewIntermediary::GetData() const { return m_impl->items; }
+DataModels const& PreviewIntermediary::GetData() const
+{
+    return m_impl->items;
+}
 
-void PreviewIntermediary::SetData(DataModels const& items) { m_impl->items = items; }
+void PreviewIntermediary::SetData(DataModels const& items)
+{
+    m_impl->items = items;
+}
 
-void PreviewIntermediary::SetId(QString const& id) { m_impl->id = id; }
+void PreviewIntermediary::SetId(QString const& id)
+{
+    m_impl->id = id;
+}
 
-void PreviewIntermediary::SetFaceIds(std::vector<int> const& faceIds) { m_impl->faceIds = faceIds; }
+void PreviewIntermediary::SetFaceIds(std::vector<int> const& faceIds)
+{
+    m_impl->faceIds = faceIds;
+}
 
-void PreviewIntermediary::SetChildrenData(ChildrenData const& entries) { m_impl->children = entries; }
+void PreviewIntermediary::SetChildrenData(ChildrenData const& entries)
+{
+    m_impl->children = entries;
+}
 
-PreviewIntermediary::ChildrenData const& PreviewIntermediary::GetChildrenData() const { return m_impl->children; }
+PreviewIntermediary::ChildrenData const& PreviewIntermediary::GetChildrenData() const
+{
+    return m_impl->children;
+}
 
 void PreviewIntermediary::SetPreviewCacheData(std::vector<PreviewCacheData> const& entries)
 {
     m_impl->previews = entries;
 }
 
-std::vector<PreviewCacheData> const& PreviewIntermediary::GetPreviewCacheData() const { return m_impl->previews; }
+std::vector<PreviewCacheData> const& PreviewIntermediary::GetPreviewCacheData() const
+{
+    return m_impl->previews;
+}
 
 void PreviewIntermediary::SetFacePreviewCacheData(std::vector<FacePreviewCacheData> const& entries)
 {

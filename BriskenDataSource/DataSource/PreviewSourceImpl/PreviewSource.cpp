@@ -32,12 +32,14 @@ std::unique_ptr<IDataSource> PreviewSource::Create(std::unique_ptr<PreviewImpl>&
 
 PreviewSource::PreviewSource(std::unique_ptr<PreviewImpl>&& store, IPreviewSourceEventHandler& handler)
     : m_store(std::move(store)), m_handler(handler)
-{
-}
+{}
 
 PreviewSource::~PreviewSource() = default;
 
-void PreviewSource::SetLocale(std::string const& locale) { m_store->SetLocale(locale); }
+void PreviewSource::SetLocale(std::string const& locale)
+{
+    m_store->SetLocale(locale);
+}
 
 void PreviewSource::AddPreviewCache(std::vector<CacheItem> const& items) const
 {
@@ -58,8 +60,7 @@ void PreviewSource::AddPreviewCache(std::vector<CacheItem> const& items) const
     m_handler.OnPreviewCached(cached);
 }
 
-std::vector<PreviewSource::StoredPreview> PreviewSource::GetPreviewCache(
-    std::vector<ioPath> const& paths) const
+std::vector<PreviewSource::StoredPreview> PreviewSource::GetPreviewCache(std::vector<ioPath> const& paths) const
 {
     PreviewIntermediary carrier;
     carrier.SetData(DataModel::FromPath(paths));
@@ -91,7 +92,8 @@ void PreviewSource::AddFacePreviewCache(std::vector<std::pair<int, SP<Proc::IDat
     m_store->AddFacePreviewCache(carrier);
 }
 
-std::vector<std::pair<int, SP<Proc::IDataVideo>>> PreviewSource::GetFacePreviewCache(std::vector<int> const& faceIds) const
+std::vector<std::pair<int, SP<Proc::IDataVideo>>> PreviewSource::GetFacePreviewCache(
+    std::vector<int> const& faceIds) const
 {
     PreviewIntermediary carrier;
     carrier.SetFaceIds(faceIds);
@@ -105,7 +107,8 @@ std::vector<std::pair<int, SP<Proc::IDataVideo>>> PreviewSource::GetFacePreviewC
     return found;
 }
 
-void PreviewSource::DeleteFacePreviewCache(std::vector<int> const&) const {}
+void PreviewSource::DeleteFacePreviewCache(std::vector<int> const&) const
+{}
 
 DataModels PreviewSource::GetCollagePreviewData(QString const& parentId) const
 {

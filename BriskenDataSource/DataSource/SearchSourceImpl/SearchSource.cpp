@@ -12,7 +12,8 @@ std::unique_ptr<IDataSource> SearchSource::Create(std::unique_ptr<SearchImpl>&& 
     return std::make_unique<SearchSource>(std::move(store));
 }
 
-SearchSource::SearchSource(std::unique_ptr<SearchImpl>&& store) : m_store(std::move(store)) {}
+SearchSource::SearchSource(std::unique_ptr<SearchImpl>&& store) : m_store(std::move(store))
+{}
 
 SearchSource::~SearchSource() = default;
 
@@ -34,7 +35,10 @@ ItemType SearchSource::GetType(QString const& id) const
     return id.endsWith(SystemID::SearchAlbums) ? ItemType::Tag : ItemType::Album;
 }
 
-void SearchSource::SetLocale(std::string const& locale) { m_store->SetLocale(locale); }
+void SearchSource::SetLocale(std::string const& locale)
+{
+    m_store->SetLocale(locale);
+}
 
 std::vector<SearchInfoRecord> SearchSource::SearchText(QString const& text,
                                                        void (SearchImpl::*search)(ISearchBaseContainer&) const) const

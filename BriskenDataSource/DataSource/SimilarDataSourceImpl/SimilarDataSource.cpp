@@ -1,8 +1,8 @@
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataSource.h"
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseIntermediary.h"
-#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataIntermediary.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -17,8 +17,7 @@ std::unique_ptr<SimilarDataSource> SimilarDataSource::Create(std::unique_ptr<Sim
 SimilarDataSource::SimilarDataSource(std::unique_ptr<SimilarDataImpl>&& similarStore,
                                      std::unique_ptr<DataBaseImpl>&& catalogueStore)
     : m_similarStore(std::move(similarStore)), m_catalogueStore(std::move(catalogueStore))
-{
-}
+{}
 
 SimilarDataSource::~SimilarDataSource()
 {
@@ -64,7 +63,10 @@ int SimilarDataSource::GetChildrenCount(QString const& id) const
     return static_cast<int>(carrier.GetLinks().size());
 }
 
-void SimilarDataSource::SetLocale(std::string const& locale) { m_similarStore->SetLocale(locale); }
+void SimilarDataSource::SetLocale(std::string const& locale)
+{
+    m_similarStore->SetLocale(locale);
+}
 
 std::vector<Cluster> SimilarDataSource::GetAllClusters() const
 {

@@ -25,7 +25,8 @@ QStringList SchemaStatements()
             .arg(WindowsSlashes("old_path"), WindowsSlashes("new_path")),
         QString("update data set path = %1 where path is not null").arg(WindowsSlashes("nullif(path, '')")),
         "alter table data add column path_lower text",
-        QString("update data set name_lower = lower(name), path_lower = %1").arg(DatabaseArtifact::PlatformPathLower("path")),
+        QString("update data set name_lower = lower(name), path_lower = %1")
+            .arg(DatabaseArtifact::PlatformPathLower("path")),
         "DROP TRIGGER update_name_lower_after_insert",
         "DROP TRIGGER update_name_lower_after_update",
         QString("CREATE TRIGGER update_data_lower_after_update AFTER UPDATE OF name, path ON data FOR EACH ROW BEGIN "
@@ -53,12 +54,14 @@ QStringList MergeDuplicateStatements()
                              " m WHERE m.dup = %1.id_data) WHERE id_data IN (SELECT dup FROM " + merged + ")";
     return {
         "CREATE TABLE " + merged + "(dup varchar(36) PRIMARY KEY, keep varchar(36) NOT NULL)",
-        "INSERT INTO " + merged + "(dup, keep) SELECT id, keep FROM (SELECT id, first_value(id) OVER (PARTITION BY "
-        "path_lower ORDER BY is_deleted != 0, rowid) keep FROM data WHERE path_lower IS NOT NULL) WHERE id != keep",
+        "INSERT INTO " + merged +
+            "(dup, keep) SELECT id, keep FROM (SELECT id, first_value(id) OVER (PARTITION BY "
+            "path_lower ORDER BY is_deleted != 0, rowid) keep FROM data WHERE path_lower IS NOT NULL) WHERE id != keep",
         "INSERT OR IGNORE INTO child(id, child, num) SELECT c.id, m.keep, c.num FROM child c JOIN " + merged +
             " m ON m.dup = c.child",
         "INSERT OR IGNORE INTO data_attr(id_data, id_attr, value) SELECT m.keep, a.id_attr, a.value FROM data_attr a "
-        "JOIN " + merged + " m ON m.dup = a.id_data WHERE a.id_attr != 3",
+        "JOIN " +
+            merged + " m ON m.dup = a.id_data WHERE a.id_attr != 3",
         moveUndo.arg("undo_str_delete"),
         moveUndo.arg("undo_str_file_rename"),
         moveUndo.arg("undo_str_image_process"),
@@ -92,10 +95,12 @@ void AddSystemTreeItem(Ambrel::ISQLTransaction& transaction)
                                 {":geo_id", QVariant(QVariant::ULongLong)}}},
                               transaction);
     DatabaseArtifact::Execute(DatabaseArtifact::InsertToChildTable,
-                              {{{":id", Gallery}, {":child", Unordered}, {":num", QVariant(QVariant::Int)}}}, transaction);
-    DatabaseArtifact::Execute(DatabaseArtifact::InsertToDataAttributeTable,
-                              {{{":id_data", Unordered}, {":id_attr", 2}, {":value", QString(":/BriskenUI/ItemIcon/Unordered/%1.png")}}},
+                              {{{":id", Gallery}, {":child", Unordered}, {":num", QVariant(QVariant::Int)}}},
                               transaction);
+    DatabaseArtifact::Execute(
+        DatabaseArtifact::InsertToDataAttributeTable,
+        {{{":id_data", Unordered}, {":id_attr", 2}, {":value", QString(":/BriskenUI/ItemIcon/Unordered/%1.png")}}},
+        transaction);
     std::vector<Ambrel::QueryParameters> order;
     int num = 1;
     for (QString const& child : {Places, Favorites, AllAlbums, AllPhotos, Unordered})

@@ -18,13 +18,16 @@ QStringList Statements()
         "DELETE FROM data_attr WHERE NOT EXISTS(SELECT 42 FROM data d WHERE d.id = data_attr.id_data)",
         "DELETE FROM child WHERE NOT EXISTS(SELECT 42 FROM data d WHERE d.id in (child.id, child.child))",
         "DELETE FROM undo_str_delete WHERE NOT EXISTS(SELECT 42 FROM data d WHERE d.id = undo_str_delete.id_data)",
-        "DELETE FROM undo_str_file_rename WHERE NOT EXISTS(SELECT 42 FROM data d WHERE d.id = undo_str_file_rename.id_data)",
-        "DELETE FROM undo_str_image_process WHERE NOT EXISTS(SELECT 42 FROM data d WHERE d.id = undo_str_image_process.id_data)",
+        "DELETE FROM undo_str_file_rename WHERE NOT EXISTS(SELECT 42 FROM data d WHERE d.id = "
+        "undo_str_file_rename.id_data)",
+        "DELETE FROM undo_str_image_process WHERE NOT EXISTS(SELECT 42 FROM data d WHERE d.id = "
+        "undo_str_image_process.id_data)",
         "CREATE TABLE process_queue(id varchar(36) NOT NULL PRIMARY KEY REFERENCES data(id) ON DELETE CASCADE, "
         "value bigint NOT NULL DEFAULT -1)",
         "CREATE TABLE undo_item (id INTEGER PRIMARY KEY NOT NULL, act INTEGER NOT NULL, target INTEGER NOT NULL)",
         "INSERT INTO undo_item(id, act, target) SELECT DISTINCT id_item, 0, 0 FROM undo_str_delete UNION SELECT "
-        "DISTINCT id_item, 0, 0 FROM undo_str_file_rename UNION SELECT DISTINCT id_item, 0, 0 FROM undo_str_image_process",
+        "DISTINCT id_item, 0, 0 FROM undo_str_file_rename UNION SELECT DISTINCT id_item, 0, 0 FROM "
+        "undo_str_image_process",
         "CREATE TABLE undo_str_data_rename(id_item integer NOT NULL REFERENCES undo_item(id) ON DELETE CASCADE, "
         "id_data varchar(36) NOT NULL REFERENCES data(id) ON DELETE CASCADE, old_name text NOT NULL, new_name text "
         "NOT NULL, PRIMARY KEY(id_item, id_data))",
@@ -129,7 +132,8 @@ void FillProcessQueue(Ambrel::IDataBaseConnection& connection)
     QString const table = "tmp.camera_model_collect_queue";
     auto transaction = connection.StartTransaction("fill camera model collection queue");
     transaction->Write(QString("CREATE TABLE %1(id VARCHAR(36))").arg(table))->Exec({});
-    transaction->Write(QString("INSERT INTO %1(id) SELECT id FROM data WHERE type = 0 AND is_deleted != 2").arg(table))->Exec({});
+    transaction->Write(QString("INSERT INTO %1(id) SELECT id FROM data WHERE type = 0 AND is_deleted != 2").arg(table))
+        ->Exec({});
     transaction->Write(DatabaseArtifact::MergeToProcessQueue.arg(table))->Exec({{":value", 31}});
     transaction->Write(QString("DROP TABLE %1").arg(table))->Exec({});
     transaction->Commit();
@@ -143,10 +147,11 @@ void AddSimilarPhotos(Ambrel::ISQLTransaction& transaction)
     DatabaseArtifact::Execute(DatabaseArtifact::InsertToChildTable,
                               {{{":id", Gallery}, {":child", SimilarPhotos}, {":num", QVariant(QVariant::Int)}}},
                               transaction);
-    DatabaseArtifact::Execute(
-        DatabaseArtifact::InsertToDataAttributeTable,
-        {{{":id_data", SimilarPhotos}, {":id_attr", 2}, {":value", QString(":/BriskenUI/ItemIcon/SimilarPhotos/%1.png")}}},
-        transaction);
+    DatabaseArtifact::Execute(DatabaseArtifact::InsertToDataAttributeTable,
+                              {{{":id_data", SimilarPhotos},
+                                {":id_attr", 2},
+                                {":value", QString(":/BriskenUI/ItemIcon/SimilarPhotos/%1.png")}}},
+                              transaction);
     std::vector<Ambrel::QueryParameters> order;
     int num = 1;
     for (QString const& child : {Places, Favorites, SimilarPhotos, AllAlbums, AllPhotos, Unordered})

@@ -36,10 +36,12 @@ void Database00000005(Ambrel::IDataBaseConnection& connection)
                                 {":geo_id", QVariant(QVariant::ULongLong)}}},
                               *transaction);
     DatabaseArtifact::Execute(DatabaseArtifact::InsertToChildTable,
-                              {{{":id", Gallery}, {":child", Persons}, {":num", QVariant(QVariant::Int)}}}, *transaction);
-    DatabaseArtifact::Execute(DatabaseArtifact::InsertToDataAttributeTable,
-                              {{{":id_data", Persons}, {":id_attr", 2}, {":value", QString(":/BriskenUI/ItemIcon/Persons/%1.png")}}},
+                              {{{":id", Gallery}, {":child", Persons}, {":num", QVariant(QVariant::Int)}}},
                               *transaction);
+    DatabaseArtifact::Execute(
+        DatabaseArtifact::InsertToDataAttributeTable,
+        {{{":id_data", Persons}, {":id_attr", 2}, {":value", QString(":/BriskenUI/ItemIcon/Persons/%1.png")}}},
+        *transaction);
     std::vector<Ambrel::QueryParameters> order;
     int num = 1;
     for (QString const& child : {Places, Persons, Favorites, SimilarPhotos, AllAlbums, AllPhotos, Unordered})

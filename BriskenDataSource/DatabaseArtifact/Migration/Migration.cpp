@@ -13,7 +13,8 @@ namespace DatabaseMigration {
 
 void SetVersionAndCommit(Ambrel::ISQLTransaction& transaction, int version)
 {
-    transaction.Write(DatabaseArtifact::UpdateConstant)->Exec({{":id", SystemID::DataBaseVersion}, {":value", version}});
+    transaction.Write(DatabaseArtifact::UpdateConstant)
+        ->Exec({{":id", SystemID::DataBaseVersion}, {":value", version}});
     transaction.Commit();
 }
 

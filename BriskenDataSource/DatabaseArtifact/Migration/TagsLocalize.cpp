@@ -41,15 +41,14 @@ Ambrel::QueryParameters ItemRow(QString const& id, QString const& name, int type
 class EntryWriter {
 public:
     EntryWriter(Ambrel::IDataBaseConnection& connection, Ambrel::ISQLTransaction& transaction, QString const& parentId)
-        : m_parentId(parentId)
-        , m_locales(ReadLocales(connection))
-        , m_insertItem(transaction.Write(DatabaseArtifact::InsertToDataTable))
-        , m_insertChild(transaction.Write(DatabaseArtifact::InsertToChildTable))
-        , m_insertName(transaction.Write("INSERT INTO name_tr(name, id_locale, value) VALUES(:name, :id_locale, :value)"))
-        , m_insertSynonym(transaction.Write("INSERT INTO name_tr_synonym(id_name, value) VALUES(:id_name, :value)"))
-        , m_lastRowId(connection.Read(DatabaseArtifact::SelectLastRowId, true))
-    {
-    }
+        : m_parentId(parentId), m_locales(ReadLocales(connection)),
+          m_insertItem(transaction.Write(DatabaseArtifact::InsertToDataTable)),
+          m_insertChild(transaction.Write(DatabaseArtifact::InsertToChildTable)),
+          m_insertName(
+              transaction.Write("INSERT INTO name_tr(name, id_locale, value) VALUES(:name, :id_locale, :value)")),
+          m_insertSynonym(transaction.Write("INSERT INTO name_tr_synonym(id_name, value) VALUES(:id_name, :value)")),
+          m_lastRowId(connection.Read(DatabaseArtifact::SelectLastRowId, true))
+    {}
 
     bool operator()(Core::Property const& entry)
     {

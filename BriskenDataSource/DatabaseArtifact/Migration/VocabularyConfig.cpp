@@ -11,7 +11,8 @@
 
 namespace Kelvor::Brisken::DatabaseMigration {
 
-VocabularyConfig::VocabularyConfig(ioPath const& resource) : m_resource(resource) {}
+VocabularyConfig::VocabularyConfig(ioPath const& resource) : m_resource(resource)
+{}
 
 void VocabularyConfig::Parse(std::function<bool(Core::Property const&)> const& callback) const
 {

@@ -78,7 +78,8 @@ std::unique_ptr<UndoBaseImplBase> UndoBaseImpl::Create(SP<Ambrel::IDataBaseConne
     return std::make_unique<UndoBaseImpl>(connection);
 }
 
-UndoBaseImpl::UndoBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection) : UndoBaseImplBase(connection) {}
+UndoBaseImpl::UndoBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection) : UndoBaseImplBase(connection)
+{}
 
 void UndoBaseImpl::ClearItemsFrom(IUndoBaseContainer const& container)
 {
@@ -142,7 +143,7 @@ void UndoBaseImpl::GetStrDataRename(IUndoBaseContainer& container) const
         auto add = [&](auto&&... fields) { container.AddStrDataRename(fields...); };
         while (reader->Next())
             PassItem(item, add, reader->Value(idItem).toInt(), reader->Value(oldName).toString(),
-                      reader->Value(newName).toString());
+                     reader->Value(newName).toString());
     });
 }
 
@@ -158,7 +159,7 @@ void UndoBaseImpl::GetStrDelete(IUndoBaseContainer& container) const
         auto add = [&](auto&&... fields) { container.AddStrDelete(fields...); };
         while (reader->Next())
             PassItem(item, add, reader->Value(idItem).toInt(), reader->Value(oldStatus).toInt(),
-                      reader->Value(newStatus).toInt());
+                     reader->Value(newStatus).toInt());
     });
 }
 
@@ -174,7 +175,7 @@ void UndoBaseImpl::GetStrFileRename(IUndoBaseContainer& container) const
         auto add = [&](auto&&... fields) { container.AddStrFileRename(fields...); };
         while (reader->Next())
             PassItem(item, add, reader->Value(idItem).toInt(), PathFrom(reader->Value(oldPath)),
-                      PathFrom(reader->Value(newPath)));
+                     PathFrom(reader->Value(newPath)));
     });
 }
 
@@ -191,7 +192,7 @@ void UndoBaseImpl::GetStrImageProcess(IUndoBaseContainer& container) const
         auto add = [&](auto&&... fields) { container.AddStrImageProcess(fields...); };
         while (reader->Next())
             PassItem(item, add, reader->Value(idItem).toInt(), PathFrom(reader->Value(oldPath)),
-                      PathFrom(reader->Value(newPath)), PathFrom(reader->Value(tempPath)));
+                     PathFrom(reader->Value(newPath)), PathFrom(reader->Value(tempPath)));
     });
 }
 

@@ -21,9 +21,11 @@ namespace {
 
 } // namespace
 
-BriskenEvent::BriskenEvent(EventType type) : m_type(type) {}
+BriskenEvent::BriskenEvent(EventType type) : m_type(type)
+{}
 
-BriskenEvent::BriskenEvent(EventType type, QMap<QString, QVariant> const& payload) : m_type(type), m_payload(payload) {}
+BriskenEvent::BriskenEvent(EventType type, QMap<QString, QVariant> const& payload) : m_type(type), m_payload(payload)
+{}
 
 BriskenEvent::BriskenEvent(EventType type, QMap<QString, QVariant>&& payload) : m_type(type)
 {

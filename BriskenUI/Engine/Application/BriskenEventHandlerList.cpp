@@ -28,10 +28,19 @@ BriskenEventHandlerList::BriskenEventHandlerList(QObject* parent) : QObject(pare
 
 BriskenEventHandlerList::~BriskenEventHandlerList() = default;
 
-void BriskenEventHandlerList::OnNotify(BriskenEvent& event) { m_impl->Notify(event); }
+void BriskenEventHandlerList::OnNotify(BriskenEvent& event)
+{
+    m_impl->Notify(event);
+}
 
-void BriskenEventHandlerList::AddHandler(IBriskenEventHandler* handler) { m_impl->RegisterEventHandler(handler); }
+void BriskenEventHandlerList::AddHandler(IBriskenEventHandler* handler)
+{
+    m_impl->RegisterEventHandler(handler);
+}
 
-void BriskenEventHandlerList::DeleteHandler(IBriskenEventHandler* handler) { m_impl->UnregisterEventHandler(handler); }
+void BriskenEventHandlerList::DeleteHandler(IBriskenEventHandler* handler)
+{
+    m_impl->UnregisterEventHandler(handler);
+}
 
 } // namespace Kelvor::Brisken

@@ -8,7 +8,6 @@ QString const BriskenStateChangeRequest::KEY_DATA_MODELS = QStringLiteral("KEY_D
 
 BriskenStateChangeRequest::BriskenStateChangeRequest(BriskenState from, BriskenState to, QMap<QString, QVariant> data)
     : from(from), to(to), data(std::move(data))
-{
-}
+{}
 
 } // namespace Kelvor::Brisken

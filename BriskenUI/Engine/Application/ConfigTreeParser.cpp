@@ -16,9 +16,15 @@ QString const ConfigTreeParser::RESOURCE_PATH = QStringLiteral(":/Brisken/config
 
 namespace {
 
-QString Utf8(std::string const& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString Utf8(std::string const& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
-QString ReadId(pt::ptree const& element) { return Utf8(element.get<std::string>("id", std::string())); }
+QString ReadId(pt::ptree const& element)
+{
+    return Utf8(element.get<std::string>("id", std::string()));
+}
 
 std::vector<QString> ReadIgnoreList(pt::ptree const& element)
 {
@@ -36,13 +42,17 @@ std::vector<QString> ReadIgnoreList(pt::ptree const& element)
 
 ConfigTreeParser::ConfigTreeParser() = default;
 
-std::vector<TreeItemSettings> const& ConfigTreeParser::Parse() { return Parse(RESOURCE_PATH); }
+std::vector<TreeItemSettings> const& ConfigTreeParser::Parse()
+{
+    return Parse(RESOURCE_PATH);
+}
 
 std::vector<TreeItemSettings> const& ConfigTreeParser::Parse(QString const& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        LOG(ERROR) << "Tree configuration " << path.toStdString() << " cannot be read: " << file.errorString().toStdString();
+        LOG(ERROR) << "Tree configuration " << path.toStdString()
+                   << " cannot be read: " << file.errorString().toStdString();
         return m_items;
     }
     std::istringstream stream(file.readAll().toStdString());

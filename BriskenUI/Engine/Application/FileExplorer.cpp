@@ -50,6 +50,9 @@ void FileExplorer::ExploreFile(QString const& folder, QStringList const& files)
         LOG(WARNING) << "The folder " << folder.toStdString() << " could not be opened";
 }
 
-void FileExplorer::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void FileExplorer::SetHandler(Handler handler)
+{
+    CurrentHandler() = std::move(handler);
+}
 
 } // namespace Kelvor::Brisken

@@ -19,10 +19,14 @@ int const SORT_SIMILAR = 12;
 std::vector<std::pair<QString, int>> const& SortTable()
 {
     static std::vector<std::pair<QString, int>> const table = {
-        {SystemID::AllAlbums, SORT_DATE_CREATED},     {SystemID::AllPhotos, SORT_DATE_TAKEN},
-        {SystemID::ArchiveAlbums, SORT_TYPE_4},       {SystemID::ArchivePhotos, SORT_TYPE_4},
-        {SystemID::FavoritesAlbums, SORT_DATE_CREATED}, {SystemID::FavoritesPhotos, SORT_DATE_TAKEN},
-        {SystemID::Places, SORT_NAME},                {SystemID::Unordered, SORT_DATE_TAKEN},
+        {SystemID::AllAlbums, SORT_DATE_CREATED},
+        {SystemID::AllPhotos, SORT_DATE_TAKEN},
+        {SystemID::ArchiveAlbums, SORT_TYPE_4},
+        {SystemID::ArchivePhotos, SORT_TYPE_4},
+        {SystemID::FavoritesAlbums, SORT_DATE_CREATED},
+        {SystemID::FavoritesPhotos, SORT_DATE_TAKEN},
+        {SystemID::Places, SORT_NAME},
+        {SystemID::Unordered, SORT_DATE_TAKEN},
         {SystemID::SimilarPhotos, SORT_SIMILAR},
     };
     return table;
@@ -46,7 +50,10 @@ int IdentitySettings::GetSortingPreviewItemType(QString const& id, std::vector<D
     return SORT_NONE;
 }
 
-QString IdentitySettings::GetDefaultIDForSelectPhoto() { return SystemID::Unordered; }
+QString IdentitySettings::GetDefaultIDForSelectPhoto()
+{
+    return SystemID::Unordered;
+}
 
 bool IdentitySettings::SearchIsEnable(BriskenState state)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BriskenUI/Engine/Application/NotificationTarget.h"
 #include "BriskenUI/Engine/Application/NotificationInitializer.h"
+#include "BriskenUI/Engine/Application/NotificationTarget.h"
 
 #include "BriskenUtil/UI/UIControllerUser.h"
 

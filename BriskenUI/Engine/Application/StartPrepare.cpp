@@ -44,12 +44,14 @@ SP<Ambrel::IDataBaseConnection> CreateDBConnection()
 
     ioPath const cataloguePath = Sorvent::GetResourcePath(DATA_BASE_NAME);
     LOG(INFO) << "Database path: " << cataloguePath.utf8string();
-    auto connection = Ambrel::SQLiteConnection::Create(cataloguePath, QStringLiteral("BriskenDataBase"),
-                                                       DatabaseArtifact::CreateBriskenDatabase(),
-                                                       {{geoPath, QStringLiteral("geo")}, {MEMORY, QStringLiteral("tmp")}});
+    auto connection =
+        Ambrel::SQLiteConnection::Create(cataloguePath, QStringLiteral("BriskenDataBase"),
+                                         DatabaseArtifact::CreateBriskenDatabase(),
+                                         {{geoPath, QStringLiteral("geo")}, {MEMORY, QStringLiteral("tmp")}});
     if (DatabaseArtifact::Migrate(*connection) == MigrationResult::TooBigVersion)
-        BOOST_THROW_EXCEPTION(AddStack(DatabaseTooBigVersionException() << TagDescription(
-                                  "Too big database version. Are you trying to use the old version of the application?")));
+        BOOST_THROW_EXCEPTION(AddStack(
+            DatabaseTooBigVersionException()
+            << TagDescription("Too big database version. Are you trying to use the old version of the application?")));
     return connection;
 }
 

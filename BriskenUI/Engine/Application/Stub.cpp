@@ -136,49 +136,39 @@ std::vector<std::pair<ItemType, std::pair<QString, QString>>> const ITEM_TYPE_WO
     {ItemType::Person, {QStringLiteral("person"), QStringLiteral("persons")}},
 };
 
-std::vector<Batch> const BATCH_PHOTOS = {Batch::Rename, Batch::Favorite, Batch::Tags, Batch::Duplicates,
-                                         Batch::AddToAlbum, Batch::Export, Batch::Delete};
+std::vector<Batch> const BATCH_PHOTOS = {Batch::Rename,     Batch::Favorite, Batch::Tags,  Batch::Duplicates,
+                                         Batch::AddToAlbum, Batch::Export,   Batch::Delete};
 std::vector<Batch> const BATCH_ALBUMS = {Batch::Favorite, Batch::Tags, Batch::Export, Batch::Delete};
-std::vector<Batch> const BATCH_PLACE = {Batch::Rename, Batch::Favorite, Batch::Tags, Batch::Duplicates,
-                                        Batch::AddToAlbum, Batch::Export};
+std::vector<Batch> const BATCH_PLACE = {Batch::Rename,     Batch::Favorite,   Batch::Tags,
+                                        Batch::Duplicates, Batch::AddToAlbum, Batch::Export};
 std::vector<Batch> const BATCH_PERSON = {Batch::Rename, Batch::Favorite, Batch::Tags, Batch::AddToAlbum, Batch::Export};
 std::vector<Batch> const BATCH_EXPORT_ONLY = {Batch::Export};
 std::vector<Batch> const BATCH_ARCHIVE = {Batch::DeletePermanently, Batch::Spacer, Batch::Restore};
 
 std::vector<std::pair<State, std::vector<Batch> const*>> const BATCH_CONTROLS = {
-    {State::ViewAllPhoto, &BATCH_PHOTOS},
-    {State::ViewAlbum, &BATCH_PHOTOS},
-    {State::ViewFavoritesPhoto, &BATCH_PHOTOS},
-    {State::ViewTagPhoto, &BATCH_PHOTOS},
-    {State::SearchPhotos, &BATCH_PHOTOS},
-    {State::ViewUnorderedPhoto, &BATCH_PHOTOS},
-    {State::ViewAllAlbums, &BATCH_ALBUMS},
-    {State::ViewFavoritesAlbums, &BATCH_ALBUMS},
-    {State::ViewTagAlbums, &BATCH_ALBUMS},
-    {State::SearchAlbums, &BATCH_ALBUMS},
-    {State::ViewPlace, &BATCH_PLACE},
-    {State::ViewPerson, &BATCH_PERSON},
-    {State::SearchPlaces, &BATCH_PERSON},
-    {State::ViewAllPersons, &BATCH_EXPORT_ONLY},
-    {State::ViewAllPlaces, &BATCH_EXPORT_ONLY},
-    {State::ViewArchive, &BATCH_ARCHIVE},
+    {State::ViewAllPhoto, &BATCH_PHOTOS},       {State::ViewAlbum, &BATCH_PHOTOS},
+    {State::ViewFavoritesPhoto, &BATCH_PHOTOS}, {State::ViewTagPhoto, &BATCH_PHOTOS},
+    {State::SearchPhotos, &BATCH_PHOTOS},       {State::ViewUnorderedPhoto, &BATCH_PHOTOS},
+    {State::ViewAllAlbums, &BATCH_ALBUMS},      {State::ViewFavoritesAlbums, &BATCH_ALBUMS},
+    {State::ViewTagAlbums, &BATCH_ALBUMS},      {State::SearchAlbums, &BATCH_ALBUMS},
+    {State::ViewPlace, &BATCH_PLACE},           {State::ViewPerson, &BATCH_PERSON},
+    {State::SearchPlaces, &BATCH_PERSON},       {State::ViewAllPersons, &BATCH_EXPORT_ONLY},
+    {State::ViewAllPlaces, &BATCH_EXPORT_ONLY}, {State::ViewArchive, &BATCH_ARCHIVE},
     {State::ChoosePhotoOrAlbum, &EMPTY_BATCH},
 };
 
 std::vector<Single> const SINGLE_NONE;
-std::vector<Single> const SINGLE_PHOTO = {Single::Favorite, Single::Tags, Single::AddToAlbum, Single::OpenWithEditor,
-                                          Single::Export, Single::Delete};
+std::vector<Single> const SINGLE_PHOTO = {Single::Favorite,       Single::Tags,   Single::AddToAlbum,
+                                          Single::OpenWithEditor, Single::Export, Single::Delete};
 std::vector<Single> const SINGLE_PLACE = {Single::Favorite, Single::Tags, Single::AddToAlbum, Single::OpenWithEditor,
                                           Single::Export};
 std::vector<Single> const SINGLE_ARCHIVE = {Single::DeletePermanently, Single::Spacer, Single::Restore};
-std::vector<Single> const SINGLE_DEFAULT = {Single::Favorite, Single::Delete, Single::OpenWithEditor,
-                                            Single::AddToAlbum, Single::Tags, Single::Export};
+std::vector<Single> const SINGLE_DEFAULT = {Single::Favorite,   Single::Delete, Single::OpenWithEditor,
+                                            Single::AddToAlbum, Single::Tags,   Single::Export};
 
 std::vector<std::pair<State, std::vector<Single> const*>> const SINGLE_CONTROLS = {
-    {State::ViewPhotoAddedToAlbum, &SINGLE_NONE},
-    {State::ViewPhoto, &SINGLE_PHOTO},
-    {State::ViewSimilarPhoto, &SINGLE_PHOTO},
-    {State::ViewPlacePhoto, &SINGLE_PLACE},
+    {State::ViewPhotoAddedToAlbum, &SINGLE_NONE}, {State::ViewPhoto, &SINGLE_PHOTO},
+    {State::ViewSimilarPhoto, &SINGLE_PHOTO},     {State::ViewPlacePhoto, &SINGLE_PLACE},
     {State::ViewArchivePhoto, &SINGLE_ARCHIVE},
 };
 
@@ -198,12 +188,30 @@ Value const* Find(std::vector<std::pair<Key, Value>> const& table, Key key)
 
 } // namespace
 
-bool IsSearchState(BriskenState state) { return IsOneOf(state, {18, 19, 20, 23}); }
-bool IsViewPhotoState(BriskenState state) { return IsOneOf(state, {15, 27, 28, 29, 30, 32}); }
-bool NeedsEmptyState(BriskenState state) { return IsOneOf(state, {1, 2, 4, 11, 12, 24, 33}); }
-bool IsArchiveState(BriskenState state) { return IsOneOf(state, {24, 25, 26, 27}); }
-bool IsPlaceState(BriskenState state) { return IsOneOf(state, {9, 10, 23, 30}); }
-bool IsAddItemToParentState(BriskenState state) { return IsOneOf(state, {16, 28}); }
+bool IsSearchState(BriskenState state)
+{
+    return IsOneOf(state, {18, 19, 20, 23});
+}
+bool IsViewPhotoState(BriskenState state)
+{
+    return IsOneOf(state, {15, 27, 28, 29, 30, 32});
+}
+bool NeedsEmptyState(BriskenState state)
+{
+    return IsOneOf(state, {1, 2, 4, 11, 12, 24, 33});
+}
+bool IsArchiveState(BriskenState state)
+{
+    return IsOneOf(state, {24, 25, 26, 27});
+}
+bool IsPlaceState(BriskenState state)
+{
+    return IsOneOf(state, {9, 10, 23, 30});
+}
+bool IsAddItemToParentState(BriskenState state)
+{
+    return IsOneOf(state, {16, 28});
+}
 
 QString const& BriskenStateToString(BriskenState state)
 {
@@ -229,7 +237,10 @@ std::vector<SingleManipulationType> const& GetSingleManipulationTypesControlsFor
     return controls ? **controls : SINGLE_DEFAULT;
 }
 
-QString ModelMimeDataConstant::ListToStr(QStringList const& ids) { return ids.join(QLatin1Char(' ')); }
+QString ModelMimeDataConstant::ListToStr(QStringList const& ids)
+{
+    return ids.join(QLatin1Char(' '));
+}
 
 QStringList ModelMimeDataConstant::StrToList(QString const& text)
 {

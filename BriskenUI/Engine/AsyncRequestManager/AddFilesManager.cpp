@@ -190,7 +190,8 @@ private:
     std::size_t m_lastFailed = 0;
 };
 
-AddFilesManager::AddFilesManager(SP<Ambrel::IGeoManager> const& geoManager) : m_geoManager(geoManager) {}
+AddFilesManager::AddFilesManager(SP<Ambrel::IGeoManager> const& geoManager) : m_geoManager(geoManager)
+{}
 
 AddFilesManager::~AddFilesManager()
 {

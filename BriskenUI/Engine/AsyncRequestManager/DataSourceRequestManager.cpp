@@ -210,17 +210,19 @@ DataSourceRequestManager::DataSourceRequestManager(std::shared_ptr<IDataSource> 
     : QObject(parent), m_impl(std::make_unique<Impl>(dataSource))
 {
     using Util::ObjectsConnector;
-    ObjectsConnector::registerReceiver(
-        IObjectsConnectorID::DATASOURCE_REQUEST_IS_CHILD_OF_CACHE_RESET, this,
-        SLOT(OnIsChildOfCacheReset(const std::vector<std::pair<QString, std::vector<QString>>>&)), false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::DATASOURCE_REQUEST_IS_CHILD_OF_CACHE_RESET, this,
+                                       SLOT(OnIsChildOfCacheReset(
+                                           const std::vector<std::pair<QString, std::vector<QString>>>&)),
+                                       false);
     ObjectsConnector::registerReceiver(IObjectsConnectorID::REGISTER_DATASOURCE_REQUEST_CHILDREN_COUNT, this,
                                        SLOT(OnRegisterRequestChildrenCount(IDataSourceRequester*, const QString&)),
                                        false);
     ObjectsConnector::registerReceiver(IObjectsConnectorID::REGISTER_DATASOURCE_REQUEST_DAYS_LEFT, this,
                                        SLOT(OnRegisterRequestDaysLeft(IDataSourceRequester*, const QString&)), false);
-    ObjectsConnector::registerReceiver(
-        IObjectsConnectorID::REGISTER_DATASOURCE_REQUEST_IS_CHILD_OF, this,
-        SLOT(OnRegisterRequestIsChildOf(IDataSourceRequester*, const QString&, const QString&)), false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::REGISTER_DATASOURCE_REQUEST_IS_CHILD_OF, this,
+                                       SLOT(OnRegisterRequestIsChildOf(IDataSourceRequester*, const QString&,
+                                                                       const QString&)),
+                                       false);
     ObjectsConnector::registerReceiver(IObjectsConnectorID::UNREGISTER_DATASOURCE_REQUEST, this,
                                        SLOT(OnUnregisterRequest(IDataSourceRequester*)), false);
 }

@@ -10,16 +10,15 @@ DataSourceRequesterImpl::DataSourceRequesterImpl()
 {
     using Util::ObjectsConnector;
     ObjectsConnector::registerEmitter(IObjectsConnectorID::REGISTER_DATASOURCE_REQUEST_CHILDREN_COUNT, this,
-                                      SIGNAL(registerDataSourceRequestChidrenCount(IDataSourceRequester*,
-                                                                                   const QString&)),
+                                      SIGNAL(
+                                          registerDataSourceRequestChidrenCount(IDataSourceRequester*, const QString&)),
                                       false);
     ObjectsConnector::registerEmitter(IObjectsConnectorID::REGISTER_DATASOURCE_REQUEST_DAYS_LEFT, this,
-                                      SIGNAL(registerDataSourceRequestDaysLeft(IDataSourceRequester*,
-                                                                               const QString&)),
+                                      SIGNAL(registerDataSourceRequestDaysLeft(IDataSourceRequester*, const QString&)),
                                       false);
     ObjectsConnector::registerEmitter(IObjectsConnectorID::REGISTER_DATASOURCE_REQUEST_IS_CHILD_OF, this,
-                                      SIGNAL(registerDataSourceRequestIsChildOf(IDataSourceRequester*,
-                                                                                const QString&, const QString&)),
+                                      SIGNAL(registerDataSourceRequestIsChildOf(IDataSourceRequester*, const QString&,
+                                                                                const QString&)),
                                       false);
     ObjectsConnector::registerEmitter(IObjectsConnectorID::UNREGISTER_DATASOURCE_REQUEST, this,
                                       SIGNAL(unregisterDataSourceRequest(IDataSourceRequester*)), false);

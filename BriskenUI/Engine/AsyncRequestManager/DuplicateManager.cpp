@@ -15,8 +15,8 @@
 #include <glog/logging.h>
 
 #include <array>
-#include <cstring>
 #include <atomic>
+#include <cstring>
 #include <map>
 
 namespace Kelvor::Brisken {

@@ -89,7 +89,8 @@ ioPath Numbered(ioPath const& target, int counter)
 
 } // namespace
 
-ExportHelper::ExportHelper(std::shared_ptr<IDataSource> const& dataSource) : m_dataSource(dataSource) {}
+ExportHelper::ExportHelper(std::shared_ptr<IDataSource> const& dataSource) : m_dataSource(dataSource)
+{}
 
 QString ExportHelper::SafeFolderName(QString const& name)
 {
@@ -120,9 +121,9 @@ bool ExportHelper::Ask(QString const& title, QString const& text) const
 ExportInfo ExportHelper::GetExportInfo(DataModels const& records)
 {
     for (;;) {
-        QString const folder = Gui::StandardDialogs::getExistingDirectory(
-            App::Application::GetMainWindow(), QObject::tr("Choose destination directory"), StartFolder(),
-            QFileDialog::ShowDirsOnly);
+        QString const folder = Gui::StandardDialogs::getExistingDirectory(App::Application::GetMainWindow(),
+                                                                          QObject::tr("Choose destination directory"),
+                                                                          StartFolder(), QFileDialog::ShowDirsOnly);
         if (folder.isEmpty())
             return {};
         QString const error = FolderError(folder);
@@ -225,9 +226,8 @@ bool ExportHelper::DeleteExisted(ExportItems& items) const
     bool dropped = false;
     for (auto& item : items) {
         auto& pairs = item.second;
-        auto const kept = std::remove_if(pairs.begin(), pairs.end(), [](auto const& pair) {
-            return QFileInfo::exists(pair.second.toQString());
-        });
+        auto const kept = std::remove_if(pairs.begin(), pairs.end(),
+                                         [](auto const& pair) { return QFileInfo::exists(pair.second.toQString()); });
         dropped = dropped || kept != pairs.end();
         pairs.erase(kept, pairs.end());
     }
@@ -240,8 +240,8 @@ void ExportHelper::CreateExportDirectories(std::vector<QString>& created) const
         if (QDir(folder).exists())
             continue;
         if (!QDir().mkpath(folder))
-            throw Core::CoreException()
-                << TagDescription(QObject::tr("Cannot create the folder \"%1\".").arg(folder).toStdString());
+            throw Core::CoreException() << TagDescription(
+                QObject::tr("Cannot create the folder \"%1\".").arg(folder).toStdString());
         created.push_back(folder);
     }
 }
@@ -252,8 +252,7 @@ void ExportHelper::MakePathsUnique(ExportItems& items) const
     for (auto& item : items)
         for (auto& pair : item.second) {
             ioPath candidate = pair.second;
-            for (int counter = 1; keys.count(UniqueKey(candidate)) || TargetTaken(candidate);
-                 ++counter)
+            for (int counter = 1; keys.count(UniqueKey(candidate)) || TargetTaken(candidate); ++counter)
                 candidate = Numbered(pair.second, counter);
             pair.second = candidate;
             keys.insert(UniqueKey(candidate));

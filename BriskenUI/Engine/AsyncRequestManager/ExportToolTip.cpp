@@ -4,7 +4,8 @@
 
 namespace Kelvor::Brisken {
 
-ExportToolTip::ExportToolTip(ItemType type, QString const& name, int count) : m_text(Text(type, name, count)) {}
+ExportToolTip::ExportToolTip(ItemType type, QString const& name, int count) : m_text(Text(type, name, count))
+{}
 
 QString ExportToolTip::Text(ItemType type, QString const& name, int count)
 {

@@ -117,9 +117,7 @@ public:
     using ResultCallback = std::function<void(ThreadWorkerResult const&)>;
 
     FacePreviewRequestManagerInternal(std::string const& name, SharedState& shared, ResultCallback callback)
-        : ThreadWorker(name),
-          m_shared(shared),
-          m_callback(std::move(callback)),
+        : ThreadWorker(name), m_shared(shared), m_callback(std::move(callback)),
           m_loader(m_timer, Proc::SettingsColorspaceConverter({PIX_FMT_RGBA}, true))
     {
         WaitForStart(Priority::Normal);
@@ -212,9 +210,11 @@ public:
     {
         int const count = timing.workers > 0 ? timing.workers : PoolSize(QThread::idealThreadCount());
         for (int i = 0; i < count; ++i)
-            m_workers.push_back(std::make_unique<FacePreviewRequestManagerInternal>(
-                "Face preview requester #" + std::to_string(i), m_shared,
-                [this](ThreadWorkerResult const& result) { ProcessResult(result); }));
+            m_workers.push_back(
+                std::make_unique<FacePreviewRequestManagerInternal>("Face preview requester #" + std::to_string(i),
+                                                                    m_shared, [this](ThreadWorkerResult const& result) {
+                                                                        ProcessResult(result);
+                                                                    }));
         m_writeTimer.setSingleShot(true);
         m_writeTimer.setInterval(static_cast<int>(timing.writeDelay.count()));
         QObject::connect(&m_writeTimer, &QTimer::timeout, &m_context, [this] { WritePending(); });
@@ -352,9 +352,10 @@ FacePreviewRequestManager::FacePreviewRequestManager(std::shared_ptr<IDataSource
     : QObject(parent), m_impl(std::make_unique<Impl>(dataSource, timing))
 {
     using Util::ObjectsConnector;
-    ObjectsConnector::registerReceiver(
-        IObjectsConnectorID::REGISTER_FACE_PREVIEW_REQUEST, this,
-        SLOT(OnRegisterRequest(Ambrel::IPreviewRequester*, int, const ioPath&, const Proc::CropInfo&)), false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::REGISTER_FACE_PREVIEW_REQUEST, this,
+                                       SLOT(OnRegisterRequest(Ambrel::IPreviewRequester*, int, const ioPath&,
+                                                              const Proc::CropInfo&)),
+                                       false);
     ObjectsConnector::registerReceiver(IObjectsConnectorID::UNREGISTER_FACE_PREVIEW_REQUEST, this,
                                        SLOT(OnUnregisterRequest(Ambrel::IPreviewRequester*)), false);
 }
@@ -366,8 +367,8 @@ void FacePreviewRequestManager::Reset()
     m_impl->Reset();
 }
 
-void FacePreviewRequestManager::OnRegisterRequest(Ambrel::IPreviewRequester* requester, int faceId,
-                                                  const ioPath& photo, const Proc::CropInfo& rectangle)
+void FacePreviewRequestManager::OnRegisterRequest(Ambrel::IPreviewRequester* requester, int faceId, const ioPath& photo,
+                                                  const Proc::CropInfo& rectangle)
 {
     m_impl->RegisterRequest(requester, faceId, photo, rectangle);
 }

@@ -6,7 +6,8 @@
 namespace Kelvor::Brisken {
 
 FacePreviewRequester::FacePreviewRequester(std::function<void(QPixmap const&)> callback)
-    : m_emitter(std::make_unique<FacePreviewRequesterImpl>()), m_id(GenerateRequestId()), m_callback(std::move(callback))
+    : m_emitter(std::make_unique<FacePreviewRequesterImpl>()), m_id(GenerateRequestId()),
+      m_callback(std::move(callback))
 {}
 
 FacePreviewRequester::~FacePreviewRequester()

@@ -10,8 +10,8 @@ FacePreviewRequesterImpl::FacePreviewRequesterImpl()
 {
     using Util::ObjectsConnector;
     ObjectsConnector::registerEmitter(IObjectsConnectorID::REGISTER_FACE_PREVIEW_REQUEST, this,
-                                      SIGNAL(registerFacePreviewRequest(Ambrel::IPreviewRequester*, int,
-                                                                        const ioPath&, const Proc::CropInfo&)),
+                                      SIGNAL(registerFacePreviewRequest(Ambrel::IPreviewRequester*, int, const ioPath&,
+                                                                        const Proc::CropInfo&)),
                                       false);
     ObjectsConnector::registerEmitter(IObjectsConnectorID::UNREGISTER_FACE_PREVIEW_REQUEST, this,
                                       SIGNAL(unregisterFacePreviewRequest(Ambrel::IPreviewRequester*)), false);

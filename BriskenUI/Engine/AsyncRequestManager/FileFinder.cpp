@@ -15,8 +15,8 @@ namespace {
 
 enum ProgressEvent { STARTED = 1, FINISHED = 2, STOPPED = 3 };
 
-constexpr unsigned QUICK_MATCH = IFileFinderHandler::MatchSize | IFileFinderHandler::MatchSuffix |
-                                 IFileFinderHandler::MatchBaseName;
+constexpr unsigned QUICK_MATCH =
+    IFileFinderHandler::MatchSize | IFileFinderHandler::MatchSuffix | IFileFinderHandler::MatchBaseName;
 
 unsigned MatchOf(QFileInfo const& candidate, QFileInfo const& lost, std::uint64_t lostSize)
 {
@@ -71,10 +71,8 @@ void SortBestFirst(std::vector<IFileFinderHandler::Found>& found, ioPath const& 
 
 } // namespace
 
-FileFinder::FileFinder(FolderWalk::Options const& walk)
-    : m_walk(walk), m_controller(new Core::ProgressControllerStub)
-{
-}
+FileFinder::FileFinder(FolderWalk::Options const& walk) : m_walk(walk), m_controller(new Core::ProgressControllerStub)
+{}
 
 void FileFinder::SetProgressController(SP<Core::IProgressController> const& controller)
 {
@@ -135,7 +133,8 @@ std::vector<ioPath> FileFinder::FoldersToScan(Lost const& lost, Core::IProgressC
     auto folders = Remembered(lostFolder);
     auto const parent = lostFolder.parent_path();
     auto const start = !parent.empty() && parent.is_directory() ? parent : lostFolder;
-    auto const below = FolderWalk::Below(start, m_walk, [&] { return progress.CheckForStop(); }, stopped);
+    auto const below = FolderWalk::Below(
+        start, m_walk, [&] { return progress.CheckForStop(); }, stopped);
     if (stopped)
         return {};
     folders.insert(folders.end(), below.begin(), below.end());

@@ -51,8 +51,7 @@ Stamp StampOf(ioPath const& path)
 class FileWatcher::Impl {
 public:
     explicit Impl(Options const& options)
-        : m_locker(FileAccessLocker::Create()),
-          m_limit(options.watchLimit ? options.watchLimit : DefaultWatchLimit())
+        : m_locker(FileAccessLocker::Create()), m_limit(options.watchLimit ? options.watchLimit : DefaultWatchLimit())
     {
         QObject::connect(&m_watcher, &QFileSystemWatcher::fileChanged,
                          [this](QString const& path) { OnChanged(FromQString(path)); });
@@ -201,7 +200,8 @@ std::size_t FileWatcher::DefaultWatchLimit()
     return static_cast<std::size_t>(limit / 4);
 }
 
-FileWatcher::FileWatcher(Options const& options) : m_impl(std::make_unique<Impl>(options)) {}
+FileWatcher::FileWatcher(Options const& options) : m_impl(std::make_unique<Impl>(options))
+{}
 
 FileWatcher::~FileWatcher() = default;
 

@@ -52,8 +52,7 @@ std::vector<ioPath> FolderWalk::Below(ioPath const& start, Options const& option
     while (!pending.empty()) {
         QDir const dir(pending.back());
         pending.pop_back();
-        auto const children =
-            dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+        auto const children = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
         for (auto const& child : children) {
             auto const path = FromQString(child.absoluteFilePath());
             if (!Enters(path, device, options))

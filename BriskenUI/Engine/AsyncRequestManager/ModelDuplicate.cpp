@@ -1,7 +1,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
 
-#include "BriskenUI/Engine/AsyncRequestManager/ItemModelDuplicate.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ItemModelDuplicate.h"
 
 #include "Oskelt/ObjectsConnector.h"
 
@@ -115,8 +115,8 @@ void ModelDuplicate::RemoveMarked()
     std::vector<std::unique_ptr<IItemModelDuplicate>> kept;
     std::vector<std::unique_ptr<IItemModelDuplicate>> removed;
     for (size_t row = 0; row < m_data->items.size(); ++row) {
-        auto const isMarked = std::find(m_data->marked.begin(), m_data->marked.end(), static_cast<int>(row)) !=
-                              m_data->marked.end();
+        auto const isMarked =
+            std::find(m_data->marked.begin(), m_data->marked.end(), static_cast<int>(row)) != m_data->marked.end();
         (isMarked ? removed : kept).push_back(std::move(m_data->items[row]));
     }
     m_data->items = std::move(kept);

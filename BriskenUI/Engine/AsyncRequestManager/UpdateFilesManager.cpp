@@ -45,10 +45,7 @@ public:
 
     Impl(Ambrel::IGeoManager& geoManager, IFileAccessLocker& locker, std::chrono::milliseconds flushDelay,
          Callback callback)
-        : ThreadWorker("Update files manager"),
-          m_geoManager(geoManager),
-          m_locker(locker),
-          m_flushDelay(flushDelay),
+        : ThreadWorker("Update files manager"), m_geoManager(geoManager), m_locker(locker), m_flushDelay(flushDelay),
           m_callback(std::move(callback))
     {
         WaitForStart(Priority::Normal);

@@ -4,7 +4,8 @@
 
 namespace Kelvor::Brisken {
 
-ItemModelSearchGroup::ItemModelSearchGroup(QString const& name) : m_name(name) {}
+ItemModelSearchGroup::ItemModelSearchGroup(QString const& name) : m_name(name)
+{}
 
 IItemModelSearchRecord* ItemModelSearchGroup::GetItemModelSearchRecord()
 {

@@ -4,7 +4,8 @@
 
 namespace Kelvor::Brisken {
 
-ItemModelSearchRecord::ItemModelSearchRecord(SearchInfoRecord&& record) : m_record(std::move(record)) {}
+ItemModelSearchRecord::ItemModelSearchRecord(SearchInfoRecord&& record) : m_record(std::move(record))
+{}
 
 IItemModelSearchGroup* ItemModelSearchRecord::GetItemModelSearchGroup()
 {

@@ -14,21 +14,26 @@ struct StrDataRename::Data {
 
 StrDataRename::StrDataRename(IFileAccessLocker&, DataModel const& item, QString const& newName)
     : m_data(std::make_unique<Data>(Data{item, item.name, newName}))
-{
-}
+{}
 
 StrDataRename::StrDataRename(IFileAccessLocker&, UndoStrDataRenameData const& row)
     : m_data(std::make_unique<Data>(Data{*row.item, row.old_value, row.new_value}))
-{
-}
+{}
 
 StrDataRename::~StrDataRename() = default;
 
-QString const& StrDataRename::GetId() const { return m_data->item.id; }
+QString const& StrDataRename::GetId() const
+{
+    return m_data->item.id;
+}
 
-void StrDataRename::Accept(IVisitorStr& visitor) { visitor.Visit(*this); }
+void StrDataRename::Accept(IVisitorStr& visitor)
+{
+    visitor.Visit(*this);
+}
 
-void StrDataRename::Drop() {}
+void StrDataRename::Drop()
+{}
 
 void StrDataRename::UpdateData(std::vector<DataModel>& items) const
 {
@@ -36,9 +41,15 @@ void StrDataRename::UpdateData(std::vector<DataModel>& items) const
     items.back().name = m_data->newName;
 }
 
-QString StrDataRename::CheckDo() const { return QString(); }
+QString StrDataRename::CheckDo() const
+{
+    return QString();
+}
 
-void StrDataRename::Work() { std::swap(m_data->oldName, m_data->newName); }
+void StrDataRename::Work()
+{
+    std::swap(m_data->oldName, m_data->newName);
+}
 
 void StrDataRename::UpdateSourceData(int itemId, std::vector<UndoStrDataRenameData>& rows) const
 {
@@ -51,7 +62,10 @@ void StrDataRename::UpdateItemCount(UndoItem& header) const
         ++header.count;
 }
 
-Annihilation StrDataRename::CheckAnnihilate(StrDataRename&) const { return {false, false}; }
+Annihilation StrDataRename::CheckAnnihilate(StrDataRename&) const
+{
+    return {false, false};
+}
 
 bool StrDataRename::Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records)
 {

@@ -14,27 +14,39 @@ struct StrDelete::Data {
 
 StrDelete::StrDelete(IFileAccessLocker&, DataModel const& item, DeletedStatus before, DeletedStatus after)
     : m_data(std::make_unique<Data>(Data{item, before, after}))
-{
-}
+{}
 
 StrDelete::StrDelete(IFileAccessLocker&, UndoStrDeleteData const& row)
     : m_data(std::make_unique<Data>(Data{*row.item, row.old_value, row.new_value}))
-{
-}
+{}
 
 StrDelete::~StrDelete() = default;
 
-QString const& StrDelete::GetId() const { return m_data->item.id; }
+QString const& StrDelete::GetId() const
+{
+    return m_data->item.id;
+}
 
-void StrDelete::Accept(IVisitorStr& visitor) { visitor.Visit(*this); }
+void StrDelete::Accept(IVisitorStr& visitor)
+{
+    visitor.Visit(*this);
+}
 
-void StrDelete::Drop() {}
+void StrDelete::Drop()
+{}
 
-void StrDelete::UpdateData(std::vector<DataModel>&) const {}
+void StrDelete::UpdateData(std::vector<DataModel>&) const
+{}
 
-QString StrDelete::CheckDo() const { return QString(); }
+QString StrDelete::CheckDo() const
+{
+    return QString();
+}
 
-void StrDelete::Work() { std::swap(m_data->oldStatus, m_data->newStatus); }
+void StrDelete::Work()
+{
+    std::swap(m_data->oldStatus, m_data->newStatus);
+}
 
 void StrDelete::UpdateSourceData(int itemId, std::vector<UndoStrDeleteData>& rows) const
 {

@@ -20,21 +20,26 @@ struct StrFileRename::Data {
 
 StrFileRename::StrFileRename(IFileAccessLocker& locker, DataModel const& item, ioPath const& newPath)
     : m_data(std::make_unique<Data>(Data{locker, item, item.path, newPath}))
-{
-}
+{}
 
 StrFileRename::StrFileRename(IFileAccessLocker& locker, UndoStrFileRenameData const& row)
     : m_data(std::make_unique<Data>(Data{locker, *row.item, row.old_value, row.new_value}))
-{
-}
+{}
 
 StrFileRename::~StrFileRename() = default;
 
-QString const& StrFileRename::GetId() const { return m_data->item.id; }
+QString const& StrFileRename::GetId() const
+{
+    return m_data->item.id;
+}
 
-void StrFileRename::Accept(IVisitorStr& visitor) { visitor.Visit(*this); }
+void StrFileRename::Accept(IVisitorStr& visitor)
+{
+    visitor.Visit(*this);
+}
 
-void StrFileRename::Drop() {}
+void StrFileRename::Drop()
+{}
 
 void StrFileRename::UpdateData(std::vector<DataModel>& items) const
 {
@@ -47,8 +52,8 @@ void StrFileRename::UpdateData(std::vector<DataModel>& items) const
 
 QString StrFileRename::CheckDo() const
 {
-    auto const [problem, message] = Util::CheckSaveAvailable(
-        DataModel::FromPath({m_data->newPath}), Util::FolderWritable | Util::FileWritable);
+    auto const [problem, message] =
+        Util::CheckSaveAvailable(DataModel::FromPath({m_data->newPath}), Util::FolderWritable | Util::FileWritable);
     return problem == Util::None ? QString() : message;
 }
 
@@ -69,7 +74,10 @@ void StrFileRename::UpdateItemCount(UndoItem& header) const
         ++header.count;
 }
 
-Annihilation StrFileRename::CheckAnnihilate(StrFileRename&) const { return {false, false}; }
+Annihilation StrFileRename::CheckAnnihilate(StrFileRename&) const
+{
+    return {false, false};
+}
 
 StrFileRename::Resumed StrFileRename::Resume()
 {

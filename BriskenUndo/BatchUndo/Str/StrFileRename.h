@@ -35,8 +35,7 @@ public:
     // A file found at its other name (an undo or redo killed after the move) is either taken as moved,
     // when the catalogue row names it there (the record goes to `applied`), or moved back to the name
     // its row holds; either way no row names a file that is gone.
-    static bool Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records,
-                            AppliedSet& applied);
+    static bool Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records, AppliedSet& applied);
 
 private:
     enum class Resumed { AsStored, Applied, Mended };

@@ -24,7 +24,10 @@
 namespace Kelvor::Brisken::BatchUndo {
 namespace {
 
-ioPath NewTemporaryName() { return FromQString(Sorvent::GenerateUuid()); }
+ioPath NewTemporaryName()
+{
+    return FromQString(Sorvent::GenerateUuid());
+}
 
 // Each application names the copy after the one before ("<uuid>.1", "<uuid>.2" ...), so that loading
 // finds the copy of an application whose new name was never stored.
@@ -39,7 +42,10 @@ ioPath NextTemporaryName(ioPath const& name)
     return FromQString(text.left(dot + 1) + QString::number(generation + 1));
 }
 
-bool SameFile(ioPath const& a, ioPath const& b) { return Util::SameFileContent(a, b); }
+bool SameFile(ioPath const& a, ioPath const& b)
+{
+    return Util::SameFileContent(a, b);
+}
 
 // A second name of `from` (a copy where the file system has no hard links): the original stays where
 // it is and removing the second name never removes it.
@@ -97,16 +103,24 @@ StrImageProcess::StrImageProcess(IFileAccessLocker& locker, DataModel const& ite
 
 StrImageProcess::StrImageProcess(IFileAccessLocker& locker, UndoStrImageProcessData const& row)
     : m_data(std::make_unique<Data>(Data{locker, *row.item, row.old_value, row.new_value, row.temp_path}))
-{
-}
+{}
 
 StrImageProcess::~StrImageProcess() = default;
 
-QString const& StrImageProcess::GetId() const { return m_data->item.id; }
+QString const& StrImageProcess::GetId() const
+{
+    return m_data->item.id;
+}
 
-void StrImageProcess::Accept(IVisitorStr& visitor) { visitor.Visit(*this); }
+void StrImageProcess::Accept(IVisitorStr& visitor)
+{
+    visitor.Visit(*this);
+}
 
-ioPath StrImageProcess::CopyPath() const { return GetUndoPath(m_data->oldPath, false) / m_data->temporaryName; }
+ioPath StrImageProcess::CopyPath() const
+{
+    return GetUndoPath(m_data->oldPath, false) / m_data->temporaryName;
+}
 
 void StrImageProcess::Drop()
 {
@@ -142,9 +156,9 @@ void StrImageProcess::Work()
     {
         FileAccessLockerGuard guard(m_data->locker, copy);
         if (!copy.exists())
-            BOOST_THROW_EXCEPTION(AddStack(Util::ExceptionRename()
-                                           << TagFilename(copy.utf8string())
-                                           << TagDescription("Cannot rename " + copy.utf8string() + ": file not exists")));
+            BOOST_THROW_EXCEPTION(AddStack(
+                Util::ExceptionRename() << TagFilename(copy.utf8string())
+                                        << TagDescription("Cannot rename " + copy.utf8string() + ": file not exists")));
     }
     ioPath const destination = GetUndoPath(m_data->newPath, true) / freshName;
     bool const linked = PutAwayCurrent(destination);
@@ -210,7 +224,10 @@ void StrImageProcess::UpdateItemCount(UndoItem& header) const
         ++header.count;
 }
 
-Annihilation StrImageProcess::CheckAnnihilate(StrImageProcess&) const { return {false, false}; }
+Annihilation StrImageProcess::CheckAnnihilate(StrImageProcess&) const
+{
+    return {false, false};
+}
 
 StrImageProcess::Resumed StrImageProcess::Resume()
 {

@@ -53,8 +53,7 @@ public:
     // Records whose copy is gone are left out (false). A photo whose file is missing while its copy
     // is there, as an edit interrupted between its two moves leaves it, gets the copy back (false).
     // An undo or redo killed during or after its moves is finished and its record goes to `applied`.
-    static bool Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records,
-                            AppliedSet& applied);
+    static bool Deserialize(IUndoSource const& store, IFileAccessLocker& locker, StrMap& records, AppliedSet& applied);
 
 private:
     enum class Resumed { AsStored, Applied, Mended, Recovered, Lost };

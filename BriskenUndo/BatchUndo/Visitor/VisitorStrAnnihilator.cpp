@@ -7,7 +7,8 @@
 
 namespace Kelvor::Brisken::BatchUndo {
 
-VisitorStrAnnihilator::VisitorStrAnnihilator(std::vector<QString>& ids) : m_ids(ids) {}
+VisitorStrAnnihilator::VisitorStrAnnihilator(std::vector<QString>& ids) : m_ids(ids)
+{}
 
 template <class Record>
 void VisitorStrAnnihilator::VisitAny(Record*& first, Record& record)
@@ -26,11 +27,26 @@ void VisitorStrAnnihilator::VisitAny(Record*& first, Record& record)
         m_ids.push_back(record.GetId());
 }
 
-void VisitorStrAnnihilator::Visit(StrDataRename& record) { VisitAny(m_dataRename, record); }
-void VisitorStrAnnihilator::Visit(StrDelete& record) { VisitAny(m_delete, record); }
-void VisitorStrAnnihilator::Visit(StrFileRename& record) { VisitAny(m_fileRename, record); }
-void VisitorStrAnnihilator::Visit(StrImageProcess& record) { VisitAny(m_imageProcess, record); }
+void VisitorStrAnnihilator::Visit(StrDataRename& record)
+{
+    VisitAny(m_dataRename, record);
+}
+void VisitorStrAnnihilator::Visit(StrDelete& record)
+{
+    VisitAny(m_delete, record);
+}
+void VisitorStrAnnihilator::Visit(StrFileRename& record)
+{
+    VisitAny(m_fileRename, record);
+}
+void VisitorStrAnnihilator::Visit(StrImageProcess& record)
+{
+    VisitAny(m_imageProcess, record);
+}
 
-bool VisitorStrAnnihilator::IsAnnihilated() const { return m_annihilated; }
+bool VisitorStrAnnihilator::IsAnnihilated() const
+{
+    return m_annihilated;
+}
 
 } // namespace Kelvor::Brisken::BatchUndo

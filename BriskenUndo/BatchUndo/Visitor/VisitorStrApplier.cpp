@@ -16,7 +16,10 @@
 namespace Kelvor::Brisken::BatchUndo {
 namespace {
 
-bool KeepsItsCopy(StrImageProcess const& record) { return record.Check(); }
+bool KeepsItsCopy(StrImageProcess const& record)
+{
+    return record.Check();
+}
 
 template <class Record>
 bool KeepsItsCopy(Record const&)
@@ -29,10 +32,12 @@ bool KeepsItsCopy(Record const&)
 VisitorStrApplier::VisitorStrApplier(QObject* parent) : QObject(parent)
 {
     using namespace BriskenInt::IObjectsConnectorID;
-    Util::ObjectsConnector::registerEmitter(DELETE_DATA, this, "2deleteData(LaunchMode, const DataModels&, bool)", false);
+    Util::ObjectsConnector::registerEmitter(DELETE_DATA, this, "2deleteData(LaunchMode, const DataModels&, bool)",
+                                            false);
     Util::ObjectsConnector::registerEmitter(DELETE_DATA_PERMANENTLY, this,
                                             "2deleteDataPermanently(LaunchMode, const DataModels&, bool)", false);
-    Util::ObjectsConnector::registerEmitter(RESTORE_DATA, this, "2restoreData(LaunchMode, const DataModels&, bool)", false);
+    Util::ObjectsConnector::registerEmitter(RESTORE_DATA, this, "2restoreData(LaunchMode, const DataModels&, bool)",
+                                            false);
 }
 
 VisitorStrApplier::~VisitorStrApplier() = default;
@@ -52,7 +57,10 @@ void VisitorStrApplier::WorkOrFail(Record& record)
     }
 }
 
-void VisitorStrApplier::Visit(StrDataRename& record) { WorkOrFail(record); }
+void VisitorStrApplier::Visit(StrDataRename& record)
+{
+    WorkOrFail(record);
+}
 
 void VisitorStrApplier::Visit(StrDelete& record)
 {
@@ -60,9 +68,15 @@ void VisitorStrApplier::Visit(StrDelete& record)
     record.Work();
 }
 
-void VisitorStrApplier::Visit(StrFileRename& record) { WorkOrFail(record); }
+void VisitorStrApplier::Visit(StrFileRename& record)
+{
+    WorkOrFail(record);
+}
 
-void VisitorStrApplier::Visit(StrImageProcess& record) { WorkOrFail(record); }
+void VisitorStrApplier::Visit(StrImageProcess& record)
+{
+    WorkOrFail(record);
+}
 
 std::vector<QString> const& VisitorStrApplier::Apply()
 {
@@ -82,6 +96,9 @@ std::vector<QString> const& VisitorStrApplier::Apply()
     return m_failed;
 }
 
-std::vector<QString> const& VisitorStrApplier::GetDropped() const { return m_dropped; }
+std::vector<QString> const& VisitorStrApplier::GetDropped() const
+{
+    return m_dropped;
+}
 
 } // namespace Kelvor::Brisken::BatchUndo

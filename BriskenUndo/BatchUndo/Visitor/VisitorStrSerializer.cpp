@@ -24,9 +24,18 @@ VisitorStrSerializer::VisitorStrSerializer(UndoItem const& header) : m_impl(std:
 
 VisitorStrSerializer::~VisitorStrSerializer() = default;
 
-void VisitorStrSerializer::Visit(StrDataRename& record) { record.UpdateSourceData(m_impl->header.id, m_impl->dataRename); }
-void VisitorStrSerializer::Visit(StrDelete& record) { record.UpdateSourceData(m_impl->header.id, m_impl->deletes); }
-void VisitorStrSerializer::Visit(StrFileRename& record) { record.UpdateSourceData(m_impl->header.id, m_impl->fileRename); }
+void VisitorStrSerializer::Visit(StrDataRename& record)
+{
+    record.UpdateSourceData(m_impl->header.id, m_impl->dataRename);
+}
+void VisitorStrSerializer::Visit(StrDelete& record)
+{
+    record.UpdateSourceData(m_impl->header.id, m_impl->deletes);
+}
+void VisitorStrSerializer::Visit(StrFileRename& record)
+{
+    record.UpdateSourceData(m_impl->header.id, m_impl->fileRename);
+}
 void VisitorStrSerializer::Visit(StrImageProcess& record)
 {
     record.UpdateSourceData(m_impl->header.id, m_impl->imageProcess);

@@ -7,11 +7,24 @@
 
 namespace Kelvor::Brisken::BatchUndo {
 
-VisitorStrTargetCounter::VisitorStrTargetCounter(UndoItem& header) : m_header(header) {}
+VisitorStrTargetCounter::VisitorStrTargetCounter(UndoItem& header) : m_header(header)
+{}
 
-void VisitorStrTargetCounter::Visit(StrDataRename& record) { record.UpdateItemCount(m_header); }
-void VisitorStrTargetCounter::Visit(StrDelete& record) { record.UpdateItemCount(m_header); }
-void VisitorStrTargetCounter::Visit(StrFileRename& record) { record.UpdateItemCount(m_header); }
-void VisitorStrTargetCounter::Visit(StrImageProcess& record) { record.UpdateItemCount(m_header); }
+void VisitorStrTargetCounter::Visit(StrDataRename& record)
+{
+    record.UpdateItemCount(m_header);
+}
+void VisitorStrTargetCounter::Visit(StrDelete& record)
+{
+    record.UpdateItemCount(m_header);
+}
+void VisitorStrTargetCounter::Visit(StrFileRename& record)
+{
+    record.UpdateItemCount(m_header);
+}
+void VisitorStrTargetCounter::Visit(StrImageProcess& record)
+{
+    record.UpdateItemCount(m_header);
+}
 
 } // namespace Kelvor::Brisken::BatchUndo

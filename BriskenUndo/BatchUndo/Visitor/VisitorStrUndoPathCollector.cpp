@@ -5,11 +5,15 @@
 
 namespace Kelvor::Brisken::BatchUndo {
 
-VisitorStrUndoPathCollector::VisitorStrUndoPathCollector(std::vector<ioPath>& paths) : m_paths(paths) {}
+VisitorStrUndoPathCollector::VisitorStrUndoPathCollector(std::vector<ioPath>& paths) : m_paths(paths)
+{}
 
-void VisitorStrUndoPathCollector::Visit(StrDataRename&) {}
-void VisitorStrUndoPathCollector::Visit(StrDelete&) {}
-void VisitorStrUndoPathCollector::Visit(StrFileRename&) {}
+void VisitorStrUndoPathCollector::Visit(StrDataRename&)
+{}
+void VisitorStrUndoPathCollector::Visit(StrDelete&)
+{}
+void VisitorStrUndoPathCollector::Visit(StrFileRename&)
+{}
 
 void VisitorStrUndoPathCollector::Visit(StrImageProcess& record)
 {

@@ -28,9 +28,9 @@ std::vector<FormatHelper::FormatDescription> const& Formats()
         {FormatHelper::FORMAT_HEIF, "HEVC", {"heic", "heif", "hif"}, true},
         {FormatHelper::FORMAT_RAW,
          "RAW",
-         {"3fr", "ari", "arw", "bay", "cap", "cr2", "cr3", "crw", "dcr", "dcs", "dng", "drf", "eip", "erf", "fff",
-          "iiq", "k25", "kdc", "mdc", "mef", "mos", "mrw", "nef", "nrw", "obm", "orf", "pef", "ptx", "pxn", "r3d",
-          "raf", "raw", "rw2", "rwl", "rwz", "sr2", "srf", "srw", "x3f"},
+         {"3fr", "ari", "arw", "bay", "cap", "cr2", "cr3", "crw", "dcr", "dcs", "dng", "drf", "eip",
+          "erf", "fff", "iiq", "k25", "kdc", "mdc", "mef", "mos", "mrw", "nef", "nrw", "obm", "orf",
+          "pef", "ptx", "pxn", "r3d", "raf", "raw", "rw2", "rwl", "rwz", "sr2", "srf", "srw", "x3f"},
          true},
     };
     return formats;

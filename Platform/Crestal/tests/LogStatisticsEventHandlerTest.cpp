@@ -41,8 +41,8 @@ TEST(LogStatisticsEventHandlerTest, EventsGoToTheLogInKeyOrder)
     google::RemoveLogSink(&sink);
     FLAGS_minloglevel = previous;
     ASSERT_EQ(sink.lines.size(), 1u);
-    EXPECT_EQ(sink.lines[0], "Statistics event " + IStatisticsEventHandler::NAME_DELETE_ITEMS + " "
-                                 + IStatisticsEventHandler::KEY_INPUT_ITEMS_COUNT + "=3 "
-                                 + IStatisticsEventHandler::KEY_LAUNCH_MODE + "="
-                                 + IStatisticsEventHandler::VAL_LAUNCH_MODE_MAIN_MENU);
+    EXPECT_EQ(sink.lines[0], "Statistics event " + IStatisticsEventHandler::NAME_DELETE_ITEMS + " " +
+                                 IStatisticsEventHandler::KEY_INPUT_ITEMS_COUNT + "=3 " +
+                                 IStatisticsEventHandler::KEY_LAUNCH_MODE + "=" +
+                                 IStatisticsEventHandler::VAL_LAUNCH_MODE_MAIN_MENU);
 }

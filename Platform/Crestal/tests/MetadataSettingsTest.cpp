@@ -1,5 +1,5 @@
-#include "Crestal/MetadataException.h"
 #include "Crestal/MetadataSettings.h"
+#include "Crestal/MetadataException.h"
 
 #include "TestSupport/HeicMaker.h"
 #include "TestSupport/TempDir.h"

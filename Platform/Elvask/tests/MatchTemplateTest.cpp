@@ -14,7 +14,10 @@ struct ScoreCase {
     float expected;
 };
 
-void PrintTo(ScoreCase const& value, std::ostream* out) { *out << value.name; }
+void PrintTo(ScoreCase const& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class MatchTemplateCases : public testing::TestWithParam<ScoreCase> {};
 
@@ -23,18 +26,17 @@ TEST_P(MatchTemplateCases, ScoresLikeness)
     EXPECT_NEAR(MatchTemplate(GetParam().image, GetParam().templ), GetParam().expected, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, MatchTemplateCases,
-    testing::Values(ScoreCase{"Identical", {1, 2, 3, 4}, {1, 2, 3, 4}, 1.0f},
-                    ScoreCase{"ScaledAndShifted", {1, 2, 3, 4}, {12, 14, 16, 18}, 1.0f},
-                    ScoreCase{"Reversed", {1, 2, 3, 4}, {4, 3, 2, 1}, -1.0f},
-                    // Pearson correlation of (1, 0, 0, 1) and (1, 1, 0, 0) is 0.
-                    ScoreCase{"Unrelated", {1, 0, 0, 1}, {1, 1, 0, 0}, 0.0f},
-                    ScoreCase{"ShorterTemplateAtItsBestPlace", {9, 1, 2, 3, 9}, {1, 2, 3}, 1.0f},
-                    ScoreCase{"EmptyTemplate", {1, 2}, {}, -1.0f},
-                    ScoreCase{"EmptyImage", {}, {1, 2}, -1.0f},
-                    ScoreCase{"LongerTemplate", {1, 2}, {1, 2, 3}, -1.0f}),
-    [](testing::TestParamInfo<ScoreCase> const& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, MatchTemplateCases,
+                         testing::Values(ScoreCase{"Identical", {1, 2, 3, 4}, {1, 2, 3, 4}, 1.0f},
+                                         ScoreCase{"ScaledAndShifted", {1, 2, 3, 4}, {12, 14, 16, 18}, 1.0f},
+                                         ScoreCase{"Reversed", {1, 2, 3, 4}, {4, 3, 2, 1}, -1.0f},
+                                         // Pearson correlation of (1, 0, 0, 1) and (1, 1, 0, 0) is 0.
+                                         ScoreCase{"Unrelated", {1, 0, 0, 1}, {1, 1, 0, 0}, 0.0f},
+                                         ScoreCase{"ShorterTemplateAtItsBestPlace", {9, 1, 2, 3, 9}, {1, 2, 3}, 1.0f},
+                                         ScoreCase{"EmptyTemplate", {1, 2}, {}, -1.0f},
+                                         ScoreCase{"EmptyImage", {}, {1, 2}, -1.0f},
+                                         ScoreCase{"LongerTemplate", {1, 2}, {1, 2, 3}, -1.0f}),
+                         [](testing::TestParamInfo<ScoreCase> const& info) { return info.param.name; });
 
 // A vector of one length is the shortest slide: padding the image by one value on each side keeps
 // the best position's score where the template lines up with the original.

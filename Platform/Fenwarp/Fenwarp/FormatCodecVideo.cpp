@@ -27,10 +27,7 @@ namespace {
 
 class FormatCodecVideo final : public RefCounted<IFormatCodecVideo> {
 public:
-    FormatCodecVideo() : m_properties("format")
-    {
-        m_properties[TAG_CODEC_ID] = CODEC_ID_NONE;
-    }
+    FormatCodecVideo() : m_properties("format") { m_properties[TAG_CODEC_ID] = CODEC_ID_NONE; }
 
     Core::Property& GetProperties() override { return m_properties; }
     Core::Property const& GetProperties() const override { return m_properties; }

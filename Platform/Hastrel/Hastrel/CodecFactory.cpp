@@ -86,7 +86,8 @@ SP<CodecFactory> CodecFactory::Create(SP<Proc::IFactoryDataVideo const> frames)
     return SP<CodecFactory>(new CodecFactory(std::move(frames)));
 }
 
-CodecFactory::CodecFactory(SP<Proc::IFactoryDataVideo const> frames) : m_frames(std::move(frames)) {}
+CodecFactory::CodecFactory(SP<Proc::IFactoryDataVideo const> frames) : m_frames(std::move(frames))
+{}
 
 SP<IDecoderVideo> CodecFactory::CreateDecoder(SP<IStreamRaw> const& stream) const
 {

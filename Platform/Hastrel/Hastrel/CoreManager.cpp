@@ -3,8 +3,8 @@
 #include "Hastrel/CodecFactory.h"
 #include "Hastrel/EffectFactory.h"
 
-#include "Zandry/GenericEffects.h"
 #include "Velmora/Exception.h"
+#include "Zandry/GenericEffects.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -66,8 +66,9 @@ void CoreManager::LoadPlugin(QString const& path)
 {
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load())
-        VELMORA_THROW(CoreException, "Cannot load effect plug-in " + path.toStdString() + ": " +
-                                         library->errorString().toStdString(), path.toStdString());
+        VELMORA_THROW(CoreException,
+                      "Cannot load effect plug-in " + path.toStdString() + ": " + library->errorString().toStdString(),
+                      path.toStdString());
     auto registrator = reinterpret_cast<Proc::RegistratorFunction>(library->resolve("Registrator"));
     if (!registrator)
         VELMORA_THROW(CoreException, "The effect plug-in " + path.toStdString() + " exports no Registrator",

@@ -43,15 +43,16 @@ struct EffectFactory::Impl {
                 continue;
             if (auto const* f = std::get_if<F>(&e.create))
                 return *f;
-            VELMORA_THROW(ProcException, "The effect " + classId + " (" + implementation + ") is not a " + kind +
-                                             " effect");
+            VELMORA_THROW(ProcException,
+                          "The effect " + classId + " (" + implementation + ") is not a " + kind + " effect");
         }
-        VELMORA_THROW(ProcException, "No effect " + classId + " is registered with the implementation " +
-                                         implementation);
+        VELMORA_THROW(ProcException,
+                      "No effect " + classId + " is registered with the implementation " + implementation);
     }
 };
 
-EffectFactory::EffectFactory() : m_impl(std::make_unique<Impl>()) {}
+EffectFactory::EffectFactory() : m_impl(std::make_unique<Impl>())
+{}
 EffectFactory::~EffectFactory() = default;
 
 SP<EffectFactory> EffectFactory::Create()

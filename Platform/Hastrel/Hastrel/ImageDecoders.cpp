@@ -1,7 +1,7 @@
 #include "Hastrel/ImageDecoders.h"
 
-#include "Wendrik/DecodeLimits.h"
 #include "Velmora/Exception.h"
+#include "Wendrik/DecodeLimits.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -140,8 +140,8 @@ ImageSize JpegScaledSize(ImageSize full, WantedSize wanted)
     for (int i = 0; i < count; ++i) {
         auto const w = static_cast<std::uint32_t>(TJSCALED(static_cast<int>(full.width), factors[i]));
         auto const h = static_cast<std::uint32_t>(TJSCALED(static_cast<int>(full.height), factors[i]));
-        if (w >= wanted.width && h >= wanted.height && w * static_cast<std::uint64_t>(h) <
-                                                             best.width * static_cast<std::uint64_t>(best.height))
+        if (w >= wanted.width && h >= wanted.height &&
+            w * static_cast<std::uint64_t>(h) < best.width * static_cast<std::uint64_t>(best.height))
             best = {w, h};
     }
     return best;
@@ -180,7 +180,8 @@ SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSi
 SP<Proc::IDataVideo> DecodeWithQt(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
                                   Proc::IFactoryDataVideo const& frames)
 {
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<char const*>(bytes.data()), static_cast<int>(bytes.size()));
+    QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<char const*>(bytes.data()), static_cast<int>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -268,8 +269,9 @@ SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSiz
     if (int const status = raw->dcraw_process(); status != 0)
         Fail(what, std::string("RAW processing failed: ") + libraw_strerror(status));
     int status = 0;
-    std::unique_ptr<libraw_processed_image_t, decltype(&LibRaw::dcraw_clear_mem)> image(
-        raw->dcraw_make_mem_image(&status), &LibRaw::dcraw_clear_mem);
+    std::unique_ptr<libraw_processed_image_t, decltype(&LibRaw::dcraw_clear_mem)> image(raw->dcraw_make_mem_image(
+                                                                                            &status),
+                                                                                        &LibRaw::dcraw_clear_mem);
     if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->colors != 3 || image->bits != 8)
         Fail(what, std::string("RAW output failed: ") + libraw_strerror(status));
     auto frame = frames.CreateFrame(PIX_FMT_RGB24, Info(image->width, image->height));

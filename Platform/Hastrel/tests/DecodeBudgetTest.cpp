@@ -43,10 +43,14 @@ std::vector<std::uint8_t> Bytes(QString const& path)
 SP<Proc::IDataVideo> Decode(Decoder decoder, std::vector<std::uint8_t> const& bytes, Proc::IFactoryDataVideo& frames)
 {
     switch (decoder) {
-    case Decoder::Jpeg: return Media::DecodeJpeg(bytes, {}, "image", frames);
-    case Decoder::Qt: return Media::DecodeWithQt(bytes, {}, "image", frames);
-    case Decoder::Heif: return Media::DecodeHeif(bytes, "image", frames);
-    case Decoder::Raw: return Media::DecodeRaw(bytes, {}, "image", frames);
+    case Decoder::Jpeg:
+        return Media::DecodeJpeg(bytes, {}, "image", frames);
+    case Decoder::Qt:
+        return Media::DecodeWithQt(bytes, {}, "image", frames);
+    case Decoder::Heif:
+        return Media::DecodeHeif(bytes, "image", frames);
+    case Decoder::Raw:
+        return Media::DecodeRaw(bytes, {}, "image", frames);
     }
     return {};
 }
@@ -142,9 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         // 1100 x 1100 pixels take 4.8 MB in 8 bits and 9.7 MB in 16 bits a channel.
         BudgetCase{"shallow.png", Decoder::Qt,
-                   [](QString const& p) {
-                       TestSupport::WriteImage(TestSupport::QuadrantImage(1100, 1100), p, "PNG");
-                   },
+                   [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(1100, 1100), p, "PNG"); },
                    false},
         BudgetCase{"deep.png", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(Deep(1100, 1100), p, "PNG"); }, true},
@@ -169,9 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true},
         BudgetCase{"small.webp", Decoder::Qt,
-                   [](QString const& p) {
-                       TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "WEBP", 80);
-                   },
+                   [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "WEBP", 80); },
                    false},
         BudgetCase{"forged.webp", Decoder::Qt,
                    [](QString const& p) {

@@ -1,5 +1,5 @@
-#include "Hastrel/CoreManager.h"
 #include "Hastrel/EffectFactory.h"
+#include "Hastrel/CoreManager.h"
 
 #include "Fenwarp/ImplNames.h"
 #include "Trivane/ProcException.h"
@@ -60,7 +60,8 @@ TEST(GenericEffects, FlipTurnsEveryPlaneOfPlanarFrames)
     auto frame = core.GetFrameFactory()->CreateFrame(PIX_FMT_YUV420P, Conf::FrameInfo{4, 2, 1, 1});
     frame->Fill(Proc::Color(0, 0, 0));
     *frame->GetPlane(0).GetOffsetPtr(0, 0) = 200;
-    auto effect = core.GetEffectFactory()->CreateOneInput(Proc::SettingsEffectFlip::CLASS_ID, Proc::ImplNames::DEFAULT, {});
+    auto effect =
+        core.GetEffectFactory()->CreateOneInput(Proc::SettingsEffectFlip::CLASS_ID, Proc::ImplNames::DEFAULT, {});
     effect->SetSettings(Proc::SettingsEffectFlip(true, true));
 
     effect->Process(frame);

@@ -241,8 +241,8 @@ public:
         return QDir(list.front().second).filePath(name);
     }
 
-    void Run(AppManager::AppID app, QStringList const& arguments, Callback const& onStarted,
-             Callback const& onFailed, ConfirmFunction const& confirm)
+    void Run(AppManager::AppID app, QStringList const& arguments, Callback const& onStarted, Callback const& onFailed,
+             ConfirmFunction const& confirm)
     {
         QString const program = Executable(app);
         QString reason;
@@ -299,8 +299,7 @@ IPCController::IPCController(std::shared_ptr<ICustomizationManager> customizatio
                              QString const&, std::shared_ptr<AppManager::GetListAppInfoFunction> listAppInfo,
                              std::shared_ptr<DefaultProtocol> protocol)
     : m_impl(std::make_unique<Impl>(std::move(customization), std::move(listAppInfo), std::move(protocol)))
-{
-}
+{}
 
 IPCController::~IPCController() = default;
 
@@ -325,8 +324,7 @@ void IPCController::Run(AppManager::AppID app, QStringList const& arguments, Cal
     m_impl->Run(app, arguments, onStarted, onFailed, confirm);
 }
 
-void IPCController::SendIPCMessage(AppManager::AppID app, QByteArray const& message, Callback onSent,
-                                   Callback onFailed)
+void IPCController::SendIPCMessage(AppManager::AppID app, QByteArray const& message, Callback onSent, Callback onFailed)
 {
     m_impl->Send(app, message, onSent, onFailed);
 }

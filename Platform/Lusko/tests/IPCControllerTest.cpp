@@ -44,8 +44,9 @@ protected:
     bool RunEditor(App::IPCController& controller, QStringList const& arguments)
     {
         bool failed = false;
-        controller.Run(AppManager::MARBLEO, arguments, {}, [&] { failed = true; },
-                       [](AppManager::AppID, auto const&) { return true; });
+        controller.Run(
+            AppManager::MARBLEO, arguments, {}, [&] { failed = true; },
+            [](AppManager::AppID, auto const&) { return true; });
         return !failed;
     }
 
@@ -74,16 +75,15 @@ TEST_F(IPCControllerTest, TheStartedEditorGetsExactlyItsArgumentsAndTalksBothWay
     ASSERT_TRUE(RunEditor(*controller, StartArguments()));
     ASSERT_TRUE(WaitForEvent("new marbleo"));
     EXPECT_TRUE(controller->IsConnected(AppManager::MARBLEO));
-    EXPECT_TRUE(editor.Logged("ARGS\t[\"--started-from=" + AppManager::GetCurrentConnectId(nullptr)
-                              + "\",\"--i=/photos/a b.jpg\"]"));
+    EXPECT_TRUE(editor.Logged("ARGS\t[\"--started-from=" + AppManager::GetCurrentConnectId(nullptr) +
+                              "\",\"--i=/photos/a b.jpg\"]"));
 
     controller->SendIPCMessage(AppManager::MARBLEO, DefaultProtocol::ChangeLocale("en_US"), {}, {});
     ASSERT_TRUE(WaitForEvent("locale de_DE"));
     controller->SendIPCMessage(AppManager::MARBLEO, DefaultProtocol::AddFiles({"/x.jpg"}), {}, {});
     ASSERT_TRUE(WaitForEvent("quit marbleo"));
 
-    EXPECT_EQ(recorder.events, QStringList({"new marbleo", "files /p/1.jpg|/p/2.jpg", "locale de_DE",
-                                            "quit marbleo"}));
+    EXPECT_EQ(recorder.events, QStringList({"new marbleo", "files /p/1.jpg|/p/2.jpg", "locale de_DE", "quit marbleo"}));
     EXPECT_TRUE(editor.Logged("FRAME\t" + QString::fromUtf8(DefaultProtocol::ChangeLocale("en_US"))));
     EXPECT_TRUE(editor.Logged("FRAME\t" + QString::fromUtf8(DefaultProtocol::AddFiles({"/x.jpg"}))));
     EXPECT_FALSE(controller->IsConnected(AppManager::MARBLEO));
@@ -196,8 +196,8 @@ TEST(AppManagerTest, ConnectIdsNameTheirProgramAndNothingElseParses)
 {
     EXPECT_EQ(AppManager::GetAppIdFromConnectID(AppManager::MakeConnectId(AppManager::MARBLEO)), AppManager::MARBLEO);
     EXPECT_EQ(AppManager::GetAppIdFromConnectID(AppManager::GetCurrentConnectId(nullptr)), AppManager::BRISKEN);
-    for (QString const bad : {"", "marbleo", "other.0123456789abcdef0123456789abcdef",
-                              "marbleo.../../../etc/passwd000000000000000000"})
+    for (QString const bad :
+         {"", "marbleo", "other.0123456789abcdef0123456789abcdef", "marbleo.../../../etc/passwd000000000000000000"})
         EXPECT_THROW(AppManager::GetAppIdFromConnectID(bad), std::logic_error) << bad.toStdString();
     EXPECT_TRUE(AppManager::GetSocketPath("../x").isEmpty());
 }

@@ -25,7 +25,6 @@ void PrintTo(ModeCase const& value, std::ostream* out)
     *out << value.name;
 }
 
-
 class TrustedExecutableModeTest : public ::testing::TestWithParam<ModeCase> {};
 
 QString MakeFile(Kelvor::TestSupport::TempDir const& dir, mode_t mode)

@@ -65,14 +65,16 @@ private:
             placeholders << name;
             parameters.emplace_back(name, static_cast<qulonglong>(sector));
         }
-        QString statement = locale
-            ? "SELECT p.id ID, COALESCE(tp.description, p.name) NAME, p.latitude LAT, p.longitude LON, "
-              "COALESCE(tc.description, c.name) COUNTRY FROM Place p JOIN Place c ON c.id = p.country "
-              "LEFT JOIN Translation tp ON tp.placeId = p.id AND tp.localeId = (SELECT id FROM Locale WHERE locale = :locale) "
-              "LEFT JOIN Translation tc ON tc.placeId = c.id AND tc.localeId = (SELECT id FROM Locale WHERE locale = :locale) "
-              "WHERE p.sector IN (%1)"
-            : "SELECT p.id ID, p.name NAME, p.latitude LAT, p.longitude LON, c.name COUNTRY "
-              "FROM Place p JOIN Place c ON c.id = p.country WHERE p.sector IN (%1)";
+        QString statement =
+            locale ? "SELECT p.id ID, COALESCE(tp.description, p.name) NAME, p.latitude LAT, p.longitude LON, "
+                     "COALESCE(tc.description, c.name) COUNTRY FROM Place p JOIN Place c ON c.id = p.country "
+                     "LEFT JOIN Translation tp ON tp.placeId = p.id AND tp.localeId = (SELECT id FROM Locale WHERE "
+                     "locale = :locale) "
+                     "LEFT JOIN Translation tc ON tc.placeId = c.id AND tc.localeId = (SELECT id FROM Locale WHERE "
+                     "locale = :locale) "
+                     "WHERE p.sector IN (%1)"
+                   : "SELECT p.id ID, p.name NAME, p.latitude LAT, p.longitude LON, c.name COUNTRY "
+                     "FROM Place p JOIN Place c ON c.id = p.country WHERE p.sector IN (%1)";
         if (locale)
             parameters.emplace_back(":locale", QString::fromStdString(*locale));
         GeoPlace nearest;

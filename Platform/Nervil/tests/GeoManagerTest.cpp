@@ -36,8 +36,7 @@ public:
         QSqlQuery m_query;
     };
 
-    explicit GeoConnection(QString const& path)
-        : m_database(QSqlDatabase::addDatabase("QSQLITE", "NervilTestGeo"))
+    explicit GeoConnection(QString const& path) : m_database(QSqlDatabase::addDatabase("QSQLITE", "NervilTestGeo"))
     {
         m_database.setDatabaseName(path);
         m_database.setConnectOptions("QSQLITE_OPEN_READONLY");
@@ -68,7 +67,8 @@ class GeoManagerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        ASSERT_TRUE(QFile::exists(Kelvor::TestSupport::GeneratedGeoDatabase())) << Kelvor::TestSupport::GeneratedGeoDatabase().toStdString();
+        ASSERT_TRUE(QFile::exists(Kelvor::TestSupport::GeneratedGeoDatabase()))
+            << Kelvor::TestSupport::GeneratedGeoDatabase().toStdString();
         s_connection = new SP<GeoConnection>(new GeoConnection(Kelvor::TestSupport::GeneratedGeoDatabase()));
         s_manager = new SP<IGeoManager>(GeoManager::Create(*s_connection));
     }

@@ -38,8 +38,7 @@ AlertBox::AnswerProvider& Provider()
 AlertBox::AlertBox(Level level, QString const& title, QString const& text, QMessageBox::StandardButtons buttons,
                    QWidget* parent, Qt::WindowFlags flags)
     : m_level(level), m_box(IconOf(level), title, text, buttons, parent, flags)
-{
-}
+{}
 
 AlertBox::~AlertBox() = default;
 
@@ -56,10 +55,22 @@ QMessageBox::StandardButton AlertBox::Exec()
     return m_box.standardButton(m_box.clickedButton());
 }
 
-QString AlertBox::GetTitle() const { return m_box.windowTitle(); }
-QString AlertBox::GetText() const { return m_box.text(); }
-QMessageBox::StandardButtons AlertBox::GetButtons() const { return m_box.standardButtons(); }
-QWidget* AlertBox::GetParent() const { return m_box.parentWidget(); }
+QString AlertBox::GetTitle() const
+{
+    return m_box.windowTitle();
+}
+QString AlertBox::GetText() const
+{
+    return m_box.text();
+}
+QMessageBox::StandardButtons AlertBox::GetButtons() const
+{
+    return m_box.standardButtons();
+}
+QWidget* AlertBox::GetParent() const
+{
+    return m_box.parentWidget();
+}
 
 void AlertBox::SetDefaultButton(QMessageBox::StandardButton button)
 {

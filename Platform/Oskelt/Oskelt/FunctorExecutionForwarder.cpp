@@ -6,7 +6,8 @@
 
 namespace Kelvor::Util {
 
-FunctorExecutionForwarder::FunctorExecutionForwarder(QObject* parent) : QObject(parent) {}
+FunctorExecutionForwarder::FunctorExecutionForwarder(QObject* parent) : QObject(parent)
+{}
 
 FunctorExecutionForwarder::~FunctorExecutionForwarder() = default;
 

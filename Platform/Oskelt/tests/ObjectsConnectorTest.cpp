@@ -111,7 +111,8 @@ TEST_F(ObjectsConnectorTest, ChannelsAreSeparate)
     Emitter emitter;
     Receiver receiver;
     ASSERT_TRUE(AddEmitter(&emitter));
-    ASSERT_TRUE(ObjectsConnector::registerReceiver("OTHER_CHANNEL", &receiver, SLOT(OnValue(int, QString const&)), false));
+    ASSERT_TRUE(
+        ObjectsConnector::registerReceiver("OTHER_CHANNEL", &receiver, SLOT(OnValue(int, QString const&)), false));
     emit emitter.sendValue(1, {});
     EXPECT_EQ(receiver.calls, 0);
 }

@@ -29,7 +29,8 @@ std::shared_ptr<SettingsManager> SettingsManager::Create(QString const& iniFile)
     return std::shared_ptr<SettingsManager>(new SettingsManager(iniFile));
 }
 
-SettingsManager::SettingsManager(QString const& iniFile) : m_impl(std::make_unique<Impl>(iniFile)) {}
+SettingsManager::SettingsManager(QString const& iniFile) : m_impl(std::make_unique<Impl>(iniFile))
+{}
 
 SettingsManager::~SettingsManager() = default;
 

@@ -23,9 +23,18 @@ RenameSettings::RenameSettings(QString const& text, QString const& number) : m_t
     Reset();
 }
 
-void RenameSettings::SetMode(RenameSettingsMode mode) { m_mode = mode; }
-void RenameSettings::SetWhere(Where where) { m_where = where; }
-void RenameSettings::SetText(QString const& text) { m_text = text; }
+void RenameSettings::SetMode(RenameSettingsMode mode)
+{
+    m_mode = mode;
+}
+void RenameSettings::SetWhere(Where where)
+{
+    m_where = where;
+}
+void RenameSettings::SetText(QString const& text)
+{
+    m_text = text;
+}
 
 void RenameSettings::SetNumber(QString const& number)
 {
@@ -33,9 +42,15 @@ void RenameSettings::SetNumber(QString const& number)
     Reset();
 }
 
-void RenameSettings::Reset() const { m_next = m_number.toULongLong(); }
+void RenameSettings::Reset() const
+{
+    m_next = m_number.toULongLong();
+}
 
-bool RenameSettings::IsMutable() const { return m_mode == RenameSettingsMode::Number; }
+bool RenameSettings::IsMutable() const
+{
+    return m_mode == RenameSettingsMode::Number;
+}
 
 QString RenameSettings::NextNumber() const
 {

@@ -18,7 +18,10 @@ QString DataFolder()
 
 } // namespace
 
-ioPath GetResourcePath(QString const& name) { return FromQString(QDir(DataFolder()).filePath(name)); }
+ioPath GetResourcePath(QString const& name)
+{
+    return FromQString(QDir(DataFolder()).filePath(name));
+}
 
 ioPath GetBundleResourcePath(QString const& name)
 {

@@ -21,10 +21,26 @@ struct Color {
     std::uint32_t argb() const { return Pack(a, r, g, b); }
     std::uint32_t bgra() const { return Pack(b, g, r, a); }
     std::uint32_t abgr() const { return Pack(a, b, g, r); }
-    static Color FromRGBA(std::uint32_t v) { auto p = Unpack(v); return Color(p[0], p[1], p[2], p[3]); }
-    static Color FromARGB(std::uint32_t v) { auto p = Unpack(v); return Color(p[1], p[2], p[3], p[0]); }
-    static Color FromBGRA(std::uint32_t v) { auto p = Unpack(v); return Color(p[2], p[1], p[0], p[3]); }
-    static Color FromABGR(std::uint32_t v) { auto p = Unpack(v); return Color(p[3], p[2], p[1], p[0]); }
+    static Color FromRGBA(std::uint32_t v)
+    {
+        auto p = Unpack(v);
+        return Color(p[0], p[1], p[2], p[3]);
+    }
+    static Color FromARGB(std::uint32_t v)
+    {
+        auto p = Unpack(v);
+        return Color(p[1], p[2], p[3], p[0]);
+    }
+    static Color FromBGRA(std::uint32_t v)
+    {
+        auto p = Unpack(v);
+        return Color(p[2], p[1], p[0], p[3]);
+    }
+    static Color FromABGR(std::uint32_t v)
+    {
+        auto p = Unpack(v);
+        return Color(p[3], p[2], p[1], p[0]);
+    }
 
     // BT.601 studio-range luma and chroma.
     std::uint8_t y() const { return Clamp(16.0 + 0.257 * r + 0.504 * g + 0.098 * b); }

@@ -182,7 +182,8 @@ void DataVideo::Fill(Color const& color)
         return;
     }
     if (m_format == PIX_FMT_GRAY8) {
-        std::uint8_t const luma = static_cast<std::uint8_t>((color.r * 299 + color.g * 587 + color.b * 114 + 500) / 1000);
+        std::uint8_t const luma =
+            static_cast<std::uint8_t>((color.r * 299 + color.g * 587 + color.b * 114 + 500) / 1000);
         FillPlane(GetPlane(0), &luma, 1);
         return;
     }

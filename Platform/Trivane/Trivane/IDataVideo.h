@@ -15,8 +15,8 @@ class IDataVideo : public IData {
 public:
     enum CloneMode : int {
         CloneContent = 0, // a new object with the same content
-        CloneShared = 1,  // a new object over the same pixels: writes reach the source
-        CloneDeep = 2,    // an independent copy
+        CloneShared = 1, // a new object over the same pixels: writes reach the source
+        CloneDeep = 2, // an independent copy
     };
 
     // Two 64-bit values that travel with the frame (index 0 or 1).

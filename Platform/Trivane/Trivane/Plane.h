@@ -14,7 +14,7 @@ struct PlaneTemplate {
 
     Byte* data = nullptr;
     std::ptrdiff_t stride = 0; // bytes from one row to the next
-    int rowBytes = 0;          // bytes of pixels in a row
+    int rowBytes = 0; // bytes of pixels in a row
     int rows = 0;
     int bytesPerPixel = 1;
 

@@ -50,10 +50,10 @@ public:
 
 // Throws `Type` with a description and, optionally, the file concerned,
 // attaching the call stack and the throw site.
-#define VELMORA_THROW_2(Type, description)                                                     \
+#define VELMORA_THROW_2(Type, description)                                                                             \
     BOOST_THROW_EXCEPTION(::Kelvor::AddStack(Type() << ::Kelvor::TagDescription(description)))
-#define VELMORA_THROW_3(Type, description, file)                                               \
-    BOOST_THROW_EXCEPTION(::Kelvor::AddStack(Type() << ::Kelvor::TagDescription(description)   \
-                                                    << ::Kelvor::TagFilename(file)))
+#define VELMORA_THROW_3(Type, description, file)                                                                       \
+    BOOST_THROW_EXCEPTION(                                                                                             \
+        ::Kelvor::AddStack(Type() << ::Kelvor::TagDescription(description) << ::Kelvor::TagFilename(file)))
 #define VELMORA_THROW_PICK(_1, _2, _3, NAME, ...) NAME
 #define VELMORA_THROW(...) VELMORA_THROW_PICK(__VA_ARGS__, VELMORA_THROW_3, VELMORA_THROW_2, )(__VA_ARGS__)

@@ -8,7 +8,8 @@
 
 namespace Kelvor::Core {
 
-Property::Property(std::string name, std::string value) : m_name(std::move(name)), m_value(std::move(value)) {}
+Property::Property(std::string name, std::string value) : m_name(std::move(name)), m_value(std::move(value))
+{}
 
 Property::Property(Property const& other) : m_name(other.m_name), m_value(other.m_value)
 {
@@ -145,8 +146,8 @@ bool RatioFromString(std::string const& text, boost::rational<long long>& out)
     }
     long long numerator = 0;
     long long denominator = 0;
-    if (!ParseInteger(view.substr(0, slash), numerator) || !ParseInteger(view.substr(slash + 1), denominator)
-        || denominator == 0)
+    if (!ParseInteger(view.substr(0, slash), numerator) || !ParseInteger(view.substr(slash + 1), denominator) ||
+        denominator == 0)
         return false;
     out = boost::rational<long long>(numerator, denominator);
     return true;

@@ -52,8 +52,14 @@ private:
     RefCountImpl m_refCount;
 };
 
-inline void intrusive_ptr_add_ref(IRefCountable const* object) { object->AddRef(); }
-inline void intrusive_ptr_release(IRefCountable const* object) { object->Release(); }
+inline void intrusive_ptr_add_ref(IRefCountable const* object)
+{
+    object->AddRef();
+}
+inline void intrusive_ptr_release(IRefCountable const* object)
+{
+    object->Release();
+}
 
 template <class T>
 using SP = boost::intrusive_ptr<T>;

@@ -2,7 +2,8 @@
 
 namespace Kelvor::Core {
 
-TimerSimple::TimerSimple(long long& sink) : m_sink(sink), m_start(std::chrono::steady_clock::now()) {}
+TimerSimple::TimerSimple(long long& sink) : m_sink(sink), m_start(std::chrono::steady_clock::now())
+{}
 
 TimerSimple::~TimerSimple()
 {
@@ -11,8 +12,7 @@ TimerSimple::~TimerSimple()
 
 long long TimerSimple::Elapsed() const
 {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_start)
-        .count();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_start).count();
 }
 
 void PerformanceTimer::Add(std::string const& name, long long microseconds)

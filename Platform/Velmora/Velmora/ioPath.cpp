@@ -22,9 +22,11 @@ ioPath FromNative(fs::path const& path)
 
 } // namespace
 
-ioPath::ioPath(std::string const& utf8) : m_text(utf8) {}
+ioPath::ioPath(std::string const& utf8) : m_text(utf8)
+{}
 
-ioPath::ioPath(char const* utf8) : m_text(utf8 ? utf8 : "") {}
+ioPath::ioPath(char const* utf8) : m_text(utf8 ? utf8 : "")
+{}
 
 void ioPath::innerFrom(QString const& text)
 {
@@ -44,13 +46,34 @@ ioPath ioPath::operator/(ioPath const& component) const
     return result;
 }
 
-ioPath ioPath::parent_path() const { return FromNative(Native(m_text).parent_path()); }
-ioPath ioPath::filename() const { return FromNative(Native(m_text).filename()); }
-ioPath ioPath::stem() const { return FromNative(Native(m_text).stem()); }
-ioPath ioPath::root_name() const { return FromNative(Native(m_text).root_name()); }
-ioPath ioPath::root_path() const { return FromNative(Native(m_text).root_path()); }
-ioPath ioPath::extension() const { return FromNative(Native(m_text).extension()); }
-bool ioPath::has_extension() const { return Native(m_text).has_extension(); }
+ioPath ioPath::parent_path() const
+{
+    return FromNative(Native(m_text).parent_path());
+}
+ioPath ioPath::filename() const
+{
+    return FromNative(Native(m_text).filename());
+}
+ioPath ioPath::stem() const
+{
+    return FromNative(Native(m_text).stem());
+}
+ioPath ioPath::root_name() const
+{
+    return FromNative(Native(m_text).root_name());
+}
+ioPath ioPath::root_path() const
+{
+    return FromNative(Native(m_text).root_path());
+}
+ioPath ioPath::extension() const
+{
+    return FromNative(Native(m_text).extension());
+}
+bool ioPath::has_extension() const
+{
+    return Native(m_text).has_extension();
+}
 
 ioPath& ioPath::replace_extension(ioPath const& extension)
 {

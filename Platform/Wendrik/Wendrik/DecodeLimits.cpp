@@ -40,8 +40,7 @@ void CheckDecodeSize(DecodeSize const& size, std::string const& what)
     auto const budget = GetMaxDecodeBytes();
     if (BytesOf(size) > budget)
         VELMORA_THROW(Core::CoreException, what + ": the image claims " + Describe(size) +
-                                               ", more than the decode budget of " + std::to_string(budget) +
-                                               " bytes");
+                                               ", more than the decode budget of " + std::to_string(budget) + " bytes");
 }
 
 } // namespace Kelvor::Media

@@ -24,9 +24,18 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Ambrel::FormatHelper;
 
-std::uint32_t Be16(std::uint8_t const* p) { return (p[0] << 8) | p[1]; }
-std::uint32_t Be32(std::uint8_t const* p) { return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
-std::uint32_t Le16(std::uint8_t const* p) { return p[0] | (p[1] << 8); }
+std::uint32_t Be16(std::uint8_t const* p)
+{
+    return (p[0] << 8) | p[1];
+}
+std::uint32_t Be32(std::uint8_t const* p)
+{
+    return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+std::uint32_t Le16(std::uint8_t const* p)
+{
+    return p[0] | (p[1] << 8);
+}
 std::int32_t Le32(std::uint8_t const* p)
 {
     return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24));

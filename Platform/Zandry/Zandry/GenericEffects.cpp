@@ -82,7 +82,7 @@ private:
         }
         auto result = m_frames->CreateFrame(frame->GetPixelFormat(), info);
         SP<IDataVideo const> source(frame);
-        int const rotateCode = angle == 90 ? cv::ROTATE_90_CLOCKWISE
+        int const rotateCode = angle == 90    ? cv::ROTATE_90_CLOCKWISE
                                : angle == 180 ? cv::ROTATE_180
                                               : cv::ROTATE_90_COUNTERCLOCKWISE;
         for (std::size_t i = 0; i < frame->GetPlaneCount(); ++i) {
@@ -94,8 +94,9 @@ private:
             cv::Mat turned;
             cv::rotate(Wrap(source->GetPlane(i)), turned, rotateCode);
             if (extra) {
-                PlaneConst view{turned.data, static_cast<std::ptrdiff_t>(turned.step), turned.cols * static_cast<int>(turned.elemSize()),
-                                turned.rows, static_cast<int>(turned.elemSize())};
+                PlaneConst view{turned.data, static_cast<std::ptrdiff_t>(turned.step),
+                                turned.cols * static_cast<int>(turned.elemSize()), turned.rows,
+                                static_cast<int>(turned.elemSize())};
                 result->SetExtraPlane(i, view);
                 continue;
             }

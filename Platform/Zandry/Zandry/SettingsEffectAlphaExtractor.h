@@ -14,7 +14,6 @@ public:
     SettingsEffectAlphaExtractor();
 
     bool operator==(SettingsEffectAlphaExtractor const& other) const;
-
 };
 
 } // namespace Kelvor::Proc

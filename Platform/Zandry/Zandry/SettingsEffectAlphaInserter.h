@@ -14,7 +14,6 @@ public:
     SettingsEffectAlphaInserter();
 
     bool operator==(SettingsEffectAlphaInserter const& other) const;
-
 };
 
 } // namespace Kelvor::Proc

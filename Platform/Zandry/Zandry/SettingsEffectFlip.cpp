@@ -20,8 +20,7 @@ bool SettingsEffectFlip::operator==(SettingsEffectFlip const& other) const
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.horizontal == b.horizontal
-        && a.vertical == b.vertical;
+    return a.horizontal == b.horizontal && a.vertical == b.vertical;
 }
 
 } // namespace Kelvor::Proc

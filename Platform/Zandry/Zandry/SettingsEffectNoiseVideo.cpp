@@ -14,8 +14,7 @@ bool SettingsEffectNoiseVideo::operator==(SettingsEffectNoiseVideo const& other)
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.amount == b.amount
-        && a.method == b.method;
+    return a.amount == b.amount && a.method == b.method;
 }
 
 } // namespace Kelvor::Proc

@@ -11,8 +11,7 @@ bool SettingsEffectOilPaint::operator==(SettingsEffectOilPaint const& other) con
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.radius == b.radius
-        && a.levels == b.levels;
+    return a.radius == b.radius && a.levels == b.levels;
 }
 
 } // namespace Kelvor::Proc

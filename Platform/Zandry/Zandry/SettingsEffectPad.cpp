@@ -17,9 +17,7 @@ bool SettingsEffectPad::operator==(SettingsEffectPad const& other) const
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.borders == b.borders
-        && a.mode == b.mode
-        && a.color == b.color;
+    return a.borders == b.borders && a.mode == b.mode && a.color == b.color;
 }
 
 } // namespace Kelvor::Proc

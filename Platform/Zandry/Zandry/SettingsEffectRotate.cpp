@@ -11,10 +11,8 @@ bool SettingsEffectRotate::operator==(SettingsEffectRotate const& other) const
 {
     auto const& a = *this;
     auto const& b = other;
-    return Near(a.angle, b.angle)
-        && a.interpolation == b.interpolation
-        && a.sizeMode == b.sizeMode
-        && a.fillColor == b.fillColor;
+    return Near(a.angle, b.angle) && a.interpolation == b.interpolation && a.sizeMode == b.sizeMode &&
+           a.fillColor == b.fillColor;
 }
 
 } // namespace Kelvor::Proc

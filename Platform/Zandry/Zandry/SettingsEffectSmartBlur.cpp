@@ -11,9 +11,7 @@ bool SettingsEffectSmartBlur::operator==(SettingsEffectSmartBlur const& other) c
 {
     auto const& a = *this;
     auto const& b = other;
-    return Near(a.radius, b.radius)
-        && Near(a.threshold, b.threshold)
-        && a.quality == b.quality;
+    return Near(a.radius, b.radius) && Near(a.threshold, b.threshold) && a.quality == b.quality;
 }
 
 } // namespace Kelvor::Proc

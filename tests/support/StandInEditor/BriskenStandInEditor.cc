@@ -140,7 +140,8 @@ private:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList const script = qEnvironmentVariable("BRISKEN_STANDIN_SCRIPT").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList const script =
+        qEnvironmentVariable("BRISKEN_STANDIN_SCRIPT").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     StandIn standIn(app.arguments().mid(1), script);
     return standIn.Start();
 }

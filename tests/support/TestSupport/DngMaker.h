@@ -71,17 +71,27 @@ inline QByteArray DngBytes(QImage const& image, std::uint32_t width = 0, std::ui
     for (int i = 0; i < 9; ++i)
         identity += Le(i % 4 == 0 ? 1 : 0, 4) + Le(1, 4);
     std::vector<Entry> entries = {
-        Number(254, Long, {0}),           Number(256, Long, {width}),
-        Number(257, Long, {height}),      Number(258, Short, {16}),
-        Number(259, Short, {1}),          Number(262, Short, {32803}),
-        Text(271, "Kelvor"),              Text(272, "K1"),
-        Number(273, Long, {0}),           Number(274, Short, {1}),
-        Number(277, Short, {1}),          Number(278, Long, {static_cast<std::uint32_t>(image.height())}),
+        Number(254, Long, {0}),
+        Number(256, Long, {width}),
+        Number(257, Long, {height}),
+        Number(258, Short, {16}),
+        Number(259, Short, {1}),
+        Number(262, Short, {32803}),
+        Text(271, "Kelvor"),
+        Text(272, "K1"),
+        Number(273, Long, {0}),
+        Number(274, Short, {1}),
+        Number(277, Short, {1}),
+        Number(278, Long, {static_cast<std::uint32_t>(image.height())}),
         Number(279, Long, {static_cast<std::uint32_t>(pixels.size())}),
-        Number(284, Short, {1}),          Number(33421, Short, {2, 2}),
-        Number(33422, Byte, {0, 1, 1, 2}), Number(50706, Byte, {1, 4, 0, 0}),
-        Text(50708, "Kelvor K1"),         Number(50717, Long, {65535}),
-        {50721, SRational, 9, identity},  Number(50778, Short, {21}),
+        Number(284, Short, {1}),
+        Number(33421, Short, {2, 2}),
+        Number(33422, Byte, {0, 1, 1, 2}),
+        Number(50706, Byte, {1, 4, 0, 0}),
+        Text(50708, "Kelvor K1"),
+        Number(50717, Long, {65535}),
+        {50721, SRational, 9, identity},
+        Number(50778, Short, {21}),
     };
     int const count = static_cast<int>(entries.size());
     int const extraStart = 8 + 2 + 12 * count + 4;

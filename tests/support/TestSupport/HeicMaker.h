@@ -54,9 +54,9 @@ inline void WriteHeic(QImage const& image, QString const& path, int orientation,
 
     QImage const rgb = image.convertToFormat(QImage::Format_RGB888);
     heif_image* rawImage = nullptr;
-    ASSERT_EQ(heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &rawImage)
-                  .code,
-              heif_error_Ok);
+    ASSERT_EQ(
+        heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &rawImage).code,
+        heif_error_Ok);
     std::unique_ptr<heif_image, decltype(&heif_image_release)> pixels(rawImage, &heif_image_release);
     ASSERT_EQ(heif_image_add_plane(rawImage, heif_channel_interleaved, rgb.width(), rgb.height(), 8).code,
               heif_error_Ok);
@@ -65,8 +65,8 @@ inline void WriteHeic(QImage const& image, QString const& path, int orientation,
     for (int y = 0; y < rgb.height(); ++y)
         std::memcpy(plane + y * stride, rgb.constScanLine(y), static_cast<std::size_t>(rgb.width()) * 3);
 
-    std::unique_ptr<heif_encoding_options, decltype(&heif_encoding_options_free)> options(
-        heif_encoding_options_alloc(), &heif_encoding_options_free);
+    std::unique_ptr<heif_encoding_options, decltype(&heif_encoding_options_free)> options(heif_encoding_options_alloc(),
+                                                                                          &heif_encoding_options_free);
     options->image_orientation = static_cast<heif_orientation>(orientation);
     // Without the grid wrapper libheif writes an item table that exiv2 0.27 can follow, like a phone's.
     options->macOS_compatibility_workaround = 0;

@@ -38,7 +38,8 @@ inline void WriteImage(QImage const& image, QString const& path, char const* for
 }
 
 // Sets EXIF entries given as (group, tag, text), such as ("Image", "Orientation", "6").
-inline void WriteExif(QString const& path, std::vector<std::tuple<std::string, std::string, std::string>> const& entries)
+inline void WriteExif(QString const& path,
+                      std::vector<std::tuple<std::string, std::string, std::string>> const& entries)
 {
     Crestal::MetadataSettings settings;
     settings.CreateMetadata(ioPath(path.toStdString()), SP<Conf::IFormatCodecVideo const>());

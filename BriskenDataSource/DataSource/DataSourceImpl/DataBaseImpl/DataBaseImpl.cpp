@@ -27,7 +27,10 @@ using StoreFrame::PathFrom;
 using StoreFrame::PathOrNull;
 using StoreFrame::PathText;
 
-int ArchiveFlag(IDataBaseContainer const& container) { return container.GetArchiveMode() ? 1 : 0; }
+int ArchiveFlag(IDataBaseContainer const& container)
+{
+    return container.GetArchiveMode() ? 1 : 0;
+}
 
 // The photos in no live album and in the photo folder of no live tag of the tags folder: the
 // condition of the schema's unordered statements, with the album-and-tag view (which SQLite walks
@@ -39,7 +42,10 @@ QString const UNORDERED_CONDITION = QStringLiteral(
     "t.is_deleted = 0 JOIN child s ON s.id = t.id JOIN data f ON f.id = s.child AND f.type = 2 "
     "WHERE g.id = :tags_id ) )");
 
-QString UnorderedCount() { return "SELECT count(d.id) CNT FROM data d WHERE " + UNORDERED_CONDITION; }
+QString UnorderedCount()
+{
+    return "SELECT count(d.id) CNT FROM data d WHERE " + UNORDERED_CONDITION;
+}
 
 QueryParameters UnorderedParameters()
 {
@@ -58,7 +64,10 @@ QString ChildrenWithGeoId()
            "FROM child c JOIN data d ON d.id = c.child and d.is_deleted = :is_deleted WHERE c.id = :id";
 }
 
-QString UnorderedWithGeoId() { return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + UNORDERED_CONDITION; }
+QString UnorderedWithGeoId()
+{
+    return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + UNORDERED_CONDITION;
+}
 
 // The item is made in place and moved into the carrier: a listing of a whole catalogue would
 // otherwise copy every path once more.
@@ -99,8 +108,7 @@ std::unique_ptr<DataBaseImpl> DataBaseImpl::Create(SP<Ambrel::IDataBaseConnectio
 DataBaseImpl::DataBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection,
                            IDataSourceCheckHandler const& checkHandler)
     : DatabaseUser(connection), m_checkHandler(checkHandler)
-{
-}
+{}
 
 DataBaseImpl::~DataBaseImpl() = default;
 
@@ -111,8 +119,8 @@ DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(IDataBaseContainer const& conta
     TempTableGuard guard(*m_connection);
     QString const table = guard.CreateTable("id varchar(36), path text");
     {
-        auto insert = transaction.Write(DatabaseArtifact::TempInsertIntoTableCheckDataAdd.arg(
-            table, DatabaseArtifact::PlatformPathLower(":path")));
+        auto insert = transaction.Write(
+            DatabaseArtifact::TempInsertIntoTableCheckDataAdd.arg(table, DatabaseArtifact::PlatformPathLower(":path")));
         for (int i = 0; i < container.GetSizeData(); ++i)
             if (!skipped[static_cast<std::size_t>(i)])
                 insert->Exec({{":id", container.GetDataId(i)}, {":path", PathText(container.GetDataPath(i))}});
@@ -140,8 +148,8 @@ DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(IDataBaseContainer const& conta
         }
     }
     if (purgeTombstones && check.purged > 0)
-        transaction.Write(QString("delete from data where is_deleted = 2 and path_lower in (select path from %1)")
-                              .arg(table))
+        transaction
+            .Write(QString("delete from data where is_deleted = 2 and path_lower in (select path from %1)").arg(table))
             ->Exec({});
     return check;
 }
@@ -215,8 +223,7 @@ struct AddDataWriters {
           child(transaction.Write(DatabaseArtifact::InsertToChildTable)),
           queue(transaction.Write(DatabaseArtifact::InsertToProcessQueue)),
           restore(transaction.Write(DatabaseArtifact::UpdateDeletedStatus))
-    {
-    }
+    {}
 
     std::unique_ptr<Ambrel::ISQLWriter> data, attribute, folder, child, queue, restore;
 };
@@ -340,9 +347,8 @@ int DataBaseImpl::GetMaxChildNumber(QString const& parentId) const
 
 void DataBaseImpl::GetData(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get data", [&] {
-        GetData(container, container.GetId(), DatabaseArtifact::SelectSingleData);
-    });
+    StoreFrame::Read("DataBaseImpl: Get data",
+                     [&] { GetData(container, container.GetId(), DatabaseArtifact::SelectSingleData); });
 }
 
 void DataBaseImpl::GetData(IDataBaseContainer& container, QString const& id, QString const& statement) const
@@ -508,16 +514,16 @@ void DataBaseImpl::IsChildrenOf(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Is children of", [&] {
         std::vector<QString> children;
-        ReadIds("DataBaseImpl: Is children of", DatabaseArtifact::TempSelectOnChildren, container.GetDataIds(), container.GetId(), children, false);
+        ReadIds("DataBaseImpl: Is children of", DatabaseArtifact::TempSelectOnChildren, container.GetDataIds(),
+                container.GetId(), children, false);
         container.SetIdList(std::move(children));
     });
 }
 
 void DataBaseImpl::GetChildData(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get child data", [&] {
-        GetData(container, container.GetId(), DatabaseArtifact::SelectChildrenSimple);
-    });
+    StoreFrame::Read("DataBaseImpl: Get child data",
+                     [&] { GetData(container, container.GetId(), DatabaseArtifact::SelectChildrenSimple); });
 }
 
 void DataBaseImpl::GetChildrenByNames(IDataBaseContainer& container) const
@@ -552,8 +558,8 @@ void DataBaseImpl::GetChildDataPaths(IDataBaseContainer& container) const
         int const id = reader->IndexOf("ID", true);
         int const path = reader->IndexOf("PATH", true);
         while (reader->Next())
-            container.AddData(reader->Value(id).toString(), QString(), 0, PathFrom(reader->Value(path)), QDateTime(),
-                              0, QDateTime(), 0, QString(), QString());
+            container.AddData(reader->Value(id).toString(), QString(), 0, PathFrom(reader->Value(path)), QDateTime(), 0,
+                              QDateTime(), 0, QString(), QString());
     });
 }
 
@@ -592,9 +598,8 @@ void DataBaseImpl::GetChildrenTyped(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetChildDataWithGeoUnordered(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get unordered children with geo", [&] {
-        GetShortDataWithPlaces(container, UnorderedParameters(), UnorderedWithGeoId());
-    });
+    StoreFrame::Read("DataBaseImpl: Get unordered children with geo",
+                     [&] { GetShortDataWithPlaces(container, UnorderedParameters(), UnorderedWithGeoId()); });
 }
 
 namespace {
@@ -619,21 +624,25 @@ void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetUnorderedCount(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get unordered count", [&] {
-        ReadCount(*m_connection, UnorderedCount(), UnorderedParameters(), container);
-    });
+    StoreFrame::Read("DataBaseImpl: Get unordered count",
+                     [&] { ReadCount(*m_connection, UnorderedCount(), UnorderedParameters(), container); });
 }
 
 void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get archive count", [&] {
-        ReadCount(*m_connection, DatabaseArtifact::SelectArchiveCount, {}, container);
-    });
+    StoreFrame::Read("DataBaseImpl: Get archive count",
+                     [&] { ReadCount(*m_connection, DatabaseArtifact::SelectArchiveCount, {}, container); });
 }
 
-QString DataBaseImpl::UnorderedCountStatement() { return UnorderedCount(); }
+QString DataBaseImpl::UnorderedCountStatement()
+{
+    return UnorderedCount();
+}
 
-QueryParameters DataBaseImpl::UnorderedParameters() { return Brisken::UnorderedParameters(); }
+QueryParameters DataBaseImpl::UnorderedParameters()
+{
+    return Brisken::UnorderedParameters();
+}
 
 void DataBaseImpl::DeleteData(IDataBaseContainer& container) const
 {
@@ -707,8 +716,9 @@ void DataBaseImpl::UpdateDataAttributes(IDataBaseContainer& container) const
         }
         TempTableGuard guard(*m_connection);
         QString const table = guard.CreateTable("id_data varchar(36), id_attr integer, value text");
-        InsertAttributes(container, transaction,
-                         QString("INSERT INTO %1(id_data, id_attr, value) VALUES(:id_data, :id_attr, :value)").arg(table));
+        InsertAttributes(
+            container, transaction,
+            QString("INSERT INTO %1(id_data, id_attr, value) VALUES(:id_data, :id_attr, :value)").arg(table));
         transaction
             .Write(QString("INSERT OR REPLACE INTO data_attr (id_data, id_attr, value) SELECT id_data, id_attr, value "
                            "from %1 t join data d on d.id = t.id_data")
@@ -805,7 +815,8 @@ void DataBaseImpl::CheckTagged(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Check tagged", [&] {
         std::vector<QString> rows;
-        ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnCheckDataTagged, container.GetDataIds(), SystemID::Tags, rows, true);
+        ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnCheckDataTagged, container.GetDataIds(),
+                SystemID::Tags, rows, true);
         container.SetIntValue(rows.empty() ? 0 : 1);
     });
 }
@@ -814,7 +825,8 @@ void DataBaseImpl::GetTags(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get tags", [&] {
         std::vector<QString> tags;
-        ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnTagsGet, container.GetDataIds(), SystemID::Tags, tags, false);
+        ReadIds("DataBaseImpl: temp ids", DatabaseArtifact::TempSelectOnTagsGet, container.GetDataIds(), SystemID::Tags,
+                tags, false);
         container.SetTags(tags);
     });
 }
@@ -946,8 +958,7 @@ void DataBaseImpl::SetQueueProcessed(IDataBaseContainer const& container) const
                            "process_queue.id) where id in (select id from %1)")
                        .arg(done))
             ->Exec({});
-        transaction
-            .Write(QString("delete from process_queue where value = 0 and id in (select id from %1)").arg(done))
+        transaction.Write(QString("delete from process_queue where value = 0 and id in (select id from %1)").arg(done))
             ->Exec({});
         // An item whose file is gone cannot be analysed: it leaves the queue without a record.
         transaction.Write(QString("delete from process_queue where id in (select id from %1)").arg(gone))->Exec({});

@@ -15,8 +15,7 @@ QString const PLACE_NAMES = QStringLiteral(
 
 PlaceNameReader::PlaceNameReader(Ambrel::IDataBaseConnection const& connection, int localeId)
     : m_connection(connection), m_localeId(localeId)
-{
-}
+{}
 
 PlaceNameReader::~PlaceNameReader() = default;
 

@@ -6,10 +6,22 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-int Size(QString const& text) { return text.size(); }
-int Size(std::string const& text) { return static_cast<int>(text.size()); }
-ushort At(QString const& text, int i) { return text.at(i).unicode(); }
-ushort At(std::string const& text, int i) { return static_cast<unsigned char>(text[i]); }
+int Size(QString const& text)
+{
+    return text.size();
+}
+int Size(std::string const& text)
+{
+    return static_cast<int>(text.size());
+}
+ushort At(QString const& text, int i)
+{
+    return text.at(i).unicode();
+}
+ushort At(std::string const& text, int i)
+{
+    return static_cast<unsigned char>(text[i]);
+}
 
 template <class Text>
 bool Digits(Text const& text, int from, int count, int& value)
@@ -95,8 +107,8 @@ QDateTime StoredDateTimeReader::UtcAsLocal(QVariant const& value)
     QDate date;
     QTime time;
     if (value.type() != QVariant::String || !Parse(text, date, time)) {
-        QDateTime const utc = value.type() == QVariant::String ? Ambrel::DateText::FromText(text, Qt::UTC)
-                                                               : value.toDateTime();
+        QDateTime const utc =
+            value.type() == QVariant::String ? Ambrel::DateText::FromText(text, Qt::UTC) : value.toDateTime();
         return utc.isValid() ? utc.toLocalTime() : utc;
     }
     return UtcFromParts(date, time);
@@ -116,8 +128,8 @@ QDateTime StoredDateTimeReader::UtcFromParts(QDate const& date, QTime const& tim
 }
 
 template <class Convert, class Fallback>
-QDateTime StoredDateTimeReader::FromReader(Ambrel::ISQLReader const& reader, int column, Column& state,
-                                           Convert convert, Fallback fallback)
+QDateTime StoredDateTimeReader::FromReader(Ambrel::ISQLReader const& reader, int column, Column& state, Convert convert,
+                                           Fallback fallback)
 {
     if (!reader.Utf8(column, state.text))
         return fallback(reader.Value(column));

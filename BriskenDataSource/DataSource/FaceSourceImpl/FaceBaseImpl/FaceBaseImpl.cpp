@@ -1,8 +1,8 @@
 #include "BriskenDataSource/DataSource/FaceSourceImpl/FaceBaseImpl/FaceBaseImpl.h"
 
 #include "BriskenDataSource/DataSource/FaceTables.h"
-#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -45,20 +45,20 @@ void AddPersonRows(Ambrel::ISQLReader& reader, IFaceBaseContainer& container)
     int const name = reader.IndexOf("NAME", true);
     while (reader.Next())
         container.AddData(QString::number(reader.Value(id).toLongLong()) + SystemID::Persons,
-                          reader.Value(name).toString(), PERSON_TYPE, QString(), callTime, 0, QDateTime(), 0,
-                          QString(), QString());
+                          reader.Value(name).toString(), PERSON_TYPE, QString(), callTime, 0, QDateTime(), 0, QString(),
+                          QString());
 }
 
 struct RectColumns {
     explicit RectColumns(Ambrel::ISQLReader const& reader)
         : x1(reader.IndexOf("X1", true)), y1(reader.IndexOf("Y1", true)), x2(reader.IndexOf("X2", true)),
           y2(reader.IndexOf("Y2", true))
-    {
-    }
+    {}
 
     FaceDataModel::Rect Read(Ambrel::ISQLReader const& reader) const
     {
-        return {{reader.Value(x1).toInt(), reader.Value(y1).toInt()}, {reader.Value(x2).toInt(), reader.Value(y2).toInt()}};
+        return {{reader.Value(x1).toInt(), reader.Value(y1).toInt()},
+                {reader.Value(x2).toInt(), reader.Value(y2).toInt()}};
     }
 
     int x1, y1, x2, y2;
@@ -80,7 +80,8 @@ std::unique_ptr<FaceBaseImpl> FaceBaseImpl::Create(SP<Ambrel::IDataBaseConnectio
     return std::make_unique<FaceBaseImpl>(connection);
 }
 
-FaceBaseImpl::FaceBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection) {}
+FaceBaseImpl::FaceBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection)
+{}
 
 FaceBaseImpl::~FaceBaseImpl() = default;
 
@@ -206,13 +207,13 @@ void FaceBaseImpl::GetAllFaces(IFaceBaseContainer& container) const
             int const id = reader->Value(faceId).toInt();
             auto found = faces.find(id);
             if (found == faces.end()) {
-                found = faces
-                            .emplace(id, FaceDataModel(reader->Value(dataId).toString(),
-                                                       ioPath(reader->Value(path).toString().toStdString()),
-                                                       std::vector<float>(DESCRIPTOR_SIZE, 0.0f), rect.Read(*reader),
-                                                       id, reader->Value(personId).toInt(),
-                                                       reader->Value(name).toString()))
-                            .first;
+                found =
+                    faces
+                        .emplace(id, FaceDataModel(reader->Value(dataId).toString(),
+                                                   ioPath(reader->Value(path).toString().toStdString()),
+                                                   std::vector<float>(DESCRIPTOR_SIZE, 0.0f), rect.Read(*reader), id,
+                                                   reader->Value(personId).toInt(), reader->Value(name).toString()))
+                        .first;
             }
             if (inDescriptor)
                 found->second.descriptor[element] = reader->Value(value).toFloat();
@@ -233,10 +234,9 @@ void FaceBaseImpl::GetPreviewFaceData(IFaceBaseContainer& container) const
         int const personId = reader->IndexOf("PERSON_ID", true);
         RectColumns const rect(*reader);
         while (reader->Next())
-            container.AddFaceData(FaceDataModel(reader->Value(dataId).toString(),
-                                                ioPath(reader->Value(path).toString().toStdString()),
-                                                rect.Read(*reader), reader->Value(faceId).toInt(),
-                                                reader->Value(personId).toInt()));
+            container.AddFaceData(
+                FaceDataModel(reader->Value(dataId).toString(), ioPath(reader->Value(path).toString().toStdString()),
+                              rect.Read(*reader), reader->Value(faceId).toInt(), reader->Value(personId).toInt()));
     });
 }
 

@@ -1,7 +1,7 @@
 #include "BriskenDataSource/DataSource/PlaceSourceImpl/PlaceImpl/PlaceImpl.h"
 
-#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -41,7 +41,8 @@ std::unique_ptr<PlaceImpl> PlaceImpl::Create(SP<Ambrel::IDataBaseConnection> con
     return std::make_unique<PlaceImpl>(connection);
 }
 
-PlaceImpl::PlaceImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection) {}
+PlaceImpl::PlaceImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection)
+{}
 
 PlaceImpl::~PlaceImpl() = default;
 

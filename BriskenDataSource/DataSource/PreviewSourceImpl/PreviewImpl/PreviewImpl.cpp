@@ -1,8 +1,8 @@
 #include "BriskenDataSource/DataSource/PreviewSourceImpl/PreviewImpl/PreviewImpl.h"
 
 #include "BriskenDataSource/DataSource/FaceTables.h"
-#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include <QByteArray>
 
@@ -30,7 +30,8 @@ std::unique_ptr<PreviewImpl> PreviewImpl::Create(SP<Ambrel::IDataBaseConnection>
     return std::make_unique<PreviewImpl>(connection);
 }
 
-PreviewImpl::PreviewImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection) {}
+PreviewImpl::PreviewImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection)
+{}
 
 PreviewImpl::~PreviewImpl() = default;
 
@@ -105,7 +106,8 @@ void PreviewImpl::GetFacePreviewCache(IPreviewBaseContainer& container) const
     });
 }
 
-void PreviewImpl::DeleteFacePreviewCache(IPreviewBaseContainer&) {}
+void PreviewImpl::DeleteFacePreviewCache(IPreviewBaseContainer&)
+{}
 
 void PreviewImpl::GetAlbumPreviewData(IPreviewBaseContainer& container) const
 {
@@ -115,9 +117,8 @@ void PreviewImpl::GetAlbumPreviewData(IPreviewBaseContainer& container) const
         int const id = reader->IndexOf("ID_DATA", true);
         int const path = reader->IndexOf("PATH", true);
         while (reader->Next())
-            container.AddData(reader->Value(id).toString(), QString(), 0,
-                              Frame::PathFrom(reader->Value(path)), QDateTime(), 0, QDateTime(), 0,
-                              QString(), QString());
+            container.AddData(reader->Value(id).toString(), QString(), 0, Frame::PathFrom(reader->Value(path)),
+                              QDateTime(), 0, QDateTime(), 0, QString(), QString());
     });
 }
 

@@ -56,8 +56,7 @@ std::size_t PlaneSize(Plane const& plane)
 }
 
 // The bytes that the header promises, worked out from the format before any frame is made.
-unsigned long long ExpectedPlaneBytes(PixFmtDescription const& description, std::uint32_t width,
-                                      std::uint32_t height)
+unsigned long long ExpectedPlaneBytes(PixFmtDescription const& description, std::uint32_t width, std::uint32_t height)
 {
     unsigned long long total = 0;
     for (int i = 0; i < description.planeCount; ++i)

@@ -1,7 +1,7 @@
 #include "BriskenDataSource/DataSource/SearchSourceImpl/SearchImpl/SearchImpl.h"
 
-#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include "BriskenInt/SystemID.h"
 #include "BriskenUtil/SearchHelper.h"
@@ -70,7 +70,8 @@ std::unique_ptr<SearchImpl> SearchImpl::Create(SP<Ambrel::IDataBaseConnection> c
     return std::make_unique<SearchImpl>(connection);
 }
 
-SearchImpl::SearchImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection) {}
+SearchImpl::SearchImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection)
+{}
 
 SearchImpl::~SearchImpl() = default;
 

@@ -1,9 +1,9 @@
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataImpl/SimilarDataImpl.h"
 
-#include "BriskenDataSource/StoreFrame.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifactSimilarPhoto.h"
 #include "BriskenDataSource/DatabaseArtifact/TempTableGuard.h"
+#include "BriskenDataSource/StoreFrame.h"
 
 #include <QByteArray>
 
@@ -38,13 +38,13 @@ QString const InsertLinksStatement =
 QString const CollectDeletedLinks =
     QStringLiteral("INSERT INTO %1 (id_data, id_cluster) SELECT t.id_data, t.id_cluster FROM l_similar_photo_cluster t "
                    "JOIN data d ON d.id = t.id_data AND d.is_deleted = 2");
-QString const DeleteCollectedLinks = QStringLiteral(
-    "DELETE FROM l_similar_photo_cluster WHERE EXISTS( SELECT 42 FROM %1 t2 WHERE t2.id_data = "
-    "l_similar_photo_cluster.id_data )");
+QString const DeleteCollectedLinks =
+    QStringLiteral("DELETE FROM l_similar_photo_cluster WHERE EXISTS( SELECT 42 FROM %1 t2 WHERE t2.id_data = "
+                   "l_similar_photo_cluster.id_data )");
 QString const DeleteCollectedQuality = QStringLiteral(
     "DELETE FROM data_attr WHERE id_attr = %1 AND EXISTS( SELECT 42 FROM %2 t1 WHERE t1.id_data = data_attr.id_data )");
-QString const SelectShrunkClusters = QStringLiteral(
-    "SELECT id_cluster ID, cnt CNT, t2.CNT_DELETED FROM similar_photo_cluster t1 JOIN (%1) t2 ON t2.id_cluster = t1.id");
+QString const SelectShrunkClusters = QStringLiteral("SELECT id_cluster ID, cnt CNT, t2.CNT_DELETED FROM "
+                                                    "similar_photo_cluster t1 JOIN (%1) t2 ON t2.id_cluster = t1.id");
 QString const CountCollectedLinks =
     QStringLiteral("SELECT id_cluster, COUNT(id_data) CNT_DELETED FROM %1 GROUP BY id_cluster");
 QString const DeleteSingleQuality = QStringLiteral(
@@ -58,7 +58,8 @@ std::unique_ptr<SimilarDataImpl> SimilarDataImpl::Create(SP<Ambrel::IDataBaseCon
     return std::make_unique<SimilarDataImpl>(connection);
 }
 
-SimilarDataImpl::SimilarDataImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection) {}
+SimilarDataImpl::SimilarDataImpl(SP<Ambrel::IDataBaseConnection> const& connection) : DatabaseUser(connection)
+{}
 
 SimilarDataImpl::~SimilarDataImpl() = default;
 
@@ -71,8 +72,8 @@ void SimilarDataImpl::GetAllClusters(ISimilarDataContainer& container) const
         int const descriptor = reader->IndexOf("DESCRIPTOR", true);
         int const count = reader->IndexOf("CNT", true);
         while (reader->Next())
-            container.AddCluster(reader->Value(id).toLongLong(), DescriptorFrom(reader->Value(descriptor).toByteArray()),
-                                 reader->Value(count).toInt());
+            container.AddCluster(reader->Value(id).toLongLong(),
+                                 DescriptorFrom(reader->Value(descriptor).toByteArray()), reader->Value(count).toInt());
     });
 }
 
@@ -81,8 +82,8 @@ void SimilarDataImpl::AddNewCluster(ISimilarDataContainer& container)
     std::int64_t newId = 0;
     Frame::Write(*this, "SimilarDataImpl: Add new cluster", [&](Ambrel::ISQLTransaction& transaction) {
         transaction.Write(DatabaseArtifactSimilarPhoto::InsertToSimilarPhotoCluster)
-            ->Exec({{":descriptor", DescriptorBlob(container.GetClusterCenter())},
-                    {":cnt", container.GetClusterCount()}});
+            ->Exec(
+                {{":descriptor", DescriptorBlob(container.GetClusterCenter())}, {":cnt", container.GetClusterCount()}});
         {
             auto reader = m_connection->Read(DatabaseArtifact::SelectLastRowId, true);
             reader->Exec({{":name", QStringLiteral("similar_photo_cluster")}});

@@ -115,6 +115,9 @@ void ControllerBrisken::DeleteDataAddedInAlbumCreationMode()
     m_impl->undo->Cleanup(leftOver);
 }
 
-void ControllerBrisken::OnUpdateNewAlbumState(std::vector<QString> const& ids) { RefreshIfNewAlbumAmong(ids); }
+void ControllerBrisken::OnUpdateNewAlbumState(std::vector<QString> const& ids)
+{
+    RefreshIfNewAlbumAmong(ids);
+}
 
 } // namespace Kelvor::Brisken

@@ -87,6 +87,9 @@ void ControllerBrisken::OnExploreData(LaunchMode, DataModels const& items)
         FileExplorer::ExploreFile(folder, files);
 }
 
-void ControllerBrisken::OnExploreSelected(LaunchMode mode) { OnExploreData(mode, GetSelectedData(true)); }
+void ControllerBrisken::OnExploreSelected(LaunchMode mode)
+{
+    OnExploreData(mode, GetSelectedData(true));
+}
 
 } // namespace Kelvor::Brisken

@@ -42,7 +42,10 @@ QString BaseName(ClusterInfo const& info)
 
 } // namespace
 
-void ControllerBrisken::OnClusterizeSelectedData(LaunchMode mode) { ClusterizeData(mode, GetSelectedData(true)); }
+void ControllerBrisken::OnClusterizeSelectedData(LaunchMode mode)
+{
+    ClusterizeData(mode, GetSelectedData(true));
+}
 
 void ControllerBrisken::ClusterizeData(LaunchMode mode, DataModels const& items)
 {
@@ -82,8 +85,7 @@ void ControllerBrisken::ClusterizeData(LaunchMode mode, DataModels const& items)
     std::size_t const count = albums.size();
     CreateNewAlbums(std::move(albums));
     EmitDataUpdated(CheckStateReason::AddedToAlbum, DataModel::ToIds(items));
-    SendStatistics(Crestal::IStatisticsEventHandler::NAME_CLUSTERIZE_PHOTOS,
-                   UpdateStat(mode, items.size(), count, {}));
+    SendStatistics(Crestal::IStatisticsEventHandler::NAME_CLUSTERIZE_PHOTOS, UpdateStat(mode, items.size(), count, {}));
 }
 
 } // namespace Kelvor::Brisken

@@ -32,9 +32,9 @@
 namespace Kelvor::Brisken {
 
 ControllerBrisken::Impl::Impl(IUIController& uiController)
-    : uiController(uiController), connection(CreateDBConnection()), geoManager(Ambrel::Geo::GeoManager::Create(connection))
-{
-}
+    : uiController(uiController), connection(CreateDBConnection()),
+      geoManager(Ambrel::Geo::GeoManager::Create(connection))
+{}
 
 IFileAccessLocker& ControllerBrisken::Impl::FileLocker() const
 {
@@ -68,9 +68,15 @@ void ControllerBrisken::CreateUpdateFilesManager()
     connect(updates, &UpdateFilesManager::dataUpdated, this, &ControllerBrisken::dataFilesUpdated);
 }
 
-AddFilesManager& ControllerBrisken::GetAddFilesManager() const { return *m_impl->addFiles; }
+AddFilesManager& ControllerBrisken::GetAddFilesManager() const
+{
+    return *m_impl->addFiles;
+}
 
-void ControllerBrisken::SimilarPhotoUpdated() { RefreshModelPreview(); }
+void ControllerBrisken::SimilarPhotoUpdated()
+{
+    RefreshModelPreview();
+}
 
 void ControllerBrisken::StartProcessing() const
 {
@@ -87,7 +93,8 @@ void ControllerBrisken::CreateSource()
     m_impl->caches.push_back(FacePreviewRequestManager::Create(m_impl->dataSource, this));
     m_impl->caches.push_back(DataSourceRequestManager::Create(m_impl->dataSource, this));
     m_impl->processData = ProcessDataManager::Create(m_impl->dataSource, this);
-    m_impl->applicationSettings = ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
+    m_impl->applicationSettings =
+        ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
     DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
 }
@@ -135,7 +142,10 @@ ControllerBrisken::~ControllerBrisken()
         RunExitStep("Undo reset on exit", [this] { m_impl->undo->Reset(false); });
 }
 
-void ControllerBrisken::OnGetUndo(SP<IUndo>& undo) { undo = m_impl->undo; }
+void ControllerBrisken::OnGetUndo(SP<IUndo>& undo)
+{
+    undo = m_impl->undo;
+}
 
 void ControllerBrisken::EmitDataUpdated(CheckStateReason reason, std::vector<QString> const& ids) const
 {
@@ -159,7 +169,10 @@ bool ControllerBrisken::CheckTagIsChildOf(QString const& tagId, QString const& p
     return m_impl->dataSource->GetParentData(tagId).id == parentId;
 }
 
-QString ControllerBrisken::GetSourceConstant(QString const& key) const { return m_impl->dataSource->GetConstant(key); }
+QString ControllerBrisken::GetSourceConstant(QString const& key) const
+{
+    return m_impl->dataSource->GetConstant(key);
+}
 
 void ControllerBrisken::SetSourceConstant(QString const& key, QString const& value)
 {
@@ -175,18 +188,30 @@ void ControllerBrisken::CopyArtifacts(QString const& sourcePath, DataModels cons
     EmitDataUpdated(CheckStateReason::ArtifactsCopied, DataModel::ToIds(targets));
 }
 
-bool ControllerBrisken::HasChildren(QString const& id) const { return m_impl->dataSource->HasChildren(id); }
+bool ControllerBrisken::HasChildren(QString const& id) const
+{
+    return m_impl->dataSource->HasChildren(id);
+}
 
-DataModel ControllerBrisken::GetParent(QString const& id) const { return m_impl->dataSource->GetParentData(id); }
+DataModel ControllerBrisken::GetParent(QString const& id) const
+{
+    return m_impl->dataSource->GetParentData(id);
+}
 
 DataModels ControllerBrisken::GetChildren(QString const& id) const
 {
     return m_impl->dataSource->GetChildDataSimple(id, false);
 }
 
-std::vector<QString> ControllerBrisken::GetAllShownDemo() { return m_impl->applicationSettings->GetAllShownDemo(); }
+std::vector<QString> ControllerBrisken::GetAllShownDemo()
+{
+    return m_impl->applicationSettings->GetAllShownDemo();
+}
 
-void ControllerBrisken::SetDemoShowed(QString const& name) { m_impl->applicationSettings->AddShownDemo(name); }
+void ControllerBrisken::SetDemoShowed(QString const& name)
+{
+    m_impl->applicationSettings->AddShownDemo(name);
+}
 
 void ControllerBrisken::RefreshCash() const
 {
@@ -194,6 +219,7 @@ void ControllerBrisken::RefreshCash() const
         cache->Reset();
 }
 
-void ControllerBrisken::CreateLastImportEventAlbums() {}
+void ControllerBrisken::CreateLastImportEventAlbums()
+{}
 
 } // namespace Kelvor::Brisken

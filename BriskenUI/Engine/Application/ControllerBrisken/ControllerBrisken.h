@@ -83,8 +83,7 @@ public:
     // The user chose `found` as the file of the missing photo `lost` (browsed: picked by hand). Writes
     // its path, and those of the other missing photos of the grid found the same way; the file of the
     // chosen photo is read again unless it is the same file moved elsewhere.
-    void OnLostFileFound(LaunchMode mode, DataModel const& lost, IFileFinderHandler::Found const& found,
-                         bool browsed);
+    void OnLostFileFound(LaunchMode mode, DataModel const& lost, IFileFinderHandler::Found const& found, bool browsed);
 
     // Looks for catalogue photos with the same content as the items (the selection when empty) and
     // hands the handler one duplicate model, a child of `parent`, per group of two or more; nothing

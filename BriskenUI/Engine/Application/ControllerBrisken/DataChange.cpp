@@ -33,8 +33,8 @@ void ControllerBrisken::OnDataUpdated(DataModels const& models)
 
 void ControllerBrisken::OnDataWasRenamed(LaunchMode mode, DataModel const& before, DataModel const& after)
 {
-    StatParams parameters{{Crestal::IStatisticsEventHandler::KEY_RENAME_TYPE,
-                           Crestal::IStatisticsEventHandler::VAL_RENAME_TYPE_TEXT}};
+    StatParams parameters{
+        {Crestal::IStatisticsEventHandler::KEY_RENAME_TYPE, Crestal::IStatisticsEventHandler::VAL_RENAME_TYPE_TEXT}};
     SendStatistics(Crestal::IStatisticsEventHandler::NAME_RENAME_ITEMS,
                    UpdateStat(after.type, UpdateStat(mode, 1, std::move(parameters))));
     auto& undo = *m_impl->undo;

@@ -6,7 +6,10 @@
 
 namespace Kelvor::Brisken {
 
-QString ControllerBrisken::GetDataName(QString const& id) const { return m_impl->dataSource->GetData(id).name; }
+QString ControllerBrisken::GetDataName(QString const& id) const
+{
+    return m_impl->dataSource->GetData(id).name;
+}
 
 int ControllerBrisken::GetDataType(QString const& id) const
 {

@@ -35,16 +35,16 @@ bool ControllerBrisken::CheckDataAdd(unsigned long total, unsigned long present,
         return false;
     }
     QString const text =
-        present == 1
-            ? tr("One of %2 selected images has already been added to Brisken. Only new images will be added!")
-                  .arg(total)
-            : tr("%1 of %2 selected images have already been added to Brisken. Only new images will be added!")
-                  .arg(present)
-                  .arg(total);
+        present == 1 ? tr("One of %2 selected images has already been added to Brisken. Only new images will be added!")
+                           .arg(total)
+                     : tr("%1 of %2 selected images have already been added to Brisken. Only new images will be added!")
+                           .arg(present)
+                           .arg(total);
     return AskAboutAddedFiles(text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void ControllerBrisken::OnDataToParentAdded(QString const& parentId, DataModels const& added, DataModels const& restored)
+void ControllerBrisken::OnDataToParentAdded(QString const& parentId, DataModels const& added,
+                                            DataModels const& restored)
 {
     if (m_impl->tagCreationInProgress)
         return;

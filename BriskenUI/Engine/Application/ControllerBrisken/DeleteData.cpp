@@ -52,7 +52,10 @@ bool ConfirmLostPhotosRemoval()
 
 } // namespace
 
-void ControllerBrisken::OnDeleteData(LaunchMode mode) { OnDeleteData(mode, GetSelectedData(false), true); }
+void ControllerBrisken::OnDeleteData(LaunchMode mode)
+{
+    OnDeleteData(mode, GetSelectedData(false), true);
+}
 
 void ControllerBrisken::OnDeleteData(LaunchMode mode, DataModels const& items, bool record)
 {
@@ -198,7 +201,10 @@ void ControllerBrisken::OnDeleteDuplicatedData(std::vector<QString> const& ids, 
     OnDeleteDataImpl(LaunchMode::Undefined, DataModel::FromId(ids), permanently, true, false);
 }
 
-void ControllerBrisken::OnRestoreData(LaunchMode mode) { OnRestoreData(mode, GetSelectedData(false), true); }
+void ControllerBrisken::OnRestoreData(LaunchMode mode)
+{
+    OnRestoreData(mode, GetSelectedData(false), true);
+}
 
 void ControllerBrisken::OnRestoreData(LaunchMode mode, DataModels const& items, bool record)
 {

@@ -49,7 +49,8 @@ signals:
 SortCommand SortCommandFor(IDataSource const& source, QString const& id)
 {
     SortCommand command;
-    command.sortType = IdentitySettings::GetSortingPreviewItemType(id, source.GetChildrenTyped(SystemID::Tags, ItemType::Album));
+    command.sortType =
+        IdentitySettings::GetSortingPreviewItemType(id, source.GetChildrenTyped(SystemID::Tags, ItemType::Album));
     SortCommandPuller puller;
     emit puller.sortModelByCheck(command, id);
     return command;
@@ -74,7 +75,8 @@ std::vector<QAbstractListModel*> ControllerBrisken::CreateModel(ModelType type, 
         return {new ModelAllAlbumsPreviewSimple(source, init.parent)};
     case SimplePreview: {
         DataModels data = GetDataForModelSimplePreview(init.state);
-        auto const found = std::find_if(data.begin(), data.end(), [&init](DataModel const& item) { return item.id == init.id; });
+        auto const found =
+            std::find_if(data.begin(), data.end(), [&init](DataModel const& item) { return item.id == init.id; });
         size_t const start = found == data.end() ? 0 : static_cast<size_t>(found - data.begin());
         return {new ModelPreviewSimple(std::move(data), start, init.parent, true)};
     }
@@ -135,7 +137,8 @@ DataModels ControllerBrisken::GetDataForModelSimplePreview(BriskenState state) c
     DataModels selected = GetSelectedData(true);
     if (selected.size() != 1)
         return selected;
-    if (state == BriskenState::ViewSimilarPhoto || m_impl->uiController.GetPreviousState() == BriskenState::ViewSimilarPhotos) {
+    if (state == BriskenState::ViewSimilarPhoto ||
+        m_impl->uiController.GetPreviousState() == BriskenState::ViewSimilarPhotos) {
         auto const groups = PreviewData(RoleSelectedGroupsData).value<GroupedDataModels>();
         return groups.empty() ? DataModels() : groups.front();
     }

@@ -28,7 +28,10 @@ void ControllerBrisken::SetModelPreview(QAbstractItemModel* model, QString const
         m_impl->previewModelId = id;
 }
 
-QString const& ControllerBrisken::GetCurrentIDModelPreview() const { return m_impl->previewModelId; }
+QString const& ControllerBrisken::GetCurrentIDModelPreview() const
+{
+    return m_impl->previewModelId;
+}
 
 QVariant ControllerBrisken::PreviewData(int role) const
 {
@@ -49,7 +52,10 @@ std::vector<QString> ControllerBrisken::GetSelectedIds() const
     return PreviewData(RoleSelectedIds).value<std::vector<QString>>();
 }
 
-void ControllerBrisken::RefreshModelPreview() const { SetPreviewData(QVariant(false), RoleRefresh); }
+void ControllerBrisken::RefreshModelPreview() const
+{
+    SetPreviewData(QVariant(false), RoleRefresh);
+}
 
 void ControllerBrisken::UpdatePreviewModel() const
 {
@@ -82,16 +88,25 @@ void ControllerBrisken::SelectItems(std::vector<QString> const& ids, bool flag) 
     emit dataWasSelected(GetSelectedCount());
 }
 
-void ControllerBrisken::SelectAll() { SetPreviewData(QVariant(), RoleSelectAll); }
+void ControllerBrisken::SelectAll()
+{
+    SetPreviewData(QVariant(), RoleSelectAll);
+}
 
 void ControllerBrisken::UnselectAll(std::vector<QString> const& keep)
 {
     SetPreviewData(QVariant::fromValue(keep), RoleUnselectAllExcept);
 }
 
-int ControllerBrisken::GetSelectedCount() const { return PreviewData(RoleSelectedCount).toInt(); }
+int ControllerBrisken::GetSelectedCount() const
+{
+    return PreviewData(RoleSelectedCount).toInt();
+}
 
-int ControllerBrisken::GetCount() const { return PreviewData(RoleCount).toInt(); }
+int ControllerBrisken::GetCount() const
+{
+    return PreviewData(RoleCount).toInt();
+}
 
 DataModels ControllerBrisken::GetSelectedData(bool existingOnly) const
 {

@@ -47,9 +47,8 @@ DataModel ControllerBrisken::OnCreateNewTag(LaunchMode mode, QString const& id, 
     source.AddDataToParent(SystemID::Tags, tag, {{IconAttribute, icon}});
     {
         FlagScope const creating(m_impl->tagCreationInProgress);
-        DataModels const folders{
-            CreateNewDataModel(Sorvent::GenerateUuid(), Sorvent::GenerateUuid(), ItemType::Album),
-            CreateNewDataModel(Sorvent::GenerateUuid(), Sorvent::GenerateUuid(), ItemType::Tag)};
+        DataModels const folders{CreateNewDataModel(Sorvent::GenerateUuid(), Sorvent::GenerateUuid(), ItemType::Album),
+                                 CreateNewDataModel(Sorvent::GenerateUuid(), Sorvent::GenerateUuid(), ItemType::Tag)};
         source.AddDataToParent(id, folders, {});
         transaction->Commit();
         SendStatistics(Crestal::IStatisticsEventHandler::NAME_ADD_NEW_TAG, UpdateStat(mode, {}));
@@ -113,6 +112,9 @@ void ControllerBrisken::OnCheckContainsTags(bool& result, std::vector<QString> c
     result = IsAnyItemsTagged(ids);
 }
 
-void ControllerBrisken::OnCheckContainsTags(bool& result) { result = IsAnyItemsTagged(GetSelectedIds()); }
+void ControllerBrisken::OnCheckContainsTags(bool& result)
+{
+    result = IsAnyItemsTagged(GetSelectedIds());
+}
 
 } // namespace Kelvor::Brisken

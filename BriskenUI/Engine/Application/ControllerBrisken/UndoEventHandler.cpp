@@ -8,9 +8,11 @@
 
 namespace Kelvor::Brisken {
 
-void ControllerBrisken::HandleChange(UndoRedoMode) {}
+void ControllerBrisken::HandleChange(UndoRedoMode)
+{}
 
-void ControllerBrisken::HandleDataUpdateBefore(UndoRedoMode, UndoItem const&, DataModels const&) {}
+void ControllerBrisken::HandleDataUpdateBefore(UndoRedoMode, UndoItem const&, DataModels const&)
+{}
 
 void ControllerBrisken::HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const& item, DataModels const&)
 {
@@ -22,8 +24,8 @@ void ControllerBrisken::HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const&
 void ControllerBrisken::HandleError(UndoRedoMode mode, std::size_t count, QString const& message)
 {
     bool const undo = mode == UndoRedoMode::Undo;
-    LOG(ERROR) << (undo ? "Undo" : "Redo") << " failed for " << count << " items: "
-               << (message.isEmpty() ? std::string("no error message") : message.toStdString());
+    LOG(ERROR) << (undo ? "Undo" : "Redo") << " failed for " << count
+               << " items: " << (message.isEmpty() ? std::string("no error message") : message.toStdString());
     QString text = undo ? tr("The last action could not be undone for %n item(s).", "", static_cast<int>(count))
                         : tr("The last action could not be redone for %n item(s).", "", static_cast<int>(count));
     if (!message.isEmpty())

@@ -28,7 +28,8 @@ private:
             auto plane = frame->GetPlane(i);
             for (int y = 0; y < plane.rows; ++y)
                 for (int x = 0; x < plane.rowBytes; ++x)
-                    plane.data[y * plane.stride + x] = static_cast<std::uint8_t>(255 - plane.data[y * plane.stride + x]);
+                    plane.data[y * plane.stride + x] =
+                        static_cast<std::uint8_t>(255 - plane.data[y * plane.stride + x]);
         }
     }
 };
