@@ -1,3 +1,4 @@
+#include "ControllerAnswerer.h"
 #include "TileGridFixture.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
@@ -44,22 +45,6 @@ class SelecterController : public TestUIController {
 public:
     ISelecter* GetSelecter() override { return &selecter; }
     TestSelecter selecter;
-};
-
-class ControllerAnswerer : public QObject {
-    Q_OBJECT
-public:
-    explicit ControllerAnswerer(IUIController* controller) : m_controller(controller)
-    {
-        Util::ObjectsConnector::registerReceiver(BriskenInt::IObjectsConnectorID::GET_UI_CONTROLLER, this,
-                                                 SLOT(OnGetUIController(IUIController*&)), false);
-    }
-
-public slots:
-    void OnGetUIController(IUIController*& controller) { controller = m_controller; }
-
-private:
-    IUIController* m_controller;
 };
 
 class RubberBandControllerTest : public TileGridFixture {

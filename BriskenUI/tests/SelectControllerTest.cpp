@@ -1,3 +1,4 @@
+#include "ControllerAnswerer.h"
 #include "ControllerCommandsTest.h"
 #include "TestUIController.h"
 
@@ -53,23 +54,6 @@ public:
 };
 
 // Answers the controller requests as the screen state machine does.
-class ControllerAnswerer : public QObject {
-    Q_OBJECT
-public:
-    explicit ControllerAnswerer(IUIController* controller) : m_controller(controller)
-    {
-        registered = Util::ObjectsConnector::registerReceiver(BriskenInt::IObjectsConnectorID::GET_UI_CONTROLLER, this,
-                                                              SLOT(OnGetUIController(IUIController*&)), false);
-    }
-    bool registered = false;
-
-public slots:
-    void OnGetUIController(IUIController*& controller) { controller = m_controller; }
-
-private:
-    IUIController* m_controller;
-};
-
 class SelectControllerTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,3 +1,4 @@
+#include "ControllerAnswerer.h"
 #include "PhotoCatalogue.h"
 #include "TestUIController.h"
 
@@ -47,22 +48,6 @@ class SelectingController : public TestUIController {
 public:
     ISelecter* GetSelecter() override { return &selecter; }
     CountingSelecter selecter;
-};
-
-class ControllerAnswerer : public QObject {
-    Q_OBJECT
-public:
-    explicit ControllerAnswerer(IUIController* controller) : m_controller(controller)
-    {
-        Util::ObjectsConnector::registerReceiver(BriskenInt::IObjectsConnectorID::GET_UI_CONTROLLER, this,
-                                                 SLOT(OnGetUIController(IUIController*&)), false);
-    }
-
-public slots:
-    void OnGetUIController(IUIController*& controller) { controller = m_controller; }
-
-private:
-    IUIController* m_controller;
 };
 
 // Tells the tiles over the bus, as the grid model does, that a selection change begins and ends.
