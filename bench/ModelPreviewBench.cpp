@@ -1,0 +1,145 @@
+// The tile grid of All photos grouped by day over the routing data source, on the generated
+// catalogue of 100 000 photos: a reload with its grouping, a re-sort after the sort command
+// changes direction, and selecting every photo.
+
+#include "support/BenchCatalogue.h"
+
+#include "BriskenUI/Model/ModelPreview.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/Model/SortCommand.h"
+
+#include "BriskenDataSource/DataSource/MetaDataSource.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include "Quolm/Application.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace Kelvor::Brisken::Bench {
+namespace {
+
+constexpr int TILES = 6;
+
+SortCommand ByDay(SortCommand::Direction direction)
+{
+    SortCommand command;
+    command.sortType = SortCommand::SortDateTaken;
+    command.direction = direction;
+    return command;
+}
+
+struct Grid {
+    Catalogue catalogue;
+    std::shared_ptr<IDataSource> source;
+    std::unique_ptr<ModelPreview> model;
+
+    Grid()
+    {
+        catalogue.source.reset();
+        catalogue.connection.reset();
+        source = MetaDataSource::Create(catalogue.Open(), catalogue.handler);
+        source->SetLocale("en_US");
+        model = std::make_unique<ModelPreview>(source, SystemID::AllPhotos, TILES, ByDay(SortCommand::Direction0),
+                                               false, nullptr);
+    }
+};
+
+Grid& Shared()
+{
+    static Grid grid;
+    return grid;
+}
+
+void Report(benchmark::State& state, ModelPreview const& model)
+{
+    state.counters["rows"] = model.rowCount();
+    state.counters["photos"] = model.data(QModelIndex(), RoleTotalCount).toInt();
+    state.counters["peak_MiB"] = PeakMiB();
+}
+
+void BM_ReloadAndGroup(benchmark::State& state)
+{
+    ModelPreview& model = *Shared().model;
+    ResetPeak();
+    for (auto _ : state)
+        model.setData(QModelIndex(), false, RoleRefresh);
+    Report(state, model);
+}
+
+void BM_ResortAfterSortCommandChange(benchmark::State& state)
+{
+    ModelPreview& model = *Shared().model;
+    ResetPeak();
+    bool reversed = false;
+    for (auto _ : state) {
+        reversed = !reversed;
+        auto const command = ByDay(reversed ? SortCommand::Direction1 : SortCommand::Direction0);
+        model.setData(QModelIndex(), QVariant::fromValue(command), RoleSortCommand);
+    }
+    Report(state, model);
+}
+
+void BM_SelectAll(benchmark::State& state)
+{
+    ModelPreview& model = *Shared().model;
+    ResetPeak();
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.setData(QModelIndex(), QVariant::fromValue(std::vector<QString>()), RoleUnselectAll);
+        state.ResumeTiming();
+        model.setData(QModelIndex(), QVariant(), RoleSelectAll);
+    }
+    state.counters["selected"] = model.data(QModelIndex(), RoleSelectedCount).toInt();
+    Report(state, model);
+}
+
+double Least(std::vector<double> const& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Bench
+
+BENCHMARK(Kelvor::Brisken::Bench::BM_ReloadAndGroup)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Kelvor::Brisken::Bench::Least);
+BENCHMARK(Kelvor::Brisken::Bench::BM_ResortAfterSortCommandChange)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Kelvor::Brisken::Bench::Least);
+BENCHMARK(Kelvor::Brisken::Bench::BM_SelectAll)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Kelvor::Brisken::Bench::Least);
+
+int main(int argc, char** argv)
+{
+    using namespace Kelvor;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Util::ObjectsConnector::Reset();
+    App::Application::GetLookAndFeel()->SetLocale("en_US");
+    Brisken::Bench::Shared();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Brisken::Bench::Shared().model.reset();
+    Util::ObjectsConnector::Reset();
+    return 0;
+}
