@@ -1,6 +1,6 @@
 // The tile grid of All photos grouped by day over the routing data source, on the generated
 // catalogue of 100 000 photos: a reload with its grouping, a re-sort after the sort command
-// changes direction, and selecting every photo.
+// changes direction, and selecting every photo; beside the reload, the reads it makes.
 
 #include "support/BenchCatalogue.h"
 
@@ -17,6 +17,7 @@
 #include "Quolm/Application.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +75,23 @@ void BM_ReloadAndGroup(benchmark::State& state)
     Report(state, model);
 }
 
+// The reads that a reload makes before it groups, each alone: where the reload's time goes.
+void BM_ReloadReads(benchmark::State& state)
+{
+    IDataSource& source = *Shared().source;
+    double fetchMs = 0, similarMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(source.GetChildrenWithGeo(SystemID::AllPhotos, false));
+        fetchMs = timer.nsecsElapsed() / 1e6;
+        benchmark::DoNotOptimize(source.GetSimilarPhotoId());
+        similarMs = timer.nsecsElapsed() / 1e6 - fetchMs;
+    }
+    state.counters["children_with_places_ms"] = fetchMs;
+    state.counters["similar_ids_ms"] = similarMs;
+}
+
 void BM_ResortAfterSortCommandChange(benchmark::State& state)
 {
     ModelPreview& model = *Shared().model;
@@ -110,6 +128,11 @@ double Least(std::vector<double> const& values)
 } // namespace Kelvor::Brisken::Bench
 
 BENCHMARK(Kelvor::Brisken::Bench::BM_ReloadAndGroup)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Kelvor::Brisken::Bench::Least);
+BENCHMARK(Kelvor::Brisken::Bench::BM_ReloadReads)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
