@@ -1,0 +1,151 @@
+#include "TileGridFixture.h"
+
+#include "BriskenUI/Engine/Application/PreviewDataController.h"
+#include "BriskenUI/Engine/AsyncRequestManager/CollagePreviewRequester.h"
+#include "BriskenUI/UI/TileAlbumButton.h"
+#include "BriskenUI/UI/TilePersonButton.h"
+#include "BriskenUI/UI/TilePlaceButton.h"
+
+#include "SorventUtil/PreviewService.h"
+#include "SorventUtil/ToolButtonWithImage.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+constexpr int TIMEOUT_MS = 10000;
+
+// Album tiles over the real albums model, their collage paths answered from the catalogue.
+class TileAlbumButtonTest : public TileGridFixture {
+protected:
+    void SetUp() override
+    {
+        TileGridFixture::SetUp();
+        Sorvent::PreviewService::Instance().ClearCache();
+        previews = std::make_unique<PreviewDataController>(catalogue.source, nullptr);
+    }
+
+    void TearDown() override
+    {
+        TileGridFixture::TearDown();
+        previews.reset();
+        EXPECT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, TIMEOUT_MS));
+    }
+
+    DataModel AddAlbumWithPhotos(QString const& name, int photos)
+    {
+        DataModel const album = catalogue.AddAlbum(name, false);
+        std::vector<QString> children;
+        for (int i = 0; i < photos; ++i) {
+            children.push_back(catalogue
+                                   .AddPhoto("P", QString("%1_%2.jpg").arg(album.id).arg(i),
+                                             QDateTime(QDate(2021, 3, 1 + i), QTime(9, 0)))
+                                   .id);
+        }
+        if (!children.empty())
+            catalogue.source->AddChildrenToParents({{album.id, children}});
+        return album;
+    }
+
+    TileAlbumButton* TileOf(QString const& id) const
+    {
+        for (auto* tile : View()->findChildren<TileAlbumButton*>()) {
+            if (tile->isVisible() && tile->IsDataReady() && tile->GetData().id == id)
+                return tile;
+        }
+        return nullptr;
+    }
+
+    static int FilledCells(TileAlbumButton const* tile)
+    {
+        int filled = 0;
+        for (int i = 0; i < 4; ++i)
+            filled += tile->GetImageButton()->GetPreview(i / 2, i % 2).isNull() ? 0 : 1;
+        return filled;
+    }
+
+    std::unique_ptr<PreviewDataController> previews;
+};
+
+TEST_F(TileAlbumButtonTest, AlbumTilesShowCollagesOfTheirPhotos)
+{
+    DataModel const six = AddAlbumWithPhotos("Six <b>photos</b>", 6);
+    DataModel const three = AddAlbumWithPhotos("Three", 3);
+    DataModel const empty = AddAlbumWithPhotos("Empty", 0);
+    MakeModel(SystemID::AllAlbums, 4);
+    ShowPage(model.get(), {900, 600});
+
+    TileAlbumButton* sixTile = TileOf(six.id);
+    TileAlbumButton* threeTile = TileOf(three.id);
+    TileAlbumButton* emptyTile = TileOf(empty.id);
+    ASSERT_TRUE(sixTile && threeTile && emptyTile);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FilledCells(sixTile) == 4 && FilledCells(threeTile) == 3; }, TIMEOUT_MS))
+        << sixTile->GetRequesterCount() << " " << FilledCells(sixTile) << " " << threeTile->GetRequesterCount() << " "
+        << FilledCells(threeTile) << " " << sixTile->GetImageButton()->GetPreviewSize().width() << "x"
+        << sixTile->GetImageButton()->GetPreviewSize().height();
+    EXPECT_EQ(sixTile->GetRequesterCount(), 4u);
+    EXPECT_EQ(threeTile->GetRequesterCount(), 3u);
+    EXPECT_TRUE(threeTile->GetImageButton()->GetPreview(1, 1).isNull());
+    EXPECT_EQ(emptyTile->GetRequesterCount(), 0u);
+    EXPECT_EQ(FilledCells(emptyTile), 0);
+
+    EXPECT_EQ(sixTile->GetNameView()->text(), six.name);
+    EXPECT_EQ(sixTile->GetNameView()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(sixTile->IsDragable());
+
+    EXPECT_TRUE(page->grab().save(QDir::temp().filePath("brisken-albums.png")));
+}
+
+TEST_F(TileAlbumButtonTest, PreviewHeightZeroAsksForSquareCells)
+{
+    DataModel const album = AddAlbumWithPhotos("Flat", 2);
+    TileAlbumButton tile(0, DEFAULT_ALBUM_SETTINGS, nullptr);
+    tile.GetImageButton()->resize(200, 8);
+    ASSERT_EQ(tile.GetImageButton()->GetPreviewSize().height(), 0);
+    tile.SetData(album);
+    EXPECT_EQ(tile.GetRequesterCount(), 2u);
+    EXPECT_EQ(CollagePreviewRequester::CellWidth({200, 0}), CollagePreviewRequester::CELL_HEIGHT);
+}
+
+TEST_F(TileAlbumButtonTest, NameFontSizeFollowsTheWidthAndReplacesItsRule)
+{
+    TileAlbumButton tile(0, DEFAULT_ALBUM_SETTINGS, nullptr);
+    for (int width : {100, 300, 164, 223, 190}) {
+        tile.resize(width, 200);
+        QResizeEvent event(tile.size(), QSize());
+        QApplication::sendEvent(&tile, &event);
+    }
+    QString const sheet = tile.GetNameView()->styleSheet();
+    EXPECT_EQ(sheet.count("{"), 1) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QString("font-size: %1px;").arg(TileAlbumButton::NameFontSize(190))));
+}
+
+struct FontCase {
+    int width;
+    int size;
+};
+
+class NameFontSizeTest : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(NameFontSizeTest, IsClampedAndTruncated)
+{
+    EXPECT_EQ(TileWithCollagePreviewButton::NameFontSize(GetParam().width), GetParam().size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, NameFontSizeTest,
+                         ::testing::Values(FontCase{0, 12}, FontCase{153, 12}, FontCase{164, 12}, FontCase{165, 13},
+                                           FontCase{200, 16}, FontCase{223, 18}, FontCase{400, 18}));
+
+TEST_F(TileAlbumButtonTest, PlacesAndPersonsCannotBeDragged)
+{
+    TilePlaceButton place(0, DEFAULT_PLACE_SETTINGS, nullptr);
+    TilePersonButton person(0, DEFAULT_PERSON_SETTINGS, nullptr);
+    EXPECT_FALSE(place.IsDragable());
+    EXPECT_FALSE(person.IsDragable());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
