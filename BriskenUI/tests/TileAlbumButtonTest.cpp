@@ -40,14 +40,22 @@ protected:
         DataModel const album = catalogue.AddAlbum(name, false);
         std::vector<QString> children;
         for (int i = 0; i < photos; ++i) {
-            children.push_back(catalogue
-                                   .AddPhoto("P", QString("%1_%2.jpg").arg(album.id).arg(i),
-                                             QDateTime(QDate(2021, 3, 1 + i), QTime(9, 0)))
-                                   .id);
+            DataModel const photo = catalogue.AddPhoto("P", QString("%1_%2.jpg").arg(album.id).arg(i),
+                                                       QDateTime(QDate(2021, 3, 1 + i), QTime(9, 0)));
+            Colour(photo.path, QColor::fromHsv((m_hue += 47) % 360, 200, 220));
+            children.push_back(photo.id);
         }
         if (!children.empty())
             catalogue.source->AddChildrenToParents({{album.id, children}});
         return album;
+    }
+
+    // Each photo its own colour, so a cell shows which thumbnail it holds.
+    static void Colour(ioPath const& path, QColor const& colour)
+    {
+        QImage image(240, 180, QImage::Format_RGB888);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(path.toQString(), "JPG"));
     }
 
     TileAlbumButton* TileOf(QString const& id) const
@@ -68,6 +76,7 @@ protected:
     }
 
     std::unique_ptr<PreviewDataController> previews;
+    int m_hue = 0;
 };
 
 TEST_F(TileAlbumButtonTest, AlbumTilesShowCollagesOfTheirPhotos)
@@ -82,10 +91,9 @@ TEST_F(TileAlbumButtonTest, AlbumTilesShowCollagesOfTheirPhotos)
     TileAlbumButton* threeTile = TileOf(three.id);
     TileAlbumButton* emptyTile = TileOf(empty.id);
     ASSERT_TRUE(sixTile && threeTile && emptyTile);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FilledCells(sixTile) == 4 && FilledCells(threeTile) == 3; }, TIMEOUT_MS))
-        << sixTile->GetRequesterCount() << " " << FilledCells(sixTile) << " " << threeTile->GetRequesterCount() << " "
-        << FilledCells(threeTile) << " " << sixTile->GetImageButton()->GetPreviewSize().width() << "x"
-        << sixTile->GetImageButton()->GetPreviewSize().height();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FilledCells(sixTile) == 4 && FilledCells(threeTile) == 3; }, TIMEOUT_MS));
+    QImage const cell = sixTile->GetImageButton()->GetPreview(0, 0).toImage();
+    EXPECT_GT(QColor(cell.pixel(cell.width() / 2, cell.height() / 2)).saturation(), 100) << "a photo, not a blank cell";
     EXPECT_EQ(sixTile->GetRequesterCount(), 4u);
     EXPECT_EQ(threeTile->GetRequesterCount(), 3u);
     EXPECT_TRUE(threeTile->GetImageButton()->GetPreview(1, 1).isNull());
