@@ -24,7 +24,8 @@ QString const NAME_EDIT_SELECTOR = QStringLiteral("Kelvor--Brisken--TileImageBut
 void ReplaceFontSizeRule(QWidget* widget, QString const& selector, int size)
 {
     QString sheet = widget->styleSheet();
-    sheet.remove(QRegularExpression(QRegularExpression::escape(selector) + QStringLiteral(R"( \{ font-size: \d+px; \})")));
+    sheet.remove(
+        QRegularExpression(QRegularExpression::escape(selector) + QStringLiteral(R"( \{ font-size: \d+px; \})")));
     sheet += QStringLiteral("%1 { font-size: %2px; }").arg(selector).arg(size);
     widget->setStyleSheet(sheet);
 }
@@ -73,11 +74,12 @@ void TileWithCollagePreviewButton::MakeRequesters(std::vector<ioPath> const& pat
     for (std::size_t i = 0; i < paths.size(); ++i) {
         int const row = static_cast<int>(i) / COLUMNS;
         int const column = static_cast<int>(i) % COLUMNS;
-        m_requesters.push_back(std::make_unique<CollagePreviewRequester>(
-            paths[i], width, CollagePreviewRequester::CELL_HEIGHT, [this, row, column](QPixmap const& pixmap) {
-                GetImageButton()->SetPreview(pixmap, row, column);
-                update();
-            }));
+        m_requesters.push_back(
+            std::make_unique<CollagePreviewRequester>(paths[i], width, CollagePreviewRequester::CELL_HEIGHT,
+                                                      [this, row, column](QPixmap const& pixmap) {
+                                                          GetImageButton()->SetPreview(pixmap, row, column);
+                                                          update();
+                                                      }));
     }
 }
 

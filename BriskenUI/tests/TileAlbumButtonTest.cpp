@@ -2,7 +2,10 @@
 
 #include "BriskenUI/Engine/Application/PreviewDataController.h"
 #include "BriskenUI/Engine/AsyncRequestManager/CollagePreviewRequester.h"
+#include "BriskenUI/Model/ItemModelRow.h"
+#include "BriskenUI/Model/ModelMetaTypes.h"
 #include "BriskenUI/UI/TileAlbumButton.h"
+#include "BriskenUI/UI/TileFactory.h"
 #include "BriskenUI/UI/TilePersonButton.h"
 #include "BriskenUI/UI/TilePlaceButton.h"
 
@@ -11,6 +14,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QTest>
 
 namespace Kelvor::Brisken::Test {
@@ -153,6 +157,29 @@ TEST_F(TileAlbumButtonTest, PlacesAndPersonsCannotBeDragged)
     TilePersonButton person(0, DEFAULT_PERSON_SETTINGS, nullptr);
     EXPECT_FALSE(place.IsDragable());
     EXPECT_FALSE(person.IsDragable());
+}
+
+TEST_F(TileAlbumButtonTest, FactoryMakesTheTileOfEachItemType)
+{
+    std::vector<DataModel> items{DataModel("Trip", PhotoCatalogue::NewId(), ItemType::Album),
+                                 DataModel("Berlin", PhotoCatalogue::NewId(), ItemType::Place),
+                                 DataModel("Ann", PhotoCatalogue::NewId(), ItemType::Person),
+                                 DataModel("Tag", PhotoCatalogue::NewId(), ItemType::Tag)};
+    std::vector<DataModel*> pointers;
+    for (auto& item : items)
+        pointers.push_back(&item);
+    ItemModelRow row(0, std::move(pointers));
+    QStandardItemModel lines(0, 1);
+    auto* line = new QStandardItem;
+    line->setData(QVariant::fromValue(static_cast<IItemModelRow*>(&row)), RoleItemRow);
+    lines.appendRow(line);
+    QWidget parent;
+
+    auto tile = [&](int i) { return TileFactory::Create(controller, lines.index(0, 0), i, &parent).data(); };
+    EXPECT_TRUE(qobject_cast<TileAlbumButton*>(tile(0)));
+    EXPECT_TRUE(qobject_cast<TilePlaceButton*>(tile(1)));
+    EXPECT_TRUE(qobject_cast<TilePersonButton*>(tile(2)));
+    EXPECT_EQ(tile(3), nullptr);
 }
 
 } // namespace
