@@ -1,6 +1,7 @@
 #include "TileGridFixture.h"
 
 #include "BriskenUI/Engine/Application/PreviewDataController.h"
+#include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/CollagePreviewRequester.h"
 #include "BriskenUI/Model/ItemModelRow.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
@@ -21,6 +22,25 @@ namespace Kelvor::Brisken::Test {
 namespace {
 
 constexpr int TIMEOUT_MS = 10000;
+
+// Answers every collage question with the same paths, in order.
+class FixedCollagePaths : public QObject {
+    Q_OBJECT
+public:
+    explicit FixedCollagePaths(std::vector<ioPath> paths) : m_paths(std::move(paths))
+    {
+        registered =
+            Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
+                                                     SLOT(OnGetPaths(const QString&, std::vector<ioPath>&)), false);
+    }
+    bool registered = false;
+
+public slots:
+    void OnGetPaths(QString const&, std::vector<ioPath>& paths) { paths = m_paths; }
+
+private:
+    std::vector<ioPath> m_paths;
+};
 
 // Album tiles over the real albums model, their collage paths answered from the catalogue.
 class TileAlbumButtonTest : public TileGridFixture {
@@ -159,6 +179,46 @@ TEST_F(TileAlbumButtonTest, PlacesAndPersonsCannotBeDragged)
     EXPECT_FALSE(person.IsDragable());
 }
 
+// Six photos of six hues: the first four fill the cells row by row; the same request again asks for
+// nothing, another size asks anew.
+TEST_F(TileAlbumButtonTest, FirstFourPathsFillTheCellsInOrderAndARepeatAsksNothing)
+{
+    previews.reset();
+    std::vector<ioPath> paths;
+    std::vector<int> hues;
+    for (int i = 0; i < 6; ++i) {
+        paths.push_back(
+            catalogue.AddPhoto("P", QString("c%1.jpg").arg(i), QDateTime(QDate(2021, 3, 1), QTime(9, i))).path);
+        hues.push_back(i * 60);
+        Colour(paths.back(), QColor::fromHsv(hues.back(), 255, 230));
+    }
+    FixedCollagePaths answer(paths);
+    ASSERT_TRUE(answer.registered);
+    DataModel const album = catalogue.AddAlbum("Six", false);
+    TileAlbumButton tile(0, DEFAULT_ALBUM_SETTINGS, nullptr);
+    tile.GetImageButton()->resize(240, 240);
+    tile.SetData(album);
+    EXPECT_EQ(tile.GetRequesterCount(), 4u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FilledCells(&tile) == 4; }, TIMEOUT_MS));
+    for (int i = 0; i < 4; ++i) {
+        QImage const cell = tile.GetImageButton()->GetPreview(i / 2, i % 2).toImage();
+        int const hue = QColor(cell.pixel(cell.width() / 2, cell.height() / 2)).hsvHue();
+        EXPECT_LE(std::abs(hue - hues[i]), 8) << "cell " << i;
+    }
+
+    for (int i = 0; i < 4; ++i)
+        tile.GetImageButton()->SetPreview(QPixmap(), i / 2, i % 2);
+    tile.SetData(album);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, TIMEOUT_MS));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(FilledCells(&tile), 0) << "the same photos at the same size are not asked again";
+
+    tile.GetImageButton()->resize(300, 240);
+    tile.SetData(album);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FilledCells(&tile) == 4; }, TIMEOUT_MS));
+}
+
 TEST_F(TileAlbumButtonTest, FactoryMakesTheTileOfEachItemType)
 {
     std::vector<DataModel> items{DataModel("Trip", PhotoCatalogue::NewId(), ItemType::Album),
@@ -184,3 +244,5 @@ TEST_F(TileAlbumButtonTest, FactoryMakesTheTileOfEachItemType)
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
+
+#include "TileAlbumButtonTest.moc"
