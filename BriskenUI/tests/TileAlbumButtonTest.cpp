@@ -196,7 +196,12 @@ TEST_F(TileAlbumButtonTest, FirstFourPathsFillTheCellsInOrderAndARepeatAsksNothi
     ASSERT_TRUE(answer.registered);
     DataModel const album = catalogue.AddAlbum("Six", false);
     TileAlbumButton tile(0, DEFAULT_ALBUM_SETTINGS, nullptr);
-    tile.GetImageButton()->resize(240, 240);
+    tile.setFixedSize(240, 270);
+    tile.show();
+    QApplication::processEvents();
+    tile.SetData(album);
+    // The name shown by the first fill takes room from the picture: the next fill asks at the final size.
+    QApplication::processEvents();
     tile.SetData(album);
     EXPECT_EQ(tile.GetRequesterCount(), 4u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return FilledCells(&tile) == 4; }, TIMEOUT_MS));
@@ -206,15 +211,20 @@ TEST_F(TileAlbumButtonTest, FirstFourPathsFillTheCellsInOrderAndARepeatAsksNothi
         EXPECT_LE(std::abs(hue - hues[i]), 8) << "cell " << i;
     }
 
+    ASSERT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, TIMEOUT_MS));
+    QApplication::processEvents();
+    QSize const size = tile.GetImageButton()->GetPreviewSize();
     for (int i = 0; i < 4; ++i)
         tile.GetImageButton()->SetPreview(QPixmap(), i / 2, i % 2);
     tile.SetData(album);
     ASSERT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, TIMEOUT_MS));
     QApplication::processEvents();
     QApplication::processEvents();
+    ASSERT_EQ(tile.GetImageButton()->GetPreviewSize(), size);
     EXPECT_EQ(FilledCells(&tile), 0) << "the same photos at the same size are not asked again";
 
-    tile.GetImageButton()->resize(300, 240);
+    tile.setFixedSize(300, 270);
+    QApplication::processEvents();
     tile.SetData(album);
     EXPECT_TRUE(QTest::qWaitFor([&] { return FilledCells(&tile) == 4; }, TIMEOUT_MS));
 }
