@@ -2,7 +2,10 @@
 
 #include "BriskenUI/Model/IItemModelRow.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/UI/TileAlbumButton.h"
+#include "BriskenUI/UI/TilePersonButton.h"
 #include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/UI/TilePlaceButton.h"
 
 #include "BriskenInt/IUIController.h"
 
@@ -54,7 +57,22 @@ std::optional<TileSettings> TileFactory::GetSettings(ItemType type, BriskenState
     }
 }
 
-// Album, place and person items have no tile class yet: their slots stay empty.
+static TileButtonBase* MakeTile(ItemType type, int tileIndex, TileSettings const& settings, QWidget* parent)
+{
+    switch (type) {
+    case ItemType::Photo:
+        return new TilePhotoButton(tileIndex, settings, parent);
+    case ItemType::Album:
+        return new TileAlbumButton(tileIndex, settings, parent);
+    case ItemType::Place:
+        return new TilePlaceButton(tileIndex, settings, parent);
+    case ItemType::Person:
+        return new TilePersonButton(tileIndex, settings, parent);
+    default:
+        return nullptr;
+    }
+}
+
 QPointer<TileButtonBase> TileFactory::Create(IUIController const& controller, QModelIndex const& index, int tileIndex,
                                              QWidget* parent)
 {
@@ -62,10 +80,12 @@ QPointer<TileButtonBase> TileFactory::Create(IUIController const& controller, QM
     if (!row || tileIndex < 0 || static_cast<std::size_t>(tileIndex) >= row->GetAllData().size())
         return nullptr;
     DataModel const* item = row->GetData(static_cast<std::size_t>(tileIndex));
-    if (!item || item->type != ItemType::Photo)
+    if (!item)
         return nullptr;
     auto const settings = GetSettings(item->type, controller.GetCurrentState());
-    return new TilePhotoButton(tileIndex, *settings, parent);
+    if (!settings)
+        return nullptr;
+    return MakeTile(item->type, tileIndex, *settings, parent);
 }
 
 } // namespace Kelvor::Brisken

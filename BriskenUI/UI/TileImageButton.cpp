@@ -1,6 +1,7 @@
 #include "BriskenUI/UI/TileImageButton.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequester.h"
 
 #include "BriskenUtil/UI/ElidedLabel.h"
 
@@ -55,6 +56,16 @@ TileImageButton::TileImageButton(int index, TileSettings const& settings, QWidge
                                              SLOT(OnAfterDataChanged(ModelPreviewRoles)), false);
 }
 
+TileImageButton::~TileImageButton() = default;
+
+void TileImageButton::ShowNameAndChildrenCount(DataModel const& item)
+{
+    SetName(item.name);
+    if (!m_countRequester)
+        m_countRequester = std::make_unique<DataSourceRequester>();
+    m_countRequester->RegisterDataSourceRequestChidrenCount(item.id, [this](int count) { SetCount(count); });
+}
+
 void TileImageButton::OnBeforeDataChanged(ModelPreviewRoles role)
 {
     if (IsSelectChangeGroup(role))
@@ -91,6 +102,12 @@ void TileImageButton::Build()
     m_qualityStar = new QLabel(QStringLiteral("\u2605"), m_imageBtn);
     m_qualityStar->setObjectName(QStringLiteral("qualityStar"));
     top->addWidget(m_qualityStar);
+    m_countLabel = new QLabel(m_imageBtn);
+    m_countLabel->setObjectName(QStringLiteral("countLabel"));
+    m_countLabel->setTextFormat(Qt::PlainText);
+    m_countLabel->setAlignment(Qt::AlignCenter);
+    m_countLabel->hide();
+    top->addWidget(m_countLabel);
     overlay->addLayout(top);
     overlay->addStretch();
     m_photoNameLabel = new ElidedLabel(m_imageBtn);
@@ -98,7 +115,13 @@ void TileImageButton::Build()
     m_photoNameLabel->setTextFormat(Qt::PlainText);
     m_photoNameLabel->setAlignment(Qt::AlignCenter);
     overlay->addWidget(m_photoNameLabel, 0, Qt::AlignHCenter);
-    for (QLabel* label : {m_selectedLabel, m_qualityStar, static_cast<QLabel*>(m_photoNameLabel)})
+    m_nameView = new QLabel(this);
+    m_nameView->setObjectName(QStringLiteral("nameView"));
+    m_nameView->setTextFormat(Qt::PlainText);
+    m_nameView->setAlignment(Qt::AlignCenter);
+    m_nameView->hide();
+    layout->addWidget(m_nameView);
+    for (QLabel* label : {m_selectedLabel, m_qualityStar, m_countLabel, static_cast<QLabel*>(m_photoNameLabel)})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -134,6 +157,18 @@ void TileImageButton::SetPhotoName()
     m_photoNameLabel->setMaximumWidth(std::max(0, width() - NAME_INSET));
     m_photoNameLabel->SetOriginText(GetData().path.filename().toQString());
     m_photoNameLabel->UpdateViewText();
+}
+
+void TileImageButton::SetName(QString const& name)
+{
+    m_nameView->setText(name);
+    m_nameView->show();
+}
+
+void TileImageButton::SetCount(int count)
+{
+    m_countLabel->setText(QString::number(count));
+    m_countLabel->show();
 }
 
 QString TileImageButton::GetShownPhotoName() const

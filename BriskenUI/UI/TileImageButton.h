@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <memory>
+
 class QLabel;
 
 namespace Kelvor::Sorvent {
@@ -14,6 +16,7 @@ class ToolButtonWithImage;
 
 namespace Kelvor::Brisken {
 
+class DataSourceRequester;
 class ElidedLabel;
 
 // The picture tile: a checkable image button carrying the selection mark, the photo name and the
@@ -24,6 +27,7 @@ public:
     static constexpr int CLICK_INTERVAL_MS = 280;
 
     TileImageButton(int index, TileSettings const& settings, QWidget* parent);
+    ~TileImageButton() override;
 
     void SetData(DataModel const& data) override;
     void SetSelected(bool selected) override;
@@ -36,6 +40,11 @@ public:
     Sorvent::ToolButtonWithImage* GetImageButton() const { return m_imageBtn; }
     bool IsPhotoNameShown() const { return m_photoNameShown; }
     QString GetShownPhotoName() const;
+    // The item's name under the picture and the number of its children in the count badge.
+    void SetName(QString const& name);
+    void SetCount(int count);
+    QLabel* GetNameView() const { return m_nameView; }
+    QLabel* GetCountLabel() const { return m_countLabel; }
 
 public slots:
     void OnBeforeDataChanged(ModelPreviewRoles role);
@@ -43,6 +52,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Shows the item's name and asks in the background for the number of its children.
+    void ShowNameAndChildrenCount(DataModel const& item);
     // False while the grid model changes its selection: subclasses keep their thumbnails then.
     bool m_previewRefresh = true;
 
@@ -58,6 +69,9 @@ private:
     QLabel* m_selectedLabel = nullptr;
     QLabel* m_qualityStar = nullptr;
     ElidedLabel* m_photoNameLabel = nullptr;
+    QLabel* m_nameView = nullptr;
+    QLabel* m_countLabel = nullptr;
+    std::unique_ptr<DataSourceRequester> m_countRequester;
     QTimer m_clickTimer;
     bool m_clickPending = false;
     bool m_photoNameShown = false;

@@ -36,15 +36,15 @@ public:
     std::vector<std::pair<int, QVariant>> writes;
 };
 
-// A line of an album (no tile of its own), a photo and another album.
+// A line of a tag (no tile of its own), a photo and another tag.
 class ItemRowTilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Util::ObjectsConnector::Reset();
-        m_items.push_back(DataModel("Trip", PhotoCatalogue::NewId(), ItemType::Album));
+        m_items.push_back(DataModel("Trip", PhotoCatalogue::NewId(), ItemType::Tag));
         m_items.push_back(catalogue.AddPhoto("P", "one.jpg", QDateTime(QDate(2021, 3, 1), QTime(8, 0))));
-        m_items.push_back(DataModel("Home", PhotoCatalogue::NewId(), ItemType::Album));
+        m_items.push_back(DataModel("Home", PhotoCatalogue::NewId(), ItemType::Tag));
         std::vector<DataModel*> pointers;
         for (auto& item : m_items)
             pointers.push_back(&item);
