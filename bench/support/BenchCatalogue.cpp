@@ -70,8 +70,7 @@ void Catalogue::MakeGeo()
     auto translation = transaction->Write("INSERT INTO Translation(placeId, localeId, description, "
                                           "description_lower) VALUES(:id, 2, :name, lower(:name))");
     for (int i = 1; i <= PLACES; ++i) {
-        QVariant const country =
-            i <= COUNTRIES ? QVariant(QVariant::LongLong) : QVariant(qlonglong(1 + i % COUNTRIES));
+        QVariant const country = i <= COUNTRIES ? QVariant(QVariant::LongLong) : QVariant(qlonglong(1 + i % COUNTRIES));
         place->Exec({{":id", i}, {":name", QString("Place %1").arg(i)}, {":country", country}});
         translation->Exec({{":id", i}, {":name", QString("Ort %1").arg(i)}});
     }
@@ -141,16 +140,16 @@ void Catalogue::Generate()
     transaction->Commit();
 }
 
-    Catalogue::Catalogue()
-    {
-        qputenv("BRISKEN_DATA_DIR", dir.path().toUtf8());
-        MakeGeo();
-        connection = Open();
-        if (DatabaseArtifact::Migrate(*connection) == MigrationResult::TooBigVersion)
-            throw std::runtime_error("the new catalogue is too new");
-        Generate();
-        source = MetaDataSource::Create(connection, handler);
-        source->SetLocale("de_DE");
-    }
+Catalogue::Catalogue()
+{
+    qputenv("BRISKEN_DATA_DIR", dir.path().toUtf8());
+    MakeGeo();
+    connection = Open();
+    if (DatabaseArtifact::Migrate(*connection) == MigrationResult::TooBigVersion)
+        throw std::runtime_error("the new catalogue is too new");
+    Generate();
+    source = MetaDataSource::Create(connection, handler);
+    source->SetLocale("de_DE");
+}
 
 } // namespace Kelvor::Brisken::Bench
