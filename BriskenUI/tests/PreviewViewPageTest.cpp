@@ -4,11 +4,15 @@
 
 #include "SorventUtil/ClickableLabel.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
+
+#include <set>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -200,8 +204,15 @@ TEST_F(PreviewViewPageTest, ClickingAGroupNameSelectsTheGroupOnce)
 TEST_F(PreviewViewPageTest, ScreenshotOfAFewRows)
 {
     ShowPage(model.get(), {640, 400});
-    QString const path = QDir::temp().filePath("brisken-tile-grid.png");
-    ASSERT_TRUE(page->grab().save(path));
+    QPixmap const shot = page->grab();
+    // Painted, not a blank page: the header's text and frame differ from its background.
+    QImage const header = shot.toImage().copy(0, 0, shot.width(), 80);
+    std::set<QRgb> colours;
+    for (int y = 0; y < header.height(); y += 2)
+        for (int x = 0; x < header.width(); x += 2)
+            colours.insert(header.pixel(x, y));
+    EXPECT_GT(colours.size(), 2u);
+    EXPECT_TRUE(TestSupport::SaveScreenshot(shot, "tile-grid"));
 }
 
 // A model that answers the tiles-per-row count with a fixed value, or nothing at all.

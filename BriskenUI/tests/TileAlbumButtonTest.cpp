@@ -13,6 +13,8 @@
 #include "SorventUtil/PreviewService.h"
 #include "SorventUtil/ToolButtonWithImage.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include <QDir>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -128,7 +130,7 @@ TEST_F(TileAlbumButtonTest, AlbumTilesShowCollagesOfTheirPhotos)
     EXPECT_EQ(sixTile->GetNameView()->textFormat(), Qt::PlainText);
     EXPECT_TRUE(sixTile->IsDragable());
 
-    EXPECT_TRUE(page->grab().save(QDir::temp().filePath("brisken-albums.png")));
+    EXPECT_TRUE(TestSupport::SaveScreenshot(page->grab(), "albums"));
 }
 
 TEST_F(TileAlbumButtonTest, PreviewHeightZeroAsksForSquareCells)

@@ -6,6 +6,8 @@
 #include "SorventUtil/PreviewService.h"
 #include "SorventUtil/ToolButtonWithImage.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -114,8 +116,7 @@ TEST_F(TileGridTilesTest, ThumbnailsArriveDecodedOnPoolThreads)
     EXPECT_FALSE(m_decodeThreads.empty());
     EXPECT_EQ(m_decodeThreads.count(qApp->thread()), 0u);
 
-    QString const path = QDir::temp().filePath("brisken-tiles.png");
-    EXPECT_TRUE(page->grab().save(path));
+    EXPECT_TRUE(TestSupport::SaveScreenshot(page->grab(), "tiles"));
 }
 
 TEST_F(TileGridTilesTest, MissingPhotoShowsTheOverlayWithItsFileNameAndCannotBeDragged)
@@ -139,9 +140,7 @@ TEST_F(TileGridTilesTest, MissingPhotoShowsTheOverlayWithItsFileNameAndCannotBeD
     EXPECT_FALSE(tile->IsPhotoNameShown());
 
     EXPECT_TRUE(QTest::qWaitFor([this] { return AllThumbnailsArrived(); }, TIMEOUT_MS));
-    if (qEnvironmentVariableIsSet("BRISKEN_SCREENSHOTS")) {
-        EXPECT_TRUE(page->grab().save(QDir::temp().filePath("brisken-tiles-missing.png")));
-    }
+    EXPECT_TRUE(TestSupport::SaveScreenshot(page->grab(), "tiles-missing"));
 
     QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, {5, 5});
     QTest::mouseMove(tile, {60, 60});

@@ -6,6 +6,8 @@
 
 #include "SorventUtil/HotkeyableImpl.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -302,11 +304,7 @@ TEST_F(ButtonsTest, TheFrameIsSmallAndKeepsItsHeight)
     QPixmap const shot = widget->grab();
     EXPECT_EQ(shot.size(), QSize(60, 26));
     EXPECT_EQ(widget->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-    // A look at the buttons for whoever builds them: BRISKEN_SCREENSHOT_DIR=/tmp.
-    QString const folder = qEnvironmentVariable("BRISKEN_SCREENSHOT_DIR");
-    if (!folder.isEmpty()) {
-        EXPECT_TRUE(shot.save(folder + "/BatchUndoWidget.png"));
-    }
+    EXPECT_TRUE(TestSupport::SaveScreenshot(shot, "BatchUndoWidget"));
 }
 
 } // namespace
