@@ -1,7 +1,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 
-#include "BriskenUI/Engine/AsyncRequestManager/SettingsEffectAutoTagger.h"
-#include "BriskenUI/Engine/AsyncRequestManager/SettingsEffectImageQualityAssessment.h"
+#include "Dialmora/SettingsEffectAutoTagger.h"
+#include "Dialmora/SettingsEffectImageQualityAssessment.h"
 
 #include "BriskenDataSource/DataSource/IDataSource.h"
 #include "BriskenDataSource/DatabaseArtifact/Migration/VocabularyConfig.h"

@@ -1,8 +1,8 @@
 // Small stand-ins for the analysis effects, loaded by the tests as a plug-in: the tagger reports the
 // first two vocabulary entries and a feature vector made from the frame, the quality effect scores a
 // frame by its height and fails on frames 13 pixels high, the face effect describes a face by its corner.
-#include "BriskenUI/Engine/AsyncRequestManager/SettingsEffectAutoTagger.h"
-#include "BriskenUI/Engine/AsyncRequestManager/SettingsEffectImageQualityAssessment.h"
+#include "Dialmora/SettingsEffectAutoTagger.h"
+#include "Dialmora/SettingsEffectImageQualityAssessment.h"
 
 #include "Dialmora/SettingsEffectFaceRecognitionTrainer.h"
 #include "Fenwarp/ImplNames.h"
