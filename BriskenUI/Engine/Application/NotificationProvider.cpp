@@ -37,14 +37,27 @@ char const* TextFor(NotificationType type)
         return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 items removed from favourites.");
     case NotificationType::Renamed:
         return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 photos renamed.");
-    case NotificationType::Exported:
-        return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 photos exported.");
     case NotificationType::RestoredFromArchive:
         return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 items restored from the archive.");
+    case NotificationType::Exported: // worded by ExportedText, which names the albums or places
+        return "";
     case NotificationType::Deleted:
         return QT_TRANSLATE_NOOP("Kelvor::Brisken::NotificationProvider", "%1 items deleted.");
     }
     return "";
+}
+
+// An export names what left: one album or place by its name, else how many of them or of the photos.
+QString ExportedText(NotificationInitializer const& what)
+{
+    bool const one = what.count == 1;
+    if (what.itemType == ItemType::Album)
+        return one ? NotificationProvider::tr("Album \"%1\" exported on PC.").arg(what.name)
+                   : NotificationProvider::tr("%1 albums exported on PC.").arg(what.count);
+    if (what.itemType == ItemType::Place)
+        return one ? NotificationProvider::tr("Place \"%1\" exported on PC.").arg(what.name)
+                   : NotificationProvider::tr("%1 places exported on PC.").arg(what.count);
+    return NotificationProvider::tr("%1 photos exported on PC.").arg(what.count);
 }
 
 } // namespace
@@ -69,6 +82,8 @@ void NotificationProvider::SetEnableClick(NotificationTarget const& target)
 
 QString NotificationProvider::GetDescription() const
 {
+    if (m_initializer.type == NotificationType::Exported)
+        return ExportedText(m_initializer);
     QString const text = tr(TextFor(m_initializer.type)).arg(m_initializer.count);
     return text.contains("%2") ? text.arg(m_initializer.name) : text;
 }

@@ -3,7 +3,6 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/FileExplorer.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ExportHelper.h"
-#include "BriskenUI/Engine/AsyncRequestManager/ExportToolTip.h"
 
 #include "BriskenDataSource/DataSource/IDataSource.h"
 
@@ -46,11 +45,19 @@ void RemoveEmptyFolders(std::vector<QString> const& folders)
             QDir().rmdir(folder);
 }
 
+Sorvent::IToolTipProvider* ExportNotification(IUIController& uiController, ItemType type, QString const& name,
+                                              int count)
+{
+    return ControllerBriskenHelper::CreateNotificationProvider(NotificationType::Exported,
+                                                               uiController.GetCurrentState(), type, name,
+                                                               static_cast<unsigned long>(count), {}, {}, {});
+}
+
 void ShowWhenInBackground(IUIController& uiController, ItemType type, QString const& name, int count,
                           std::chrono::milliseconds wait)
 {
     if (QGuiApplication::applicationState() == Qt::ApplicationInactive) {
-        uiController.ShowToolTip(new ExportToolTip(type, name, count));
+        uiController.ShowToolTip(ExportNotification(uiController, type, name, count));
         return;
     }
     auto* timer = new QTimer;
@@ -61,7 +68,7 @@ void ShowWhenInBackground(IUIController& uiController, ItemType type, QString co
                               [&uiController, type, name, count, timer, state](Qt::ApplicationState) {
                                   if (QGuiApplication::applicationState() == Qt::ApplicationActive)
                                       return;
-                                  uiController.ShowToolTip(new ExportToolTip(type, name, count));
+                                  uiController.ShowToolTip(ExportNotification(uiController, type, name, count));
                                   QObject::disconnect(*state);
                                   timer->stop();
                                   timer->deleteLater();
