@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AcceptingSourceHandler.h"
 #include "CommandBus.h"
 #include "TestUIController.h"
 #include "UndoPuller.h"
@@ -45,13 +46,6 @@ public:
         events.emplace_back(name, params);
     }
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
-};
-
-class QuietHandler : public ISourceEventHandler {
-public:
-    void OnDataToParentAdded(QString const&, DataModels const&, DataModels const&) override {}
-    bool CheckDataAdd(unsigned long, unsigned long, unsigned long, unsigned long) const override { return true; }
-    void OnPreviewCached(std::vector<std::pair<QString, ioPath>> const&) override {}
 };
 
 struct Update {
@@ -176,7 +170,7 @@ protected:
     std::unique_ptr<UndoPuller> m_puller;
     std::unique_ptr<ControllerBrisken> m_controller;
     std::unique_ptr<CommandBus> bus;
-    QuietHandler m_quiet;
+    AcceptingSourceHandler m_quiet;
     SP<Ambrel::IDataBaseConnection> m_connection;
     std::unique_ptr<IDataSource> source;
     std::vector<QString> asked;
