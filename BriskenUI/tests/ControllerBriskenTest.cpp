@@ -1,4 +1,5 @@
 #include "AcceptingSourceHandler.h"
+#include "CatalogueConnection.h"
 #include "TestUIController.h"
 #include "UndoPuller.h"
 
@@ -42,13 +43,7 @@ class CatalogueView {
 public:
     explicit CatalogueView(QString const& dataFolder)
     {
-        static std::atomic<int> counter{0};
-        QDir const folder(dataFolder);
-        m_connection = Ambrel::SQLiteConnection::Create(FromQString(folder.filePath("Brisken.db")),
-                                                        QString("ControllerTestView%1").arg(counter.fetch_add(1)),
-                                                        Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-                                                        {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
-                                                         {ioPath(":memory:"), "tmp"}});
+        m_connection = OpenCatalogueConnection(dataFolder, "ControllerTestView");
         source = MetaDataSource::Create(m_connection, m_handler);
     }
 

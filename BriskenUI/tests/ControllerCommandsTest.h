@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AcceptingSourceHandler.h"
+#include "CatalogueConnection.h"
 #include "CommandBus.h"
 #include "TestUIController.h"
 #include "UndoPuller.h"
@@ -85,13 +86,7 @@ protected:
                          [this](CheckStateReason reason, BriskenState, BriskenState, std::vector<QString> const& ids) {
                              updates.push_back({reason, ids});
                          });
-        static std::atomic<int> counter{0};
-        QDir const folder(m_dir.File("data"));
-        m_connection = Ambrel::SQLiteConnection::Create(FromQString(folder.filePath("Brisken.db")),
-                                                        QString("CommandsTest%1").arg(counter.fetch_add(1)),
-                                                        Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-                                                        {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
-                                                         {ioPath(":memory:"), "tmp"}});
+        m_connection = OpenCatalogueConnection(m_dir.File("data"), "CommandsTest");
         source = MetaDataSource::Create(m_connection, m_quiet);
     }
 
