@@ -1,9 +1,10 @@
+#include "AcceptingSourceHandler.h"
+#include "CatalogueConnection.h"
 #include "TestUIController.h"
 #include "UndoPuller.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
-#include "BriskenDataSource/DataSource/ISourceEventHandler.h"
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 
 #include "BriskenInt/SystemID.h"
@@ -37,29 +38,16 @@ QString NewId()
     return QString("10000000-0000-4000-8000-%1").arg(counter.fetch_add(1), 12, 10, QChar('0'));
 }
 
-class AcceptingHandler : public ISourceEventHandler {
-public:
-    void OnDataToParentAdded(QString const&, DataModels const&, DataModels const&) override {}
-    bool CheckDataAdd(unsigned long, unsigned long, unsigned long, unsigned long) const override { return true; }
-    void OnPreviewCached(std::vector<std::pair<QString, ioPath>> const&) override {}
-};
-
 // The test's own view of the catalogue file that the controller opens, on a connection of its own.
 class CatalogueView {
 public:
     explicit CatalogueView(QString const& dataFolder)
     {
-        static std::atomic<int> counter{0};
-        QDir const folder(dataFolder);
-        m_connection = Ambrel::SQLiteConnection::Create(FromQString(folder.filePath("Brisken.db")),
-                                                        QString("ControllerTestView%1").arg(counter.fetch_add(1)),
-                                                        Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-                                                        {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
-                                                         {ioPath(":memory:"), "tmp"}});
+        m_connection = OpenCatalogueConnection(dataFolder, "ControllerTestView");
         source = MetaDataSource::Create(m_connection, m_handler);
     }
 
-    AcceptingHandler m_handler;
+    AcceptingSourceHandler m_handler;
     SP<Ambrel::IDataBaseConnection> m_connection;
     std::unique_ptr<IDataSource> source;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AcceptingSourceHandler.h"
+#include "CatalogueConnection.h"
 #include "CommandBus.h"
 #include "TestUIController.h"
 #include "UndoPuller.h"
@@ -47,13 +49,6 @@ public:
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
 };
 
-class QuietHandler : public ISourceEventHandler {
-public:
-    void OnDataToParentAdded(QString const&, DataModels const&, DataModels const&) override {}
-    bool CheckDataAdd(unsigned long, unsigned long, unsigned long, unsigned long) const override { return true; }
-    void OnPreviewCached(std::vector<std::pair<QString, ioPath>> const&) override {}
-};
-
 struct Update {
     CheckStateReason reason;
     std::vector<QString> ids;
@@ -91,13 +86,7 @@ protected:
                          [this](CheckStateReason reason, BriskenState, BriskenState, std::vector<QString> const& ids) {
                              updates.push_back({reason, ids});
                          });
-        static std::atomic<int> counter{0};
-        QDir const folder(m_dir.File("data"));
-        m_connection = Ambrel::SQLiteConnection::Create(FromQString(folder.filePath("Brisken.db")),
-                                                        QString("CommandsTest%1").arg(counter.fetch_add(1)),
-                                                        Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-                                                        {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
-                                                         {ioPath(":memory:"), "tmp"}});
+        m_connection = OpenCatalogueConnection(m_dir.File("data"), "CommandsTest");
         source = MetaDataSource::Create(m_connection, m_quiet);
     }
 
@@ -176,7 +165,7 @@ protected:
     std::unique_ptr<UndoPuller> m_puller;
     std::unique_ptr<ControllerBrisken> m_controller;
     std::unique_ptr<CommandBus> bus;
-    QuietHandler m_quiet;
+    AcceptingSourceHandler m_quiet;
     SP<Ambrel::IDataBaseConnection> m_connection;
     std::unique_ptr<IDataSource> source;
     std::vector<QString> asked;

@@ -281,6 +281,21 @@ TEST_F(ControllerImportRenameTest, ACancelledRenameChangesNoFileButResetsTheCach
     EXPECT_TRUE(statistics.events.empty());
 }
 
+TEST_F(ControllerImportRenameTest, ARenameDropsTheCachedImagesOnce)
+{
+    auto const photos = RenamablePhotos(2);
+    ControllerBrisken::SetRenameDialogRunner([](RenameDialog&) { return false; });
+    std::vector<DataModels> cleaned;
+    QObject::connect(m_controller.get(), &ControllerBrisken::cleanupCache,
+                     [&](DataModels const& items) { cleaned.push_back(items); });
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+
+    ASSERT_EQ(cleaned.size(), 1u);
+    EXPECT_EQ(cleaned[0].size(), photos.size());
+    EXPECT_EQ(bus->cacheResets.size(), photos.size());
+}
+
 TEST_F(ControllerImportRenameTest, MoreThanFiveHundredPhotosAreRenamedOnTheWorker)
 {
     auto const photos = RenamablePhotos(static_cast<int>(RENAME_DIRECT_LIMIT) + 20);

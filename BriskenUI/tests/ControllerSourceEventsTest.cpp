@@ -1,3 +1,4 @@
+#include "CatalogueConnection.h"
 #include "TestUIController.h"
 #include "UndoPuller.h"
 
@@ -58,13 +59,7 @@ protected:
         m_puller = std::make_unique<UndoPuller>();
         m_controller = std::make_unique<ControllerBrisken>(m_ui, nullptr);
         m_controller->CreateSource();
-        static std::atomic<int> counter{0};
-        QDir const folder(m_dir.File("data"));
-        m_connection = Ambrel::SQLiteConnection::Create(FromQString(folder.filePath("Brisken.db")),
-                                                        QString("SourceEventsTest%1").arg(counter.fetch_add(1)),
-                                                        Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-                                                        {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
-                                                         {ioPath(":memory:"), "tmp"}});
+        m_connection = OpenCatalogueConnection(m_dir.File("data"), "SourceEventsTest");
         // The controller's handler part is private: only the sources it builds may call it, as this one does.
         m_source = MetaDataSource::Create(m_connection, *(ISourceEventHandler*)m_controller.get());
     }

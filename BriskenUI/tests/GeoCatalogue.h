@@ -1,8 +1,9 @@
 #pragma once
 
+#include "AcceptingSourceHandler.h"
+
 #include "BriskenUI/Engine/Application/StartPrepare.h"
 
-#include "BriskenDataSource/DataSource/ISourceEventHandler.h"
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 
 #include "Nervil/GeoManager.h"
@@ -43,15 +44,8 @@ public:
     std::unique_ptr<IDataSource> source;
 
 private:
-    class Handler : public ISourceEventHandler {
-    public:
-        void OnDataToParentAdded(QString const&, DataModels const&, DataModels const&) override {}
-        bool CheckDataAdd(unsigned long, unsigned long, unsigned long, unsigned long) const override { return true; }
-        void OnPreviewCached(std::vector<std::pair<QString, ioPath>> const&) override {}
-    };
-
     TestSupport::TempDir m_dir;
-    Handler m_handler;
+    AcceptingSourceHandler m_handler;
 };
 
 // Photos written by the test: a JPEG with the given EXIF entries, or bytes that are no image.

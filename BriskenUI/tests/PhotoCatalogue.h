@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BriskenDataSource/DataSource/ISourceEventHandler.h"
+#include "AcceptingSourceHandler.h"
+
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
@@ -19,13 +20,6 @@
 #include <memory>
 
 namespace Kelvor::Brisken::Test {
-
-class AcceptingSourceHandler : public ISourceEventHandler {
-public:
-    void OnDataToParentAdded(QString const&, DataModels const&, DataModels const&) override {}
-    bool CheckDataAdd(unsigned long, unsigned long, unsigned long, unsigned long) const override { return true; }
-    void OnPreviewCached(std::vector<std::pair<QString, ioPath>> const&) override {}
-};
 
 // A migrated catalogue in a temporary folder with the routing data source over it, a geo database
 // of two countries with one city each, and photos written as real JPEG or PNG files.

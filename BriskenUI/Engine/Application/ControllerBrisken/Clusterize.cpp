@@ -51,9 +51,7 @@ void ControllerBrisken::ClusterizeData(LaunchMode mode, DataModels const& items)
 {
     if (items.empty())
         return;
-    for (auto const& item : items)
-        emit resetWorkspaceControllerCache(item.path.utf8string());
-    emit cleanupCache(items);
+    // The controller hears this on the bus too and drops the cached images there, once.
     emit beforeDataUpdated(items);
 
     std::vector<ClusterItem> clusterItems;

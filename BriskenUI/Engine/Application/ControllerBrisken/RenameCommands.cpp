@@ -96,9 +96,7 @@ void ControllerBrisken::OnRenameData(LaunchMode mode, DataModels const& items)
         return;
     if (!Util::CheckSaveAvailableDialog(items, Util::FolderWritable | Util::FileWritable))
         return;
-    for (auto const& item : items)
-        emit resetWorkspaceControllerCache(item.path.utf8string());
-    emit cleanupCache(items);
+    // The controller hears this on the bus too and drops the cached images there, once.
     emit beforeDataUpdated(items);
 
     std::vector<RenameItem> renames;

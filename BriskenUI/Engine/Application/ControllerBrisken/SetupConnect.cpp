@@ -100,7 +100,6 @@ void ControllerBrisken::SetupConnect()
         if (!ObjectsConnector::registerEmitter(emitter.channel, this, emitter.signal, emitter.flag))
             LOG(ERROR) << "The controller could not emit on " << emitter.channel.toStdString();
     connect(this, &ControllerBrisken::dataWasSelected, this, &ControllerBrisken::countSelectedChange);
-    connect(this, &ControllerBrisken::beforeDataUpdated, this, &ControllerBrisken::cleanupCache);
 }
 
 } // namespace Kelvor::Brisken
