@@ -3,6 +3,7 @@
 #include "BriskenUtil/UI/ElidedLabel.h"
 
 #include "Quolm/Application.h"
+#include "Quolm/WidgetSettingKey.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,7 +28,6 @@ char const* const MODE = "mode";
 char const* const WHERE = "where";
 char const* const TEXT = "text";
 char const* const NUMBER = "number";
-char const* const SETTING_VALUE = "/value";
 int const TOOLTIP_DURATION_MS = 3000;
 
 enum class ErrorType { None = 0, BeginsWithDot = 1, EndsWithSpace = 2 };
@@ -200,30 +200,24 @@ Sorvent::RenameSettings const& RenameDialog::GetRenameSettings() const
     return *m_rule;
 }
 
-QString RenameDialog::SettingName(char const* name) const
-{
-    QString const className = QString(metaObject()->className()).replace("::", "--");
-    return (className.isEmpty() ? QString() : className + "_") + name + SETTING_VALUE;
-}
-
 void RenameDialog::LoadSettings()
 {
     auto const settings = App::Application::GetSettingsManager();
     auto& f = *m_form;
-    f.editText->setText(settings->Read(SettingName(TEXT), f.editText->text()).toString());
-    f.editNumber->setText(settings->Read(SettingName(NUMBER), f.editNumber->text()).toString());
-    f.cbMode->setCurrentIndex(settings->Read(SettingName(MODE), f.cbMode->currentIndex()).toInt());
-    f.cbWhere->setCurrentIndex(settings->Read(SettingName(WHERE), f.cbWhere->currentIndex()).toInt());
+    f.editText->setText(settings->Read(App::WidgetSettingKey(*this, TEXT), f.editText->text()).toString());
+    f.editNumber->setText(settings->Read(App::WidgetSettingKey(*this, NUMBER), f.editNumber->text()).toString());
+    f.cbMode->setCurrentIndex(settings->Read(App::WidgetSettingKey(*this, MODE), f.cbMode->currentIndex()).toInt());
+    f.cbWhere->setCurrentIndex(settings->Read(App::WidgetSettingKey(*this, WHERE), f.cbWhere->currentIndex()).toInt());
 }
 
 void RenameDialog::SaveSettings() const
 {
     auto const settings = App::Application::GetSettingsManager();
     auto const& f = *m_form;
-    settings->Write(SettingName(TEXT), f.editText->text());
-    settings->Write(SettingName(NUMBER), f.editNumber->text());
-    settings->Write(SettingName(MODE), f.cbMode->currentIndex());
-    settings->Write(SettingName(WHERE), f.cbWhere->currentIndex());
+    settings->Write(App::WidgetSettingKey(*this, TEXT), f.editText->text());
+    settings->Write(App::WidgetSettingKey(*this, NUMBER), f.editNumber->text());
+    settings->Write(App::WidgetSettingKey(*this, MODE), f.cbMode->currentIndex());
+    settings->Write(App::WidgetSettingKey(*this, WHERE), f.cbWhere->currentIndex());
 }
 
 void RenameDialog::UpdateNewName()

@@ -43,7 +43,6 @@ private:
     void SetupForm();
     void RetranslateForm();
     void UpdateNewName();
-    QString SettingName(char const* name) const;
 
     std::unique_ptr<Form> m_form;
     std::unique_ptr<Sorvent::RenameSettings> m_rule;

@@ -5,6 +5,7 @@
 #include "BriskenResize/UnitInfo.h"
 
 #include "Quolm/Application.h"
+#include "Quolm/WidgetSettingKey.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +32,6 @@ using Unit = Crestal::ResizeSettings::SizeUOM;
 std::uint32_t const UNKNOWN_SIZE = 0xFFFFFFFF;
 char const* const KEEP_RATIO = "ratio";
 char const* const KEEP_ORIENTATION = "orientation";
-char const* const SETTING_VALUE = "/value";
 int const UNIT_ROLE = Qt::UserRole + 2;
 int const UNIT_NAME_ROLE = Qt::UserRole + 1;
 
@@ -277,26 +277,22 @@ ResizeParam ResizeDialog::GetResizeParam() const
                        m_form->keepOrientationCheckBox->isChecked());
 }
 
-QString ResizeDialog::SettingName(char const* name) const
-{
-    QString const className = QString(metaObject()->className()).replace("::", "--");
-    return (className.isEmpty() ? QString() : className + "_") + name + SETTING_VALUE;
-}
-
 void ResizeDialog::LoadSettings()
 {
     auto const settings = App::Application::GetSettingsManager();
     auto& f = *m_form;
-    f.keepRatioCheckbox->setChecked(settings->Read(SettingName(KEEP_RATIO), f.keepRatioCheckbox->isChecked()).toBool());
+    f.keepRatioCheckbox->setChecked(
+        settings->Read(App::WidgetSettingKey(*this, KEEP_RATIO), f.keepRatioCheckbox->isChecked()).toBool());
     f.keepOrientationCheckBox->setChecked(
-        settings->Read(SettingName(KEEP_ORIENTATION), f.keepOrientationCheckBox->isChecked()).toBool());
+        settings->Read(App::WidgetSettingKey(*this, KEEP_ORIENTATION), f.keepOrientationCheckBox->isChecked())
+            .toBool());
 }
 
 void ResizeDialog::SaveSettings() const
 {
     auto const settings = App::Application::GetSettingsManager();
-    settings->Write(SettingName(KEEP_RATIO), m_form->keepRatioCheckbox->isChecked());
-    settings->Write(SettingName(KEEP_ORIENTATION), m_form->keepOrientationCheckBox->isChecked());
+    settings->Write(App::WidgetSettingKey(*this, KEEP_RATIO), m_form->keepRatioCheckbox->isChecked());
+    settings->Write(App::WidgetSettingKey(*this, KEEP_ORIENTATION), m_form->keepOrientationCheckBox->isChecked());
 }
 
 void ResizeDialog::CheckApplyEnabled()

@@ -66,7 +66,6 @@ private:
     void UpdateNames();
     void SetUOM(Crestal::ResizeSettings::SizeUOM unit);
     void SetSilentSize(std::pair<bool, double> const& width, std::pair<bool, double> const& height);
-    QString SettingName(char const* name) const;
 
     std::unique_ptr<Form> m_form;
     std::pair<bool, unsigned int> m_photoWidth;

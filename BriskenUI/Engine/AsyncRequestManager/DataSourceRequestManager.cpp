@@ -8,6 +8,7 @@
 
 #include "BriskenUtil/Util/DateCountStrings.h"
 
+#include "AmbrelInt/LifoQueue.h"
 #include "AmbrelInt/ThreadWorker.h"
 
 #include "Oskelt/FunctorExecutionForwarder.h"
@@ -108,19 +109,13 @@ private:
 
     void EnqueueImpl(std::unique_ptr<ThreadWorkerParameter>&& record) const override
     {
-        m_queue.push_back(std::move(record));
+        m_queue.Push(std::move(record));
     }
 
-    void DequeueImpl(std::unique_ptr<ThreadWorkerParameter>& record) const override
-    {
-        if (m_queue.empty())
-            return;
-        record = std::move(m_queue.back());
-        m_queue.pop_back();
-    }
+    void DequeueImpl(std::unique_ptr<ThreadWorkerParameter>& record) const override { m_queue.Pop(record); }
 
-    void ResetImpl() const override { m_queue.clear(); }
-    bool IsReadyImpl() const override { return !m_queue.empty(); }
+    void ResetImpl() const override { m_queue.Clear(); }
+    bool IsReadyImpl() const override { return !m_queue.Empty(); }
 
     ThreadWorkerResult Work(ThreadWorkerParameter const& record) const override
     {
@@ -194,7 +189,7 @@ private:
 
     std::shared_ptr<IDataSource> const m_dataSource;
     Util::FunctorExecutionForwarder m_forwarder;
-    mutable std::vector<std::unique_ptr<ThreadWorkerParameter>> m_queue;
+    mutable Ambrel::LifoQueue<ThreadWorkerParameter> m_queue;
     std::mutex m_registrationMutex;
     std::map<Key, IDataSourceRequester*> m_registrations;
     mutable int m_archiveDuration = -1;

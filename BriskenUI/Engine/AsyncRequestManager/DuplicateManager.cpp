@@ -1,5 +1,6 @@
 #include "BriskenUI/Engine/AsyncRequestManager/DuplicateManager.h"
 
+#include "AmbrelInt/LifoQueue.h"
 #include "AmbrelInt/ThreadWorker.h"
 
 #include "Oskelt/FunctorExecutionForwarder.h"
@@ -147,17 +148,11 @@ private:
 
     void EnqueueImpl(std::unique_ptr<ThreadWorkerParameter>&& record) const override
     {
-        m_queue.push_back(std::move(record));
+        m_queue.Push(std::move(record));
     }
-    void DequeueImpl(std::unique_ptr<ThreadWorkerParameter>& record) const override
-    {
-        if (m_queue.empty())
-            return;
-        record = std::move(m_queue.back());
-        m_queue.pop_back();
-    }
-    void ResetImpl() const override { m_queue.clear(); }
-    bool IsReadyImpl() const override { return !m_queue.empty(); }
+    void DequeueImpl(std::unique_ptr<ThreadWorkerParameter>& record) const override { m_queue.Pop(record); }
+    void ResetImpl() const override { m_queue.Clear(); }
+    bool IsReadyImpl() const override { return !m_queue.Empty(); }
 
     bool StopRequested(ThreadWorkerParameter const& record) const
     {
@@ -250,7 +245,7 @@ private:
         registration->callback(registration->groups, false);
     }
 
-    mutable std::vector<std::unique_ptr<ThreadWorkerParameter>> m_queue;
+    mutable Ambrel::LifoQueue<ThreadWorkerParameter> m_queue;
     Util::FunctorExecutionForwarder m_forwarder;
     std::unique_ptr<RegData> m_registration;
     unsigned long long m_lastToken = 0;

@@ -12,6 +12,7 @@
 #include "BriskenUtil/Util/Resource.h"
 #include "BriskenUtil/Util/SimilarDataManager.h"
 
+#include "AmbrelInt/LifoQueue.h"
 #include "AmbrelInt/ThreadWorker.h"
 #include "Fenwarp/ImplNames.h"
 #include "Fetchwell/Fetchwell.h"
@@ -224,19 +225,10 @@ private:
         }
     }
 
-    void EnqueueImpl(std::unique_ptr<ProcessQueueItem>&& record) const override
-    {
-        m_queue.push_back(std::move(record));
-    }
-    void DequeueImpl(std::unique_ptr<ProcessQueueItem>& record) const override
-    {
-        if (m_queue.empty())
-            return;
-        record = std::move(m_queue.back());
-        m_queue.pop_back();
-    }
-    void ResetImpl() const override { m_queue.clear(); }
-    bool IsReadyImpl() const override { return !m_queue.empty(); }
+    void EnqueueImpl(std::unique_ptr<ProcessQueueItem>&& record) const override { m_queue.Push(std::move(record)); }
+    void DequeueImpl(std::unique_ptr<ProcessQueueItem>& record) const override { m_queue.Pop(record); }
+    void ResetImpl() const override { m_queue.Clear(); }
+    bool IsReadyImpl() const override { return !m_queue.Empty(); }
 
     Tools CopyTools() const
     {
@@ -477,7 +469,7 @@ private:
     std::string const m_taggerModelPath;
     std::string const m_qualityModelPath;
     Core::PerformanceTimer m_timer;
-    mutable std::vector<std::unique_ptr<ProcessQueueItem>> m_queue;
+    mutable Ambrel::LifoQueue<ProcessQueueItem> m_queue;
     // Ids queued or in work and not yet stored; under the queue mutex.
     std::set<QString> m_inWork;
     std::vector<ThreadWorkerResult> m_results;

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 
+#include "AmbrelInt/LifoQueue.h"
 #include "AmbrelInt/ThreadWorker.h"
 
 #include "BriskenInt/FileAccessLockerGuard.h"
@@ -68,19 +69,18 @@ public:
 private:
     void EnqueueImpl(std::unique_ptr<ThreadWorkerParameter>&& record) const override
     {
-        m_queue.push_back(std::move(record));
+        m_queue.Push(std::move(record));
     }
     // A record taken counts as in work until its result or error is in, so no flush overtakes it.
     void DequeueImpl(std::unique_ptr<ThreadWorkerParameter>& record) const override
     {
-        if (m_queue.empty())
+        if (m_queue.Empty())
             return;
-        record = std::move(m_queue.back());
-        m_queue.pop_back();
+        m_queue.Pop(record);
         ++m_inWork;
     }
-    void ResetImpl() const override { m_queue.clear(); }
-    bool IsReadyImpl() const override { return !m_queue.empty(); }
+    void ResetImpl() const override { m_queue.Clear(); }
+    bool IsReadyImpl() const override { return !m_queue.Empty(); }
 
     bool Idle() const
     {
@@ -173,7 +173,7 @@ private:
     std::chrono::milliseconds const m_flushDelay;
     Callback const m_callback;
     std::mutex m_pendingMutex;
-    mutable std::vector<std::unique_ptr<ThreadWorkerParameter>> m_queue;
+    mutable Ambrel::LifoQueue<ThreadWorkerParameter> m_queue;
     mutable std::atomic<int> m_inWork{0};
     std::map<QString, DataModel> m_pending;
     Util::FunctorExecutionForwarder m_forwarder;
