@@ -1,17 +1,5 @@
 #pragma once
 
-namespace Kelvor::Proc::Geometry {
-
-// A pixel position.
-template <class T>
-struct Point {
-    Point() = default;
-    Point(T x_, T y_) : x(x_), y(y_) {}
-    bool operator==(Point const& o) const { return x == o.x && y == o.y; }
-    bool operator!=(Point const& o) const { return !(*this == o); }
-
-    T x{};
-    T y{};
-};
-
-} // namespace Kelvor::Proc::Geometry
+// One pixel-position type for the analysis results and the core runtime, so that faces found by an effect and
+// faces stored in the catalogue share it.
+#include "Velmora/Geometry.h"

@@ -6,6 +6,7 @@
 
 #include "Hastrel/CoreManager.h"
 
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/PhotoMaker.h"
 
 #include <QCoreApplication>
@@ -15,13 +16,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 namespace Kelvor::Brisken::Test {
 namespace {
 
 constexpr int ALL_MODES = -1;
-constexpr int FACES_ONLY = 16;
+constexpr int FACES_ONLY = Faces;
 constexpr int DONE_BY_TEST_EFFECTS = ReadMetadata | LoadImage | CameraModel | AutoTags | Quality;
 constexpr auto BOUND = std::chrono::seconds(20);
 
@@ -207,6 +209,26 @@ TEST_F(ProcessDataManagerTest, MissingFileIsParkedUntilItIsBack)
     manager.reset();
     EXPECT_TRUE(QueueValue(photo.id).isEmpty());
     EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam gone.jpg");
+}
+
+// The test detector finds one face in the middle of each frame; the catalogue keeps no face tables, so
+// storing them fails: the face bit stays queued for a later round, the other bits are processed, and
+// the item is not read again in this round.
+TEST_F(ProcessDataManagerTest, FacesThatCannotBeStoredKeepTheirBit)
+{
+    auto const photo = AddQueuedPhoto("f1.jpg", 20, ReadMetadata | LoadImage | CameraModel | Faces);
+    TestSupport::LogCapture log;
+    auto manager = MakeManager();
+    manager->SetReady(ProcessDataManager::ModelPaths{"tagger.dat", "quality.dat", "faces.dat", "persons.dat"});
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+
+    EXPECT_EQ(QueueValue(photo.id), QString::number(Faces));
+    EXPECT_EQ(ProcessedValue(photo.id).toInt() & (ReadMetadata | LoadImage | CameraModel | Faces),
+              ReadMetadata | LoadImage | CameraModel);
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam f1.jpg");
+    EXPECT_EQ(log.Count("Storing faces"), 1);
+    EXPECT_EQ(log.Count("needs a frame"), 0);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 
+#include "BriskenUI/Engine/AsyncRequestManager/FaceRecognitionManager.h"
+
 #include "Dialmora/SettingsEffectAutoTagger.h"
+#include "Dialmora/SettingsEffectFaceDetection.h"
 #include "Dialmora/SettingsEffectImageQualityAssessment.h"
 
 #include "BriskenDataSource/DataSource/IDataSource.h"
@@ -49,6 +52,7 @@ struct ThreadWorkerResult {
     QString cameraModel;
     std::vector<QString> tags;
     std::vector<float> similarity;
+    std::vector<FaceDataModel> faces;
     double quality = 0;
 };
 
@@ -56,6 +60,8 @@ struct ThreadWorkerResult {
 struct Tools {
     SP<Proc::IOneInputEffectVideo> tagger;
     SP<Proc::IOneInputEffectVideo> quality;
+    SP<Proc::IOneInputEffectVideo> faceDetector;
+    SP<IFaceRecognitionManager> faceRecognizer;
 };
 
 std::vector<std::string> ReadVocabulary()
@@ -82,10 +88,10 @@ SP<Proc::IOneInputEffectVideo> CreateEffect(std::string const& classId, Proc::Se
 class ProcessDataManager::Impl final : public QObject,
                                        private Ambrel::ThreadWorker<ProcessQueueItem, ThreadWorkerResult> {
 public:
-    Impl(std::shared_ptr<IDataSource> const& source, IProcessDataManagerCallBack* callback,
-         std::string const& taggerModelPath, std::string const& qualityModelPath, IdleHandler idle)
-        : ThreadWorker("Process data"), m_source(source), m_callback(callback), m_taggerModelPath(taggerModelPath),
-          m_qualityModelPath(qualityModelPath), m_loader(m_timer, BlackPad()), m_idle(std::move(idle))
+    Impl(std::shared_ptr<IDataSource> const& source, IProcessDataManagerCallBack* callback, ModelPaths const& models,
+         IdleHandler idle)
+        : ThreadWorker("Process data"), m_source(source), m_callback(callback), m_models(models),
+          m_loader(m_timer, BlackPad()), m_idle(std::move(idle))
     {
         MarkRead();
         WaitForStart(Priority::Low);
@@ -176,6 +182,8 @@ private:
             bits |= AutoTags;
         if (m_quality)
             bits |= Quality;
+        if (m_faceDetector && m_faceRecognizer)
+            bits |= Faces;
         return bits;
     }
 
@@ -189,6 +197,8 @@ private:
         }
         if ((mode & Quality) != 0 && !m_quality)
             CreateQuality();
+        if ((mode & Faces) != 0 && !m_faceDetector)
+            CreateFaceTools();
     }
 
     void FillTagTable()
@@ -205,7 +215,7 @@ private:
         try {
             m_tagger.reset();
             m_tagger = CreateEffect(Proc::SettingsEffectAutoTagger::CLASS_ID,
-                                    Proc::SettingsEffectAutoTagger(256, 256, 1, m_taggerModelPath, vocabulary));
+                                    Proc::SettingsEffectAutoTagger(256, 256, 1, m_models.tagger, vocabulary));
             if (!m_similar)
                 m_similar = SimilarDataManager::Create(m_source, m_source);
         } catch (std::exception const& e) {
@@ -218,10 +228,26 @@ private:
     {
         try {
             m_quality = CreateEffect(Proc::SettingsEffectImageQualityAssessment::CLASS_ID,
-                                     Proc::SettingsEffectImageQualityAssessment(224, 224, 3, m_qualityModelPath));
+                                     Proc::SettingsEffectImageQualityAssessment(224, 224, 3, m_models.quality));
         } catch (std::exception const& e) {
             LOG(ERROR) << e.what();
             m_quality.reset();
+        }
+    }
+
+    // Faces are analysed only when both models were given; without them the bit stays queued.
+    void CreateFaceTools()
+    {
+        if (m_models.faceDetector.empty() || m_models.faceRecognizer.empty())
+            return;
+        try {
+            m_faceDetector = CreateEffect(Proc::SettingsEffectFaceDetection::CLASS_ID,
+                                          Proc::SettingsEffectFaceDetection(m_models.faceDetector));
+            m_faceRecognizer = FaceRecognitionManager::Create(m_source, m_models.faceRecognizer);
+        } catch (std::exception const& e) {
+            LOG(ERROR) << e.what();
+            m_faceDetector.reset();
+            m_faceRecognizer.reset();
         }
     }
 
@@ -233,7 +259,7 @@ private:
     Tools CopyTools() const
     {
         std::lock_guard<std::mutex> tools(m_toolsMutex);
-        return Tools{m_tagger, m_quality};
+        return Tools{m_tagger, m_quality, m_faceDetector, m_faceRecognizer};
     }
 
     ThreadWorkerResult Work(ProcessQueueItem const& item) const override
@@ -280,6 +306,8 @@ private:
         }
         if ((result.mode & AutoTags) != 0 && tools.tagger)
             RunTagger(*tools.tagger, frame, result);
+        if ((result.mode & Faces) != 0 && tools.faceDetector && tools.faceRecognizer)
+            FindFaces(*tools.faceDetector, *tools.faceRecognizer, frame, result);
         if ((result.mode & Quality) != 0 && tools.quality) {
             tools.quality->Process(frame);
             result.quality =
@@ -301,6 +329,18 @@ private:
         if (!settings.outputs.empty())
             result.similarity = settings.outputs.back();
         result.done |= AutoTags;
+    }
+
+    static void FindFaces(Proc::IOneInputEffectVideo& detector, IFaceRecognitionManager const& recognizer,
+                          SP<Proc::IDataVideo>& frame, ThreadWorkerResult& result)
+    {
+        detector.Process(frame);
+        auto const& settings = dynamic_cast<Proc::SettingsEffectFaceDetection const&>(detector.GetSettingsBase());
+        result.faces.reserve(settings.faces.size());
+        for (auto const& face : settings.faces)
+            result.faces.emplace_back(result.id, result.path, recognizer.GetFaceDescriptor(frame, face), face.rect, -1,
+                                      -1, QString());
+        result.done |= Faces;
     }
 
     void ProcessResult(ThreadWorkerResult&& result) override
@@ -337,6 +377,7 @@ private:
         IDataSource::IdList tagged;
         std::map<QString, IDataSource::IdList> links;
         std::vector<std::pair<QString, std::vector<float>>> similarity;
+        std::vector<FaceDataModel> faces;
     };
 
     void Write()
@@ -370,6 +411,8 @@ private:
             batch.attributes[result.id].emplace_back(CAMERA_MODEL_ATTRIBUTE, result.cameraModel);
         if ((result.done & AutoTags) != 0)
             CollectTags(result, batch);
+        if ((result.done & Faces) != 0)
+            batch.faces.insert(batch.faces.end(), result.faces.begin(), result.faces.end());
         if ((result.done & Quality) != 0)
             batch.attributes[result.id].emplace_back(QUALITY_ATTRIBUTE, QString::number(result.quality, 'g', 6));
         // Bits that name no analysis kind (the catalogue queues everything as -1) go with the first result.
@@ -406,6 +449,7 @@ private:
 
     void Store(Batch& batch)
     {
+        StoreFaces(batch);
         if (!batch.attributes.empty())
             m_source->SetDataAttributes(batch.attributes, true);
         if (!batch.tagged.empty())
@@ -424,6 +468,28 @@ private:
             if (callback)
                 callback->SimilarPhotoUpdated();
         });
+    }
+
+    // Faces that cannot be stored keep their bit in the queue, so a later round finds them again.
+    void StoreFaces(Batch& batch)
+    {
+        if (batch.faces.empty())
+            return;
+        SP<IFaceRecognitionManager> recognizer;
+        {
+            std::lock_guard<std::mutex> tools(m_toolsMutex);
+            recognizer = m_faceRecognizer;
+        }
+        try {
+            recognizer->AddToStorage(batch.faces);
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "Storing faces: " << e.what();
+            std::lock_guard<std::mutex> tools(m_toolsMutex);
+            for (auto& item : batch.processed) {
+                item.mode &= ~Faces;
+                m_tried.insert(item.id);
+            }
+        }
     }
 
     // The photos lose their earlier automatic tags and get the new ones in one transaction, so no
@@ -466,8 +532,7 @@ private:
     std::atomic<std::int64_t> m_lastRead{0};
     std::shared_ptr<IDataSource> m_source;
     IProcessDataManagerCallBack* m_callback;
-    std::string const m_taggerModelPath;
-    std::string const m_qualityModelPath;
+    ModelPaths const m_models;
     Core::PerformanceTimer m_timer;
     mutable Ambrel::LifoQueue<ProcessQueueItem> m_queue;
     // Ids queued or in work and not yet stored; under the queue mutex.
@@ -479,6 +544,8 @@ private:
     std::map<QString, std::pair<QString, QString>> m_tagTable;
     SP<Proc::IOneInputEffectVideo> m_tagger;
     SP<Proc::IOneInputEffectVideo> m_quality;
+    SP<Proc::IOneInputEffectVideo> m_faceDetector;
+    SP<IFaceRecognitionManager> m_faceRecognizer;
     SP<ISimilarDataManager> m_similar;
     std::map<QString, Parked> m_parked;
     std::set<QString> m_tried;
@@ -517,7 +584,12 @@ void ProcessDataManager::Start()
 
 void ProcessDataManager::SetReady(std::string const& taggerModelPath, std::string const& qualityModelPath)
 {
-    auto fresh = std::make_unique<Impl>(m_source, m_callback, taggerModelPath, qualityModelPath, m_idle);
+    SetReady(ModelPaths{taggerModelPath, qualityModelPath, {}, {}});
+}
+
+void ProcessDataManager::SetReady(ModelPaths const& models)
+{
+    auto fresh = std::make_unique<Impl>(m_source, m_callback, models, m_idle);
     m_impl.swap(fresh);
     fresh.reset();
     try {

@@ -37,8 +37,17 @@ public:
 
     // Reads a first batch of the catalogue's queue; nothing before SetReady.
     void Start();
+    // The model files of the analyses; faces are analysed only when both face models are given.
+    struct ModelPaths {
+        std::string tagger;
+        std::string quality;
+        std::string faceDetector;
+        std::string faceRecognizer;
+    };
+
     // Starts a fresh worker for these model files, stops the previous one and reads a first batch.
     void SetReady(std::string const& taggerModelPath, std::string const& qualityModelPath);
+    void SetReady(ModelPaths const& models);
 
     class Impl;
 

@@ -1,9 +1,11 @@
 // Small stand-ins for the analysis effects, loaded by the tests as a plug-in: the tagger reports the
 // first two vocabulary entries and a feature vector made from the frame, the quality effect scores a
-// frame by its height and fails on frames 13 pixels high, the face effect describes a face by its corner.
+// frame by its height and fails on frames 13 pixels high, the face detector finds one face in the middle
+// quarter of the frame, the face effect describes a face by its corner.
 #include "Dialmora/SettingsEffectAutoTagger.h"
 #include "Dialmora/SettingsEffectImageQualityAssessment.h"
 
+#include "Dialmora/SettingsEffectFaceDetection.h"
 #include "Dialmora/SettingsEffectFaceRecognitionTrainer.h"
 #include "Fenwarp/ImplNames.h"
 #include "Trivane/IEffectRegistrar.h"
@@ -54,6 +56,24 @@ private:
     }
 };
 
+class TestFaceDetector final : public Proc::OneInputEffect<Proc::SettingsEffectFaceDetection> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<Proc::IDataVideo>& frame) override
+    {
+        if (!frame)
+            throw std::runtime_error("The test face detector needs a frame");
+        auto const plane = frame->GetPlane(0);
+        int const width = plane.Width();
+        int const height = plane.rows;
+        Proc::Face face;
+        face.rect = {{width / 4, height / 4}, {width * 3 / 4, height * 3 / 4}};
+        m_settings.faces = {face};
+    }
+};
+
 // The descriptor is the face rectangle's top-left corner in tenths.
 class TestFaceDescriptor final : public Proc::OneInputEffect<Proc::SettingsEffectFaceRecognitionTrainer> {
 public:
@@ -82,6 +102,12 @@ extern "C" __attribute__((visibility("default"))) void Registrator(Kelvor::Proc:
         &Proc::SettingsEffectImageQualityAssessment::CLASS_ID, Proc::ImplNames::DEFAULT,
         [](SP<Proc::IEffectFactory const> const&, SP<Proc::IFactoryDataVideo const> const& frames) {
             return SP<Proc::IOneInputEffectVideo>(new TestQuality(frames));
+        },
+        nullptr);
+    registrar->RegisterOneInput(
+        &Proc::SettingsEffectFaceDetection::CLASS_ID, Proc::ImplNames::DEFAULT,
+        [](SP<Proc::IEffectFactory const> const&, SP<Proc::IFactoryDataVideo const> const& frames) {
+            return SP<Proc::IOneInputEffectVideo>(new TestFaceDetector(frames));
         },
         nullptr);
     registrar->RegisterOneInput(

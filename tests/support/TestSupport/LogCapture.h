@@ -43,6 +43,14 @@ public:
         return false;
     }
 
+    int Count(std::string const& part) const
+    {
+        int count = 0;
+        for (auto const& line : Lines())
+            count += line.find(part) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
 private:
     google::LogSeverity m_severity;
     mutable std::mutex m_mutex;
