@@ -9,21 +9,24 @@
 
 #include "Velmora/IOException.h"
 
-#include <boost/crc.hpp>
-
 #include <QFile>
 
 #include <glog/logging.h>
 
-#include <array>
+#include <zlib.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace Kelvor::Brisken {
 namespace {
 
 constexpr qint64 BLOCK_SIZE = 4096;
+// Files are read in chunks of many blocks; the checksum still sums the CRC-32 of each block.
+constexpr qint64 READ_SIZE = 64 * BLOCK_SIZE;
 
 // One size cluster of one search; the record carries the search's own progress reference.
 struct ThreadWorkerParameter {
@@ -68,16 +71,21 @@ private:
     QFile m_file;
 };
 
+std::uint32_t BlockCrc(char const* data, qint64 size)
+{
+    auto const crc = crc32(0L, Z_NULL, 0);
+    return static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<Bytef const*>(data), static_cast<uInt>(size)));
+}
+
 // The 32-bit sum of the CRC-32 of the file's successive blocks.
 std::uint32_t BlockChecksum(ioPath const& path)
 {
     InputFile file(path);
-    std::array<char, BLOCK_SIZE> buffer{};
+    std::vector<char> buffer(READ_SIZE);
     std::uint32_t sum = 0;
-    for (qint64 read; (read = file.Read(buffer.data(), BLOCK_SIZE)) > 0;) {
-        boost::crc_32_type crc;
-        crc.process_bytes(buffer.data(), static_cast<std::size_t>(read));
-        sum += crc.checksum();
+    for (qint64 read; (read = file.Read(buffer.data(), READ_SIZE)) > 0;) {
+        for (qint64 at = 0; at < read; at += BLOCK_SIZE)
+            sum += BlockCrc(buffer.data() + at, std::min(BLOCK_SIZE, read - at));
     }
     return sum;
 }
@@ -89,11 +97,11 @@ bool SameContent(ioPath const& first, ioPath const& second)
     InputFile b(second);
     if (a.Size() != b.Size())
         return false;
-    std::array<char, BLOCK_SIZE> left{};
-    std::array<char, BLOCK_SIZE> right{};
+    std::vector<char> left(READ_SIZE);
+    std::vector<char> right(READ_SIZE);
     for (;;) {
-        auto const readA = a.Read(left.data(), BLOCK_SIZE);
-        auto const readB = b.Read(right.data(), BLOCK_SIZE);
+        auto const readA = a.Read(left.data(), READ_SIZE);
+        auto const readB = b.Read(right.data(), READ_SIZE);
         if (readA != readB)
             return false;
         if (readA == 0)

@@ -1,0 +1,119 @@
+// Import of generated 12 MP JPEGs into a new catalogue: the add-files manager reads date, camera and
+// GPS of every file and looks up its place, then the rows are written. Thumbnails are not part of it.
+// One picture is encoded once; each copy gets its own capture date in its EXIF block.
+
+#include "support/BenchCatalogue.h"
+
+#include "BriskenUI/Engine/Application/StartPrepare.h"
+#include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
+
+#include "BriskenDataSource/DataSource/MetaDataSource.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "Nervil/GeoManager.h"
+
+#include "TestSupport/PhotoMaker.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace Kelvor::Brisken::Bench {
+namespace {
+
+constexpr int WIDTH = 4000;
+constexpr int HEIGHT = 3000;
+char const* const TEMPLATE_DATE = "2020:01:01 00:00:00";
+
+QByteArray TemplateJpeg(QString const& folder)
+{
+    QImage image(WIDTH, HEIGHT, QImage::Format_RGB888);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, WIDTH, HEIGHT);
+    gradient.setColorAt(0, QColor(30, 90, 160));
+    gradient.setColorAt(1, QColor(220, 180, 60));
+    painter.fillRect(image.rect(), gradient);
+    painter.end();
+    QString const path = QDir(folder).filePath("template.jpg");
+    image.save(path, "JPG", 90);
+    TestSupport::WriteExif(path, {{"Photo", "DateTimeOriginal", TEMPLATE_DATE},
+                                  {"Image", "Model", "Bench camera"},
+                                  {"GPSInfo", "GPSLatitude", "48/1 51/1 24/1"},
+                                  {"GPSInfo", "GPSLatitudeRef", "N"},
+                                  {"GPSInfo", "GPSLongitude", "2/1 21/1 8/1"},
+                                  {"GPSInfo", "GPSLongitudeRef", "E"}});
+    return TestSupport::ReadAll(path);
+}
+
+// Copies of the template, each with its own capture date patched into the EXIF text in place.
+QList<QString> MakeCopies(QString const& folder, int count)
+{
+    auto const bytes = TemplateJpeg(folder);
+    int const at = bytes.indexOf(TEMPLATE_DATE);
+    QList<QString> paths;
+    for (int i = 0; i < count; ++i) {
+        auto copy = bytes;
+        auto const date = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(i * 317LL);
+        auto const text = date.toString("yyyy:MM:dd HH:mm:ss").toLatin1();
+        if (at >= 0)
+            copy.replace(at, text.size(), text);
+        QString const path = QDir(folder).filePath(QString("IMG_%1.jpg").arg(i, 5, 10, QChar('0')));
+        TestSupport::WriteAll(path, copy);
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+void BM_Import(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    QTemporaryDir photos;
+    auto const paths = MakeCopies(photos.path(), count);
+    double seconds = 0, peak = 0;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        QTemporaryDir data;
+        qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
+        qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(BRISKEN_GEO_DATABASE_PATH).absolutePath().toUtf8());
+        auto connection = CreateDBConnection();
+        AcceptingHandler handler;
+        std::unique_ptr<IDataSource> source(MetaDataSource::Create(connection, handler));
+        AddFilesManager manager(Ambrel::Geo::GeoManager::Create(connection));
+        ResetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        QEventLoop loop;
+        manager.AddFiles(SystemID::AllPhotos, paths, nullptr,
+                         [&](QString const& parentId, DataModels const& items,
+                             AddFilesManager::AttributeMap const& attributes) {
+                             rows = source->AddDataToParent(parentId, items, attributes).size();
+                             loop.quit();
+                         });
+        loop.exec();
+        seconds = timer.nsecsElapsed() / 1e9;
+        peak = PeakMiB();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["s_per_1000"] = seconds * 1000.0 / count;
+    state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace Kelvor::Brisken::Bench
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
