@@ -1,6 +1,8 @@
 #include "BriskenUI/Model/ItemPreview.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/CollagePreviewRequester.h"
+#include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequester.h"
 
 #include "Oskelt/ObjectsConnector.h"
 
@@ -19,6 +21,8 @@ QColor const TEXT_COLOR("#ffffff");
 QString const ICON_PHOTO_COUNT_PATH = QStringLiteral(":/BriskenUI/ItemRowTiles/PhotoInAlbumCount/normal.png");
 constexpr int NAME_PIXEL_SIZE = 18;
 constexpr int COUNT_PIXEL_SIZE = 12;
+constexpr int COLLAGE_CELLS = 4;
+constexpr int CELL_MARGIN = 4;
 
 QFont FontOfPixelSize(int size)
 {
@@ -31,10 +35,12 @@ QFont FontOfPixelSize(int size)
 
 ItemPreview::ItemPreview(int row, DataModel const& data, QSize const& size, std::function<void(int)> changedCallback,
                          QObject* parent)
-    : QObject(parent), m_row(row), m_data(data), m_size(size), m_changedCallback(std::move(changedCallback))
+    : QObject(parent), m_row(row), m_data(data), m_size(size), m_changedCallback(std::move(changedCallback)),
+      m_countRequester(std::make_unique<DataSourceRequester>())
 {
     Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
                                             "2getPathsForPreviewCollage(const QString&, std::vector<ioPath>&)", false);
+    m_countRequester->RegisterDataSourceRequestChidrenCount(m_data.id, [this](int count) { SetPhotoCount(count); });
 }
 
 ItemPreview::~ItemPreview() = default;
@@ -48,15 +54,44 @@ QIcon ItemPreview::GetPreview()
     m_collage.fill(BACKGROUND_COLOR);
     m_collagePaths.clear();
     emit getPathsForPreviewCollage(m_data.id, m_collagePaths);
-    if (m_collagePaths.size() > 4)
-        m_collagePaths.resize(4);
+    if (m_collagePaths.size() > COLLAGE_CELLS)
+        m_collagePaths.resize(COLLAGE_CELLS);
+    RequestCollagePreviews();
     return ToIcon(m_collage);
+}
+
+// A 2 x 2 grid of cells with a margin and a gap of CELL_MARGIN pixels.
+void ItemPreview::RequestCollagePreviews()
+{
+    m_previewRequesters.clear();
+    QSize const cell((m_size.width() - 3 * CELL_MARGIN) / 2, (m_size.height() - 3 * CELL_MARGIN) / 2);
+    for (std::size_t i = 0; i < m_collagePaths.size(); ++i) {
+        int const index = static_cast<int>(i);
+        m_previewRequesters.push_back(std::make_unique<CollagePreviewRequester>(
+            m_collagePaths[i], cell.width(), cell.height(),
+            [this, index, cell](QPixmap const& preview) { DrawCell(index, cell, preview); }));
+    }
+}
+
+// A preview that arrives after the tile was hidden is dropped.
+void ItemPreview::DrawCell(int index, QSize const& cell, QPixmap const& preview)
+{
+    if (m_collage.isNull() || preview.isNull())
+        return;
+    QPainter painter(&m_collage);
+    QPoint const corner((cell.width() + CELL_MARGIN) * (index % 2) + CELL_MARGIN,
+                        (cell.height() + CELL_MARGIN) * (index / 2) + CELL_MARGIN);
+    painter.drawPixmap(QRect(corner, cell),
+                       preview.scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.end();
+    m_changedCallback(m_row);
 }
 
 void ItemPreview::WasHidden()
 {
     m_collage = QPixmap();
     m_collagePaths.clear();
+    m_previewRequesters.clear();
 }
 
 void ItemPreview::SetPhotoCount(int count)

@@ -11,9 +11,13 @@
 #include <QSize>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Kelvor::Brisken {
+
+class CollagePreviewRequester;
+class DataSourceRequester;
 
 // An album tile of the album chooser: a collage of up to four of its photos with its name and photo count.
 // The record lives in the model's album list; the tile never copies it.
@@ -40,11 +44,15 @@ signals:
 private:
     QIcon ToIcon(QPixmap const& collage) const;
     void DrawTexts(QPixmap& pixmap) const;
+    void RequestCollagePreviews();
+    void DrawCell(int index, QSize const& cell, QPixmap const& preview);
 
     int m_row;
     DataModel const& m_data;
     QSize m_size;
     std::function<void(int)> m_changedCallback;
+    std::unique_ptr<DataSourceRequester> m_countRequester;
+    std::vector<std::unique_ptr<CollagePreviewRequester>> m_previewRequesters;
     QPixmap m_collage;
     int m_photoCount = -1;
     std::vector<ioPath> m_collagePaths;

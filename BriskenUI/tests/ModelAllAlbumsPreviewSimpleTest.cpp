@@ -1,6 +1,7 @@
 #include "PhotoCatalogue.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequestManager.h"
 #include "BriskenUI/Model/ItemPreview.h"
 #include "BriskenUI/Model/ModelAllAlbumsPreviewSimple.h"
 
@@ -8,6 +9,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QIcon>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +34,20 @@ public slots:
     void OnGetPaths(QString const& id, std::vector<ioPath>& paths)
     {
         asked.push_back(id);
-        paths.assign(6, ioPath("/none.jpg"));
+        if (answer.empty())
+            paths.assign(6, ioPath("/none.jpg"));
+        else
+            paths = answer;
     }
+
+public:
+    std::vector<ioPath> answer;
 };
+
+QColor PixelAt(QIcon const& icon, QPoint const& point)
+{
+    return icon.pixmap(QSize(240, 240)).toImage().pixelColor(point);
+}
 
 TEST(ModelAllAlbumsPreviewSimpleTest, NewAlbumTileThenEveryAlbumWithItsNameAndTip)
 {
@@ -76,6 +90,39 @@ TEST(ModelAllAlbumsPreviewSimpleTest, ACatalogueWithoutAlbumsHasOnlyTheNewAlbumT
     PhotoCatalogue catalogue;
     ModelAllAlbumsPreviewSimple model(catalogue.source, nullptr);
     EXPECT_EQ(model.rowCount(), 1);
+}
+
+// One red photo in the album: its preview fills the top-left cell only, the count arrives from the
+// catalogue, and each arrival refreshes the tile's row.
+TEST(ModelAllAlbumsPreviewSimpleTest, CollageAndCountArriveAndRefreshTheRow)
+{
+    PhotoCatalogue catalogue;
+    DataModel const album = catalogue.AddAlbum("Red", false);
+    auto const photo = catalogue.AddPhoto("photos", "red.jpg", QDateTime(QDate(2021, 3, 4), QTime(5, 6)));
+    QImage red(64, 64, QImage::Format_RGB888);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(photo.path.toQString(), "JPG"));
+    catalogue.source->AddChildrenToParents({{album.id, {photo.id}}});
+    std::unique_ptr<Ambrel::ICache> counts(DataSourceRequestManager::Create(catalogue.source, nullptr));
+    CollagePaths paths;
+    paths.answer = {photo.path};
+
+    ModelAllAlbumsPreviewSimple model(catalogue.source, nullptr);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    auto const index = model.index(1);
+    model.data(index, Qt::DecorationRole);
+    QPoint const topLeft(60, 60);
+    QPoint const bottomRight(180, 180);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto const icon = model.data(index, Qt::DecorationRole).value<QIcon>();
+            return PixelAt(icon, topLeft).red() > PixelAt(icon, bottomRight).red() + 40;
+        },
+        10000));
+    // One refresh for the cell, one for the count.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() >= 2; }, 10000));
+    for (auto const& arguments : changed)
+        EXPECT_EQ(arguments.at(0).toModelIndex(), index);
 }
 
 TEST(ItemPreviewTest, TheBusDropsADestroyedTile)

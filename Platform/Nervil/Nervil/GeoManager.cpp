@@ -5,7 +5,12 @@
 #include <QStringList>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace Kelvor::Ambrel::Geo {
 
@@ -53,44 +58,82 @@ public:
     }
 
 private:
+    // One place of a sector as the look-up needs it.
+    struct PlaceRow {
+        std::uint64_t id = 0;
+        std::string name;
+        GPSData position;
+        std::string country;
+    };
+    using SectorRows = std::shared_ptr<std::vector<PlaceRow> const>;
+    // A sector and the locale of its names ("-" for the plain names, which no locale is called).
+    using SectorKey = std::pair<std::uint64_t, std::string>;
+    // Imports look up many photos of one region: its sectors are read once. The geo database never
+    // changes while the program runs.
+    static constexpr std::size_t CACHED_SECTORS = 512;
+
     GeoPlace Find(GPSData const& position, std::string const* locale) const
     {
         if (!position.IsValid())
             return GeoPlace();
-        std::set<std::uint64_t> const sectors = SectorsAround(position, GeoManager::SEARCH_RADIUS_M);
-        GeoManager::Parameters parameters;
-        QStringList placeholders;
-        for (std::uint64_t sector : sectors) {
-            QString const name = QString(":s%1").arg(placeholders.size());
-            placeholders << name;
-            parameters.emplace_back(name, static_cast<qulonglong>(sector));
+        GeoPlace nearest;
+        double best = GeoManager::SEARCH_RADIUS_M;
+        for (std::uint64_t sector : SectorsAround(position, GeoManager::SEARCH_RADIUS_M)) {
+            auto const rows = Rows(sector, locale);
+            for (auto const& row : *rows) {
+                double const distance = position.DistanceTo(row.position);
+                if (distance > best)
+                    continue;
+                best = distance;
+                nearest = GeoPlace(row.id, row.country, row.name, row.position);
+            }
         }
-        QString statement =
+        return nearest;
+    }
+
+    SectorRows Rows(std::uint64_t sector, std::string const* locale) const
+    {
+        SectorKey key(sector, locale ? *locale : std::string("-"));
+        {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            auto const cached = m_cache.find(key);
+            if (cached != m_cache.end())
+                return cached->second;
+        }
+        auto rows = ReadSector(sector, locale);
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        if (m_cache.size() >= CACHED_SECTORS)
+            m_cache.clear();
+        m_cache.emplace(std::move(key), rows);
+        return rows;
+    }
+
+    SectorRows ReadSector(std::uint64_t sector, std::string const* locale) const
+    {
+        GeoManager::Parameters parameters{{":sector", static_cast<qulonglong>(sector)}};
+        QString const statement =
             locale ? "SELECT p.id ID, COALESCE(tp.description, p.name) NAME, p.latitude LAT, p.longitude LON, "
                      "COALESCE(tc.description, c.name) COUNTRY FROM Place p JOIN Place c ON c.id = p.country "
                      "LEFT JOIN Translation tp ON tp.placeId = p.id AND tp.localeId = (SELECT id FROM Locale WHERE "
                      "locale = :locale) "
                      "LEFT JOIN Translation tc ON tc.placeId = c.id AND tc.localeId = (SELECT id FROM Locale WHERE "
                      "locale = :locale) "
-                     "WHERE p.sector IN (%1)"
+                     "WHERE p.sector = :sector"
                    : "SELECT p.id ID, p.name NAME, p.latitude LAT, p.longitude LON, c.name COUNTRY "
-                     "FROM Place p JOIN Place c ON c.id = p.country WHERE p.sector IN (%1)";
+                     "FROM Place p JOIN Place c ON c.id = p.country WHERE p.sector = :sector";
         if (locale)
             parameters.emplace_back(":locale", QString::fromStdString(*locale));
-        GeoPlace nearest;
-        double best = GeoManager::SEARCH_RADIUS_M;
-        m_rows(statement.arg(placeholders.join(", ")), parameters, [&](GeoManager::RowValue const& value) {
-            GPSData const candidate(value(2).toDouble(), value(3).toDouble());
-            double const distance = position.DistanceTo(candidate);
-            if (distance > best)
-                return;
-            best = distance;
-            nearest = GeoPlace(value(0).toULongLong(), value(4).toString().toStdString(),
-                               value(1).toString().toStdString(), candidate);
+        auto rows = std::make_shared<std::vector<PlaceRow>>();
+        m_rows(statement, parameters, [&rows](GeoManager::RowValue const& value) {
+            rows->push_back(PlaceRow{value(0).toULongLong(), value(1).toString().toStdString(),
+                                     GPSData(value(2).toDouble(), value(3).toDouble()),
+                                     value(4).toString().toStdString()});
         });
-        return nearest;
+        return rows;
     }
 
+    mutable std::mutex m_cacheMutex;
+    mutable std::map<SectorKey, SectorRows> m_cache;
     GeoManager::RowSource m_rows;
 };
 

@@ -142,6 +142,31 @@ TEST_F(GeoManagerTest, StoredNamesWithoutLocale)
     EXPECT_NE(place.id, 0u);
 }
 
+// Photos of one region are looked up from sectors read once; each locale keeps its own names.
+TEST_F(GeoManagerTest, ARegionIsReadOnceAndEachLocaleKeepsItsNames)
+{
+    int statements = 0;
+    auto const connection = *s_connection;
+    auto const counting = GeoManager::Create([&statements, connection](QString const& statement,
+                                                                       GeoManager::Parameters const& parameters,
+                                                                       auto const& onRow) {
+        ++statements;
+        auto reader = connection->Read(statement, true);
+        reader->Exec(parameters);
+        GeoManager::RowValue const value = [&reader](int column) { return reader->Value(column); };
+        while (reader->Next())
+            onRow(value);
+    });
+    EXPECT_EQ(counting->FindPlace(GPSData(48.8566, 2.3522)).country, "France");
+    int const firstRead = statements;
+    EXPECT_GT(firstRead, 0);
+    EXPECT_EQ(counting->FindPlace(GPSData(48.86, 2.35)).country, "France");
+    EXPECT_EQ(statements, firstRead);
+    EXPECT_EQ(counting->FindPlace(GPSData(48.8566, 2.3522), "ru_RU").country, "Франция");
+    EXPECT_EQ(counting->FindPlace(GPSData(48.8566, 2.3522), "de_DE").country, "Frankreich");
+    EXPECT_EQ(counting->FindPlace(GPSData(48.8566, 2.3522)).country, "France");
+}
+
 TEST_F(GeoManagerTest, OpenSeaGivesNoPlace)
 {
     EXPECT_EQ(Manager().FindPlace(GPSData(0.0, -30.0)).id, 0u);
