@@ -90,6 +90,7 @@ protected:
         ExportOptions options;
         options.notificationWait = std::chrono::milliseconds(0);
         options.finished = [&done] { done = true; };
+        options.applicationState = [this] { return applicationState; };
         if (!Export(LaunchMode::Undefined, ids, m_ui, m_catalogue.source, options))
             return false;
         EXPECT_TRUE(QTest::qWaitFor([&done] { return done; }, WAIT_MS));
@@ -99,6 +100,7 @@ protected:
     PhotoCatalogue m_catalogue;
     ToastRecorder m_ui;
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    Qt::ApplicationState applicationState = Qt::ApplicationInactive;
     QStringList asked;
     std::vector<Reveal> reveals;
 };
@@ -118,7 +120,6 @@ TEST_F(ExportTest, NamesDifferingOnlyInCaseStayApartAndAreRevealed)
 
 TEST_F(ExportTest, TheToastCountsTheExportedEntriesOnceTheAppIsInTheBackground)
 {
-    ASSERT_NE(QGuiApplication::applicationState(), Qt::ApplicationActive);
     DataModel const album = Album("Summer", {Photo("src", "s.jpg"), Photo("src", "t.jpg")});
     ASSERT_TRUE(Run({album.id}));
     EXPECT_EQ(m_ui.toasts, QStringList{"Album \"Summer\" exported on PC."});
@@ -127,6 +128,15 @@ TEST_F(ExportTest, TheToastCountsTheExportedEntriesOnceTheAppIsInTheBackground)
     DataModel const other = Photo("more", "v.jpg");
     ASSERT_TRUE(Run({photo.id, other.id}));
     EXPECT_EQ(m_ui.toasts.back(), "2 photos exported on PC.");
+}
+
+TEST_F(ExportTest, TheToastIsDroppedWhenTheAppKeepsTheFrontThroughTheWait)
+{
+    applicationState = Qt::ApplicationActive;
+    ASSERT_TRUE(Run({Photo("src", "w.jpg").id}));
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_ui.toasts.isEmpty());
 }
 
 TEST_F(ExportTest, AlbumNamedUpwardsStaysInsideTheFolder)

@@ -54,19 +54,22 @@ Sorvent::IToolTipProvider* ExportNotification(IUIController& uiController, ItemT
 }
 
 void ShowWhenInBackground(IUIController& uiController, ItemType type, QString const& name, int count,
-                          std::chrono::milliseconds wait)
+                          ExportOptions const& options)
 {
-    if (QGuiApplication::applicationState() == Qt::ApplicationInactive) {
+    auto const applicationState = options.applicationState ? options.applicationState
+                                                           : std::function<Qt::ApplicationState()>(
+                                                                 [] { return QGuiApplication::applicationState(); });
+    if (applicationState() == Qt::ApplicationInactive) {
         uiController.ShowToolTip(ExportNotification(uiController, type, name, count));
         return;
     }
     auto* timer = new QTimer;
     timer->setSingleShot(true);
-    timer->setInterval(static_cast<int>(wait.count()));
+    timer->setInterval(static_cast<int>(options.notificationWait.count()));
     auto state = std::make_shared<QMetaObject::Connection>();
     *state = QObject::connect(qApp, &QGuiApplication::applicationStateChanged, timer,
-                              [&uiController, type, name, count, timer, state](Qt::ApplicationState) {
-                                  if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+                              [&uiController, type, name, count, timer, state, applicationState](Qt::ApplicationState) {
+                                  if (applicationState() == Qt::ApplicationActive)
                                       return;
                                   uiController.ShowToolTip(ExportNotification(uiController, type, name, count));
                                   QObject::disconnect(*state);
@@ -105,7 +108,7 @@ void Complete(IUIController& uiController, ExportInfo const& plan, ExportOptions
         LOG(WARNING) << e.what();
     }
     ItemType const type = plan.items.empty() ? ItemType::Photo : plan.items.front().first.type;
-    ShowWhenInBackground(uiController, type, name, count, options.notificationWait);
+    ShowWhenInBackground(uiController, type, name, count, options);
     if (options.finished)
         options.finished();
 }

@@ -3,6 +3,7 @@
 #include "BriskenInt/LaunchMode.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 #include <functional>
@@ -19,6 +20,8 @@ struct ExportOptions {
     std::chrono::milliseconds notificationWait{3000};
     // Called on the GUI thread when the run has revealed its result (tests and callers that chain).
     std::function<void()> finished;
+    // Whether the program has the front; the application's own state unless a test answers.
+    std::function<Qt::ApplicationState()> applicationState;
 };
 
 // Copies the files of the given photos, albums or places into a folder that the user picks, off the
