@@ -1,5 +1,7 @@
 #include "ControllerCommandsTest.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelTree.h"
@@ -175,6 +177,7 @@ TEST_F(TreeViewPageTest, ShowsTheThreeSectionsInStoredOrderWithTitlesAndFixedHei
             EXPECT_EQ(View(section).height(), Section(section).rowCount() * ROW_HEIGHT) << section;
         }
     }
+    TestSupport::SaveScreenshot(page->grab(), "TreeViewPage");
     EXPECT_EQ(Section(0).GetSettingsId(), SystemID::Gallery);
     EXPECT_EQ(Section(2).GetSettingsId(), SystemID::Garbage);
     auto const order = Ids(Section(1));
