@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -137,13 +138,14 @@ protected:
         QTest::mouseClick(View(section).viewport(), Qt::LeftButton, {}, Centre(section, row));
     }
 
-    void Drop(int section, QPoint const& at, QMimeData* data) const
+    bool Drop(int section, QPoint const& at, QMimeData* data) const
     {
         // The drop goes to the widget that accepted the drag's entry.
         QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, {});
         QApplication::sendEvent(View(section).viewport(), &enter);
         QDropEvent drop(at, Qt::MoveAction, data, Qt::LeftButton, {});
         QApplication::sendEvent(View(section).viewport(), &drop);
+        return drop.isAccepted();
     }
 
     void RightClick(int section, int row) const
@@ -285,6 +287,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedDrop{"BelowTheLastRow", true, {}, true}, RefusedDrop{"TextRow", false, "first", true},
                       RefusedDrop{"RowPastTheEnd", false, "999", true}, RefusedDrop{"UnknownIds", false, {}, false}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// A source that moves what it drags deletes its own copy when the drop is accepted.
+TEST_F(TreeViewPageTest, FilesDraggedFromOutsideAreNotTakenAsMoved)
+{
+    auto const order = Ids(Section(1));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_dir.File("photos/a.jpg"))});
+    EXPECT_FALSE(Drop(1, Centre(1, 0), &data));
+    EXPECT_EQ(Ids(Section(1)), order);
+}
 
 TEST_F(TreeViewPageTest, RightClickOpensTheTagMenuOnlyAndKeepsTheCurrentRow)
 {
