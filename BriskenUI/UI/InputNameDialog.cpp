@@ -24,8 +24,8 @@ void InputNameDialog::Show(std::function<bool(QString const&)> ok, std::function
         deleteLater();
     });
     show();
-    auto* owner = parentWidget();
-    move(owner->mapToGlobal(QPoint(owner->width() / 2 - width() / 2, owner->height() / 2 - height() / 2)));
+    if (auto* owner = parentWidget())
+        move(owner->mapToGlobal(QPoint(owner->width() / 2 - width() / 2, owner->height() / 2 - height() / 2)));
 }
 
 } // namespace Kelvor::Brisken
