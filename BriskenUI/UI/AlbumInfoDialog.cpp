@@ -90,6 +90,8 @@ void AlbumInfoDialog::SetupTexts(DataModel const& album)
     m_ui->lblAlbumNameText->setText(tr(LABEL_ALBUM_NAME_TEXT));
     setWindowTitle(tr(WINDOW_TITLE_TEXT) + ' ' + album.name);
     m_ui->lblPhotosQuantityText->setText(tr(PHOTO_QUANTITY_TEXT));
+    // The form's text stays until the count arrives; the label redraws from its full text.
+    m_ui->lblPhotosQuantity->SetOriginText(m_ui->lblPhotosQuantity->text());
     m_ui->lblCreationDateText->setText(tr(CREATION_DATE_TEXT));
     m_ui->lblCreationDate->SetOriginText(DATE_TIME_STR.arg(QLocale::system().toString(album.date_time, QLocale::ShortFormat)));
 }

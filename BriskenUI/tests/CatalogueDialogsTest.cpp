@@ -10,6 +10,8 @@
 #include "BriskenUI/UI/DuplicateDialog.h"
 #include "BriskenUI/UI/FindFileDialog.h"
 #include "BriskenUI/UI/InputNameDialog.h"
+#include "BriskenUI/UI/SearchThreadKeeper.h"
+#include "BriskenUI/Engine/AsyncRequestManager/FileFinder.h"
 
 #include "BriskenUtil/UI/ElidedLabel.h"
 
@@ -23,6 +25,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <atomic>
+#include <future>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -183,8 +188,8 @@ TEST_F(CatalogueDialogsTest, TheAlbumPropertiesShowThePhotoCountOnceItArrives)
     QString shown;
     WhenShown<AlbumInfoDialog>([&before, &shown](AlbumInfoDialog& dialog) {
         auto& quantity = Child<ElidedLabel>(dialog, "lblPhotosQuantity");
-        before = quantity.text();
-        EXPECT_TRUE(QTest::qWaitFor([&quantity] { return !quantity.GetOriginText().isEmpty(); }, 10000));
+        before = quantity.GetOriginText();
+        EXPECT_TRUE(QTest::qWaitFor([&quantity] { return quantity.GetOriginText() != "PhotosQuantity"; }, 10000));
         shown = quantity.GetOriginText();
         dialog.reject();
     });
@@ -425,6 +430,53 @@ TEST_F(CatalogueDialogsTest, AMissingPhotoShowsItsStoredValuesAndUnavailable)
     EXPECT_EQ(shown["lblEditingDate"], "Unavailable");
     EXPECT_EQ(shown["lblPhotoName"], "gone.jpg");
     EXPECT_EQ(shown["lblFileSize"], "17 B");
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+// Holds the search thread inside its first candidate report until released.
+class HoldingHandler : public IFileFinderHandler {
+public:
+    void HandleFound(Found const&) override
+    {
+        if (m_entered.exchange(true))
+            return;
+        m_release.get_future().wait();
+    }
+    void HandleFinished(std::vector<Found> const&) override {}
+
+    bool Entered() const { return m_entered; }
+    void Release() { m_release.set_value(); }
+
+private:
+    std::atomic<bool> m_entered{false};
+    std::promise<void> m_release;
+};
+
+TEST_F(LostFileDialogTest, CancelReturnsWhileTheSearchIsHeldAndTheLateSearchTouchesNothing)
+{
+    auto const lost = AddPhotos({Moved("a.jpg")})[0];
+    FileFinder finder;
+    HoldingHandler holder;
+    finder.RegisterEventHandler(&holder);
+    auto dialog = std::make_unique<FindFileDialog>(LaunchMode::ContextMenu, *source, *m_controller, finder, lost,
+                                                   &m_window);
+    ASSERT_TRUE(QTest::qWaitFor([&holder] { return holder.Entered(); }, 20000));
+    WhenShown<FindFileDialog>([](FindFileDialog& shown) { Child<QToolButton>(shown, "btnCancel").click(); });
+
+    EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+    dialog.reset();
+
+    EXPECT_EQ(SearchThreadKeeper::GetCount(), 1u) << "the held search outlives its dialog";
+    holder.Release();
+    SearchThreadKeeper::JoinAll();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SearchThreadKeeper::GetCount(), 0u);
+    finder.UnregisterEventHandler(&holder);
 }
 
 } // namespace

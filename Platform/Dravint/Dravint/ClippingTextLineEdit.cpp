@@ -46,6 +46,17 @@ void ClippingTextLineEdit::resizeEvent(QResizeEvent* event)
         ShowClipped();
 }
 
+// A key may reach the field without focus (shortcuts, tests): it always works on the full text.
+void ClippingTextLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (m_clipped) {
+        int const position = cursorPosition() >= text().size() ? m_original.size() : cursorPosition();
+        ShowFull();
+        setCursorPosition(position);
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void ClippingTextLineEdit::OnTextEdited(QString const& text)
 {
     m_original = text;
