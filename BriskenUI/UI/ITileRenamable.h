@@ -4,7 +4,7 @@
 
 namespace Kelvor::Brisken {
 
-// A tile that another flow (the album properties) can rename: it takes the name and reports it.
+// A tile that can take a new name for its item and carry out the rename itself.
 class ITileRenamable {
 public:
     virtual ~ITileRenamable() = default;
