@@ -50,6 +50,7 @@ class BriskenEvent;
 class RenameDialog;
 class IUIController;
 class ITileRenamable;
+struct NewTagParameters;
 struct BriskenStateChangeRequest;
 struct UndoItem;
 
@@ -220,6 +221,8 @@ private slots:
     void OnShowDuplicateDialog(LaunchMode mode);
     void OnShowDuplicateDialog(LaunchMode mode, DataModels items);
     void OnShowDataInfo(LaunchMode mode, DataModel const& item);
+    void OnGetNewTagParameters(NewTagParameters& parameters);
+    void OnSetIconTag(LaunchMode mode, QString const& tagId);
 
 private:
     struct Impl;

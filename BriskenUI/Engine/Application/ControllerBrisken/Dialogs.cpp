@@ -3,11 +3,16 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/AddPhotoToAlbumDialog.h"
 #include "BriskenUI/UI/AlbumInfoDialog.h"
+#include "BriskenUI/UI/CreateTagDialog.h"
 #include "BriskenUI/UI/DataInfoDialog.h"
 #include "BriskenUI/UI/DuplicateDialog.h"
 #include "BriskenUI/UI/FindFileDialog.h"
+#include "BriskenUI/UI/IconDialog.h"
 #include "BriskenUI/UI/ITileRenamable.h"
 #include "BriskenUI/UI/InputNameDialog.h"
+
+#include "BriskenUI/Model/ModelsTreeWrapper.h"
+#include "BriskenUI/Model/NewTagParameters.h"
 
 #include "BriskenUtil/Statistics.h"
 
@@ -30,6 +35,8 @@ namespace {
 
 using Registration = std::pair<QString, char const*>;
 
+constexpr DataAttributeId TAG_ICON_ATTRIBUTE = 2;
+
 std::vector<Registration> const& DialogReceivers()
 {
     namespace Id = IObjectsConnectorID;
@@ -37,6 +44,8 @@ std::vector<Registration> const& DialogReceivers()
         {Id::ADD_PHOTO_TO_ALBUM, SLOT(OnAddPhotoToAlbum(LaunchMode, const std::vector<QString>&))},
         {Id::ADD_SELECTED_PHOTO_TO_ALBUM, SLOT(OnAddPhotoToAlbum(LaunchMode))},
         {Id::FIND_FILE, SLOT(OnFindFile(LaunchMode, const DataModel&))},
+        {Id::GET_NEW_TAG_PARAMETERS, SLOT(OnGetNewTagParameters(NewTagParameters&))},
+        {Id::SET_ICON_TAG, SLOT(OnSetIconTag(LaunchMode, const QString&))},
         {Id::SHOW_ALBUM_INFO, SLOT(OnShowAlbumInfo(LaunchMode, const DataModel&, ITileRenamable*))},
         {Id::SHOW_DATA_INFO, SLOT(OnShowDataInfo(LaunchMode, const DataModel&))},
         {Id::SHOW_DUPLICATE_DIALOG_SELECTED, SLOT(OnShowDuplicateDialog(LaunchMode))},
@@ -179,6 +188,27 @@ void ControllerBrisken::OnShowDataInfo(LaunchMode, DataModel const& item)
 {
     DataInfoDialog dialog(item, App::Application::GetMainWindow(), {});
     dialog.exec();
+}
+
+void ControllerBrisken::OnGetNewTagParameters(NewTagParameters& parameters)
+{
+    CreateTagDialog dialog(this, parameters.validator, App::Application::GetMainWindow(), {});
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    parameters.name = dialog.GetName();
+    parameters.icon = dialog.GetIcon();
+}
+
+void ControllerBrisken::OnSetIconTag(LaunchMode, QString const& tagId)
+{
+    QString const current = m_impl->dataSource->GetIconPath(tagId);
+    IconDialog dialog(this, current, QStringLiteral("Select icon"), App::Application::GetMainWindow(), {});
+    dialog.setWindowTitle(tr("Select icon"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_impl->dataSource->SetDataAttributes({{tagId, {{TAG_ICON_ATTRIBUTE, dialog.GetIconPath()}}}}, false);
+    if (auto* tree = dynamic_cast<ModelsTreeWrapper*>(m_impl->treeModel.get()))
+        tree->UpdateItem(tagId);
 }
 
 } // namespace Kelvor::Brisken
