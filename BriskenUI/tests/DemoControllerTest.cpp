@@ -10,6 +10,9 @@
 
 #include "TestSupport/Screenshot.h"
 
+#include <QLabel>
+#include <QListView>
+#include <QStringListModel>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -105,6 +108,59 @@ TEST_F(DemoControllerTest, TheControllerIsAChildOfItsHostAndATourLeavesNoWidgets
     EXPECT_TRUE(host.Dimmers().empty());
     EXPECT_EQ(listener.modes, (std::vector<bool>{true, false}));
     EXPECT_EQ(ui.shown, std::vector<QString>{"Search"});
+}
+
+struct BalloonStep {
+    char const* name;
+    int step;
+    int count;
+    bool needApprove;
+    bool counterShown;
+    char const* okText;
+};
+
+class DemoWidgetTest : public ::testing::TestWithParam<BalloonStep> {};
+
+TEST_P(DemoWidgetTest, TheBalloonShowsTheCounterAndTheButtonsOfItsStep)
+{
+    BalloonStep const& step = GetParam();
+    QWidget host;
+    host.resize(400, 300);
+    host.show();
+    DemoWidget balloon(&host);
+    balloon.ConfigureWidget("Search", step.step, step.count, step.needApprove, "tour");
+    balloon.show();
+    EXPECT_EQ(balloon.findChild<QWidget*>("stepLabel")->isVisible(), step.counterShown);
+    EXPECT_EQ(balloon.findChild<QWidget*>("approveFrame")->isVisible(), step.needApprove);
+    EXPECT_EQ(balloon.findChild<QWidget*>("okFrame")->isVisible(), !step.needApprove);
+    EXPECT_EQ(balloon.findChild<QToolButton*>("okButton")->text(), step.okText);
+    EXPECT_EQ(balloon.findChild<QLabel*>("nameLabel")->text(), QString("Search_%1").arg(step.step));
+    EXPECT_EQ(balloon.findChild<QLabel*>("tipTextLabel")->text(), QString("Search_Description_%1").arg(step.step));
+    EXPECT_TRUE(balloon.findChild<QLabel*>("stepLabel")->text().contains(QString("<b>%1</b>").arg(step.step)));
+    EXPECT_EQ(balloon.property("styleTag").toString(), "tour");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DemoWidgetTest,
+                         ::testing::Values(BalloonStep{"OnlyStep", 1, 1, false, false, "Ok"},
+                                           BalloonStep{"MiddleStep", 2, 3, false, true, "Continue"},
+                                           BalloonStep{"LastStep", 3, 3, false, true, "Ok"},
+                                           BalloonStep{"Approval", 1, 1, true, false, "Ok"}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(DemoControllerTest, AStepCanLightARowOfAListView)
+{
+    auto* list = new QListView(&host);
+    list->setObjectName("tagsList");
+    auto* model = new QStringListModel({"a", "b", "c"}, list);
+    list->setModel(model);
+    list->show();
+    Step step = At("searchPanel");
+    step.light = QStringList{"tagsList(1)"};
+    Start(Tour("Search", {step}));
+    ASSERT_FALSE(AskAtOnce("Search"));
+    ASSERT_EQ(controller->Widgets().lit.size(), 1u);
+    QRect const row = controller->Widgets().lit.front()->GetRectInParentCoords(&host);
+    EXPECT_EQ(row.size(), list->visualRect(model->index(1)).size());
 }
 
 struct Ending {

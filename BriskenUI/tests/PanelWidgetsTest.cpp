@@ -7,6 +7,8 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/BackButtonWidget.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
+#include "BriskenUI/UI/LabelWithCount.h"
+#include "BriskenUI/UI/PhotoCountFrame.h"
 #include "BriskenUI/UI/PreviewCountWidget.h"
 #include "BriskenUI/UI/Saturate.h"
 #include "BriskenUI/UI/SortByWidget.h"
@@ -244,6 +246,24 @@ TEST_F(PanelWidgetsTest, TheControlIsOnlyEnabledWithItemsOnAScreenThatAllowsIt)
     BriskenEvent grid(BriskenEvent::StateChanged, {{BriskenEvent::KEY_STATE, int(BriskenState::ViewAllPhoto)}});
     widget.HandleBriskenEvent(grid);
     EXPECT_TRUE(widget.isEnabled());
+}
+
+TEST(PhotoCountFrame, FloatsInTheCornerAndCountsInTheWordsOfTheItems)
+{
+    QWidget area;
+    area.resize(1000, 700);
+    area.show();
+    PhotoCountFrame frame(&area);
+    frame.Show({"photo", "photos"}, 3);
+    EXPECT_EQ(frame.GetLabel()->text(), "Selected: 3 photos");
+    EXPECT_EQ(frame.pos(), QPoint(976 - frame.width(), 676 - frame.height()));
+    EXPECT_TRUE(frame.testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    frame.Show({"album", "albums"}, 1);
+    EXPECT_EQ(frame.GetLabel()->text(), "Selected: 1 album");
+    area.resize(800, 600);
+    frame.UpdatePosition();
+    EXPECT_EQ(frame.pos(), QPoint(776 - frame.width(), 576 - frame.height()));
 }
 
 TEST(Saturate, KeepsValuesWithinTheBounds)
