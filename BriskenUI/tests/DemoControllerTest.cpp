@@ -8,6 +8,8 @@
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include "SorventUtil/Position.h"
+
 #include "TestSupport/Screenshot.h"
 
 #include <QLabel>
@@ -31,6 +33,8 @@ Step At(QString const& anchor, bool needApprove = false)
     step.light = QStringList{anchor};
     step.needApprove = needApprove;
     step.styleTag = "tour";
+    step.anchorToPosition = Sorvent::POSITION_BOTTOM | Sorvent::POSITION_HCENTER;
+    step.tipPosition = Sorvent::POSITION_TOP | Sorvent::POSITION_HCENTER;
     return step;
 }
 
