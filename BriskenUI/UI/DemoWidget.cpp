@@ -19,7 +19,8 @@ QString Translate(QString const& key)
 
 } // namespace
 
-DemoWidget::DemoWidget(QWidget* parent) : Sorvent::WidgetWithArrowBase(parent), m_form(std::make_unique<Ui_DemoWidget>())
+DemoWidget::DemoWidget(QWidget* parent)
+    : Sorvent::WidgetWithArrowBase(parent), m_form(std::make_unique<Ui_DemoWidget>())
 {
     if (objectName().isEmpty())
         setObjectName("DemoWidget");

@@ -1,7 +1,6 @@
 #include "BusReset.h"
 #include "TourHost.h"
 
-
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/DemoInfoProvider.h"
@@ -52,8 +51,8 @@ class TourModeListener : public QObject {
 public:
     TourModeListener()
     {
-        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DEMO_MODE_ACTIVATED, this,
-                                                 "1OnActivate(bool)", false);
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DEMO_MODE_ACTIVATED, this, "1OnActivate(bool)",
+                                                 false);
     }
     std::vector<bool> modes;
 
@@ -63,7 +62,6 @@ public slots:
 
 class DemoControllerTest : public ::testing::Test {
 protected:
-
     DemoController& Start(DemoController::Tours tours)
     {
         controller = new DemoController(&host, std::move(tours));
