@@ -245,7 +245,10 @@ TEST_F(FirstStartTourTest, RunsOnceIsKeptInTheCatalogueAndRunsAgainAfterTheReset
     CommandBus bus;
     emit bus.resetDemo();
     EXPECT_EQ(messages, std::vector<QString>{"Demo mode is on!"});
-    EXPECT_TRUE(AskForFirstStart(second));
+    EXPECT_FALSE(second.tours.IsRunning()) << "the controller asks on the next turn";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(second.tours.IsRunning());
+    EXPECT_EQ(second.tours.CurrentDemo(), "FirstStart");
     GoThrough(second);
     EXPECT_EQ(second.controller.GetAllShownDemo(), std::vector<QString>{"FirstStart"});
 }
