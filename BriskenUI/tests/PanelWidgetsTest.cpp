@@ -18,6 +18,8 @@
 #include "Quolm/Application.h"
 #include "Quolm/SettingsManager.h"
 
+#include "SorventUtil/PropertyConstants.h"
+
 #include "TestSupport/Screenshot.h"
 #include "TestSupport/TempDir.h"
 
@@ -31,6 +33,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +313,50 @@ TEST_F(PanelWidgetsTest, TheAddButtonLoadsPhotosOrBeginsChoosingThem)
     actions[0]->trigger();
     EXPECT_EQ(peer.events, std::vector<int>{BriskenEvent::BeginChoosePhoto});
     EXPECT_EQ(peer.loads.size(), 1u);
+}
+
+// Marks every text of the panels' translation contexts, as a loaded language would.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(char const* context, char const* source, char const*, int) const override
+    {
+        QString const name(context);
+        if (name.startsWith("Kelvor::Brisken::") || name == "SortByWidget")
+            return QString("T:") + source;
+        return QString();
+    }
+};
+
+TEST_F(PanelWidgetsTest, ALanguageChangeTranslatesEveryActionEntryAndLabelByItsOwnKey)
+{
+    ButtonAddPhoto button(LaunchMode::TopPanelButton);
+    auto* late = new QAction(button.GetMenu());
+    late->setProperty(Sorvent::PropertyConstants::NAME, "LATE_KEY");
+    button.AddAction(late);
+    SortByWidget sort(ItemType::Album, "ViewAllAlbums", "albums");
+    sort.findChild<QComboBox*>("sortComboBox")->setCurrentIndex(1);
+    BackButtonWidget back(IControlPanelBuilder::Initializer("backButtonWidget", {}));
+
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList texts;
+    for (QAction* action : button.GetMenu()->actions())
+        texts << action->text();
+    QStringList entries;
+    auto* combo = sort.findChild<QComboBox*>("sortComboBox");
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    QString const backText = back.findChild<QLabel*>("label")->text();
+    QString const sortLabel = sort.findChild<QLabel*>("sortBylabel")->text();
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(texts, (QStringList{"T:ADD_PHOTO_FROM_BRISKEN", "T:LOAD_PHOTO", "T:LATE_KEY"}));
+    EXPECT_EQ(entries, (QStringList{"T:DateCreated", "T:First Name"}));
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(backText, "T:Back");
+    EXPECT_EQ(sortLabel, "T:Sort by");
 }
 
 TEST(ButtonWithActionMenu, TheMenuOpensCentredTenPixelsUnderTheButton)
