@@ -197,8 +197,9 @@ TEST_F(BatchProcessingTest, PhotoThatCannotBeReplacedKeepsItsOriginalAndTheCommi
     for (auto const& photo : photos) {
         if (Bytes(photo) != Original(photo))
             committed.push_back(photo);
-        if (photo.path.toQString() == victim)
+        if (photo.path.toQString() == victim) {
             EXPECT_EQ(Bytes(photo), Original(photo)) << "the photo that failed keeps its original";
+        }
     }
     ASSERT_EQ(committed.size(), 1u);
     auto const undo = Undo();
