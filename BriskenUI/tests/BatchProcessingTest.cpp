@@ -297,6 +297,8 @@ TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
     m_bar->OnProcessSelectedData(LaunchMode::ContextMenu, "autoEnhance");
     EXPECT_FALSE(m_bar->IsProcessing());
     EXPECT_TRUE(m_recorder->before.empty());
+    ASSERT_EQ(asked.size(), 1u); // the reason is shown, nothing is processed
+    EXPECT_TRUE(asked.front().contains("not available"));
 }
 
 } // namespace Kelvor::Brisken::Test
