@@ -1,5 +1,6 @@
 #include "ControllerCommandsTest.h"
 #include "DataUpdateRecorder.h"
+#include "ProcessingTourAnswerer.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
@@ -299,6 +300,27 @@ TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
     EXPECT_TRUE(m_recorder->before.empty());
     ASSERT_EQ(asked.size(), 1u); // the reason is shown, nothing is processed
     EXPECT_TRUE(asked.front().contains("not available"));
+}
+
+TEST_F(BatchProcessingTest, FirstClickShowsTheProcessingTourInsteadOfProcessingAndAMenuRequestNever)
+{
+    ProcessingTourAnswerer tours;
+    auto const photos = Select({"a.jpg"});
+
+    m_bar->OnProcessSelectedData(LaunchMode::ContextMenu, "flipH");
+    WaitForRun();
+    EXPECT_TRUE(tours.asked.isEmpty());
+    EXPECT_EQ(m_recorder->after.size(), 1u);
+
+    Click("flipH");
+    EXPECT_EQ(tours.asked, QStringList{"ImageProcessing"});
+    EXPECT_FALSE(m_bar->IsProcessing());
+    EXPECT_EQ(m_recorder->before.size(), 1u) << "nothing more was announced";
+
+    Click("flipH");
+    WaitForRun();
+    EXPECT_EQ(m_recorder->after.size(), 2u);
+    EXPECT_GT(QImage(photos[0].path.toQString()).pixelColor(2, 2).red(), 200) << "flipped twice, red is back top left";
 }
 
 } // namespace Kelvor::Brisken::Test
