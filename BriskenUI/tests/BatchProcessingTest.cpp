@@ -11,7 +11,12 @@
 #include "Crestal/MetadataSettings.h"
 #include "TestSupport/PhotoMaker.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QDirIterator>
 #include <QToolButton>
 
@@ -321,6 +326,67 @@ TEST_F(BatchProcessingTest, FirstClickShowsTheProcessingTourInsteadOfProcessingA
     WaitForRun();
     EXPECT_EQ(m_recorder->after.size(), 2u);
     EXPECT_GT(QImage(photos[0].path.toQString()).pixelColor(2, 2).red(), 200) << "flipped twice, red is back top left";
+}
+
+namespace {
+
+// Answers the resize dialog once it shows: notes the width it was seeded with, asks for the given
+// width (and height, with the ratio free, when one is given), and accepts.
+void AnswerResize(QString& seededWidth, QString const& width, QString const& height = {})
+{
+    QTimer::singleShot(0, [&seededWidth, width, height] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>("spinBoxWidth");
+        ASSERT_NE(edit, nullptr);
+        seededWidth = edit->text();
+        dialog->findChild<QCheckBox*>("keepRatioCheckbox")->setChecked(height.isEmpty());
+        edit->setText(width);
+        if (!height.isEmpty())
+            dialog->findChild<QLineEdit*>("spinBoxHeight")->setText(height);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+TEST_F(BatchProcessingTest, ResizeDialogIsSeededWithTheOnlyPhotosSizeAndItsAnswerSizesEachPhoto)
+{
+    Select({"a.jpg"});
+    QString seeded;
+    AnswerResize(seeded, "32");
+
+    Click("resize");
+    WaitForRun();
+
+    EXPECT_EQ(seeded, "64");
+    EXPECT_EQ(QImage(m_selecter.items[0].path.toQString()).size(), QSize(32, 16));
+    ASSERT_EQ(statistics.events.size(), 1u);
+    EXPECT_EQ(statistics.events.front().first, Crestal::IStatisticsEventHandler::NAME_RESIZE);
+
+    Select({"b.jpg", "c.jpg"});
+    AnswerResize(seeded, "16", "8");
+    Click("resize");
+    WaitForRun();
+
+    EXPECT_TRUE(seeded.isEmpty()) << seeded.toStdString();
+    for (auto const& photo : m_selecter.items)
+        EXPECT_EQ(QImage(photo.path.toQString()).size(), QSize(16, 8)) << photo.name.toStdString();
+}
+
+TEST_F(BatchProcessingTest, CancelledResizeAnnouncesNothing)
+{
+    Select({"a.jpg", "b.jpg"});
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+    });
+
+    Click("resize");
+
+    EXPECT_FALSE(m_bar->IsProcessing());
+    EXPECT_TRUE(m_recorder->before.empty());
 }
 
 } // namespace Kelvor::Brisken::Test
