@@ -8,6 +8,7 @@
 #include "Crestal/ResizeSettings.h"
 #include "Crestal/TransposeSettings.h"
 
+#include "TestSupport/HeicMaker.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
@@ -331,4 +332,23 @@ TEST_F(PhotoCoreTest, AppliedPackageReportsItsStatisticsEvent)
     core->GetDrawer()->Apply(Package(Turn(1), IStatisticsEventHandler::NAME_EFFECT_ROTATE), {});
 
     EXPECT_EQ(statistics.names, std::vector<std::string>{IStatisticsEventHandler::NAME_EFFECT_ROTATE});
+}
+
+TEST_F(PhotoCoreTest, FormatThatIsNotWrittenBackBecomesANewJpegBesideThePhotoWithItsTags)
+{
+    photo = dir.File("phone.heic");
+    TestSupport::WriteHeic(TestSupport::QuadrantImage(64, 32), photo, 1, {{"Image", "Model", "K2"}});
+    auto const before = TestSupport::ReadAll(photo);
+    auto const core = Open();
+    ASSERT_TRUE(core->GetIO()->IsSaveAsNew());
+    core->GetDrawer()->Apply(Package(Flip(true, false)), {});
+
+    auto const written = Save(*core);
+
+    EXPECT_EQ(QFileInfo(written).fileName(), "phone (edited).jpg");
+    EXPECT_EQ(Corners(written), (std::vector<Quadrant>{Green, Red, Yellow, Blue}));
+    MetadataSettings settings;
+    settings.CreateMetadata(ioPath(written.toStdString()), {});
+    EXPECT_EQ(M::TextOf(settings.GetMetadata()->Get(M::EXIF, M::BLOCK_IMAGE, "Model")), "K2");
+    EXPECT_EQ(TestSupport::ReadAll(photo), before);
 }
