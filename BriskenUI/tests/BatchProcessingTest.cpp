@@ -10,6 +10,7 @@
 
 #include "Crestal/MetadataSettings.h"
 #include "TestSupport/PhotoMaker.h"
+#include "TestSupport/Screenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,12 +76,12 @@ protected:
     }
 
     // A JPEG of four coloured quadrants with a camera model and an orientation entry, in the catalogue.
-    DataModel Jpeg(QString const& name, QImage const& image = TestSupport::QuadrantImage(64, 32))
+    DataModel Jpeg(QString const& name, QImage const& image = ::Kelvor::TestSupport::QuadrantImage(64, 32))
     {
         auto photo = Photo(name);
         QFile::remove(photo.path.toQString());
-        TestSupport::WriteImage(image, photo.path.toQString());
-        TestSupport::WriteExif(photo.path.toQString(), {{"Image", "Model", "K2"}, {"Image", "Orientation", "1"}});
+        ::Kelvor::TestSupport::WriteImage(image, photo.path.toQString());
+        ::Kelvor::TestSupport::WriteExif(photo.path.toQString(), {{"Image", "Model", "K2"}, {"Image", "Orientation", "1"}});
         photo.file_size = QFileInfo(photo.path.toQString()).size();
         AddPhotos({photo});
         return photo;
@@ -92,7 +93,7 @@ protected:
         for (auto const& name : names)
             m_selecter.items.push_back(Jpeg(name));
         for (auto const& item : m_selecter.items)
-            m_originals[item.id] = TestSupport::ReadAll(item.path.toQString());
+            m_originals[item.id] = ::Kelvor::TestSupport::ReadAll(item.path.toQString());
         return m_selecter.items;
     }
 
@@ -111,7 +112,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QByteArray Bytes(DataModel const& item) const { return TestSupport::ReadAll(item.path.toQString()); }
+    QByteArray Bytes(DataModel const& item) const { return ::Kelvor::TestSupport::ReadAll(item.path.toQString()); }
     QByteArray Original(DataModel const& item) const { return m_originals.at(item.id); }
 
     QStringList HiddenLeftovers() const
@@ -244,7 +245,7 @@ TEST_F(BatchProcessingTest, PhotoThatFailsToProcessAbandonsTheRunWithNothingChan
 {
     auto const photos = Select({"a.jpg", "b.jpg", "c.jpg"});
     auto const stepsBefore = Undo()->IsUndoEnabled();
-    TestSupport::WriteAll(photos[1].path.toQString(), "damaged");
+    ::Kelvor::TestSupport::WriteAll(photos[1].path.toQString(), "damaged");
     m_originals[photos[1].id] = "damaged";
 
     Click("transposeRight");
@@ -293,6 +294,9 @@ TEST_F(BatchProcessingTest, ContextMenuRequestForOnePhotoProcessesItAlone)
 
 TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
 {
+    m_bar->resize(900, 48);
+    m_bar->show();
+    EXPECT_TRUE(::Kelvor::Brisken::TestSupport::SaveScreenshot(m_bar->grab(), "batch-processing-bar"));
     for (QString const name : {"autoEnhance", "align"}) {
         auto* button = m_bar->findChild<QToolButton*>(name);
         ASSERT_NE(button, nullptr) << name.toStdString();
