@@ -23,11 +23,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -131,18 +131,18 @@ void BatchRun(benchmark::State& state)
 {
     auto& corpus = GetCorpus();
     auto locker = FileAccessLocker::Create();
-    auto undo = BatchUndo::Undo::Create(
-        UndoSourceDataBase::Create(UndoBaseImpl::Create(corpus.catalogue.connection)), *locker);
+    auto undo =
+        BatchUndo::Undo::Create(UndoSourceDataBase::Create(UndoBaseImpl::Create(corpus.catalogue.connection)), *locker);
     AbortingHandler handler;
     std::size_t committed = 0;
     bool finished = false;
-    BatchEffectApplierImpl applier(
-        undo, *locker, handler,
-        [&](DataModels const& items, Crestal::ICrestalDrawer::Statistics const&, std::size_t) {
-            committed = items.size();
-            finished = true;
-        },
-        {});
+    BatchEffectApplierImpl applier(undo, *locker, handler,
+                                   [&](DataModels const& items, Crestal::ICrestalDrawer::Statistics const&,
+                                       std::size_t) {
+                                       committed = items.size();
+                                       finished = true;
+                                   },
+                                   {});
     for (auto _ : state) {
         Bench::ResetPeak();
         finished = false;

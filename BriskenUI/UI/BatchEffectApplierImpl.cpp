@@ -22,7 +22,8 @@ SP<Core::IProgressController> OrStub(SP<Core::IProgressController> progress)
 // Keeps the core's event handler registered for the life of one photo's core.
 class CoreHandlerRegistration {
 public:
-    CoreHandlerRegistration(Crestal::ICrestal& core, Crestal::ICoreEventHandler& handler) : m_core(core), m_handler(handler)
+    CoreHandlerRegistration(Crestal::ICrestal& core, Crestal::ICoreEventHandler& handler)
+        : m_core(core), m_handler(handler)
     {
         m_core.RegisterCoreEventHandler(&m_handler);
     }

@@ -26,23 +26,91 @@ class ThreadNotingUndo : public RefCounted<IUndo> {
 public:
     explicit ThreadNotingUndo(SP<IUndo> inner) : m_inner(std::move(inner)) {}
 
-    void ItemStart(Action a, Target t, bool c) override { Note(); m_inner->ItemStart(a, t, c); }
-    void ItemStop(bool cancel) override { Note(); m_inner->ItemStop(cancel); }
-    void AddDataRename(DataModel const& i, QString const& n) override { Note(); m_inner->AddDataRename(i, n); }
-    void AddDelete(DataModel const& i, DeletedStatus b, DeletedStatus a) override { Note(); m_inner->AddDelete(i, b, a); }
-    void AddImageProcess(DataModel const& i, ioPath const& p) override { Note(); m_inner->AddImageProcess(i, p); }
-    void AddFileRename(DataModel const& i, ioPath const& p) override { Note(); m_inner->AddFileRename(i, p); }
-    void Cleanup(std::vector<QString> const& ids) override { Note(); m_inner->Cleanup(ids); }
-    void Reset(bool atExit) override { Note(); m_inner->Reset(atExit); }
-    bool IsUndoEnabled() const override { Note(); return m_inner->IsUndoEnabled(); }
-    bool IsRedoEnabled() const override { Note(); return m_inner->IsRedoEnabled(); }
-    void UnDo() override { Note(); m_inner->UnDo(); }
-    void ReDo() override { Note(); m_inner->ReDo(); }
-    UndoItem GetUndoItem() const override { Note(); return m_inner->GetUndoItem(); }
-    UndoItem GetRedoItem() const override { Note(); return m_inner->GetRedoItem(); }
-    void RegisterEventHandler(IUndoEventHandler* h) override { Note(); m_inner->RegisterEventHandler(h); }
-    void UnregisterEventHandler(IUndoEventHandler* h) override { Note(); m_inner->UnregisterEventHandler(h); }
-    void WithdrawImageProcess(DataModel const& i) override { Note(); m_inner->WithdrawImageProcess(i); }
+    void ItemStart(Action a, Target t, bool c) override
+    {
+        Note();
+        m_inner->ItemStart(a, t, c);
+    }
+    void ItemStop(bool cancel) override
+    {
+        Note();
+        m_inner->ItemStop(cancel);
+    }
+    void AddDataRename(DataModel const& i, QString const& n) override
+    {
+        Note();
+        m_inner->AddDataRename(i, n);
+    }
+    void AddDelete(DataModel const& i, DeletedStatus b, DeletedStatus a) override
+    {
+        Note();
+        m_inner->AddDelete(i, b, a);
+    }
+    void AddImageProcess(DataModel const& i, ioPath const& p) override
+    {
+        Note();
+        m_inner->AddImageProcess(i, p);
+    }
+    void AddFileRename(DataModel const& i, ioPath const& p) override
+    {
+        Note();
+        m_inner->AddFileRename(i, p);
+    }
+    void Cleanup(std::vector<QString> const& ids) override
+    {
+        Note();
+        m_inner->Cleanup(ids);
+    }
+    void Reset(bool atExit) override
+    {
+        Note();
+        m_inner->Reset(atExit);
+    }
+    bool IsUndoEnabled() const override
+    {
+        Note();
+        return m_inner->IsUndoEnabled();
+    }
+    bool IsRedoEnabled() const override
+    {
+        Note();
+        return m_inner->IsRedoEnabled();
+    }
+    void UnDo() override
+    {
+        Note();
+        m_inner->UnDo();
+    }
+    void ReDo() override
+    {
+        Note();
+        m_inner->ReDo();
+    }
+    UndoItem GetUndoItem() const override
+    {
+        Note();
+        return m_inner->GetUndoItem();
+    }
+    UndoItem GetRedoItem() const override
+    {
+        Note();
+        return m_inner->GetRedoItem();
+    }
+    void RegisterEventHandler(IUndoEventHandler* h) override
+    {
+        Note();
+        m_inner->RegisterEventHandler(h);
+    }
+    void UnregisterEventHandler(IUndoEventHandler* h) override
+    {
+        Note();
+        m_inner->UnregisterEventHandler(h);
+    }
+    void WithdrawImageProcess(DataModel const& i) override
+    {
+        Note();
+        m_inner->WithdrawImageProcess(i);
+    }
 
     std::set<QThread*> Threads() const
     {
@@ -89,13 +157,13 @@ TEST(BatchEffectApplier, TheJournalIsUsedOnTheGuiThreadOnly)
     bool finished = false;
     std::size_t committed = 0;
     {
-        BatchEffectApplierImpl applier(
-            undo, *locker, errors,
-            [&](DataModels const& items, Crestal::ICrestalDrawer::Statistics const&, std::size_t) {
-                committed = items.size();
-                finished = true;
-            },
-            {});
+        BatchEffectApplierImpl applier(undo, *locker, errors,
+                                       [&](DataModels const& items, Crestal::ICrestalDrawer::Statistics const&,
+                                           std::size_t) {
+                                           committed = items.size();
+                                           finished = true;
+                                       },
+                                       {});
         applier.RegisterRequest(LaunchMode::MultiplePanelButton,
                                 GetSettingsCreator(ImageProcessingHelper::TRANSPOSE_RIGHT, UnsetFrameInfo()), photos);
         while (!finished)

@@ -16,9 +16,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QTimer>
-#include <QDirIterator>
 #include <QToolButton>
 
 #include <atomic>
@@ -81,7 +81,8 @@ protected:
         auto photo = Photo(name);
         QFile::remove(photo.path.toQString());
         ::Kelvor::TestSupport::WriteImage(image, photo.path.toQString());
-        ::Kelvor::TestSupport::WriteExif(photo.path.toQString(), {{"Image", "Model", "K2"}, {"Image", "Orientation", "1"}});
+        ::Kelvor::TestSupport::WriteExif(photo.path.toQString(),
+                                         {{"Image", "Model", "K2"}, {"Image", "Orientation", "1"}});
         photo.file_size = QFileInfo(photo.path.toQString()).size();
         AddPhotos({photo});
         return photo;
