@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolButton>
 
 #include <atomic>
@@ -331,6 +332,38 @@ TEST_F(BatchProcessingTest, FirstClickShowsTheProcessingTourInsteadOfProcessingA
     WaitForRun();
     EXPECT_EQ(m_recorder->after.size(), 2u);
     EXPECT_GT(QImage(photos[0].path.toQString()).pixelColor(2, 2).red(), 200) << "flipped twice, red is back top left";
+}
+
+namespace {
+
+// A language in which every text of the bar reads backwards.
+class BackwardsTranslator : public QTranslator {
+public:
+    QString translate(char const* context, char const* source, char const*, int) const override
+    {
+        if (QString::fromLatin1(context) != "BatchProcessingWidget")
+            return {};
+        auto text = QString::fromUtf8(source);
+        std::reverse(text.begin(), text.end());
+        return text;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(BatchProcessingTest, LanguageChangeGivesTheButtonsTheTextsOfTheNewLanguage)
+{
+    BackwardsTranslator backwards;
+    QCoreApplication::installTranslator(&backwards);
+    QCoreApplication::processEvents();
+    auto* flip = m_bar->findChild<QToolButton*>("flipH");
+    EXPECT_EQ(flip->text(), ".roh pilF");
+    EXPECT_EQ(flip->toolTip(), "yllatnoziroh pilF");
+
+    QCoreApplication::removeTranslator(&backwards);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(flip->text(), "Flip hor.");
 }
 
 namespace {
