@@ -10,3 +10,9 @@ inline QString const RESET_WORKSPACECONTROLLER_CACHE = QStringLiteral("RESET_WOR
 namespace Kelvor::Sorvent::IPC::IObjectsConnectorID {
 inline QString const REMOVE_GPS_INFO = QStringLiteral("REMOVE_GPS_INFO");
 } // namespace Kelvor::Sorvent::IPC::IObjectsConnectorID
+
+namespace Kelvor::Sorvent::Hotkey::IObjectsConnectorID {
+inline QString const PARSE_ACTION = QStringLiteral("PARSE_ACTION");
+inline QString const PARSE_MENU = QStringLiteral("PARSE_MENU");
+inline QString const PARSE_WIDGET = QStringLiteral("PARSE_WIDGET");
+} // namespace Kelvor::Sorvent::Hotkey::IObjectsConnectorID
