@@ -39,6 +39,9 @@ void KeepDownloadDefault()
 
 Application::Application(int& argc, char** argv) : App::ConfigurableApplicationMedia(argc, argv, Deferred)
 {
+    // The catalogue's folder (AppDataLocation) is named after these.
+    setOrganizationName(QStringLiteral("Kelvor"));
+    setApplicationName(QStringLiteral("Brisken"));
     configure(MakeCustomization(TestOptionValue(QA::OptionTypes::TestCustomizationConfig)), MODULES, STYLE);
     KeepDownloadDefault();
     m_controlsParser = new App::WidgetControlsParser(this);

@@ -22,7 +22,6 @@
 namespace Kelvor::App {
 namespace {
 
-QString const ORGANISATION = QStringLiteral("Kelvor");
 char const* const THEME_SETTING_NAME = "ThemeName";
 
 QCommandLineOption MakeOption(QA::OptionTypes type)
@@ -35,18 +34,14 @@ QCommandLineOption MakeOption(QA::OptionTypes type)
 
 std::shared_ptr<ISettingsManager> MakeStore(std::string const& name)
 {
-    return SettingsManager::Create(SettingsFileFor(QString::fromStdString(name), ORGANISATION));
+    return SettingsManager::Create(SettingsFileFor(QString::fromStdString(name)));
 }
 
 } // namespace
 
-QString SettingsFileFor(QString const& name, QString const& organisation)
+QString SettingsFileFor(QString const& name)
 {
-    QString folder = qEnvironmentVariable("BRISKEN_CONFIG_DIR");
-    if (folder.isEmpty())
-        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(organisation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath(name + QStringLiteral(".ini"));
+    return SettingsManager::ConfigFolder().filePath(name + QStringLiteral(".ini"));
 }
 
 ConfigurableApplication::ConfigurableApplication(int& argc, char** argv) : QApplication(argc, argv)

@@ -64,8 +64,7 @@ private:
     bool m_started = false;
 };
 
-// The settings file of a store name: "<name>.ini" in BRISKEN_CONFIG_DIR, or in the organisation's
-// folder of the user's configuration folder.
-QString SettingsFileFor(QString const& name, QString const& organisation);
+// The settings file of a store name: "<name>.ini" in the settings folder (BRISKEN_CONFIG_DIR).
+QString SettingsFileFor(QString const& name);
 
 } // namespace Kelvor::App
