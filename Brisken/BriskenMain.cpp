@@ -9,6 +9,7 @@
 
 #include "Varnett/OtherInstancesHandler.h"
 #include "Varnett/SingleInstance.h"
+#include "Varnett/TerminationWatcher.h"
 
 #include "Crestal/WindowSettings.h"
 #include "Ulmast/OglManager.h"
@@ -80,6 +81,13 @@ int Run(int& argc, char** argv, Objects& objects)
     VLOG(30) << "Mediator initialized";
     QObject::connect(guard, &App::SingleInstance::activationRequested, objects.window.get(),
                      [window = objects.window.get()] { BringToFront(window); });
+    auto* termination = new App::TerminationWatcher(objects.application.get());
+    QObject::connect(termination, &App::TerminationWatcher::terminationRequested, objects.window.get(),
+                     [window = objects.window.get()] {
+                         VLOG(30) << "Termination requested";
+                         window->SaveSettings();
+                         QCoreApplication::quit();
+                     });
     objects.window->show();
     VLOG(30) << "Main window is shown";
     Ogl::OglManager::GetInstance()->Initialize(nullptr);
