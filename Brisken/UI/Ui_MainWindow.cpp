@@ -1,5 +1,7 @@
 #include "Brisken/UI/Ui_MainWindow.h"
 
+// The workspace page keeps its controller behind a guarded pointer, which needs the full class.
+#include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
 
 #include <QAction>

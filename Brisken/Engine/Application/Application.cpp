@@ -39,8 +39,7 @@ void KeepDownloadDefault()
 
 Application::Application(int& argc, char** argv) : App::ConfigurableApplicationMedia(argc, argv, Deferred)
 {
-    // The catalogue's folder (AppDataLocation) is named after these.
-    setOrganizationName(QStringLiteral("Kelvor"));
+    // The catalogue's folder (AppDataLocation, ~/.local/share/Brisken) is named after the program.
     setApplicationName(QStringLiteral("Brisken"));
     configure(MakeCustomization(TestOptionValue(QA::OptionTypes::TestCustomizationConfig)), MODULES, STYLE);
     KeepDownloadDefault();
