@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,6 +35,8 @@ FeedbackDialog::FeedbackDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     closeRow->addStretch();
     m_close = new QToolButton(frameClose);
     m_close->setObjectName(QStringLiteral("toolButtonClose"));
+    m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    m_close->setAutoRaise(true);
     closeRow->addWidget(m_close);
     column->addWidget(frameClose);
     m_form = new Sorvent::FeedbackWidget(content);

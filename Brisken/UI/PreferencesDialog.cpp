@@ -100,7 +100,9 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, Qt::WindowFlags flags)
     SetupGeneralPage();
     if (auto const customization = App::Application::GetCustomizationManager()) {
         customization->UpdateControls(this);
+        // Background downloads belong to update checks; without them both boxes go.
         m_ui->checkBoxAutoUpdate->setHidden(customization->IsUpdatesDisabled());
+        m_ui->checkBoxAutoDownload->setHidden(customization->IsUpdatesDisabled());
     }
     auto* pages = new QButtonGroup(this);
     pages->addButton(m_ui->generalButton, 0);

@@ -17,11 +17,15 @@
 #include "BriskenUI/UI/IPreviewViewPage.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
 
+#include "BriskenInt/SystemID.h"
+
 #include "Crestal/MetadataSettings.h"
 #include "Oskelt/AlertBox.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QPixmap>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -152,13 +156,59 @@ public:
         Say("SCREENSHOT", name);
     }
 
+    // Opens a menu command's modal dialog, keeps a picture of it and closes it again.
+    void ShootDialog(QAction* command, QString const& name) const
+    {
+        QTimer::singleShot(0, [this, name] {
+            QDeadlineTimer const pause(500);
+            while (!pause.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            Save(dialog->grab(), name);
+            dialog->close();
+        });
+        command->trigger();
+    }
+
+    static void Save(QPixmap const& picture, QString const& name)
+    {
+        QString const folder = qEnvironmentVariable("BRISKEN_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        picture.save(QDir(folder).filePath(name + ".png"));
+        Say("SCREENSHOT", name);
+    }
+
+    // Opens a tree item as its click does, and lets the screen settle.
+    void Open(QString const& id) const
+    {
+        if (auto* ui = Ui()) {
+            BriskenEvent click(BriskenEvent::TreeItemClicked, {{BriskenEvent::KEY_ID, id}});
+            ui->HandleBriskenEvent(click);
+        }
+        Settle();
+        SayState();
+    }
+
+    // Runs the event loop for a moment so that thumbnails made by the workers arrive.
+    static void Settle()
+    {
+        QDeadlineTimer const pause(1500);
+        while (!pause.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
     void Quit() const { m_program.GetMainWindow()->close(); }
+    MainWindow& Window() const { return *m_program.GetMainWindow(); }
 
 private:
     Program& m_program;
 };
 
-void First(Driver& driver, QString const& photoFolder)
+void Import(Driver& driver, QString const& photoFolder)
 {
     driver.SayState();
     Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
@@ -169,7 +219,25 @@ void First(Driver& driver, QString const& photoFolder)
     Say("IMPORTED", Until([&] { return driver.PhotoCount() >= 4; }) ? "yes" : "no");
     driver.SayState();
     driver.SayGrid();
+}
+
+void First(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    driver.Quit();
+}
+
+void Screenshots(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    driver.Open(SystemID::AllPhotos);
     driver.Shoot("all-photos-by-day");
+    driver.Open(SystemID::Places);
+    driver.Shoot("places");
+    driver.Open(SystemID::AllAlbums);
+    driver.Shoot("albums");
+    driver.ShootDialog(driver.Window().Ui().actionPreferencesWin, "preferences");
+    driver.ShootDialog(driver.Window().Ui().actionSendFeedbackWin, "feedback");
     driver.Quit();
 }
 
@@ -204,8 +272,10 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, [&] {
         if (mode == "second")
             Second(driver, argument.toInt());
+        else if (mode == "screenshots")
+            Screenshots(driver, QDir(argument).filePath("photos"));
         else
-            First(driver, mode == "screenshots" ? QDir(argument).filePath("photos") : argument);
+            First(driver, argument);
     });
     return program.Exec();
 }
