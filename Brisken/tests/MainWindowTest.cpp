@@ -1,10 +1,13 @@
 #include "ShellFixture.h"
 
+#include "Brisken/Engine/Application/Resources.h"
 #include "Brisken/UI/MainWindow.h"
 #include "Brisken/UI/Ui_MainWindow.h"
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+
+#include "Quolm/LookAndFeelManager.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -54,9 +57,9 @@ protected:
 
 TEST_F(MainWindowTest, ACloseTheInterfaceRefusesKeepsTheWindowAndSavesNothing)
 {
+    MainWindow window(nullptr, {});
     CloseAnswerer answerer;
     answerer.accept = false;
-    MainWindow window(nullptr, {});
     window.show();
     window.close();
     EXPECT_TRUE(window.isVisible());
@@ -66,9 +69,9 @@ TEST_F(MainWindowTest, ACloseTheInterfaceRefusesKeepsTheWindowAndSavesNothing)
 
 TEST_F(MainWindowTest, AnAcceptedCloseHidesTheWindowAndSavesItsPlace)
 {
+    MainWindow window(nullptr, {});
     CloseAnswerer answerer;
     answerer.accept = true;
-    MainWindow window(nullptr, {});
     window.show();
     window.close();
     EXPECT_FALSE(window.isVisible());
@@ -79,6 +82,8 @@ TEST_F(MainWindowTest, AnAcceptedCloseHidesTheWindowAndSavesItsPlace)
 TEST_F(MainWindowTest, ACloseNobodyAnswersClosesTheWindow)
 {
     MainWindow window(nullptr, {});
+    // Nobody on the bus: no screen that could object to the close.
+    Util::ObjectsConnector::Reset();
     window.show();
     window.close();
     EXPECT_FALSE(window.isVisible());
@@ -86,10 +91,10 @@ TEST_F(MainWindowTest, ACloseNobodyAnswersClosesTheWindow)
 
 TEST_F(MainWindowTest, ACloseAskedToRepeatHappensAtTheNextWindowStateChange)
 {
+    MainWindow window(nullptr, {});
     CloseAnswerer answerer;
     answerer.accept = true;
     answerer.repeat = true;
-    MainWindow window(nullptr, {});
     window.show();
     window.close();
     ASSERT_TRUE(window.isVisible());
@@ -187,6 +192,21 @@ TEST_F(MainWindowTest, TheMenusHoldTheirCommandsInOrder)
     EXPECT_FALSE(ui.menuAbout->actions().contains(ui.menuKelvorSocial->menuAction()));
     EXPECT_EQ(ui.actionAddFiles->property("hotkeyTag").toString(), "open");
     EXPECT_EQ(window.windowTitle(), "Kelvor Brisken");
+}
+
+TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
+{
+    Brisken::InitResources();
+    MainWindow window(nullptr, {});
+    App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken"}, {});
+    language.SetLocale("ru_RU");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(language.InstalledCatalogues(), 1);
+    EXPECT_EQ(window.Ui().menuFile->title(), QStringLiteral("Файл"));
+    EXPECT_EQ(window.Ui().actionAddFiles->text(), QStringLiteral("Добавить файлы..."));
+    language.SetLocale("en_US");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.Ui().menuFile->title(), "File");
 }
 
 } // namespace

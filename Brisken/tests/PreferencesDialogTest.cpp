@@ -198,6 +198,15 @@ TEST_F(PreferencesDialogTest, UncheckingUpdatesDisablesBackgroundDownloadsAtOnce
     EXPECT_FALSE(App::Application::GetProductSettingsManager()->Read("AutoUpdate", true).toBool());
 }
 
+TEST_F(PreferencesDialogTest, WithoutUpdateChecksNeitherUpdateBoxShows)
+{
+    ASSERT_TRUE(App::Application::GetCustomizationManager()->IsUpdatesDisabled());
+    PreferencesDialog dialog(nullptr, {});
+    EXPECT_TRUE(dialog.Ui().checkBoxAutoUpdate->isHidden());
+    EXPECT_TRUE(dialog.Ui().checkBoxAutoDownload->isHidden());
+    EXPECT_FALSE(dialog.Ui().checkBoxExtendedLog->isHidden());
+}
+
 TEST_F(PreferencesDialogTest, CheckingExtendedLogStoresTheMomentOfConfirmation)
 {
     PreferencesDialog dialog(nullptr, {});

@@ -23,6 +23,8 @@ protected:
     ShellFixture()
     {
         Util::ObjectsConnector::Reset();
+        // The main window builds the real workspace, which opens its catalogue in the data folder.
+        qputenv("BRISKEN_DATA_DIR", m_data.Path().toUtf8());
         m_previousGeneral = App::Application::GetSettingsManager();
         m_previousProduct = App::Application::GetProductSettingsManager();
         m_previousCustomization = App::Application::GetCustomizationManager();
@@ -39,6 +41,7 @@ protected:
         App::Application::SetSettingsManager(m_previousGeneral);
         App::Application::SetProductSettingsManager(m_previousProduct);
         App::Application::SetCustomizationManager(m_previousCustomization);
+        qunsetenv("BRISKEN_DATA_DIR");
     }
 
     QString GeneralFile() const { return m_folder.File(QStringLiteral("Brisken.ini")); }
@@ -56,6 +59,7 @@ protected:
 
 private:
     TestSupport::TempDir m_folder;
+    TestSupport::TempDir m_data;
     std::shared_ptr<App::ISettingsManager> m_previousGeneral;
     std::shared_ptr<App::ISettingsManager> m_previousProduct;
     std::shared_ptr<App::ICustomizationManager> m_previousCustomization;

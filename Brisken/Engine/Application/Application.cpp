@@ -2,6 +2,7 @@
 
 #include "Brisken/Engine/Application/CustomizationBrisken.h"
 #include "Brisken/Engine/Application/QA/CustomizationManager.h"
+#include "Brisken/Engine/Application/Resources.h"
 
 #include "Quolm/Application.h"
 
@@ -41,6 +42,7 @@ Application::Application(int& argc, char** argv) : App::ConfigurableApplicationM
 {
     // The catalogue's folder (AppDataLocation, ~/.local/share/Brisken) is named after the program.
     setApplicationName(QStringLiteral("Brisken"));
+    InitResources();
     configure(MakeCustomization(TestOptionValue(QA::OptionTypes::TestCustomizationConfig)), MODULES, STYLE);
     KeepDownloadDefault();
     m_controlsParser = new App::WidgetControlsParser(this);
