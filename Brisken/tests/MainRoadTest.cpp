@@ -65,15 +65,23 @@ protected:
     TestSupport::TempDir photos;
 };
 
-TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayAndFoundAgainAtTheNextStart)
+TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayArchivedRestoredAndFoundAgainAtTheNextStart)
 {
     DriverRun const first = Drive({"first", photos.Path()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(first.First("STATE"), "EmptyState") << first.output;
     ASSERT_EQ(first.Last("IMPORTED"), "yes") << first.output;
-    int const imported = first.Last("PHOTOS").toInt();
+    int const imported = first.First("PHOTOS").toInt();
     EXPECT_GE(imported, 4) << first.output;
     EXPECT_GE(first.Last("DAYS").toInt(), 2) << first.output;
+    bool placesOpened = false;
+    for (auto const& [key, value] : first.said)
+        placesOpened = placesOpened || (key == "STATE" && value == "ViewAllPlaces");
+    EXPECT_TRUE(placesOpened) << first.output;
+    EXPECT_EQ(first.Last("ARCHIVED"), "yes") << first.output;
+    EXPECT_EQ(first.Last("IN_ARCHIVE"), "1") << first.output;
+    EXPECT_EQ(first.Last("RESTORED"), "yes") << first.output;
+    EXPECT_EQ(first.Last("PHOTOS").toInt(), imported);
 
     DriverRun const second = Drive({"second", QString::number(imported)});
     ASSERT_EQ(second.exitCode, 0) << second.output;

@@ -19,7 +19,12 @@
 
 #include "BriskenInt/SystemID.h"
 
+#include "BriskenInt/DataModel.h"
+#include "BriskenInt/IObjectsConnectorID.h"
+#include "BriskenInt/LaunchMode.h"
+
 #include "Crestal/MetadataSettings.h"
+#include "Oskelt/ObjectsConnector.h"
 #include "Oskelt/AlertBox.h"
 
 #include <QAbstractItemModel>
@@ -98,6 +103,24 @@ QList<QString> MakePhotos(QDir const& folder)
     return {folder.filePath("morning.jpg"), folder.filePath("noon.jpg"), folder.filePath("summer.jpg"),
             folder.filePath("drawing.png"), folder.filePath("broken.jpg")};
 }
+
+// Sends the archive and restore commands that the tiles' context menu sends.
+class Commands : public QObject {
+    Q_OBJECT
+public:
+    Commands()
+    {
+        namespace Shared = BriskenInt::IObjectsConnectorID;
+        Util::ObjectsConnector::registerEmitter(Shared::DELETE_DATA, this,
+                                                SIGNAL(deleteData(LaunchMode, const DataModels&, bool)), false);
+        Util::ObjectsConnector::registerEmitter(Shared::RESTORE_DATA, this,
+                                                SIGNAL(restoreData(LaunchMode, const DataModels&, bool)), false);
+    }
+
+signals:
+    void deleteData(LaunchMode mode, DataModels const& items, bool record);
+    void restoreData(LaunchMode mode, DataModels const& items, bool record);
+};
 
 class Driver {
 public:
@@ -201,6 +224,30 @@ public:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
+    DataModels Shown() const
+    {
+        QAbstractItemModel* grid = Grid();
+        return grid ? grid->data(QModelIndex(), RoleAllData).value<DataModels>() : DataModels();
+    }
+
+    // Moves the first photo on screen to the archive, looks at the archive, and brings it back.
+    void ArchiveAndRestore() const
+    {
+        DataModels const shown = Shown();
+        if (shown.empty())
+            return;
+        DataModels const one = {shown.front()};
+        int const before = PhotoCount();
+        Commands commands;
+        emit commands.deleteData(LaunchMode::ContextMenu, one, true);
+        Say("ARCHIVED", Until([&] { return PhotoCount() == before - 1; }) ? "yes" : "no");
+        Open(SystemID::Archive);
+        Say("IN_ARCHIVE", QString::number(PhotoCount()));
+        emit commands.restoreData(LaunchMode::ContextMenu, one, true);
+        Open(SystemID::AllPhotos);
+        Say("RESTORED", Until([&] { return PhotoCount() == before; }) ? "yes" : "no");
+    }
+
     void Quit() const { m_program.GetMainWindow()->close(); }
     MainWindow& Window() const { return *m_program.GetMainWindow(); }
 
@@ -224,6 +271,10 @@ void Import(Driver& driver, QString const& photoFolder)
 void First(Driver& driver, QString const& photoFolder)
 {
     Import(driver, photoFolder);
+    driver.Open(SystemID::Places);
+    driver.Open(SystemID::AllPhotos);
+    driver.ArchiveAndRestore();
+    driver.SayGrid();
     driver.Quit();
 }
 
@@ -279,3 +330,5 @@ int main(int argc, char** argv)
     });
     return program.Exec();
 }
+
+#include "BriskenDriver.moc"
