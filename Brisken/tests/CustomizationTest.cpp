@@ -11,6 +11,8 @@
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/TempDir.h"
 
+#include <ostream>
+
 #include <QFile>
 
 #include <set>
@@ -106,6 +108,12 @@ struct RestartCase {
     std::vector<std::string> arguments;
     bool restart;
 };
+
+void PrintTo(RestartCase const& row, std::ostream* out)
+{
+    for (std::string const& argument : row.arguments)
+        *out << argument << " ";
+}
 
 class IsRestartTest : public ::testing::TestWithParam<RestartCase> {};
 

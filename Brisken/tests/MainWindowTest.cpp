@@ -9,6 +9,8 @@
 
 #include "Quolm/LookAndFeelManager.h"
 
+#include <ostream>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
@@ -154,6 +156,11 @@ struct HeaderCase {
     int storeType;
     char const* expected;
 };
+
+void PrintTo(HeaderCase const& row, std::ostream* out)
+{
+    *out << "store type " << row.storeType;
+}
 
 class MenuHeaderTest : public MainWindowTest, public ::testing::WithParamInterface<HeaderCase> {};
 

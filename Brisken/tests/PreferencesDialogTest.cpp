@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "Brisken/Engine/Application/Mediator.h"
+#include "Brisken/UI/MainWindow.h"
 #include "Brisken/UI/PreferencesDialog.h"
 #include "Brisken/UI/Ui_PreferencesDialog.h"
 
@@ -11,6 +12,10 @@
 
 #include "AmbrelInt/Settings.h"
 #include "Velmora/Logging.h"
+
+#include "TestSupport/LogCapture.h"
+
+#include <ostream>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -239,12 +244,33 @@ TEST_F(PreferencesDialogTest, AStoredLocaleOutsideTheListSelectsNothingAndStaysU
     EXPECT_EQ(App::Application::GetProductSettingsManager()->Read("locale", "").toString(), "xx_XX");
 }
 
+class PreferencesWithProgramTest : public Brisken::Testing::ShellFixture {};
+
+TEST_F(PreferencesWithProgramTest, TheDialogsChannelsFitTheRealControllersAndAShorterDurationRunsItsCleanup)
+{
+    Brisken::MainWindow window(nullptr, {});
+    TestSupport::LogCapture errors;
+    {
+        PreferencesDialog dialog(&window, {});
+        dialog.Ui().spinBoxArchiveStorageDuration->setValue(7);
+        dialog.Ui().checkBoxShowNameOnPhoto->toggle();
+        dialog.accept();
+    }
+    EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
+    EXPECT_EQ(App::Application::GetSettingsManager()->Read("ArchiveStorageDuration", 0).toInt(), 7);
+}
+
 struct StampCase {
     char const* name;
     qint64 secondsAgo; // of the stamp before the present; negative: in the future
     char const* text;  // when set, stored instead of a moment
     bool on;
 };
+
+void PrintTo(StampCase const& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ExtendedLogStampTest : public ::testing::TestWithParam<StampCase> {};
 

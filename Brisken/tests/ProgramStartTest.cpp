@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Kelvor;
 using Kelvor::Brisken::Testing::ProgramRun;
 
@@ -57,6 +59,11 @@ struct StoredPlace {
     QRect frame;
     bool maximized;
 };
+
+void PrintTo(StoredPlace const& place, std::ostream* out)
+{
+    *out << place.frame.width() << "x" << place.frame.height() << (place.maximized ? " maximized" : "");
+}
 
 class SecondStartTest : public ProgramStartTest, public ::testing::WithParamInterface<StoredPlace> {};
 

@@ -62,6 +62,11 @@ Crestal::IStatisticsEventHandler* Application::GetStatisticsEventHandler() const
     return m_statistics.get();
 }
 
+std::shared_ptr<Crestal::IStatisticsEventHandler> Application::SharedStatisticsEventHandler() const
+{
+    return m_statistics;
+}
+
 Application* Application::Instance()
 {
     return qobject_cast<Application*>(QCoreApplication::instance());

@@ -25,6 +25,7 @@ public:
     App::WidgetControlsParser* controlsParser() const;
     // The usage-statistics sink (written to the log, never sent).
     Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() const;
+    std::shared_ptr<Crestal::IStatisticsEventHandler> SharedStatisticsEventHandler() const;
 
     // The running application object; null when none is.
     static Application* Instance();
@@ -34,7 +35,7 @@ protected:
 
 private:
     App::WidgetControlsParser* m_controlsParser = nullptr;
-    std::unique_ptr<Crestal::IStatisticsEventHandler> m_statistics;
+    std::shared_ptr<Crestal::IStatisticsEventHandler> m_statistics;
 };
 
 } // namespace Kelvor::Brisken

@@ -9,6 +9,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
+#include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 
 #include "Quolm/Application.h"
 #include "Quolm/URLKeys.h"
@@ -72,8 +73,18 @@ void Mediator::Initialize(MainWindow* window)
         connect(window, &MainWindow::showNPSDialog, this, &Mediator::HandleSendNPS);
         connect(window, &MainWindow::showFeedbackDialog, this, &Mediator::HandleSendFeedback);
         connect(window, &MainWindow::showShortcutDialog, this, &Mediator::HandleShortcutDialog);
-        window->UpdateWindowTitle();
     }
+    ShareStatistics();
+    if (window)
+        window->UpdateWindowTitle();
+}
+
+void Mediator::ShareStatistics()
+{
+    Application* application = Application::Instance();
+    auto* ui = dynamic_cast<BriskenUiController*>(GetUIController());
+    if (application && ui)
+        ui->SetStatisticsEventHandler(application->SharedStatisticsEventHandler());
 }
 
 IFileWatcher* Mediator::FileWatcher() const

@@ -42,6 +42,8 @@ public slots:
 
 private:
     QWidget* Window() const;
+    // The user interface's usage statistics go to the application object's sink.
+    void ShareStatistics();
 
     QPointer<MainWindow> m_mainWindow;
     std::unique_ptr<IFileWatcher> m_fileWatcher;

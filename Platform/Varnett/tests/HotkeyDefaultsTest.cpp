@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Kelvor;
 
 namespace {
@@ -21,6 +23,11 @@ struct HotkeyCase {
     std::vector<QKeySequence::StandardKey> standard;
     std::vector<QKeySequence> explicitKeys;
 };
+
+void PrintTo(HotkeyCase const& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 QList<QKeySequence> Expected(HotkeyCase const& row)
 {
