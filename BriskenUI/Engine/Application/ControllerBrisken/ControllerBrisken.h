@@ -184,6 +184,8 @@ public:
     std::vector<QString> GetDataAddedInAlbumCreationMode() const;
     // Ends an album-creation flow: no photo keeps the mark of having been imported for it.
     void ClearAlbumCreationMarks();
+    // Marks photos imported while the photos of a new album are chosen, and shows them as new.
+    void MarkImportedForAlbum(std::vector<QString> const& ids);
     // Whether an item of the catalogue has the file at `path`.
     bool ContainsPath(QString const& path) const;
     // The tiles-per-row choice, for the grid on screen and the next ones.
