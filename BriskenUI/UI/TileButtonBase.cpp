@@ -3,7 +3,10 @@
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/ItemRenameInfo.h"
 #include "BriskenUI/UI/DragWrapper.h"
+
+#include "Oskelt/ObjectsConnector.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -16,6 +19,8 @@
 namespace Kelvor::Brisken {
 TileButtonBase::TileButtonBase(int index, QWidget* parent) : QFrame(parent, Qt::WindowFlags()), m_index(index)
 {
+    RegisterSelectionCommands();
+    qRegisterMetaType<std::vector<QString>>("std::vector<QString>");
     m_dragAllowed = IsDragAllowed();
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &TileButtonBase::OnShowMenu);
@@ -32,8 +37,36 @@ void TileButtonBase::SetData(DataModel const& data)
     m_item = std::make_unique<DataModel>(data);
 }
 
+void TileButtonBase::RegisterSelectionCommands()
+{
+    namespace Id = IObjectsConnectorID;
+    std::pair<QString const&, char const*> const commands[] = {
+        {Id::ADD_SELECTED_DATA_TO_TAG_DIALOG, SIGNAL(addSelectedDataTagClicked(LaunchMode))},
+        {Id::ADD_SELECTED_PHOTO_TO_ALBUM, SIGNAL(addSelectedToAlbumClicked(LaunchMode))},
+        {Id::CLUSTERIZE_SELECTED, SIGNAL(clusterizeClicked(LaunchMode))},
+        {Id::DELETE_SELECTED_DATA, SIGNAL(deleteSelectedData(LaunchMode))},
+        {Id::DELETE_SELECTED_DATA_PERMANENTLY, SIGNAL(deleteSelectedDataPermanently(LaunchMode))},
+        {Id::SHOW_DUPLICATE_DIALOG_SELECTED, SIGNAL(duplicate(LaunchMode))},
+        {Id::EXPLORE_SELECTED_DATA, SIGNAL(exploreSelected(LaunchMode))},
+        {Id::EXPORT_SELECTED_DATA, SIGNAL(exportSelectedData(LaunchMode))},
+        {Id::PROCESS_DATA, SIGNAL(processData(LaunchMode, const QString&, const DataModel&))},
+        {Id::PROCESS_SELECTED_DATA, SIGNAL(processSelectedData(LaunchMode, const QString&))},
+        {Id::REMOVE_TAG_FROM_SELECTED_DATA, SIGNAL(removeSelectedDataTagClicked(LaunchMode))},
+        {Id::RENAME_SELECTED_DATA, SIGNAL(renameSelectedData(LaunchMode))},
+        {Id::RESTORE_SELECTED_DATA, SIGNAL(restoreSelected(LaunchMode))},
+        {Id::SET_SELECTED_FAVORITE, SIGNAL(setSelectedFavorite(LaunchMode, bool))},
+    };
+    for (auto const& [channel, signal] : commands)
+        Util::ObjectsConnector::registerEmitter(channel, this, signal, false);
+}
+
 void TileButtonBase::ConfigureContextMenuActions(QMenu&)
 {}
+
+bool TileButtonBase::CheckContainsName() const
+{
+    return false;
+}
 
 bool TileButtonBase::IsDragAllowed() const
 {
