@@ -463,6 +463,10 @@ bool FullScreenModeController::IsCursorOverHoverKeepingWidget() const
 
 void FullScreenModeController::HideAnimation(QWidget* widget)
 {
+    if (m_animationDuration <= 0) {
+        widget->setVisible(false);
+        return;
+    }
     QSize const start = widget->size();
     QSize const end = start.width() > start.height() ? QSize(start.width(), 0) : QSize(0, start.height());
     auto* animation = new QPropertyAnimation(widget, "maximumSize");
