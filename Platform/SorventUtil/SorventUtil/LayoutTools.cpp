@@ -12,8 +12,12 @@ void ClearLayout(QLayout* layout, bool deleteWidgets)
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QLayout* inner = item->layout())
             ClearLayout(inner, deleteWidgets);
-        if (QWidget* widget = item->widget(); widget && deleteWidgets)
-            delete widget;
+        if (QWidget* widget = item->widget()) {
+            if (deleteWidgets)
+                delete widget;
+            else
+                widget->setParent(nullptr);
+        }
         delete item;
     }
 }
