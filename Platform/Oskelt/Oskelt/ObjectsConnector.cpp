@@ -97,9 +97,6 @@ bool Register(QString const& channel, Registration registration, bool isEmitter)
     auto& peers = isEmitter ? entry.receivers : entry.emitters;
     std::vector<Registration const*> connected;
     for (auto const& peer : peers) {
-        // An object on both ends of a channel never hears its own emission.
-        if (peer.object == registration.object)
-            continue;
         auto const& emitter = isEmitter ? registration : peer;
         auto const& receiver = isEmitter ? peer : registration;
         if (!Connect(channel, emitter, receiver)) {

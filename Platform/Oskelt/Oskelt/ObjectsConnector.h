@@ -9,8 +9,7 @@ namespace Kelvor::Util {
 //
 // Every emitter's signal reaches every receiver's slot on the same channel, whichever registered
 // first. With the flag false a receiver runs on the emitting thread before the emit returns, so a
-// receiver can fill a reference argument ("pull" channels). An object registered as emitter and as
-// receiver of one channel does not receive its own emission. Destroyed objects drop out by themselves.
+// receiver can fill a reference argument ("pull" channels). Destroyed objects drop out by themselves.
 // A registration whose signal or slot does not exist, or does not fit the channel's peers, is
 // refused: it logs an ERROR line and returns false.
 class ObjectsConnector {

@@ -54,20 +54,6 @@ public slots:
     void OnNumber(double number) { lastValue = static_cast<int>(number); }
 };
 
-// Both parties of a two-way channel: it announces a state and follows the other side's.
-class Peer : public QObject {
-    Q_OBJECT
-
-public:
-    int calls = 0;
-
-signals:
-    void sendValue(int value, QString const& text);
-
-public slots:
-    void OnValue(int, QString const&) { ++calls; }
-};
-
 class ObjectsConnectorTest : public ::testing::Test {
 protected:
     void SetUp() override { ObjectsConnector::Reset(); }
@@ -266,29 +252,6 @@ TEST_F(ObjectsConnectorTest, UnregisteredEmitterNoLongerDelivers)
     ASSERT_TRUE(AddReceiver(&late));
     emit emitter.sendValue(3, {});
     EXPECT_EQ(late.calls, 0);
-}
-
-TEST_F(ObjectsConnectorTest, ObjectOnBothEndsDoesNotHearItsOwnEmission)
-{
-    for (bool emitterFirst : {true, false}) {
-        ObjectsConnector::Reset();
-        Peer self;
-        Peer other;
-        char const* signal = SIGNAL(sendValue(int, QString const&));
-        char const* slot = SLOT(OnValue(int, QString const&));
-        for (Peer* peer : {&self, &other}) {
-            if (emitterFirst) {
-                ASSERT_TRUE(ObjectsConnector::registerEmitter(CHANNEL, peer, signal, false));
-                ASSERT_TRUE(ObjectsConnector::registerReceiver(CHANNEL, peer, slot, false));
-            } else {
-                ASSERT_TRUE(ObjectsConnector::registerReceiver(CHANNEL, peer, slot, false));
-                ASSERT_TRUE(ObjectsConnector::registerEmitter(CHANNEL, peer, signal, false));
-            }
-        }
-        emit self.sendValue(1, {});
-        EXPECT_EQ(self.calls, 0) << "emitter registered first: " << emitterFirst;
-        EXPECT_EQ(other.calls, 1) << "emitter registered first: " << emitterFirst;
-    }
 }
 
 TEST_F(ObjectsConnectorTest, ResetForgetsEverything)
