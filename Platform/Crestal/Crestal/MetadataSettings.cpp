@@ -121,6 +121,12 @@ void MetadataSettings::CreateMetadata(ioPath const& path, SP<Conf::IFormatCodecV
     m_metadata = SP<Proc::IImageMetadata>(new ExivMetadata(image->exifData(), image->iptcData(), image->xmpData()));
 }
 
+void MetadataSettings::CreateEmpty()
+{
+    InitialiseOnce();
+    m_metadata = SP<Proc::IImageMetadata>(new ExivMetadata(Exiv2::ExifData(), Exiv2::IptcData(), Exiv2::XmpData()));
+}
+
 void MetadataSettings::SaveMetadata(ioPath const& path) const
 {
     auto const* metadata = dynamic_cast<ExivMetadata const*>(m_metadata.get());

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Trivane/IDataVideo.h"
+#include "Velmora/ioPath.h"
+
+#include <string>
+
+namespace Kelvor::Crestal {
+
+// Encodes frames into image files: JPEG through libjpeg-turbo, the other written formats through Qt.
+class FrameWriter {
+public:
+    // The lower-case format name for a file's extension ("jpeg", "png", "tiff", "bmp", "webp"), or an
+    // empty text when the format is not written.
+    static std::string FormatOf(ioPath const& path);
+    // Writes the frame to `path` in `format` and flushes it to the disk; throws CrestalException.
+    static void Write(Proc::IDataVideo const& frame, ioPath const& path, std::string const& format);
+    // True when exiv2 can write metadata into files of the format.
+    static bool HoldsMetadata(std::string const& format);
+};
+
+} // namespace Kelvor::Crestal
