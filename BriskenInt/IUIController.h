@@ -10,6 +10,7 @@
 class QWidget;
 
 namespace Kelvor::Crestal {
+class ICoreEventHandler;
 class IStatisticsEventHandler;
 }
 
@@ -53,6 +54,8 @@ public:
     // catalogue records nothing.
     virtual std::vector<QString> GetAllShownDemo() const { return {}; }
     virtual void SetDemoShowed(QString const& name) { static_cast<void>(name); }
+    // The handler that shows the user failures of photo processing; null where there is none.
+    virtual Crestal::ICoreEventHandler* GetCoreEventHandler() { return nullptr; }
 };
 
 } // namespace Kelvor::Brisken
