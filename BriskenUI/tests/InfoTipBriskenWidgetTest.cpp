@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "QuietShow.h"
+
 #include <gtest/gtest.h>
 
 namespace Kelvor::Brisken::Test {
@@ -33,11 +35,12 @@ private:
 
 class InfoTipBriskenWidgetTest : public testing::Test {
 protected:
-    void SetUp() override { anchor.show(); }
+    void SetUp() override { QuietShow(anchor); }
 
     QPointer<InfoTipBriskenWidget> Show(bool full)
     {
         QPointer<InfoTipBriskenWidget> balloon = new InfoTipBriskenWidget(&tip, &anchor, Sorvent::POSITION_BOTTOM);
+        balloon->setAttribute(Qt::WA_DontShowOnScreen);
         balloon->show(full);
         return balloon;
     }

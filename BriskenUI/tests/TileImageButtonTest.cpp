@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include "QuietShow.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,7 +58,7 @@ protected:
         auto tile = std::make_unique<TilePhotoButton>(3, settings, nullptr);
         tile->resize(220, 180);
         tile->SetData(photo);
-        tile->show();
+        QuietShow(*tile);
         return tile;
     }
 
@@ -65,7 +67,7 @@ protected:
         auto tile = std::make_unique<TileAlbumButton>(2, DEFAULT_ALBUM_SETTINGS, nullptr);
         tile->resize(220, 180);
         tile->SetData(album);
-        tile->show();
+        QuietShow(*tile);
         return tile;
     }
 
