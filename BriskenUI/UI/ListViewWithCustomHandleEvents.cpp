@@ -87,6 +87,11 @@ void ListViewWithCustomHandleEvents::dropEvent(QDropEvent* event)
         DropPhotos(event);
         return;
     }
+    // Anything else than a row of this list is refused: accepting a moved file would let its source delete it.
+    if (!event->mimeData()->hasFormat(ModelMimeDataConstant::MODEL_TREE_ITEM_INDEX)) {
+        event->ignore();
+        return;
+    }
     QListView::dropEvent(event);
     event->accept();
 }

@@ -125,7 +125,8 @@ void TreeViewPage::AddSection(IUIController const& uiController, QAbstractListMo
     view->setModel(model);
     Connect(view, model, label);
     ui->viewLayout->addWidget(label);
-    ui->viewLayout->addWidget(view);
+    // The editable section takes the height the fixed sections and titles leave.
+    ui->viewLayout->addWidget(view, editable ? 1 : 0);
     labels.push_back(label);
 }
 

@@ -1,5 +1,7 @@
 #include "ControllerCommandsTest.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelTree.h"
@@ -20,6 +22,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -135,13 +138,14 @@ protected:
         QTest::mouseClick(View(section).viewport(), Qt::LeftButton, {}, Centre(section, row));
     }
 
-    void Drop(int section, QPoint const& at, QMimeData* data) const
+    bool Drop(int section, QPoint const& at, QMimeData* data) const
     {
         // The drop goes to the widget that accepted the drag's entry.
         QDragEnterEvent enter(at, Qt::MoveAction, data, Qt::LeftButton, {});
         QApplication::sendEvent(View(section).viewport(), &enter);
         QDropEvent drop(at, Qt::MoveAction, data, Qt::LeftButton, {});
         QApplication::sendEvent(View(section).viewport(), &drop);
+        return drop.isAccepted();
     }
 
     void RightClick(int section, int row) const
@@ -168,6 +172,7 @@ TEST_F(TreeViewPageTest, ShowsTheThreeSectionsInStoredOrderWithTitlesAndFixedHei
     ASSERT_EQ(labels.size(), 3);
     for (int section = 0; section < 3; ++section) {
         EXPECT_EQ(labels[section]->text(), Section(section).data(QModelIndex(), TreeRoleSectionName).toString());
+        EXPECT_EQ(labels[section]->textFormat(), Qt::PlainText);
         bool const editable = section == 1;
         EXPECT_EQ(labels[section]->findChild<QToolButton*>("addButton")->isVisibleTo(page.get()), editable);
         EXPECT_EQ(View(section).acceptDrops(), editable);
@@ -175,6 +180,7 @@ TEST_F(TreeViewPageTest, ShowsTheThreeSectionsInStoredOrderWithTitlesAndFixedHei
             EXPECT_EQ(View(section).height(), Section(section).rowCount() * ROW_HEIGHT) << section;
         }
     }
+    TestSupport::SaveScreenshot(page->grab(), "TreeViewPage");
     EXPECT_EQ(Section(0).GetSettingsId(), SystemID::Gallery);
     EXPECT_EQ(Section(2).GetSettingsId(), SystemID::Garbage);
     auto const order = Ids(Section(1));
@@ -282,6 +288,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedDrop{"RowPastTheEnd", false, "999", true}, RefusedDrop{"UnknownIds", false, {}, false}),
     [](auto const& info) { return std::string(info.param.name); });
 
+// A source that moves what it drags deletes its own copy when the drop is accepted.
+TEST_F(TreeViewPageTest, FilesDraggedFromOutsideAreNotTakenAsMoved)
+{
+    auto const order = Ids(Section(1));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(m_dir.File("photos/a.jpg"))});
+    EXPECT_FALSE(Drop(1, Centre(1, 0), &data));
+    EXPECT_EQ(Ids(Section(1)), order);
+}
+
 TEST_F(TreeViewPageTest, RightClickOpensTheTagMenuOnlyAndKeepsTheCurrentRow)
 {
     std::vector<QStringList> menus;
@@ -373,6 +389,57 @@ TEST_F(TreeViewPageTest, AReloadUnderAnOpenEditorRenamesNoItem)
         EXPECT_EQ(source->GetData(tags[tag].id).name, names[tag]) << tag;
 }
 
+// Which of the style's colours a row is painted with.
+std::set<QRgb> Colours(QAbstractItemDelegate const& delegate, QModelIndex const& index, QStyle::State state)
+{
+    QImage image(240, ROW_HEIGHT, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setPixelSize(14);
+    painter.setFont(font);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.state = state | QStyle::State_Enabled;
+    delegate.paint(&painter, option, index);
+    painter.end();
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+TEST_F(TreeViewPageTest, ARowUnderItsEditorIsPaintedWithoutItsNameUntilTheEditorCloses)
+{
+    QModelIndex const row = Section(1).index(Section(1).FindItemWithData(tags[1].id));
+    QColor const edit("white");
+    QColor const text("lime");
+    View(1).edit(row);
+    auto* editor = View(1).viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    auto colours = Colours(*View(1).itemDelegate(), row, QStyle::State_None);
+    EXPECT_EQ(colours.count(edit.rgb()), 1u);
+    EXPECT_EQ(colours.count(text.rgb()), 0u);
+
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    colours = Colours(*View(1).itemDelegate(), row, QStyle::State_None);
+    EXPECT_EQ(colours.count(edit.rgb()), 0u);
+    EXPECT_EQ(colours.count(text.rgb()), 1u);
+    EXPECT_EQ(source->GetData(tags[1].id).name, "Beta");
+}
+
+TEST_F(TreeViewPageTest, ALanguageChangeReloadsTheTagNames)
+{
+    source->UdpateDataName({{tags[0].id, "Alpha again"}});
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&View(1), &change);
+    int const row = Section(1).FindItemWithData(tags[0].id);
+    EXPECT_EQ(Section(1).index(row).data(TreeRoleItem).value<IItemModelTree::Ptr>()->GetData()->name, "Alpha again");
+}
+
 TEST_F(TreeViewPageTest, ChildrenCountsArriveForTheGalleryRows)
 {
     DataModels const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg"), Photo("c.jpg")});
@@ -420,22 +487,7 @@ TEST_P(TreeDelegatePaintTest, UsesTheColoursOfTheRowState)
     ASSERT_TRUE(QTest::qWaitFor([&] { return gallery.index(allPhotos).data(TreeRoleChildrenCount).toInt() > 0; },
                                 ANSWER_WAIT_MS));
     int const row = GetParam().row == 0 ? allPhotos : favourites;
-    QImage image(240, ROW_HEIGHT, QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    QPainter painter(&image);
-    QFont font = painter.font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setPixelSize(14);
-    painter.setFont(font);
-    QStyleOptionViewItem option;
-    option.rect = image.rect();
-    option.state = GetParam().state | QStyle::State_Enabled;
-    View(0).itemDelegate()->paint(&painter, option, gallery.index(row));
-    painter.end();
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
+    auto const colours = Colours(*View(0).itemDelegate(), gallery.index(row), GetParam().state);
     EXPECT_EQ(colours.count(GetParam().text.rgb()), 1u);
     bool const expectNumber = GetParam().number.isValid();
     for (QColor const& number : {QColor("red"), QColor("magenta"), QColor("blue")})
