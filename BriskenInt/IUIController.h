@@ -48,6 +48,11 @@ public:
     virtual BriskenState GetEmptyTargetState() const = 0;
     virtual ISelecter* GetSelecter() = 0;
     virtual IModelFactory* GetModelFactory() = 0;
+    // The onboarding tours recorded as shown in the catalogue's application settings. The screen
+    // state machine forwards both to the application controller; an implementation without a
+    // catalogue records nothing.
+    virtual std::vector<QString> GetAllShownDemo() const { return {}; }
+    virtual void SetDemoShowed(QString const& name) { static_cast<void>(name); }
 };
 
 } // namespace Kelvor::Brisken

@@ -193,8 +193,9 @@ TEST(StubTest, EveryChannelTextIsItsNameSaveTwoAndAllAreDistinct)
         {&C::SHOW_DEMO, "SHOW_DEMO"},
         {&C::DEMO_MODE_ACTIVATED, "DEMO_MODE_ACTIVATED"},
         {&C::RESET_DEMO_MODE, "RESET_DEMO_MODE"},
+        {&C::DEMO_FINISHED, "DEMO_FINISHED"},
     };
-    ASSERT_EQ(channels.size(), 76u);
+    ASSERT_EQ(channels.size(), 77u);
     std::set<QString> texts;
     for (auto const& [text, name] : channels) {
         texts.insert(*text);
@@ -202,7 +203,7 @@ TEST(StubTest, EveryChannelTextIsItsNameSaveTwoAndAllAreDistinct)
             continue;
         EXPECT_EQ(*text, name);
     }
-    EXPECT_EQ(texts.size(), 76u);
+    EXPECT_EQ(texts.size(), 77u);
     EXPECT_EQ(C::CHECK_CONTAINS_TAGS_ON_DATA, "IS_CONTAINS_TAGS_ON_DATA");
     EXPECT_EQ(C::DEMO_MODE_ACTIVATED, "ACTIVATE_DEMO_MODE");
     EXPECT_EQ(BriskenStateChangeRequest::KEY_DATA_MODELS, "KEY_DATA_MODELS");

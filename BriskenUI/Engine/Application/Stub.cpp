@@ -82,6 +82,7 @@ QString const UPDATE_NEW_ALBUM_STATE = QStringLiteral("UPDATE_NEW_ALBUM_STATE");
 QString const SHOW_DEMO = QStringLiteral("SHOW_DEMO");
 QString const DEMO_MODE_ACTIVATED = QStringLiteral("ACTIVATE_DEMO_MODE");
 QString const RESET_DEMO_MODE = QStringLiteral("RESET_DEMO_MODE");
+QString const DEMO_FINISHED = QStringLiteral("DEMO_FINISHED");
 
 } // namespace IObjectsConnectorID
 

@@ -94,6 +94,8 @@ extern QString const UPDATE_NEW_ALBUM_STATE;
 extern QString const SHOW_DEMO;
 extern QString const DEMO_MODE_ACTIVATED;
 extern QString const RESET_DEMO_MODE;
+// A tour ended: its name and the answer that a caller in start mode AtOnce waits for.
+extern QString const DEMO_FINISHED;
 
 } // namespace IObjectsConnectorID
 

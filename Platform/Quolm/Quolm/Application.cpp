@@ -34,6 +34,7 @@ struct State {
     std::mutex mutex;
     QPointer<QWidget> mainWindow;
     std::shared_ptr<ISettingsManager> settings;
+    std::shared_ptr<ISettingsManager> productSettings;
     LookAndFeelManager lookAndFeel;
 };
 
@@ -69,6 +70,20 @@ void Application::SetSettingsManager(std::shared_ptr<ISettingsManager> manager)
 {
     std::lock_guard<std::mutex> lock(Instance().mutex);
     Instance().settings = std::move(manager);
+}
+
+std::shared_ptr<ISettingsManager> Application::GetProductSettingsManager()
+{
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    if (!Instance().productSettings)
+        Instance().productSettings = SettingsManager::Create(SettingsManager::ConfigFolder().filePath("Product.ini"));
+    return Instance().productSettings;
+}
+
+void Application::SetProductSettingsManager(std::shared_ptr<ISettingsManager> manager)
+{
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    Instance().productSettings = std::move(manager);
 }
 
 ILookAndFeelManager* Application::GetLookAndFeel()

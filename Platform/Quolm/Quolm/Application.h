@@ -20,6 +20,11 @@ public:
     static std::shared_ptr<ISettingsManager> GetSettingsManager();
     static void SetSettingsManager(std::shared_ptr<ISettingsManager> manager);
 
+    // Settings shared by the maker's products (view choices such as tiles per row); made on first
+    // use over "Product.ini" beside the preferences unless one was set.
+    static std::shared_ptr<ISettingsManager> GetProductSettingsManager();
+    static void SetProductSettingsManager(std::shared_ptr<ISettingsManager> manager);
+
     static ILookAndFeelManager* GetLookAndFeel();
 
     // Folder of resources shipped beside the program (BRISKEN_RESOURCES_DIR overrides it).

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <string>
+
 namespace Kelvor::App {
 
 // Named preferences of the application.
@@ -14,6 +16,11 @@ public:
     virtual void Write(QString const& key, QVariant const& value) = 0;
     virtual void Remove(QString const& key) = 0;
     virtual bool Contains(QString const& key) const = 0;
+
+    // Typed access by a name in UTF-8; a stored value that does not convert reads as the default.
+    int ReadInt(std::string const& name, int defaultValue) const;
+    bool ReadBool(std::string const& name, bool defaultValue) const;
+    void WriteInt(std::string const& name, int value);
 };
 
 } // namespace Kelvor::App

@@ -15,13 +15,18 @@ struct SettingsManager::Impl {
     QSettings settings;
 };
 
-std::shared_ptr<SettingsManager> SettingsManager::Create()
+QDir SettingsManager::ConfigFolder()
 {
     QString folder = qEnvironmentVariable("BRISKEN_CONFIG_DIR");
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Brisken");
     QDir().mkpath(folder);
-    return Create(QDir(folder).filePath(QStringLiteral("Brisken.ini")));
+    return QDir(folder);
+}
+
+std::shared_ptr<SettingsManager> SettingsManager::Create()
+{
+    return Create(ConfigFolder().filePath(QStringLiteral("Brisken.ini")));
 }
 
 std::shared_ptr<SettingsManager> SettingsManager::Create(QString const& iniFile)

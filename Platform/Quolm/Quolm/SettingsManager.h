@@ -2,6 +2,8 @@
 
 #include "Quolm/ISettingsManager.h"
 
+#include <QDir>
+
 #include <memory>
 
 namespace Kelvor::App {
@@ -11,6 +13,8 @@ class SettingsManager : public ISettingsManager {
 public:
     static std::shared_ptr<SettingsManager> Create();
     static std::shared_ptr<SettingsManager> Create(QString const& iniFile);
+    // The folder of the preferences (BRISKEN_CONFIG_DIR overrides it), made when missing.
+    static QDir ConfigFolder();
     ~SettingsManager() override;
 
     QVariant Read(QString const& key, QVariant const& defaultValue) const override;
