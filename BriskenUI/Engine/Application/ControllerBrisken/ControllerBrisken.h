@@ -258,6 +258,10 @@ private slots:
     void OnShowDuplicateDialog(LaunchMode mode, DataModels items);
     void OnShowDataInfo(LaunchMode mode, DataModel const& item);
     void OnGetNewTagParameters(NewTagParameters& parameters);
+    void OnAddDataToTag(LaunchMode mode);
+    void OnAddDataToTag(LaunchMode mode, std::vector<QString> const& ids);
+    void OnRemoveTagFromData(LaunchMode mode);
+    void OnRemoveTagFromData(LaunchMode mode, std::vector<QString> const& ids);
     void OnSetIconTag(LaunchMode mode, QString const& tagId);
 
 private:
