@@ -153,6 +153,8 @@ void BriskenUiController::OnFilesImported(LaunchMode mode, QString const& parent
         return;
     for (auto const& id : ids)
         m_machine->AddNewPhotoForAlbum(id);
+    if (m_buildingAlbum)
+        m_controller->MarkImportedForAlbum(ids);
 }
 
 void BriskenUiController::OnFileReceived(QString const& sourcePath, QString const& newPath)

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
 #include "BriskenUI/UI/PanelBuilder.h"
 #include "BriskenUI/UI/Retranslatable.h"
@@ -334,7 +335,14 @@ void BriskenUiController::DefaultToSearchTags(Initializer const& init)
     QWidget* albums = ItemSelectionPanel(438, 0);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, photos}}, {ItemType::Album, {top, albums}}});
     QAbstractItemModel const* model = m_previewPage->GetPreviewModel();
-    BuildSearchSubTitleSource(model ? model->data(QModelIndex(), Qt::UserRole + 6).toInt() : 0);
+    BuildSearchSubTitleSource(model ? model->data(QModelIndex(), RoleTotalCount).toInt() : 0);
+    // The category chooser sets the grid after the title was made: the title counts each new grid.
+    SearchSubTitleTextSource* source = m_searchSubTitleSource.get();
+    IPreviewViewPage* page = m_previewPage;
+    connect(this, &BriskenUiController::modelPreviewWasChanged, top, [source, page] {
+        QAbstractItemModel const* grid = page->GetPreviewModel();
+        source->OnDataWasChanged(grid ? grid->data(QModelIndex(), RoleTotalCount).toInt() : 0);
+    });
     SetupSubTopPanelsForViewCategories(init, S::SearchTags);
     m_machine->CompleteTransition(S::SearchTags, init);
 }

@@ -7,6 +7,7 @@ namespace Kelvor::Crestal {
 
 // Error codes of the photo core.
 enum class CrestalError : int {
+    SaveFile = 13,
     CopyFile = 14,
 };
 
@@ -21,6 +22,15 @@ public:
     explicit CopyFileExceptionSorvent(ioPath const& path)
     {
         *this << TagCrestalErrorCode(CrestalError::CopyFile) << TagFilename(path.utf8string());
+    }
+};
+
+// A file could not be saved; the file-name tag names the folder that could not be written.
+class SaveFileExceptionSorvent : public virtual CrestalException {
+public:
+    explicit SaveFileExceptionSorvent(ioPath const& folder)
+    {
+        *this << TagCrestalErrorCode(CrestalError::SaveFile) << TagFilename(folder.utf8string());
     }
 };
 

@@ -121,6 +121,12 @@ void MetadataSettings::CreateMetadata(ioPath const& path, SP<Conf::IFormatCodecV
     m_metadata = SP<Proc::IImageMetadata>(new ExivMetadata(image->exifData(), image->iptcData(), image->xmpData()));
 }
 
+void MetadataSettings::CreateEmpty()
+{
+    InitialiseOnce();
+    m_metadata = SP<Proc::IImageMetadata>(new ExivMetadata(Exiv2::ExifData(), Exiv2::IptcData(), Exiv2::XmpData()));
+}
+
 void MetadataSettings::SaveMetadata(ioPath const& path) const
 {
     auto const* metadata = dynamic_cast<ExivMetadata const*>(m_metadata.get());
@@ -132,6 +138,26 @@ void MetadataSettings::SaveMetadata(ioPath const& path) const
     } catch (Exiv2::Error const& e) {
         VELMORA_THROW(MetadataException, "Cannot write the metadata of " + path.utf8string() + ": " + e.what(),
                       path.utf8string());
+    }
+}
+
+void MetadataSettings::SaveMetadata(std::vector<unsigned char>& file) const
+{
+    auto const* metadata = dynamic_cast<ExivMetadata const*>(m_metadata.get());
+    if (!metadata)
+        VELMORA_THROW(MetadataException, "No metadata to save");
+    InitialiseOnce();
+    try {
+        auto image = Exiv2::ImageFactory::open(file.data(), static_cast<long>(file.size()));
+        image->readMetadata();
+        metadata->WriteTo(*image);
+        auto& io = image->io();
+        io.open();
+        auto const buffer = io.read(static_cast<long>(io.size()));
+        io.close();
+        file.assign(buffer.pData_, buffer.pData_ + buffer.size_);
+    } catch (Exiv2::Error const& e) {
+        VELMORA_THROW(MetadataException, std::string("Cannot write the metadata: ") + e.what());
     }
 }
 

@@ -10,6 +10,7 @@ const std::string IImageMetadata::BLOCK_IMAGE = "Image";
 const std::string IImageMetadata::BLOCK_PHOTO = "Photo";
 const std::string IImageMetadata::BLOCK_GPS = "GPSInfo";
 const std::string IImageMetadata::TAG_ORIENTATION = "Orientation";
+const std::string IImageMetadata::VAL_ORIENTATION_NORMAL = "1";
 const std::string IImageMetadata::TAG_LATITUDE = "GPSLatitude";
 const std::string IImageMetadata::TAG_LONGITUDE = "GPSLongitude";
 const std::string IImageMetadata::TAG_XRESOLUTION = "XResolution";

@@ -22,6 +22,7 @@ public:
     static const std::string BLOCK_GPS;
 
     static const std::string TAG_ORIENTATION;
+    static const std::string VAL_ORIENTATION_NORMAL;
     static const std::string TAG_LATITUDE;
     static const std::string TAG_LONGITUDE;
     static const std::string TAG_XRESOLUTION;

@@ -13,6 +13,8 @@ public:
 
     // Steps of a counted operation; the default ignores them.
     virtual void IncProgress(double /*steps*/) {}
+    // The number of steps of a counted operation; the default ignores it.
+    virtual void SetMaximum(double /*steps*/) {}
     // Whether the operation should stop now.
     virtual bool CheckForStop() const { return IsCancelled(); }
     // Moments of an operation: 1 started, 2 finished, 3 stopped; the default ignores them.

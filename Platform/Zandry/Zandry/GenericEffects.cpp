@@ -2,8 +2,10 @@
 
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/PixelConversion.h"
+#include "Zandry/Resizer.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 #include "Zandry/SettingsEffectFlip.h"
+#include "Zandry/SettingsResizer.h"
 #include "Zandry/SettingsEffectTranspose.h"
 
 #include "Fenwarp/ImplNames.h"
@@ -148,6 +150,7 @@ void RegisterGenericEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectTranspose::CLASS_ID, ImplNames::DEFAULT, &CreateTranspose, nullptr);
     registrar.RegisterOneInput(&SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT, &CreateColorspaceConverter,
                                nullptr);
+    registrar.RegisterOneInput(&SettingsResizer::CLASS_ID, ImplNames::DEFAULT, &CreateResizer, nullptr);
 }
 
 } // namespace Kelvor::Proc

@@ -52,6 +52,8 @@ class IItemModelRow;
 class BriskenEvent;
 class RenameDialog;
 class IUIController;
+class ITileRenamable;
+struct NewTagParameters;
 struct BriskenStateChangeRequest;
 struct UndoItem;
 
@@ -184,6 +186,8 @@ public:
     std::vector<QString> GetDataAddedInAlbumCreationMode() const;
     // Ends an album-creation flow: no photo keeps the mark of having been imported for it.
     void ClearAlbumCreationMarks();
+    // Marks photos imported while the photos of a new album are chosen, and shows them as new.
+    void MarkImportedForAlbum(std::vector<QString> const& ids);
     // Whether an item of the catalogue has the file at `path`.
     bool ContainsPath(QString const& path) const;
     // The tiles-per-row choice, for the grid on screen and the next ones.
@@ -245,6 +249,21 @@ private slots:
     void OnDeleteDataPermanently(LaunchMode mode, DataModels const& items, bool record);
     void OnRestoreData(LaunchMode mode, DataModels const& items, bool record);
 
+    // The dialogs of single commands.
+    void OnAddPhotoToAlbum(LaunchMode mode);
+    void OnAddPhotoToAlbum(LaunchMode mode, std::vector<QString> const& ids);
+    void OnShowAlbumInfo(LaunchMode mode, DataModel const& album, ITileRenamable* tile);
+    void OnFindFile(LaunchMode mode, DataModel const& lost);
+    void OnShowDuplicateDialog(LaunchMode mode);
+    void OnShowDuplicateDialog(LaunchMode mode, DataModels items);
+    void OnShowDataInfo(LaunchMode mode, DataModel const& item);
+    void OnGetNewTagParameters(NewTagParameters& parameters);
+    void OnAddDataToTag(LaunchMode mode);
+    void OnAddDataToTag(LaunchMode mode, std::vector<QString> const& ids);
+    void OnRemoveTagFromData(LaunchMode mode);
+    void OnRemoveTagFromData(LaunchMode mode, std::vector<QString> const& ids);
+    void OnSetIconTag(LaunchMode mode, QString const& tagId);
+
 private:
     struct Impl;
 
@@ -266,6 +285,10 @@ private:
     void RenameDone(std::size_t total, std::size_t renamed) override;
 
     void SetupConnect();
+    void SetupDialogConnect();
+    void AddToExistingAlbum(LaunchMode mode, QString const& albumId, std::vector<QString> const& ids);
+    // Asks for the name of a new album for the photos without waiting; the album is made on OK.
+    void AskNewAlbumName(LaunchMode mode, std::vector<QString> const& ids);
     void CreateUpdateFilesManager();
     void RepairRow(IItemModelRow& tiles, DataModel const& lost, IFileFinderHandler::Found const& found,
                    DataModels& updates);

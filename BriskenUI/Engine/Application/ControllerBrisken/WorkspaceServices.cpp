@@ -180,3 +180,19 @@ void ControllerBrisken::SetCurrentTileCount(int count)
 }
 
 } // namespace Kelvor::Brisken
+
+namespace Kelvor::Brisken {
+
+void ControllerBrisken::MarkImportedForAlbum(std::vector<QString> const& ids)
+{
+    constexpr DataAttributeId importedForAlbum = 5;
+    if (ids.empty())
+        return;
+    IDataSource::AttributeMap marks;
+    for (auto const& id : ids)
+        marks[id] = {{importedForAlbum, QStringLiteral("1")}};
+    m_impl->dataSource->SetDataAttributes(marks, true);
+    SetPreviewData(QVariant(), RoleShowNew);
+}
+
+} // namespace Kelvor::Brisken

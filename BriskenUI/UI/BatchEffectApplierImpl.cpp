@@ -1,0 +1,261 @@
+#include "BriskenUI/UI/BatchEffectApplierImpl.h"
+
+#include "BriskenUtil/Util/UndoFileHolder.h"
+
+#include "Crestal/CrestalException.h"
+#include "Crestal/ICrestal.h"
+#include "Oskelt/FunctorExecutionForwarder.h"
+#include "Trivane/ProgressControllerStub.h"
+
+#include <glog/logging.h>
+
+#include <functional>
+
+namespace Kelvor::Brisken {
+namespace {
+
+SP<Core::IProgressController> OrStub(SP<Core::IProgressController> progress)
+{
+    return progress ? progress : SP<Core::IProgressController>(new Core::ProgressControllerStub());
+}
+
+// Keeps the core's event handler registered for the life of one photo's core.
+class CoreHandlerRegistration {
+public:
+    CoreHandlerRegistration(Crestal::ICrestal& core, Crestal::ICoreEventHandler& handler) : m_core(core), m_handler(handler)
+    {
+        m_core.RegisterCoreEventHandler(&m_handler);
+    }
+    ~CoreHandlerRegistration() { m_core.UnregisterCoreEventHandler(&m_handler); }
+    CoreHandlerRegistration(CoreHandlerRegistration const&) = delete;
+    CoreHandlerRegistration& operator=(CoreHandlerRegistration const&) = delete;
+
+private:
+    Crestal::ICrestal& m_core;
+    Crestal::ICoreEventHandler& m_handler;
+};
+
+} // namespace
+
+BatchEffectApplierImpl::BatchEffectApplierImpl(SP<IUndo> undo, IFileAccessLocker& locker,
+                                               Crestal::ICoreEventHandler& coreEventHandler, FinishCallback finish,
+                                               SP<Core::IProgressController> progress)
+    : ThreadWorker("Batch processor"), m_undo(std::move(undo)), m_locker(locker), m_coreEventHandler(coreEventHandler),
+      m_finish(std::move(finish)), m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>()),
+      m_progress(OrStub(std::move(progress)))
+{
+    if (!m_undo)
+        VELMORA_THROW(Exception, "The batch processor needs the batch undo");
+    WaitForStart(Priority::Normal);
+}
+
+BatchEffectApplierImpl::~BatchEffectApplierImpl()
+{
+    WaitForStop();
+    // A run whose end never reached the GUI thread committed nothing: its step goes.
+    if (!m_running)
+        return;
+    try {
+        m_undo->ItemStop(true);
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Cannot close the batch undo step: " << DescriptionOrDefault(e);
+    }
+}
+
+void BatchEffectApplierImpl::RegisterRequest(LaunchMode mode, SettingsCreator creator, DataModels const& items)
+{
+    if (m_running || items.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_resultsMutex);
+        m_held.clear();
+        m_statistics = {};
+        m_registered = items.size();
+        m_finished = 0;
+        m_unchanged = 0;
+        m_abandoned = false;
+    }
+    m_creator = std::move(creator);
+    m_launchMode = mode;
+    m_undo->ItemStart(IUndo::Action::Process, IUndo::Target::Photo, false);
+    m_running = true;
+    m_progress->Notify(1);
+    m_progress->SetMaximum(static_cast<double>(items.size()));
+    for (auto const& item : items)
+        Enqueue(std::make_unique<DataModel>(item));
+}
+
+void BatchEffectApplierImpl::EnqueueImpl(std::unique_ptr<DataModel>&& record) const
+{
+    m_queue.push_back(std::move(record));
+}
+
+void BatchEffectApplierImpl::DequeueImpl(std::unique_ptr<DataModel>& record) const
+{
+    if (m_queue.empty())
+        return;
+    record = std::move(m_queue.back());
+    m_queue.pop_back();
+}
+
+void BatchEffectApplierImpl::ResetImpl() const
+{
+    m_queue.clear();
+}
+
+bool BatchEffectApplierImpl::IsReadyImpl() const
+{
+    return !m_queue.empty();
+}
+
+BatchEffectResult BatchEffectApplierImpl::Work(DataModel const& record) const
+{
+    using M = Proc::IImageMetadata;
+    Crestal::ICrestal::Initializer initializer;
+    initializer.filePath = record.path;
+    auto const core = Crestal::ICrestal::Create(initializer);
+    CoreHandlerRegistration registration(*core, m_coreEventHandler);
+    auto const drawer = core->GetDrawer();
+    auto const before = drawer->GetChangeCounter();
+    if (!m_creator)
+        throw std::bad_function_call();
+    drawer->Apply(m_creator(drawer), {});
+    BatchEffectResult result;
+    result.path = record.path;
+    if (drawer->GetChangeCounter() == before) {
+        result.code = Crestal::ICrestalIO::SAVE_UNCHANGED;
+        return result;
+    }
+    auto const io = core->GetIO();
+    bool const saveAsNew = io->IsSaveAsNew();
+    io->GetMetadata()->Set(M::EXIF, M::BLOCK_IMAGE, M::TAG_ORIENTATION, M::VAL_ORIENTATION_NORMAL);
+    ioPath written;
+    result.code = io->Save(written, result.error);
+    result.statistics = drawer->GetStatistics();
+    if (result.code == Crestal::ICrestalIO::SAVE_OK)
+        result.holder = std::make_shared<UndoFileHolder>(m_undo.get(), m_locker, record, written, saveAsNew);
+    return result;
+}
+
+void BatchEffectApplierImpl::ProcessResult(BatchEffectResult&& result)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_resultsMutex);
+        if (result.holder && !m_abandoned)
+            m_held.push_back(std::move(result.holder));
+        if (result.code == Crestal::ICrestalIO::SAVE_OK)
+            m_statistics = result.statistics;
+        if (result.code == Crestal::ICrestalIO::SAVE_UNCHANGED)
+            ++m_unchanged;
+    }
+    Progress(result.code, result.path, result.error);
+}
+
+void BatchEffectApplierImpl::ProcessError(std::unique_ptr<DataModel>&& record, boost::exception_ptr error)
+{
+    Progress(Crestal::ICrestalIO::SAVE_EXCEPTION, record ? record->path : ioPath(), error);
+}
+
+void BatchEffectApplierImpl::Progress(Crestal::ICrestalIO::SaveResult code, ioPath const& path,
+                                      boost::exception_ptr const& error)
+{
+    bool const stop = m_progress->CheckForStop();
+    bool const fine = code == Crestal::ICrestalIO::SAVE_OK || code == Crestal::ICrestalIO::SAVE_UNCHANGED;
+    bool abandonNow = false;
+    bool ended = false;
+    bool abandoned = false;
+    {
+        std::lock_guard<std::mutex> lock(m_resultsMutex);
+        ++m_finished;
+        if ((!fine || stop) && !m_abandoned) {
+            m_abandoned = abandonNow = true;
+            m_held.clear(); // the holders delete their files
+            std::lock_guard<std::mutex> queue(QueueMutex());
+            m_finished += m_queue.size();
+            ResetImpl();
+        }
+        if (!m_abandoned)
+            m_progress->IncProgress(1);
+        ended = m_finished >= m_registered;
+        abandoned = m_abandoned;
+    }
+    if (abandonNow)
+        FinishAbandoned(stop && fine ? Crestal::ICrestalIO::SAVE_UNCHANGED : code, path, error);
+    else if (ended && !abandoned)
+        FinishCompleted();
+}
+
+void BatchEffectApplierImpl::FinishAbandoned(Crestal::ICrestalIO::SaveResult code, ioPath const& path,
+                                             boost::exception_ptr const& error)
+{
+    m_progress->Notify(3);
+    boost::exception_ptr shown;
+    if (code == Crestal::ICrestalIO::SAVE_EXCEPTION)
+        shown = error;
+    if (code == Crestal::ICrestalIO::SAVE_FOLDER_NOT_WRITABLE)
+        shown = boost::copy_exception(AddStack(Crestal::SaveFileExceptionSorvent(path.parent_path())));
+    m_forwarder->Forward([this, shown] {
+        m_running = false;
+        m_undo->ItemStop(true);
+        if (shown)
+            Report(shown);
+    });
+}
+
+void BatchEffectApplierImpl::FinishCompleted()
+{
+    m_progress->Notify(2);
+    auto holders = std::make_shared<std::vector<std::shared_ptr<UndoFileHolder>>>();
+    Crestal::ICrestalDrawer::Statistics statistics;
+    std::size_t unchanged = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_resultsMutex);
+        holders->swap(m_held);
+        statistics = m_statistics;
+        unchanged = m_unchanged;
+    }
+    m_forwarder->Forward([this, holders, statistics, unchanged] { Commit(*holders, statistics, unchanged); });
+}
+
+void BatchEffectApplierImpl::Commit(std::vector<std::shared_ptr<UndoFileHolder>>& holders,
+                                    Crestal::ICrestalDrawer::Statistics const& statistics, std::size_t unchanged)
+{
+    m_running = false;
+    DataModels committed;
+    boost::exception_ptr failure;
+    try {
+        for (auto& holder : holders) {
+            holder->Process();
+            committed.push_back(holder->GetData());
+        }
+    } catch (...) {
+        // The failing photo keeps its original; what was put in place before it stays, with its record.
+        failure = boost::current_exception();
+        LOG(WARNING) << "Batch commit stopped after " << committed.size() << " photos";
+    }
+    holders.clear();
+    try {
+        m_undo->ItemStop(false);
+    } catch (...) {
+        LOG(ERROR) << "Cannot write the batch undo step";
+        failure = failure ? failure : boost::current_exception();
+    }
+    try {
+        m_finish(committed, statistics, unchanged);
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Finishing the batch failed: " << DescriptionOrDefault(e);
+    }
+    if (failure)
+        Report(failure);
+}
+
+void BatchEffectApplierImpl::Report(boost::exception_ptr const& error) const
+{
+    try {
+        m_coreEventHandler.Throw(Crestal::ICoreEventHandler::ThrowEvent{error, {}, {}});
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Cannot show the batch failure: " << DescriptionOrDefault(e);
+    }
+}
+
+} // namespace Kelvor::Brisken

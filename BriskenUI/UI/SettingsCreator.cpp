@@ -1,0 +1,112 @@
+#include "BriskenUI/UI/SettingsCreator.h"
+
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/ResizeSettingsCreator.h"
+
+#include "Crestal/FlipSettings.h"
+#include "Crestal/IStatisticsEventHandler.h"
+#include "Crestal/TransposeSettings.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <limits>
+
+namespace Kelvor::Brisken {
+namespace {
+
+using SettingsFunction = Crestal::EffectsSettings (*)(SP<Crestal::ICrestalDrawer> const&, std::string const&);
+
+Crestal::EffectsSettings Package(SP<Crestal::IEffectSettings> settings, std::string const& statName)
+{
+    Crestal::EffectsSettings package;
+    package.settings.push_back(std::move(settings));
+    package.statistic.name = statName;
+    package.statistic.accumulate = false;
+    return package;
+}
+
+Crestal::EffectsSettings GetSettingsFlip(bool horizontal, bool vertical, std::string const& statName)
+{
+    return Package(SP<Crestal::IEffectSettings>(
+                       new Crestal::FlipSettings(Proc::SettingsEffectFlip(horizontal, vertical))),
+                   statName);
+}
+
+Crestal::EffectsSettings GetSettingsFlipH(SP<Crestal::ICrestalDrawer> const&, std::string const& statName)
+{
+    return GetSettingsFlip(true, false, statName);
+}
+
+Crestal::EffectsSettings GetSettingsFlipV(SP<Crestal::ICrestalDrawer> const&, std::string const& statName)
+{
+    return GetSettingsFlip(false, true, statName);
+}
+
+Crestal::EffectsSettings GetSettingsTranspose(int mode, std::string const& statName)
+{
+    return Package(SP<Crestal::IEffectSettings>(
+                       new Crestal::TransposeSettings(Crestal::TransposeSettings::FromMode(mode))),
+                   statName);
+}
+
+Crestal::EffectsSettings GetSettingsTransposeLeft(SP<Crestal::ICrestalDrawer> const&, std::string const& statName)
+{
+    return GetSettingsTranspose(3, statName);
+}
+
+Crestal::EffectsSettings GetSettingsTransposeRight(SP<Crestal::ICrestalDrawer> const&, std::string const& statName)
+{
+    return GetSettingsTranspose(1, statName);
+}
+
+struct CreatorRow {
+    QString const& actionName;
+    SettingsFunction function;
+    std::string const& statName;
+};
+
+// Automatic enhancement and horizon alignment have no rows: their effects are not part of this build.
+std::array<CreatorRow, 4> const g_settingsCreators{{
+    {ImageProcessingHelper::FLIP_HOR, &GetSettingsFlipH, Crestal::IStatisticsEventHandler::NAME_EFFECT_FLIP},
+    {ImageProcessingHelper::FLIP_VERT, &GetSettingsFlipV, Crestal::IStatisticsEventHandler::NAME_EFFECT_FLIP},
+    {ImageProcessingHelper::TRANSPOSE_LEFT, &GetSettingsTransposeLeft,
+     Crestal::IStatisticsEventHandler::NAME_EFFECT_ROTATE},
+    {ImageProcessingHelper::TRANSPOSE_RIGHT, &GetSettingsTransposeRight,
+     Crestal::IStatisticsEventHandler::NAME_EFFECT_ROTATE},
+}};
+
+char const* const CONTEXT = "Kelvor::Brisken::ImageProcessingHelper";
+
+} // namespace
+
+SettingsCreator GetSettingsCreator(QString const& actionName, Conf::FrameInfo const& frameInfo)
+{
+    if (actionName == ImageProcessingHelper::RESIZE)
+        return ResizeSettingsCreator::Get(frameInfo);
+    for (auto const& row : g_settingsCreators) {
+        if (row.actionName != actionName)
+            continue;
+        auto const function = row.function;
+        auto const* statName = &row.statName;
+        return [function, statName](SP<Crestal::ICrestalDrawer> const& drawer) { return function(drawer, *statName); };
+    }
+    return {};
+}
+
+QString GetUnavailableReason(QString const& actionName)
+{
+    if (actionName == ImageProcessingHelper::AUTO_ENHANCE)
+        return QCoreApplication::translate(CONTEXT, "Automatic enhancement is not available in this version.");
+    if (actionName == ImageProcessingHelper::AUTO_ALIGN)
+        return QCoreApplication::translate(CONTEXT, "Horizon alignment is not available in this version.");
+    return {};
+}
+
+Conf::FrameInfo UnsetFrameInfo()
+{
+    auto constexpr all = std::numeric_limits<std::uint32_t>::max();
+    return Conf::FrameInfo{all, all, all, all};
+}
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Crestal/EffectsSettings.h"
+#include "Crestal/ICrestalDrawer.h"
+
+#include "Fenwarp/FrameInfo.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace Kelvor::Brisken {
+
+// Builds the effect package of one photo action for the drawer of a photo opened in the photo core.
+// May be called any number of times, from any thread; each call builds a new package.
+using SettingsCreator = std::function<Crestal::EffectsSettings(SP<Crestal::ICrestalDrawer> const&)>;
+
+// The creator of a photo action named by an ImageProcessingHelper constant. For "resize" it runs the
+// resize dialog (GUI thread), seeded with `frameInfo`, and is empty when the user cancels. It is empty
+// for an action whose effect this build lacks (see GetUnavailableReason) and for an unknown name.
+SettingsCreator GetSettingsCreator(QString const& actionName, Conf::FrameInfo const& frameInfo);
+
+// Why the action cannot run in this build, translated; empty when it can.
+QString GetUnavailableReason(QString const& actionName);
+
+// A frame information whose size is unset, as for several photos at once.
+Conf::FrameInfo UnsetFrameInfo();
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,237 @@
+#include "BriskenUI/UI/ResizeSettingsCreator.h"
+#include "BriskenUI/UI/SettingsCreator.h"
+
+#include "BriskenUI/Engine/Application/Stub.h"
+
+#include "Crestal/FlipSettings.h"
+#include "Crestal/IStatisticsEventHandler.h"
+#include "Crestal/ResizeSettings.h"
+#include "Crestal/TransposeSettings.h"
+#include "Fenwarp/IFormatCodecVideo.h"
+#include "Quolm/Application.h"
+#include "Quolm/SettingsManager.h"
+#include "TestSupport/TempDir.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+using Stats = Crestal::IStatisticsEventHandler;
+
+struct FlipCase {
+    QString action;
+    bool horizontal;
+    bool vertical;
+    int angle; // -1 for a flip
+    std::string statName;
+};
+
+class SettingsCreatorTableTest : public ::testing::TestWithParam<FlipCase> {};
+
+} // namespace
+
+TEST_P(SettingsCreatorTableTest, ActionNameGivesItsOnePackage)
+{
+    auto const& c = GetParam();
+    auto const creator = GetSettingsCreator(c.action, UnsetFrameInfo());
+    ASSERT_TRUE(creator);
+
+    auto const package = creator(nullptr);
+    auto const second = creator(nullptr);
+
+    ASSERT_EQ(package.settings.size(), 1u);
+    EXPECT_NE(package.settings.front(), second.settings.front()); // a new package each call
+    EXPECT_TRUE(package.settings.front()->GetSettings().IsEqualTo(second.settings.front()->GetSettings()));
+    EXPECT_EQ(package.statistic.name, c.statName);
+    EXPECT_TRUE(package.statistic.settings.empty());
+    EXPECT_FALSE(package.statistic.trackOnce);
+    EXPECT_FALSE(package.statistic.accumulate);
+    if (c.angle < 0) {
+        auto const* flip = dynamic_cast<Crestal::FlipSettings const*>(package.settings.front().get());
+        ASSERT_NE(flip, nullptr);
+        EXPECT_EQ(flip->Value().horizontal, c.horizontal);
+        EXPECT_EQ(flip->Value().vertical, c.vertical);
+        return;
+    }
+    auto const* turn = dynamic_cast<Crestal::TransposeSettings const*>(package.settings.front().get());
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->Value().angle, c.angle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, SettingsCreatorTableTest,
+    ::testing::Values(FlipCase{ImageProcessingHelper::FLIP_HOR, true, false, -1, Stats::NAME_EFFECT_FLIP},
+                      FlipCase{ImageProcessingHelper::FLIP_VERT, false, true, -1, Stats::NAME_EFFECT_FLIP},
+                      // mode 3 of the transpose: three quarters clockwise
+                      FlipCase{ImageProcessingHelper::TRANSPOSE_LEFT, false, false, 270, Stats::NAME_EFFECT_ROTATE},
+                      FlipCase{ImageProcessingHelper::TRANSPOSE_RIGHT, false, false, 90, Stats::NAME_EFFECT_ROTATE}),
+    [](auto const& info) { return info.param.action.toStdString(); });
+
+TEST(SettingsCreator, NamesDifferingInCaseAndActionsWithoutTheirEffectGiveNoCreator)
+{
+    for (QString const name : {"FlipH", "FLIPV", "transposeleft", "", "rotate"})
+        EXPECT_FALSE(GetSettingsCreator(name, UnsetFrameInfo())) << name.toStdString();
+    for (auto const& name : {ImageProcessingHelper::AUTO_ENHANCE, ImageProcessingHelper::AUTO_ALIGN}) {
+        EXPECT_FALSE(GetSettingsCreator(name, UnsetFrameInfo())) << name.toStdString();
+        EXPECT_FALSE(GetUnavailableReason(name).isEmpty()) << name.toStdString();
+    }
+    EXPECT_TRUE(GetUnavailableReason(ImageProcessingHelper::FLIP_HOR).isEmpty());
+}
+
+namespace {
+
+using Side = std::pair<bool, unsigned int>;
+using U = Crestal::ResizeSettings;
+
+struct SizeCase {
+    char const* name;
+    Side width;
+    Side height;
+    U::SizeUOM unit;
+    bool keepRatio;
+    bool keepOrientation;
+    std::uint32_t photoWidth;
+    std::uint32_t photoHeight;
+    std::uint64_t expectedWidth;
+    std::uint64_t expectedHeight;
+};
+
+class ResizeSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+BriskenResize::ResizeParam Param(SizeCase const& c)
+{
+    return BriskenResize::ResizeParam(c.width, c.height, c.unit, c.keepRatio, c.keepOrientation);
+}
+
+Side const OPEN{false, 0};
+
+Side Set(unsigned int value)
+{
+    return {true, value};
+}
+
+} // namespace
+
+TEST_P(ResizeSizeTest, GivesTheTargetSize)
+{
+    auto const& c = GetParam();
+    auto const size = ResizeSettingsCreator::CalculateDstSize(c.photoWidth, c.photoHeight, Param(c));
+    EXPECT_EQ(size.first, c.expectedWidth);
+    EXPECT_EQ(size.second, c.expectedHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ResizeSizeTest,
+    ::testing::Values(
+        SizeCase{"PixelsBoxHeightFollows", Set(800), Set(600), U::UOM_PIXELS, true, false, 4000, 2000, 800, 400},
+        SizeCase{"PixelsBoxTurnedForPortrait", Set(800), Set(600), U::UOM_PIXELS, true, true, 2000, 4000, 400, 800},
+        SizeCase{"PercentWidthKeepRatio", Set(50), OPEN, U::UOM_PERCENT, true, false, 3000, 2000, 1500, 1000},
+        SizeCase{"PercentWidthFree", Set(50), OPEN, U::UOM_PERCENT, false, false, 3000, 2000, 1500, 2000},
+        SizeCase{"CentimetresWidthOnly", Set(10), OPEN, U::UOM_CM, false, false, 4000, 3000, 1181, 2952},
+        SizeCase{"InchesBoth", Set(10), Set(10), U::UOM_INCHES, false, false, 1234, 567, 3000, 3000},
+        SizeCase{"HeightOnlyWidthFollows", OPEN, Set(5000), U::UOM_PIXELS, true, false, 3000, 2000, 7500, 5000},
+        SizeCase{"HeightOnlyTurned", OPEN, Set(5000), U::UOM_PIXELS, true, true, 3000, 2000, 5000, 3333},
+        // A panorama whose products no longer fit in 32 bits: 60000 x 300000 and 200000 x 9000.
+        SizeCase{"PanoramaBox", Set(60000), Set(300000), U::UOM_PIXELS, true, false, 200000, 9000, 60000, 2700},
+        SizeCase{"PanoramaHalf", Set(50), OPEN, U::UOM_PERCENT, true, false, 200000, 9000, 100000, 4500}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The drawer of a photo of a fixed size, for the creator.
+class SizedDrawer : public RefCounted<Crestal::ICrestalDrawer>, public Crestal::ICrestalUndoBase {
+public:
+    SizedDrawer(std::uint32_t w, std::uint32_t h) : m_info{w, h, 1, 1} {}
+    Conf::FrameInfo GetFrameInfo(int) const override { return m_info; }
+    SP<Proc::IDataVideo const> GetFrame(int) const override { return {}; }
+    void Apply(Crestal::EffectsSettings const&, std::map<std::string, int> const&) override {}
+    std::uint32_t GetChangeCounter() const override { return 0; }
+    Statistics GetStatistics() const override { return {}; }
+    Crestal::EffectSettingsList GetSettings(int) const override { return {}; }
+    Crestal::ICrestalUndoBase& GetUndo() override { return *this; }
+    void RegisterEventHandler(Crestal::IDrawerEventHandler*) override {}
+    void UnregisterEventHandler(Crestal::IDrawerEventHandler*) override {}
+    bool CanUndo() const override { return false; }
+    bool CanRedo() const override { return false; }
+    void Undo() override {}
+    void Redo() override {}
+    std::size_t GetUndoCount() const override { return 0; }
+    std::size_t GetRedoCount() const override { return 0; }
+
+private:
+    Conf::FrameInfo m_info;
+};
+
+SP<Crestal::ICrestalDrawer> Drawer(std::uint32_t w, std::uint32_t h)
+{
+    return SP<Crestal::ICrestalDrawer>(new SizedDrawer(w, h));
+}
+
+} // namespace
+
+TEST(ResizeSettingsCreator, PackageHoldsTheResizerAndTheSidesAsEntered)
+{
+    BriskenResize::ResizeParam const param(Set(50), OPEN, U::UOM_PERCENT, true, false);
+
+    auto const package = ResizeSettingsCreator::FromParam(param)(Drawer(3000, 2000));
+
+    ASSERT_EQ(package.settings.size(), 1u);
+    auto const* resize = dynamic_cast<Crestal::ResizeSettings const*>(package.settings.front().get());
+    ASSERT_NE(resize, nullptr);
+    EXPECT_EQ(resize->Value().width, 1500);
+    EXPECT_EQ(resize->Value().height, 1000);
+    EXPECT_EQ(resize->Value().mode, 2);
+    EXPECT_EQ(resize->unit, U::UOM_PERCENT);
+    EXPECT_DOUBLE_EQ(resize->resolution, 300.0);
+    EXPECT_EQ(package.statistic.name, Stats::NAME_RESIZE);
+    EXPECT_FALSE(package.statistic.accumulate);
+    EXPECT_EQ(package.statistic.settings,
+              (std::map<std::string, std::string>{{Conf::IFormatCodecVideo::TAG_WIDTH, "50"},
+                                                  {Conf::IFormatCodecVideo::TAG_HEIGHT, ""}}));
+}
+
+TEST(ResizeSettingsCreator, PhotoWithoutSizeOrEmptyTargetIsRefused)
+{
+    auto const creator = ResizeSettingsCreator::FromParam({Set(50), OPEN, U::UOM_PERCENT, true, false});
+    EXPECT_ANY_THROW(creator(Drawer(0, 2000)));
+    EXPECT_ANY_THROW(creator(Drawer(3000, 0)));
+    EXPECT_ANY_THROW(ResizeSettingsCreator::FromParam({Set(0), OPEN, U::UOM_PIXELS, true, false})(Drawer(30, 20)));
+    EXPECT_ANY_THROW(ResizeSettingsCreator::FromParam({OPEN, OPEN, U::UOM_PIXELS, true, false})(Drawer(30, 20)));
+}
+
+namespace {
+
+// Answers the resize dialog once it is shown: accepts it or rejects it.
+void AnswerDialog(bool accept)
+{
+    QTimer::singleShot(0, [accept] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        accept ? dialog->accept() : dialog->reject();
+    });
+}
+
+} // namespace
+
+TEST(ResizeSettingsCreator, CancelledDialogGivesNoCreatorAcceptedOneACreator)
+{
+    TestSupport::TempDir dir;
+    App::Application::SetSettingsManager(App::SettingsManager::Create(dir.File("settings.ini")));
+    AnswerDialog(false);
+    EXPECT_FALSE(GetSettingsCreator(ImageProcessingHelper::RESIZE, Conf::FrameInfo{4000, 3000, 1, 1}));
+
+    AnswerDialog(true);
+    auto const creator = GetSettingsCreator(ImageProcessingHelper::RESIZE, Conf::FrameInfo{4000, 3000, 1, 1});
+    EXPECT_TRUE(creator);
+    App::Application::SetSettingsManager(nullptr);
+}
+
+} // namespace Kelvor::Brisken::Test

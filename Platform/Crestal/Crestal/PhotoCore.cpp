@@ -1,0 +1,101 @@
+#include "Crestal/PhotoCore.h"
+
+#include "Crestal/CrestalException.h"
+#include "Crestal/ICoreEventHandler.h"
+#include "Crestal/MetadataSettings.h"
+
+#include "Fenwarp/PixFmt.h"
+#include "Fetchwell/Fetchwell.h"
+#include "Velmora/Timer.h"
+#include "Zandry/SettingsColorspaceConverter.h"
+
+#include <glog/logging.h>
+
+#include <algorithm>
+
+namespace Kelvor::Crestal {
+namespace {
+
+SP<Proc::IImageMetadata> ReadMetadata(ioPath const& path)
+{
+    MetadataSettings settings;
+    try {
+        settings.CreateMetadata(path, SP<Conf::IFormatCodecVideo const>());
+        return settings.GetMetadata();
+    } catch (std::exception const& e) {
+        VLOG(1) << path.utf8string() << ": no metadata: " << e.what();
+    }
+    settings.CreateEmpty();
+    return settings.GetMetadata();
+}
+
+SP<Proc::IDataVideo const> LoadUpright(ioPath const& path, SP<Proc::IImageMetadata> const& metadata)
+{
+    if (!path.exists())
+        VELMORA_THROW(CrestalException, "The photo " + path.utf8string() + " does not exist", path.utf8string());
+    Core::PerformanceTimer timer;
+    Proc::SettingsColorspaceConverter const conversion({PIX_FMT_RGB24, PIX_FMT_RGBA, PIX_FMT_GRAY8}, true);
+    Ambrel::Fetchwell loader(timer, conversion);
+    SP<Conf::IFormatCodecVideo const> format;
+    return loader.LoadFrame(SP<Proc::IDataVideo>(), path, format, metadata);
+}
+
+} // namespace
+
+// The handler list outlives the core for events still on their way to another thread.
+struct PhotoCore::Handlers {
+    void Throw(boost::exception_ptr const& error)
+    {
+        std::vector<ICoreEventHandler*> copy;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            copy = list;
+        }
+        for (auto* handler : copy) {
+            try {
+                handler->Throw(ICoreEventHandler::ThrowEvent{error, {}, {}});
+            } catch (...) {
+                LOG(ERROR) << "A core event handler failed";
+            }
+        }
+    }
+
+    std::mutex mutex;
+    std::vector<ICoreEventHandler*> list;
+};
+
+SP<ICrestal> ICrestal::Create(Initializer const& initializer)
+{
+    return SP<ICrestal>(new PhotoCore(initializer));
+}
+
+PhotoCore::PhotoCore(Initializer const& initializer) : m_handlers(std::make_shared<Handlers>())
+{
+    auto const& path = initializer.filePath;
+    auto const metadata = ReadMetadata(path);
+    std::weak_ptr<Handlers> handlers = m_handlers;
+    m_drawer = SP<PhotoDrawer>(new PhotoDrawer(LoadUpright(path, metadata), initializer.eventExecutor,
+                                               initializer.statistics, [handlers](boost::exception_ptr const& error) {
+                                                   if (auto alive = handlers.lock())
+                                                       alive->Throw(error);
+                                               }));
+    m_document = SP<PhotoDocument>(new PhotoDocument(path, m_drawer, metadata));
+}
+
+PhotoCore::~PhotoCore() = default;
+
+void PhotoCore::RegisterCoreEventHandler(ICoreEventHandler* handler)
+{
+    std::lock_guard<std::mutex> lock(m_handlers->mutex);
+    if (handler && std::find(m_handlers->list.begin(), m_handlers->list.end(), handler) == m_handlers->list.end())
+        m_handlers->list.push_back(handler);
+}
+
+void PhotoCore::UnregisterCoreEventHandler(ICoreEventHandler* handler)
+{
+    std::lock_guard<std::mutex> lock(m_handlers->mutex);
+    auto& list = m_handlers->list;
+    list.erase(std::remove(list.begin(), list.end(), handler), list.end());
+}
+
+} // namespace Kelvor::Crestal

@@ -1,0 +1,98 @@
+#include "Crestal/PhotoDocument.h"
+
+#include "Crestal/CrestalException.h"
+#include "Crestal/FrameWriter.h"
+#include "Crestal/MetadataSettings.h"
+
+#include <glog/logging.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <sstream>
+
+namespace Kelvor::Crestal {
+namespace {
+
+std::string RandomTag()
+{
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::ostringstream text;
+    text << std::hex << generator();
+    return text.str();
+}
+
+void SetIfPresent(Proc::IImageMetadata& metadata, std::string const& tag, std::uint32_t value)
+{
+    using M = Proc::IImageMetadata;
+    if (!M::IsAbsent(metadata.Get(M::EXIF, M::BLOCK_PHOTO, tag)))
+        metadata.Set(M::EXIF, M::BLOCK_PHOTO, tag, std::to_string(value));
+}
+
+} // namespace
+
+PhotoDocument::PhotoDocument(ioPath const& path, SP<PhotoDrawer> drawer, SP<Proc::IImageMetadata> metadata)
+    : m_path(path), m_drawer(std::move(drawer)), m_metadata(std::move(metadata)), m_format(FrameWriter::FormatOf(path))
+{}
+
+bool PhotoDocument::IsUnmodified() const
+{
+    return m_drawer->IsUnmodified();
+}
+
+ioPath PhotoDocument::MakeTargetPath() const
+{
+    auto const folder = m_path.parent_path();
+    if (!IsSaveAsNew())
+        return folder / ioPath(".brisken-edit-" + RandomTag() + "-" + m_path.filename().utf8string());
+    for (int n = 1;; ++n) {
+        auto const candidate =
+            folder / ioPath(m_path.stem().utf8string() + " (edited" + (n > 1 ? " " + std::to_string(n) : "") + ").jpg");
+        if (!candidate.exists())
+            return candidate;
+    }
+}
+
+ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr& error)
+{
+    written.clear();
+    if (m_drawer->IsUnmodified())
+        return SAVE_UNCHANGED;
+    if (::access(m_path.parent_path().utf8string().c_str(), W_OK) != 0)
+        return SAVE_FOLDER_NOT_WRITABLE;
+    ioPath target;
+    try {
+        target = MakeTargetPath();
+        auto const format = IsSaveAsNew() ? std::string("jpeg") : m_format;
+        auto bytes = FrameWriter::Encode(*m_drawer->GetFrame(-1), format);
+        WriteMetadata(bytes, format);
+        FrameWriter::WriteFile(bytes, target);
+        m_drawer->MarkSaved();
+        written = target;
+        VLOG(30) << "Saved " << m_path.utf8string() << " into " << target.utf8string();
+        return SAVE_OK;
+    } catch (...) {
+        error = boost::current_exception();
+    }
+    if (!target.empty())
+        std::remove(target.utf8string().c_str());
+    return SAVE_EXCEPTION;
+}
+
+void PhotoDocument::WriteMetadata(std::vector<unsigned char>& bytes, std::string const& format) const
+{
+    if (!m_metadata || !FrameWriter::HoldsMetadata(format))
+        return;
+    using M = Proc::IImageMetadata;
+    // The frame is upright, whatever the photo's entry said.
+    m_metadata->Set(M::EXIF, M::BLOCK_IMAGE, M::TAG_ORIENTATION, M::VAL_ORIENTATION_NORMAL);
+    auto const info = m_drawer->GetFrameInfo(-1);
+    SetIfPresent(*m_metadata, "PixelXDimension", info.width);
+    SetIfPresent(*m_metadata, "PixelYDimension", info.height);
+    MetadataSettings settings;
+    settings.SetMetadata(m_metadata);
+    settings.SaveMetadata(bytes);
+}
+
+} // namespace Kelvor::Crestal

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Crestal/ICrestalDocument.h"
+#include "Crestal/PhotoDrawer.h"
+
+#include <string>
+#include <vector>
+
+namespace Kelvor::Crestal {
+
+// The file side of the photo core: writes the drawer's current image beside the photo.
+class PhotoDocument final : public RefCounted<ICrestalDocument> {
+public:
+    PhotoDocument(ioPath const& path, SP<PhotoDrawer> drawer, SP<Proc::IImageMetadata> metadata);
+
+    ioPath GetPath() const override { return m_path; }
+    bool IsSaveAsNew() const override { return m_format.empty(); }
+    SP<Proc::IImageMetadata> GetMetadata() const override { return m_metadata; }
+    SaveResult Save(ioPath& written, boost::exception_ptr& error) override;
+    bool IsUnmodified() const override;
+
+    // Where a result is written: a hidden file in the photo's folder, or a new visible one beside the
+    // photo when its format is not written back.
+    ioPath MakeTargetPath() const;
+
+private:
+    void WriteMetadata(std::vector<unsigned char>& bytes, std::string const& format) const;
+
+    ioPath const m_path;
+    SP<PhotoDrawer> const m_drawer;
+    SP<Proc::IImageMetadata> const m_metadata;
+    std::string const m_format;
+};
+
+} // namespace Kelvor::Crestal
