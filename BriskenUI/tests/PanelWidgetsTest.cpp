@@ -18,10 +18,13 @@
 #include "Quolm/Application.h"
 #include "Quolm/SettingsManager.h"
 
+#include "TestSupport/Screenshot.h"
 #include "TestSupport/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -42,15 +45,14 @@ public:
     {
         namespace Id = IObjectsConnectorID;
         using Util::ObjectsConnector;
-        registered = ObjectsConnector::registerReceiver(Id::SORT_MODEL_BY_CHANGE_REQUEST, this,
-                                                        "1OnSortRequest(const SortCommand&)", false) &&
-                     ObjectsConnector::registerEmitter(Id::SORT_MODEL_BY_CHECK, this,
-                                                       "2sortModelByCheck(SortCommand&, const QString&)", false) &&
-                     ObjectsConnector::registerEmitter(Id::DATA_COUNT_WAS_CHANGED, this, "2dataCountWasChanged(int)",
-                                                       false) &&
-                     ObjectsConnector::registerReceiver(Id::LOAD_PHOTOS, this, "1OnLoadPhotos(LaunchMode, bool)",
-                                                        false) &&
-                     ObjectsConnector::registerReceiver(Id::BRISKEN_NOTIFY, this, "1OnNotify(BriskenEvent&)", false);
+        registered =
+            ObjectsConnector::registerReceiver(Id::SORT_MODEL_BY_CHANGE_REQUEST, this,
+                                               "1OnSortRequest(const SortCommand&)", false) &&
+            ObjectsConnector::registerEmitter(Id::SORT_MODEL_BY_CHECK, this,
+                                              "2sortModelByCheck(SortCommand&, const QString&)", false) &&
+            ObjectsConnector::registerEmitter(Id::DATA_COUNT_WAS_CHANGED, this, "2dataCountWasChanged(int)", false) &&
+            ObjectsConnector::registerReceiver(Id::LOAD_PHOTOS, this, "1OnLoadPhotos(LaunchMode, bool)", false) &&
+            ObjectsConnector::registerReceiver(Id::BRISKEN_NOTIFY, this, "1OnNotify(BriskenEvent&)", false);
     }
 
     bool registered = false;
@@ -118,7 +120,7 @@ protected:
     }
 
     BusReset m_bus;
-    TestSupport::TempDir m_dir;
+    Kelvor::TestSupport::TempDir m_dir;
     PanelPeer peer;
     CountingSelecter selecter;
     TestUIController ui;
@@ -130,8 +132,8 @@ TEST_F(PanelWidgetsTest, SortEntriesFollowTheItemType)
     ASSERT_TRUE(peer.registered);
     SortByWidget photos(ItemType::Photo, "ViewAllPhoto", "all");
     SortByWidget albums(ItemType::Album, "ViewAllAlbums", "albums");
-    EXPECT_EQ(Entries(photos), (QStringList{"Date taken", "Date imported", "Location", "Name", "Format", "Path",
-                                            "Camera Model"}));
+    EXPECT_EQ(Entries(photos),
+              (QStringList{"Date taken", "Date imported", "Location", "Name", "Format", "Path", "Camera Model"}));
     EXPECT_EQ(Entries(albums), (QStringList{"DateCreated", "First Name"}));
     EXPECT_FALSE(photos.GetCurrentSortDrection());
     EXPECT_EQ(photos.GetSettingsName(SortByWidget::TYPE), "Kelvor::Brisken::SortByWidget_ViewAllPhotoType");
@@ -157,6 +159,27 @@ TEST_F(PanelWidgetsTest, TheSortChoiceIsAnnouncedKeptPerScreenAndPulledAfterARes
     EXPECT_EQ(restored.direction, SortCommand::Direction1);
     EXPECT_EQ(Pull("album").sortType, 2);
     EXPECT_EQ(Pull("other").sortType, 99);
+}
+
+TEST_F(PanelWidgetsTest, ThePanelControlsSitSideBySide)
+{
+    QWidget bar;
+    auto* row = new QHBoxLayout(&bar);
+    auto* back = new BackButtonWidget(IControlPanelBuilder::Initializer("backButtonWidget", {}));
+    auto* add = new ButtonAddPhoto(LaunchMode::TopPanelButton);
+    add->setText("+");
+    auto* count = new PreviewCountWidget;
+    count->Setup(3, 6, 6);
+    row->addWidget(back);
+    row->addWidget(add);
+    row->addWidget(new SortByWidget(ItemType::Photo, "ViewAllPhoto", "all"));
+    row->addWidget(count);
+    bar.resize(700, 40);
+    bar.show();
+    QApplication::processEvents();
+    for (QWidget* widget : {static_cast<QWidget*>(back), static_cast<QWidget*>(count)})
+        EXPECT_GT(widget->width(), 0);
+    TestSupport::SaveScreenshot(bar.grab(), "PanelWidgetsTest_Controls");
 }
 
 TEST_F(PanelWidgetsTest, AStoredSortIndexOutOfRangeLeavesTheFirstEntry)
