@@ -66,7 +66,11 @@ signals:
     void activateFullScreenMode(bool activated);
 
 public slots:
-    void OnFullScreenActivated(bool activated) { heard.push_back(activated); }
+    void OnFullScreenActivated(bool activated)
+    {
+        if (sender() != this)
+            heard.push_back(activated);
+    }
 };
 
 // A main window with the viewer's parts that full screen hides: the top row and ribbon for the
