@@ -280,16 +280,19 @@ QString const DatabaseArtifact::SelectSearchPhotos = QStringLiteral(
 QString const DatabaseArtifact::SelectSearchAlbums =
     QStringLiteral("SELECT d.name AS NAME, count(d.id) AS CNT FROM album AS d WHERE d.is_deleted = 0 AND d.name_lower "
                    "BETWEEN LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) GROUP BY d.name");
+// The few names found lead every join (CROSS JOIN keeps that order): led by the parent's children
+// instead, the planner walks every photo under every tag before it looks at the names.
 QString const DatabaseArtifact::SelectSearchTags = QStringLiteral(
     "WITH found(id, name) AS ( SELECT d.id, d.name FROM data d WHERE d.is_deleted = 0 AND d.name_lower BETWEEN "
     "LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) AND NOT EXISTS(SELECT 42 FROM name_tr t WHERE "
-    "t.name = d.name) UNION ALL SELECT d.id, t.value FROM data d JOIN name_tr t ON t.name = d.name AND t.id_locale = "
-    ":id_locale AND t.value_lower BETWEEN LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) WHERE "
-    "d.is_deleted = 0 UNION ALL SELECT d.id, t.value FROM data d JOIN name_tr t ON t.name = d.name AND t.id_locale = "
-    ":id_locale JOIN name_tr_synonym s on s.id_name = t.id and LENGTH(:search_str) > 2 AND s.value_lower BETWEEN "
-    "LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) WHERE d.is_deleted = 0 ) SELECT f.id ID, f.name "
-    "NAME, count(f.id) CNT FROM found f JOIN child c1 ON c1.child = f.id AND c1.id = :id_parent JOIN child c2 ON c2.id "
-    "= f.id JOIN child_live c3 ON c3.id = c2.child GROUP BY f.id, f.name HAVING CNT > 0");
+    "t.name = d.name) UNION ALL SELECT d.id, t.value FROM name_tr t CROSS JOIN data d ON d.name = t.name WHERE "
+    "t.id_locale = :id_locale AND t.value_lower BETWEEN LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS "
+    "TEXT) AND d.is_deleted = 0 UNION ALL SELECT d.id, t.value FROM name_tr_synonym s CROSS JOIN name_tr t ON t.id = "
+    "s.id_name CROSS JOIN data d ON d.name = t.name WHERE LENGTH(:search_str) > 2 AND s.value_lower BETWEEN "
+    "LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) AND t.id_locale = :id_locale AND d.is_deleted "
+    "= 0 ) SELECT f.id ID, f.name NAME, count(f.id) CNT FROM found f CROSS JOIN child c1 ON c1.child = f.id AND c1.id "
+    "= :id_parent JOIN child c2 ON c2.id = f.id JOIN child_live c3 ON c3.id = c2.child GROUP BY f.id, f.name HAVING "
+    "CNT > 0");
 QString const DatabaseArtifact::SelectSearchCities = QStringLiteral(
     "WITH resData(id, cnt) AS ( WITH res(id) AS ( SELECT t.placeID AS id FROM Translation AS t WHERE "
     "t.description_lower BETWEEN LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) AND t.localeID = "

@@ -1,6 +1,7 @@
 #include "BriskenUI/Model/ModelTree.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequester.h"
 #include "BriskenUI/Model/IconSourcePointer.h"
 #include "BriskenUI/Model/ItemModel.h"
 
@@ -56,7 +57,28 @@ struct ModelTree::Impl {
     QString contextId;
     LaunchMode renameLaunchMode = LaunchMode::TreeItemDoubleClick;
     std::map<QString, int> childrenCounts;
+    std::map<std::uint64_t, std::unique_ptr<IDataSourceRequester>> requests;
+
+    void RequestChildrenCount(QString const& id, ModelTree& model);
 };
+
+// The answer repaints the row that holds the identifier then: a reload or a move in between never
+// repaints another item.
+void ModelTree::Impl::RequestChildrenCount(QString const& id, ModelTree& model)
+{
+    auto requester = std::make_unique<DataSourceRequester>();
+    DataSourceRequester* client = requester.get();
+    std::uint64_t const key = client->GetId();
+    if (!requests.emplace(key, std::move(requester)).second)
+        return;
+    client->RegisterDataSourceRequestChidrenCount(id, [this, &model, id, key](int count) {
+        childrenCounts[id] = count;
+        int const row = model.FindItemWithData(id);
+        if (row >= 0)
+            emit model.dataChanged(model.index(row), model.index(row), {Qt::DecorationRole});
+        requests.erase(key);
+    });
+}
 
 ModelTree::ModelTree(std::shared_ptr<IDataSource> const& dataSource, TreeItemSettings const& settings, QObject*)
     : QAbstractListModel(nullptr), m_dataSource(dataSource), m_settings(settings), m_impl(new Impl)
@@ -114,6 +136,8 @@ void ModelTree::Setup()
     for (auto& child : m_children)
         m_items.push_back(std::make_unique<ItemModel>(&child));
     endResetModel();
+    for (auto const& child : m_children)
+        m_impl->RequestChildrenCount(child.id, *this);
     Deactivate();
 }
 
@@ -197,6 +221,7 @@ void ModelTree::UpdateItem(QString const& id)
         return;
     *m_items[static_cast<size_t>(row)]->GetData() = m_dataSource->GetData(id);
     emit dataChanged(index(row), index(row), {Qt::DisplayRole});
+    m_impl->RequestChildrenCount(id, *this);
 }
 
 void ModelTree::ActivateItem(QString const& id, bool force)

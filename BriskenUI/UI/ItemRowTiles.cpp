@@ -23,20 +23,41 @@
 
 namespace Kelvor::Brisken {
 
+using R = ItemRowTiles;
+
 ItemRowTiles::ItemRowTiles(IUIController const& controller, QModelIndex const& index, QWidget* parent)
     : QFrame(parent, Qt::WindowFlags()), m_controller(controller)
 {
-    using Util::ObjectsConnector;
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)), false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::FIND_FILE, this,
-                                      SIGNAL(findFile(LaunchMode, const DataModel&)), false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::SET_FAVORITE, this,
-                                      SIGNAL(setFavorite(LaunchMode, const DataModels&, bool)), false);
-    ObjectsConnector::registerEmitter(IObjectsConnectorID::UPDATE_NEW_ALBUM_STATE, this,
-                                      SIGNAL(updateNewAlbumState(const std::vector<QString>&)), true);
-    ObjectsConnector::registerEmitter(BriskenInt::IObjectsConnectorID::DELETE_DATA, this,
-                                      SIGNAL(deleteData(LaunchMode, const DataModels&, bool)), false);
+    RegisterCommands();
     Setup(index);
+}
+
+void ItemRowTiles::RegisterCommands()
+{
+    namespace Id = IObjectsConnectorID;
+    namespace Shared = BriskenInt::IObjectsConnectorID;
+    std::pair<QString const&, char const*> const commands[] = {
+        {Id::ADD_DATA_TO_TAG_DIALOG, SIGNAL(addDataToTag(LaunchMode, const std::vector<QString>&))},
+        {Id::ADD_PHOTO_TO_ALBUM, SIGNAL(addToAlbum(LaunchMode, const std::vector<QString>&))},
+        {Id::BRISKEN_NOTIFY, SIGNAL(notify(BriskenEvent&))},
+        {Id::EXPLORE_DATA, SIGNAL(exploreData(LaunchMode, const DataModels&))},
+        {Id::EXPORT_DATA, SIGNAL(exportData(LaunchMode, const std::vector<QString>&))},
+        {Id::FIND_FILE, SIGNAL(findFile(LaunchMode, const DataModel&))},
+        {Id::OPEN_SELECTED_WITH_EDITOR, SIGNAL(openWithMarbleo(LaunchMode, const DataModel&))},
+        {Id::REMOVE_TAG_FROM_DATA, SIGNAL(removeTagFromData(LaunchMode, const std::vector<QString>&))},
+        {Id::RENAME_DATA, SIGNAL(renameData(LaunchMode, const DataModels&))},
+        {Id::SET_FAVORITE, SIGNAL(setFavorite(LaunchMode, const DataModels&, bool))},
+        {Id::SHOW_ALBUM_INFO, SIGNAL(showAlbumInfo(LaunchMode, const DataModel&, ITileRenamable*))},
+        {Id::SHOW_DATA_INFO, SIGNAL(showDataInfo(LaunchMode, const DataModel&))},
+        {Id::SHOW_DUPLICATE_DIALOG_SINGLE, SIGNAL(showDuplicateDialog(LaunchMode, DataModels))},
+        {Shared::DELETE_DATA, SIGNAL(deleteData(LaunchMode, const DataModels&, bool))},
+        {Shared::DELETE_DATA_PERMANENTLY, SIGNAL(deleteDataPermanently(LaunchMode, const DataModels&, bool))},
+        {Shared::RESTORE_DATA, SIGNAL(restoreData(LaunchMode, const DataModels&, bool))},
+    };
+    for (auto const& [channel, signal] : commands)
+        Util::ObjectsConnector::registerEmitter(channel, this, signal, false);
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::UPDATE_NEW_ALBUM_STATE, this,
+                                            SIGNAL(updateNewAlbumState(const std::vector<QString>&)), true);
 }
 
 void ItemRowTiles::Setup(QModelIndex const& index)
@@ -73,13 +94,29 @@ TileButtonBase* ItemRowTiles::Tile(int tileIndex) const
 
 void ItemRowTiles::ConnectTile(TileButtonBase* tile)
 {
+    using T = TileButtonBase;
+    using R = ItemRowTiles;
     connect(
-        tile, &TileButtonBase::selectChanged, tile, [this](int i, bool on) { OnSelectChanged(i, on); },
-        Qt::DirectConnection);
-    connect(tile, &TileButtonBase::doubleclicked, this, &ItemRowTiles::OnActivated);
-    connect(tile, &TileButtonBase::deleteClicked, this, &ItemRowTiles::OnDeleted);
-    connect(tile, &TileButtonBase::favoriteChanged, this, &ItemRowTiles::OnFavoriteChanged);
-    connect(tile, &TileButtonBase::findFileClicked, this, &ItemRowTiles::OnFindFileClicked);
+        tile, &T::selectChanged, tile, [this](int i, bool on) { OnSelectChanged(i, on); }, Qt::DirectConnection);
+    connect(
+        tile, &T::rename, tile, [this](ItemRenameInfo const& info) { OnRename(info); }, Qt::DirectConnection);
+    connect(tile, &T::addDataTagClicked, this, &R::OnAddTagClicked);
+    connect(tile, &T::addToAlbumClicked, this, &R::OnAddToAlbum);
+    connect(tile, &T::albumInfoClicked, this, &R::OnAlbumInfoClicked);
+    connect(tile, &T::dataInfoClicked, this, &R::OnDataInfoClicked);
+    connect(tile, &T::deleteClicked, this, &R::OnDeleted);
+    connect(tile, &T::deletePermanentlyClicked, this, &R::OnDeletedPermanently);
+    connect(tile, &T::doubleclicked, this, &R::OnActivated);
+    connect(tile, &T::duplicateClicked, this, &R::OnDuplicateClicked);
+    connect(tile, &T::exploreFileClicked, this, &R::OnExploreFileClicked);
+    connect(tile, &T::exportClicked, this, &R::OnExported);
+    connect(tile, &T::favoriteChanged, this, &R::OnFavoriteChanged);
+    connect(tile, &T::findFileClicked, this, &R::OnFindFileClicked);
+    connect(tile, &T::openPhotoInFullScreen, this, &R::OnOpenPhotoInFullScreenClicked);
+    connect(tile, &T::openWithMarbleoClicked, this, &R::OnOpenWithMarbleoClicked);
+    connect(tile, &T::removeDataTagClicked, this, &R::OnRemoveTagClicked);
+    connect(tile, &T::renameDataClicked, this, &R::OnRenameDataClicked);
+    connect(tile, &T::restoreClicked, this, &R::OnRestored);
 }
 
 // In the similar-photos screen the first tile of each group carries the quality star.
@@ -117,42 +154,121 @@ DataModel const* ItemRowTiles::ItemOf(int tileIndex) const
     return tile && tile->IsDataReady() ? &tile->GetData() : nullptr;
 }
 
-void ItemRowTiles::OnActivated(LaunchMode launchMode, int tileIndex)
+void ItemRowTiles::SelectAndNotify(LaunchMode launchMode, int tileIndex, int eventType)
 {
     DataModel const* item = ItemOf(tileIndex);
     if (!item)
         return;
     QString const id = item->id;
     OnSelectChanged(tileIndex, true);
-    BriskenEvent event(BriskenEvent::PreviewItemClicked,
+    BriskenEvent event(static_cast<BriskenEvent::EventType>(eventType),
                        {{BriskenEvent::KEY_ID, id}, {BriskenEvent::KEY_LAUNCH_MODE, static_cast<int>(launchMode)}});
     emit notify(event);
 }
 
-// The receiver may open a dialog or reset the grid model, which deletes this row: the command
-// leaves on the next turn with a copy of the item, and only while the row still exists.
-void ItemRowTiles::OnDeleted(LaunchMode launchMode, int tileIndex)
+void ItemRowTiles::OnActivated(LaunchMode launchMode, int tileIndex)
+{
+    SelectAndNotify(launchMode, tileIndex, BriskenEvent::PreviewItemClicked);
+}
+
+void ItemRowTiles::OnOpenPhotoInFullScreenClicked(LaunchMode launchMode, int tileIndex)
+{
+    SelectAndNotify(launchMode, tileIndex, BriskenEvent::OpenPhotoInFullScreen);
+}
+
+// Receivers of these commands may open a dialog or reset the grid model, which deletes this row and
+// its tiles: the command leaves on the next turn with a copy of the item, and only while the row lives.
+void ItemRowTiles::PostWithItem(int tileIndex, std::function<void(ItemRowTiles&, DataModel const&)> send)
 {
     DataModel const* item = ItemOf(tileIndex);
     if (!item)
         return;
     QPointer<ItemRowTiles> self(this);
-    QTimer::singleShot(0, this, [self, launchMode, items = DataModels{*item}] {
+    QTimer::singleShot(0, this, [self, copy = *item, send = std::move(send)] {
         if (self)
-            emit self->deleteData(launchMode, items, true);
+            send(*self, copy);
     });
+}
+
+void ItemRowTiles::OnAddTagClicked(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) { emit row.addDataToTag(launchMode, {item.id}); });
+}
+
+void ItemRowTiles::OnAddToAlbum(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) { emit row.addToAlbum(launchMode, {item.id}); });
+}
+
+void ItemRowTiles::OnAlbumInfoClicked(LaunchMode launchMode, int tileIndex)
+{
+    QPointer<TileButtonBase> tile = Tile(tileIndex);
+    PostWithItem(tileIndex, [launchMode, tile](R& row, DataModel const& item) {
+        emit row.showAlbumInfo(launchMode, item, tile ? static_cast<ITileRenamable*>(tile.data()) : nullptr);
+    });
+}
+
+void ItemRowTiles::OnDataInfoClicked(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) { emit row.showDataInfo(launchMode, item); });
+}
+
+void ItemRowTiles::OnDeleted(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex,
+                 [launchMode](R& row, DataModel const& item) { emit row.deleteData(launchMode, {item}, true); });
+}
+
+void ItemRowTiles::OnDeletedPermanently(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) {
+        emit row.deleteDataPermanently(launchMode, {item}, true);
+    });
+}
+
+void ItemRowTiles::OnDuplicateClicked(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex,
+                 [launchMode](R& row, DataModel const& item) { emit row.showDuplicateDialog(launchMode, {item}); });
+}
+
+void ItemRowTiles::OnExploreFileClicked(LaunchMode launchMode, int tileIndex)
+{
+    if (DataModel const* item = ItemOf(tileIndex))
+        emit exploreData(launchMode, DataModels{*item});
+}
+
+void ItemRowTiles::OnExported(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) { emit row.exportData(launchMode, {item.id}); });
 }
 
 void ItemRowTiles::OnFindFileClicked(LaunchMode launchMode, int tileIndex)
 {
-    DataModel const* item = ItemOf(tileIndex);
-    if (!item)
-        return;
-    QPointer<ItemRowTiles> self(this);
-    QTimer::singleShot(0, this, [self, launchMode, copy = *item] {
-        if (self)
-            emit self->findFile(launchMode, copy);
-    });
+    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) { emit row.findFile(launchMode, item); });
+}
+
+void ItemRowTiles::OnOpenWithMarbleoClicked(LaunchMode launchMode, int tileIndex)
+{
+    if (DataModel const* item = ItemOf(tileIndex))
+        emit openWithMarbleo(launchMode, DataModel(*item));
+}
+
+void ItemRowTiles::OnRemoveTagClicked(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex,
+                 [launchMode](R& row, DataModel const& item) { emit row.removeTagFromData(launchMode, {item.id}); });
+}
+
+void ItemRowTiles::OnRenameDataClicked(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) { emit row.renameData(launchMode, {item}); });
+}
+
+void ItemRowTiles::OnRestored(LaunchMode launchMode, int tileIndex)
+{
+    PostWithItem(tileIndex,
+                 [launchMode](R& row, DataModel const& item) { emit row.restoreData(launchMode, {item}, true); });
 }
 
 void ItemRowTiles::OnFavoriteChanged(LaunchMode launchMode, int tileIndex, bool isChecked)

@@ -9,11 +9,14 @@
 #include <QPointer>
 #include <QVariant>
 
+#include <functional>
+
 #include <vector>
 
 namespace Kelvor::Brisken {
 
 class BriskenEvent;
+class ITileRenamable;
 class IUIController;
 class TileButtonBase;
 struct ItemRenameInfo;
@@ -37,22 +40,51 @@ signals:
     void editingFinished(ItemRowTiles*);
     void notify(BriskenEvent& event) const;
     void updateNewAlbumState(const std::vector<QString>&) const;
+    void addDataToTag(LaunchMode launchMode, const std::vector<QString>& ids);
+    void addToAlbum(LaunchMode launchMode, const std::vector<QString>& ids);
     void deleteData(LaunchMode launchMode, const DataModels& items, bool undoable);
+    void deleteDataPermanently(LaunchMode launchMode, const DataModels& items, bool undoable);
+    void exploreData(LaunchMode launchMode, const DataModels& items);
+    void exportData(LaunchMode launchMode, const std::vector<QString>& ids);
     void findFile(LaunchMode launchMode, const DataModel& item);
+    void openWithMarbleo(LaunchMode launchMode, const DataModel& item);
+    void removeTagFromData(LaunchMode launchMode, const std::vector<QString>& ids);
+    void renameData(LaunchMode launchMode, const DataModels& items);
+    void restoreData(LaunchMode launchMode, const DataModels& items, bool undoable);
     void setFavorite(LaunchMode launchMode, const DataModels& items, bool favoriteValue);
+    void showAlbumInfo(LaunchMode launchMode, const DataModel& item, ITileRenamable* tile);
+    void showDataInfo(LaunchMode launchMode, const DataModel& item);
+    void showDuplicateDialog(LaunchMode launchMode, DataModels items);
 
 public slots:
     void OnSelectChanged(int tileIndex, bool selected);
     void OnRename(const Kelvor::Brisken::ItemRenameInfo& info);
     void OnActivated(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnAddTagClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnAddToAlbum(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnAlbumInfoClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnDataInfoClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
     void OnDeleted(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnDeletedPermanently(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnDuplicateClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnExploreFileClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnExported(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
     void OnFavoriteChanged(Kelvor::Brisken::LaunchMode launchMode, int tileIndex, bool isChecked);
     void OnFindFileClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnOpenWithMarbleoClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnOpenPhotoInFullScreenClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnRemoveTagClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnRenameDataClicked(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
+    void OnRestored(Kelvor::Brisken::LaunchMode launchMode, int tileIndex);
 
 private:
     void Setup(QModelIndex const& index);
     void PostNewAlbumState(std::vector<QString> ids) const;
+    void RegisterCommands();
     void ConnectTile(TileButtonBase* tile);
+    void SelectAndNotify(LaunchMode launchMode, int tileIndex, int eventType);
+    // Runs `send` with a copy of the tile's item on the next event-loop turn, while the row lives.
+    void PostWithItem(int tileIndex, std::function<void(ItemRowTiles&, DataModel const&)> send);
     void MarkQualityStar(QModelIndex const& index);
     DataModel const* ItemOf(int tileIndex) const;
 

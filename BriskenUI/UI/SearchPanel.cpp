@@ -7,6 +7,7 @@
 #include "BriskenUI/Engine/Application/IdentitySettings.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelSearch.h"
+#include "BriskenUI/UI/SearchDelegate.h"
 
 #include "BriskenUtil/SearchHelper.h"
 
@@ -92,6 +93,7 @@ void SearchPanel::SetupComboBox()
     combo->lineEdit()->setStyleSheet("QLineEdit{}");
     combo->lineEdit()->setPlaceholderText(tr("Search"));
     combo->setFocusPolicy(Qt::ClickFocus);
+    combo->setItemDelegate(new SearchDelegate(combo));
     SetupCompleter(m_textCompleter);
     SetupCompleter(m_dateCompleter);
     combo->setCompleter(CompleterOf(m_mode));

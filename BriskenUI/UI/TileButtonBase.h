@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BriskenUI/UI/ITileRenamable.h"
+
 #include "BriskenUtil/UI/UIControllerUser.h"
 
 #include "BriskenInt/DataModel.h"
@@ -7,18 +9,23 @@
 
 #include <QFrame>
 #include <QPoint>
+#include <QPointer>
 
 #include <memory>
+#include <vector>
 
+class QAction;
 class QMenu;
 class QMimeData;
 
 namespace Kelvor::Brisken {
 
+struct ItemRenameInfo;
+
 // One catalogue item of the tile grid: holds a copy of the item and the tile's index in its row,
 // shows the tile's context menu and starts drags. What the user asks of the tile leaves as signals
 // carrying the tile index, which the row of tiles turns into commands.
-class TileButtonBase : public QFrame, protected UIControllerUser {
+class TileButtonBase : public QFrame, public ITileRenamable, protected UIControllerUser {
     Q_OBJECT
 public:
     TileButtonBase(int index, QWidget* parent);
@@ -26,11 +33,17 @@ public:
 
     virtual void SetData(DataModel const& data);
     virtual void SetSelected(bool selected) = 0;
+    virtual void OnRenameModeActivated() = 0;
+    virtual void OnRenameModeDeactivated() = 0;
     virtual void SetQualityStar(bool shown) = 0;
     virtual void UiSetSelected(bool selected) = 0;
+    virtual void UiSetHovered(bool hovered) = 0;
     virtual bool CheckSelected() const = 0;
+    virtual bool CheckFavotite() const = 0;
     // Fills the menu shown on a right click; an empty menu is not shown.
     virtual void ConfigureContextMenuActions(QMenu& menu);
+    // True when the name typed into the inline editor is taken already.
+    virtual bool CheckContainsName() const;
 
     int GetIndex() const { return m_index; }
     DataModel const& GetData() const { return *m_item; }
@@ -49,10 +62,40 @@ public:
 
 signals:
     void selectChanged(int index, bool selected);
+    void rename(Kelvor::Brisken::ItemRenameInfo const& info);
+    void addDataTagClicked(LaunchMode launchMode, int index);
+    void addToAlbumClicked(LaunchMode launchMode, int index);
+    void albumInfoClicked(LaunchMode launchMode, int index);
+    void dataInfoClicked(LaunchMode launchMode, int index);
     void deleteClicked(LaunchMode launchMode, int index);
+    void deletePermanentlyClicked(LaunchMode launchMode, int index);
     void doubleclicked(LaunchMode launchMode, int index);
+    void duplicateClicked(LaunchMode launchMode, int index);
+    void exploreFileClicked(LaunchMode launchMode, int index);
+    void exportClicked(LaunchMode launchMode, int index);
     void favoriteChanged(LaunchMode launchMode, int index, bool favorite);
     void findFileClicked(LaunchMode launchMode, int index);
+    void openPhotoInFullScreen(LaunchMode launchMode, int index);
+    void openWithMarbleoClicked(LaunchMode launchMode, int index);
+    void removeDataTagClicked(LaunchMode launchMode, int index);
+    void renameDataClicked(LaunchMode launchMode, int index);
+    void restoreClicked(LaunchMode launchMode, int index);
+
+    // Commands on the current selection, on the bus.
+    void addSelectedDataTagClicked(LaunchMode launchMode);
+    void addSelectedToAlbumClicked(LaunchMode launchMode);
+    void clusterizeClicked(LaunchMode launchMode);
+    void deleteSelectedData(LaunchMode launchMode);
+    void deleteSelectedDataPermanently(LaunchMode launchMode);
+    void duplicate(LaunchMode launchMode);
+    void exploreSelected(LaunchMode launchMode);
+    void exportSelectedData(LaunchMode launchMode);
+    void processData(LaunchMode launchMode, QString const& name, DataModel const& item);
+    void processSelectedData(LaunchMode launchMode, QString const& name);
+    void removeSelectedDataTagClicked(LaunchMode launchMode);
+    void renameSelectedData(LaunchMode launchMode);
+    void restoreSelected(LaunchMode launchMode);
+    void setSelectedFavorite(LaunchMode launchMode, bool favorite);
 
 public slots:
     void OnSelected(bool isSelected);
@@ -63,6 +106,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void RegisterSelectionCommands();
+    // A shortcut action goes back to the shortcut alone once the menu that borrowed it has closed.
+    void ReleaseShortcutActions();
+    QAction* TakeAction(int action, QObject* parent);
+    // 0 when no selected item's file is missing, 1 when all are, 2 for a mix.
+    int SelectedLostState() const;
     void StartDrag();
 
     int const m_index;
@@ -72,6 +121,7 @@ private:
     QPoint m_pressPos;
     std::unique_ptr<DataModel> m_item;
     std::unique_ptr<QMenu> m_menu;
+    std::vector<QPointer<QAction>> m_borrowedShortcuts;
 };
 
 } // namespace Kelvor::Brisken

@@ -2,16 +2,30 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequester.h"
+#include "BriskenUI/Model/ItemRenameInfo.h"
+
+#include "BriskenInt/SystemID.h"
 
 #include "BriskenUtil/UI/ElidedLabel.h"
+#include "BriskenUtil/Util/DateCountStrings.h"
 
 #include "Oskelt/ObjectsConnector.h"
+#include "Oskelt/WidgetStyle.h"
+
+#include "Quolm/Application.h"
+#include "Quolm/ISettingsManager.h"
 
 #include "SorventUtil/ToolButtonWithImage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegExpValidator>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -20,6 +34,16 @@ namespace Kelvor::Brisken {
 namespace {
 
 constexpr int NAME_INSET = 90;
+constexpr int FEW_DAYS = 4;
+
+// A name may not start with white space and never holds a character that a file name cannot.
+QString const NAME_RULE = QStringLiteral("[^\\s\\\\/|:<\">*?][^\\\\/|:<\">*?\\t\\r\\n\\v\\f]*");
+
+bool PhotoNamePreference()
+{
+    auto const settings = App::Application::GetSettingsManager();
+    return !settings || settings->Read(SystemID::ShowPhotoName, true).toBool();
+}
 
 void SetStyleProperty(QWidget* widget, char const* name, bool value)
 {
@@ -40,6 +64,16 @@ TileImageButton::TileImageButton(int index, TileSettings const& settings, QWidge
     connect(m_imageBtn, &Sorvent::ToolButtonWithImage::hoverEnter, this, [this] { OnHoverChanged(true); });
     connect(m_imageBtn, &Sorvent::ToolButtonWithImage::hoverLeave, this, [this] { OnHoverChanged(false); });
     connect(&m_clickTimer, &QTimer::timeout, this, [this] { m_clickPending = false; });
+    connect(m_deleteButton, &QToolButton::clicked, this,
+            [this] { emit deleteClicked(LaunchMode::TileButton, GetIndex()); });
+    connect(m_favoriteButton, &QToolButton::clicked, this,
+            [this](bool checked) { emit favoriteChanged(LaunchMode::TileButton, GetIndex(), checked); });
+    connect(m_nameEdit, &QLineEdit::editingFinished, this, [this] {
+        if (!m_nameEdit->isVisible())
+            return;
+        QSignalBlocker blocker(m_nameEdit);
+        OnRenameModeDeactivated();
+    });
     m_imageBtn->SetPaintBeforeStyling(false);
     m_imageBtn->SetAutoScalePreview(true);
     SetTileControlFlags(m_settings.normal);
@@ -49,6 +83,14 @@ TileImageButton::TileImageButton(int index, TileSettings const& settings, QWidge
             emit doubleclicked(LaunchMode::TileDoubleClick, GetIndex());
         });
     }
+    m_daysLeft = m_settings.normal & TileControlFlags::DaysLeft;
+    if (m_daysLeft)
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::ARCHIVE_STORAGE_DURATION_CHANGED, this,
+                                                 SLOT(OnArchiveStorageDurationChanged(int, int)), false);
+    if (m_settings.hovered & TileControlFlags::PhotoName)
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::SHOW_PHOTO_NAME_CHANGED, this,
+                                                 SLOT(OnShowPhotoNameChanged()), false);
+    SetTileControlFlags(m_flags);
     SetQualityStar(false);
     Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::BEFORE_DATA_CHANGED, this,
                                              SLOT(OnBeforeDataChanged(ModelPreviewRoles)), false);
@@ -115,20 +157,160 @@ void TileImageButton::Build()
     m_photoNameLabel->setTextFormat(Qt::PlainText);
     m_photoNameLabel->setAlignment(Qt::AlignCenter);
     overlay->addWidget(m_photoNameLabel, 0, Qt::AlignHCenter);
-    m_nameView = new QLabel(this);
+    BuildBadges();
+    BuildNameEditor(layout);
+    for (QLabel* label : {m_selectedLabel, m_qualityStar, m_countLabel, m_daysLeftLabel,
+                          static_cast<QLabel*>(m_photoNameLabel)})
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    RetranslateUi();
+}
+
+void TileImageButton::BuildBadges()
+{
+    auto* overlay = static_cast<QVBoxLayout*>(m_imageBtn->layout());
+    auto* top = static_cast<QHBoxLayout*>(overlay->itemAt(0)->layout());
+    m_daysLeftLabel = new QLabel(m_imageBtn);
+    m_daysLeftLabel->setObjectName(QStringLiteral("labelDaysLeft"));
+    m_daysLeftLabel->setAlignment(Qt::AlignCenter);
+    top->insertWidget(2, m_daysLeftLabel);
+    top->insertStretch(3);
+    m_deleteButton = new QToolButton(m_imageBtn);
+    m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    top->addWidget(m_deleteButton);
+    m_favoriteButton = new QToolButton(m_imageBtn);
+    m_favoriteButton->setObjectName(QStringLiteral("addFavoriteButton"));
+    m_favoriteButton->setCheckable(true);
+    overlay->addWidget(m_favoriteButton, 0, Qt::AlignLeft);
+}
+
+// The editor is keyboard-only: clicks go through it to the tile.
+void TileImageButton::BuildNameEditor(QVBoxLayout* layout)
+{
+    m_nameStack = new QStackedWidget(this);
+    m_nameStack->setObjectName(QStringLiteral("stackedWidget"));
+    m_nameEdit = new QLineEdit(m_nameStack);
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    m_nameEdit->setAlignment(Qt::AlignCenter);
+    m_nameEdit->setDragEnabled(false);
+    m_nameEdit->setValidator(new QRegExpValidator(QRegExp(NAME_RULE, Qt::CaseSensitive), m_nameEdit));
+    m_nameEdit->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_nameView = new QLabel(m_nameStack);
     m_nameView->setObjectName(QStringLiteral("nameView"));
     m_nameView->setTextFormat(Qt::PlainText);
     m_nameView->setAlignment(Qt::AlignCenter);
-    m_nameView->hide();
-    layout->addWidget(m_nameView);
-    for (QLabel* label : {m_selectedLabel, m_qualityStar, m_countLabel, static_cast<QLabel*>(m_photoNameLabel)})
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_nameStack->addWidget(m_nameEdit);
+    m_nameStack->addWidget(m_nameView);
+    m_nameStack->setCurrentWidget(m_nameView);
+    m_nameStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_nameStack->hide();
+    layout->addWidget(m_nameStack);
+}
+
+void TileImageButton::RetranslateUi()
+{
+    m_deleteButton->setText(QCoreApplication::translate("TileImageButton", "Delete"));
+    m_favoriteButton->setText(QCoreApplication::translate("TileImageButton", "Favorite"));
+}
+
+void TileImageButton::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void TileImageButton::SetData(DataModel const& data)
 {
     TileButtonBase::SetData(data);
+    UpdateDaysLeft();
+    QString const favorites =
+        data.type == ItemType::Photo ? SystemID::FavoritesPhotos : SystemID::FavoritesAlbums;
+    RegisterDataSourceRequestIsChildOf(data.id, favorites, [this](bool favorite) { SetFavorite(favorite); });
     SetTileControlFlags(m_flags);
+}
+
+void TileImageButton::UpdateDaysLeft()
+{
+    if (!m_daysLeft || !IsDataReady())
+        return;
+    RegisterDataSourceRequestDaysLeft(GetData().id, [this](int days) { SetDaysLeft(days); });
+}
+
+void TileImageButton::SetDaysLeft(int days)
+{
+    m_daysLeftLabel->setText(Util::GetLocalizedNumberOfDays(days));
+    SetStyleProperty(m_daysLeftLabel, "fewDaysLeft", days < FEW_DAYS);
+}
+
+void TileImageButton::SetFavorite(bool favorite)
+{
+    if (m_favoriteButton->isChecked() == favorite)
+        return;
+    QSignalBlocker blocker(m_favoriteButton);
+    m_favoriteButton->setChecked(favorite);
+    m_favoriteButton->setVisible(NeedShowFavouriteBtn(m_flags));
+}
+
+bool TileImageButton::NeedShowFavouriteBtn(std::uint32_t flags) const
+{
+    if (flags & TileControlFlags::FavoriteButton)
+        return true;
+    if (flags & TileControlFlags::FavoriteButtonIfSet)
+        return m_favoriteButton->isChecked();
+    return false;
+}
+
+bool TileImageButton::CheckFavotite() const
+{
+    return m_favoriteButton->isChecked();
+}
+
+void TileImageButton::OnArchiveStorageDurationChanged(int, int)
+{
+    UpdateDaysLeft();
+}
+
+void TileImageButton::OnShowPhotoNameChanged()
+{
+    if (!CheckSelected())
+        return;
+    bool const hovered = m_imageBtn->underMouse();
+    SetTileControlFlags(FlagsFor(hovered, true));
+    UiSetHovered(hovered);
+}
+
+bool TileImageButton::IsRenameMode() const
+{
+    return m_nameStack->currentWidget() == m_nameEdit;
+}
+
+void TileImageButton::OnRenameModeActivated()
+{
+    m_nameStack->show();
+    m_nameStack->setCurrentWidget(m_nameEdit);
+    Util::RemoveMacFocusBorder(m_nameEdit);
+    m_nameEdit->setFocus(Qt::OtherFocusReason);
+    m_nameEdit->selectAll();
+}
+
+// A taken name keeps the editor open; any other, the unchanged one included, is reported.
+void TileImageButton::OnRenameModeDeactivated()
+{
+    QString const text = m_nameEdit->text();
+    bool const changed = !IsDataReady() || text != GetData().name;
+    if (changed && CheckContainsName()) {
+        m_nameEdit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_nameEdit->clearFocus();
+    m_nameStack->setCurrentWidget(m_nameView);
+    emit rename(ItemRenameInfo(LaunchMode::ContextMenu, GetIndex(), text));
+}
+
+void TileImageButton::Rename(QString const& name)
+{
+    SetName(name);
+    emit rename(ItemRenameInfo(LaunchMode::Dialog, GetIndex(), name));
 }
 
 std::uint32_t TileImageButton::FlagsFor(bool hovered, bool selected) const
@@ -143,7 +325,12 @@ std::uint32_t TileImageButton::FlagsFor(bool hovered, bool selected) const
 void TileImageButton::SetTileControlFlags(std::uint32_t flags)
 {
     m_selectedLabel->setVisible(flags & TileControlFlags::SelectedMark);
-    m_photoNameShown = (flags & TileControlFlags::PhotoName) && IsDataReady() && !IsDataLost();
+    m_deleteButton->setVisible(flags & TileControlFlags::DeleteButton);
+    m_favoriteButton->setVisible(NeedShowFavouriteBtn(flags));
+    m_countLabel->setVisible(flags & TileControlFlags::CountBadge);
+    m_daysLeftLabel->setVisible(m_daysLeft);
+    m_photoNameShown =
+        (flags & TileControlFlags::PhotoName) && IsDataReady() && !IsDataLost() && PhotoNamePreference();
     m_photoNameLabel->setVisible(m_photoNameShown);
     if (m_photoNameShown)
         SetPhotoName();
@@ -161,14 +348,21 @@ void TileImageButton::SetPhotoName()
 
 void TileImageButton::SetName(QString const& name)
 {
+    m_nameEdit->setText(name);
     m_nameView->setText(name);
-    m_nameView->show();
+    m_nameStack->show();
 }
 
 void TileImageButton::SetCount(int count)
 {
-    m_countLabel->setText(QString::number(count));
-    m_countLabel->show();
+    if (count < 0) {
+        m_countLabel->clear();
+        m_countLabel->setToolTip(QString());
+        return;
+    }
+    bool const capped = count > MAX_COUNT;
+    m_countLabel->setText(capped ? QString::fromLatin1(MAX_COUNT_STRING) : QString::number(count));
+    m_countLabel->setToolTip(capped ? QString::number(count) : QString());
 }
 
 QString TileImageButton::GetShownPhotoName() const

@@ -7,6 +7,8 @@
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/UI/ItemRowTiles.h"
 #include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/Engine/Application/BriskenEvent.h"
+#include "BriskenUI/UI/ITileRenamable.h"
 
 #include "SorventUtil/PreviewService.h"
 #include "SorventUtil/ToolButtonWithImage.h"
@@ -19,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -129,6 +133,143 @@ TEST_F(ItemRowTilesTest, DeleteLeavesOnTheNextTurnAndNeverFromADeletedRow)
     delete row;
     QApplication::processEvents();
     EXPECT_EQ(deleted.size(), 1u);
+}
+
+
+// What reached the bus side of the row: the launch mode and the ids carried.
+using Heard = std::vector<std::pair<LaunchMode, QStringList>>;
+
+QStringList IdsOf(DataModels const& items)
+{
+    QStringList ids;
+    for (auto const& item : items)
+        ids << item.id;
+    return ids;
+}
+
+QStringList IdsOf(std::vector<QString> const& ids)
+{
+    return QStringList(ids.begin(), ids.end());
+}
+
+struct CommandCase {
+    char const* name;
+    std::function<void(TileButtonBase&)> press;
+    std::function<void(ItemRowTiles&, Heard&)> listen;
+    // Commands that can reach a dialog or a model reset leave on the next turn.
+    bool deferred;
+};
+
+LaunchMode const MENU = LaunchMode::ContextMenu;
+
+std::vector<CommandCase> Commands()
+{
+    using T = TileButtonBase;
+    using R = ItemRowTiles;
+    auto ids = [](auto signal) {
+        return [signal](R& row, Heard& heard) {
+            QObject::connect(&row, signal, [&heard](LaunchMode mode, auto const& carried, auto&&...) {
+                heard.emplace_back(mode, IdsOf(carried));
+            });
+        };
+    };
+    auto one = [](auto signal) {
+        return [signal](R& row, Heard& heard) {
+            QObject::connect(&row, signal, [&heard](LaunchMode mode, DataModel const& item, auto&&...) {
+                heard.emplace_back(mode, QStringList{item.id});
+            });
+        };
+    };
+    auto press = [](auto signal) { return [signal](T& tile) { emit(tile.*signal)(MENU, tile.GetIndex()); }; };
+    return {
+        {"addTag", press(&T::addDataTagClicked), ids(&R::addDataToTag), true},
+        {"addToAlbum", press(&T::addToAlbumClicked), ids(&R::addToAlbum), true},
+        {"albumInfo", press(&T::albumInfoClicked), one(&R::showAlbumInfo), true},
+        {"dataInfo", press(&T::dataInfoClicked), one(&R::showDataInfo), true},
+        {"delete", press(&T::deleteClicked), ids(&R::deleteData), true},
+        {"deletePermanently", press(&T::deletePermanentlyClicked), ids(&R::deleteDataPermanently), true},
+        {"duplicate", press(&T::duplicateClicked), ids(&R::showDuplicateDialog), true},
+        {"explore", press(&T::exploreFileClicked), ids(&R::exploreData), false},
+        {"export", press(&T::exportClicked), ids(&R::exportData), true},
+        {"favorite", [](T& tile) { emit tile.favoriteChanged(MENU, tile.GetIndex(), true); }, ids(&R::setFavorite),
+         false},
+        {"find", press(&T::findFileClicked), one(&R::findFile), true},
+        {"marbleo", press(&T::openWithMarbleoClicked), one(&R::openWithMarbleo), false},
+        {"removeTag", press(&T::removeDataTagClicked), ids(&R::removeTagFromData), true},
+        {"rename", press(&T::renameDataClicked), ids(&R::renameData), true},
+        {"restore", press(&T::restoreClicked), ids(&R::restoreData), true},
+    };
+}
+
+class RowCommandTest : public ItemRowTilesTest, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(RowCommandTest, EachTileCommandLeavesOnceWithTheTilesItem)
+{
+    ItemRowTiles row(controller, Index(), nullptr);
+    row.setData(Index());
+    Heard heard;
+    GetParam().listen(row, heard);
+    GetParam().press(*row.Tile(1));
+    EXPECT_EQ(heard.empty(), GetParam().deferred);
+    QApplication::processEvents();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, MENU);
+    EXPECT_EQ(heard[0].second, QStringList{m_items[1].id});
+}
+
+// The receiver resets the grid inside the command: the row and its tiles go while the command is
+// delivered, and nothing reaches a deleted row or tile.
+TEST_P(RowCommandTest, AReceiverThatDeletesTheRowLeavesNothingDangling)
+{
+    auto* row = new ItemRowTiles(controller, Index(), nullptr);
+    row->setData(Index());
+    QPointer<TileButtonBase> tile = row->Tile(1);
+    Heard heard;
+    GetParam().listen(*row, heard);
+    QObject::connect(row, &ItemRowTiles::deleteData, row, [row] { delete row; });
+    GetParam().press(*tile);
+    if (!GetParam().deferred)
+        delete row;
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_LE(heard.size(), 1u);
+    if (tile)
+        delete tile->parent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, RowCommandTest, testing::ValuesIn(Commands()),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(ItemRowTilesTest, AlbumInfoCarriesTheTileToRename)
+{
+    ItemRowTiles row(controller, Index(), nullptr);
+    row.setData(Index());
+    ITileRenamable* carried = nullptr;
+    QObject::connect(&row, &ItemRowTiles::showAlbumInfo,
+                     [&](LaunchMode, DataModel const&, ITileRenamable* tile) { carried = tile; });
+    emit row.Tile(1)->albumInfoClicked(MENU, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(carried, static_cast<ITileRenamable*>(row.Tile(1)));
+}
+
+TEST_F(ItemRowTilesTest, FullScreenSelectsTheTileFirstThenAsksForTheViewer)
+{
+    ItemRowTiles row(controller, Index(), nullptr);
+    row.setData(Index());
+    std::vector<QString> order;
+    QObject::connect(&row, &ItemRowTiles::editingFinished, [&](ItemRowTiles* editor) {
+        editor->getData(&model, Index());
+        order.push_back("select");
+    });
+    QObject::connect(&row, &ItemRowTiles::notify, [&](BriskenEvent& event) {
+        order.push_back(QString::number(event.GetType()) + ":" + event.GetStringValue(BriskenEvent::KEY_ID));
+    });
+    emit row.Tile(1)->openPhotoInFullScreen(LaunchMode::TileButton, 1);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0], "select");
+    EXPECT_EQ(order[1], QString("%1:%2").arg(int(BriskenEvent::OpenPhotoInFullScreen)).arg(m_items[1].id));
+    ASSERT_EQ(model.writes.size(), 1u);
+    EXPECT_EQ(model.writes[0].first, RoleSelectItem);
 }
 
 } // namespace

@@ -15,8 +15,8 @@ namespace Kelvor::Brisken {
 
 class BriskenEvent;
 
-// A completion toast: its text says what finished; once made clickable, a click opens the items
-// concerned. The toast display deletes it after use.
+// A completion toast: its text says what finished; a click brings the window to the front and, once
+// made clickable, opens the items concerned. The toast display deletes it after use.
 class NotificationProvider : public QObject, public Sorvent::IToolTipProvider, private UIControllerUser {
     Q_OBJECT
 public:
@@ -30,9 +30,12 @@ public:
     NotificationInitializer const& GetInitializer() const { return m_initializer; }
 
     QString GetDescription() const override;
-    QString GetSettingsName() const override { return {}; }
+    // The class name, under which the toast display keeps its own settings.
+    QString GetSettingsName() const override;
     bool NeedToDelete() const override { return true; }
     std::function<void()> GetOnClickHandler() override;
+    // The icon of the items' kind.
+    QString GetIconPath() override;
 
 signals:
     void notify(BriskenEvent& event) const;
@@ -41,6 +44,8 @@ private:
     void OpenTarget() const;
 
     NotificationInitializer m_initializer;
+    QString m_description;
+    QString m_iconPath;
     std::optional<NotificationTarget> m_target;
 };
 

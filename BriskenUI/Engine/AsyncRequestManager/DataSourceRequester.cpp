@@ -40,20 +40,23 @@ void DataSourceRequester::UnregisterDataSourceRequest()
 
 void DataSourceRequester::SetChildrenCount(int count)
 {
-    if (m_childrenCountCallback)
-        m_childrenCountCallback(count);
+    // A copy runs, so that the callback may end this requester.
+    if (auto const callback = m_childrenCountCallback)
+        callback(count);
 }
 
 void DataSourceRequester::SetDaysLeft(int days)
 {
-    if (m_daysLeftCallback)
-        m_daysLeftCallback(days);
+    // A copy runs, so that the callback may end this requester.
+    if (auto const callback = m_daysLeftCallback)
+        callback(days);
 }
 
 void DataSourceRequester::SetIsChildOf(bool isChild)
 {
-    if (m_isChildOfCallback)
-        m_isChildOfCallback(isChild);
+    // A copy runs, so that the callback may end this requester.
+    if (auto const callback = m_isChildOfCallback)
+        callback(isChild);
 }
 
 } // namespace Kelvor::Brisken

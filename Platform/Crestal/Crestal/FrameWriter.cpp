@@ -68,7 +68,7 @@ void WriteBytes(unsigned char const* data, std::size_t size, ioPath const& path)
     }
 }
 
-void WriteJpeg(Proc::IDataVideo const& frame, ioPath const& path)
+std::vector<unsigned char> EncodeJpeg(Proc::IDataVideo const& frame)
 {
     bool const gray = frame.GetPixelFormat() == PIX_FMT_GRAY8;
     auto const source = InFormat(frame, gray ? PIX_FMT_GRAY8 : PIX_FMT_RGB24);
@@ -76,7 +76,7 @@ void WriteJpeg(Proc::IDataVideo const& frame, ioPath const& path)
     auto const plane = source->GetPlane(0);
     std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitCompress(), tjDestroy);
     if (!handle)
-        Fail("Cannot start the JPEG encoder", path);
+        Fail("Cannot start the JPEG encoder", {});
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     int const result = tjCompress2(handle.get(), plane.data, static_cast<int>(info.width),
@@ -85,11 +85,11 @@ void WriteJpeg(Proc::IDataVideo const& frame, ioPath const& path)
                                    JPEG_QUALITY, 0);
     std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(buffer, tjFree);
     if (result != 0)
-        Fail(std::string("Cannot encode ") + path.utf8string() + ": " + tjGetErrorStr2(handle.get()), path);
-    WriteBytes(buffer, size, path);
+        Fail(std::string("Cannot encode the image as JPEG: ") + tjGetErrorStr2(handle.get()), {});
+    return std::vector<unsigned char>(buffer, buffer + size);
 }
 
-void WriteWithQt(Proc::IDataVideo const& frame, ioPath const& path, std::string const& format)
+std::vector<unsigned char> EncodeWithQt(Proc::IDataVideo const& frame, std::string const& format)
 {
     auto const source = InFormat(frame, PIX_FMT_RGBA);
     auto const info = source->GetFrameInfo();
@@ -101,9 +101,9 @@ void WriteWithQt(Proc::IDataVideo const& frame, ioPath const& path, std::string 
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, QByteArray::fromStdString(format));
     if (!writer.write(view))
-        Fail("Cannot encode " + path.utf8string() + ": " + writer.errorString().toStdString(), path);
-    WriteBytes(reinterpret_cast<unsigned char const*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
-               path);
+        Fail("Cannot encode the image as " + format + ": " + writer.errorString().toStdString(), {});
+    auto const* data = reinterpret_cast<unsigned char const*>(bytes.constData());
+    return std::vector<unsigned char>(data, data + bytes.size());
 }
 
 } // namespace
@@ -125,12 +125,19 @@ std::string FrameWriter::FormatOf(ioPath const& path)
     return found->second;
 }
 
+std::vector<unsigned char> FrameWriter::Encode(Proc::IDataVideo const& frame, std::string const& format)
+{
+    return format == "jpeg" ? EncodeJpeg(frame) : EncodeWithQt(frame, format);
+}
+
+void FrameWriter::WriteFile(std::vector<unsigned char> const& bytes, ioPath const& path)
+{
+    WriteBytes(bytes.data(), bytes.size(), path);
+}
+
 void FrameWriter::Write(Proc::IDataVideo const& frame, ioPath const& path, std::string const& format)
 {
-    if (format == "jpeg")
-        WriteJpeg(frame, path);
-    else
-        WriteWithQt(frame, path, format);
+    WriteFile(Encode(frame, format), path);
 }
 
 bool FrameWriter::HoldsMetadata(std::string const& format)

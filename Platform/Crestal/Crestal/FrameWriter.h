@@ -4,6 +4,7 @@
 #include "Velmora/ioPath.h"
 
 #include <string>
+#include <vector>
 
 namespace Kelvor::Crestal {
 
@@ -13,7 +14,12 @@ public:
     // The lower-case format name for a file's extension ("jpeg", "png", "tiff", "bmp", "webp"), or an
     // empty text when the format is not written.
     static std::string FormatOf(ioPath const& path);
-    // Writes the frame to `path` in `format` and flushes it to the disk; throws CrestalException.
+    // The bytes of the frame's file in `format`; throws CrestalException.
+    static std::vector<unsigned char> Encode(Proc::IDataVideo const& frame, std::string const& format);
+    // Creates `path` (never over an existing file) with the bytes and flushes it to the disk; throws
+    // CrestalException and then leaves no file.
+    static void WriteFile(std::vector<unsigned char> const& bytes, ioPath const& path);
+    // Encode, then WriteFile.
     static void Write(Proc::IDataVideo const& frame, ioPath const& path, std::string const& format);
     // True when exiv2 can write metadata into files of the format.
     static bool HoldsMetadata(std::string const& format);

@@ -46,8 +46,9 @@ SP<Proc::IDataVideo> RunEffect(SP<Proc::IDataVideo> frame, IEffectSettings const
 
 SP<Proc::IDataVideo const> PackageRunner::Run(SP<Proc::IDataVideo const> const& frame, EffectsSettings const& package)
 {
-    // Effects may work in place: they get a copy, never a frame of the history.
-    SP<Proc::IDataVideo> work = frame->Clone(Proc::IDataVideo::CloneDeep);
+    // A one-input effect leaves its result in the pointer and does not write into the frame it is
+    // given, so the frames of the history are handed over without a copy.
+    SP<Proc::IDataVideo> work = boost::const_pointer_cast<Proc::IDataVideo>(frame);
     for (auto const& settings : package.settings) {
         if (!settings)
             continue;

@@ -7,7 +7,7 @@
 namespace Kelvor::Crestal {
 
 // Runs the effects of a package over a frame: each through the effect factory by its class id, the
-// crop in the core itself. The given frame is never changed.
+// crop in the core itself. The given frame is not written to.
 class PackageRunner {
 public:
     static SP<Proc::IDataVideo const> Run(SP<Proc::IDataVideo const> const& frame, EffectsSettings const& package);

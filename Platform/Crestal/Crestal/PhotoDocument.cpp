@@ -65,9 +65,9 @@ ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr
     try {
         target = MakeTargetPath();
         auto const format = IsSaveAsNew() ? std::string("jpeg") : m_format;
-        auto const frame = m_drawer->GetFrame(-1);
-        FrameWriter::Write(*frame, target, format);
-        WriteMetadata(target, format);
+        auto bytes = FrameWriter::Encode(*m_drawer->GetFrame(-1), format);
+        WriteMetadata(bytes, format);
+        FrameWriter::WriteFile(bytes, target);
         m_drawer->MarkSaved();
         written = target;
         VLOG(30) << "Saved " << m_path.utf8string() << " into " << target.utf8string();
@@ -80,7 +80,7 @@ ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr
     return SAVE_EXCEPTION;
 }
 
-void PhotoDocument::WriteMetadata(ioPath const& target, std::string const& format) const
+void PhotoDocument::WriteMetadata(std::vector<unsigned char>& bytes, std::string const& format) const
 {
     if (!m_metadata || !FrameWriter::HoldsMetadata(format))
         return;
@@ -92,7 +92,7 @@ void PhotoDocument::WriteMetadata(ioPath const& target, std::string const& forma
     SetIfPresent(*m_metadata, "PixelYDimension", info.height);
     MetadataSettings settings;
     settings.SetMetadata(m_metadata);
-    settings.SaveMetadata(target);
+    settings.SaveMetadata(bytes);
 }
 
 } // namespace Kelvor::Crestal

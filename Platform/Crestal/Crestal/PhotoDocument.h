@@ -4,6 +4,7 @@
 #include "Crestal/PhotoDrawer.h"
 
 #include <string>
+#include <vector>
 
 namespace Kelvor::Crestal {
 
@@ -23,7 +24,7 @@ public:
     ioPath MakeTargetPath() const;
 
 private:
-    void WriteMetadata(ioPath const& target, std::string const& format) const;
+    void WriteMetadata(std::vector<unsigned char>& bytes, std::string const& format) const;
 
     ioPath const m_path;
     SP<PhotoDrawer> const m_drawer;

@@ -7,6 +7,7 @@ namespace {
 
 std::mutex g_mutex;
 StandardDialogs::DirectoryAnswerProvider g_provider;
+StandardDialogs::FileAnswerProvider g_fileProvider;
 
 } // namespace
 
@@ -19,7 +20,7 @@ QString StandardDialogs::getExistingDirectory(QWidget* parent, QString const& ca
         provider = g_provider;
     }
     if (provider)
-        return provider(Request{caption, startFolder});
+        return provider(Request{caption, startFolder, {}});
     return QFileDialog::getExistingDirectory(parent, caption, startFolder, options);
 }
 
@@ -27,6 +28,25 @@ void StandardDialogs::SetDirectoryAnswerProvider(DirectoryAnswerProvider provide
 {
     std::lock_guard<std::mutex> lock(g_mutex);
     g_provider = std::move(provider);
+}
+
+QString StandardDialogs::getOpenFileName(QWidget* parent, QString const& caption, QString const& startFolder,
+                                         QString const& filter)
+{
+    FileAnswerProvider provider;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        provider = g_fileProvider;
+    }
+    if (provider)
+        return provider(Request{caption, startFolder, filter});
+    return QFileDialog::getOpenFileName(parent, caption, startFolder, filter);
+}
+
+void StandardDialogs::SetFileAnswerProvider(FileAnswerProvider provider)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_fileProvider = std::move(provider);
 }
 
 } // namespace Kelvor::Gui

@@ -13,6 +13,7 @@ public:
     struct Request {
         QString caption;
         QString startFolder;
+        QString filter;
     };
     using DirectoryAnswerProvider = std::function<QString(Request const&)>;
 
@@ -20,6 +21,12 @@ public:
     static QString getExistingDirectory(QWidget* parent, QString const& caption, QString const& startFolder,
                                         QFileDialog::Options options = QFileDialog::ShowDirsOnly);
     static void SetDirectoryAnswerProvider(DirectoryAnswerProvider provider);
+
+    using FileAnswerProvider = std::function<QString(Request const&)>;
+    // The chosen file, or an empty text when the user cancelled.
+    static QString getOpenFileName(QWidget* parent, QString const& caption, QString const& startFolder,
+                                   QString const& filter);
+    static void SetFileAnswerProvider(FileAnswerProvider provider);
 };
 
 } // namespace Kelvor::Gui

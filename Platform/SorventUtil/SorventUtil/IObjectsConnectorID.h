@@ -9,6 +9,7 @@ inline QString const RESET_WORKSPACECONTROLLER_CACHE = QStringLiteral("RESET_WOR
 
 namespace Kelvor::Sorvent::IPC::IObjectsConnectorID {
 inline QString const REMOVE_GPS_INFO = QStringLiteral("REMOVE_GPS_INFO");
+inline QString const SEND_FILE = QStringLiteral("SEND_FILE");
 } // namespace Kelvor::Sorvent::IPC::IObjectsConnectorID
 
 // Channels of the workspace and its photo view.

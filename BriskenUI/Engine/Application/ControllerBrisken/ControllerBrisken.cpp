@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/UI/SearchThreadKeeper.h"
 #include "BriskenUI/Engine/Application/FileWatcherProvider.h"
 #include "BriskenUI/Engine/Application/PreviewDataController.h"
 #include "BriskenUI/Engine/Application/StartPrepare.h"
@@ -129,6 +130,8 @@ ControllerBrisken::~ControllerBrisken()
     m_impl->updateFiles.reset();
     m_impl->addFiles.reset();
     m_impl->duplicates.reset();
+    // Searches of closed lost-file dialogs still use the file finder.
+    SearchThreadKeeper::JoinAll();
     for (auto* cache : m_impl->caches)
         delete dynamic_cast<QObject*>(cache);
     m_impl->caches.clear();

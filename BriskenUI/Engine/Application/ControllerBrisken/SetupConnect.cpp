@@ -100,6 +100,7 @@ void ControllerBrisken::SetupConnect()
         if (!ObjectsConnector::registerEmitter(emitter.channel, this, emitter.signal, emitter.flag))
             LOG(ERROR) << "The controller could not emit on " << emitter.channel.toStdString();
     connect(this, &ControllerBrisken::dataWasSelected, this, &ControllerBrisken::countSelectedChange);
+    SetupDialogConnect();
 }
 
 } // namespace Kelvor::Brisken

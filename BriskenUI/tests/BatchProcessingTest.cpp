@@ -1,0 +1,302 @@
+#include "ControllerCommandsTest.h"
+#include "DataUpdateRecorder.h"
+
+#include "BriskenUI/Engine/Application/ISelecter.h"
+#include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
+#include "BriskenUI/UI/BatchProcessingWidget.h"
+
+#include "BriskenUtil/Util/Rename.h"
+
+#include "Crestal/MetadataSettings.h"
+#include "TestSupport/PhotoMaker.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QToolButton>
+
+#include <atomic>
+#include <set>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+using M = Proc::IImageMetadata;
+
+class FixedSelecter : public ISelecter {
+public:
+    void SelectItems(std::vector<QString> const&, bool) const override {}
+    void SelectAll() override {}
+    void UnselectAll(std::vector<QString> const&) override {}
+    int GetSelectedCount() const override { return static_cast<int>(items.size()); }
+    int GetCount() const override { return static_cast<int>(items.size()); }
+    DataModels GetSelectedData(bool) const override { return items; }
+    DataModels items;
+};
+
+// Asks to stop once the given number of photos are through.
+class StoppingProgress : public RefCounted<Core::IProgressController> {
+public:
+    explicit StoppingProgress(int after) : m_after(after) {}
+    void SetProgress(double) override {}
+    bool IsCancelled() const override { return m_done >= m_after; }
+    bool CheckForStop() const override { return ++m_done > m_after; }
+    void Notify(int event) override { events.push_back(event); }
+    std::vector<int> events;
+
+private:
+    int const m_after;
+    mutable std::atomic<int> m_done{0};
+};
+
+class BatchProcessingTest : public ControllerCommandsTest {
+protected:
+    void SetUp() override
+    {
+        m_watcher = FileWatcher::Create();
+        m_ui.watcher = m_watcher.get();
+        m_ui.selecter = &m_selecter;
+        ControllerCommandsTest::SetUp();
+        m_recorder = std::make_unique<DataUpdateRecorder>();
+        m_bar = std::make_unique<BatchProcessingWidget>(m_ui);
+    }
+
+    void TearDown() override
+    {
+        Util::SetRenameAttemptHook({});
+        m_bar.reset();
+        m_recorder.reset();
+        ControllerCommandsTest::TearDown();
+    }
+
+    // A JPEG of four coloured quadrants with a camera model and an orientation entry, in the catalogue.
+    DataModel Jpeg(QString const& name, QImage const& image = TestSupport::QuadrantImage(64, 32))
+    {
+        auto photo = Photo(name);
+        QFile::remove(photo.path.toQString());
+        TestSupport::WriteImage(image, photo.path.toQString());
+        TestSupport::WriteExif(photo.path.toQString(), {{"Image", "Model", "K2"}, {"Image", "Orientation", "1"}});
+        photo.file_size = QFileInfo(photo.path.toQString()).size();
+        AddPhotos({photo});
+        return photo;
+    }
+
+    DataModels Select(std::vector<QString> const& names)
+    {
+        m_selecter.items.clear();
+        for (auto const& name : names)
+            m_selecter.items.push_back(Jpeg(name));
+        for (auto const& item : m_selecter.items)
+            m_originals[item.id] = TestSupport::ReadAll(item.path.toQString());
+        return m_selecter.items;
+    }
+
+    void Click(QString const& action)
+    {
+        auto* button = m_bar->findChild<QToolButton*>(action);
+        ASSERT_NE(button, nullptr);
+        button->click();
+    }
+
+    // Runs the event loop until the run's end has reached the GUI thread.
+    void WaitForRun()
+    {
+        while (m_bar->IsProcessing())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+    }
+
+    QByteArray Bytes(DataModel const& item) const { return TestSupport::ReadAll(item.path.toQString()); }
+    QByteArray Original(DataModel const& item) const { return m_originals.at(item.id); }
+
+    QStringList HiddenLeftovers() const
+    {
+        return QDir(m_dir.File("photos")).entryList({".brisken-edit-*"}, QDir::Files | QDir::Hidden);
+    }
+
+    QString Tip() const { return m_ui.toasts.empty() ? QString() : m_ui.toasts.back()->GetDescription(); }
+
+    static std::set<QString> Ids(DataModels const& items)
+    {
+        std::set<QString> ids;
+        for (auto const& item : items)
+            ids.insert(item.id);
+        return ids;
+    }
+
+    std::unique_ptr<FileWatcher> m_watcher;
+    FixedSelecter m_selecter;
+    std::unique_ptr<DataUpdateRecorder> m_recorder;
+    std::unique_ptr<BatchProcessingWidget> m_bar;
+    std::map<QString, QByteArray> m_originals;
+};
+
+} // namespace
+
+TEST_F(BatchProcessingTest, FlippingThreeSelectedPhotosIsOneUndoStepThatUndoAndRedoFollow)
+{
+    auto const photos = Select({"a.jpg", "b.jpg", "c.jpg"});
+
+    Click("flipV");
+    WaitForRun();
+
+    std::map<QString, QByteArray> flipped;
+    for (auto const& photo : photos) {
+        SCOPED_TRACE(photo.name.toStdString());
+        flipped[photo.id] = Bytes(photo);
+        EXPECT_NE(flipped[photo.id], Original(photo));
+        QImage const image(photo.path.toQString());
+        EXPECT_GT(image.pixelColor(2, 2).blue(), 200); // blue was bottom-left
+        Crestal::MetadataSettings metadata;
+        metadata.CreateMetadata(photo.path, {});
+        EXPECT_EQ(M::TextOf(metadata.GetMetadata()->Get(M::EXIF, M::BLOCK_IMAGE, M::TAG_ORIENTATION)), "1");
+        EXPECT_EQ(M::TextOf(metadata.GetMetadata()->Get(M::EXIF, M::BLOCK_IMAGE, "Model")), "K2");
+    }
+    auto const undo = Undo();
+    EXPECT_EQ(undo->GetUndoItem().action, IUndo::Action::Process);
+    EXPECT_EQ(undo->GetUndoItem().count, 3u);
+    ASSERT_EQ(m_recorder->after.size(), 1u);
+    EXPECT_EQ(Ids(m_recorder->after.front()), Ids(photos));
+    EXPECT_EQ(Tip(), "3 photo(s) processed.");
+    ASSERT_EQ(statistics.events.size(), 1u);
+    EXPECT_EQ(statistics.events.front().first, Crestal::IStatisticsEventHandler::NAME_EFFECT_FLIP);
+    EXPECT_EQ(statistics.events.front().second.at(Crestal::IStatisticsEventHandler::KEY_INPUT_ITEMS_COUNT), "3");
+    EXPECT_TRUE(HiddenLeftovers().isEmpty());
+
+    undo->UnDo();
+    for (auto const& photo : photos)
+        EXPECT_EQ(Bytes(photo), Original(photo)) << photo.name.toStdString();
+
+    undo->ReDo();
+    for (auto const& photo : photos)
+        EXPECT_EQ(Bytes(photo), flipped[photo.id]) << photo.name.toStdString();
+}
+
+TEST_F(BatchProcessingTest, PhotoThatCannotBeReplacedKeepsItsOriginalAndTheCommittedOnesStay)
+{
+    auto const photos = Select({"a.jpg", "b.jpg", "c.jpg"});
+    // The second result to be put in place vanishes before its move: that photo cannot be replaced.
+    std::atomic<int> moves{0};
+    QString victim;
+    Util::SetRenameAttemptHook([&](ioPath const& from, ioPath const& to) {
+        if (from.filename().utf8string().rfind(".brisken-edit-", 0) != 0)
+            return true;
+        if (++moves == 2) {
+            victim = to.toQString();
+            QFile::remove(from.toQString());
+        }
+        return true;
+    });
+
+    Click("flipH");
+    WaitForRun();
+
+    ASSERT_FALSE(victim.isEmpty());
+    // What was put in place before the failure stays; the failing photo and those after it keep
+    // their originals.
+    DataModels committed;
+    for (auto const& photo : photos) {
+        if (Bytes(photo) != Original(photo))
+            committed.push_back(photo);
+        if (photo.path.toQString() == victim) {
+            EXPECT_EQ(Bytes(photo), Original(photo)) << "the photo that failed keeps its original";
+        }
+    }
+    ASSERT_EQ(committed.size(), 1u);
+    auto const undo = Undo();
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+    ASSERT_EQ(m_recorder->after.size(), 1u);
+    EXPECT_EQ(Ids(m_recorder->after.front()), Ids(committed));
+    ASSERT_EQ(asked.size(), 1u); // the failure is shown once
+    EXPECT_TRUE(HiddenLeftovers().isEmpty());
+
+    undo->UnDo();
+    for (auto const& photo : photos)
+        EXPECT_EQ(Bytes(photo), Original(photo)) << photo.name.toStdString();
+}
+
+TEST_F(BatchProcessingTest, UnchangedPhotoIsSkippedAndCountedInTheTip)
+{
+    auto photos = Select({"a.jpg", "b.jpg"});
+    QImage plain(32, 32, QImage::Format_RGB888);
+    plain.fill(QColor(90, 90, 90));
+    auto const uniform = Jpeg("plain.jpg", plain);
+    m_originals[uniform.id] = Bytes(uniform);
+    m_selecter.items.push_back(uniform);
+
+    Click("flipH");
+    WaitForRun();
+
+    EXPECT_EQ(Bytes(uniform), Original(uniform));
+    for (auto const& photo : photos)
+        EXPECT_NE(Bytes(photo), Original(photo)) << photo.name.toStdString();
+    EXPECT_EQ(Undo()->GetUndoItem().count, 2u);
+    EXPECT_EQ(Tip(), "2 photo(s) processed. 1 photo(s) left unchanged.");
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(BatchProcessingTest, PhotoThatFailsToProcessAbandonsTheRunWithNothingChanged)
+{
+    auto const photos = Select({"a.jpg", "b.jpg", "c.jpg"});
+    auto const stepsBefore = Undo()->IsUndoEnabled();
+    TestSupport::WriteAll(photos[1].path.toQString(), "damaged");
+    m_originals[photos[1].id] = "damaged";
+
+    Click("transposeRight");
+    WaitForRun();
+
+    for (auto const& photo : photos)
+        EXPECT_EQ(Bytes(photo), Original(photo)) << photo.name.toStdString();
+    EXPECT_EQ(Undo()->IsUndoEnabled(), stepsBefore);
+    EXPECT_TRUE(m_recorder->after.empty());
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(m_ui.toasts.empty());
+    EXPECT_TRUE(HiddenLeftovers().isEmpty());
+}
+
+TEST_F(BatchProcessingTest, StoppedRunCommitsAndShowsNothing)
+{
+    auto const photos = Select({"a.jpg", "b.jpg", "c.jpg"});
+    SP<StoppingProgress> progress(new StoppingProgress(1));
+    m_bar->SetProgressController(progress);
+
+    Click("flipV");
+    WaitForRun();
+
+    for (auto const& photo : photos)
+        EXPECT_EQ(Bytes(photo), Original(photo)) << photo.name.toStdString();
+    EXPECT_FALSE(Undo()->IsUndoEnabled());
+    EXPECT_TRUE(m_recorder->after.empty());
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(progress->events, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(HiddenLeftovers().isEmpty());
+}
+
+TEST_F(BatchProcessingTest, ContextMenuRequestForOnePhotoProcessesItAlone)
+{
+    auto const photos = Select({"a.jpg", "b.jpg"});
+
+    m_bar->OnProcessData(LaunchMode::ContextMenu, "transposeLeft", photos[0]);
+    WaitForRun();
+
+    EXPECT_EQ(QImage(photos[0].path.toQString()).size(), QSize(32, 64));
+    EXPECT_EQ(Bytes(photos[1]), Original(photos[1]));
+    ASSERT_EQ(m_recorder->before.size(), 1u);
+    EXPECT_EQ(Ids(m_recorder->before.front()), Ids({photos[0]}));
+    EXPECT_EQ(Tip(), "1 photo(s) processed.");
+}
+
+TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
+{
+    for (QString const name : {"autoEnhance", "align"}) {
+        auto* button = m_bar->findChild<QToolButton*>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+    }
+    Select({"a.jpg"});
+    m_bar->OnProcessSelectedData(LaunchMode::ContextMenu, "autoEnhance");
+    EXPECT_FALSE(m_bar->IsProcessing());
+    EXPECT_TRUE(m_recorder->before.empty());
+}
+
+} // namespace Kelvor::Brisken::Test

@@ -1,0 +1,129 @@
+#include "BriskenUI/UI/CalendarWidgetWithIntervalSelection.h"
+
+#include "Quolm/Application.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+QDate June(int day)
+{
+    return QDate(2021, 6, day);
+}
+
+class CalendarWidgetTest : public ::testing::Test {
+protected:
+    CalendarWidgetTest()
+    {
+        App::Application::GetLookAndFeel()->SetLocale("en_US");
+        calendar.setMinimumDate(QDate(2021, 1, 1));
+        calendar.setMaximumDate(June(20));
+        calendar.setCurrentPage(2021, 6);
+        calendar.resize(400, 300);
+        calendar.show();
+        QApplication::processEvents();
+    }
+
+    QTableView* Table() const { return calendar.findChild<QTableView*>(); }
+
+    // The cell of that day of the shown month: its first occurrence below the header row.
+    QModelIndex Cell(int day) const
+    {
+        QAbstractItemModel* model = Table()->model();
+        for (int row = 1; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                QModelIndex const index = model->index(row, column);
+                bool const early = row <= 2 && day > 20;
+                if (index.data().toInt() == day && !early)
+                    return index;
+            }
+        }
+        return {};
+    }
+
+    void Click(int day, Qt::KeyboardModifiers modifiers)
+    {
+        QRect const cell = Table()->visualRect(Cell(day));
+        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, modifiers, cell.center());
+    }
+
+    QColor ColourOf(int day)
+    {
+        QRect const cell = Table()->visualRect(Cell(day));
+        QImage const picture = Table()->viewport()->grab().toImage();
+        return picture.pixelColor(cell.topLeft() + QPoint(2, 2));
+    }
+
+    CalendarWidgetWithIntervalSelection calendar;
+};
+
+TEST_F(CalendarWidgetTest, ShiftClicksGrowAndShrinkTheRangeAtTheEndClickedLast)
+{
+    struct Click {
+        int day;
+        bool shift;
+        int first;
+        int last;
+    };
+    for (Click const& click : {Click{5, false, 5, 5}, Click{10, true, 5, 10}, Click{7, true, 5, 7},
+                               Click{3, true, 3, 7}, Click{6, true, 6, 7}, Click{8, false, 8, 8}}) {
+        this->Click(click.day, click.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(calendar.GetDates(), std::make_pair(June(click.first), June(click.last))) << click.day;
+    }
+}
+
+TEST_F(CalendarWidgetTest, TheRangeItsEndsAndTheDisallowedDaysArePaintedInTheirColours)
+{
+    calendar.setProperty("RangeColor", QColor(Qt::red));
+    calendar.setProperty("SelectionColor", QColor(Qt::green));
+    calendar.setProperty("IncrorrectDateColor", QColor(Qt::darkGray));
+    calendar.SetSelectedDates(June(5), June(10));
+    QApplication::processEvents();
+
+    for (int day : {6, 7, 8, 9})
+        EXPECT_EQ(ColourOf(day), QColor(Qt::red)) << day;
+    EXPECT_EQ(ColourOf(5), QColor(Qt::green));
+    EXPECT_NE(ColourOf(10), QColor(Qt::green)) << "the selected date is the calendar's own";
+    EXPECT_EQ(ColourOf(21), QColor(Qt::darkGray));
+
+    calendar.SetSelectedDates(June(12), June(21));
+    EXPECT_EQ(calendar.GetDates(), std::make_pair(June(5), June(10)));
+}
+
+TEST_F(CalendarWidgetTest, SettingAColourItAlreadyHasEmitsNothing)
+{
+    QSignalSpy changes(&calendar, &CalendarWidgetWithIntervalSelection::rangeColorChange);
+    calendar.SetRangeColor(Qt::red);
+    calendar.SetRangeColor(Qt::red);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(CalendarWidgetTest, DoubleClickingAnAllowedDayNamesThatDay)
+{
+    QSignalSpy chosen(&calendar, &CalendarWidgetWithIntervalSelection::doubleClickOnValidDate);
+    QRect const cell = Table()->visualRect(Cell(4));
+    QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ASSERT_GE(chosen.count(), 1);
+    EXPECT_EQ(chosen.last().at(0).toDate(), June(4));
+}
+
+TEST_F(CalendarWidgetTest, WeekendDaysFollowTheInterfaceLocale)
+{
+    EXPECT_EQ(calendar.GetWeekendDays(), (QList<Qt::DayOfWeek>{Qt::Saturday, Qt::Sunday}));
+    App::Application::GetLookAndFeel()->SetLocale("he_IL");
+    calendar.UpdateWeekendColor();
+    EXPECT_EQ(calendar.GetWeekendDays(), (QList<Qt::DayOfWeek>{Qt::Friday, Qt::Saturday}));
+    EXPECT_EQ(calendar.weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::blue));
+    App::Application::GetLookAndFeel()->SetLocale("en_US");
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test

@@ -1,0 +1,316 @@
+#include "PhotoCatalogue.h"
+#include "RecordingPaintDevice.h"
+
+#include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
+#include "BriskenUI/Model/ModelEditTag.h"
+#include "BriskenUI/Model/ModelSearch.h"
+#include "BriskenUI/UI/DuplicateDelegate.h"
+#include "BriskenUI/UI/EditTagDelegate.h"
+#include "BriskenUI/UI/ResourceIconDelegate.h"
+#include "BriskenUI/UI/SearchDelegate.h"
+
+#include <QCursor>
+#include <QListView>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+QColor const COUNT_NORMAL(78, 113, 160);
+QColor const COUNT_HIGHLIGHTED(255, 255, 255);
+QColor const HEADER_BACKGROUND(30, 39, 61);
+
+using Recording = RecordingPaintDevice::Recording;
+
+Recording Paint(QStyledItemDelegate const& delegate, QModelIndex const& index, QSize size,
+                           QStyle::State state = QStyle::State_Enabled)
+{
+    RecordingPaintDevice device(size);
+    QPainter painter(&device);
+    QStyleOptionViewItem option;
+    option.rect = QRect(QPoint(0, 0), size);
+    option.state = state;
+    delegate.paint(&painter, option, index);
+    return device.recording;
+}
+
+std::vector<QString> Texts(Recording const& device)
+{
+    std::vector<QString> texts;
+    for (auto const& text : device.texts)
+        texts.push_back(text.text);
+    return texts;
+}
+
+RecordingPaintDevice::Text const* Find(Recording const& device, QString const& text)
+{
+    for (auto const& drawn : device.texts) {
+        if (drawn.text == text)
+            return &drawn;
+    }
+    return nullptr;
+}
+
+class SearchDelegateTest : public ::testing::Test {
+protected:
+    SearchDelegateTest() : model(std::shared_ptr<ISearchSource>(catalogue.source), nullptr), delegate(nullptr)
+    {
+        DataModel const album = catalogue.AddAlbum("Paris", false);
+        DataModel const photo = catalogue.AddPhoto("a", "a.jpg", QDateTime(QDate(2021, 5, 1), QTime(12, 0)));
+        catalogue.source->AddChildrenToParents({{album.id, {photo.id}}});
+    }
+
+    int RowOfKind(IItemModelSearch::Type kind) const
+    {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row).data(SearchRoleItemType).value<IItemModelSearch::Type>() == kind)
+                return row;
+        }
+        return -1;
+    }
+
+    PhotoCatalogue catalogue;
+    ModelSearch model;
+    SearchDelegate delegate;
+};
+
+TEST_F(SearchDelegateTest, AHeaderShowsTheTypedPartInBoldOverItsBackground)
+{
+    ASSERT_TRUE(model.SearchByStr("par"));
+    int const header = RowOfKind(IItemModelSearch::Group);
+    ASSERT_GE(header, 0);
+    auto const device = Paint(delegate, model.index(header), {270, 30});
+    auto const* bold = Find(device, "Par");
+    auto const* rest = Find(device, "is");
+    ASSERT_NE(bold, nullptr);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_EQ(bold->weight, QFont::Bold);
+    EXPECT_EQ(rest->weight, QFont::Normal);
+    EXPECT_GT(rest->at.x(), bold->at.x());
+    EXPECT_EQ(bold->pixelSize, 12);
+    bool filled = false;
+    for (auto const& fill : device.fills)
+        filled = filled || (fill.colour == HEADER_BACKGROUND && fill.rect == QRectF(0, 0, 270, 30));
+    EXPECT_TRUE(filled);
+}
+
+TEST_F(SearchDelegateTest, AHeaderShorterThanTheTypedTextIsBoldThroughout)
+{
+    ASSERT_TRUE(model.SearchByStr("paris"));
+    int const header = RowOfKind(IItemModelSearch::Group);
+    ASSERT_GE(header, 0);
+    auto const device = Paint(delegate, model.index(header), {270, 30});
+    auto const* bold = Find(device, "Paris");
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(bold->weight, QFont::Bold);
+}
+
+struct RecordCase {
+    char const* name;
+    QStyle::State state;
+    bool current;
+    QColor count;
+};
+
+class SearchDelegateRecordTest : public SearchDelegateTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(SearchDelegateRecordTest, TheCountTakesTheHighlightOfTheRow)
+{
+    ASSERT_TRUE(model.SearchByStr("par"));
+    int const row = RowOfKind(IItemModelSearch::Record);
+    ASSERT_GE(row, 0);
+    model.setData(QModelIndex(), GetParam().current ? row : -1, SearchRoleCurrentRow);
+    auto const record = model.index(row).data(SearchRoleRecord).value<SearchInfoRecord>();
+    ASSERT_GT(record.count, 0);
+    auto const device = Paint(delegate, model.index(row), {270, 30}, GetParam().state | QStyle::State_Enabled);
+    auto const* count = Find(device, QString::number(record.count));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->pen, GetParam().count);
+}
+
+INSTANTIATE_TEST_SUITE_P(SearchDelegate, SearchDelegateRecordTest,
+                         ::testing::Values(RecordCase{"Plain", QStyle::State_None, false, COUNT_NORMAL},
+                                           RecordCase{"UnderTheMouse", QStyle::State_MouseOver, false, COUNT_HIGHLIGHTED},
+                                           RecordCase{"Current", QStyle::State_None, true, COUNT_HIGHLIGHTED}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(SearchDelegateTest, NoMatchDrawsNothingFoundAndEveryRowHasOneSize)
+{
+    EXPECT_FALSE(model.SearchByStr("zzz"));
+    ASSERT_EQ(model.rowCount(), 1);
+    auto const device = Paint(delegate, model.index(0), {270, 30});
+    auto const* text = Find(device, "Nothing found");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->weight, QFont::Bold);
+    EXPECT_EQ(delegate.sizeHint({}, model.index(0)), QSize(270, 30));
+    EXPECT_EQ(delegate.sizeHint({}, QModelIndex()), QSize(270, 30));
+}
+
+class EditTagDelegateTest : public ::testing::TestWithParam<bool> {
+protected:
+    EditTagDelegateTest()
+    {
+        for (auto const& name : {"Sea", "Sky"}) {
+            DataModel const tag(name, PhotoCatalogue::NewId(), ItemType::Tag);
+            catalogue.source->AddDataToParent(SystemID::Tags, DataModels{tag}, {});
+            ids.push_back(tag.id);
+        }
+        model = std::make_unique<ModelEditTag>(catalogue.source, false, ids, nullptr);
+        view.setModel(model.get());
+        delegate = new EditTagDelegate(&view, model.get(), GetParam(), &view);
+        view.setItemDelegate(delegate);
+        view.resize(200, 200);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+
+    PhotoCatalogue catalogue;
+    std::vector<QString> ids;
+    std::unique_ptr<ModelEditTag> model;
+    QListView view;
+    EditTagDelegate* delegate = nullptr;
+};
+
+TEST_P(EditTagDelegateTest, APressOnTheDeleteButtonRemovesTheRowOnlyWhenButtonsAreShown)
+{
+    bool const withButtons = GetParam();
+    int const rows = model->rowCount();
+    ASSERT_GE(rows, 2);
+    QString const id = model->index(1).data(ModelEditTag::RoleId).toString();
+    QStyleOptionViewItem option;
+    option.rect = view.visualRect(model->index(1));
+    QPoint const button = delegate->GetDeleteButtonRect(option).center();
+    QCursor::setPos(view.viewport()->mapToGlobal(button));
+    ASSERT_EQ(delegate->GetCursorPos(), button);
+    QSignalSpy removed(delegate, &EditTagDelegate::itemWasRemoved);
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, button);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, button);
+    EXPECT_EQ(model->rowCount(), withButtons ? rows - 1 : rows);
+    ASSERT_EQ(removed.size(), withButtons ? 1 : 0);
+    if (withButtons)
+        EXPECT_EQ(removed[0][0].toString(), id);
+    else
+        EXPECT_EQ(view.currentIndex().row(), 1);
+    EXPECT_EQ(delegate->sizeHint({}, model->index(0)), QSize(180, 36));
+}
+
+INSTANTIATE_TEST_SUITE_P(EditTagDelegate, EditTagDelegateTest, ::testing::Bool(),
+                         [](auto const& info) { return info.param ? "RemoveTagList" : "AddTagList"; });
+
+TEST(EditTagDelegateRectTest, TheDeleteButtonIsFourteenPixelsSquareNearTheRightEnd)
+{
+    EditTagDelegate delegate(nullptr, nullptr, true, nullptr);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 36, 180, 36);
+    EXPECT_EQ(delegate.GetDeleteButtonRect(option), QRect(154, 48, 14, 14));
+}
+
+struct DuplicateCase {
+    char const* name;
+    bool marked;
+    QStyle::State state;
+    QColor colour;
+};
+
+class DuplicateDelegateTest : public ::testing::TestWithParam<DuplicateCase> {};
+
+TEST_P(DuplicateDelegateTest, ShowsTheShortenedPathInTheColourOfTheRow)
+{
+    QString const folder = "/home/someone/" + QString("very long folder name ").repeated(8).trimmed();
+    DataModel const first("a", PhotoCatalogue::NewId(), ItemType::Photo, FromQString(folder + "/first.jpg"),
+                          QDateTime(), 1, DataModel::GeoInfo(), QDateTime());
+    DataModel const second("b", PhotoCatalogue::NewId(), ItemType::Photo, FromQString(folder + "/second.jpg"),
+                           QDateTime(), 1, DataModel::GeoInfo(), QDateTime());
+    ModelDuplicate model({first, second}, nullptr);
+    if (GetParam().marked)
+        model.setData({}, QVariant::fromValue(QList<QModelIndex>{model.index(0)}), DuplicateRoleSetMarked);
+    DuplicateDelegate delegate(nullptr);
+    auto const device = Paint(delegate, model.index(0), {370, 30}, GetParam().state | QStyle::State_Enabled);
+    auto const texts = Texts(device);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].startsWith("/home/")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].endsWith("first.jpg")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QChar(0x2026)));
+    EXPECT_EQ(device.texts[0].pen, GetParam().colour);
+    EXPECT_EQ(delegate.sizeHint({}, model.index(1)), QSize(370, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DuplicateDelegate, DuplicateDelegateTest,
+    ::testing::Values(DuplicateCase{"Plain", false, QStyle::State_None, QColor(255, 255, 255)},
+                      DuplicateCase{"Marked", true, QStyle::State_None, QColor(75, 186, 255)},
+                      DuplicateCase{"UnderTheMouse", false, QStyle::State_MouseOver, QColor(75, 186, 255)}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+// An icon list with the sizes of the tag-icon model and one icon whose three modes have their own colour.
+class IconList : public QStandardItemModel {
+public:
+    IconList()
+    {
+        QIcon icon;
+        icon.addPixmap(Filled(Qt::red), QIcon::Normal);
+        icon.addPixmap(Filled(Qt::green), QIcon::Active);
+        icon.addPixmap(Filled(Qt::blue), QIcon::Selected);
+        auto* item = new QStandardItem;
+        item->setData(icon, Qt::DecorationRole);
+        appendRow(item);
+    }
+    QVariant data(QModelIndex const& index, int role) const override
+    {
+        if (!index.isValid() && role == Qt::UserRole)
+            return QSize(18, 18);
+        if (!index.isValid() && role == Qt::UserRole + 1)
+            return QSize(32, 32);
+        return QStandardItemModel::data(index, role);
+    }
+
+private:
+    static QPixmap Filled(QColor const& colour)
+    {
+        QPixmap pixmap(18, 18);
+        pixmap.fill(colour);
+        return pixmap;
+    }
+};
+
+struct IconCase {
+    char const* name;
+    QStyle::State state;
+    QColor centre;
+};
+
+class ResourceIconDelegateTest : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(ResourceIconDelegateTest, DrawsTheCentredIconInTheModeOfTheCell)
+{
+    IconList model;
+    ResourceIconDelegate delegate(&model, nullptr);
+    EXPECT_EQ(delegate.sizeHint({}, model.index(0, 0)), QSize(32, 32));
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.state = GetParam().state;
+    delegate.paint(&painter, option, model.index(0, 0));
+    painter.end();
+    EXPECT_EQ(QColor(image.pixel(16, 16)), GetParam().centre);
+    EXPECT_EQ(QColor(image.pixel(6, 16)), QColor(Qt::black));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResourceIconDelegate, ResourceIconDelegateTest,
+    ::testing::Values(IconCase{"Normal", QStyle::State_Enabled, QColor(Qt::red)},
+                      IconCase{"Selected", QStyle::State_Enabled | QStyle::State_Selected, QColor(Qt::blue)},
+                      IconCase{"HoveredAndSelected",
+                               QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_MouseOver,
+                               QColor(Qt::green)}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Kelvor::Brisken::Test

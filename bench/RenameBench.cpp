@@ -1,0 +1,231 @@
+// Renaming 10 000 photos (files on disk, catalogue rows, undo records) in one batch with a numbering
+// rule, through the application controller's rename command on the generated 100 000-photo
+// catalogue, then undoing the batch. Reports seconds per 1 000 photos each way, the peak resident
+// memory, and the longest time the GUI thread went without turning its event loop.
+#include "support/BenchCatalogue.h"
+
+#include "BriskenUI/Engine/Application/BriskenState.h"
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+
+#include "BriskenRename/Rename.h"
+#include "BriskenRename/RenameDialog.h"
+
+#include "BriskenInt/IObjectsConnectorID.h"
+#include "BriskenInt/IUIController.h"
+#include "BriskenInt/IUndo.h"
+#include "BriskenInt/SystemID.h"
+
+#include "Oskelt/ObjectsConnector.h"
+#include "Quolm/Application.h"
+#include "Quolm/SettingsManager.h"
+#include "SorventUtil/IToolTipProvider.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace Kelvor::Brisken::Bench {
+namespace {
+
+constexpr int RENAMED = 10000;
+
+class RenameUIController : public IUIController {
+public:
+    IFileWatcher* GetFileWatcher() const override { return nullptr; }
+    bool WasNewPhotoAddedForAlbum() const override { return false; }
+    void OnNewPhotoDeletedForAlbum(std::vector<QString> const&) override {}
+    int GetSelectedFavoriteState() const override { return 0; }
+    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return nullptr; }
+    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override { delete provider; }
+    QWidget* GetCentralWidget() const override { return nullptr; }
+    BriskenState GetCurrentState() const override { return BriskenState::ViewAllPhoto; }
+    BriskenState GetPreviousState() const override { return BriskenState::Default; }
+    BriskenState GetEmptyTargetState() const override { return BriskenState::Default; }
+    ISelecter* GetSelecter() override { return nullptr; }
+    IModelFactory* GetModelFactory() override { return nullptr; }
+};
+
+// The side of the bus that asks for a rename and pulls the batch undo.
+class Requester : public QObject {
+    Q_OBJECT
+public:
+    Requester()
+    {
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::RENAME_DATA, this,
+                                                SIGNAL(renameData(LaunchMode, const DataModels&)), false);
+        Util::ObjectsConnector::registerEmitter(BriskenInt::IObjectsConnectorID::GET_BATCH_UNDO, this,
+                                                SIGNAL(getUndo(SP<IUndo>&)), false);
+    }
+
+signals:
+    void renameData(LaunchMode mode, const DataModels& items);
+    void getUndo(SP<IUndo>& undo);
+};
+
+// The longest gap between two turns of the GUI thread's event loop while it is watched.
+class LoopWatch {
+public:
+    LoopWatch()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+    }
+    void Start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    double Stop()
+    {
+        Tick();
+        m_timer.stop();
+        return m_longest / 1e6;
+    }
+    void Tick()
+    {
+        auto const now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+DataModels MakePhotos(Catalogue& catalogue)
+{
+    auto const folder = catalogue.File("renamed");
+    QDir().mkpath(folder);
+    DataModels photos;
+    photos.reserve(RENAMED);
+    QByteArray const bytes(2048, 'j');
+    for (int i = 0; i < RENAMED; ++i) {
+        auto const path = QDir(folder).filePath(QString("IMG_%1.jpg").arg(i, 5, 10, QChar('0')));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        photos.emplace_back(QFileInfo(path).completeBaseName(), Id('r', i), ItemType::Photo, FromQString(path),
+                            QDateTime(QDate(2019, 1, 1), QTime(10, 0)), bytes.size(), DataModel::GeoInfo(),
+                            QDateTime());
+    }
+    catalogue.source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    return photos;
+}
+
+Catalogue& Shared()
+{
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+DataModels& Photos()
+{
+    static DataModels photos = MakePhotos(Shared());
+    return photos;
+}
+
+int CountRenamed(DataModels const& photos)
+{
+    int renamed = 0;
+    for (auto const& photo : photos)
+        renamed += !photo.path.exists();
+    return renamed;
+}
+
+void BM_RenameAndUndo(benchmark::State& state)
+{
+    auto const& photos = Photos();
+    RenameUIController ui;
+    Util::ObjectsConnector::Reset();
+    auto controller = std::make_unique<ControllerBrisken>(ui, nullptr);
+    controller->CreateSource();
+    Requester requester;
+    LoopWatch watch;
+    ControllerBrisken::SetRenameDialogRunner([](RenameDialog& dialog) {
+        dialog.findChild<QComboBox*>("cbMode")->setCurrentIndex(1);
+        dialog.findChild<QComboBox*>("cbWhere")->setCurrentIndex(2);
+        dialog.findChild<QLineEdit*>("editNumber")->setText("00001");
+        return true;
+    });
+    for (auto _ : state) {
+        ResetPeak();
+        watch.Start();
+        QElapsedTimer timer;
+        timer.start();
+        emit requester.renameData(LaunchMode::MainMenu, photos);
+        double const startMs = timer.nsecsElapsed() / 1e6;
+        while (IsRenameRunning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        double const renameSeconds = timer.nsecsElapsed() / 1e9;
+        double const renameBlocked = watch.Stop();
+        int const renamed = CountRenamed(photos);
+
+        SP<IUndo> undo;
+        emit requester.getUndo(undo);
+        watch.Start();
+        timer.restart();
+        undo->UnDo();
+        QCoreApplication::processEvents();
+        double const undoSeconds = timer.nsecsElapsed() / 1e9;
+        double const undoBlocked = watch.Stop();
+
+        state.counters["renamed"] = renamed;
+        state.counters["rename_start_ms"] = startMs;
+        state.counters["rename_s_per_1000"] = renameSeconds / (RENAMED / 1000.0);
+        state.counters["rename_gui_max_ms"] = renameBlocked;
+        state.counters["undo_s_per_1000"] = undoSeconds / (RENAMED / 1000.0);
+        state.counters["undo_gui_max_ms"] = undoBlocked;
+        state.counters["restored"] = RENAMED - CountRenamed(photos);
+        state.counters["peak_MiB"] = PeakMiB();
+        if (renamed != RENAMED || CountRenamed(photos) != 0)
+            state.SkipWithError("not every photo was renamed and restored");
+    }
+    ControllerBrisken::SetRenameDialogRunner({});
+    controller.reset();
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Bench
+
+BENCHMARK(Kelvor::Brisken::Bench::BM_RenameAndUndo)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    using namespace Kelvor;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    auto& catalogue = Brisken::Bench::Shared();
+    Brisken::Bench::Photos();
+    // The controller opens the catalogue itself; the generator's connection is closed first.
+    catalogue.source.reset();
+    catalogue.connection.reset();
+    qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(QString::fromUtf8(BRISKEN_GEO_DATABASE_PATH)).absolutePath().toUtf8());
+    App::Application::SetSettingsManager(App::SettingsManager::Create(catalogue.File("Brisken.ini")));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    App::Application::SetSettingsManager(nullptr);
+    return 0;
+}
+
+#include "RenameBench.moc"
