@@ -63,8 +63,15 @@ void WorkspaceHost::OnResetWorkspaceControllerCache(const std::string& fileName)
 {
     std::string const key = Key(QString::fromStdString(fileName));
     m_kept.erase(key);
-    if (!m_current->GetFileName().isEmpty() && Key(m_current->GetFileName()) == key)
-        m_dropCurrentEdits = true;
+    QString const open = m_current->GetFileName();
+    if (open.isEmpty() || Key(open) != key)
+        return;
+    // The open photo's edits go too: it is shown again as its file is.
+    auto core = m_current->GetCore();
+    if (!core || core->GetDocument()->IsUnmodified())
+        return;
+    m_dropCurrentEdits = true;
+    OnOpenFile(open);
 }
 
 void WorkspaceHost::OnCompareIsActivated(bool active, Sorvent::CompareType type)
