@@ -148,4 +148,19 @@ TEST_F(ProgramStartTest, AStartWithoutItsCustomisationFileLogsWhyAndEndsWithOneB
     EXPECT_FALSE(run.Printed(QStringLiteral("Main window")));
 }
 
+TEST_F(ProgramStartTest, ACatalogueFolderThatCannotBeUsedEndsWithOneAndNoWindowShows)
+{
+    QString const notAFolder = data.File(QStringLiteral("catalogue-is-a-file"));
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ProgramRun run(notAFolder, config.Path(), runtime.Path());
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 1) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("exception has been caught: "))) << run.Output();
+    EXPECT_FALSE(run.Printed(QStringLiteral("Main window is shown")));
+    EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
+}
+
 } // namespace
