@@ -7,6 +7,7 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 
+#include "Quolm/LookAndFeelActionHandler.h"
 #include "Quolm/LookAndFeelManager.h"
 
 #include <ostream>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 
 #include <optional>
 
@@ -214,6 +216,28 @@ TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
     language.SetLocale("en_US");
     QCoreApplication::processEvents();
     EXPECT_EQ(window.Ui().menuFile->title(), "File");
+}
+
+TEST_F(MainWindowTest, TheEditorsLanguageRequestPicksTheLanguageEntryOnlyWhenItDiffers)
+{
+    Brisken::InitResources();
+    MainWindow window(nullptr, {});
+    App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken"}, {});
+    language.SetLocale("en_US");
+    App::LookAndFeelActionHandler handler(language);
+    handler.apply(*window.Ui().menuLanguageWin);
+    QSignalSpy switched(&handler, &App::LookAndFeelActionHandler::localeChanged);
+
+    window.OnLocaleChangeRequest("en_US");
+    window.OnLocaleChangeRequest("xx_XX");
+    EXPECT_EQ(switched.count(), 0);
+    window.OnLocaleChangeRequest("ru_RU");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(switched.count(), 1);
+    EXPECT_EQ(language.locale(), "ru_RU");
+    EXPECT_EQ(window.Ui().menuHelp->title(), QStringLiteral("Справка"));
+    language.SetLocale("en_US");
+    QCoreApplication::processEvents();
 }
 
 } // namespace

@@ -13,9 +13,7 @@
 
 #include <QCommandLineParser>
 #include <algorithm>
-#include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <glog/logging.h>
 
@@ -53,10 +51,8 @@ ConfigurableApplication::~ConfigurableApplication() = default;
 
 void ConfigurableApplication::ReadTestOptions()
 {
-    for (auto const& [type, name] : QA::options) {
-        (void)name;
-        m_additionalTestOptions << MakeOption(type);
-    }
+    for (auto const& option : QA::options)
+        m_additionalTestOptions << MakeOption(option.first);
     QCommandLineParser parser;
     parser.addOptions(m_additionalTestOptions);
     // Unknown switches such as "--restart" are no error here.
