@@ -70,6 +70,9 @@ TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayArchivedRestoredAndFo
     DriverRun const first = Drive({"first", photos.Path()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(first.First("STATE"), "EmptyState") << first.output;
+    EXPECT_EQ(first.Last("ADD_FILES_SHORTCUT"), "Ctrl+O");
+    EXPECT_EQ(first.Last("BUTTON_SHORTCUT"), "F1");
+    EXPECT_EQ(first.Last("MENU_SHORTCUT"), "Ctrl+C");
     ASSERT_EQ(first.Last("IMPORTED"), "yes") << first.output;
     int const imported = first.First("PHOTOS").toInt();
     EXPECT_GE(imported, 4) << first.output;

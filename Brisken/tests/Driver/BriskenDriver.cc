@@ -25,6 +25,7 @@
 
 #include "Crestal/MetadataSettings.h"
 #include "Oskelt/ObjectsConnector.h"
+#include "SorventUtil/IObjectsConnectorID.h"
 #include "Oskelt/AlertBox.h"
 
 #include <QAbstractItemModel>
@@ -35,7 +36,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
+#include <QToolButton>
 #include <QTimer>
 
 #include <glog/logging.h>
@@ -121,6 +124,38 @@ signals:
     void deleteData(LaunchMode mode, DataModels const& items, bool record);
     void restoreData(LaunchMode mode, DataModels const& items, bool record);
 };
+
+// A widget built later asks the shell's parsers, over the bus, for its shortcuts.
+class ParseAsker : public QObject {
+    Q_OBJECT
+public:
+    ParseAsker()
+    {
+        namespace Id = Sorvent::Hotkey::IObjectsConnectorID;
+        Util::ObjectsConnector::registerEmitter(Id::PARSE_WIDGET, this, SIGNAL(parseWidget(QWidget*)), false);
+        Util::ObjectsConnector::registerEmitter(Id::PARSE_MENU, this, SIGNAL(parseMenu(QMenu*)), false);
+    }
+
+signals:
+    void parseWidget(QWidget* widget);
+    void parseMenu(QMenu* menu);
+};
+
+void SayShortcuts(MainWindow const& window)
+{
+    Say("ADD_FILES_SHORTCUT", window.Ui().actionAddFiles->shortcut().toString(QKeySequence::PortableText));
+    QWidget page;
+    auto* help = new QToolButton(&page);
+    help->setProperty("hotkeyTag", "help");
+    QMenu menu;
+    QAction* copy = menu.addAction("Copy");
+    copy->setProperty("hotkeyTag", "copy");
+    ParseAsker asker;
+    emit asker.parseWidget(&page);
+    emit asker.parseMenu(&menu);
+    Say("BUTTON_SHORTCUT", help->shortcut().toString(QKeySequence::PortableText));
+    Say("MENU_SHORTCUT", copy->shortcut().toString(QKeySequence::PortableText));
+}
 
 class Driver {
 public:
@@ -258,6 +293,7 @@ private:
 void Import(Driver& driver, QString const& photoFolder)
 {
     driver.SayState();
+    SayShortcuts(driver.Window());
     Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
         Say("ALERT", box.GetText().simplified());
         return QMessageBox::Ok;
