@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class QAction;
 class QWidget;
 
 namespace Kelvor::Crestal {
@@ -22,6 +23,9 @@ namespace Kelvor::Brisken {
 
 // Defined with the screen states of the user-interface library.
 enum class BriskenState : std::int32_t;
+namespace ContextMenu {
+enum ContextAction : int;
+}
 class IFileWatcher;
 class IModelFactory;
 class ISelecter;
@@ -56,6 +60,20 @@ public:
     virtual void SetDemoShowed(QString const& name) { static_cast<void>(name); }
     // The handler that shows the user failures of photo processing; null where there is none.
     virtual Crestal::ICoreEventHandler* GetCoreEventHandler() { return nullptr; }
+
+    // Asked by a tile's context menu. Whether any of the items (the selection when `ids` is empty)
+    // carries a tag; a screen without tags answers false.
+    virtual bool IsAnyItemsTagged(std::vector<QString> const& ids) const
+    {
+        static_cast<void>(ids);
+        return false;
+    }
+    // The keyboard-shortcut action of a context action; null when it has none.
+    virtual QAction* GetShortcutedAction(ContextMenu::ContextAction action) const
+    {
+        static_cast<void>(action);
+        return nullptr;
+    }
 };
 
 } // namespace Kelvor::Brisken

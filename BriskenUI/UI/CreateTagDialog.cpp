@@ -3,13 +3,13 @@
 #include "ui_CreateTagDialog.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
+#include "BriskenUI/UI/ResourceIconDelegate.h"
 #include "BriskenUI/Model/INameValidator.h"
 #include "BriskenUI/UI/CatalogueNameValidator.h"
 
 #include "Oskelt/WidgetStyle.h"
 
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace Kelvor::Brisken {
@@ -41,7 +41,7 @@ CreateTagDialog::CreateTagDialog(IModelFactory* factory, INameValidator* validat
     if (models.empty())
         return;
     m_iconModel = models.front();
-    m_ui->tagView->Setup(m_iconModel, new QStyledItemDelegate(this), 0);
+    m_ui->tagView->Setup(m_iconModel, new ResourceIconDelegate(m_iconModel, this), 0);
 }
 
 CreateTagDialog::~CreateTagDialog() = default;

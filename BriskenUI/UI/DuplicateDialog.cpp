@@ -5,6 +5,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
 #include "BriskenUI/UI/DeleteDuplicateDialog.h"
+#include "BriskenUI/UI/DuplicateDelegate.h"
 
 #include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"
@@ -53,6 +54,7 @@ DuplicateDialog::DuplicateDialog(QWidget* parent)
     connect(m_ui->nextButton, &QToolButton::clicked, this, [this] { OnChangeCurrentIndex(1); });
     connect(m_ui->listView, &QListView::customContextMenuRequested, this, &DuplicateDialog::ShowContextMenu);
     connect(m_ui->listView, &QListView::clicked, this, &DuplicateDialog::OnItemClicked);
+    m_ui->listView->setItemDelegate(new DuplicateDelegate(m_ui->listView));
     m_ui->listView->setSelectionMode(QAbstractItemView::MultiSelection);
     m_ui->listView->setContextMenuPolicy(Qt::CustomContextMenu);
     Util::RemoveMacFocusBorder(m_ui->listView);

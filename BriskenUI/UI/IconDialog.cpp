@@ -3,11 +3,11 @@
 #include "ui_IconDialog.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
+#include "BriskenUI/UI/ResourceIconDelegate.h"
 
 #include "Oskelt/WidgetStyle.h"
 
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -37,7 +37,7 @@ IconDialog::IconDialog(IModelFactory* factory, QString const& currentIconPath, Q
     if (!models.empty()) {
         m_iconModel = models.front();
         int const row = FindDefaultIndex();
-        m_ui->iconView->Setup(m_iconModel, new QStyledItemDelegate(this), row);
+        m_ui->iconView->Setup(m_iconModel, new ResourceIconDelegate(m_iconModel, this), row);
         m_ui->okBtn->setEnabled(GetIconPath(row) != m_currentIconPath);
     }
     UpdateText();

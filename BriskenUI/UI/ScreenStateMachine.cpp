@@ -175,7 +175,8 @@ void ScreenStateMachine::CompleteTransition(BriskenState state, Initializer cons
     if (!initializer.selected.empty())
         m_host.SelectItems(initializer.selected);
     m_currentState = state;
-    if (state != BriskenState::ChoosePhotoOrAlbum)
+    // A photo opened from the album chooser returns to it: the photos imported for the album stay known.
+    if (state != BriskenState::ChoosePhotoOrAlbum && state != BriskenState::ViewPhotoAddedToAlbum)
         m_newPhotosForAlbum.clear();
     BriskenEvent event(BriskenEvent::StateChanged, {{BriskenEvent::KEY_STATE, QVariant::fromValue(state)}});
     emit notify(event);

@@ -4,10 +4,13 @@
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ItemRenameInfo.h"
+#include "BriskenUI/UI/ContextActions.h"
+#include "BriskenUI/UI/ContextMenuTexts.h"
 #include "BriskenUI/UI/DragWrapper.h"
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDrag>
@@ -16,7 +19,117 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
+
 namespace Kelvor::Brisken {
+namespace {
+
+using namespace ContextMenu;
+using Handler = std::function<void(TileButtonBase&)>;
+using Slots = std::vector<std::pair<ContextAction, Handler>>;
+LaunchMode const MENU = LaunchMode::ContextMenu;
+
+template <typename Signal>
+Handler OnTile(Signal signal)
+{
+    return [signal](TileButtonBase& tile) { emit(tile.*signal)(MENU, tile.GetIndex()); };
+}
+
+template <typename Signal>
+Handler OnSelection(Signal signal)
+{
+    return [signal](TileButtonBase& tile) { emit(tile.*signal)(MENU); };
+}
+
+// The actions that concern the clicked tile whatever the menu's mode.
+Slots const& GetSlot()
+{
+    using T = TileButtonBase;
+    static Slots const s_table = {
+        {OpenWithMarbleo, OnTile(&T::openWithMarbleoClicked)},
+        {ViewPhoto, OnTile(&T::doubleclicked)},
+        {ViewPhotoInFullscreen, OnTile(&T::openPhotoInFullScreen)},
+    };
+    return s_table;
+}
+
+Slots const& GetSingleSlot()
+{
+    using T = TileButtonBase;
+    static Slots const s_table = {
+        {AddTags, OnTile(&T::addDataTagClicked)},
+        {AddToAlbum, OnTile(&T::addToAlbumClicked)},
+        {AlbumProperties, OnTile(&T::albumInfoClicked)},
+        {Properties, OnTile(&T::dataInfoClicked)},
+        {Delete, OnTile(&T::deleteClicked)},
+        {DeletePermanently, OnTile(&T::deletePermanentlyClicked)},
+        {Duplicate, OnTile(&T::duplicateClicked)},
+        {Explore, OnTile(&T::exploreFileClicked)},
+        {Export, OnTile(&T::exportClicked)},
+        {AddToFavorite, [](T& tile) { emit tile.favoriteChanged(MENU, tile.GetIndex(), true); }},
+        {RemoveFromFavorite, [](T& tile) { emit tile.favoriteChanged(MENU, tile.GetIndex(), false); }},
+        {Find, OnTile(&T::findFileClicked)},
+        {RemoveTags, OnTile(&T::removeDataTagClicked)},
+        {Rename, OnTile(&T::renameDataClicked)},
+        {Restore, OnTile(&T::restoreClicked)},
+        {ViewContents, OnTile(&T::doubleclicked)},
+        {RenameAlbum, [](T& tile) { tile.OnRenameModeActivated(); }},
+    };
+    return s_table;
+}
+
+Slots const& GetMultipleSlot()
+{
+    using T = TileButtonBase;
+    static Slots const s_table = {
+        {AddTags, OnSelection(&T::addSelectedDataTagClicked)},
+        {AddToAlbum, OnSelection(&T::addSelectedToAlbumClicked)},
+        {Clusterize, OnSelection(&T::clusterizeClicked)},
+        {Delete, OnSelection(&T::deleteSelectedData)},
+        {DeletePermanently, OnSelection(&T::deleteSelectedDataPermanently)},
+        {Duplicate, OnSelection(&T::duplicate)},
+        {Explore, OnSelection(&T::exploreSelected)},
+        {Export, OnSelection(&T::exportSelectedData)},
+        {AddToFavorite, [](T& tile) { emit tile.setSelectedFavorite(MENU, true); }},
+        {RemoveFromFavorite, [](T& tile) { emit tile.setSelectedFavorite(MENU, false); }},
+        {RemoveTags, OnSelection(&T::removeSelectedDataTagClicked)},
+        {Rename, OnSelection(&T::renameSelectedData)},
+        {Restore, OnSelection(&T::restoreSelected)},
+    };
+    return s_table;
+}
+
+Handler const* FindHandler(Slots const& table, ContextAction action)
+{
+    for (auto const& [value, handler] : table) {
+        if (value == action)
+            return &handler;
+    }
+    return nullptr;
+}
+
+void Remove(std::vector<ContextAction>& actions, ContextAction action)
+{
+    actions.erase(std::remove(actions.begin(), actions.end(), action), actions.end());
+}
+
+bool Holds(std::vector<ContextAction> const& actions, ContextAction action)
+{
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+// A menu command may open a dialog or reset the grid, which deletes the tile and its menu: it runs on
+// the next turn of the event loop, and only while the tile lives.
+void ConnectLater(QAction* action, TileButtonBase* tile, Handler handler)
+{
+    QObject::connect(action, &QAction::triggered, tile, [tile, handler = std::move(handler)] {
+        QTimer::singleShot(0, tile, [tile, handler] { handler(*tile); });
+    });
+}
+
+} // namespace
+
 TileButtonBase::TileButtonBase(int index, QWidget* parent) : QFrame(parent, Qt::WindowFlags()), m_index(index)
 {
     RegisterSelectionCommands();
@@ -60,8 +173,100 @@ void TileButtonBase::RegisterSelectionCommands()
         Util::ObjectsConnector::registerEmitter(channel, this, signal, false);
 }
 
-void TileButtonBase::ConfigureContextMenuActions(QMenu&)
-{}
+int TileButtonBase::SelectedLostState() const
+{
+    auto* controller = GetUIController();
+    ISelecter* selecter = controller ? controller->GetSelecter() : nullptr;
+    if (!selecter)
+        return 0;
+    DataModels const selected = selecter->GetSelectedData(false);
+    auto const lost = std::count_if(selected.begin(), selected.end(), [](DataModel const& item) { return item.IsLost(); });
+    if (lost == 0)
+        return 0;
+    return lost == static_cast<std::ptrdiff_t>(selected.size()) ? 1 : 2;
+}
+
+QAction* TileButtonBase::TakeAction(int action, QObject* parent)
+{
+    auto* controller = GetUIController();
+    QAction* shortcut = controller ? controller->GetShortcutedAction(static_cast<ContextAction>(action)) : nullptr;
+    if (!shortcut)
+        return new QAction(parent);
+    QObject::disconnect(shortcut, &QAction::triggered, nullptr, nullptr);
+    m_borrowedShortcuts.emplace_back(shortcut);
+    return shortcut;
+}
+
+void TileButtonBase::ReleaseShortcutActions()
+{
+    for (auto const& action : m_borrowedShortcuts) {
+        if (action)
+            QObject::disconnect(action, &QAction::triggered, this, nullptr);
+    }
+    m_borrowedShortcuts.clear();
+}
+
+void TileButtonBase::ConfigureContextMenuActions(QMenu& menu)
+{
+    auto* controller = GetUIController();
+    if (!controller || !m_item)
+        return;
+    ISelecter* selecter = controller->GetSelecter();
+    int const selectedCount = selecter ? selecter->GetSelectedCount() : 0;
+    bool const single = selectedCount == 0 || (selectedCount == 1 && CheckSelected());
+    bool const lost = single ? m_item->IsLost() : SelectedLostState() == 1;
+    BriskenState const state = controller->GetCurrentState();
+    std::vector<ContextAction> actions = lost ? GetContextActionsLost(state) : GetContextActions(state, *m_item);
+
+    if (single) {
+        Remove(actions, CheckFavotite() ? AddToFavorite : RemoveFromFavorite);
+        if (!controller->IsAnyItemsTagged({m_item->id}))
+            Remove(actions, RemoveTags);
+    } else {
+        if (Holds(actions, AddToFavorite) || Holds(actions, RemoveFromFavorite)) {
+            int const favorite = controller->GetSelectedFavoriteState();
+            if (favorite == 0)
+                Remove(actions, RemoveFromFavorite);
+            if (favorite == 1)
+                Remove(actions, AddToFavorite);
+        }
+        if (Holds(actions, RemoveTags) && !controller->IsAnyItemsTagged({}))
+            Remove(actions, RemoveTags);
+    }
+
+    QMenu* edit = nullptr;
+    for (ContextAction const value : actions) {
+        Handler const* handler = FindHandler(GetSlot(), value);
+        if (!handler)
+            handler = FindHandler(single ? GetSingleSlot() : GetMultipleSlot(), value);
+        if (handler) {
+            QAction* action = TakeAction(value, &menu);
+            action->setText(tr(qUtf8Printable(GetActionText(value))));
+            action->setData(static_cast<int>(value));
+            menu.addAction(action);
+            if (value == RenameAlbum)
+                connect(action, &QAction::triggered, this, [this] { OnRenameModeActivated(); });
+            else
+                ConnectLater(action, this, *handler);
+            continue;
+        }
+        QString const name = GetActionProcessImageName(value);
+        if (name.isEmpty())
+            continue;
+        if (!edit)
+            edit = menu.addMenu(tr("Edit"));
+        QAction* action = TakeAction(value, edit);
+        action->setText(tr(qUtf8Printable(GetActionText(value))));
+        action->setData(static_cast<int>(value));
+        edit->addAction(action);
+        if (single) {
+            DataModel const item = *m_item;
+            ConnectLater(action, this, [name, item](TileButtonBase& tile) { emit tile.processData(MENU, name, item); });
+        } else {
+            ConnectLater(action, this, [name](TileButtonBase& tile) { emit tile.processSelectedData(MENU, name); });
+        }
+    }
+}
 
 bool TileButtonBase::CheckContainsName() const
 {
@@ -93,10 +298,14 @@ void TileButtonBase::OnShowMenu(QPoint const&)
         m_menu = std::make_unique<QMenu>(this);
     else
         m_menu->clear();
+    ReleaseShortcutActions();
     ConfigureContextMenuActions(*m_menu);
     if (m_menu->actions().isEmpty())
         return;
+    QPointer<TileButtonBase> self(this);
     m_menu->exec(QCursor::pos());
+    if (self)
+        ReleaseShortcutActions();
 }
 
 void TileButtonBase::mousePressEvent(QMouseEvent* event)

@@ -9,9 +9,12 @@
 
 #include <QFrame>
 #include <QPoint>
+#include <QPointer>
 
 #include <memory>
+#include <vector>
 
+class QAction;
 class QMenu;
 class QMimeData;
 
@@ -104,6 +107,11 @@ protected:
 
 private:
     void RegisterSelectionCommands();
+    // A shortcut action goes back to the shortcut alone once the menu that borrowed it has closed.
+    void ReleaseShortcutActions();
+    QAction* TakeAction(int action, QObject* parent);
+    // 0 when no selected item's file is missing, 1 when all are, 2 for a mix.
+    int SelectedLostState() const;
     void StartDrag();
 
     int const m_index;
@@ -113,6 +121,7 @@ private:
     QPoint m_pressPos;
     std::unique_ptr<DataModel> m_item;
     std::unique_ptr<QMenu> m_menu;
+    std::vector<QPointer<QAction>> m_borrowedShortcuts;
 };
 
 } // namespace Kelvor::Brisken

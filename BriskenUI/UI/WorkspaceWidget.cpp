@@ -1,18 +1,59 @@
-#include "WorkspaceWidget.h"
+#include "BriskenUI/UI/WorkspaceWidget.h"
 
-#include <QGridLayout>
-#include <QLabel>
+#include "BriskenUI/Engine/Application/BriskenEventHandlerList.h"
+#include "BriskenUI/Engine/Application/IdentitySettings.h"
+#include "BriskenUI/Engine/Application/InfoTipBriskenWidget.h"
+#include "BriskenUI/Engine/Application/InfoTipController.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
+#include "BriskenUI/UI/DropStackedWidget.h"
+#include "ui_WorkspaceWidget.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include <QEvent>
 
 namespace Kelvor::Brisken {
 
-WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
-    setObjectName(QStringLiteral("WorkspaceWidget"));
-    auto* layout = new QGridLayout(this);
-    auto* title = new QLabel(QStringLiteral("BRISKEN"), this);
-    title->setObjectName(QStringLiteral("labelTitleManager"));
-    layout->addWidget(title, 0, 0);
+WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_form(std::make_unique<Ui_WorkspaceWidget>())
+{
+    m_handlers = new BriskenEventHandlerList(this);
+    m_uiController = new BriskenUiController(this);
+    m_infoTips = new InfoTipController(this);
+    m_form->setupUi(this);
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)),
+                                            false);
+    m_uiController->Init(m_form->mainStackedWidget, m_form->briskenPage, m_form->topStackedWidget,
+                         m_form->leftStackedWidget, m_form->centalStackedWidget, m_form->bottomStackedWidget,
+                         m_form->titlewidget, nullptr);
+    m_handlers->AddHandler(m_uiController);
+    m_handlers->AddHandler(m_infoTips);
+    BriskenEvent first(BriskenEvent::TreeItemClicked,
+                       {{BriskenEvent::KEY_ID, IdentitySettings::GetDefaultIDForSelectPhoto()}});
+    emit notify(first);
+    m_infoTips->SetAnchorWidget(m_form->invisibleButton);
 }
 
-WorkspaceWidget::~WorkspaceWidget() = default;
+WorkspaceWidget::~WorkspaceWidget()
+{
+    m_infoTips.clear();
+    m_uiController.clear();
+    m_handlers.clear();
+}
+
+void WorkspaceWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_uiController)
+        m_uiController->UpdateSize();
+}
+
+void WorkspaceWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_form->retranslateUi(this);
+}
 
 } // namespace Kelvor::Brisken

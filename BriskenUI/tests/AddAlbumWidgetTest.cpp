@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "QuietShow.h"
+
 #include <gtest/gtest.h>
 
 namespace Kelvor::Brisken::Test {
@@ -60,13 +62,14 @@ TEST_P(AddAlbumNameTest, ATakenNameCreatesNothing)
 {
     AlbumNames albums({"Sea", "Alps"});
     AddAlbumWidget widget(nullptr);
-    widget.show();
+    QuietShow(widget);
     QSignalSpy created(&widget, &AddAlbumWidget::createAlbum);
     Enter(widget, GetParam().entered);
     EXPECT_EQ(albums.asked, 1);
     ASSERT_EQ(created.count(), GetParam().created ? 1 : 0);
-    if (GetParam().created)
+    if (GetParam().created) {
         EXPECT_EQ(created.at(0).at(0).toString(), GetParam().entered);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, AddAlbumNameTest,
@@ -75,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Names, AddAlbumNameTest,
 TEST_F(AddAlbumWidgetTest, WithoutACheckerTheNameIsTaken)
 {
     AddAlbumWidget widget(nullptr);
-    widget.show();
+    QuietShow(widget);
     QSignalSpy created(&widget, &AddAlbumWidget::createAlbum);
     Enter(widget, "Sea");
     EXPECT_EQ(created.count(), 1);
@@ -85,7 +88,7 @@ TEST_F(AddAlbumWidgetTest, CancelOnlyCancels)
 {
     AlbumNames albums({});
     AddAlbumWidget widget(nullptr);
-    widget.show();
+    QuietShow(widget);
     QSignalSpy created(&widget, &AddAlbumWidget::createAlbum);
     QSignalSpy cancelled(&widget, &AddAlbumWidget::cancelCreateAlbum);
     QTest::mouseClick(widget.findChild<QToolButton*>("cancelButton"), Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/ITileRenamable.h"
+#include "BriskenUI/Model/NewTagParameters.h"
 
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/LaunchMode.h"
@@ -31,6 +32,10 @@ public:
                                           SIGNAL(showDuplicateDialog(LaunchMode, DataModels)), false);
         ObjectsConnector::registerEmitter(Id::SHOW_DATA_INFO, this,
                                           SIGNAL(showDataInfo(LaunchMode, const DataModel&)), false);
+        ObjectsConnector::registerEmitter(Id::GET_NEW_TAG_PARAMETERS, this,
+                                          SIGNAL(getNewTagParameters(NewTagParameters&)), false);
+        ObjectsConnector::registerEmitter(Id::SET_ICON_TAG, this, SIGNAL(setIconTag(LaunchMode, const QString&)),
+                                          false);
     }
 
 signals:
@@ -39,6 +44,8 @@ signals:
     void findFile(LaunchMode mode, DataModel const& lost);
     void showDuplicateDialog(LaunchMode mode, DataModels items);
     void showDataInfo(LaunchMode mode, DataModel const& item);
+    void getNewTagParameters(NewTagParameters& parameters);
+    void setIconTag(LaunchMode mode, QString const& id);
 };
 
 } // namespace Kelvor::Brisken::Test

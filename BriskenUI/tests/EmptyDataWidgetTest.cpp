@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "QuietShow.h"
+
 #include <gtest/gtest.h>
 
 namespace Kelvor::Brisken::Test {
@@ -32,7 +34,7 @@ TEST(EmptyDataWidgetTest, WithoutAButtonTheTextsStillShow)
 {
     EmptyPage empty;
     empty.page.SetAddButtonVisible(false, "");
-    empty.page.show();
+    QuietShow(empty.page);
     EXPECT_FALSE(empty.Button()->isVisible());
     EXPECT_TRUE(empty.Label("textLabel")->isVisible());
     EXPECT_EQ(empty.Label("textLabel")->text(), "No photos yet");
@@ -44,7 +46,7 @@ TEST(EmptyDataWidgetTest, ALanguageChangeTranslatesTheStoredTextsAgain)
 {
     EmptyPage empty;
     empty.page.SetAddButtonVisible(true, "Add photos");
-    empty.page.show();
+    QuietShow(empty.page);
     {
         ContextTranslator language({CONTEXT, "EmptyDataWidget"});
         QApplication::processEvents();
@@ -62,7 +64,7 @@ TEST(EmptyDataWidgetTest, AClickIsOneSignalHoweverOftenTheButtonIsSetUp)
     EmptyPage empty;
     empty.page.SetAddButtonVisible(true, "Add");
     empty.page.SetAddButtonVisible(true, "Add album");
-    empty.page.show();
+    QuietShow(empty.page);
     QSignalSpy clicks(&empty.page, &EmptyDataWidget::addButtonClicked);
     QTest::mouseClick(empty.Button(), Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
@@ -76,7 +78,7 @@ TEST(EmptyDataWidgetTest, ALongTextWrapsInsideThePage)
     empty.page.SetMainLabelText(longText);
     empty.page.SetAddButtonVisible(false, "");
     empty.page.resize(400, 542);
-    empty.page.show();
+    QuietShow(empty.page);
     QApplication::processEvents();
     QLabel* text = empty.Label("textLabel");
     int const lineHeight = text->fontMetrics().height();

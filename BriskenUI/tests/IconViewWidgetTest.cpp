@@ -8,6 +8,8 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 
+#include "QuietShow.h"
+
 #include <gtest/gtest.h>
 
 namespace Kelvor::Brisken::Test {
@@ -38,7 +40,7 @@ struct IconGrid {
     {
         grid.resize(300, 200);
         grid.Setup(&model, &delegate, row);
-        grid.show();
+        QuietShow(grid);
         QApplication::processEvents();
     }
     QListView* View() const { return grid.findChild<QListView*>("listView"); }

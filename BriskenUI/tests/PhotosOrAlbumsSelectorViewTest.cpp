@@ -9,8 +9,11 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+
+#include "QuietShow.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +92,7 @@ protected:
     {
         auto view = std::make_unique<PhotosOrAlbumsSelectorView>(nullptr, &factory, "tag", "second", nullptr);
         view->resize(660, 79);
-        view->show();
+        QuietShow(*view);
         QApplication::processEvents();
         return view;
     }
@@ -126,8 +129,13 @@ TEST_F(PhotosOrAlbumsSelectorViewTest, OnlyALeftClickOnAnotherEntryChooses)
     ChooserFactory factory({"photos", "albums"}, 0);
     auto view = Make(factory);
     QWidget* viewport = List(*view)->viewport();
-    QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, CentreOf(*view, 1));
-    QTest::mouseDClick(viewport, Qt::RightButton, Qt::NoModifier, CentreOf(*view, 1));
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+        QMouseEvent right(type, CentreOf(*view, 1), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &right);
+        QMouseEvent release(QEvent::MouseButtonRelease, CentreOf(*view, 1), Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, CentreOf(*view, 0));
     EXPECT_EQ(log->events.size(), 1u);
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, CentreOf(*view, 1));

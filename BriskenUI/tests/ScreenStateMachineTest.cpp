@@ -307,6 +307,17 @@ TEST_F(ScreenStateMachineTest, AnyStateButTheChooserForgetsThePhotosAddedForAnAl
     EXPECT_TRUE(machine->GetNewPhotosForAlbum().empty());
 }
 
+TEST_F(ScreenStateMachineTest, APhotoOpenedFromTheAlbumChooserKeepsThePhotosAddedForTheAlbum)
+{
+    Go(S::ChoosePhotoOrAlbum);
+    machine->AddNewPhotoForAlbum("p1");
+
+    Go(S::ViewPhotoAddedToAlbum);
+    Go(S::ChoosePhotoOrAlbum);
+
+    EXPECT_EQ(machine->GetNewPhotosForAlbum(), std::set<QString>{"p1"});
+}
+
 TEST_F(ScreenStateMachineTest, TheTearDownKeepsOnlyTheWorkspaceAndGridPagesAndHidesTheOptionalStacks)
 {
     Go(S::ViewAllPhoto);

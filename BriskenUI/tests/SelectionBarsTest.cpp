@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "QuietShow.h"
+
 #include <gtest/gtest.h>
 
 namespace Kelvor::Brisken::Test {
@@ -20,7 +22,7 @@ QToolButton* Button(QWidget const& widget, char const* name)
 }
 
 struct SelectAllBar {
-    explicit SelectAllBar(int count) : selecter(count), bar(&selecter, false, nullptr) { bar.show(); }
+    explicit SelectAllBar(int count) : selecter(count), bar(&selecter, false, nullptr) { QuietShow(bar); }
     bool ResetShown() const { return Button(bar, "resetSelectionButton")->isVisible(); }
     bool SelectAllEnabled() const { return Button(bar, "selectAllButton")->isEnabled(); }
 
@@ -99,7 +101,7 @@ TEST(AddItemsToCatalogWidgetTest, ButtonsReportTheirClicksAndTextsFollowTheLangu
 {
     CountingSelecter selecter(5);
     AddItemsToCatalogWidget bar(&selecter, ItemType::Album, true, nullptr);
-    bar.show();
+    QuietShow(bar);
     QSignalSpy adds(&bar, &AddItemsToCatalogWidget::addClicked);
     QSignalSpy cancels(&bar, &AddItemsToCatalogWidget::cancelClicked);
     selecter.SelectItems({"1"}, true);

@@ -36,6 +36,8 @@ struct State {
     std::shared_ptr<ISettingsManager> settings;
     std::shared_ptr<ISettingsManager> productSettings;
     LookAndFeelManager lookAndFeel;
+    std::shared_ptr<ILookAndFeelManager> installedLookAndFeel;
+    std::shared_ptr<ICustomizationManager> customization;
 };
 
 State& Instance()
@@ -88,6 +90,9 @@ void Application::SetProductSettingsManager(std::shared_ptr<ISettingsManager> ma
 
 ILookAndFeelManager* Application::GetLookAndFeel()
 {
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    if (Instance().installedLookAndFeel)
+        return Instance().installedLookAndFeel.get();
     return &Instance().lookAndFeel;
 }
 
@@ -97,6 +102,42 @@ QString Application::GetResourcesPath()
     if (!overridden.isEmpty())
         return overridden;
     return QCoreApplication::applicationDirPath();
+}
+
+} // namespace Kelvor::App
+
+namespace Kelvor::App {
+
+void Application::SetLookAndFeel(std::shared_ptr<ILookAndFeelManager> manager)
+{
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    Instance().installedLookAndFeel = std::move(manager);
+}
+
+std::shared_ptr<ICustomizationManager> Application::GetCustomizationManager()
+{
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    return Instance().customization;
+}
+
+void Application::SetCustomizationManager(std::shared_ptr<ICustomizationManager> manager)
+{
+    std::lock_guard<std::mutex> lock(Instance().mutex);
+    Instance().customization = std::move(manager);
+}
+
+QString Application::GetUrl(URLKeys const& key)
+{
+    std::string const name = UrlKeyName(key);
+    return name.empty() ? QString() : GetLinkAddress(QString::fromStdString(name));
+}
+
+QString Application::GetLinkAddress(QString const& linkName)
+{
+    auto const customization = GetCustomizationManager();
+    if (!customization || linkName.isEmpty())
+        return {};
+    return QString::fromStdString(customization->GetLinkAddress(linkName.toStdString()));
 }
 
 } // namespace Kelvor::App

@@ -2,6 +2,9 @@
 
 #include "Quolm/ILookAndFeelManager.h"
 #include "Quolm/ISettingsManager.h"
+#include "Quolm/URLKeys.h"
+
+#include "Lusko/ICustomizationManager.h"
 
 #include <QString>
 #include <QWidget>
@@ -29,6 +32,15 @@ public:
 
     // Folder of resources shipped beside the program (BRISKEN_RESOURCES_DIR overrides it).
     static QString GetResourcesPath();
+
+    // The look and feel installed by the program; until then a built-in one (English).
+    static void SetLookAndFeel(std::shared_ptr<ILookAndFeelManager> manager);
+    // The product's customisation values; null until the program sets them.
+    static std::shared_ptr<ICustomizationManager> GetCustomizationManager();
+    static void SetCustomizationManager(std::shared_ptr<ICustomizationManager> manager);
+    // The web address of a URL key or of a link name, from the customisation values; empty if none.
+    static QString GetUrl(URLKeys const& key);
+    static QString GetLinkAddress(QString const& linkName);
 };
 
 } // namespace Kelvor::App

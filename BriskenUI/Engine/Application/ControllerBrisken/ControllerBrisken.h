@@ -4,11 +4,14 @@
 #include "BriskenUI/Engine/Application/CheckStateReason.h"
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
 #include "BriskenUI/Engine/Application/IModelFactory.h"
+#include "BriskenUI/Engine/Application/IModelsController.h"
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/NotificationType.h"
 
 #include "BriskenUI/Engine/AsyncRequestManager/IFileFinderHandler.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IProcessDataManagerCallBack.h"
+
+#include "BriskenUI/UI/IPreviewIdCounter.h"
 
 #include "BriskenDataSource/DataSource/ISourceEventHandler.h"
 
@@ -60,6 +63,8 @@ class ControllerBrisken : public QObject,
                           public IDataInfoProvider,
                           public IModelFactory,
                           public ISelecter,
+                          public IModelsController,
+                          public IPreviewIdCounter,
                           private ISourceEventHandler,
                           private IUndoEventHandler,
                           private IProcessDataManagerCallBack,
@@ -109,8 +114,8 @@ public:
 
     // The tile grid on screen and the id of the item it shows; null when no grid is shown.
     void SetModelPreview(QAbstractItemModel* model, QString const& id);
-    QString const& GetCurrentIDModelPreview() const;
-    void UpdatePreviewModel() const;
+    QString const& GetCurrentIDModelPreview() const override;
+    void UpdatePreviewModel() const override;
     void RefreshModelPreview() const;
     // The sub-title above the grid for the part that begins at `row`; empty without a grid.
     QString GetModelPreviewSubTitle(int row) const;
@@ -159,8 +164,39 @@ public:
     // Groups the photos into new albums by time and place.
     void ClusterizeData(LaunchMode mode, DataModels const& items);
 
+    // The grid and the navigation tree as the screens of the workspace drive them.
+    int ContainsInCurrentModelPreview(QString const& id) override;
+    int CountContainedInCurrentModelPreview(QSet<QString> const& ids) override;
+    int CountOfElementsInCurrentModelPreview() override;
+    void DeleteItemsFromPreviewModel(std::vector<QString> const& ids) override;
+    QString GetCurrentIDModelTree() const override;
+    void UpdateTreeItem(QString const& id) const override;
+    void UpdateTreeAfterDeleteTag() override;
+    void EnableTreeItemDeleteActions() override;
+    void DisableTreeItemDeleteActionForCurrentId() override;
+    // Highlights the tree item without raising a click.
+    void ActivateTreeItem(QString const& id);
+    void ActivatePreviousTreeItem();
+    // The grid shows no model until the next one is set.
+    void ClearModelPreview();
+    // The item type of the tiles of the current grid.
+    ItemType GetCurrentTypeOfElementsModelPreview() const;
+    std::vector<QString> GetSelectedItems() const;
+    // The photos imported while an album was being built that never went into it.
+    std::vector<QString> GetDataAddedInAlbumCreationMode() const;
+    // Ends an album-creation flow: no photo keeps the mark of having been imported for it.
+    void ClearAlbumCreationMarks();
+    // Marks photos imported while the photos of a new album are chosen, and shows them as new.
+    void MarkImportedForAlbum(std::vector<QString> const& ids);
+    // Whether an item of the catalogue has the file at `path`.
+    bool ContainsPath(QString const& path) const;
+    // The tiles-per-row choice, for the grid on screen and the next ones.
+    void SetCurrentTileCount(int count);
+
 public slots:
     void OnGetUndo(SP<IUndo>& undo);
+    // Sends the grid's count and then its selected count.
+    void UpdateCurrentCount();
 
 signals:
     void countSelectedChange(int countData);
@@ -222,6 +258,10 @@ private slots:
     void OnShowDuplicateDialog(LaunchMode mode, DataModels items);
     void OnShowDataInfo(LaunchMode mode, DataModel const& item);
     void OnGetNewTagParameters(NewTagParameters& parameters);
+    void OnAddDataToTag(LaunchMode mode);
+    void OnAddDataToTag(LaunchMode mode, std::vector<QString> const& ids);
+    void OnRemoveTagFromData(LaunchMode mode);
+    void OnRemoveTagFromData(LaunchMode mode, std::vector<QString> const& ids);
     void OnSetIconTag(LaunchMode mode, QString const& tagId);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/AddPhotoToAlbumDialog.h"
+#include "BriskenUI/UI/AddTagDialog.h"
 #include "BriskenUI/UI/AlbumInfoDialog.h"
 #include "BriskenUI/UI/CreateTagDialog.h"
 #include "BriskenUI/UI/DataInfoDialog.h"
@@ -10,6 +11,7 @@
 #include "BriskenUI/UI/IconDialog.h"
 #include "BriskenUI/UI/ITileRenamable.h"
 #include "BriskenUI/UI/InputNameDialog.h"
+#include "BriskenUI/UI/RemoveTagDialog.h"
 
 #include "BriskenUI/Model/ModelsTreeWrapper.h"
 #include "BriskenUI/Model/NewTagParameters.h"
@@ -28,6 +30,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 #include <glog/logging.h>
 
 namespace Kelvor::Brisken {
@@ -43,6 +47,10 @@ std::vector<Registration> const& DialogReceivers()
     static std::vector<Registration> const receivers{
         {Id::ADD_PHOTO_TO_ALBUM, SLOT(OnAddPhotoToAlbum(LaunchMode, const std::vector<QString>&))},
         {Id::ADD_SELECTED_PHOTO_TO_ALBUM, SLOT(OnAddPhotoToAlbum(LaunchMode))},
+        {Id::ADD_DATA_TO_TAG_DIALOG, SLOT(OnAddDataToTag(LaunchMode, const std::vector<QString>&))},
+        {Id::ADD_SELECTED_DATA_TO_TAG_DIALOG, SLOT(OnAddDataToTag(LaunchMode))},
+        {Id::REMOVE_TAG_FROM_DATA, SLOT(OnRemoveTagFromData(LaunchMode, const std::vector<QString>&))},
+        {Id::REMOVE_TAG_FROM_SELECTED_DATA, SLOT(OnRemoveTagFromData(LaunchMode))},
         {Id::FIND_FILE, SLOT(OnFindFile(LaunchMode, const DataModel&))},
         {Id::GET_NEW_TAG_PARAMETERS, SLOT(OnGetNewTagParameters(NewTagParameters&))},
         {Id::SET_ICON_TAG, SLOT(OnSetIconTag(LaunchMode, const QString&))},
@@ -188,6 +196,38 @@ void ControllerBrisken::OnShowDataInfo(LaunchMode, DataModel const& item)
 {
     DataInfoDialog dialog(item, App::Application::GetMainWindow(), {});
     dialog.exec();
+}
+
+void ControllerBrisken::OnAddDataToTag(LaunchMode mode)
+{
+    OnAddDataToTag(mode, GetSelectedIds());
+}
+
+void ControllerBrisken::OnAddDataToTag(LaunchMode mode, std::vector<QString> const& ids)
+{
+    AddTagDialog dialog(this, App::Application::GetMainWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (auto const& [id, tag] : dialog.GetNewTag())
+        OnCreateNewTag(mode, id, tag.first, tag.second);
+    if (auto* tree = dynamic_cast<ModelsTreeWrapper*>(m_impl->treeModel.get()))
+        tree->Setup(SystemID::Tags);
+    OnAddDataToTag(mode, ids, dialog.GetSelectedId());
+}
+
+void ControllerBrisken::OnRemoveTagFromData(LaunchMode mode)
+{
+    OnRemoveTagFromData(mode, GetSelectedIds());
+}
+
+void ControllerBrisken::OnRemoveTagFromData(LaunchMode mode, std::vector<QString> const& ids)
+{
+    auto tags = m_impl->dataSource->GetTags(ids);
+    std::sort(tags.begin(), tags.end());
+    RemoveTagDialog dialog(std::move(tags), this, App::Application::GetMainWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    RemoveTagsFromData(mode, ids, dialog.GetSelectedId());
 }
 
 void ControllerBrisken::OnGetNewTagParameters(NewTagParameters& parameters)

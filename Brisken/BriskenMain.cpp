@@ -1,0 +1,80 @@
+#include "Brisken/BriskenMain.h"
+
+#include "Brisken/Engine/Application/Application.h"
+#include "Brisken/Program.h"
+
+#include "Quolm/Application.h"
+
+#include "Varnett/OtherInstancesHandler.h"
+#include "Varnett/SingleInstance.h"
+
+#include "Velmora/Exception.h"
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+#include <cstring>
+
+namespace Kelvor::Brisken {
+namespace {
+
+constexpr char RESTART_SWITCH[] = "--restart";
+constexpr qint64 NORMAL_WAIT_MS = 1000;
+constexpr qint64 RESTART_WAIT_MS = 10000;
+constexpr int OTHER_INSTANCE_FLAGS = App::OtherInstancesHandler::Activate | App::OtherInstancesHandler::Report;
+
+} // namespace
+
+bool IsRestart(int argc, char** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (argv[i] && std::strcmp(argv[i], RESTART_SWITCH) == 0) {
+            VLOG(30) << "Restart mode";
+            return true;
+        }
+    return false;
+}
+
+QPointer<App::SingleInstance> CreateSingleInstance(Application* application, bool restart)
+{
+    qint64 const wait = restart ? RESTART_WAIT_MS : NORMAL_WAIT_MS;
+    QString const id = QString::fromStdString(App::Application::GetCustomizationManager()->GetSingleInstanceId());
+    auto* guard = new App::SingleInstance(id, application);
+    if (!guard->IsOtherRunning())
+        return guard;
+    VLOG(30) << "Another application instance is already running. Waiting started.";
+    App::OtherInstancesHandler handler(id, nullptr);
+    if (guard->waitForOtherInstance(wait)) {
+        VLOG(30) << "Another application instance stopped.";
+        return guard;
+    }
+    VLOG(30) << "Another application instance is already running. Waiting timeout expired.";
+    handler.processInstances(OTHER_INSTANCE_FLAGS);
+    return nullptr;
+}
+
+int RunBrisken(int& argc, char** argv)
+{
+    Program objects;
+    try {
+        objects.StartUp(argc, argv);
+        return objects.Exec();
+    } catch (Kelvor::Exception const& e) {
+        objects.TearDown();
+        std::string const description = GetDescription(e);
+        LOG(ERROR) << "A Kelvor::Exception-based exception has been caught: "
+                   << (description.empty() ? std::string() : description + "\n")
+                   << boost::diagnostic_information(e);
+    } catch (std::exception const& e) {
+        objects.TearDown();
+        LOG(ERROR) << "An std::exception-based exception has been caught: " << e.what() << "\n"
+                   << boost::diagnostic_information(e);
+    } catch (...) {
+        objects.TearDown();
+        std::string const information = boost::current_exception_diagnostic_information();
+        LOG(ERROR) << "An unknown exception has been caught: " << (information.empty() ? "<empty>" : information);
+    }
+    return 1;
+}
+
+} // namespace Kelvor::Brisken

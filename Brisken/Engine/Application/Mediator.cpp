@@ -1,0 +1,153 @@
+#include "Brisken/Engine/Application/Mediator.h"
+
+#include "Brisken/Engine/Application/ActionParser.h"
+#include "Brisken/Engine/Application/Application.h"
+#include "Brisken/Engine/Application/IPCController.h"
+#include "Brisken/UI/FeedbackDialog.h"
+#include "Brisken/UI/MainWindow.h"
+#include "Brisken/UI/PreferencesDialog.h"
+
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
+#include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
+
+#include "Quolm/Application.h"
+#include "Quolm/URLKeys.h"
+
+#include "Crestal/IStatisticsEventHandler.h"
+#include "Oskelt/ObjectsConnector.h"
+#include "Velmora/Logging.h"
+
+#include <QMessageBox>
+
+#include <glog/logging.h>
+
+#include <climits>
+
+namespace Kelvor::Brisken {
+
+Mediator::Mediator(int, char**) : m_fileWatcher(FileWatcher::Create())
+{
+    SetupLog();
+    new ActionParser(this);
+    new IPCController(this, App::Application::GetCustomizationManager());
+    namespace Id = IObjectsConnectorID;
+    Util::ObjectsConnector::registerReceiver(Id::GET_FILE_WATCHER, this, SLOT(OnGetFileWatcher(IFileWatcher*&)),
+                                             false);
+    Util::ObjectsConnector::registerEmitter(Id::APPLICATION_STARTED, this, SIGNAL(applicationStarted()), false);
+    if (Application* application = Application::Instance()) {
+        connect(application, &App::ConfigurableApplication::ApplicationStarted, this,
+                &Mediator::HandleApplicationStarted);
+        connect(application, &App::ConfigurableApplication::AutoUpdateCheckRequested, this,
+                &Mediator::HandleCheckForAutoUpdates);
+    }
+}
+
+Mediator::~Mediator() = default;
+
+void Mediator::SetupLog()
+{
+    if (!Logging::ResetLogLevelToEnvironment()) {
+        if (PreferencesDialog::IsExtendedLog()) {
+            FLAGS_minloglevel = 0;
+            Logging::SetLogLevel(INT_MAX);
+        } else {
+            Logging::SetLogLevel(0);
+            FLAGS_minloglevel = 2;
+        }
+    }
+    if (FLAGS_v >= 30)
+        Logging::SetLogBufLevel(-1);
+}
+
+void Mediator::Initialize(MainWindow* window)
+{
+    m_mainWindow = window;
+    if (window)
+        window->ParseControls();
+    App::Application::SetMainWindow(window);
+    if (window) {
+        connect(window, &MainWindow::showPreferencesDialog, this, &Mediator::HandlePreferencesDialog);
+        connect(window, &MainWindow::showAbout, this, &Mediator::HandleAbout);
+        connect(window, &MainWindow::showUpdatesDialog, this, &Mediator::HandleCheckForUpdates);
+        connect(window, &MainWindow::showNPSDialog, this, &Mediator::HandleSendNPS);
+        connect(window, &MainWindow::showFeedbackDialog, this, &Mediator::HandleSendFeedback);
+        connect(window, &MainWindow::showShortcutDialog, this, &Mediator::HandleShortcutDialog);
+    }
+    ShareStatistics();
+    if (window)
+        window->UpdateWindowTitle();
+}
+
+void Mediator::ShareStatistics()
+{
+    Application* application = Application::Instance();
+    auto* ui = dynamic_cast<BriskenUiController*>(GetUIController());
+    if (application && ui)
+        ui->SetStatisticsEventHandler(application->SharedStatisticsEventHandler());
+}
+
+IFileWatcher* Mediator::FileWatcher() const
+{
+    return m_fileWatcher.get();
+}
+
+QWidget* Mediator::Window() const
+{
+    return m_mainWindow.data();
+}
+
+void Mediator::OnGetFileWatcher(IFileWatcher*& out)
+{
+    out = m_fileWatcher.get();
+}
+
+void Mediator::HandlePreferencesDialog()
+{
+    PreferencesDialog dialog(Window(), {});
+    connect(&dialog, &PreferencesDialog::writeExtendedLogChanged, this, &Mediator::SetupLog);
+    connect(&dialog, &PreferencesDialog::sendStatisticsChanged, this,
+            [](bool enabled) { VLOG(30) << "Usage statistics " << (enabled ? "on" : "off"); });
+    dialog.exec();
+}
+
+void Mediator::HandleAbout()
+{
+    auto const customization = App::Application::GetCustomizationManager();
+    QString const name = QString::fromStdString(customization ? customization->GetProductNameAbout() : std::string());
+    QString const address = App::Application::GetUrl(URLKeys::HOMEPAGE_URL_menuabout);
+    QString const version = customization ? customization->GetProductVersion().ToString() : QString();
+    QMessageBox::about(Window(), name,
+                       QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">%3</a>")
+                           .arg(name.toHtmlEscaped(), version, address.toHtmlEscaped()));
+}
+
+void Mediator::HandleCheckForUpdates()
+{
+    VLOG(30) << "Update checks have no counterpart on this platform";
+}
+
+void Mediator::HandleSendNPS()
+{
+    VLOG(30) << "The satisfaction survey has no counterpart on this platform";
+}
+
+void Mediator::HandleSendFeedback()
+{
+    FeedbackDialog dialog(Window());
+    dialog.exec();
+}
+
+void Mediator::HandleShortcutDialog()
+{
+    VLOG(30) << "Shortcuts follow the default table on this platform";
+}
+
+void Mediator::HandleApplicationStarted()
+{
+    emit applicationStarted();
+}
+
+void Mediator::HandleCheckForAutoUpdates() {}
+
+} // namespace Kelvor::Brisken

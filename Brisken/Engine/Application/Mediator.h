@@ -1,0 +1,52 @@
+#pragma once
+
+#include "BriskenUtil/UI/UIControllerUser.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace Kelvor::Brisken {
+
+class IFileWatcher;
+class MainWindow;
+
+// Wires the program together: the file watcher and the log level, the action parser and the link to
+// the photo editor, the start-up announcement on the bus and the dialogs of the menus.
+class Mediator : public QObject, public UIControllerUser {
+    Q_OBJECT
+public:
+    Mediator(int argc, char** argv);
+    ~Mediator() override;
+
+    void Initialize(MainWindow* window);
+    IFileWatcher* FileWatcher() const;
+
+    // Sets the logging level from the extended-log preference, unless the environment fixes it.
+    static void SetupLog();
+
+signals:
+    void applicationStarted();
+
+public slots:
+    void OnGetFileWatcher(IFileWatcher*& out);
+    void HandlePreferencesDialog();
+    void HandleAbout();
+    void HandleCheckForUpdates();
+    void HandleSendNPS();
+    void HandleSendFeedback();
+    void HandleShortcutDialog();
+    void HandleApplicationStarted();
+    void HandleCheckForAutoUpdates();
+
+private:
+    QWidget* Window() const;
+    // The user interface's usage statistics go to the application object's sink.
+    void ShareStatistics();
+
+    QPointer<MainWindow> m_mainWindow;
+    std::unique_ptr<IFileWatcher> m_fileWatcher;
+};
+
+} // namespace Kelvor::Brisken

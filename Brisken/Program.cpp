@@ -1,0 +1,110 @@
+#include "Brisken/Program.h"
+
+#include "Brisken/BriskenMain.h"
+#include "Brisken/Engine/Application/Application.h"
+#include "Brisken/Engine/Application/Mediator.h"
+#include "Brisken/UI/MainWindow.h"
+
+#include "Quolm/Application.h"
+#include "Quolm/TestOptions.h"
+
+#include "Varnett/SingleInstance.h"
+#include "Varnett/TerminationWatcher.h"
+
+#include "Crestal/WindowSettings.h"
+#include "Ulmast/OglManager.h"
+#include "Velmora/Exception.h"
+
+#include <QTimer>
+
+#include <glog/logging.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace Kelvor::Brisken {
+namespace {
+
+void BringToFront(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+    VLOG(30) << "Main window brought to the front";
+}
+
+void QuitOnTermination(Application& application, MainWindow& window)
+{
+    auto* termination = new App::TerminationWatcher(&application);
+    QObject::connect(termination, &App::TerminationWatcher::terminationRequested, &window, [&window] {
+        VLOG(30) << "Termination requested";
+        window.SaveSettings();
+        QCoreApplication::quit();
+    });
+}
+
+} // namespace
+
+Program::Program() = default;
+
+Program::~Program()
+{
+    TearDown();
+}
+
+void Program::StartUp(int& argc, char** argv)
+{
+    auto const started = std::chrono::steady_clock::now();
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    m_application = std::make_unique<Application>(argc, argv);
+    App::Application::GetProductSettingsManager()->Write(Crestal::Settings::PATH,
+                                                         QCoreApplication::applicationDirPath());
+    QPointer<App::SingleInstance> guard = CreateSingleInstance(m_application.get(), IsRestart(argc, argv));
+    if (!guard)
+        throw std::logic_error("Another application instance is already running.\n" + GetCallStack());
+    VLOG(30) << "Application is single";
+    m_mediator = std::make_unique<Mediator>(argc, argv);
+    VLOG(30) << "Mediator created";
+    {
+        // Polishes a plain widget with the style sheet before the first real window exists.
+        QWidget probe;
+        probe.ensurePolished();
+        m_window = std::make_unique<MainWindow>(nullptr, Qt::WindowFlags());
+    }
+    VLOG(30) << "Main window created";
+    m_mediator->Initialize(m_window.get());
+    VLOG(30) << "Mediator initialized";
+    QObject::connect(guard, &App::SingleInstance::activationRequested, m_window.get(),
+                     [window = m_window.get()] { BringToFront(window); });
+    QuitOnTermination(*m_application, *m_window);
+    m_window->show();
+    VLOG(30) << "Main window is shown";
+    Ogl::OglManager::GetInstance()->Initialize(nullptr);
+    VLOG(30) << "Ogl initialized, version = " << Ogl::OglManager::GetInstance()->GetOglVersion();
+    auto const elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    VLOG(30) << "Application init time: " << elapsed.count() << "ms";
+}
+
+int Program::Exec()
+{
+    if (m_application->IsTestOptionSet(QA::OptionTypes::TestQuitAfterStart))
+        QTimer::singleShot(0, m_window.get(), &QWidget::close);
+    int const code = QApplication::exec();
+    Ogl::OglManager::GetInstance()->Deinitialize();
+    TearDown();
+    return code;
+}
+
+void Program::TearDown()
+{
+    m_window.reset();
+    m_mediator.reset();
+    m_application.reset();
+}
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace Kelvor::Brisken {
+
+class Application;
+class MainWindow;
+class Mediator;
+
+// The three objects that make the running program, built in their fixed order and torn down in
+// the reverse one (main window, mediator, application object).
+class Program {
+public:
+    Program();
+    ~Program();
+
+    // Everything up to the shown main window. Throws whatever a step throws; the caller tears down.
+    void StartUp(int& argc, char** argv);
+    // The event loop, then the orderly end; returns the loop's exit code.
+    int Exec();
+    void TearDown();
+
+    Application* GetApplication() const { return m_application.get(); }
+    Mediator* GetMediator() const { return m_mediator.get(); }
+    MainWindow* GetMainWindow() const { return m_window.get(); }
+
+private:
+    std::unique_ptr<Application> m_application;
+    std::unique_ptr<Mediator> m_mediator;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace Kelvor::Brisken

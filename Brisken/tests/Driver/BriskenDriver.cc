@@ -1,0 +1,370 @@
+// The real program, started with the objects that main builds, driven through the main road with
+// QtTest events on its main window. Each step prints one line ("KEY value") that the end-to-end
+// test reads; the exit code is the event loop's, as for the program.
+//
+//   BriskenDriver first <photo folder>     empty start, "Add files..." of the made photos, quit
+//   BriskenDriver second <photo count>     a later start on the same catalogue, quit
+//   BriskenDriver screenshots <folder>     the screens as PNGs (BRISKEN_SCREENSHOT_DIR), quit
+
+#include "Brisken/Engine/Application/Application.h"
+#include "Brisken/Program.h"
+#include "Brisken/UI/MainWindow.h"
+#include "Brisken/UI/Ui_MainWindow.h"
+
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
+#include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/WorkspaceWidget.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "BriskenInt/DataModel.h"
+#include "BriskenInt/IObjectsConnectorID.h"
+#include "BriskenInt/LaunchMode.h"
+
+#include "Crestal/MetadataSettings.h"
+#include "Oskelt/ObjectsConnector.h"
+#include "SorventUtil/IObjectsConnectorID.h"
+#include "Oskelt/AlertBox.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QPixmap>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+#include <QTimer>
+
+#include <glog/logging.h>
+
+#include <cstdio>
+#include <functional>
+#include <set>
+
+using namespace Kelvor;
+using namespace Kelvor::Brisken;
+
+namespace {
+
+void Say(QString const& key, QString const& value)
+{
+    std::printf("%s %s\n", key.toUtf8().constData(), value.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// Lets the event loop and the workers run until the condition holds; false after 30 s.
+bool Until(std::function<bool()> const& condition)
+{
+    QDeadlineTimer const deadline(30000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+void MakePhoto(QString const& path, QColor const& colour, char const* taken, char const* latitude,
+               char const* longitude)
+{
+    QImage image(640, 480, QImage::Format_RGB888);
+    image.fill(colour);
+    QPainter(&image).fillRect(0, 0, 320, 240, Qt::white);
+    image.save(path, "JPG", 90);
+    Crestal::MetadataSettings settings;
+    settings.CreateMetadata(ioPath(path.toStdString()), SP<Conf::IFormatCodecVideo const>());
+    auto metadata = settings.GetMetadata();
+    metadata->Set("Exif", "Photo", "DateTimeOriginal", taken);
+    if (latitude) {
+        metadata->Set("Exif", "GPSInfo", "GPSLatitudeRef", "N");
+        metadata->Set("Exif", "GPSInfo", "GPSLatitude", latitude);
+        metadata->Set("Exif", "GPSInfo", "GPSLongitudeRef", "E");
+        metadata->Set("Exif", "GPSInfo", "GPSLongitude", longitude);
+    }
+    settings.SaveMetadata(ioPath(path.toStdString()));
+}
+
+QList<QString> MakePhotos(QDir const& folder)
+{
+    folder.mkpath(".");
+    MakePhoto(folder.filePath("morning.jpg"), Qt::red, "2024:05:01 09:00:00", "48/1 51/1 0/1", "2/1 21/1 0/1");
+    MakePhoto(folder.filePath("noon.jpg"), Qt::green, "2024:05:01 12:30:00", "48/1 51/1 0/1", "2/1 21/1 0/1");
+    MakePhoto(folder.filePath("summer.jpg"), Qt::blue, "2024:06:15 18:00:00", "52/1 31/1 0/1", "13/1 24/1 0/1");
+    QImage drawing(400, 300, QImage::Format_RGB888);
+    drawing.fill(Qt::yellow);
+    drawing.save(folder.filePath("drawing.png"), "PNG");
+    QFile broken(folder.filePath("broken.jpg"));
+    broken.open(QIODevice::WriteOnly);
+    broken.write("\xFF\xD8\xFF this is not a picture");
+    broken.close();
+    return {folder.filePath("morning.jpg"), folder.filePath("noon.jpg"), folder.filePath("summer.jpg"),
+            folder.filePath("drawing.png"), folder.filePath("broken.jpg")};
+}
+
+// Sends the archive and restore commands that the tiles' context menu sends.
+class Commands : public QObject {
+    Q_OBJECT
+public:
+    Commands()
+    {
+        namespace Shared = BriskenInt::IObjectsConnectorID;
+        Util::ObjectsConnector::registerEmitter(Shared::DELETE_DATA, this,
+                                                SIGNAL(deleteData(LaunchMode, const DataModels&, bool)), false);
+        Util::ObjectsConnector::registerEmitter(Shared::RESTORE_DATA, this,
+                                                SIGNAL(restoreData(LaunchMode, const DataModels&, bool)), false);
+    }
+
+signals:
+    void deleteData(LaunchMode mode, DataModels const& items, bool record);
+    void restoreData(LaunchMode mode, DataModels const& items, bool record);
+};
+
+// A widget built later asks the shell's parsers, over the bus, for its shortcuts.
+class ParseAsker : public QObject {
+    Q_OBJECT
+public:
+    ParseAsker()
+    {
+        namespace Id = Sorvent::Hotkey::IObjectsConnectorID;
+        Util::ObjectsConnector::registerEmitter(Id::PARSE_WIDGET, this, SIGNAL(parseWidget(QWidget*)), false);
+        Util::ObjectsConnector::registerEmitter(Id::PARSE_MENU, this, SIGNAL(parseMenu(QMenu*)), false);
+    }
+
+signals:
+    void parseWidget(QWidget* widget);
+    void parseMenu(QMenu* menu);
+};
+
+void SayShortcuts(MainWindow const& window)
+{
+    Say("ADD_FILES_SHORTCUT", window.Ui().actionAddFiles->shortcut().toString(QKeySequence::PortableText));
+    QWidget page;
+    auto* help = new QToolButton(&page);
+    help->setProperty("hotkeyTag", "help");
+    QMenu menu;
+    QAction* copy = menu.addAction("Copy");
+    copy->setProperty("hotkeyTag", "copy");
+    ParseAsker asker;
+    emit asker.parseWidget(&page);
+    emit asker.parseMenu(&menu);
+    Say("BUTTON_SHORTCUT", help->shortcut().toString(QKeySequence::PortableText));
+    Say("MENU_SHORTCUT", copy->shortcut().toString(QKeySequence::PortableText));
+}
+
+class Driver {
+public:
+    explicit Driver(Program& program) : m_program(program) {}
+
+    BriskenUiController* Ui() const { return m_program.GetMainWindow()->Ui().briskenUI->GetUiController(); }
+
+    QAbstractItemModel* Grid() const
+    {
+        auto* ui = Ui();
+        return ui && ui->GetPreviewPage() ? ui->GetPreviewPage()->GetPreviewModel() : nullptr;
+    }
+
+    int PhotoCount() const
+    {
+        QAbstractItemModel* grid = Grid();
+        return grid ? grid->data(QModelIndex(), RoleTotalCount).toInt() : 0;
+    }
+
+    void SayState() const
+    {
+        auto* ui = Ui();
+        Say("STATE", ui ? BriskenStateToString(ui->GetCurrentState()) : QStringLiteral("none"));
+    }
+
+    void SayGrid() const
+    {
+        QAbstractItemModel* grid = Grid();
+        Say("PHOTOS", QString::number(PhotoCount()));
+        if (!grid)
+            return;
+        QStringList days;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QString const day = grid->index(row, 0).data(RoleGroupName).toString();
+            if (!day.isEmpty() && !days.contains(day))
+                days << day;
+        }
+        Say("DAYS", QString::number(days.size()));
+        Say("TILES_PER_ROW", grid->data(QModelIndex(), RoleTileCount).toString());
+    }
+
+    void AddFiles(QList<QString> const& paths)
+    {
+        BriskenUiController::SetFileChooser([paths](QWidget*) { return paths; });
+        m_program.GetMainWindow()->Ui().actionAddFiles->trigger();
+    }
+
+    void Shoot(QString const& name) const
+    {
+        QString const folder = qEnvironmentVariable("BRISKEN_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QCoreApplication::processEvents();
+        m_program.GetMainWindow()->grab().save(QDir(folder).filePath(name + ".png"));
+        Say("SCREENSHOT", name);
+    }
+
+    // Opens a menu command's modal dialog, keeps a picture of it and closes it again.
+    void ShootDialog(QAction* command, QString const& name) const
+    {
+        QTimer::singleShot(0, [this, name] {
+            QDeadlineTimer const pause(500);
+            while (!pause.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            Save(dialog->grab(), name);
+            dialog->close();
+        });
+        command->trigger();
+    }
+
+    static void Save(QPixmap const& picture, QString const& name)
+    {
+        QString const folder = qEnvironmentVariable("BRISKEN_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        picture.save(QDir(folder).filePath(name + ".png"));
+        Say("SCREENSHOT", name);
+    }
+
+    // Opens a tree item as its click does, and lets the screen settle.
+    void Open(QString const& id) const
+    {
+        if (auto* ui = Ui()) {
+            BriskenEvent click(BriskenEvent::TreeItemClicked, {{BriskenEvent::KEY_ID, id}});
+            ui->HandleBriskenEvent(click);
+        }
+        Settle();
+        SayState();
+    }
+
+    // Runs the event loop for a moment so that thumbnails made by the workers arrive.
+    static void Settle()
+    {
+        QDeadlineTimer const pause(1500);
+        while (!pause.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    DataModels Shown() const
+    {
+        QAbstractItemModel* grid = Grid();
+        return grid ? grid->data(QModelIndex(), RoleAllData).value<DataModels>() : DataModels();
+    }
+
+    // Moves the first photo on screen to the archive, looks at the archive, and brings it back.
+    void ArchiveAndRestore() const
+    {
+        DataModels const shown = Shown();
+        if (shown.empty())
+            return;
+        DataModels const one = {shown.front()};
+        int const before = PhotoCount();
+        Commands commands;
+        emit commands.deleteData(LaunchMode::ContextMenu, one, true);
+        Say("ARCHIVED", Until([&] { return PhotoCount() == before - 1; }) ? "yes" : "no");
+        Open(SystemID::Archive);
+        Say("IN_ARCHIVE", QString::number(PhotoCount()));
+        emit commands.restoreData(LaunchMode::ContextMenu, one, true);
+        Open(SystemID::AllPhotos);
+        Say("RESTORED", Until([&] { return PhotoCount() == before; }) ? "yes" : "no");
+    }
+
+    void Quit() const { m_program.GetMainWindow()->close(); }
+    MainWindow& Window() const { return *m_program.GetMainWindow(); }
+
+private:
+    Program& m_program;
+};
+
+void Import(Driver& driver, QString const& photoFolder)
+{
+    driver.SayState();
+    SayShortcuts(driver.Window());
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
+    driver.AddFiles(MakePhotos(QDir(photoFolder)));
+    Say("IMPORTED", Until([&] { return driver.PhotoCount() >= 4; }) ? "yes" : "no");
+    driver.SayState();
+    driver.SayGrid();
+}
+
+void First(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    driver.Open(SystemID::Places);
+    driver.Open(SystemID::AllPhotos);
+    driver.ArchiveAndRestore();
+    driver.SayGrid();
+    driver.Quit();
+}
+
+void Screenshots(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    driver.Open(SystemID::AllPhotos);
+    driver.Shoot("all-photos-by-day");
+    driver.Open(SystemID::Places);
+    driver.Shoot("places");
+    driver.Open(SystemID::AllAlbums);
+    driver.Shoot("albums");
+    driver.ShootDialog(driver.Window().Ui().actionPreferencesWin, "preferences");
+    driver.ShootDialog(driver.Window().Ui().actionSendFeedbackWin, "feedback");
+    driver.Quit();
+}
+
+void Second(Driver& driver, int expected)
+{
+    Say("FOUND", Until([&] { return driver.PhotoCount() >= expected; }) ? "yes" : "no");
+    driver.SayState();
+    driver.SayGrid();
+    driver.Quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    google::InitGoogleLogging(argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder>\n");
+        return 2;
+    }
+    QString const mode = QString::fromLocal8Bit(argv[1]);
+    QString const argument = QString::fromLocal8Bit(argv[2]);
+    int programArgc = 1;
+    Program program;
+    try {
+        program.StartUp(programArgc, argv);
+    } catch (std::exception const& e) {
+        std::fprintf(stderr, "start-up failed: %s\n", e.what());
+        return 1;
+    }
+    Driver driver(program);
+    QTimer::singleShot(0, [&] {
+        if (mode == "second")
+            Second(driver, argument.toInt());
+        else if (mode == "screenshots")
+            Screenshots(driver, QDir(argument).filePath("photos"));
+        else
+            First(driver, argument);
+    });
+    return program.Exec();
+}
+
+#include "BriskenDriver.moc"

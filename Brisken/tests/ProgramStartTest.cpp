@@ -1,0 +1,166 @@
+#include "ProgramRun.h"
+
+#include "TestSupport/TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace Kelvor;
+using Kelvor::Brisken::Testing::ProgramRun;
+
+namespace {
+
+QString const QUIT_AFTER_START = QStringLiteral("--test-quit-after-start");
+QString const SHOWN_AT = QStringLiteral("Main window shown at ");
+
+class ProgramStartTest : public ::testing::Test {
+protected:
+    ProgramRun Run() { return ProgramRun(data.Path(), config.Path(), runtime.Path()); }
+    QString SettingsFile() const { return config.File(QStringLiteral("Brisken.ini")); }
+
+    TestSupport::TempDir data;
+    TestSupport::TempDir config;
+    TestSupport::TempDir runtime;
+};
+
+QString Describe(QRect const& frame, bool maximized)
+{
+    return QStringLiteral("%1,%2 %3x%4 maximized=%5")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(maximized ? 1 : 0);
+}
+
+TEST_F(ProgramStartTest, FirstStartShowsTheWindowSavesItsPlaceAndQuitsWithZero)
+{
+    ProgramRun first = Run();
+    first.Start({QUIT_AFTER_START});
+    ASSERT_EQ(first.Finish(), 0) << first.Output();
+
+    EXPECT_TRUE(first.Printed(QStringLiteral("Application is single"))) << first.Output();
+    EXPECT_TRUE(first.Printed(QStringLiteral("Main window is shown")));
+    QSettings stored(SettingsFile(), QSettings::IniFormat);
+    QWidget probe;
+    ASSERT_TRUE(probe.restoreGeometry(stored.value(QStringLiteral("MainWindow/Geometry")).toByteArray()));
+    QString const size = QStringLiteral(" %1x%2 ").arg(probe.width()).arg(probe.height());
+    EXPECT_TRUE(first.LineAfter(SHOWN_AT).contains(size)) << first.LineAfter(SHOWN_AT).toStdString();
+    EXPECT_FALSE(stored.value(QStringLiteral("MainWindow/Maximized")).toBool());
+}
+
+struct StoredPlace {
+    QRect frame;
+    bool maximized;
+};
+
+void PrintTo(StoredPlace const& place, std::ostream* out)
+{
+    *out << place.frame.width() << "x" << place.frame.height() << (place.maximized ? " maximized" : "");
+}
+
+class SecondStartTest : public ProgramStartTest, public ::testing::WithParamInterface<StoredPlace> {};
+
+TEST_P(SecondStartTest, ASecondStartReopensTheWindowWhereTheFirstLeftIt)
+{
+    ProgramRun first = Run();
+    first.Start({QUIT_AFTER_START});
+    ASSERT_EQ(first.Finish(), 0) << first.Output();
+    {
+        // Moves the stored window as a user would have before quitting.
+        QWidget moved;
+        moved.setGeometry(GetParam().frame);
+        QSettings stored(SettingsFile(), QSettings::IniFormat);
+        stored.setValue(QStringLiteral("MainWindow/Geometry"), moved.saveGeometry());
+        stored.setValue(QStringLiteral("MainWindow/Maximized"), GetParam().maximized);
+    }
+
+    ProgramRun second = Run();
+    second.Start({QUIT_AFTER_START});
+    ASSERT_EQ(second.Finish(), 0) << second.Output();
+
+    QString const shown = second.LineAfter(SHOWN_AT);
+    if (GetParam().maximized)
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("maximized=1"))) << shown.toStdString();
+    else
+        EXPECT_EQ(shown, Describe(GetParam().frame, false));
+    QSettings stored(SettingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value(QStringLiteral("MainWindow/Maximized")).toBool(), GetParam().maximized);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SecondStartTest,
+                         ::testing::Values(StoredPlace{QRect(40, 60, 1300, 740), false},
+                                           StoredPlace{QRect(10, 20, 1250, 700), true}));
+
+TEST_F(ProgramStartTest, ASecondInstanceAsksTheFirstToComeToTheFrontAndEndsWithOne)
+{
+    ProgramRun first = Run();
+    first.Start();
+    ASSERT_TRUE(first.WaitForLine(QStringLiteral("Application init time: "))) << first.Output();
+
+    ProgramRun second = Run();
+    second.Start();
+    EXPECT_EQ(second.Finish(), 1) << second.Output();
+    EXPECT_TRUE(second.Printed(QStringLiteral("Another application instance is already running. Waiting started.")));
+    EXPECT_TRUE(second.Printed(
+        QStringLiteral("Another application instance is already running. Waiting timeout expired.")));
+    EXPECT_TRUE(second.Printed(QStringLiteral("An std::exception-based exception has been caught: Another "
+                                              "application instance is already running.")));
+    EXPECT_FALSE(second.Printed(QStringLiteral("Mediator created")));
+
+    EXPECT_TRUE(first.WaitForLine(QStringLiteral("Main window brought to the front"))) << first.Output();
+    EXPECT_TRUE(first.IsRunning());
+    first.Terminate();
+    EXPECT_EQ(first.Finish(), 0) << first.Output();
+}
+
+TEST_F(ProgramStartTest, AStartAfterTheFirstEndedHoldsTheInstanceAgain)
+{
+    ProgramRun first = Run();
+    first.Start({QUIT_AFTER_START});
+    ASSERT_EQ(first.Finish(), 0);
+    ProgramRun second = Run();
+    second.Start({QUIT_AFTER_START, QStringLiteral("--restart")});
+    EXPECT_EQ(second.Finish(), 0) << second.Output();
+    EXPECT_TRUE(second.Printed(QStringLiteral("Restart mode")));
+    EXPECT_FALSE(second.Printed(QStringLiteral("Waiting started")));
+}
+
+TEST_F(ProgramStartTest, AStartWithoutItsCustomisationFileLogsWhyAndEndsWithOneBeforeAnyWindow)
+{
+    TestSupport::TempDir bare;
+    QString const program = bare.File(QStringLiteral("Brisken"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRISKEN_PROGRAM_PATH), program));
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ProgramRun run(data.Path(), config.Path(), runtime.Path(), program);
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 1) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("A Kelvor::Exception-based exception has been caught: Cannot find the "
+                                           "customization file BriskenCustomSettings.ini")))
+        << run.Output();
+    EXPECT_FALSE(run.Printed(QStringLiteral("Main window")));
+}
+
+TEST_F(ProgramStartTest, ACatalogueFolderThatCannotBeUsedEndsWithOneAndNoWindowShows)
+{
+    QString const notAFolder = data.File(QStringLiteral("catalogue-is-a-file"));
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ProgramRun run(notAFolder, config.Path(), runtime.Path());
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 1) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("exception has been caught: "))) << run.Output();
+    EXPECT_FALSE(run.Printed(QStringLiteral("Main window is shown")));
+    EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/IBackStack.h"
+#include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/PanelBuilder.h"
+#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/UiControllerHelper.h"
+
+#include "BriskenInt/Album.h"
+#include "BriskenInt/SystemID.h"
+
+#include "BriskenUtil/Statistics.h"
+
+#include "Crestal/IStatisticsEventHandler.h"
+
+#include "SorventUtil/Uuid.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace Kelvor::Brisken {
+namespace {
+
+using S = BriskenState;
+using H = UiControllerHelper;
+using Control = IControlPanelBuilder::Initializer;
+using Stat = Crestal::IStatisticsEventHandler;
+
+constexpr DataAttributeId NEW_ALBUM_MARK = 0;
+
+QWidget* CaptionPanel(QString const& labelName)
+{
+    auto builder = PanelBuilder::CreateBuilder(UiControllerHelper::CHOOSE_PHOTO_SUB_TOP_PANEL_OBJECT_NAME,
+                                               UiControllerHelper::SUB_TOP_PANEL_MARGINS, 0);
+    builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    builder->AddControl(ControlType::Label, Control(labelName, QString(), UiControllerHelper::PROPERTY_EMPTY, {}));
+    builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    return builder->Create();
+}
+
+} // namespace
+
+void BriskenUiController::EndAlbumCreationFlow()
+{
+    if (!m_buildingAlbum)
+        return;
+    m_buildingAlbum = false;
+    m_controller->ClearAlbumCreationMarks();
+}
+
+void BriskenUiController::DefaultToAddNewAlbum(Initializer const& init)
+{
+    m_controller->ActivateTreeItem(SystemID::AllAlbums);
+    UpdateDragAndDropEnabled(SystemID::AllAlbums);
+    auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
+    auto* title = new QLabel(QCoreApplication::translate("BriskenCreateAlbumContext", "Create an album"));
+    title->setObjectName(H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
+    builder->AddControl(title, H::PROPERTY_EMPTY);
+    builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    m_topStack->addWidget(builder->Create());
+    m_machine->CompleteTransition(S::AddNewAlbum, init);
+}
+
+void BriskenUiController::OnAlbumNameConfirmed(QString const& name)
+{
+    if (GetCurrentState() != S::AddNewAlbum)
+        return;
+    m_albumName = name;
+    Notify(BriskenEvent::BeginChoosePhoto);
+}
+
+void BriskenUiController::AddAlbumToAddAlbumChoosePhoto(Initializer const& init)
+{
+    LaunchMode const mode =
+        GetCurrentState() == S::EmptyState ? LaunchMode::FirstScreenButton : LaunchMode::TopPanelButton;
+    m_centralStack->setCurrentWidget(m_previewPage->GetPageWidget());
+    UpdateDragAndDropEnabled(SystemID::AllPhotos, [this](std::shared_ptr<QList<QString>> files) {
+        if (files)
+            AddNewFilesToCurrentId(LaunchMode::DragAndDrop, *files, true);
+    });
+    ForcePreviewModel(SystemID::AllPhotos);
+    H::ClearStackedWidget(m_topStack, nullptr);
+
+    auto top = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 6);
+    auto* name = new QLabel(m_albumName);
+    name->setObjectName(H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
+    top->AddControl(name, H::PROPERTY_EMPTY);
+    top->AddSpacer(0, 0, QSizePolicy::Expanding);
+    top->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_LOAD_PHOTO, QString(), H::PROPERTY_EMPTY,
+                                                  [this] { OnAddPhotoButtonClicked(LaunchMode::TopPanelButton, true); }));
+    m_topStack->addWidget(top->Create());
+
+    QStackedWidget* subTop = m_previewPage->GetSubTopStackedWidget();
+    subTop->show();
+    subTop->addWidget(CaptionPanel(Retranslatable::LABEL_SELECT_PHOTO_IN_ALBUM));
+    SubTitleStrip(QStringLiteral("underSubTopPanel"), H::UNDER_SUB_TOP_PANEL_MARGINS);
+
+    m_bottomStack->show();
+    auto bottom = PanelBuilder::CreateBuilder(QStringLiteral("bottomPanelWidget"), QMargins(), 0);
+    bottom->AddSpacer(0, 0, QSizePolicy::Expanding);
+    bottom->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_CANCEL, QString(), H::PROPERTY_EMPTY,
+                                                     [this, mode] { OnCancelCreateAlbumClicked(mode); }));
+    bottom->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_ADD_TO_ALBUM, QString(),
+                                                     H::PROPERTY_EMPTY, [this, mode] { OnCreateAlbumClicked(mode); }));
+    bottom->AddSpacer(0, 0, QSizePolicy::Expanding);
+    m_bottomStack->addWidget(bottom->Create());
+    m_buildingAlbum = true;
+    m_machine->CompleteTransition(S::ChoosePhotoOrAlbum, init);
+}
+
+void BriskenUiController::OnCreateAlbumClicked(LaunchMode mode)
+{
+    if (GetCurrentState() != S::ChoosePhotoOrAlbum || !m_buildingAlbum)
+        return;
+    std::vector<QString> const ids = m_controller->GetSelectedItems();
+    DataModel const head(m_albumName, Sorvent::GenerateUuid(), ItemType::Album);
+    m_controller->CreateNewAlbum(mode, Album(head, {}, {{NEW_ALBUM_MARK, QString()}}));
+    m_controller->UpdateTreeItem(SystemID::AllAlbums);
+    m_backStack->ResetStack();
+    if (!ids.empty())
+        m_controller->AddDataToAlbum(LaunchMode::BottomPanelButton, head.id, ids, false);
+    QString const albumId = head.id;
+    QTimer::singleShot(0, this, [this, albumId] { Notify(BriskenEvent::FinishCreateAlbum, {{BriskenEvent::KEY_ID, albumId}}); });
+}
+
+void BriskenUiController::OnCancelCreateAlbumClicked(LaunchMode mode)
+{
+    if (GetCurrentState() != S::ChoosePhotoOrAlbum || !m_buildingAlbum)
+        return;
+    // The photos imported for the album go by the same rule as at the end of a creation.
+    emit deleteDataPermanently(LaunchMode::CancelAddAlbum,
+                               DataModel::FromId(m_controller->GetDataAddedInAlbumCreationMode()), true);
+    EndAlbumCreationFlow();
+    OnBack();
+    SendStatistics(Stat::NAME_ADD_NEW_ALBUM, UpdateStat(mode, {{Stat::KEY_RESULT, Stat::VAL_RESULT_CANCEL}}));
+}
+
+void BriskenUiController::DefaultToChoosePhotoOrAlbum(Initializer const& init)
+{
+    DisableDragAndDrop();
+    m_controller->DisableTreeItemDeleteActionForCurrentId();
+    int const targetType = m_controller->GetDataType(m_chooserTargetId);
+    bool const albums = targetType != static_cast<int>(ItemType::Album) &&
+                        m_controller->GetDataType(m_chooserSourceId) == static_cast<int>(ItemType::Tag);
+    ForcePreviewModel(albums ? SystemID::AllAlbums : SystemID::AllPhotos);
+
+    auto top = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 6);
+    top->AddControl(H::CreateTopPanelTitleLabel(*m_controller, m_chooserTargetId, m_centralStack), H::PROPERTY_EMPTY);
+    top->AddSpacer(0, 0, QSizePolicy::Expanding);
+    m_topStack->addWidget(top->Create());
+
+    QString const caption = albums ? Retranslatable::LABEL_SELECT_ALBUM_IN_TAG
+                            : m_controller->GetCurrentIDModelTree() == SystemID::AllAlbums
+                                ? Retranslatable::LABEL_SELECT_PHOTO_IN_ALBUM
+                                : Retranslatable::LABEL_SELECT_PHOTO_IN_TAG;
+    QStackedWidget* subTop = m_previewPage->GetSubTopStackedWidget();
+    subTop->show();
+    subTop->addWidget(CaptionPanel(caption));
+    SubTitleStrip(QStringLiteral("underSubTopPanel"), H::UNDER_SUB_TOP_PANEL_MARGINS);
+
+    m_bottomStack->show();
+    auto bottom = PanelBuilder::CreateBuilder(QStringLiteral("bottomPanelWidget"), QMargins(), 12);
+    bottom->AddSpacer(0, 0, QSizePolicy::Expanding);
+    bottom->AddControl(ControlType::PushButton,
+                       Control(Retranslatable::BUTTON_CANCEL, QString(), H::PROPERTY_EMPTY, [this] { OnBack(); }));
+    bottom->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_ADD_TO_ALBUM, QString(), H::PROPERTY_EMPTY,
+                                                     [this, targetType] { OnAddChosenItemsClicked(targetType); }));
+    bottom->AddSpacer(0, 0, QSizePolicy::Expanding);
+    m_bottomStack->addWidget(bottom->Create());
+    m_machine->CompleteTransition(S::ChoosePhotoOrAlbum, init);
+}
+
+void BriskenUiController::OnAddChosenItemsClicked(int targetType)
+{
+    std::vector<QString> const ids = m_controller->GetSelectedItems();
+    if (!ids.empty()) {
+        if (targetType == static_cast<int>(ItemType::Album))
+            m_controller->AddDataToAlbum(LaunchMode::BottomPanelButton, m_chooserTargetId, ids, true);
+        else
+            m_controller->AddDataToTag(LaunchMode::BottomPanelButton, m_chooserTargetId, ids);
+    }
+    m_backStack->ExecuteTop();
+}
+
+// The empty screen.
+
+void BriskenUiController::DefaultToEmptyState(Initializer const& init)
+{
+    QString const& id = init.id;
+    m_previewPage->SetPreviewModel(nullptr);
+    m_controller->ClearModelPreview();
+    m_controller->ActivateTreeItem(id);
+    UpdateDragAndDropEnabled(id, [this](std::shared_ptr<QList<QString>> files) {
+        if (files)
+            AddFirstPhoto(LaunchMode::DragAndDrop, *files, false);
+    });
+    auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
+    builder->AddControl(
+        H::CreateTopPanelTitleLabel(m_controller->GetDataName(m_controller->GetCurrentIDModelTree()), m_centralStack),
+        H::PROPERTY_EMPTY);
+    builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    m_topStack->addWidget(builder->Create());
+    m_machine->CompleteTransition(S::EmptyState, init);
+}
+
+} // namespace Kelvor::Brisken

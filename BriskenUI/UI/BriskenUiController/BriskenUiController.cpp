@@ -1,0 +1,227 @@
+#include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/Application/FileWatcherProvider.h"
+#include "BriskenUI/Engine/Application/IModelFactory.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/BackStack.h"
+#include "BriskenUI/UI/BriskenStatesController.h"
+#include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/PreviewSubTitleTextSource.h"
+#include "BriskenUI/UI/PreviewViewPage.h"
+#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/SearchSubTitleTextSource.h"
+#include "BriskenUI/UI/ShortcutedActionProvider.h"
+
+#include "BriskenInt/IObjectsConnectorID.h"
+#include "BriskenInt/SystemID.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include "SorventUtil/IObjectsConnectorID.h"
+
+#include <QAbstractItemModel>
+#include <QEvent>
+#include <QListView>
+#include <QStackedWidget>
+
+#include <glog/logging.h>
+
+namespace Kelvor::Brisken {
+namespace {
+
+// Logs once per process, the first time a grid with at least one row has painted.
+class FirstPaintLogger : public QObject {
+public:
+    FirstPaintLogger(QListView* view) : QObject(view), m_view(view) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || s_logged)
+            return QObject::eventFilter(watched, event);
+        QAbstractItemModel const* model = m_view->model();
+        if (model && model->rowCount() > 0) {
+            s_logged = true;
+            LOG(INFO) << "First grid painted";
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QListView* m_view;
+    static inline bool s_logged = false;
+};
+
+} // namespace
+
+BriskenUiController::BriskenUiController(QObject* parent) : QObject(parent)
+{
+    {
+        FileWatcherProvider provider(nullptr);
+        m_fileWatcher = provider.Get();
+    }
+    m_controller = new ControllerBrisken(*this, this);
+    m_machine.reset(new ScreenStateMachine(*this, *this));
+    m_backStack = std::make_shared<BackStack>();
+    m_statesController = std::make_unique<BriskenStatesController>(m_controller.data(), m_controller.data());
+    m_controller->CreateSource();
+    RegisterOnBus();
+    ConnectController();
+    qRegisterMetaType<std::shared_ptr<QList<QString>>>("std::shared_ptr<QList<QString>>");
+}
+
+BriskenUiController::~BriskenUiController()
+{
+    m_statesController.reset();
+    m_shortcutProvider.reset();
+    m_searchSubTitleSource.reset();
+    m_backStack.reset();
+    m_machine.reset();
+}
+
+void BriskenUiController::RegisterOnBus()
+{
+    namespace Id = IObjectsConnectorID;
+    using Util::ObjectsConnector;
+    ObjectsConnector::registerEmitter(Id::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)), false);
+    ObjectsConnector::registerEmitter(Id::BRISKEN_STATE_CHANGE_REQUEST, this,
+                                      SIGNAL(requestStateChange(BriskenStateChangeRequest&)), false);
+    ObjectsConnector::registerEmitter(Id::CLUSTERIZE_SELECTED, this, SIGNAL(clusterizeSelected(LaunchMode)), false);
+    ObjectsConnector::registerEmitter(Id::MODEL_PREVIEW_WAS_CHANGED, this, SIGNAL(modelPreviewWasChanged()), false);
+    ObjectsConnector::registerEmitter(Id::NOTIFY_DATA_RECEIVED, this,
+                                      SIGNAL(notifyReceived(const QString&, const DataModel&)), false);
+    ObjectsConnector::registerEmitter(BriskenInt::IObjectsConnectorID::DELETE_DATA_PERMANENTLY, this,
+                                      SIGNAL(deleteDataPermanently(LaunchMode, const DataModels&, bool)), false);
+    ObjectsConnector::registerReceiver(Id::OPEN_FILES, this, SLOT(OnOpenFiles()), false);
+    ObjectsConnector::registerReceiver(Id::LOAD_PHOTOS, this, SLOT(OnAddPhotoButtonClicked(LaunchMode, bool)), false);
+    ObjectsConnector::registerReceiver(BriskenInt::IObjectsConnectorID::GET_UI_CONTROLLER, this,
+                                       SLOT(OnGetUIController(IUIController*&)), false);
+    ObjectsConnector::registerReceiver(Sorvent::IPC::IObjectsConnectorID::SEND_FILE, this,
+                                       SLOT(OnFileReceived(const QString&, const QString&)), false);
+}
+
+void BriskenUiController::ConnectController()
+{
+    connect(m_controller, &ControllerBrisken::countSelectedChange, this, &BriskenUiController::OnSelectedChange);
+    connect(m_statesController.get(), &BriskenStatesController::dataCountChanged, m_controller,
+            &ControllerBrisken::UpdateCurrentCount);
+    connect(m_controller, &ControllerBrisken::dataUpdated, m_statesController.get(),
+            &BriskenStatesController::OnDataUpdated);
+}
+
+void BriskenUiController::Init(QPointer<QStackedWidget> mainStack, QPointer<QWidget> workspacePage,
+                               QPointer<QStackedWidget> topStack, QPointer<QStackedWidget> leftStack,
+                               QPointer<DropStackedWidget> centralStack, QPointer<QStackedWidget> bottomStack,
+                               QPointer<QWidget> titleWidget, IUndoSwitcher* undoSwitcher)
+{
+    m_mainStack = mainStack;
+    m_workspacePage = workspacePage;
+    m_topStack = topStack;
+    m_leftStack = leftStack;
+    m_centralStack = centralStack;
+    m_bottomStack = bottomStack;
+    m_titleWidget = titleWidget;
+    m_undoSwitcher = undoSwitcher;
+
+    m_previewPage = PreviewViewPage::Create(*this, QStringLiteral("previewViewPage"), nullptr);
+    m_centralStack->addWidget(m_previewPage->GetPageWidget());
+    m_bottomStack->hide();
+    m_previewPage->GetSubTopStackedWidget()->hide();
+    m_previewPage->GetUnderSubTopStackedWidget()->hide();
+    m_machine->SetWorkspace({m_mainStack, m_workspacePage, m_topStack, m_centralStack, m_previewPage->GetPageWidget(),
+                             m_bottomStack, m_previewPage->GetSubTopStackedWidget(),
+                             m_previewPage->GetUnderSubTopStackedWidget(), m_titleWidget});
+
+    IModelFactory::Initialaizer const tree{SystemID::Root, QString(), nullptr, static_cast<BriskenState>(-2), {}, {}};
+    m_treeModels = m_controller->CreateModel(IModelFactory::Tree, tree);
+    m_centralStack->OnSetDropEnabled(false);
+
+    QPointer<ControllerBrisken> controller = m_controller;
+    m_subTitleSource = new PreviewSubTitleTextSource(
+        *m_previewPage,
+        [controller](int row) { return controller ? controller->GetModelPreviewSubTitle(row) : QString(); }, this);
+    m_machine->ResetCurrentState();
+    InstallFirstPaintLog();
+    m_controller->CleanupArchive();
+}
+
+void BriskenUiController::InstallFirstPaintLog()
+{
+    QListView* view = m_previewPage->GetViewWidget();
+    view->viewport()->installEventFilter(new FirstPaintLogger(view));
+}
+
+void BriskenUiController::Notify(BriskenEvent::EventType type, QMap<QString, QVariant> const& payload) const
+{
+    BriskenEvent event(type, payload);
+    emit notify(event);
+}
+
+void BriskenUiController::ForcePreviewModel(QString const& id) const
+{
+    Notify(BriskenEvent::ForceSetPreviewModel, {{BriskenEvent::KEY_ID, id}});
+}
+
+void BriskenUiController::RequestTransition(BriskenState to, Initializer const& init)
+{
+    m_machine->RequestTransition(to, init);
+}
+
+void BriskenUiController::PushReturn(ItemPtr&& item)
+{
+    if (item)
+        m_backStack->Add(std::move(item));
+}
+
+// ITransitionHost
+
+void BriskenUiController::SelectItems(std::vector<QString> const& ids)
+{
+    m_controller->SelectItems(ids, false);
+}
+
+void BriskenUiController::ResetPreviewView()
+{
+    if (m_previewPage)
+        m_previewPage->Reset();
+}
+
+void BriskenUiController::UpdateCurrentCount()
+{
+    m_controller->UpdateCurrentCount();
+}
+
+void BriskenUiController::ResetUndoSwitcher() {}
+
+void BriskenUiController::EnableTreeItemDeleteActions()
+{
+    m_controller->EnableTreeItemDeleteActions();
+}
+
+bool BriskenUiController::HasShortcutProvider() const
+{
+    return m_shortcutProvider != nullptr;
+}
+
+void BriskenUiController::CreateShortcutProvider()
+{
+    if (m_mainStack)
+        m_shortcutProvider = ShortcutedActionProvider::Create(m_mainStack, *this);
+}
+
+void BriskenUiController::DestroyShortcutProvider()
+{
+    m_shortcutProvider.reset();
+}
+
+} // namespace Kelvor::Brisken
+
+namespace Kelvor::Brisken {
+
+ControllerBrisken* BriskenUiController::GetController() const
+{
+    return m_controller;
+}
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,300 @@
+#pragma once
+
+#include "BriskenUI/Engine/Application/BriskenEvent.h"
+#include "BriskenUI/Engine/Application/BriskenState.h"
+#include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
+#include "BriskenUI/Engine/Application/IBriskenEventHandler.h"
+#include "BriskenUI/UI/BackStackItem.h"
+#include "BriskenUI/UI/ContextAction.h"
+#include "BriskenUI/UI/IScreenBuilder.h"
+#include "BriskenUI/UI/ITransitionHost.h"
+#include "BriskenUI/UI/Initializer.h"
+
+#include "BriskenInt/Album.h"
+#include "BriskenInt/DataModel.h"
+#include "BriskenInt/IUIController.h"
+#include "BriskenInt/ItemType.h"
+#include "BriskenInt/LaunchMode.h"
+#include "BriskenInt/SearchInfoRecord.h"
+
+#include <QList>
+#include <QMargins>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+class QAbstractListModel;
+class QAction;
+class QLabel;
+class QStackedWidget;
+class QWidget;
+
+namespace Kelvor::Brisken {
+
+class BriskenStatesController;
+class ControllerBrisken;
+class DropStackedWidget;
+class IBackStack;
+class IPreviewViewPage;
+class ITextSource;
+class IUndoSwitcher;
+class PreviewSubTitleTextSource;
+class ScreenStateMachine;
+class SearchSubTitleTextSource;
+class ShortcutedActionProvider;
+
+// Drives the workspace: holds the current screen, builds each screen's panels, keeps the back stack,
+// and serves the other user-interface parts as their IUIController.
+class BriskenUiController : public QObject,
+                            public IBriskenEventHandler,
+                            private IUIController,
+                            private IScreenBuilder,
+                            private ITransitionHost {
+    Q_OBJECT
+public:
+    // The files the user picks to add; an empty list when cancelled. Tests answer it themselves.
+    using FileChooser = std::function<QList<QString>(QWidget* parent)>;
+    static void SetFileChooser(FileChooser chooser);
+    // Whether the application is in front; tests answer it themselves.
+    using ApplicationActive = std::function<bool()>;
+    static void SetApplicationActive(ApplicationActive active);
+
+    explicit BriskenUiController(QObject* parent);
+    ~BriskenUiController() override;
+
+    void Init(QPointer<QStackedWidget> mainStack, QPointer<QWidget> workspacePage, QPointer<QStackedWidget> topStack,
+              QPointer<QStackedWidget> leftStack, QPointer<DropStackedWidget> centralStack,
+              QPointer<QStackedWidget> bottomStack, QPointer<QWidget> titleWidget, IUndoSwitcher* undoSwitcher);
+
+    void HandleBriskenEvent(BriskenEvent& event) override;
+
+    void UpdateSize();
+    void SetCurrentTileCount(int count);
+
+    IUIController& AsUIController() { return *this; }
+    ControllerBrisken* GetController() const;
+    IPreviewViewPage* GetPreviewPage() const { return m_previewPage; }
+    IBackStack& GetBackStack() const { return *m_backStack; }
+    BriskenStatesController& GetStatesController() const { return *m_statesController; }
+
+    // IUIController, also reachable on the class itself.
+    BriskenState GetCurrentState() const override;
+    BriskenState GetPreviousState() const override;
+    BriskenState GetEmptyTargetState() const override;
+    QWidget* GetCentralWidget() const override;
+    int GetSelectedCount() const;
+    int GetSelectedFavoriteState() const override;
+    bool IsAnyItemsTagged(std::vector<QString> const& ids) const;
+    IFileWatcher* GetFileWatcher() const override;
+    IModelFactory* GetModelFactory() override;
+    ISelecter* GetSelecter() override;
+    QString GetSourceConstant(QString const& key) const;
+    void SetSourceConstant(QString const& key, QString const& value);
+    // Replaces (and releases) the statistics sink of the workspace.
+    void SetStatisticsEventHandler(std::shared_ptr<Crestal::IStatisticsEventHandler> const& handler);
+    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override;
+    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override;
+    QAction* GetShortcutedAction(ContextMenu::ContextAction action) const;
+    bool WasNewPhotoAddedForAlbum() const override;
+    void OnNewPhotoDeletedForAlbum(std::vector<QString> const& ids) override;
+    std::vector<QString> GetAllShownDemo() const;
+    void SetDemoShowed(QString const& name);
+
+public slots:
+    void OnAddAlbumButtonClicked();
+    void OnAddFirstPhotoButtonClicked(LaunchMode mode, bool selectAdded = false);
+    void OnAddPhotoButtonClicked(LaunchMode mode, bool selectAdded = false);
+    void OnBack();
+    // A file the photo editor saved from `sourcePath`; refused unless both paths pass the checks.
+    void OnFileReceived(QString const& sourcePath, QString const& newPath);
+    void OnGetUIController(IUIController*& out);
+    void OnOpenFiles();
+    void OnSelectedChange(int count);
+
+    // The album-creation flow: a name was confirmed, the chooser's add or cancel was pressed.
+    void OnAlbumNameConfirmed(QString const& name);
+    void OnCreateAlbumClicked(LaunchMode mode);
+    void OnCancelCreateAlbumClicked(LaunchMode mode);
+    // The add button of the chooser that adds to an existing album or tag.
+    void OnAddChosenItemsClicked(int targetType);
+
+signals:
+    void clusterizeSelected(LaunchMode mode);
+    void deleteDataPermanently(LaunchMode mode, DataModels const& items, bool record);
+    void modelPreviewWasChanged();
+    void notify(BriskenEvent& event) const;
+    void notifyReceived(QString const& sourcePath, DataModel const& item);
+    void requestStateChange(BriskenStateChangeRequest& request);
+
+private:
+    using DropHandler = std::function<void(std::shared_ptr<QList<QString>>)>;
+    using SwitchingList = std::vector<std::pair<ItemType, std::pair<QWidget*, QWidget*>>>;
+    using ItemPtr = std::unique_ptr<BackStackItem>;
+
+    void RegisterOnBus();
+    void ConnectController();
+    void Notify(BriskenEvent::EventType type, QMap<QString, QVariant> const& payload = {}) const;
+    void ForcePreviewModel(QString const& id) const;
+    void RequestTransition(BriskenState to, Initializer const& init);
+    void InstallFirstPaintLog();
+
+    // Event handlers.
+    void HandleTreeItemClicked(QString const& id, QString const& secondId, bool force);
+    bool LeaveChooser();
+    void HandleForceSetPreviewModel(QString const& id);
+    void HandleBeginChoosePhoto();
+    void HandlePreviewItemClicked(QString const& id, LaunchMode mode);
+    void HandleSearchRecordClicked(SearchInfoRecord&& record);
+    void HandleFinishCreateAlbum(QString const& albumId);
+    void HandleOpenPhotoInFullScreenClicked(QString const& id, LaunchMode mode);
+    void Alert(QString const& text) const;
+    // Forgets which photos were imported for the album being built, once its flow is over.
+    void EndAlbumCreationFlow();
+    void SendStatistics(std::string const& name, std::map<std::string, std::string>&& parameters);
+
+    // Services of the screens.
+    void UpdateDragAndDropEnabled(QString const& id, DropHandler onDrop = {});
+    void DisableDragAndDrop();
+    std::function<void()> ConfigureEmptyStateButton(QString const& id);
+    void ConnectTopPanelSwitching(SwitchingList const& list);
+    void ConnectUnderSubTopPanelSwitching(QWidget* photosPanel, QWidget* albumsPanel);
+
+    // Adding photos.
+    void AddNewFilesToCurrentId(LaunchMode mode, QList<QString> const& files, bool selectAdded);
+    void AddFirstPhoto(LaunchMode mode, QList<QString> const& files, bool selectAdded);
+    void ImportFiles(LaunchMode mode, QList<QString> const& files, QString const& parentId, bool selectAdded,
+                     bool firstPhoto);
+    void OnFilesImported(LaunchMode mode, QString const& parentId, DataModels const& records,
+                         std::map<QString, std::vector<std::pair<DataAttributeId, QString>>> const& attributes,
+                         bool selectAdded, bool firstPhoto);
+    QList<QString> ChooseFiles() const;
+
+    // Panels.
+    static QLabel* BoundLabel(ITextSource* source, QString const& objectName);
+    QWidget* TopPanel(QString const& title, bool withLoadButton);
+    QWidget* PhotoSelectionPanel(bool withClusterize, QMargins const& margins, int leadWidth);
+    QWidget* ItemSelectionPanel(int width, int height);
+    QWidget* SubTitleStrip(QString const& objectName, QMargins const& margins);
+    QWidget* SearchTopPanel();
+    void AddSearchSubTitleStrip();
+    void BuildSearchSubTitleSource(int count);
+
+    // Screens (IScreenBuilder).
+    void AddAlbumToAddAlbumChoosePhoto(Initializer const& init) override;
+    void DefaultToAddNewAlbum(Initializer const& init) override;
+    void DefaultToSearchAlbums(Initializer const& init) override;
+    void DefaultToSearchPhotos(Initializer const& init) override;
+    void DefaultToSearchPlaces(Initializer const& init) override;
+    void DefaultToSearchTags(Initializer const& init) override;
+    void DefaultToViewAlbum(Initializer const& init) override;
+    void DefaultToViewAllAlbums(Initializer const& init) override;
+    void DefaultToViewAllPersons(Initializer const& init) override;
+    void DefaultToViewAllPhoto(Initializer const& init) override;
+    void DefaultToViewAllPlaces(Initializer const& init) override;
+    void DefaultToViewArchive(Initializer const& init) override;
+    void DefaultToViewArchivePhoto(Initializer const& init) override;
+    void DefaultToViewFavorites(Initializer const& init) override;
+    void DefaultToViewPerson(Initializer const& init) override;
+    void DefaultToViewPersonPhoto(Initializer const& init) override;
+    void DefaultToViewPhoto(Initializer const& init) override;
+    void DefaultToViewPhotoAddedToAlbum(Initializer const& init) override;
+    void DefaultToViewPhotoInFullScreen(Initializer const& init) override;
+    void DefaultToViewPlace(Initializer const& init) override;
+    void DefaultToViewPlacePhoto(Initializer const& init) override;
+    void DefaultToViewSimilarPhoto(Initializer const& init) override;
+    void DefaultToViewSimilarPhotos(Initializer const& init) override;
+    void DefaultToViewTag(Initializer const& init) override;
+    void DefaultToViewUnorderedPhoto(Initializer const& init) override;
+    void DefaultToEmptyState(Initializer const& init) override;
+    void DefaultToChoosePhotoOrAlbum(Initializer const& init) override;
+    void DefaultToLibraryPhotos(Initializer const& init, QString const& id, BriskenState state);
+    void DefaultToSearchPhotosOrPlaces(Initializer const& init, BriskenState state);
+    void DefaultToAllPersonsOrPlaces(Initializer const& init, QString const& systemId, ItemType type,
+                                     BriskenState state);
+    void DefaultToPersonOrPlace(Initializer const& init, BriskenState state);
+    void DefaultToViewPhotoImpl(Initializer const& init, BriskenState state);
+    // Whether a photo can be opened: one is selected.
+    bool HasPhotoToOpen() const;
+    // The film strip of a single-photo screen; it leaves out photos that leave the catalogue's view.
+    QAbstractListModel* CreateFilmStrip(Initializer const& init, BriskenState state, QObject* parent);
+    void SetupSubTopPanelsForViewCategories(Initializer const& init, BriskenState state);
+    void SetupPhotosOrAlbumsSelectorView(QString const& id, QString const& secondId);
+    void SetupUnderPanelForPhotosOrAlbumsSelector(QString const& id, BriskenState state);
+
+    // ITransitionHost.
+    void SelectItems(std::vector<QString> const& ids) override;
+    void ResetPreviewView() override;
+    void UpdateCurrentCount() override;
+    void ResetUndoSwitcher() override;
+    void EnableTreeItemDeleteActions() override;
+    bool HasShortcutProvider() const override;
+    void CreateShortcutProvider() override;
+    void DestroyShortcutProvider() override;
+
+    // Return functions of the back stack.
+    using Build = void (BriskenUiController::*)(Initializer const&);
+    ItemPtr MakeEntry(Initializer&& init, Build build, BriskenState state, BackFunctionType type, bool orEmpty);
+    ItemPtr CreateReturnFunction(QString const& id, QString const& secondId, bool selected, bool scroll,
+                                 BriskenState state, BackFunctionType type, Build build, bool orEmpty,
+                                 bool forcePreviewModel = true);
+    ItemPtr CreateReturnFunctionToViewAlbum(QString const& id);
+    ItemPtr CreateReturnFunctionToViewTag(QString const& id, QString const& secondId);
+    ItemPtr CreateReturnFunctionToViewFavorites(QString const& id, QString const& secondId);
+    ItemPtr CreateReturnFunctionToViewAllPersons(QString const& id);
+    ItemPtr CreateReturnFunctionToViewPerson(QString const& id);
+    ItemPtr CreateReturnFunctionToViewAllPlaces(QString const& id);
+    ItemPtr CreateReturnFunctionToViewPlace(QString const& id);
+    ItemPtr CreateReturnFunctionToSearchPhotos(QString const& id);
+    ItemPtr CreateReturnFunctionToSearchAlbums(QString const& id);
+    ItemPtr CreateReturnFunctionToSearchPlaces(QString const& id);
+    ItemPtr CreateReturnFunctionToSearchTags(QString const& id);
+    ItemPtr CreateReturnFunctionToViewAllPhoto(QString const& id);
+    ItemPtr CreateReturnFunctionToViewUnorderedPhoto(QString const& id);
+    ItemPtr CreateReturnFunctionToViewAllAlbums(QString const& id);
+    ItemPtr CreateReturnFunctionToChoosePhoto(BriskenState state, QString const& id);
+    ItemPtr CreateReturnFunctionToViewArchive(QString const& id, QString const& secondId);
+    ItemPtr CreateReturnFunctionToViewSimilarPhotos(QString const& id);
+    ItemPtr CreateReturnFunctionToViewSimilarPhotosFromSearch(QString const& id);
+    ItemPtr CreateReturnFunctionForState(BriskenState state);
+    ItemPtr CreateReturnFunctionForItemClicked(ItemType type, BriskenState state);
+    void PushReturn(ItemPtr&& item);
+
+    IFileWatcher* m_fileWatcher = nullptr;
+    QPointer<QStackedWidget> m_mainStack;
+    QPointer<QWidget> m_workspacePage;
+    QPointer<QStackedWidget> m_topStack;
+    QPointer<QStackedWidget> m_leftStack;
+    QPointer<DropStackedWidget> m_centralStack;
+    IPreviewViewPage* m_previewPage = nullptr;
+    QPointer<QStackedWidget> m_bottomStack;
+    QPointer<QWidget> m_titleWidget;
+    QPointer<ControllerBrisken> m_controller;
+    BriskenState m_emptyTargetState = BriskenState::Default;
+    std::unique_ptr<ScreenStateMachine> m_machine;
+    QMetaObject::Connection m_dropConnection;
+    std::shared_ptr<Crestal::IStatisticsEventHandler> m_statistics;
+    std::shared_ptr<IBackStack> m_backStack;
+    QPointer<PreviewSubTitleTextSource> m_subTitleSource;
+    std::unique_ptr<SearchSubTitleTextSource> m_searchSubTitleSource;
+    std::vector<SearchInfoRecord> m_searchHistory;
+    QString m_albumName;
+    QString m_chooserTargetId;
+    QString m_chooserSourceId;
+    // True from the album chooser's build until its flow ends.
+    bool m_buildingAlbum = false;
+    IUndoSwitcher* m_undoSwitcher = nullptr;
+    QPointer<QWidget> m_viewerAnchor;
+    std::unique_ptr<ShortcutedActionProvider> m_shortcutProvider;
+    std::unique_ptr<BriskenStatesController> m_statesController;
+    // The tree sections, kept for the tree page that shows them.
+    std::vector<QAbstractListModel*> m_treeModels;
+};
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace Kelvor::Brisken {
+
+// Puts the main window into full screen and back; only a guard that switched the window itself
+// switches it back.
+class WindowFullScreenGuard {
+public:
+    WindowFullScreenGuard();
+    ~WindowFullScreenGuard();
+    WindowFullScreenGuard(WindowFullScreenGuard const&) = delete;
+    WindowFullScreenGuard& operator=(WindowFullScreenGuard const&) = delete;
+
+    // The window left full screen by other means: leave it alone from now on.
+    void ReleaseSize();
+    bool HoldsToken() const { return m_token != nullptr; }
+
+private:
+    struct Token {};
+
+    std::unique_ptr<Token> m_token;
+};
+
+} // namespace Kelvor::Brisken

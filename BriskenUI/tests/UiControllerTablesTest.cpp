@@ -1,0 +1,274 @@
+#include "WorkspaceFixture.h"
+
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/ContextActions.h"
+#include "BriskenUI/UI/IBackStack.h"
+#include "BriskenUI/UI/ImportProgressBar.h"
+#include "BriskenUI/UI/SearchSubTitleTextSource.h"
+#include "BriskenUI/UI/UiControllerHelper.h"
+
+#include "SorventUtil/IObjectsConnectorID.h"
+
+#include "TestSupport/LogCapture.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+using S = BriskenState;
+namespace CM = ContextMenu;
+
+// Sends files back as the photo editor does, over the bus.
+class EditorLink : public QObject {
+    Q_OBJECT
+public:
+    EditorLink()
+    {
+        Util::ObjectsConnector::registerEmitter(Sorvent::IPC::IObjectsConnectorID::SEND_FILE, this,
+                                                SIGNAL(sendFile(const QString&, const QString&)), false);
+    }
+
+signals:
+    void sendFile(QString const& sourcePath, QString const& newPath);
+};
+
+class UiControllerTablesTest : public WorkspaceFixture {
+protected:
+    // One photo in the catalogue, the all-photos grid on screen.
+    void OnePhoto()
+    {
+        chosen = {Photo("first.png")};
+        ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
+        ASSERT_TRUE(WaitForPhotos(1));
+        ClickTree(SystemID::AllPhotos);
+        ASSERT_EQ(ui->GetCurrentState(), S::ViewAllPhoto);
+    }
+};
+
+struct ThresholdCase {
+    int files;
+    int maximum;
+    bool shown;
+};
+
+class ProgressThresholdTest : public UiControllerTablesTest, public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(ProgressThresholdTest, OnlyImportsOfTwentyOneFilesOrMoreShowACountedProgress)
+{
+    OnePhoto();
+    auto files = std::make_shared<QList<QString>>();
+    for (int i = 0; i < GetParam().files; ++i)
+        files->append(Photo(QString("drop%1.png").arg(i)));
+
+    emit Central()->openFiles(files);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+
+    auto* bar = workspace->findChild<ImportProgressBar*>("importProgressBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Maximum(), GetParam().maximum);
+    EXPECT_EQ(bar->isVisibleTo(workspace.get()), GetParam().shown);
+    ASSERT_TRUE(WaitForPhotos(1 + static_cast<std::size_t>(GetParam().files)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProgressThresholdTest,
+                         ::testing::Values(ThresholdCase{20, 0, false}, ThresholdCase{21, 21, true}));
+
+struct RefusalCase {
+    char const* name;
+    bool sourceInCatalogue;
+    char const* received; // "missing", "folder", "text" or "image"
+    char const* logged;
+};
+
+class ReceivedFileTest : public UiControllerTablesTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(ReceivedFileTest, AFileFromTheEditorIsAddedOnlyForAKnownOriginalAndAnImage)
+{
+    OnePhoto();
+    QString const source = GetParam().sourceInCatalogue ? m_dir.File("photos/first.png") : Photo("stranger.png");
+    QString received = m_dir.File("edited/missing.png");
+    QDir().mkpath(m_dir.File("edited"));
+    QString const kind = GetParam().received;
+    if (kind == "folder")
+        received = m_dir.File("edited");
+    if (kind == "text") {
+        received = m_dir.File("edited/notes.png");
+        QFile file(received);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+    }
+    if (kind == "image")
+        received = Photo("edited.png");
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+    EditorLink link;
+
+    emit link.sendFile(source, received);
+
+    if (std::string(GetParam().logged).empty()) {
+        ASSERT_TRUE(WaitForPhotos(2));
+        return;
+    }
+    EXPECT_TRUE(log.Contains(GetParam().logged));
+    EXPECT_EQ(PhotoRows(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReceivedFileTest,
+    ::testing::Values(RefusalCase{"Missing", true, "missing", "is not an existing image file"},
+                      RefusalCase{"Folder", true, "folder", "is not an existing image file"},
+                      RefusalCase{"NotAnImage", true, "text", "is not an existing image file"},
+                      RefusalCase{"UnknownOriginal", false, "image", "is not in the catalogue"},
+                      RefusalCase{"Accepted", true, "image", ""}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(UiControllerTablesTest, OpeningAPhotoWithNothingSelectedLeavesScreenStateAndBackStack)
+{
+    OnePhoto();
+    controller->UnselectAll({});
+    std::size_t const announced = recorder.states.size();
+    QString const id = Catalogue()->GetChildDataSimple(SystemID::AllPhotos, false).front().id;
+
+    for (auto type : {BriskenEvent::PreviewItemClicked, BriskenEvent::OpenPhotoInFullScreen}) {
+        BriskenEvent event(type, {{BriskenEvent::KEY_ID, id}});
+        emit emitter->notify(event);
+    }
+
+    EXPECT_EQ(ui->GetCurrentState(), S::ViewAllPhoto);
+    EXPECT_EQ(recorder.states.size(), announced);
+    EXPECT_TRUE(ui->GetBackStack().IsEmpty());
+    EXPECT_EQ(CurrentTopPanelName(), "topPanelWidget");
+}
+
+TEST_F(UiControllerTablesTest, ATileWithoutAScreenIsALoggedNoOp)
+{
+    OnePhoto();
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+
+    BriskenEvent event(BriskenEvent::PreviewItemClicked, {{BriskenEvent::KEY_ID, SystemID::Tags}});
+    emit emitter->notify(event);
+
+    EXPECT_EQ(ui->GetCurrentState(), S::ViewAllPhoto);
+    EXPECT_TRUE(ui->GetBackStack().IsEmpty());
+    EXPECT_TRUE(log.Contains("opens no screen"));
+}
+
+TEST_F(UiControllerTablesTest, ASearchScreenNamesItsRecordAndBackReturnsToTheGrid)
+{
+    OnePhoto();
+    SearchInfoRecord record("first", SearchInfoRecord::Photo, 1, {}, 0, {});
+    BriskenEvent search(BriskenEvent::SearchRecordClicked, {{BriskenEvent::KEY_SEARCH, QVariant::fromValue(record)}});
+    emit emitter->notify(search);
+    ASSERT_EQ(ui->GetCurrentState(), S::SearchPhotos);
+    EXPECT_EQ(GridId(), QString("first") + SystemID::SearchPhotos);
+    auto* title = ui->GetPreviewPage()->GetUnderSubTopStackedWidget()->findChild<QLabel*>("searchLabel");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->text().contains("<b>first</b>")) << title->text().toStdString();
+
+    ui->OnBack();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->GetCurrentState() == S::ViewAllPhoto; }, 5000));
+    EXPECT_EQ(GridId(), SystemID::AllPhotos);
+}
+
+struct TitleCase {
+    char const* name;
+    SearchInfoRecord record;
+    int count;
+    char const* expected;
+};
+
+class SearchTitleTest : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(SearchTitleTest, TheTitleNamesTheSearchAndItsCount)
+{
+    Util::ObjectsConnector::Reset();
+    SearchSubTitleTextSource source(GetParam().record, GetParam().count);
+    EXPECT_EQ(source.GetText(), QString::fromUtf8(GetParam().expected));
+    Util::ObjectsConnector::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, SearchTitleTest,
+    ::testing::Values(
+        TitleCase{"Photos", SearchInfoRecord("sea", SearchInfoRecord::Photo, 3, {}, 0, {}), 3,
+                  "Search result by photoSearch by \"<b>sea</b>\": found 3 photos"},
+        TitleCase{"Albums", SearchInfoRecord("trip", SearchInfoRecord::Album, 2, {}, 0, {}), 2,
+                  "Search result by albumSearch by \"<b>trip</b>\": found 2 albums"},
+        TitleCase{"TagsHaveNoCount", SearchInfoRecord("red", SearchInfoRecord::Tag, 4, "t", 0, {}), 4,
+                  "Search result by tagSearch by \"<b>red</b>\""},
+        TitleCase{"PercentIsLiteral", SearchInfoRecord("%1 off", SearchInfoRecord::Place, 1, {}, 7, {}), 1,
+                  "Search result by placeSearch by \"<b>%1 off</b>\": found 1 photos"},
+        TitleCase{"EmptyHistory", SearchInfoRecord(), 0, "Search result by photoSearch by \"<b></b>\": found 0 photos"}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST(EmptyScreenTextsTest, TheArchiveNamesItsConfiguredStorageDuration)
+{
+    auto const archive = UiControllerHelper::GetEmptyDataParameters(SystemID::Archive, 45);
+    EXPECT_TRUE(archive.mainText.contains("for 45** days")) << archive.mainText.toStdString();
+    EXPECT_FALSE(archive.footnoteText.isEmpty());
+    EXPECT_TRUE(archive.addButtonText.isEmpty());
+    EXPECT_EQ(UiControllerHelper::GetEmptyDataParameters(SystemID::AllPhotos).addButtonText, "LoadPhotos");
+    EXPECT_EQ(UiControllerHelper::GetEmptyDataParameters(SystemID::Unordered).addButtonText, "Load photos");
+    EXPECT_TRUE(UiControllerHelper::GetEmptyDataParameters("no such item").mainText.isEmpty());
+}
+
+struct ActionsCase {
+    char const* name;
+    S state;
+    ItemType type;
+    bool lost;
+    std::vector<CM::ContextAction> expected;
+};
+
+class ContextActionsTest : public ::testing::TestWithParam<ActionsCase> {};
+
+TEST_P(ContextActionsTest, TheMenuFollowsTheScreenAndTheItem)
+{
+    TestSupport::TempDir dir;
+    DataModel item("x", "id", GetParam().type);
+    item.path = FromQString(dir.File(GetParam().lost ? "gone.jpg" : ""));
+    EXPECT_EQ(GetContextActions(GetParam().state, item), GetParam().expected);
+}
+
+std::vector<CM::ContextAction> const PhotoAll = {
+    CM::ViewPhoto,   CM::ViewPhotoInFullscreen, CM::RotateLeft,    CM::RotateRight,        CM::FlipVertically,
+    CM::FlipHorizontally, CM::Resize,          CM::AutoAlign,     CM::AutoEnhance,        CM::OpenWithMarbleo,
+    CM::AddToAlbum,  CM::Clusterize,           CM::AddTags,       CM::RemoveTags,         CM::AddToFavorite,
+    CM::RemoveFromFavorite, CM::Duplicate,     CM::Export,        CM::Rename,             CM::Explore,
+    CM::Delete,      CM::Properties};
+
+std::vector<CM::ContextAction> Without(std::vector<CM::ContextAction> actions, CM::ContextAction action)
+{
+    actions.erase(std::remove(actions.begin(), actions.end(), action), actions.end());
+    return actions;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ContextActionsTest,
+    ::testing::Values(
+        ActionsCase{"AllPhotos", S::ViewAllPhoto, ItemType::Photo, false, PhotoAll},
+        ActionsCase{"Album", S::ViewAlbum, ItemType::Photo, false, Without(PhotoAll, CM::Clusterize)},
+        ActionsCase{"Place", S::ViewPlace, ItemType::Photo, false, Without(PhotoAll, CM::Delete)},
+        ActionsCase{"LostFile", S::ViewAllPhoto, ItemType::Photo, true, Without(PhotoAll, CM::OpenWithMarbleo)},
+        ActionsCase{"ArchivedAlbum", S::ViewArchive, ItemType::Album, false,
+                    {CM::Restore, CM::DeletePermanently, CM::AlbumProperties}},
+        ActionsCase{"ChoosingPhotos", S::ChoosePhotoOrAlbum, ItemType::Photo, false, {CM::ViewPhoto}},
+        ActionsCase{"ChoosingAlbums", S::ChoosePhotoOrAlbum, ItemType::Album, false, {}},
+        ActionsCase{"PlaceTile", S::ViewAllPlaces, ItemType::Place, false, {CM::Export}},
+        ActionsCase{"PersonTile", S::ViewAllPersons, ItemType::Person, false, {}}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST(ContextActionsLostTest, MissingFilesGetTheirOwnMenu)
+{
+    EXPECT_EQ(GetContextActionsLost(S::ViewArchive),
+              (std::vector<CM::ContextAction>{CM::Find, CM::DeletePermanently, CM::Properties}));
+    EXPECT_EQ(GetContextActionsLost(S::ChoosePhotoOrAlbum), (std::vector<CM::ContextAction>{CM::Find}));
+    EXPECT_EQ(GetContextActionsLost(S::ViewAllPhoto).size(), 8u);
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+#include "UiControllerTablesTest.moc"

@@ -1,0 +1,123 @@
+#include "Quolm/LookAndFeelManager.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace Kelvor::App {
+namespace {
+
+std::vector<std::string> const LOCALES = {"en_US", "ru_RU"};
+std::vector<std::string> const THEMES = {"DarkBrisken"};
+
+std::unique_ptr<QTranslator> LoadCatalogue(std::string const& module, QString const& locale)
+{
+    auto translator = std::make_unique<QTranslator>();
+    bool loaded = false;
+    if (module == "qt") {
+        loaded = translator->load(QStringLiteral("qtbase_") + locale.left(2),
+                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    } else {
+        QString const name = QString::fromStdString(module);
+        loaded = translator->load(QStringLiteral(":/%1/translations/%1_%2.qm").arg(name, locale));
+    }
+    return loaded ? std::move(translator) : nullptr;
+}
+
+} // namespace
+
+class LookAndFeelManager::Impl {
+public:
+    explicit Impl(std::list<std::string> const& modules) : modules(modules) {}
+
+    void Install(std::string const& locale)
+    {
+        for (auto const& translator : installed)
+            QCoreApplication::removeTranslator(translator.get());
+        installed.clear();
+        if (locale == "en_US")
+            return;
+        for (std::string const& module : modules)
+            if (auto translator = LoadCatalogue(module, QString::fromStdString(locale))) {
+                QCoreApplication::installTranslator(translator.get());
+                installed.push_back(std::move(translator));
+            }
+    }
+
+    std::list<std::string> modules;
+    mutable std::mutex mutex;
+    std::string locale = "en_US";
+    std::string theme = THEMES.front();
+    std::vector<std::unique_ptr<QTranslator>> installed;
+};
+
+LookAndFeelManager::LookAndFeelManager(QString const&, std::string const&, std::list<std::string> const& modules,
+                                       std::list<std::string> const&)
+    : m_impl(std::make_unique<Impl>(modules))
+{}
+
+LookAndFeelManager::~LookAndFeelManager()
+{
+    m_impl->Install("en_US");
+}
+
+std::string LookAndFeelManager::locale() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->locale;
+}
+
+void LookAndFeelManager::SetLocale(std::string const& locale)
+{
+    bool const offered = std::find(LOCALES.begin(), LOCALES.end(), locale) != LOCALES.end();
+    std::string const chosen = offered ? locale : LOCALES.front();
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (chosen == m_impl->locale && !m_impl->installed.empty())
+            return;
+        m_impl->locale = chosen;
+    }
+    m_impl->Install(chosen);
+}
+
+std::vector<std::string> LookAndFeelManager::availableLocales() const
+{
+    return LOCALES;
+}
+
+std::vector<std::string> LookAndFeelManager::availableThemes() const
+{
+    return THEMES;
+}
+
+std::string LookAndFeelManager::theme() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->theme;
+}
+
+void LookAndFeelManager::SetTheme(std::string const& theme)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    m_impl->theme = theme;
+}
+
+std::string LookAndFeelManager::styleSheet() const
+{
+    QFile file(QStringLiteral(":/Quolm/themes/%1.qss").arg(QString::fromStdString(theme())));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+int LookAndFeelManager::InstalledCatalogues() const
+{
+    return static_cast<int>(m_impl->installed.size());
+}
+
+} // namespace Kelvor::App

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SorventUtil/CompareType.h"
+#include "SorventUtil/IWorkspaceUser.h"
+
+#include <QToolButton>
+
+namespace Kelvor::Sorvent {
+
+class IPaintTool;
+class IPaintToolsRegistrator;
+
+// Shows the photo as opened: the overlay kind while held down, the side-by-side kind while checked
+// (a paint tool of the workspace). Announces compare on the bus.
+class CompareButton : public QToolButton, public virtual IWorkspaceUser {
+    Q_OBJECT
+
+public:
+    explicit CompareButton(QWidget* parent = nullptr);
+    ~CompareButton() override;
+
+    void Initialize(CompareType type, IPaintTool* paintTool, IPaintToolsRegistrator* registrator, bool checkable);
+    bool IsCompareActive() const { return m_active; }
+
+signals:
+    void compareIsActive(bool active, Sorvent::CompareType type);
+
+private:
+    void Announce(bool active);
+
+    CompareType m_type = CompareType::Overlay;
+    bool m_active = false;
+};
+
+} // namespace Kelvor::Sorvent

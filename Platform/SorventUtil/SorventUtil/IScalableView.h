@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Kelvor::Sorvent {
+
+// A view whose zoom the scale widget drives.
+class IScalableView {
+public:
+    virtual ~IScalableView() = default;
+    // 0 fits the whole photo into the view; any other value is a zoom in percent.
+    virtual void SetZoom(int percent) = 0;
+    virtual int GetZoom() const = 0;
+};
+
+} // namespace Kelvor::Sorvent

@@ -1,0 +1,138 @@
+#include "SorventUtil/WorkspaceController.h"
+
+#include "SorventUtil/DrawerEventHandlerUI.h"
+#include "SorventUtil/FrameImage.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
+#include <algorithm>
+
+namespace Kelvor::Sorvent {
+
+// Repaints the scene and the undo buttons whenever the drawer changes.
+class WorkspaceController::SceneUpdater : public DrawerEventHandlerUI {
+public:
+    explicit SceneUpdater(WorkspaceController& owner) : m_owner(owner) {}
+
+protected:
+    void HandleFrameInternal(DrawerEventFrame const&) override { m_owner.ShowCurrentImage(); }
+    void HandleUndoInternal() override { m_owner.UpdateUndoWidgets(); }
+
+private:
+    WorkspaceController& m_owner;
+};
+
+WorkspaceController::WorkspaceController(QGraphicsScene* scene, SP<Crestal::ICrestal> core, QString fileName)
+    : m_scene(scene), m_core(std::move(core)), m_fileName(m_core ? std::move(fileName) : QString())
+{
+    if (m_scene) {
+        m_item = m_scene->addPixmap(QPixmap());
+        m_item->setTransformationMode(Qt::SmoothTransformation);
+    }
+    if (m_core) {
+        m_updater = std::make_unique<SceneUpdater>(*this);
+        m_core->GetDrawer()->RegisterEventHandler(m_updater.get());
+    }
+    ShowCurrentImage();
+}
+
+WorkspaceController::~WorkspaceController()
+{
+    delete m_item;
+    if (!m_core)
+        return;
+    auto drawer = m_core->GetDrawer();
+    for (auto* handler : m_handlers)
+        drawer->UnregisterEventHandler(handler);
+    drawer->UnregisterEventHandler(m_updater.get());
+}
+
+SP<Crestal::ICrestalDrawer> WorkspaceController::GetDrawer() const
+{
+    return m_core ? m_core->GetDrawer() : SP<Crestal::ICrestalDrawer>();
+}
+
+SP<Crestal::ICrestalDocument> WorkspaceController::GetDocument() const
+{
+    return m_core ? m_core->GetDocument() : SP<Crestal::ICrestalDocument>();
+}
+
+Crestal::ICrestalUndoBase* WorkspaceController::GetUndoEngine() const
+{
+    return m_core ? &m_core->GetDrawer()->GetUndo() : nullptr;
+}
+
+void WorkspaceController::RegisterUndoWidget(UndoWidget* widget)
+{
+    if (!widget)
+        return;
+    m_undoWidgets.emplace_back(widget);
+    auto* engine = GetUndoEngine();
+    if (!engine) {
+        widget->SetUndoEngine({});
+        return;
+    }
+    widget->SetUndoEngine({[engine] { return engine->CanUndo(); }, [engine] { return engine->CanRedo(); },
+                           [engine] { engine->Undo(); }, [engine] { engine->Redo(); }});
+}
+
+void WorkspaceController::UnregisterUndoWidget(UndoWidget* widget)
+{
+    auto found = std::find(m_undoWidgets.begin(), m_undoWidgets.end(), widget);
+    if (found == m_undoWidgets.end())
+        return;
+    if (*found)
+        (*found)->SetUndoEngine({});
+    m_undoWidgets.erase(found);
+}
+
+void WorkspaceController::RegisterDrawerEventHandler(Crestal::IDrawerEventHandler* handler)
+{
+    if (!m_core || !handler || std::find(m_handlers.begin(), m_handlers.end(), handler) != m_handlers.end())
+        return;
+    m_handlers.push_back(handler);
+    m_core->GetDrawer()->RegisterEventHandler(handler);
+}
+
+void WorkspaceController::UnregisterDrawerEventHandler(Crestal::IDrawerEventHandler* handler)
+{
+    auto found = std::find(m_handlers.begin(), m_handlers.end(), handler);
+    if (found == m_handlers.end())
+        return;
+    m_handlers.erase(found);
+    m_core->GetDrawer()->UnregisterEventHandler(handler);
+}
+
+void WorkspaceController::SetCompare(bool active, CompareType)
+{
+    m_showOriginal = active;
+    ShowCurrentImage();
+}
+
+void WorkspaceController::ShowCurrentImage()
+{
+    if (!m_item)
+        return;
+    if (!m_core) {
+        m_item->setPixmap(QPixmap());
+        m_scene->setSceneRect(QRectF());
+        return;
+    }
+    auto const frame = m_core->GetDrawer()->GetFrame(m_showOriginal ? 0 : -1);
+    m_item->setPixmap(QPixmap::fromImage(frame ? FrameToImage(*frame) : QImage()));
+    m_scene->setSceneRect(m_item->boundingRect());
+    for (auto* view : m_scene->views())
+        view->fitInView(m_item, Qt::KeepAspectRatio);
+    UpdateUndoWidgets();
+}
+
+void WorkspaceController::UpdateUndoWidgets()
+{
+    for (auto const& widget : m_undoWidgets)
+        if (widget)
+            widget->UpdateState();
+}
+
+} // namespace Kelvor::Sorvent

@@ -1,0 +1,133 @@
+#include "SorventUtil/WorkspaceScaleWidget.h"
+
+#include "SorventUtil/IScalableView.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace Kelvor::Sorvent {
+
+namespace {
+
+int const ZOOM_STEP = 25;
+int const ZOOM_MAX = 800;
+
+QToolButton* MakeButton(QWidget* parent, char const* name)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+WorkspaceScaleWidget::WorkspaceScaleWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("workspaceScaleWidget");
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    m_zoomOut = MakeButton(this, "btnZoomOut");
+    m_zoomFit = MakeButton(this, "btnZoomFit");
+    m_zoomIn = MakeButton(this, "btnZoomIn");
+    m_zoomText = new QLabel(this);
+    m_zoomText->setObjectName("labelZoom");
+    m_fullScreen = MakeButton(this, "btnFullScreen");
+    m_fullScreen->setCheckable(true);
+    m_fullScreen->setVisible(false);
+    m_slideShow = MakeButton(this, "btnSlideShow");
+    m_slideShow->setCheckable(true);
+    m_zoomOut->setText("-");
+    m_zoomFit->setText(tr("Fit"));
+    m_zoomIn->setText("+");
+    m_fullScreen->setToolTip(tr("Full screen"));
+    m_slideShow->setToolTip(tr("Slide show"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_zoomOut, m_zoomFit, m_zoomIn, m_zoomText, m_fullScreen,
+                                                           m_slideShow})
+        layout->addWidget(widget);
+
+    connect(m_zoomOut, &QToolButton::clicked, this, [this] { SetZoom(std::max(ZOOM_STEP, (m_view ? m_view->GetZoom() : 100) - ZOOM_STEP)); });
+    connect(m_zoomIn, &QToolButton::clicked, this, [this] { SetZoom(std::min(ZOOM_MAX, (m_view && m_view->GetZoom() ? m_view->GetZoom() : 100) + ZOOM_STEP)); });
+    connect(m_zoomFit, &QToolButton::clicked, this, [this] { SetZoom(0); });
+    connect(m_fullScreen, &QToolButton::toggled, this, &WorkspaceScaleWidget::fullscreenModeActivated);
+    connect(m_slideShow, &QToolButton::toggled, this, [this](bool on) { emit slideshowModeActivated(on, m_delay); });
+    UpdateZoomText();
+}
+
+WorkspaceScaleWidget::~WorkspaceScaleWidget() = default;
+
+void WorkspaceScaleWidget::SetScalableView(IScalableView* view)
+{
+    m_view = view;
+    UpdateZoomText();
+}
+
+void WorkspaceScaleWidget::SetFullScreenAllowed(bool allowed)
+{
+    m_fullScreen->setVisible(allowed);
+}
+
+void WorkspaceScaleWidget::SetSlideShowDelays(std::vector<int> const& milliseconds)
+{
+    m_delays = milliseconds;
+    if (!m_delays.empty())
+        m_delay = m_delays.front();
+    auto* menu = new QMenu(m_slideShow);
+    for (int delay : m_delays) {
+        auto* action = menu->addAction(tr("%1 s").arg(delay / 1000));
+        connect(action, &QAction::triggered, this, [this, delay] { m_delay = delay; });
+    }
+    m_slideShow->setMenu(menu);
+    m_slideShow->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void WorkspaceScaleWidget::SetInfoButton(QToolButton* button)
+{
+    if (!button)
+        return;
+    layout()->addWidget(button);
+}
+
+void WorkspaceScaleWidget::SetCheckedFullScreenButton(bool checked)
+{
+    m_fullScreen->setChecked(checked);
+}
+
+void WorkspaceScaleWidget::SetState(int state)
+{
+    m_state = state;
+    if (state == STATE_OPENED)
+        SetZoom(0);
+}
+
+void WorkspaceScaleWidget::SaveState()
+{
+    m_savedState = m_state;
+    m_savedZoom = m_view ? m_view->GetZoom() : 0;
+}
+
+void WorkspaceScaleWidget::RestoreState()
+{
+    m_state = m_savedState;
+    SetZoom(m_savedZoom);
+}
+
+void WorkspaceScaleWidget::SetZoom(int percent)
+{
+    if (m_view)
+        m_view->SetZoom(percent);
+    UpdateZoomText();
+}
+
+void WorkspaceScaleWidget::UpdateZoomText()
+{
+    int const zoom = m_view ? m_view->GetZoom() : 0;
+    m_zoomText->setText(zoom == 0 ? tr("Fit") : QStringLiteral("%1%").arg(zoom));
+}
+
+} // namespace Kelvor::Sorvent

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SorventUtil/IScalableView.h"
+#include "SorventUtil/IWorkspaceUser.h"
+
+#include <QGraphicsView>
+
+#include <memory>
+
+namespace Kelvor::Sorvent {
+
+class DragTipController;
+class IPaintTool;
+
+// The view of the photo open in the workspace: fits the photo unless zoomed, and lets a zoomed photo
+// be dragged by hand.
+class WorkspaceView : public QGraphicsView, public virtual IWorkspaceUser, public IScalableView {
+    Q_OBJECT
+
+public:
+    explicit WorkspaceView(QWidget* parent = nullptr);
+    ~WorkspaceView() override;
+
+    void Initialize(std::weak_ptr<IPaintTool> drawingTools);
+    void SetDragTipController(std::unique_ptr<DragTipController> controller);
+    DragTipController* GetDragTipController() const { return m_dragTip.get(); }
+
+    void SetWorkspaceController(std::weak_ptr<IWorkspaceController> const& controller) override;
+    void SetZoom(int percent) override;
+    int GetZoom() const override { return m_zoom; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Fit();
+
+    std::weak_ptr<IPaintTool> m_drawingTools;
+    std::unique_ptr<DragTipController> m_dragTip;
+    int m_zoom = 0;
+};
+
+} // namespace Kelvor::Sorvent

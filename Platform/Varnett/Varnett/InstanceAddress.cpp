@@ -1,0 +1,61 @@
+#include "Varnett/InstanceAddress.h"
+
+#include "Velmora/Exception.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Kelvor::App {
+namespace {
+
+QString CatalogueFolder()
+{
+    QString const overridden = qEnvironmentVariable("BRISKEN_DATA_DIR");
+    if (!overridden.isEmpty())
+        return QDir(overridden).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString SafeName(QString const& id)
+{
+    QString name;
+    for (QChar const c : id)
+        name += (c.isLetterOrNumber() || c == '.' || c == '-') ? c : QChar('_');
+    return name;
+}
+
+void CheckPrivate(QString const& folder)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        VELMORA_THROW(Core::CoreException, "Cannot use the instance folder " + folder.toStdString());
+    if (info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
+        VELMORA_THROW(Core::CoreException,
+                      "The instance folder " + folder.toStdString() + " is open to other users; refused");
+}
+
+} // namespace
+
+QString InstanceAddress::PrivateFolder()
+{
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QFileInfo(base).isDir())
+        base = QDir::tempPath();
+    QString const folder = QDir(base).filePath(QStringLiteral("Brisken-%1").arg(::getuid()));
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    CheckPrivate(folder);
+    return folder;
+}
+
+InstanceAddress::InstanceAddress(QString const& id)
+{
+    QByteArray const catalogue = QCryptographicHash::hash(CatalogueFolder().toUtf8(), QCryptographicHash::Sha1);
+    m_base = QDir(PrivateFolder()).filePath(SafeName(id) + '-' + QString::fromLatin1(catalogue.toHex().left(12)));
+}
+
+} // namespace Kelvor::App

@@ -1,0 +1,45 @@
+#include "Varnett/LinksActionHandler.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QVariant>
+
+#include <glog/logging.h>
+
+namespace Kelvor::App {
+namespace {
+
+char const* const CONNECTED = "linkTagConnected";
+
+void OpenInBrowser(QString const& address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace
+
+LinksActionHandler::LinksActionHandler(Resolver resolver, Opener opener)
+    : m_resolver(std::move(resolver)), m_opener(opener ? std::move(opener) : Opener(OpenInBrowser))
+{
+    addTag(QStringLiteral("linkTag"));
+}
+
+void LinksActionHandler::apply(QObject& object)
+{
+    auto* action = qobject_cast<QAction*>(&object);
+    if (!action || action->property(CONNECTED).toBool())
+        return;
+    action->setProperty(CONNECTED, true);
+    QObject::connect(action, &QAction::triggered, action, [this, action] {
+        QString const name = action->property("linkTag").toString();
+        QUrl const url(m_resolver ? m_resolver(name) : QString());
+        if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+            LOG(WARNING) << "No web address for the link " << name.toStdString();
+            return;
+        }
+        m_opener(url.toString());
+    });
+}
+
+} // namespace Kelvor::App

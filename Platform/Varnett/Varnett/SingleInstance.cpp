@@ -1,0 +1,96 @@
+#include "Varnett/SingleInstance.h"
+
+#include "Varnett/InstanceAddress.h"
+#include "Varnett/InstanceMessages.h"
+
+#include "Lusko/PeerCredentials.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+
+#include <glog/logging.h>
+
+namespace Kelvor::App {
+
+class SingleInstance::Impl {
+public:
+    Impl(SingleInstance& owner, QString const& id) : m_owner(owner), m_address(id), m_lock(m_address.LockFile())
+    {
+        // Only a lock whose process is gone is stale, however old it is.
+        m_lock.setStaleLockTime(0);
+    }
+
+    bool TryTake(qint64 milliseconds)
+    {
+        if (!m_lock.tryLock(static_cast<int>(milliseconds)))
+            return false;
+        Listen();
+        return true;
+    }
+
+    bool Holds() const { return m_lock.isLocked(); }
+
+private:
+    void Listen()
+    {
+        QLocalServer::removeServer(m_address.ServerName());
+        m_server.setSocketOptions(QLocalServer::UserAccessOption);
+        if (!m_server.listen(m_address.ServerName())) {
+            LOG(WARNING) << "Cannot listen for other instances: " << m_server.errorString().toStdString();
+            return;
+        }
+        QObject::connect(&m_server, &QLocalServer::newConnection, &m_owner, [this] { Accept(); });
+    }
+
+    void Accept()
+    {
+        while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            PeerCredentials peer;
+            if (!PeerCredentials::Read(socket->socketDescriptor(), peer) || !peer.IsSameUser()) {
+                LOG(WARNING) << "Refused an instance connection of another user";
+                socket->abort();
+                continue;
+            }
+            QObject::connect(socket, &QLocalSocket::readyRead, &m_owner, [this, socket] { Read(*socket); });
+        }
+    }
+
+    void Read(QLocalSocket& socket)
+    {
+        while (socket.canReadLine()) {
+            if (socket.readLine().trimmed() != InstanceMessages::ACTIVATE)
+                continue;
+            VLOG(30) << "Another instance asked this one to come to the front";
+            emit m_owner.activationRequested();
+        }
+    }
+
+    SingleInstance& m_owner;
+    InstanceAddress m_address;
+    QLockFile m_lock;
+    QLocalServer m_server;
+};
+
+SingleInstance::SingleInstance(QString const& id, QObject* parent)
+    : QObject(parent), m_impl(std::make_unique<Impl>(*this, id))
+{
+    m_impl->TryTake(0);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::IsOtherRunning() const
+{
+    return !m_impl->Holds();
+}
+
+bool SingleInstance::waitForOtherInstance(qint64 milliseconds)
+{
+    if (m_impl->Holds())
+        return true;
+    return m_impl->TryTake(milliseconds);
+}
+
+} // namespace Kelvor::App
