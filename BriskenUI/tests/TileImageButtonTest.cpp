@@ -26,6 +26,8 @@
 
 #include "QuietShow.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -85,7 +87,7 @@ protected:
         QApplication::processEvents();
     }
 
-    TestSupport::TempDir dir;
+    Kelvor::TestSupport::TempDir dir;
     PhotoCatalogue catalogue;
     TestUIController controller;
     DataModel photo;
@@ -154,6 +156,7 @@ TEST_F(TileImageButtonTest, TheButtonsReportTheirTileAndTheAnswerChangesNothing)
     EXPECT_EQ(favorites[0], std::make_tuple(LaunchMode::TileButton, 3, false));
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(deletes[0], std::make_pair(LaunchMode::TileButton, 3));
+    EXPECT_TRUE(TestSupport::SaveScreenshot(tile->grab(), "image-tile-buttons"));
 }
 
 TEST_F(TileImageButtonTest, AFavouriteOnlyButtonShowsOnceTheItemIsAFavourite)
