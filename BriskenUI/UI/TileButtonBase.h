@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ class QMimeData;
 namespace Kelvor::Brisken {
 
 struct ItemRenameInfo;
+namespace ContextMenu {
+enum ContextAction : int;
+}
 
 // One catalogue item of the tile grid: holds a copy of the item and the tile's index in its row,
 // shows the tile's context menu and starts drags. What the user asks of the tile leaves as signals
@@ -110,6 +114,8 @@ private:
     // A shortcut action goes back to the shortcut alone once the menu that borrowed it has closed.
     void ReleaseShortcutActions();
     QAction* TakeAction(int action, QObject* parent);
+    void FilterActions(bool single, std::vector<ContextMenu::ContextAction>& actions) const;
+    void AddEntry(QMenu& menu, int action, QObject* parent, std::function<void(TileButtonBase&)> handler);
     // 0 when no selected item's file is missing, 1 when all are, 2 for a mix.
     int SelectedLostState() const;
     void StartDrag();
