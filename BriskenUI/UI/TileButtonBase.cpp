@@ -148,6 +148,7 @@ TileButtonBase::~TileButtonBase()
 void TileButtonBase::SetData(DataModel const& data)
 {
     m_item = std::make_unique<DataModel>(data);
+    m_lost = m_item->IsLost();
 }
 
 void TileButtonBase::RegisterSelectionCommands()

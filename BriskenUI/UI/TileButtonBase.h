@@ -53,7 +53,8 @@ public:
     DataModel const& GetData() const { return *m_item; }
     bool IsDataReady() const { return m_item != nullptr; }
     QString const& GetDataName() const { return m_item->name; }
-    bool IsDataLost() const { return m_item && m_item->IsLost(); }
+    // The existence answer of the last SetData: hovering and restyling never ask the disk again.
+    bool IsDataLost() const { return m_item && m_lost; }
     // Dragging stays off in the archive whatever is asked.
     void SetDragable(bool allow);
     bool IsDragable() const { return m_dragAllowed; }
@@ -122,6 +123,7 @@ private:
 
     int const m_index;
     bool m_dragAllowed = false;
+    bool m_lost = false;
     // Cleared when a drag starts, so one press starts at most one drag.
     bool m_pressArmed = false;
     QPoint m_pressPos;

@@ -17,6 +17,7 @@
 #include "SorventUtil/ToolButtonWithImage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -262,6 +263,19 @@ TEST_F(TileImageButtonTest, WithThePreferenceOffHoveringShowsNoPhotoName)
     emit tile->GetImageButton()->hoverEnter();
     EXPECT_FALSE(tile->IsPhotoNameShown());
     EXPECT_EQ(tile->GetImageButton()->property("stateHovered").toString(), "false");
+}
+
+TEST_F(TileImageButtonTest, HoveringReusesTheLastExistenceAnswer)
+{
+    auto tile = PhotoTile();
+    ASSERT_TRUE(QFile::remove(photo.path.toQString()));
+    emit tile->GetImageButton()->hoverEnter();
+    EXPECT_FALSE(tile->IsDataLost());
+    EXPECT_TRUE(tile->IsPhotoNameShown());
+    tile->SetData(photo);
+    EXPECT_TRUE(tile->IsDataLost());
+    emit tile->GetImageButton()->hoverEnter();
+    EXPECT_FALSE(tile->IsPhotoNameShown());
 }
 
 } // namespace
