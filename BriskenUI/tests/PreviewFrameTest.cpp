@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ViewerTest, ThePageShowsThePhotoWithItsBarsAndRibbon)
 {
+    window->resize(1500, 800);
     Open();
     EXPECT_EQ(Find<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), "viewPage");
     EXPECT_NE(Find<QWidget>("previewTopWidget"), nullptr);
