@@ -94,7 +94,7 @@ TEST_F(ViewerTest, ThePageShowsThePhotoWithItsBarsAndRibbon)
     EXPECT_TRUE(TestSupport::SaveScreenshot(window->grab(), "viewer"));
 }
 
-TEST_F(ViewerTest, EscapeGoesBackAndAnEmptiedListLeaves)
+TEST_F(ViewerTest, EscapeOnTheViewOrTheMainWindowGoesBack)
 {
     Open();
     QTest::keyClick(Find<QWidget>("graphicsView"), Qt::Key_Escape);
@@ -122,6 +122,16 @@ TEST_F(ViewerTest, FullScreenHidesThePanelsAfterTheIntervalAndRestoresThem)
     EXPECT_TRUE(ribbon->isVisible());
     EXPECT_TRUE(bottom->isVisible());
     EXPECT_EQ(backStack->backs, 0) << "leaving full screen keeps the viewer";
+}
+
+TEST_F(ViewerTest, TheFullScreenStateStartsInFullScreenWithoutActionBarAndItsExitKeyLeaves)
+{
+    Open(BriskenState::ViewPhotoInFullScreen);
+    EXPECT_EQ(page->GetActionBar(), nullptr);
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_EQ(Find<QWidget>("previewTopWidget"), nullptr);
+    QTest::keyClick(Find<QWidget>("graphicsView"), Qt::Key_Escape);
+    EXPECT_EQ(backStack->backs, 1);
 }
 
 TEST_F(ViewerTest, TheSlideShowRunsOnceThroughTheListAndStops)
