@@ -100,6 +100,19 @@ INSTANTIATE_TEST_SUITE_P(Viewer, ExportEditedTest,
                                            ExportCase{"Cancel", QMessageBox::Cancel, false, false}),
                          [](auto const& info) { return info.param.name; });
 
+TEST_F(ViewerExchangeTest, AFailedSaveBeforeTheExportIsReportedAndNothingIsExported)
+{
+    Open();
+    Find<QToolButton>("flipH")->click();
+    ASSERT_TRUE(QDir().rename(m_dir.File("photos"), m_dir.File("moved")));
+    answer = QMessageBox::Yes;
+    Find<QToolButton>("btnExport")->click();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked.back().contains("could not be saved"));
+    EXPECT_TRUE(peer->exports.empty());
+    EXPECT_FALSE(Undo()->IsUndoEnabled());
+}
+
 TEST_F(ViewerExchangeTest, TheEditorSavingTheShownPhotoReopensItAndAnotherPhotoChangesNothing)
 {
     Open();
