@@ -495,6 +495,9 @@ void PreviewFrame::Setup(Initializer const& init)
 
     connect(f.ribbonView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PreviewFrame::OnSelectionChanged);
+    // A click on the photo already shown, and the re-announce after a reopen, open it only when the
+    // workspace no longer has it.
+    connect(f.ribbonView, &QListView::clicked, this, &PreviewFrame::OnRibbonViewClicked);
     f.imagePrevLayout->setContentsMargins(24, 37, 12, 37);
     f.imageNextLayout->setContentsMargins(12, 37, 24, 37);
 

@@ -1,3 +1,4 @@
+#include "QuietShow.h"
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/UI/FullScreenModeController.h"
 #include "BriskenUI/UI/ImageSwitcher.h"
@@ -88,7 +89,7 @@ protected:
         bottom = AddFrame(layout, "bottom");
         ribbon = AddFrame(layout, "ribbon");
         App::Application::SetMainWindow(window.get());
-        window->show();
+        QuietShow(*window);
         QCursor::setPos(-1000, -1000);
 
         controller = std::make_unique<FullScreenModeController>();

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include <functional>
@@ -82,7 +83,18 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](auto const& info) { return info.param.name; });
 
-TEST_F(ViewerTest, EscapeGoesBackAndAnEmptiedListLeaves)
+TEST_F(ViewerTest, ThePageShowsThePhotoWithItsBarsAndRibbon)
+{
+    window->resize(1500, 800);
+    Open();
+    EXPECT_EQ(Find<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), "viewPage");
+    EXPECT_NE(Find<QWidget>("previewTopWidget"), nullptr);
+    EXPECT_NE(Find<QWidget>("previewBottomWidget"), nullptr);
+    EXPECT_EQ(Ribbon()->model()->rowCount(), PHOTO_COUNT);
+    EXPECT_TRUE(TestSupport::SaveScreenshot(window->grab(), "viewer"));
+}
+
+TEST_F(ViewerTest, EscapeOnTheViewOrTheMainWindowGoesBack)
 {
     Open();
     QTest::keyClick(Find<QWidget>("graphicsView"), Qt::Key_Escape);
@@ -110,6 +122,16 @@ TEST_F(ViewerTest, FullScreenHidesThePanelsAfterTheIntervalAndRestoresThem)
     EXPECT_TRUE(ribbon->isVisible());
     EXPECT_TRUE(bottom->isVisible());
     EXPECT_EQ(backStack->backs, 0) << "leaving full screen keeps the viewer";
+}
+
+TEST_F(ViewerTest, TheFullScreenStateStartsInFullScreenWithoutActionBarAndItsExitKeyLeaves)
+{
+    Open(BriskenState::ViewPhotoInFullScreen);
+    EXPECT_EQ(page->GetActionBar(), nullptr);
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_EQ(Find<QWidget>("previewTopWidget"), nullptr);
+    QTest::keyClick(Find<QWidget>("graphicsView"), Qt::Key_Escape);
+    EXPECT_EQ(backStack->backs, 1);
 }
 
 TEST_F(ViewerTest, TheSlideShowRunsOnceThroughTheListAndStops)

@@ -1,3 +1,4 @@
+#include "QuietShow.h"
 #include "ViewerFixture.h"
 
 #include "BriskenUI/UI/SingleManipulationWidget.h"
@@ -72,7 +73,7 @@ TEST_P(UndoSwitchModeTest, ExactlyOneHistoryShowsAndCompareDisablesOnlyThePhotos
 {
     QWidget host;
     auto* area = new UndoSwitcher(&host);
-    host.show();
+    QuietShow(host);
     area->SwitchUndo(GetParam().mode);
     EXPECT_EQ(area->GetBatchUndoWidget()->isVisible(), GetParam().batchShown);
     EXPECT_EQ(area->GetSingleUndoWidget()->isVisible(), !GetParam().batchShown);

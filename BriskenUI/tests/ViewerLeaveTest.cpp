@@ -98,3 +98,63 @@ TEST_F(ViewerTest, SavingWithTheHotkeyActionWritesTheEditAndReopensThePhoto)
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+// The catalogue's side of the data notifications: how many of each it heard.
+class DataNotices : public QObject {
+    Q_OBJECT
+public:
+    DataNotices()
+    {
+        namespace Shared = BriskenInt::IObjectsConnectorID;
+        Util::ObjectsConnector::registerReceiver(Shared::BEFORE_DATA_UPDATED, this,
+                                                 SLOT(OnBefore(const DataModels&)), false);
+        Util::ObjectsConnector::registerReceiver(Shared::DATA_UPDATED, this, SLOT(OnAfter(const DataModels&)), false);
+    }
+
+    int before = 0;
+    int after = 0;
+
+public slots:
+    void OnBefore(const DataModels&) { ++before; }
+    void OnAfter(const DataModels&) { ++after; }
+};
+
+// The photo's folder goes away while the photo is open with edits: its result cannot be written.
+class UnwritableEditTest : public ViewerTest {
+protected:
+    void OpenEditedAndRemoveFolder()
+    {
+        Open();
+        Find<QToolButton>("flipH")->click();
+        ASSERT_TRUE(QDir().rename(m_dir.File("photos"), m_dir.File("moved")));
+    }
+};
+
+TEST_F(UnwritableEditTest, AFailedSaveIsShownAndItsAnnouncementBalanced)
+{
+    OpenEditedAndRemoveFolder();
+    DataNotices notices;
+    EXPECT_FALSE(page->GetActionBar()->Save());
+    EXPECT_EQ(notices.after, notices.before) << "an announced change is always closed";
+    ASSERT_FALSE(asked.empty()) << "the user hears why nothing was saved";
+    EXPECT_TRUE(QFile::exists(m_dir.File("moved/photo0.jpg")));
+    EXPECT_FALSE(Workspace()->GetDocument()->IsUnmodified()) << "the edits are kept";
+}
+
+TEST_F(UnwritableEditTest, LeavingWithAnUnsavableEditIsRefusedAndTheEditKept)
+{
+    OpenEditedAndRemoveFolder();
+    answer = QMessageBox::Save;
+    EXPECT_FALSE(requester->Request());
+    EXPECT_EQ(page->GetChangedFiles().size(), 1u);
+    EXPECT_GE(asked.size(), 2u) << "after the question the user hears why nothing was saved";
+    EXPECT_FALSE(Undo()->IsUndoEnabled());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+#include "ViewerLeaveTest.moc"

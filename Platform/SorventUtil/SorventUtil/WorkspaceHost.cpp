@@ -29,6 +29,7 @@ WorkspaceHost::WorkspaceHost(IWorkspaceWindow& window, QObject* owner) : QObject
 
 WorkspaceHost::~WorkspaceHost()
 {
+    m_current->Close();
     m_current.reset();
 }
 
@@ -50,6 +51,7 @@ void WorkspaceHost::OnOpenFile(const QString& fileName)
 {
     emit beforeResetWorkspaceController();
     KeepCurrentEdits();
+    m_current->Close();
     if (fileName.isEmpty()) {
         m_current = std::make_shared<WorkspaceController>(&m_scene, SP<Crestal::ICrestal>(), QString());
         return;
