@@ -16,7 +16,9 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QProgressBar>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +40,9 @@ public:
         toasts << provider->GetDescription();
         delete provider;
     }
+    QWidget* GetCentralWidget() const override { return central; }
     mutable QStringList toasts;
+    QWidget* central = nullptr;
 };
 
 class ExportTest : public ::testing::Test {
@@ -137,6 +141,30 @@ TEST_F(ExportTest, TheToastIsDroppedWhenTheAppKeepsTheFrontThroughTheWait)
     QTest::qWait(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_ui.toasts.isEmpty());
+}
+
+TEST_F(ExportTest, TheCopyShowsItsProgressOverTheWorkspaceUntilItEnds)
+{
+    QWidget workspace;
+    workspace.resize(400, 300);
+    m_ui.central = &workspace;
+    DataModel const first = Photo("src", "p1.jpg");
+    DataModel const second = Photo("src", "p2.jpg");
+    bool done = false;
+    ExportOptions options;
+    options.notificationWait = std::chrono::milliseconds(0);
+    options.applicationState = [] { return Qt::ApplicationInactive; };
+    options.finished = [&done] { done = true; };
+    ASSERT_TRUE(Export(LaunchMode::Undefined, {first.id, second.id}, m_ui, m_catalogue.source, options));
+    auto* frame = workspace.findChild<QWidget*>("exportProgress");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame->findChild<QProgressBar*>(), nullptr);
+    EXPECT_NE(frame->findChild<QToolButton*>("exportStop"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, WAIT_MS));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(workspace.findChild<QWidget*>("exportProgress"), nullptr);
+    EXPECT_TRUE(QFileInfo::exists(Target("p1.jpg")));
+    m_ui.central = nullptr;
 }
 
 TEST_F(ExportTest, AlbumNamedUpwardsStaysInsideTheFolder)

@@ -12,30 +12,74 @@
 
 #include "Crestal/IStatisticsEventHandler.h"
 
+#include "SorventUtil/CompactProgressBar.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
+
+#include <atomic>
 
 #include <glog/logging.h>
 
 namespace Kelvor::Brisken {
 namespace {
 
+// What the copy thread and the progress frame share: files done so far and the user's stop.
+struct CopyState {
+    std::atomic<int> done{0};
+    std::atomic<bool> stop{false};
+};
+
 // Copies every pair whose target does not exist yet; a target that appeared meanwhile is kept.
-void CopyPairs(ExportPairs const& pairs)
+void CopyPairs(ExportPairs const& pairs, CopyState& state)
 {
     for (auto const& [source, target] : pairs) {
+        if (state.stop)
+            return;
         QString const to = target.toQString();
-        if (QFileInfo::exists(to)) {
+        if (QFileInfo::exists(to))
             LOG(WARNING) << target.utf8string() << " exists and is kept";
-            continue;
-        }
-        if (!QFile::copy(source.toQString(), to))
+        else if (!QFile::copy(source.toQString(), to))
             LOG(WARNING) << "Cannot copy " << source.utf8string() << " to " << target.utf8string();
+        ++state.done;
     }
+}
+
+// A slim bar at the bottom of the workspace with a button that stops the copy after the current file.
+QWidget* CreateProgressFrame(QWidget* parent, int total, std::shared_ptr<CopyState> const& state)
+{
+    if (!parent)
+        return nullptr;
+    auto* frame = new QWidget(parent);
+    frame->setObjectName(QStringLiteral("exportProgress"));
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(8, 2, 8, 2);
+    auto* bar = new Sorvent::CompactProgressBar(frame);
+    bar->setRange(0, total);
+    layout->addWidget(bar, 1);
+    auto* stop = new QToolButton(frame);
+    stop->setObjectName(QStringLiteral("exportStop"));
+    stop->setText(QCoreApplication::translate("Export", "Stop"));
+    layout->addWidget(stop);
+    QObject::connect(stop, &QToolButton::clicked, frame, [state, stop] {
+        state->stop = true;
+        stop->setEnabled(false);
+    });
+    auto* poll = new QTimer(frame);
+    QObject::connect(poll, &QTimer::timeout, bar, [bar, state] { bar->setValue(state->done); });
+    poll->start(100);
+    int const height = frame->sizeHint().height();
+    frame->setGeometry(0, parent->height() - height, parent->width(), height);
+    frame->show();
+    return frame;
 }
 
 void RemoveEmptyFolders(std::vector<QString> const& folders)
@@ -144,9 +188,14 @@ bool Export(LaunchMode launchMode, std::vector<QString> const& ids, IUIControlle
     }
     try {
         auto const outputCount = static_cast<unsigned long>(pairs.size());
-        QThread* copier = QThread::create([pairs = std::move(pairs)] { CopyPairs(pairs); });
-        QObject::connect(copier, &QThread::finished, copier, [&uiController, plan, options, copier] {
+        auto state = std::make_shared<CopyState>();
+        QPointer<QWidget> progress(
+            CreateProgressFrame(uiController.GetCentralWidget(), static_cast<int>(pairs.size()), state));
+        QThread* copier = QThread::create([pairs = std::move(pairs), state] { CopyPairs(pairs, *state); });
+        QObject::connect(copier, &QThread::finished, copier, [&uiController, plan, options, copier, progress] {
             copier->deleteLater();
+            if (progress)
+                progress->deleteLater();
             Complete(uiController, plan, options);
         });
         copier->start();
