@@ -16,6 +16,7 @@
 #include "Dravint/ClippingTextLineEdit.h"
 
 #include "TestSupport/PhotoMaker.h"
+#include "TestSupport/Screenshot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ TEST_F(CatalogueDialogsTest, ChoosingAnAlbumPutsThePhotoIntoIt)
     WhenShown<AddPhotoToAlbumDialog>([](AddPhotoToAlbumDialog& dialog) {
         auto& list = Child<QListView>(dialog, "listView");
         ClickRow(list, 1);
+        EXPECT_TRUE(TestSupport::SaveScreenshot(dialog.grab(), "album-chooser"));
         Child<QToolButton>(dialog, "addButton").click();
     });
 
@@ -147,7 +149,7 @@ protected:
     DataModel Moved(QString const& name)
     {
         QDir().mkpath(m_dir.File("photos/new/sub"));
-        TestSupport::WriteImage(TestSupport::QuadrantImage(40, 30), m_dir.File("photos/new/sub/" + name));
+        Kelvor::TestSupport::WriteImage(Kelvor::TestSupport::QuadrantImage(40, 30), m_dir.File("photos/new/sub/" + name));
         auto const size = static_cast<unsigned long long>(QFileInfo(m_dir.File("photos/new/sub/" + name)).size());
         return DataModel(name, NewId(), ItemType::Photo, FromQString(m_dir.File("photos/old/" + name)),
                          QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), size, {}, QDateTime());
@@ -218,6 +220,7 @@ protected:
         auto& list = Child<QListView>(dialog, "listView");
         for (int row : rows)
             ClickRow(list, row);
+        EXPECT_TRUE(TestSupport::SaveScreenshot(dialog.grab(), "duplicate-review"));
         WhenShown<DeleteDuplicateDialog>(
             [answer](DeleteDuplicateDialog& question) { Child<QPushButton>(question, answer).click(); });
         Child<QPushButton>(dialog, "deleteButton").click();
@@ -331,8 +334,8 @@ TEST_F(CatalogueDialogsTest, ThePhotoPropertiesShowTheUprightSizeDateAndFileSize
 {
     QDir().mkpath(m_dir.File("photos"));
     QString const path = m_dir.File("photos/turned.jpg");
-    TestSupport::WriteImage(TestSupport::QuadrantImage(64, 48), path);
-    TestSupport::WriteExif(path, {{"Image", "Orientation", "6"}});
+    Kelvor::TestSupport::WriteImage(Kelvor::TestSupport::QuadrantImage(64, 48), path);
+    Kelvor::TestSupport::WriteExif(path, {{"Image", "Orientation", "6"}});
     DataModel const photo("turned.jpg", NewId(), ItemType::Photo, FromQString(path),
                           QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), 2500, {}, QDateTime());
     std::map<QString, QString> shown;
@@ -340,6 +343,7 @@ TEST_F(CatalogueDialogsTest, ThePhotoPropertiesShowTheUprightSizeDateAndFileSize
         for (auto* label : dialog.findChildren<ElidedLabel*>())
             shown[label->objectName()] = label->GetOriginText();
         shown["title"] = dialog.windowTitle();
+        EXPECT_TRUE(TestSupport::SaveScreenshot(dialog.grab(), "photo-properties"));
         shown["geoVisible"] = Child<QLabel>(dialog, "lblGeoLocationText").isVisibleTo(&dialog) ? "yes" : "no";
         dialog.accept();
     });
