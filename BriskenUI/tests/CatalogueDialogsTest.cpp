@@ -15,6 +15,8 @@
 
 #include "Dravint/ClippingTextLineEdit.h"
 
+#include "Oskelt/StandardDialogs.h"
+
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/Screenshot.h"
 
@@ -422,6 +424,72 @@ TEST_F(LostFileDialogTest, CancelReturnsWhileTheSearchIsHeldAndTheLateSearchTouc
     QCoreApplication::processEvents();
     EXPECT_EQ(SearchThreadKeeper::GetCount(), 0u);
     finder.UnregisterEventHandler(&holder);
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+TEST_F(LostFileDialogTest, AFileBrowsedForWhenNothingWasFoundIsChosenByHand)
+{
+    auto const lost = AddPhotos({Photo("gone.jpg", true)})[0];
+    QDir().mkpath(m_dir.File("elsewhere"));
+    QString const picked = m_dir.File("elsewhere/other-name.png");
+    Kelvor::TestSupport::WriteImage(Kelvor::TestSupport::QuadrantImage(20, 10), picked, "PNG");
+    QString startFolder;
+    Gui::StandardDialogs::SetFileAnswerProvider([&](Gui::StandardDialogs::Request const& request) {
+        startFolder = request.startFolder;
+        return picked;
+    });
+    ShowGrid();
+    QString found;
+    WhenShown<FindFileDialog>([&found](FindFileDialog& dialog) {
+        auto& browse = Child<QToolButton>(dialog, "btnSelect");
+        ASSERT_TRUE(QTest::qWaitFor([&browse] { return browse.isVisible(); }, 20000));
+        found = Child<QLabel>(dialog, "labelFound").text();
+        browse.click();
+        auto& list = Child<QListView>(dialog, "listView");
+        ASSERT_TRUE(QTest::qWaitFor([&list] { return list.currentIndex().isValid(); }, 5000))
+            << "the only candidate becomes current";
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+
+    emit m_bus->findFile(LaunchMode::ContextMenu, lost);
+    Gui::StandardDialogs::SetFileAnswerProvider({});
+
+    EXPECT_EQ(found, "Sorry, nothing was found. Please try to browse manually");
+    EXPECT_EQ(startFolder, m_dir.File("photos"));
+    ASSERT_FALSE(statistics.events.empty());
+    EXPECT_EQ(statistics.events.back().second.at(Crestal::IStatisticsEventHandler::KEY_SELECT_FOUND_PHOTO_TYPE),
+              Crestal::IStatisticsEventHandler::VAL_SELECT_FOUND_PHOTO_TYPE_BROWSE);
+}
+
+TEST_F(LostFileDialogTest, AFileOfAnotherCatalogueItemIsRefusedWithANotice)
+{
+    auto const lost = AddPhotos({Photo("gone.jpg", true)})[0];
+    auto const other = AddPhotos({Photo("other.jpg")})[0];
+    Gui::StandardDialogs::SetFileAnswerProvider(
+        [&other](Gui::StandardDialogs::Request const&) { return other.path.toQString(); });
+    bool stayedOpen = false;
+    WhenShown<FindFileDialog>([&stayedOpen](FindFileDialog& dialog) {
+        auto& browse = Child<QToolButton>(dialog, "btnSelect");
+        ASSERT_TRUE(QTest::qWaitFor([&browse] { return browse.isVisible(); }, 20000));
+        browse.click();
+        auto& list = Child<QListView>(dialog, "listView");
+        ASSERT_TRUE(QTest::qWaitFor([&list] { return list.currentIndex().isValid(); }, 5000));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        stayedOpen = dialog.isVisible();
+        dialog.reject();
+    });
+
+    emit m_bus->findFile(LaunchMode::ContextMenu, lost);
+    Gui::StandardDialogs::SetFileAnswerProvider({});
+
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(asked, std::vector<QString>{"The selected image has already been added to Brisken"});
+    EXPECT_EQ(source->GetData(lost.id).path, lost.path);
 }
 
 } // namespace
