@@ -8,14 +8,18 @@
 #include "BriskenUI/UI/DuplicateDialog.h"
 #include "BriskenUI/UI/InputNameDialog.h"
 #include "BriskenUI/UI/InputNameWidget.h"
+#include "BriskenUI/UI/SearchPanel.h"
 #include "BriskenUI/UI/VisibilityNotificationDelegate.h"
 
 #include "Oskelt/ObjectsConnector.h"
+
+#include "Quolm/Application.h"
 
 #include "TestSupport/TempDir.h"
 
 #include <QAbstractListModel>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -403,6 +407,37 @@ TEST(CalendarDialogTest, ThePopupOpensAtTheAnchorMinusTheOffsetAndCancelGivesNot
 
     EXPECT_FALSE(chosen.has_value());
     EXPECT_EQ(placed, anchor.mapToGlobal(QPoint(0, 0)) - QPoint(324, -36));
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+TEST(CalendarDialogTest, TheSearchPanelSearchesForThePeriodPickedInThePopup)
+{
+    Util::ObjectsConnector::Reset();
+    QWidget window;
+    window.resize(900, 700);
+    window.show();
+    App::Application::SetMainWindow(&window);
+    SearchPanel::SetPeriodChooser(&CalendarDialog::ChoosePeriod);
+    SearchPanel panel;
+    panel.resize(300, 32);
+    panel.show();
+    WhenShown<CalendarDialog>([](CalendarDialog& dialog) {
+        dialog.SetSelectedDates(QDate(2021, 6, 1), QDate(2021, 6, 5));
+        dialog.findChild<QToolButton*>("okButton")->click();
+    });
+
+    panel.findChild<QToolButton*>("calendarButton")->click();
+    SearchPanel::SetPeriodChooser({});
+    App::Application::SetMainWindow(nullptr);
+
+    EXPECT_EQ(panel.GetSearchMode(), SearchPanel::Dates);
+    EXPECT_EQ(panel.GetDates(), SearchPanel::DateRange(QDate(2021, 6, 1), QDate(2021, 6, 5)));
+    Util::ObjectsConnector::Reset();
 }
 
 } // namespace
