@@ -11,11 +11,21 @@ struct Adopted {
     std::shared_ptr<std::atomic<bool>> done;
 };
 
+// Joins what is left when the process ends, so that a thread still running never ends the process.
+struct Adoptions {
+    ~Adoptions()
+    {
+        for (auto& adopted : list)
+            adopted.thread.join();
+    }
+    std::vector<Adopted> list;
+};
+
 std::mutex g_mutex;
 std::vector<Adopted>& Threads()
 {
-    static std::vector<Adopted> threads;
-    return threads;
+    static Adoptions adoptions;
+    return adoptions.list;
 }
 
 // Called under the lock.

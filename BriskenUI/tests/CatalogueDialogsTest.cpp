@@ -15,7 +15,10 @@
 
 #include "Dravint/ClippingTextLineEdit.h"
 
+#include "Oskelt/StandardDialogs.h"
+
 #include "TestSupport/PhotoMaker.h"
+#include "TestSupport/Screenshot.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +40,7 @@ TEST_F(CatalogueDialogsTest, ChoosingAnAlbumPutsThePhotoIntoIt)
     WhenShown<AddPhotoToAlbumDialog>([](AddPhotoToAlbumDialog& dialog) {
         auto& list = Child<QListView>(dialog, "listView");
         ClickRow(list, 1);
+        EXPECT_TRUE(TestSupport::SaveScreenshot(dialog.grab(), "album-chooser"));
         Child<QToolButton>(dialog, "addButton").click();
     });
 
@@ -147,7 +151,7 @@ protected:
     DataModel Moved(QString const& name)
     {
         QDir().mkpath(m_dir.File("photos/new/sub"));
-        TestSupport::WriteImage(TestSupport::QuadrantImage(40, 30), m_dir.File("photos/new/sub/" + name));
+        Kelvor::TestSupport::WriteImage(Kelvor::TestSupport::QuadrantImage(40, 30), m_dir.File("photos/new/sub/" + name));
         auto const size = static_cast<unsigned long long>(QFileInfo(m_dir.File("photos/new/sub/" + name)).size());
         return DataModel(name, NewId(), ItemType::Photo, FromQString(m_dir.File("photos/old/" + name)),
                          QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), size, {}, QDateTime());
@@ -218,6 +222,7 @@ protected:
         auto& list = Child<QListView>(dialog, "listView");
         for (int row : rows)
             ClickRow(list, row);
+        EXPECT_TRUE(TestSupport::SaveScreenshot(dialog.grab(), "duplicate-review"));
         WhenShown<DeleteDuplicateDialog>(
             [answer](DeleteDuplicateDialog& question) { Child<QPushButton>(question, answer).click(); });
         Child<QPushButton>(dialog, "deleteButton").click();
@@ -331,8 +336,8 @@ TEST_F(CatalogueDialogsTest, ThePhotoPropertiesShowTheUprightSizeDateAndFileSize
 {
     QDir().mkpath(m_dir.File("photos"));
     QString const path = m_dir.File("photos/turned.jpg");
-    TestSupport::WriteImage(TestSupport::QuadrantImage(64, 48), path);
-    TestSupport::WriteExif(path, {{"Image", "Orientation", "6"}});
+    Kelvor::TestSupport::WriteImage(Kelvor::TestSupport::QuadrantImage(64, 48), path);
+    Kelvor::TestSupport::WriteExif(path, {{"Image", "Orientation", "6"}});
     DataModel const photo("turned.jpg", NewId(), ItemType::Photo, FromQString(path),
                           QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), 2500, {}, QDateTime());
     std::map<QString, QString> shown;
@@ -340,6 +345,7 @@ TEST_F(CatalogueDialogsTest, ThePhotoPropertiesShowTheUprightSizeDateAndFileSize
         for (auto* label : dialog.findChildren<ElidedLabel*>())
             shown[label->objectName()] = label->GetOriginText();
         shown["title"] = dialog.windowTitle();
+        EXPECT_TRUE(TestSupport::SaveScreenshot(dialog.grab(), "photo-properties"));
         shown["geoVisible"] = Child<QLabel>(dialog, "lblGeoLocationText").isVisibleTo(&dialog) ? "yes" : "no";
         dialog.accept();
     });
@@ -418,6 +424,72 @@ TEST_F(LostFileDialogTest, CancelReturnsWhileTheSearchIsHeldAndTheLateSearchTouc
     QCoreApplication::processEvents();
     EXPECT_EQ(SearchThreadKeeper::GetCount(), 0u);
     finder.UnregisterEventHandler(&holder);
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+TEST_F(LostFileDialogTest, AFileBrowsedForWhenNothingWasFoundIsChosenByHand)
+{
+    auto const lost = AddPhotos({Photo("gone.jpg", true)})[0];
+    QDir().mkpath(m_dir.File("elsewhere"));
+    QString const picked = m_dir.File("elsewhere/other-name.png");
+    Kelvor::TestSupport::WriteImage(Kelvor::TestSupport::QuadrantImage(20, 10), picked, "PNG");
+    QString startFolder;
+    Gui::StandardDialogs::SetFileAnswerProvider([&](Gui::StandardDialogs::Request const& request) {
+        startFolder = request.startFolder;
+        return picked;
+    });
+    ShowGrid();
+    QString found;
+    WhenShown<FindFileDialog>([&found](FindFileDialog& dialog) {
+        auto& browse = Child<QToolButton>(dialog, "btnSelect");
+        ASSERT_TRUE(QTest::qWaitFor([&browse] { return browse.isVisible(); }, 20000));
+        found = Child<QLabel>(dialog, "labelFound").text();
+        browse.click();
+        auto& list = Child<QListView>(dialog, "listView");
+        ASSERT_TRUE(QTest::qWaitFor([&list] { return list.currentIndex().isValid(); }, 5000))
+            << "the only candidate becomes current";
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+
+    emit m_bus->findFile(LaunchMode::ContextMenu, lost);
+    Gui::StandardDialogs::SetFileAnswerProvider({});
+
+    EXPECT_EQ(found, "Sorry, nothing was found. Please try to browse manually");
+    EXPECT_EQ(startFolder, m_dir.File("photos"));
+    ASSERT_FALSE(statistics.events.empty());
+    EXPECT_EQ(statistics.events.back().second.at(Crestal::IStatisticsEventHandler::KEY_SELECT_FOUND_PHOTO_TYPE),
+              Crestal::IStatisticsEventHandler::VAL_SELECT_FOUND_PHOTO_TYPE_BROWSE);
+}
+
+TEST_F(LostFileDialogTest, AFileOfAnotherCatalogueItemIsRefusedWithANotice)
+{
+    auto const lost = AddPhotos({Photo("gone.jpg", true)})[0];
+    auto const other = AddPhotos({Photo("other.jpg")})[0];
+    Gui::StandardDialogs::SetFileAnswerProvider(
+        [&other](Gui::StandardDialogs::Request const&) { return other.path.toQString(); });
+    bool stayedOpen = false;
+    WhenShown<FindFileDialog>([&stayedOpen](FindFileDialog& dialog) {
+        auto& browse = Child<QToolButton>(dialog, "btnSelect");
+        ASSERT_TRUE(QTest::qWaitFor([&browse] { return browse.isVisible(); }, 20000));
+        browse.click();
+        auto& list = Child<QListView>(dialog, "listView");
+        ASSERT_TRUE(QTest::qWaitFor([&list] { return list.currentIndex().isValid(); }, 5000));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        stayedOpen = dialog.isVisible();
+        dialog.reject();
+    });
+
+    emit m_bus->findFile(LaunchMode::ContextMenu, lost);
+    Gui::StandardDialogs::SetFileAnswerProvider({});
+
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(asked, std::vector<QString>{"The selected image has already been added to Brisken"});
+    EXPECT_EQ(source->GetData(lost.id).path, lost.path);
 }
 
 } // namespace

@@ -34,6 +34,11 @@ public:
                                           SIGNAL(showDataInfo(LaunchMode, const DataModel&)), false);
         ObjectsConnector::registerEmitter(Id::GET_NEW_TAG_PARAMETERS, this,
                                           SIGNAL(getNewTagParameters(NewTagParameters&)), false);
+        ObjectsConnector::registerEmitter(Id::ADD_DATA_TO_TAG_DIALOG, this,
+                                          SIGNAL(addCurrentDataToTag(LaunchMode, const std::vector<QString>&)), false);
+        ObjectsConnector::registerEmitter(Id::REMOVE_TAG_FROM_DATA, this,
+                                          SIGNAL(removeTagFromCurrentData(LaunchMode, const std::vector<QString>&)),
+                                          false);
         ObjectsConnector::registerEmitter(Id::SET_ICON_TAG, this, SIGNAL(setIconTag(LaunchMode, const QString&)),
                                           false);
     }
@@ -46,6 +51,8 @@ signals:
     void showDataInfo(LaunchMode mode, DataModel const& item);
     void getNewTagParameters(NewTagParameters& parameters);
     void setIconTag(LaunchMode mode, QString const& id);
+    void addCurrentDataToTag(LaunchMode mode, std::vector<QString> const& ids);
+    void removeTagFromCurrentData(LaunchMode mode, std::vector<QString> const& ids);
 };
 
 } // namespace Kelvor::Brisken::Test

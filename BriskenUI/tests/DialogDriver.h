@@ -23,31 +23,52 @@ Widget* FindShown()
     return nullptr;
 }
 
-// Acts on the dialog of that class as soon as the modal loop that shows it runs. When no such
-// dialog comes up, the test fails and every modal dialog is closed, so nothing hangs.
+// Acts on the dialog of that class as soon as a turn of the event loop finds it shown (the modal
+// loop that shows it, or a nested one). When none comes up within a few turns, the test fails and
+// every modal dialog is closed, so nothing hangs; so does a dialog the action leaves open.
 template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act)
+void WhenShown(std::function<void(Dialog&)> act, int turns = 50)
 {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        if (auto* dialog = FindShown<Dialog>()) {
-            act(*dialog);
+    QTimer::singleShot(0, [act = std::move(act), turns]() mutable {
+        auto* dialog = FindShown<Dialog>();
+        if (!dialog && turns > 0) {
+            WhenShown<Dialog>(std::move(act), turns - 1);
             return;
         }
-        ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " was shown";
-        while (auto* modal = QApplication::activeModalWidget())
-            modal->close();
+        if (!dialog) {
+            ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " was shown";
+            while (auto* modal = QApplication::activeModalWidget())
+                modal->close();
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible() && dialog->isModal()) {
+            ADD_FAILURE() << Dialog::staticMetaObject.className() << " stayed open";
+            dialog->reject();
+        }
     });
+}
+
+// Lets a freshly shown list lay out its items, as it does on the next turn of the event loop.
+inline void LayOut(QListView& list)
+{
+    QCoreApplication::processEvents();
+    list.doItemsLayout();
 }
 
 inline void ClickRow(QListView& list, int row)
 {
+    LayOut(list);
     auto const rect = list.visualRect(list.model()->index(row, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
 inline void DoubleClickRow(QListView& list, int row)
 {
+    LayOut(list);
     auto const rect = list.visualRect(list.model()->index(row, 0));
+    // A double click is a click followed by the double-click event, as a real mouse sends it.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 

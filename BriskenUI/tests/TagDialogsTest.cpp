@@ -2,8 +2,13 @@
 
 #include "BriskenUI/Model/INameValidator.h"
 #include "BriskenUI/UI/CreateTagDialog.h"
+#include "BriskenUI/UI/AddTagDialog.h"
+#include "BriskenUI/UI/EditTagDelegate.h"
 #include "BriskenUI/UI/IconDialog.h"
+#include "BriskenUI/UI/RemoveTagDialog.h"
 
+#include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QToolButton>
@@ -120,6 +125,113 @@ TEST_F(TagDialogsTest, TheIconPickerStoresAnotherIconAndRefusesThePresentOne)
 
     EXPECT_FALSE(okAtStart) << "the present icon is selected and cannot be confirmed";
     EXPECT_EQ(source->GetIconPath(id), icons[0]);
+}
+
+int RowOf(QListView& list, QString const& id)
+{
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        if (list.model()->index(row, 0).data(Qt::UserRole + 1).toString() == id)
+            return row;
+    ADD_FAILURE() << "no row for " << id.toStdString();
+    return 0;
+}
+
+std::set<QString> AsSet(std::vector<QString> const& ids)
+{
+    return {ids.begin(), ids.end()};
+}
+
+TEST_F(TagDialogsTest, ThePhotoGetsTheTickedTagAndATagCreatedInsideTheDialog)
+{
+    auto const photo = AddPhotos({Photo("a.jpg")})[0];
+    emit m_commands->createNewTag(LaunchMode::ContextMenu, "Sea", IconPaths()[0]);
+    auto const sea = TagNamed("Sea");
+    WhenShown<AddTagDialog>([&sea](AddTagDialog& dialog) {
+        auto& list = *dialog.findChild<QListView*>("listView");
+        auto& ok = Child<QToolButton>(dialog, "okButton");
+        EXPECT_FALSE(ok.isEnabled());
+        ClickRow(list, RowOf(list, sea));
+        WhenShown<CreateTagDialog>([](CreateTagDialog& create) {
+            QTest::keyClicks(&Child<QLineEdit>(create, "inputNameLineEdit"), "Beach");
+            Child<QToolButton>(create, "okBtn").click();
+        });
+        ClickRow(list, 0);
+        EXPECT_EQ(dialog.GetNewTag().size(), 1u);
+        EXPECT_EQ(dialog.GetSelectedId().size(), 2u) << "the created tag is ticked";
+        ok.click();
+    });
+
+    emit m_bus->addCurrentDataToTag(LaunchMode::ContextMenu, {photo.id});
+
+    auto const beach = TagNamed("Beach");
+    ASSERT_FALSE(beach.isEmpty()) << "created when the dialog was accepted";
+    EXPECT_EQ(AsSet(source->GetTags({photo.id})), (std::set<QString>{sea, beach}));
+}
+
+TEST_F(TagDialogsTest, ACancelledAddDialogDropsTheTagsCreatedInIt)
+{
+    auto const photo = AddPhotos({Photo("a.jpg")})[0];
+    WhenShown<AddTagDialog>([](AddTagDialog& dialog) {
+        WhenShown<CreateTagDialog>([](CreateTagDialog& create) {
+            QTest::keyClicks(&Child<QLineEdit>(create, "inputNameLineEdit"), "Beach");
+            Child<QToolButton>(create, "okBtn").click();
+        });
+        ClickRow(*dialog.findChild<QListView*>("listView"), 0);
+        Child<QToolButton>(dialog, "cancelButton").click();
+    });
+
+    emit m_bus->addCurrentDataToTag(LaunchMode::ContextMenu, {photo.id});
+
+    EXPECT_TRUE(TagNamed("Beach").isEmpty());
+    EXPECT_TRUE(source->GetTags({photo.id}).empty());
+}
+
+TEST_F(TagDialogsTest, TheChosenTagLeavesThePhotoAndTheOtherStays)
+{
+    auto const photo = AddPhotos({Photo("a.jpg")})[0];
+    for (char const* name : {"Sea", "Beach"})
+        emit m_commands->createNewTag(LaunchMode::ContextMenu, name, IconPaths()[0]);
+    auto const sea = TagNamed("Sea");
+    auto const beach = TagNamed("Beach");
+    m_controller->OnAddDataToTag(LaunchMode::ContextMenu, {photo.id}, {sea, beach});
+    WhenShown<RemoveTagDialog>([&sea](RemoveTagDialog& dialog) {
+        auto& list = *dialog.findChild<QListView*>("listView");
+        ClickRow(list, RowOf(list, sea));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+
+    emit m_bus->removeTagFromCurrentData(LaunchMode::ContextMenu, {photo.id});
+
+    EXPECT_EQ(source->GetTags({photo.id}), std::vector<QString>{beach});
+}
+
+TEST_F(TagDialogsTest, RemovingTheLastRowWithItsIconShowsNoMoreTagsAndStillRemovesIt)
+{
+    auto const photo = AddPhotos({Photo("a.jpg")})[0];
+    emit m_commands->createNewTag(LaunchMode::ContextMenu, "Sea", IconPaths()[0]);
+    auto const sea = TagNamed("Sea");
+    m_controller->OnAddDataToTag(LaunchMode::ContextMenu, {photo.id}, {sea});
+    QString noMore;
+    WhenShown<RemoveTagDialog>([&noMore](RemoveTagDialog& dialog) {
+        auto& list = *dialog.findChild<QListView*>("listView");
+        LayOut(list);
+        auto* delegate = qobject_cast<EditTagDelegate*>(list.itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        QStyleOptionViewItem option;
+        option.rect = list.visualRect(list.model()->index(0, 0));
+        QPoint const icon = delegate->GetDeleteButtonRect(option).center();
+        QCursor::setPos(list.viewport()->mapToGlobal(icon));
+        QTest::mousePress(list.viewport(), Qt::LeftButton, Qt::NoModifier, icon);
+        auto* label = dialog.findChild<QLabel*>("noMoreLabel");
+        noMore = label && label->isVisible() ? label->text() : QString();
+        EXPECT_TRUE(Child<QToolButton>(dialog, "okButton").isEnabled());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+
+    emit m_bus->removeTagFromCurrentData(LaunchMode::ContextMenu, {photo.id});
+
+    EXPECT_EQ(noMore, "Ups! No more tags");
+    EXPECT_TRUE(source->GetTags({photo.id}).empty());
 }
 
 } // namespace
