@@ -2,7 +2,9 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/EmptyDataWidget.h"
 #include "BriskenUI/UI/IBackStack.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
 #include "BriskenUI/UI/PanelBuilder.h"
@@ -200,11 +202,28 @@ void BriskenUiController::DefaultToEmptyState(Initializer const& init)
         if (files)
             AddFirstPhoto(LaunchMode::DragAndDrop, *files, false);
     });
+    auto* empty = new EmptyDataWidget(nullptr);
+    bool const tag = m_controller->IsTag(id);
+    EmptyDataWidgetParameters const texts =
+        H::GetEmptyDataParameters(tag ? SystemID::Tags : id, m_controller->GetArchiveStorageDuration());
+    empty->SetIconPath(texts.iconPath);
+    empty->SetMainLabelText(texts.mainText);
+    empty->SetFootnoteLabelText(texts.footnoteText);
+    empty->SetAddButtonVisible(!texts.addButtonText.isEmpty(), texts.addButtonText);
+    if (auto onAdd = ConfigureEmptyStateButton(id))
+        connect(empty, &EmptyDataWidget::addButtonClicked, this, onAdd);
+    m_centralStack->addWidget(empty);
+    m_centralStack->setCurrentWidget(empty);
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
     builder->AddControl(
         H::CreateTopPanelTitleLabel(m_controller->GetDataName(m_controller->GetCurrentIDModelTree()), m_centralStack),
         H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    if (tag) {
+        auto* add = new ButtonAddPhoto(LaunchMode::TopPanelButton);
+        add->setObjectName(Retranslatable::BUTTON_ADD_PHOTO);
+        builder->AddControl(add, H::PROPERTY_EMPTY);
+    }
     m_topStack->addWidget(builder->Create());
     m_machine->CompleteTransition(S::EmptyState, init);
 }

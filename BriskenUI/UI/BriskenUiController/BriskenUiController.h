@@ -6,6 +6,7 @@
 #include "BriskenUI/Engine/Application/IBriskenEventHandler.h"
 #include "BriskenUI/UI/BackStackItem.h"
 #include "BriskenUI/UI/ContextAction.h"
+#include "BriskenUI/UI/DemoInfoProvider.h"
 #include "BriskenUI/UI/IScreenBuilder.h"
 #include "BriskenUI/UI/ITransitionHost.h"
 #include "BriskenUI/UI/Initializer.h"
@@ -45,6 +46,8 @@ class IBackStack;
 class IPreviewViewPage;
 class ITextSource;
 class IUndoSwitcher;
+class PhotoCountFrame;
+class TreeViewPage;
 class PreviewSubTitleTextSource;
 class ScreenStateMachine;
 class SearchSubTitleTextSource;
@@ -56,7 +59,8 @@ class BriskenUiController : public QObject,
                             public IBriskenEventHandler,
                             private IUIController,
                             private IScreenBuilder,
-                            private ITransitionHost {
+                            private ITransitionHost,
+                            private DemoInfoProvider {
     Q_OBJECT
 public:
     // The files the user picks to add; an empty list when cancelled. Tests answer it themselves.
@@ -271,6 +275,7 @@ private:
     QPointer<QWidget> m_workspacePage;
     QPointer<QStackedWidget> m_topStack;
     QPointer<QStackedWidget> m_leftStack;
+    QPointer<TreeViewPage> m_treePage;
     QPointer<DropStackedWidget> m_centralStack;
     IPreviewViewPage* m_previewPage = nullptr;
     QPointer<QStackedWidget> m_bottomStack;
@@ -289,12 +294,11 @@ private:
     QString m_chooserSourceId;
     // True from the album chooser's build until its flow ends.
     bool m_buildingAlbum = false;
+    std::unique_ptr<PhotoCountFrame> m_countFrame;
     IUndoSwitcher* m_undoSwitcher = nullptr;
     QPointer<QWidget> m_viewerAnchor;
     std::unique_ptr<ShortcutedActionProvider> m_shortcutProvider;
     std::unique_ptr<BriskenStatesController> m_statesController;
-    // The tree sections, kept for the tree page that shows them.
-    std::vector<QAbstractListModel*> m_treeModels;
 };
 
 } // namespace Kelvor::Brisken

@@ -112,6 +112,7 @@ void BriskenUiController::DefaultToViewSimilarPhotos(Initializer const& init)
     QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});
     m_machine->CompleteTransition(S::ViewSimilarPhotos, init);
+    ShowDemo(DemoTypes::QUALITY_STAR, StartMode::Deferred);
 }
 
 // Category screens.
