@@ -185,9 +185,12 @@ private:
     QWidget* TopPanel(QString const& title, bool withLoadButton);
     QWidget* PhotoSelectionPanel(bool withClusterize, QMargins const& margins, int leadWidth);
     QWidget* ItemSelectionPanel(int width, int height);
-    QWidget* SubTitleStrip(QString const& objectName, QMargins const& margins);
+    QWidget* SubTitleStrip(QString const& objectName, QMargins const& margins, QWidget* sortSelector = nullptr);
+    QWidget* SortSelector(ItemType type, QString const& settingsKey, QString const& modelId);
+    QWidget* SelectAll(bool onSelectionPanel);
     QWidget* SearchTopPanel();
-    void AddSearchSubTitleStrip();
+    void AddSearchSubTitleStrip(QWidget* sortSelector = nullptr);
+    QWidget* AddPhotoButton();
     void BuildSearchSubTitleSource(int count);
 
     // Screens (IScreenBuilder).
