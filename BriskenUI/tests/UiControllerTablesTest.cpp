@@ -141,6 +141,31 @@ TEST_F(UiControllerTablesTest, OpeningAPhotoWithNothingSelectedLeavesScreenState
     EXPECT_EQ(CurrentTopPanelName(), "topPanelWidget");
 }
 
+TEST_F(UiControllerTablesTest, AnOpenedPhotoReplacesTheWorkspacePageAndBackReturnsToItsGrid)
+{
+    OnePhoto();
+    QString const id = Catalogue()->GetChildDataSimple(SystemID::AllPhotos, false).front().id;
+    controller->SelectItems({id}, false);
+    auto* main = workspace->findChild<QStackedWidget*>("mainStackedWidget");
+
+    BriskenEvent open(BriskenEvent::OpenPhotoInFullScreen, {{BriskenEvent::KEY_ID, id}});
+    emit emitter->notify(open);
+
+    ASSERT_EQ(ui->GetCurrentState(), S::ViewPhotoInFullScreen);
+    EXPECT_NE(main->currentWidget()->objectName(), "briskenPage");
+    EXPECT_FALSE(workspace->findChild<QWidget*>("titlewidget")->isVisibleTo(workspace.get()));
+    EXPECT_EQ(ui->GetShortcutedAction(CM::Delete), nullptr);
+    EXPECT_EQ(ui->GetPreviousState(), S::ViewAllPhoto);
+
+    ui->OnBack();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->GetCurrentState() == S::ViewAllPhoto; }, 5000));
+    EXPECT_EQ(main->currentWidget()->objectName(), "briskenPage");
+    EXPECT_TRUE(workspace->findChild<QWidget*>("titlewidget")->isVisibleTo(workspace.get()));
+    EXPECT_EQ(ui->GetSelectedCount(), 1);
+    EXPECT_NE(ui->GetShortcutedAction(CM::Delete), nullptr);
+}
+
 TEST_F(UiControllerTablesTest, ATileWithoutAScreenIsALoggedNoOp)
 {
     OnePhoto();

@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
 #include "BriskenUI/Engine/Application/IBriskenEventHandler.h"
+#include "BriskenUI/Engine/Application/SingleManipulationType.h"
 #include "BriskenUI/UI/BackStackItem.h"
 #include "BriskenUI/UI/ContextAction.h"
 #include "BriskenUI/UI/DemoInfoProvider.h"
@@ -47,6 +48,7 @@ class IPreviewViewPage;
 class ITextSource;
 class IUndoSwitcher;
 class PhotoCountFrame;
+class PreviewFrame;
 class TreeViewPage;
 class PreviewSubTitleTextSource;
 class ScreenStateMachine;
@@ -227,6 +229,8 @@ private:
                                      BriskenState state);
     void DefaultToPersonOrPlace(Initializer const& init, BriskenState state);
     void DefaultToViewPhotoImpl(Initializer const& init, BriskenState state);
+    void OpenViewer(PreviewFrame& frame, Initializer const& init, BriskenState state,
+                    std::vector<SingleManipulationType> const& buttons);
     // Whether a photo can be opened: one is selected.
     bool HasPhotoToOpen() const;
     // The film strip of a single-photo screen; it leaves out photos that leave the catalogue's view.
