@@ -14,6 +14,8 @@
 
 #include "BriskenInt/Album.h"
 #include "BriskenInt/DataModel.h"
+
+#include "Crestal/ICoreEventHandler.h"
 #include "BriskenInt/IUIController.h"
 #include "BriskenInt/ItemType.h"
 #include "BriskenInt/LaunchMode.h"
@@ -62,7 +64,8 @@ class BriskenUiController : public QObject,
                             private IUIController,
                             private IScreenBuilder,
                             private ITransitionHost,
-                            private DemoInfoProvider {
+                            private DemoInfoProvider,
+                            public Crestal::ICoreEventHandler {
     Q_OBJECT
 public:
     // The files the user picks to add; an empty list when cancelled. Tests answer it themselves.
@@ -97,7 +100,7 @@ public:
     QWidget* GetCentralWidget() const override;
     int GetSelectedCount() const;
     int GetSelectedFavoriteState() const override;
-    bool IsAnyItemsTagged(std::vector<QString> const& ids) const;
+    bool IsAnyItemsTagged(std::vector<QString> const& ids) const override;
     IFileWatcher* GetFileWatcher() const override;
     IModelFactory* GetModelFactory() override;
     ISelecter* GetSelecter() override;
@@ -107,11 +110,15 @@ public:
     void SetStatisticsEventHandler(std::shared_ptr<Crestal::IStatisticsEventHandler> const& handler);
     Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override;
     void ShowToolTip(Sorvent::IToolTipProvider* provider) const override;
-    QAction* GetShortcutedAction(ContextMenu::ContextAction action) const;
+    QAction* GetShortcutedAction(ContextMenu::ContextAction action) const override;
+    Crestal::ICoreEventHandler* GetCoreEventHandler() override;
+    // Shows the user a failure of photo processing; failures the photo core does not describe get a
+    // generic message and are logged.
+    void Throw(ThrowEvent const& event) override;
     bool WasNewPhotoAddedForAlbum() const override;
     void OnNewPhotoDeletedForAlbum(std::vector<QString> const& ids) override;
-    std::vector<QString> GetAllShownDemo() const;
-    void SetDemoShowed(QString const& name);
+    std::vector<QString> GetAllShownDemo() const override;
+    void SetDemoShowed(QString const& name) override;
 
 public slots:
     void OnAddAlbumButtonClicked();

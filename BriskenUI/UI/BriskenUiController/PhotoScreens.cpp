@@ -9,6 +9,7 @@
 #include "BriskenUI/UI/UndoSwitcher.h"
 
 #include "SorventUtil/UndoWidget.h"
+#include "SorventUtil/WorkspaceControllerHelper.h"
 #include "BriskenUI/UI/ScreenStateMachine.h"
 
 #include "BriskenInt/SystemID.h"
@@ -92,6 +93,7 @@ void BriskenUiController::OpenViewer(PreviewFrame& frame, Initializer const& ini
     frame.Setup(setup);
     m_mainStack->addWidget(&frame);
     m_mainStack->setCurrentWidget(&frame);
+    Sorvent::WorkspaceControllerHelper::Initialize(&frame);
 }
 
 void BriskenUiController::DefaultToViewPhotoImpl(Initializer const& init, BriskenState state)
