@@ -219,7 +219,10 @@ void FullScreenModeController::ActivateFullScreenMode(bool on)
         emit deleteBriskenEventHandler(this);
     }
     m_fullScreenActive = on;
+    // The bus may hand this announcement back to this object's own receiver; it is not an outside request.
+    m_announcing = true;
     emit activateFullScreenMode(on);
+    m_announcing = false;
 }
 
 void FullScreenModeController::ActivateSlideShowMode(bool on)
@@ -395,7 +398,7 @@ void FullScreenModeController::HideToolTip()
 
 void FullScreenModeController::OnFullScreenActivated(bool activated)
 {
-    if (!activated)
+    if (!activated && !m_announcing)
         HandleEscapeClicked();
 }
 

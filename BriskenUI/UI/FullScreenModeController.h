@@ -115,6 +115,7 @@ private:
     bool m_fullScreenActive = false;
     bool m_demoModeActive = false;
     bool m_cursorHidden = false;
+    bool m_announcing = false;
 };
 
 } // namespace Kelvor::Brisken

@@ -263,6 +263,11 @@ PreviewFrame::~PreviewFrame()
         controller->UnregisterUndoWidget(m_undoWidget);
     emit openFile(QString());
     m_scroller.reset();
+    // Leaving full screen on the way out reaches the main window, not this half-destroyed page.
+    m_destroying = true;
+    if (m_scaleWidget)
+        m_scaleWidget->disconnect(this);
+    m_fullScreenController->disconnect(this);
     m_fullScreenController.reset();
 }
 
@@ -490,6 +495,9 @@ void PreviewFrame::Setup(Initializer const& init)
 
     connect(f.ribbonView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PreviewFrame::OnSelectionChanged);
+    // A click on the photo already shown, and the re-announce after a reopen, open it only when the
+    // workspace no longer has it.
+    connect(f.ribbonView, &QListView::clicked, this, &PreviewFrame::OnRibbonViewClicked);
     f.imagePrevLayout->setContentsMargins(24, 37, 12, 37);
     f.imageNextLayout->setContentsMargins(12, 37, 24, 37);
 
@@ -736,7 +744,10 @@ void PreviewFrame::CreateBottomPanel(std::function<void()> buildNormalPanel, QWi
     QPointer<QWidget> scale(scaleWidget);
     connect(
         m_fullScreenController.get(), &FullScreenModeController::activateFullScreenMode, m_fullScreenController.get(),
-        [this, buildNormalPanel, scale](bool full) { SwitchBottomPanel(full, buildNormalPanel, scale); },
+        [this, buildNormalPanel, scale](bool full) {
+            if (!m_destroying)
+                SwitchBottomPanel(full, buildNormalPanel, scale);
+        },
         Qt::DirectConnection);
     buildNormalPanel();
 }

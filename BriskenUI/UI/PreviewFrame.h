@@ -207,6 +207,7 @@ private:
     QWidget* m_titleWidget = nullptr;
     ImageSwitcher* m_imageSwitcher = nullptr;
     int m_scrollInterval = Scroller::DEFAULT_INTERVAL_MS;
+    bool m_destroying = false;
 };
 
 } // namespace Kelvor::Brisken

@@ -37,6 +37,7 @@ SingleManipulationWidget::SingleManipulationWidget(std::vector<SingleManipulatio
                                                    QWidget* parent, Qt::WindowFlags flags)
     : Retranslatable(state, parent, flags), Hotkeyable(parent), m_provider(std::move(provider))
 {
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     Setup(types);
     Retranslate();
     namespace Shared = BriskenInt::IObjectsConnectorID;

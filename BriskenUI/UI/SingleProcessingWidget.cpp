@@ -73,6 +73,7 @@ SingleProcessingWidget::SingleProcessingWidget(IUIController* uiController,
     if (objectName().isEmpty())
         setObjectName("SingleProcessingWidget");
     resize(437, 22);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_layout = new QHBoxLayout(this);
     m_layout->setObjectName("horizontalLayout");
     m_layout->setSpacing(6);

@@ -1,7 +1,10 @@
+#include "QuietShow.h"
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/UI/FullScreenModeController.h"
 #include "BriskenUI/UI/ImageSwitcher.h"
 #include "BriskenUI/UI/ToolTipWidget.h"
+
+#include "BriskenUI/Engine/Application/Stub.h"
 
 #include "Oskelt/ObjectsConnector.h"
 
@@ -46,6 +49,31 @@ public:
     std::vector<std::string> activations;
 };
 
+// The main window's side of the full-screen channel: it hears the controller and announces its own leaving.
+class MainWindowPeer : public QObject {
+    Q_OBJECT
+public:
+    MainWindowPeer()
+    {
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::FULL_SCREEN_MODE_ACTIVATED, this,
+                                                SIGNAL(activateFullScreenMode(bool)), false);
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::FULL_SCREEN_MODE_ACTIVATED, this,
+                                                 SLOT(OnFullScreenActivated(bool)), false);
+    }
+
+    std::vector<bool> heard;
+
+signals:
+    void activateFullScreenMode(bool activated);
+
+public slots:
+    void OnFullScreenActivated(bool activated)
+    {
+        if (sender() != this)
+            heard.push_back(activated);
+    }
+};
+
 // A main window with the viewer's parts that full screen hides: the top row and ribbon for the
 // whole time, the bottom control panel after the idle interval.
 class FullScreenModeControllerTest : public ::testing::Test {
@@ -61,7 +89,7 @@ protected:
         bottom = AddFrame(layout, "bottom");
         ribbon = AddFrame(layout, "ribbon");
         App::Application::SetMainWindow(window.get());
-        window->show();
+        QuietShow(*window);
         QCursor::setPos(-1000, -1000);
 
         controller = std::make_unique<FullScreenModeController>();
@@ -146,6 +174,20 @@ TEST_F(FullScreenModeControllerTest, TheSideBySideToolIsSwitchedOffForFullScreen
     EXPECT_EQ(paintTool.active, Sorvent::PaintTools::EMPTY);
     controller->ActivateFullScreenMode(false);
     EXPECT_EQ(paintTool.active, Sorvent::PaintTools::ORIGINAL_SIDE_BY_SIDE);
+}
+
+TEST_F(FullScreenModeControllerTest, TheMainWindowHearsTheStateAndItsLeavingEndsFullScreen)
+{
+    MainWindowPeer peer;
+    QSignalSpy exits(controller.get(), &FullScreenModeController::exitKeyClicked);
+    controller->ActivateFullScreenMode(true);
+    controller->ActivateFullScreenMode(false);
+    EXPECT_EQ(exits.count(), 0) << "the controller's own announcement is no request to leave";
+    controller->ActivateFullScreenMode(true);
+    emit peer.activateFullScreenMode(false);
+    EXPECT_FALSE(controller->IsFullScreenActive());
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_EQ(peer.heard, (std::vector<bool>{true, false, true, false}));
 }
 
 struct EscapeCase {
@@ -241,3 +283,5 @@ TEST_F(FullScreenModeControllerTest, ChangingTheRowBeforeAShowMovesItsStart)
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
+
+#include "FullScreenModeControllerTest.moc"

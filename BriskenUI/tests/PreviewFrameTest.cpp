@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include <functional>
@@ -81,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "photo3.jpg",
                    false}),
     [](auto const& info) { return info.param.name; });
+
+TEST_F(ViewerTest, ThePageShowsThePhotoWithItsBarsAndRibbon)
+{
+    window->resize(1500, 800);
+    Open();
+    EXPECT_EQ(Find<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), "viewPage");
+    EXPECT_NE(Find<QWidget>("previewTopWidget"), nullptr);
+    EXPECT_NE(Find<QWidget>("previewBottomWidget"), nullptr);
+    EXPECT_EQ(Ribbon()->model()->rowCount(), PHOTO_COUNT);
+    EXPECT_TRUE(TestSupport::SaveScreenshot(window->grab(), "viewer"));
+}
 
 TEST_F(ViewerTest, EscapeGoesBackAndAnEmptiedListLeaves)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuietShow.h"
 #include "ControllerAnswerer.h"
 #include "ControllerCommandsTest.h"
 
@@ -80,9 +81,9 @@ signals:
 // bus and a main window; the page's first photo is open when the fixture is set up.
 class ViewerTest : public ControllerCommandsTest {
 public:
-    static int const PHOTO_COUNT = 4;
-    static int const WIDTH = 64;
-    static int const HEIGHT = 48;
+    static constexpr int PHOTO_COUNT = 4;
+    static constexpr int WIDTH = 64;
+    static constexpr int HEIGHT = 48;
 
     void SetUp() override
     {
@@ -129,7 +130,7 @@ public:
         init.manipulationTypes = GetSingleManipulationTypesControlsForState(state);
         init.state = state;
         page->Setup(init);
-        window->show();
+        QuietShow(*window);
         page->resize(window->size());
         page->show();
         Sorvent::WorkspaceControllerHelper::Initialize(page.get());

@@ -40,13 +40,26 @@ WorkspaceController::WorkspaceController(QGraphicsScene* scene, SP<Crestal::ICre
 
 WorkspaceController::~WorkspaceController()
 {
+    Close();
+}
+
+void WorkspaceController::Close()
+{
     delete m_item;
+    m_item = nullptr;
+    m_fileName.clear();
+    for (auto const& widget : m_undoWidgets)
+        if (widget)
+            widget->SetUndoEngine({});
+    m_undoWidgets.clear();
     if (!m_core)
         return;
     auto drawer = m_core->GetDrawer();
     for (auto* handler : m_handlers)
         drawer->UnregisterEventHandler(handler);
+    m_handlers.clear();
     drawer->UnregisterEventHandler(m_updater.get());
+    m_core.reset();
 }
 
 SP<Crestal::ICrestalDrawer> WorkspaceController::GetDrawer() const

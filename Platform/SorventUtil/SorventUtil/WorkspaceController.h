@@ -36,6 +36,8 @@ public:
     QString GetFileName() const override { return m_fileName; }
 
     SP<Crestal::ICrestal> GetCore() const { return m_core; }
+    // The workspace moved on to another photo: whoever still holds this controller sees no photo.
+    void Close();
     // While compare is on the scene shows the photo as opened.
     void SetCompare(bool active, CompareType type);
 

@@ -29,6 +29,7 @@ WorkspaceHost::WorkspaceHost(IWorkspaceWindow& window, QObject* owner) : QObject
 
 WorkspaceHost::~WorkspaceHost()
 {
+    m_current->Close();
     m_current.reset();
 }
 
@@ -50,6 +51,7 @@ void WorkspaceHost::OnOpenFile(const QString& fileName)
 {
     emit beforeResetWorkspaceController();
     KeepCurrentEdits();
+    m_current->Close();
     if (fileName.isEmpty()) {
         m_current = std::make_shared<WorkspaceController>(&m_scene, SP<Crestal::ICrestal>(), QString());
         return;
@@ -63,8 +65,15 @@ void WorkspaceHost::OnResetWorkspaceControllerCache(const std::string& fileName)
 {
     std::string const key = Key(QString::fromStdString(fileName));
     m_kept.erase(key);
-    if (!m_current->GetFileName().isEmpty() && Key(m_current->GetFileName()) == key)
-        m_dropCurrentEdits = true;
+    QString const open = m_current->GetFileName();
+    if (open.isEmpty() || Key(open) != key)
+        return;
+    // The open photo's edits go too: it is shown again as its file is.
+    auto core = m_current->GetCore();
+    if (!core || core->GetDocument()->IsUnmodified())
+        return;
+    m_dropCurrentEdits = true;
+    OnOpenFile(open);
 }
 
 void WorkspaceHost::OnCompareIsActivated(bool active, Sorvent::CompareType type)

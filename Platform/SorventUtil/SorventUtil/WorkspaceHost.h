@@ -43,6 +43,7 @@ public slots:
     // Opens the file before it returns; an empty name closes the photo. A file that cannot be opened
     // leaves the workspace without a photo and is logged.
     void OnOpenFile(const QString& fileName);
+    // Forgets the edits kept for the file; when it is the open photo, shows it again as its file is.
     void OnResetWorkspaceControllerCache(const std::string& fileName);
     void OnCompareIsActivated(bool active, Sorvent::CompareType type);
 

@@ -45,7 +45,9 @@ WorkspaceScaleWidget::WorkspaceScaleWidget(QWidget* parent) : QWidget(parent)
     m_zoomOut->setText("-");
     m_zoomFit->setText(tr("Fit"));
     m_zoomIn->setText("+");
+    m_fullScreen->setText(tr("Full screen"));
     m_fullScreen->setToolTip(tr("Full screen"));
+    m_slideShow->setText(tr("Slide show"));
     m_slideShow->setToolTip(tr("Slide show"));
     for (QWidget* widget : std::initializer_list<QWidget*>{m_zoomOut, m_zoomFit, m_zoomIn, m_zoomText, m_fullScreen,
                                                            m_slideShow})
@@ -127,7 +129,7 @@ void WorkspaceScaleWidget::SetZoom(int percent)
 void WorkspaceScaleWidget::UpdateZoomText()
 {
     int const zoom = m_view ? m_view->GetZoom() : 0;
-    m_zoomText->setText(zoom == 0 ? tr("Fit") : QStringLiteral("%1%").arg(zoom));
+    m_zoomText->setText(zoom == 0 ? QString() : QStringLiteral("%1%").arg(zoom));
 }
 
 } // namespace Kelvor::Sorvent
