@@ -148,6 +148,7 @@ TileButtonBase::~TileButtonBase()
 void TileButtonBase::SetData(DataModel const& data)
 {
     m_item = std::make_unique<DataModel>(data);
+    m_lost = m_item->IsLost();
 }
 
 void TileButtonBase::RegisterSelectionCommands()
@@ -206,6 +207,40 @@ void TileButtonBase::ReleaseShortcutActions()
     m_borrowedShortcuts.clear();
 }
 
+// Drops the favourite entry that does not apply, and tag removal when nothing concerned is tagged.
+void TileButtonBase::FilterActions(bool single, std::vector<ContextAction>& actions) const
+{
+    auto* controller = GetUIController();
+    if (single) {
+        Remove(actions, CheckFavotite() ? AddToFavorite : RemoveFromFavorite);
+        if (!controller->IsAnyItemsTagged({m_item->id}))
+            Remove(actions, RemoveTags);
+        return;
+    }
+    if (Holds(actions, AddToFavorite) || Holds(actions, RemoveFromFavorite)) {
+        int const favorite = controller->GetSelectedFavoriteState();
+        if (favorite == 0)
+            Remove(actions, RemoveFromFavorite);
+        if (favorite == 1)
+            Remove(actions, AddToFavorite);
+    }
+    if (Holds(actions, RemoveTags) && !controller->IsAnyItemsTagged({}))
+        Remove(actions, RemoveTags);
+}
+
+void TileButtonBase::AddEntry(QMenu& menu, int value, QObject* parent, std::function<void(TileButtonBase&)> handler)
+{
+    auto const action = static_cast<ContextAction>(value);
+    QAction* entry = TakeAction(action, parent);
+    entry->setText(tr(qUtf8Printable(GetActionText(action))));
+    entry->setData(value);
+    menu.addAction(entry);
+    if (action == RenameAlbum)
+        connect(entry, &QAction::triggered, this, [this] { OnRenameModeActivated(); });
+    else
+        ConnectLater(entry, this, std::move(handler));
+}
+
 void TileButtonBase::ConfigureContextMenuActions(QMenu& menu)
 {
     auto* controller = GetUIController();
@@ -217,22 +252,7 @@ void TileButtonBase::ConfigureContextMenuActions(QMenu& menu)
     bool const lost = single ? m_item->IsLost() : SelectedLostState() == 1;
     BriskenState const state = controller->GetCurrentState();
     std::vector<ContextAction> actions = lost ? GetContextActionsLost(state) : GetContextActions(state, *m_item);
-
-    if (single) {
-        Remove(actions, CheckFavotite() ? AddToFavorite : RemoveFromFavorite);
-        if (!controller->IsAnyItemsTagged({m_item->id}))
-            Remove(actions, RemoveTags);
-    } else {
-        if (Holds(actions, AddToFavorite) || Holds(actions, RemoveFromFavorite)) {
-            int const favorite = controller->GetSelectedFavoriteState();
-            if (favorite == 0)
-                Remove(actions, RemoveFromFavorite);
-            if (favorite == 1)
-                Remove(actions, AddToFavorite);
-        }
-        if (Holds(actions, RemoveTags) && !controller->IsAnyItemsTagged({}))
-            Remove(actions, RemoveTags);
-    }
+    FilterActions(single, actions);
 
     QMenu* edit = nullptr;
     for (ContextAction const value : actions) {
@@ -240,14 +260,7 @@ void TileButtonBase::ConfigureContextMenuActions(QMenu& menu)
         if (!handler)
             handler = FindHandler(single ? GetSingleSlot() : GetMultipleSlot(), value);
         if (handler) {
-            QAction* action = TakeAction(value, &menu);
-            action->setText(tr(qUtf8Printable(GetActionText(value))));
-            action->setData(static_cast<int>(value));
-            menu.addAction(action);
-            if (value == RenameAlbum)
-                connect(action, &QAction::triggered, this, [this] { OnRenameModeActivated(); });
-            else
-                ConnectLater(action, this, *handler);
+            AddEntry(menu, value, &menu, *handler);
             continue;
         }
         QString const name = GetActionProcessImageName(value);
@@ -255,16 +268,10 @@ void TileButtonBase::ConfigureContextMenuActions(QMenu& menu)
             continue;
         if (!edit)
             edit = menu.addMenu(tr("Edit"));
-        QAction* action = TakeAction(value, edit);
-        action->setText(tr(qUtf8Printable(GetActionText(value))));
-        action->setData(static_cast<int>(value));
-        edit->addAction(action);
-        if (single) {
-            DataModel const item = *m_item;
-            ConnectLater(action, this, [name, item](TileButtonBase& tile) { emit tile.processData(MENU, name, item); });
-        } else {
-            ConnectLater(action, this, [name](TileButtonBase& tile) { emit tile.processSelectedData(MENU, name); });
-        }
+        if (single)
+            AddEntry(*edit, value, edit, [name, item = *m_item](TileButtonBase& tile) { emit tile.processData(MENU, name, item); });
+        else
+            AddEntry(*edit, value, edit, [name](TileButtonBase& tile) { emit tile.processSelectedData(MENU, name); });
     }
 }
 

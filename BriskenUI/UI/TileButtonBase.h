@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ class QMimeData;
 namespace Kelvor::Brisken {
 
 struct ItemRenameInfo;
+namespace ContextMenu {
+enum ContextAction : int;
+}
 
 // One catalogue item of the tile grid: holds a copy of the item and the tile's index in its row,
 // shows the tile's context menu and starts drags. What the user asks of the tile leaves as signals
@@ -49,7 +53,8 @@ public:
     DataModel const& GetData() const { return *m_item; }
     bool IsDataReady() const { return m_item != nullptr; }
     QString const& GetDataName() const { return m_item->name; }
-    bool IsDataLost() const { return m_item && m_item->IsLost(); }
+    // The existence answer of the last SetData: hovering and restyling never ask the disk again.
+    bool IsDataLost() const { return m_item && m_lost; }
     // Dragging stays off in the archive whatever is asked.
     void SetDragable(bool allow);
     bool IsDragable() const { return m_dragAllowed; }
@@ -110,12 +115,15 @@ private:
     // A shortcut action goes back to the shortcut alone once the menu that borrowed it has closed.
     void ReleaseShortcutActions();
     QAction* TakeAction(int action, QObject* parent);
+    void FilterActions(bool single, std::vector<ContextMenu::ContextAction>& actions) const;
+    void AddEntry(QMenu& menu, int action, QObject* parent, std::function<void(TileButtonBase&)> handler);
     // 0 when no selected item's file is missing, 1 when all are, 2 for a mix.
     int SelectedLostState() const;
     void StartDrag();
 
     int const m_index;
     bool m_dragAllowed = false;
+    bool m_lost = false;
     // Cleared when a drag starts, so one press starts at most one drag.
     bool m_pressArmed = false;
     QPoint m_pressPos;

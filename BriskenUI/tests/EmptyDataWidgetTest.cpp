@@ -10,6 +10,8 @@
 
 #include "QuietShow.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include <gtest/gtest.h>
 
 namespace Kelvor::Brisken::Test {
@@ -69,6 +71,7 @@ TEST(EmptyDataWidgetTest, AClickIsOneSignalHoweverOftenTheButtonIsSetUp)
     QTest::mouseClick(empty.Button(), Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(empty.Button()->text(), "Add album");
+    EXPECT_TRUE(TestSupport::SaveScreenshot(empty.page.grab(), "empty-page"));
 }
 
 TEST(EmptyDataWidgetTest, ALongTextWrapsInsideThePage)

@@ -17,6 +17,7 @@
 #include "SorventUtil/ToolButtonWithImage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -25,6 +26,8 @@
 #include <QValidator>
 
 #include "QuietShow.h"
+
+#include "TestSupport/Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +88,7 @@ protected:
         QApplication::processEvents();
     }
 
-    TestSupport::TempDir dir;
+    Kelvor::TestSupport::TempDir dir;
     PhotoCatalogue catalogue;
     TestUIController controller;
     DataModel photo;
@@ -154,6 +157,7 @@ TEST_F(TileImageButtonTest, TheButtonsReportTheirTileAndTheAnswerChangesNothing)
     EXPECT_EQ(favorites[0], std::make_tuple(LaunchMode::TileButton, 3, false));
     ASSERT_EQ(deletes.size(), 1u);
     EXPECT_EQ(deletes[0], std::make_pair(LaunchMode::TileButton, 3));
+    EXPECT_TRUE(TestSupport::SaveScreenshot(tile->grab(), "image-tile-buttons"));
 }
 
 TEST_F(TileImageButtonTest, AFavouriteOnlyButtonShowsOnceTheItemIsAFavourite)
@@ -259,6 +263,19 @@ TEST_F(TileImageButtonTest, WithThePreferenceOffHoveringShowsNoPhotoName)
     emit tile->GetImageButton()->hoverEnter();
     EXPECT_FALSE(tile->IsPhotoNameShown());
     EXPECT_EQ(tile->GetImageButton()->property("stateHovered").toString(), "false");
+}
+
+TEST_F(TileImageButtonTest, HoveringReusesTheLastExistenceAnswer)
+{
+    auto tile = PhotoTile();
+    ASSERT_TRUE(QFile::remove(photo.path.toQString()));
+    emit tile->GetImageButton()->hoverEnter();
+    EXPECT_FALSE(tile->IsDataLost());
+    EXPECT_TRUE(tile->IsPhotoNameShown());
+    tile->SetData(photo);
+    EXPECT_TRUE(tile->IsDataLost());
+    emit tile->GetImageButton()->hoverEnter();
+    EXPECT_FALSE(tile->IsPhotoNameShown());
 }
 
 } // namespace

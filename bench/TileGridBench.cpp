@@ -1,0 +1,345 @@
+// The real tile-grid page, offscreen at 1280 x 800, over All photos grouped by day on the generated
+// catalogue of 100 000 photos whose files are hard links to a few JPEGs: the first complete paint
+// once the model is ready (and the time until the visible thumbnails are in), a scroll step, a
+// rubber-band move, and how many thumbnails were decoded against the tiles on screen.
+
+#include "support/BenchCatalogue.h"
+
+#include "BriskenUI/Engine/Application/ISelecter.h"
+#include "BriskenUI/Model/ModelPreview.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/Model/SortCommand.h"
+#include "BriskenUI/UI/ItemRowTiles.h"
+#include "BriskenUI/UI/PreviewViewPage.h"
+
+#include "BriskenDataSource/DataSource/MetaDataSource.h"
+
+#include "BriskenInt/IObjectsConnectorID.h"
+#include "BriskenInt/IUIController.h"
+#include "BriskenInt/SystemID.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include "Quolm/Application.h"
+
+#include "SorventUtil/IToolTipProvider.h"
+#include "SorventUtil/PreviewService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <unistd.h>
+
+namespace Kelvor::Brisken::Bench {
+namespace {
+
+bool WaitForThumbnails()
+{
+    return QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, 30000);
+}
+
+constexpr int TILES = 6;
+constexpr int SOURCE_JPEGS = 4;
+
+class CountingSelecter : public ISelecter {
+public:
+    void SelectItems(std::vector<QString> const& ids, bool flag) const override
+    {
+        for (auto const& id : ids)
+            flag ? void(selected.insert(id)) : void(selected.erase(id));
+    }
+    void SelectAll() override {}
+    void UnselectAll(std::vector<QString> const&) override { selected.clear(); }
+    int GetSelectedCount() const override { return static_cast<int>(selected.size()); }
+    int GetCount() const override { return PHOTOS; }
+    DataModels GetSelectedData(bool) const override { return {}; }
+    mutable std::set<QString> selected;
+};
+
+class GridUIController : public QObject, public IUIController {
+    Q_OBJECT
+public:
+    GridUIController()
+    {
+        Util::ObjectsConnector::registerReceiver(BriskenInt::IObjectsConnectorID::GET_UI_CONTROLLER, this,
+                                                 SLOT(OnGetUIController(IUIController*&)), false);
+    }
+    IFileWatcher* GetFileWatcher() const override { return nullptr; }
+    bool WasNewPhotoAddedForAlbum() const override { return false; }
+    void OnNewPhotoDeletedForAlbum(std::vector<QString> const&) override {}
+    int GetSelectedFavoriteState() const override { return 0; }
+    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return nullptr; }
+    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override { delete provider; }
+    QWidget* GetCentralWidget() const override { return nullptr; }
+    BriskenState GetCurrentState() const override { return BriskenState::ViewAllPhoto; }
+    BriskenState GetPreviousState() const override { return BriskenState::Default; }
+    BriskenState GetEmptyTargetState() const override { return BriskenState::Default; }
+    ISelecter* GetSelecter() override { return &selecter; }
+    IModelFactory* GetModelFactory() override { return nullptr; }
+
+    CountingSelecter selecter;
+
+public slots:
+    void OnGetUIController(IUIController*& controller) { controller = this; }
+};
+
+SortCommand ByDay()
+{
+    SortCommand command;
+    command.sortType = SortCommand::SortDateTaken;
+    command.direction = SortCommand::Direction0;
+    return command;
+}
+
+// Gives every photo of the catalogue a real file: a hard link to one of a few JPEGs.
+void LinkFiles(Catalogue& catalogue)
+{
+    QDir(catalogue.dir.path()).mkpath("photos");
+    std::vector<QByteArray> sources;
+    for (int i = 0; i < SOURCE_JPEGS; ++i) {
+        QImage image(1600, 1200, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 80, 180, 220));
+        QPainter(&image).drawEllipse(200 + i * 100, 200, 600, 600);
+        QString const file = catalogue.File(QString("source%1.jpg").arg(i));
+        image.save(file, "JPEG", 85);
+        sources.push_back(QFile::encodeName(file));
+    }
+    auto connection = catalogue.Open();
+    auto transaction = connection->StartTransaction("bench: files");
+    auto update = transaction->Write("UPDATE data SET path = :path, path_lower = lower(:path) WHERE id = :id");
+    for (int i = 0; i < PHOTOS; ++i) {
+        QString const path = catalogue.File(QString("photos/IMG_%1.jpg").arg(i));
+        ::link(sources[static_cast<std::size_t>(i % SOURCE_JPEGS)].constData(), QFile::encodeName(path).constData());
+        update->Exec({{":path", path}, {":id", Id('f', i)}});
+    }
+    transaction->Commit();
+}
+
+struct Grid {
+    Catalogue catalogue;
+    std::shared_ptr<IDataSource> source;
+    std::unique_ptr<GridUIController> ui;
+    std::unique_ptr<ModelPreview> model;
+    std::unique_ptr<PreviewViewPage> page;
+    std::atomic<int> decodes{0};
+    std::mutex decodedMutex;
+    std::set<QString> decoded;
+
+    Grid()
+    {
+        catalogue.source.reset();
+        catalogue.connection.reset();
+        LinkFiles(catalogue);
+        source = MetaDataSource::Create(catalogue.Open(), catalogue.handler);
+        source->SetLocale("en_US");
+        ui = std::make_unique<GridUIController>();
+        Sorvent::PreviewService::Instance().SetDecodeObserver([this](ioPath const& path) {
+            ++decodes;
+            std::lock_guard<std::mutex> lock(decodedMutex);
+            decoded.insert(path.toQString());
+        });
+    }
+
+    void MakeModel()
+    {
+        model = std::make_unique<ModelPreview>(source, SystemID::AllPhotos, TILES, ByDay(), false, nullptr);
+    }
+
+    void ShowPage()
+    {
+        page = std::make_unique<PreviewViewPage>(*ui, nullptr);
+        for (QStackedWidget* stack : {page->GetSubTopStackedWidget(), page->GetUnderSubTopStackedWidget()}) {
+            auto* panel = new QWidget(stack);
+            panel->setFixedHeight(stack == page->GetSubTopStackedWidget() ? 40 : 0);
+            stack->addWidget(panel);
+            stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        }
+        page->setAttribute(Qt::WA_DontShowOnScreen);
+        page->resize(1280, 800);
+        page->show();
+        page->SetPreviewModel(model.get());
+    }
+
+    QListView* View() const { return page->GetViewWidget(); }
+
+    // Lays the lines out and paints them until every line on screen has its row widget.
+    void Paint()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            View()->viewport()->repaint();
+        }
+    }
+
+    int VisibleTiles() const
+    {
+        int tiles = 0;
+        QRect const area = View()->viewport()->rect();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QModelIndex const index = model->index(row, 0);
+            QRect const rect = View()->visualRect(index);
+            if (rect.top() > area.bottom())
+                break;
+            if (rect.intersects(area) && index.data(RoleItemType).value<IItemModelPreview::Type>() == IItemModelPreview::Row)
+                tiles += index.data(RoleCount).toInt();
+        }
+        return tiles;
+    }
+
+    void Close()
+    {
+        page.reset();
+        QApplication::processEvents();
+    }
+};
+
+Grid& Shared()
+{
+    static Grid grid;
+    return grid;
+}
+
+void BM_FirstCompletePaint(benchmark::State& state)
+{
+    Grid& grid = Shared();
+    double thumbnailsMs = 0;
+    int visible = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.Close();
+        Sorvent::PreviewService::Instance().ClearCache();
+        grid.MakeModel();
+        grid.decodes = 0;
+        ResetPeak();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        grid.ShowPage();
+        grid.Paint();
+        state.PauseTiming();
+        if (!WaitForThumbnails())
+            state.SkipWithError("the thumbnails did not arrive");
+        thumbnailsMs = timer.nsecsElapsed() / 1e6;
+        visible = grid.VisibleTiles();
+        state.ResumeTiming();
+    }
+    state.counters["visible_tiles"] = visible;
+    state.counters["thumbnails_decoded"] = grid.decodes.load();
+    state.counters["thumbnails_in_ms"] = thumbnailsMs;
+    state.counters["peak_MiB"] = PeakMiB();
+}
+
+void BM_ScrollStep(benchmark::State& state)
+{
+    Grid& grid = Shared();
+    if (!grid.page) {
+        grid.MakeModel();
+        grid.ShowPage();
+        grid.Paint();
+    }
+    QScrollBar* bar = grid.View()->verticalScrollBar();
+    bar->setValue(0);
+    grid.Paint();
+    if (!WaitForThumbnails())
+        state.SkipWithError("the thumbnails did not arrive");
+    grid.decodes = 0;
+    grid.decoded.clear();
+    int steps = 0;
+    int const start = bar->value();
+    for (auto _ : state) {
+        bar->setValue(bar->value() + bar->singleStep() * 3);
+        QApplication::processEvents();
+        grid.View()->viewport()->repaint();
+        ++steps;
+    }
+    // The list scrolls by lines: a step is three lines, as one wheel notch.
+    state.counters["lines_scrolled"] = bar->value() - start;
+    state.counters["row_widgets_alive"] = grid.page->findChildren<ItemRowTiles*>().size();
+    state.counters["distinct_files_decoded"] = static_cast<double>(grid.decoded.size());
+    state.counters["line_height"] = grid.View()->visualRect(grid.model->index(1, 0)).height();
+    if (!WaitForThumbnails())
+        state.SkipWithError("the thumbnails did not arrive");
+    state.counters["thumbnails_per_step"] = steps ? double(grid.decodes.load()) / steps : 0;
+    state.counters["visible_tiles"] = grid.VisibleTiles();
+    state.counters["peak_MiB"] = PeakMiB();
+}
+
+void BM_RubberBandMove(benchmark::State& state)
+{
+    Grid& grid = Shared();
+    QWidget* viewport = grid.View()->viewport();
+    grid.View()->verticalScrollBar()->setValue(0);
+    grid.Paint();
+    QPoint const start(5, 60);
+    QCursor::setPos(viewport->mapToGlobal(start));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    int y = start.y();
+    int direction = 1;
+    for (auto _ : state) {
+        y += direction * 23;
+        if (y > viewport->height() - 20 || y < 40)
+            direction = -direction;
+        QPoint const local(900, y);
+        QPoint const global = viewport->mapToGlobal(local);
+        QCursor::setPos(global);
+        QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        grid.Paint();
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(900, y));
+    state.counters["selected"] = grid.ui->selecter.GetSelectedCount();
+    state.counters["peak_MiB"] = PeakMiB();
+}
+
+double Least(std::vector<double> const& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Bench
+
+BENCHMARK(Kelvor::Brisken::Bench::BM_FirstCompletePaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ComputeStatistics("min", Kelvor::Brisken::Bench::Least);
+BENCHMARK(Kelvor::Brisken::Bench::BM_ScrollStep)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(Kelvor::Brisken::Bench::BM_RubberBandMove)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+int main(int argc, char** argv)
+{
+    using namespace Kelvor;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Util::ObjectsConnector::Reset();
+    App::Application::GetLookAndFeel()->SetLocale("en_US");
+    Brisken::Bench::Shared();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Brisken::Bench::Shared().Close();
+    Brisken::Bench::Shared().model.reset();
+    Sorvent::PreviewService::Instance().SetDecodeObserver({});
+    Util::ObjectsConnector::Reset();
+    return 0;
+}
+
+#include "TileGridBench.moc"
