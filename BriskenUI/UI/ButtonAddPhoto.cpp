@@ -18,7 +18,8 @@ char const* const ButtonAddPhoto::ADD_PHOTO_FROM_BRISKEN =
     QT_TRANSLATE_NOOP("Kelvor::Brisken::ButtonWithActionMenu", "ADD_PHOTO_FROM_BRISKEN");
 char const* const ButtonAddPhoto::LOAD_PHOTO = QT_TRANSLATE_NOOP("Kelvor::Brisken::ButtonWithActionMenu", "LOAD_PHOTO");
 
-ButtonAddPhoto::ButtonAddPhoto(LaunchMode launchMode, QWidget*) : ButtonWithActionMenu(nullptr), m_launchMode(launchMode)
+ButtonAddPhoto::ButtonAddPhoto(LaunchMode launchMode, QWidget*)
+    : ButtonWithActionMenu(nullptr), m_launchMode(launchMode)
 {
     auto* fromCatalogue = new QAction(GetMenu());
     fromCatalogue->setProperty(Sorvent::PropertyConstants::NAME, ADD_PHOTO_FROM_BRISKEN);
@@ -27,11 +28,10 @@ ButtonAddPhoto::ButtonAddPhoto(LaunchMode launchMode, QWidget*) : ButtonWithActi
     AddAction(fromCatalogue);
     AddAction(fromDisk);
 
-    bool const registered =
-        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::LOAD_PHOTOS, this,
-                                                "2loadPhotos(LaunchMode, bool)", false) &&
-        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this,
-                                                "2notify(BriskenEvent&)", false);
+    bool const registered = Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::LOAD_PHOTOS, this,
+                                                                    "2loadPhotos(LaunchMode, bool)", false) &&
+                            Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this,
+                                                                    "2notify(BriskenEvent&)", false);
     if (!registered)
         LOG(ERROR) << "The add-photo button cannot reach the workspace";
 

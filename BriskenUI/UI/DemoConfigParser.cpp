@@ -62,8 +62,8 @@ int ParsePosition(QString const& text)
 
 DemoConfigParser::StepsSettings DemoConfigParser::GetStepsSettings()
 {
-    return GetStepsSettings(QString(":/%1/%2").arg(QString::fromStdString(RESOURCE_SUBFOLDER),
-                                                   QString::fromStdString(CONFIG_FILENAME)));
+    return GetStepsSettings(
+        QString(":/%1/%2").arg(QString::fromStdString(RESOURCE_SUBFOLDER), QString::fromStdString(CONFIG_FILENAME)));
 }
 
 DemoConfigParser::StepsSettings DemoConfigParser::GetStepsSettings(QString const& path)

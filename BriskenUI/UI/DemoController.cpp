@@ -55,30 +55,9 @@ void DemoController::Register()
 
 void DemoController::ShowDemo(QString const& demoName, bool& approved)
 {
-    if (m_running)
+    if (!MayRun(demoName))
         return;
-    auto const tour = m_tours.find(demoName);
-    if (tour == m_tours.end() || tour->second.first == 0)
-        return;
-    if (m_shownDemos.empty()) {
-        auto* controller = GetUIController();
-        if (controller)
-            m_shownDemos = controller->GetAllShownDemo();
-    }
-    if (std::find(m_shownDemos.begin(), m_shownDemos.end(), demoName) != m_shownDemos.end())
-        return;
-
-    DropTourWidgets();
-    m_currentDemo = demoName;
-    m_balloon = new DemoWidget(m_host);
-    m_balloon->hide();
-    m_balloon->SetOffset(OFFSET);
-    connect(m_balloon, &DemoWidget::stepFinished, this, &DemoController::OnStepFinished);
-    m_widgets.balloon = m_balloon;
-    m_dimmer = new Sorvent::WindowDimmerFrame(
-        m_host, Sorvent::WindowDimmerFrame::ColorsConfig{BACKGROUND_COLOR, HIGHLIGHT_COLOR, QColor(0, 0, 0, 0), 2},
-        m_widgets);
-    m_currentStep = 0;
+    CreateTourWidgets(demoName);
     if (!ConfigureTip(demoName)) {
         DropTourWidgets();
         return;
@@ -86,6 +65,34 @@ void DemoController::ShowDemo(QString const& demoName, bool& approved)
     m_running = true;
     emit activateDemoMode(true);
     approved = false;
+}
+
+bool DemoController::MayRun(QString const& demoName)
+{
+    if (m_running)
+        return false;
+    auto const tour = m_tours.find(demoName);
+    if (tour == m_tours.end() || tour->second.first == 0)
+        return false;
+    if (m_shownDemos.empty()) {
+        if (auto* controller = GetUIController())
+            m_shownDemos = controller->GetAllShownDemo();
+    }
+    return std::find(m_shownDemos.begin(), m_shownDemos.end(), demoName) == m_shownDemos.end();
+}
+
+void DemoController::CreateTourWidgets(QString const& demoName)
+{
+    DropTourWidgets();
+    m_currentDemo = demoName;
+    m_currentStep = 0;
+    m_balloon = new DemoWidget(m_host);
+    m_balloon->hide();
+    m_balloon->SetOffset(OFFSET);
+    connect(m_balloon, &DemoWidget::stepFinished, this, &DemoController::OnStepFinished);
+    m_widgets.balloon = m_balloon;
+    Sorvent::WindowDimmerFrame::ColorsConfig const colors{BACKGROUND_COLOR, HIGHLIGHT_COLOR, QColor(0, 0, 0, 0), 2};
+    m_dimmer = new Sorvent::WindowDimmerFrame(m_host, colors, m_widgets);
 }
 
 void DemoController::ResetDemo()

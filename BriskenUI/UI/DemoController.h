@@ -18,7 +18,6 @@
 
 namespace Kelvor::Brisken {
 
-
 // Runs the onboarding tours that parts of the interface ask for over the bus: dims the host, lights
 // the widgets of the current step and points the balloon at its anchor. Each tour runs once per
 // catalogue. A tour runs without a nested event loop: ShowDemo sets up the first step and returns,
@@ -63,6 +62,9 @@ signals:
 
 private:
     void Register();
+    // Known, with steps, not shown yet and nothing else running.
+    bool MayRun(QString const& demoName);
+    void CreateTourWidgets(QString const& demoName);
     bool ConfigureTip(QString const& demoName);
     bool FinishStep(bool forceStop);
     void FinishDemo();

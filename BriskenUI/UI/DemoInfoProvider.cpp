@@ -29,11 +29,10 @@ QString const DemoInfoProvider::DemoTypes::SIMILAR_PHOTOS = QStringLiteral("Simi
 
 DemoInfoProviderImpl::DemoInfoProviderImpl()
 {
-    bool const registered =
-        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::SHOW_DEMO, this,
-                                                "2showDemo(const QString&, bool&)", false) &&
-        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DEMO_FINISHED, this,
-                                                 "1OnDemoFinished(const QString&, bool)", false);
+    bool const registered = Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::SHOW_DEMO, this,
+                                                                    "2showDemo(const QString&, bool&)", false) &&
+                            Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DEMO_FINISHED, this,
+                                                                     "1OnDemoFinished(const QString&, bool)", false);
     if (!registered)
         LOG(ERROR) << "Tours cannot be asked for";
 }

@@ -14,7 +14,7 @@ class DemoInfoProvider {
 public:
     enum class StartMode : int {
         Deferred = 0, // posted to the next turn of the event loop; the caller gets true at once
-        AtOnce = 1,   // asked now; the answer comes when the tour ends
+        AtOnce = 1, // asked now; the answer comes when the tour ends
     };
 
     struct DemoTypes {

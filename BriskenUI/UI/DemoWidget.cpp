@@ -19,11 +19,14 @@ QString Translate(QString const& key)
 
 } // namespace
 
-DemoWidget::DemoWidget(QWidget* parent) : Sorvent::WidgetWithArrowBase(parent), m_form(std::make_unique<Ui_DemoWidget>())
+DemoWidget::DemoWidget(QWidget* parent)
+    : Sorvent::WidgetWithArrowBase(parent), m_form(std::make_unique<Ui_DemoWidget>())
 {
     if (objectName().isEmpty())
         setObjectName("DemoWidget");
     m_form->setupUi(this);
+    // A child of the page is not filled by the window system; the arrow's margin stays clear.
+    m_form->contentFrame->setAutoFillBackground(true);
     connect(m_form->closeButton, &QToolButton::clicked, this, [this] { emit stepFinished(true, false); });
     connect(m_form->okButton, &QToolButton::clicked, this, [this] { emit stepFinished(false, false); });
     connect(m_form->cancelButton, &QToolButton::clicked, this, [this] { emit stepFinished(false, false); });

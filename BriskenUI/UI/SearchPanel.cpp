@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -109,6 +110,9 @@ void SearchPanel::SetupCompleter(QPointer<QCompleter>& completer)
     QAbstractItemView* popup = completer->popup();
     popup->setObjectName("searchCompleter");
     popup->setItemDelegate(combo->itemDelegate());
+    // Every suggestion row has the delegate's one size, so the popup need not measure each row.
+    if (auto* list = qobject_cast<QListView*>(popup))
+        list->setUniformItemSizes(true);
     QScrollBar* bar = popup->verticalScrollBar();
     bar->setObjectName("searchCompleterScrollBar");
     combo->style()->unpolish(bar);

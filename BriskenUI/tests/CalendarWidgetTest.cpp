@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QTextCharFormat>
 #include <QTest>
+#include <QTextCharFormat>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 #include "BusReset.h"
 #include "TourHost.h"
 
-
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/DemoInfoProvider.h"
 
 #include "Oskelt/ObjectsConnector.h"
+
+#include "SorventUtil/Position.h"
 
 #include "TestSupport/Screenshot.h"
 
@@ -31,6 +32,8 @@ Step At(QString const& anchor, bool needApprove = false)
     step.light = QStringList{anchor};
     step.needApprove = needApprove;
     step.styleTag = "tour";
+    step.anchorToPosition = Sorvent::POSITION_BOTTOM | Sorvent::POSITION_HCENTER;
+    step.tipPosition = Sorvent::POSITION_TOP | Sorvent::POSITION_HCENTER;
     return step;
 }
 
@@ -48,8 +51,8 @@ class TourModeListener : public QObject {
 public:
     TourModeListener()
     {
-        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DEMO_MODE_ACTIVATED, this,
-                                                 "1OnActivate(bool)", false);
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DEMO_MODE_ACTIVATED, this, "1OnActivate(bool)",
+                                                 false);
     }
     std::vector<bool> modes;
 
@@ -59,7 +62,6 @@ public slots:
 
 class DemoControllerTest : public ::testing::Test {
 protected:
-
     DemoController& Start(DemoController::Tours tours)
     {
         controller = new DemoController(&host, std::move(tours));

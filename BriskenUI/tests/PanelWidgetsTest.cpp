@@ -18,16 +18,22 @@
 #include "Quolm/Application.h"
 #include "Quolm/SettingsManager.h"
 
+#include "SorventUtil/PropertyConstants.h"
+
+#include "TestSupport/Screenshot.h"
 #include "TestSupport/TempDir.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -42,15 +48,14 @@ public:
     {
         namespace Id = IObjectsConnectorID;
         using Util::ObjectsConnector;
-        registered = ObjectsConnector::registerReceiver(Id::SORT_MODEL_BY_CHANGE_REQUEST, this,
-                                                        "1OnSortRequest(const SortCommand&)", false) &&
-                     ObjectsConnector::registerEmitter(Id::SORT_MODEL_BY_CHECK, this,
-                                                       "2sortModelByCheck(SortCommand&, const QString&)", false) &&
-                     ObjectsConnector::registerEmitter(Id::DATA_COUNT_WAS_CHANGED, this, "2dataCountWasChanged(int)",
-                                                       false) &&
-                     ObjectsConnector::registerReceiver(Id::LOAD_PHOTOS, this, "1OnLoadPhotos(LaunchMode, bool)",
-                                                        false) &&
-                     ObjectsConnector::registerReceiver(Id::BRISKEN_NOTIFY, this, "1OnNotify(BriskenEvent&)", false);
+        registered =
+            ObjectsConnector::registerReceiver(Id::SORT_MODEL_BY_CHANGE_REQUEST, this,
+                                               "1OnSortRequest(const SortCommand&)", false) &&
+            ObjectsConnector::registerEmitter(Id::SORT_MODEL_BY_CHECK, this,
+                                              "2sortModelByCheck(SortCommand&, const QString&)", false) &&
+            ObjectsConnector::registerEmitter(Id::DATA_COUNT_WAS_CHANGED, this, "2dataCountWasChanged(int)", false) &&
+            ObjectsConnector::registerReceiver(Id::LOAD_PHOTOS, this, "1OnLoadPhotos(LaunchMode, bool)", false) &&
+            ObjectsConnector::registerReceiver(Id::BRISKEN_NOTIFY, this, "1OnNotify(BriskenEvent&)", false);
     }
 
     bool registered = false;
@@ -118,7 +123,7 @@ protected:
     }
 
     BusReset m_bus;
-    TestSupport::TempDir m_dir;
+    Kelvor::TestSupport::TempDir m_dir;
     PanelPeer peer;
     CountingSelecter selecter;
     TestUIController ui;
@@ -130,8 +135,8 @@ TEST_F(PanelWidgetsTest, SortEntriesFollowTheItemType)
     ASSERT_TRUE(peer.registered);
     SortByWidget photos(ItemType::Photo, "ViewAllPhoto", "all");
     SortByWidget albums(ItemType::Album, "ViewAllAlbums", "albums");
-    EXPECT_EQ(Entries(photos), (QStringList{"Date taken", "Date imported", "Location", "Name", "Format", "Path",
-                                            "Camera Model"}));
+    EXPECT_EQ(Entries(photos),
+              (QStringList{"Date taken", "Date imported", "Location", "Name", "Format", "Path", "Camera Model"}));
     EXPECT_EQ(Entries(albums), (QStringList{"DateCreated", "First Name"}));
     EXPECT_FALSE(photos.GetCurrentSortDrection());
     EXPECT_EQ(photos.GetSettingsName(SortByWidget::TYPE), "Kelvor::Brisken::SortByWidget_ViewAllPhotoType");
@@ -157,6 +162,27 @@ TEST_F(PanelWidgetsTest, TheSortChoiceIsAnnouncedKeptPerScreenAndPulledAfterARes
     EXPECT_EQ(restored.direction, SortCommand::Direction1);
     EXPECT_EQ(Pull("album").sortType, 2);
     EXPECT_EQ(Pull("other").sortType, 99);
+}
+
+TEST_F(PanelWidgetsTest, ThePanelControlsSitSideBySide)
+{
+    QWidget bar;
+    auto* row = new QHBoxLayout(&bar);
+    auto* back = new BackButtonWidget(IControlPanelBuilder::Initializer("backButtonWidget", {}));
+    auto* add = new ButtonAddPhoto(LaunchMode::TopPanelButton);
+    add->setText("+");
+    auto* count = new PreviewCountWidget;
+    count->Setup(3, 6, 6);
+    row->addWidget(back);
+    row->addWidget(add);
+    row->addWidget(new SortByWidget(ItemType::Photo, "ViewAllPhoto", "all"));
+    row->addWidget(count);
+    bar.resize(700, 40);
+    bar.show();
+    QApplication::processEvents();
+    for (QWidget* widget : {static_cast<QWidget*>(back), static_cast<QWidget*>(count)})
+        EXPECT_GT(widget->width(), 0);
+    TestSupport::SaveScreenshot(bar.grab(), "PanelWidgetsTest_Controls");
 }
 
 TEST_F(PanelWidgetsTest, AStoredSortIndexOutOfRangeLeavesTheFirstEntry)
@@ -287,6 +313,50 @@ TEST_F(PanelWidgetsTest, TheAddButtonLoadsPhotosOrBeginsChoosingThem)
     actions[0]->trigger();
     EXPECT_EQ(peer.events, std::vector<int>{BriskenEvent::BeginChoosePhoto});
     EXPECT_EQ(peer.loads.size(), 1u);
+}
+
+// Marks every text of the panels' translation contexts, as a loaded language would.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(char const* context, char const* source, char const*, int) const override
+    {
+        QString const name(context);
+        if (name.startsWith("Kelvor::Brisken::") || name == "SortByWidget")
+            return QString("T:") + source;
+        return QString();
+    }
+};
+
+TEST_F(PanelWidgetsTest, ALanguageChangeTranslatesEveryActionEntryAndLabelByItsOwnKey)
+{
+    ButtonAddPhoto button(LaunchMode::TopPanelButton);
+    auto* late = new QAction(button.GetMenu());
+    late->setProperty(Sorvent::PropertyConstants::NAME, "LATE_KEY");
+    button.AddAction(late);
+    SortByWidget sort(ItemType::Album, "ViewAllAlbums", "albums");
+    sort.findChild<QComboBox*>("sortComboBox")->setCurrentIndex(1);
+    BackButtonWidget back(IControlPanelBuilder::Initializer("backButtonWidget", {}));
+
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QStringList texts;
+    for (QAction* action : button.GetMenu()->actions())
+        texts << action->text();
+    QStringList entries;
+    auto* combo = sort.findChild<QComboBox*>("sortComboBox");
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    QString const backText = back.findChild<QLabel*>("label")->text();
+    QString const sortLabel = sort.findChild<QLabel*>("sortBylabel")->text();
+    QCoreApplication::removeTranslator(&translator);
+
+    EXPECT_EQ(texts, (QStringList{"T:ADD_PHOTO_FROM_BRISKEN", "T:LOAD_PHOTO", "T:LATE_KEY"}));
+    EXPECT_EQ(entries, (QStringList{"T:DateCreated", "T:First Name"}));
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(backText, "T:Back");
+    EXPECT_EQ(sortLabel, "T:Sort by");
 }
 
 TEST(ButtonWithActionMenu, TheMenuOpensCentredTenPixelsUnderTheButton)

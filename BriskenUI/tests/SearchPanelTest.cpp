@@ -11,6 +11,8 @@
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -51,8 +53,8 @@ class EventListener : public QObject {
 public:
     EventListener()
     {
-        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::BRISKEN_NOTIFY, this,
-                                                 "1OnNotify(BriskenEvent&)", false);
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::BRISKEN_NOTIFY, this, "1OnNotify(BriskenEvent&)",
+                                                 false);
     }
     std::vector<SearchInfoRecord> picked;
     std::vector<QString> tours;
@@ -80,10 +82,7 @@ protected:
         resets = std::make_unique<QSignalSpy>(&model, &QAbstractItemModel::modelReset);
     }
 
-    ~SearchPanelTest() override
-    {
-        panel.reset();
-    }
+    ~SearchPanelTest() override { panel.reset(); }
 
     QLineEdit* Field() const { return panel->GetComboBox()->lineEdit(); }
 
@@ -145,6 +144,7 @@ TEST_F(SearchPanelTest, ABurstOfKeysSearchesOnceForTheLastTextWhenThePauseEnds)
     EXPECT_EQ(Suggestions(), (std::vector<QString>{"abc1", "abc2"}));
     EXPECT_TRUE(panel->GetCurrentCompleter()->popup()->isVisible());
     EXPECT_FALSE(panel->GetPauseTimer().isActive());
+    TestSupport::SaveScreenshot(panel->GetCurrentCompleter()->popup()->grab(), "SearchPanelTest_Suggestions");
 }
 
 struct LiteralCase {
@@ -164,8 +164,7 @@ TEST_P(SearchPanelLiteralTest, WildcardCharactersOfTheTextMatchOnlyThemselves)
 
 INSTANTIATE_TEST_SUITE_P(Texts, SearchPanelLiteralTest,
                          ::testing::Values(LiteralCase{"Percent", "100%", {"100% done"}},
-                                           LiteralCase{"Underscore", "a_", {"a_b"}},
-                                           LiteralCase{"Quote", "a'", {}},
+                                           LiteralCase{"Underscore", "a_", {"a_b"}}, LiteralCase{"Quote", "a'", {}},
                                            LiteralCase{"Escape", "a\\", {}}),
                          [](auto const& info) { return std::string(info.param.name); });
 

@@ -38,10 +38,20 @@ using Parser = ConfigParcer::DemoConfigParser;
 std::vector<QString> const& AllTourNames()
 {
     using T = DemoInfoProvider::DemoTypes;
-    static std::vector<QString> const names{
-        T::INSTRUMENTAL_PANEL, T::ALBUMS_CREATION, T::SEARCH,     T::PHOTO_OR_ALBUM_DELETE,  T::ALBUM_EXPORT,
-        T::IMAGE_PROCESSING,   T::QUALITY_STAR,    T::ARCHIVE_PHOTO, T::ARCHIVE_ALBUM,       T::FIRST_START,
-        T::VIEW_PHOTO_FIRST_START, T::FULLSCREEN_FIRST_START, T::HAND, T::SIMILAR_PHOTOS};
+    static std::vector<QString> const names{T::INSTRUMENTAL_PANEL,
+                                            T::ALBUMS_CREATION,
+                                            T::SEARCH,
+                                            T::PHOTO_OR_ALBUM_DELETE,
+                                            T::ALBUM_EXPORT,
+                                            T::IMAGE_PROCESSING,
+                                            T::QUALITY_STAR,
+                                            T::ARCHIVE_PHOTO,
+                                            T::ARCHIVE_ALBUM,
+                                            T::FIRST_START,
+                                            T::VIEW_PHOTO_FIRST_START,
+                                            T::FULLSCREEN_FIRST_START,
+                                            T::HAND,
+                                            T::SIMILAR_PHOTOS};
     return names;
 }
 
@@ -235,7 +245,10 @@ TEST_F(FirstStartTourTest, RunsOnceIsKeptInTheCatalogueAndRunsAgainAfterTheReset
     CommandBus bus;
     emit bus.resetDemo();
     EXPECT_EQ(messages, std::vector<QString>{"Demo mode is on!"});
-    EXPECT_TRUE(AskForFirstStart(second));
+    EXPECT_FALSE(second.tours.IsRunning()) << "the controller asks on the next turn";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(second.tours.IsRunning());
+    EXPECT_EQ(second.tours.CurrentDemo(), "FirstStart");
     GoThrough(second);
     EXPECT_EQ(second.controller.GetAllShownDemo(), std::vector<QString>{"FirstStart"});
 }

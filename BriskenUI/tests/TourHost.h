@@ -41,9 +41,9 @@ class TourHostPage : public QWidget {
 public:
     static std::vector<QString> const& Names()
     {
-        static std::vector<QString> const names{"titlewidget",        "labelTitleManager", "undoSwitcher",
-                                                "previewCount",       "searchPanel",       "mainStackedWidget",
-                                                "briskenPage",        "leftStackedWidget", "topStackedWidget",
+        static std::vector<QString> const names{"titlewidget",         "labelTitleManager",   "undoSwitcher",
+                                                "previewCount",        "searchPanel",         "mainStackedWidget",
+                                                "briskenPage",         "leftStackedWidget",   "topStackedWidget",
                                                 "centalStackedWidget", "bottomStackedWidget", "invisibleButton"};
         return names;
     }

@@ -16,8 +16,10 @@
 #include <glog/logging.h>
 
 namespace Kelvor::Brisken {
+
 NotificationProvider::NotificationProvider(NotificationInitializer const& initializer, QObject* parent)
-    : QObject(parent), m_initializer(initializer), m_description(GenerateNotification(NotificationInitializer(initializer))),
+    : QObject(parent), m_initializer(initializer),
+      m_description(GenerateNotification(NotificationInitializer(initializer))),
       m_iconPath(GetIconByItemType(initializer.itemType))
 {
     if (!Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this,

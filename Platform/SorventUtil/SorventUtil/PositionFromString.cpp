@@ -7,8 +7,8 @@ namespace Kelvor::Sorvent {
 int PositionFromString(QString const& name)
 {
     static QHash<QString, int> const flags{
-        {"left", POSITION_LEFT},       {"right", POSITION_RIGHT},     {"top", POSITION_TOP},
-        {"bottom", POSITION_BOTTOM},   {"hcenter", POSITION_HCENTER}, {"vcenter", POSITION_VCENTER},
+        {"left", POSITION_LEFT},     {"right", POSITION_RIGHT},     {"top", POSITION_TOP},
+        {"bottom", POSITION_BOTTOM}, {"hcenter", POSITION_HCENTER}, {"vcenter", POSITION_VCENTER},
     };
     QString key = name.trimmed().toLower();
     if (key.startsWith("position_"))

@@ -7,6 +7,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/ICache.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/UpdateFilesManager.h"
+#include "BriskenUI/UI/DemoInfoProvider.h"
 
 #include "BriskenDataSource/ApplicationSettingsSource/IApplicationSettingsSource.h"
 #include "BriskenDataSource/DataSource/IDataSource.h"
@@ -60,6 +61,8 @@ struct ControllerBrisken::Impl {
     // The rename run's catalogue writes, committed in short transactions.
     std::unique_ptr<Ambrel::ISQLTransaction> renameTransaction;
     std::size_t renameWrites = 0;
+    // Asks for the first-start tours again once they were reset.
+    DemoInfoProvider tours;
 };
 
 } // namespace Kelvor::Brisken

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Engine/Application/Stub.h"
 
 #include "BriskenUtil/Statistics.h"
 
@@ -49,6 +50,12 @@ void ControllerBrisken::OnReshowDemo()
     m_impl->applicationSettings->ResetShownDemo();
     ControllerBriskenHelper::ShowMessageBox(Util::AlertBox::Information, QObject::tr("Attention"),
                                             QObject::tr("Demo mode is on!"), QMessageBox::Ok);
+    BriskenState const state = m_impl->uiController.GetCurrentState();
+    if (state == BriskenState::ViewArchivePhoto || state == BriskenState::ViewPhotoAddedToAlbum)
+        return;
+    m_impl->tours.ShowDemo(IsViewPhotoState(state) ? DemoInfoProvider::DemoTypes::VIEW_PHOTO_FIRST_START
+                                                   : DemoInfoProvider::DemoTypes::FIRST_START,
+                           DemoInfoProvider::StartMode::Deferred);
 }
 
 } // namespace Kelvor::Brisken
