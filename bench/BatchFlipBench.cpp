@@ -22,13 +22,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -128,27 +131,41 @@ void BatchRun(benchmark::State& state)
 {
     auto& corpus = GetCorpus();
     auto locker = FileAccessLocker::Create();
-    auto undo = BatchUndo::Undo::Create(
-        UndoSourceDataBase::Create(UndoBaseImpl::Create(corpus.catalogue.connection)), *locker);
+    auto undo =
+        BatchUndo::Undo::Create(UndoSourceDataBase::Create(UndoBaseImpl::Create(corpus.catalogue.connection)), *locker);
     AbortingHandler handler;
     std::size_t committed = 0;
     bool finished = false;
-    BatchEffectApplierImpl applier(
-        undo, *locker, handler,
-        [&](DataModels const& items, Crestal::ICrestalDrawer::Statistics const&, std::size_t) {
-            committed = items.size();
-            finished = true;
-        },
-        {});
+    BatchEffectApplierImpl applier(undo, *locker, handler,
+                                   [&](DataModels const& items, Crestal::ICrestalDrawer::Statistics const&,
+                                       std::size_t) {
+                                       committed = items.size();
+                                       finished = true;
+                                   },
+                                   {});
     for (auto _ : state) {
         Bench::ResetPeak();
         finished = false;
+        // The longest stretch the GUI thread spends without turning its event loop.
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            longest = std::max(longest, clock.nsecsElapsed() - last);
+            last = clock.nsecsElapsed();
+        });
+        clock.start();
+        watch.start();
         auto const start = std::chrono::steady_clock::now();
         applier.RegisterRequest(LaunchMode::MultiplePanelButton,
                                 GetSettingsCreator(ImageProcessingHelper::FLIP_HOR, UnsetFrameInfo()), corpus.photos);
         while (!finished && !handler.failed)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Report(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        longest = std::max(longest, clock.nsecsElapsed() - last);
+        state.counters["gui_max_ms"] = longest / 1e6;
         if (handler.failed || committed != corpus.photos.size())
             state.SkipWithError("the batch did not commit every photo");
     }

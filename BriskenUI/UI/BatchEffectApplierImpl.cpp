@@ -22,7 +22,8 @@ SP<Core::IProgressController> OrStub(SP<Core::IProgressController> progress)
 // Keeps the core's event handler registered for the life of one photo's core.
 class CoreHandlerRegistration {
 public:
-    CoreHandlerRegistration(Crestal::ICrestal& core, Crestal::ICoreEventHandler& handler) : m_core(core), m_handler(handler)
+    CoreHandlerRegistration(Crestal::ICrestal& core, Crestal::ICoreEventHandler& handler)
+        : m_core(core), m_handler(handler)
     {
         m_core.RegisterCoreEventHandler(&m_handler);
     }
@@ -52,11 +53,12 @@ BatchEffectApplierImpl::BatchEffectApplierImpl(SP<IUndo> undo, IFileAccessLocker
 BatchEffectApplierImpl::~BatchEffectApplierImpl()
 {
     WaitForStop();
-    // A run whose end never reached the GUI thread committed nothing: its step goes.
     if (!m_running)
         return;
+    // A run cut short keeps the step of what it put in place already; one that put nothing in place
+    // drops its step.
     try {
-        m_undo->ItemStop(true);
+        m_undo->ItemStop(m_committedNow == 0);
     } catch (std::exception const& e) {
         LOG(ERROR) << "Cannot close the batch undo step: " << DescriptionOrDefault(e);
     }
@@ -202,51 +204,68 @@ void BatchEffectApplierImpl::FinishAbandoned(Crestal::ICrestalIO::SaveResult cod
     });
 }
 
+struct BatchEffectApplierImpl::Commit {
+    std::vector<std::shared_ptr<UndoFileHolder>> holders;
+    std::size_t next = 0;
+    DataModels committed;
+    Crestal::ICrestalDrawer::Statistics statistics;
+    std::size_t unchanged = 0;
+    boost::exception_ptr failure;
+};
+
 void BatchEffectApplierImpl::FinishCompleted()
 {
     m_progress->Notify(2);
-    auto holders = std::make_shared<std::vector<std::shared_ptr<UndoFileHolder>>>();
-    Crestal::ICrestalDrawer::Statistics statistics;
-    std::size_t unchanged = 0;
+    auto commit = std::make_shared<Commit>();
     {
         std::lock_guard<std::mutex> lock(m_resultsMutex);
-        holders->swap(m_held);
-        statistics = m_statistics;
-        unchanged = m_unchanged;
+        commit->holders.swap(m_held);
+        commit->statistics = m_statistics;
+        commit->unchanged = m_unchanged;
     }
-    m_forwarder->Forward([this, holders, statistics, unchanged] { Commit(*holders, statistics, unchanged); });
+    m_forwarder->Forward([this, commit] { CommitNext(commit); });
 }
 
-void BatchEffectApplierImpl::Commit(std::vector<std::shared_ptr<UndoFileHolder>>& holders,
-                                    Crestal::ICrestalDrawer::Statistics const& statistics, std::size_t unchanged)
+void BatchEffectApplierImpl::CommitNext(std::shared_ptr<Commit> const& commit)
 {
-    m_running = false;
-    DataModels committed;
-    boost::exception_ptr failure;
-    try {
-        for (auto& holder : holders) {
+    if (commit->next < commit->holders.size()) {
+        auto& holder = commit->holders[commit->next++];
+        try {
             holder->Process();
-            committed.push_back(holder->GetData());
+            commit->committed.push_back(holder->GetData());
+            ++m_committedNow;
+        } catch (...) {
+            // The failing photo keeps its original; what was put in place before it stays, with its record.
+            commit->failure = boost::current_exception();
+            LOG(WARNING) << "Batch commit stopped after " << commit->committed.size() << " photos";
         }
-    } catch (...) {
-        // The failing photo keeps its original; what was put in place before it stays, with its record.
-        failure = boost::current_exception();
-        LOG(WARNING) << "Batch commit stopped after " << committed.size() << " photos";
+        holder.reset();
+        if (!commit->failure && commit->next < commit->holders.size()) {
+            m_forwarder->Forward([this, commit] { CommitNext(commit); });
+            return;
+        }
     }
-    holders.clear();
+    CommitEnd(*commit);
+}
+
+void BatchEffectApplierImpl::CommitEnd(Commit& commit)
+{
+    commit.holders.clear(); // results never put in place are deleted
+    m_running = false;
+    m_committedNow = 0;
     try {
         m_undo->ItemStop(false);
     } catch (...) {
         LOG(ERROR) << "Cannot write the batch undo step";
-        failure = failure ? failure : boost::current_exception();
+        commit.failure = commit.failure ? commit.failure : boost::current_exception();
     }
     try {
-        m_finish(committed, statistics, unchanged);
+        m_finish(commit.committed, commit.statistics, commit.unchanged);
     } catch (std::exception const& e) {
         LOG(ERROR) << "Finishing the batch failed: " << DescriptionOrDefault(e);
     }
-    if (failure)
-        Report(failure);
+    if (commit.failure)
+        Report(commit.failure);
 }
 
 void BatchEffectApplierImpl::Report(boost::exception_ptr const& error) const

@@ -73,9 +73,10 @@ private:
     void Progress(Crestal::ICrestalIO::SaveResult code, ioPath const& path, boost::exception_ptr const& error);
     void FinishAbandoned(Crestal::ICrestalIO::SaveResult code, ioPath const& path, boost::exception_ptr const& error);
     void FinishCompleted();
-    // GUI thread.
-    void Commit(std::vector<std::shared_ptr<UndoFileHolder>>& holders,
-                Crestal::ICrestalDrawer::Statistics const& statistics, std::size_t unchanged);
+    struct Commit;
+    // GUI thread: puts the next result in place, then posts itself for the one after.
+    void CommitNext(std::shared_ptr<Commit> const& commit);
+    void CommitEnd(Commit& commit);
     void Report(boost::exception_ptr const& error) const;
 
     SP<IUndo> const m_undo;
@@ -97,6 +98,8 @@ private:
 
     LaunchMode m_launchMode = LaunchMode::Undefined;
     bool m_running = false;
+    // Results put in place by the commit under way; its step must be written even if it is cut short.
+    std::size_t m_committedNow = 0;
 };
 
 } // namespace Kelvor::Brisken

@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
 #include "BriskenUI/UI/BatchEffectApplierImpl.h"
+#include "BriskenUI/UI/BriskenDownloadableButton.h"
 #include "BriskenUI/UI/CoreEventAlert.h"
 #include "BriskenUI/UI/ProcessingInfoTipProvider.h"
 #include "BriskenUI/UI/SettingsCreator.h"
@@ -14,7 +15,9 @@
 #include "BriskenInt/IObjectsConnectorID.h"
 
 #include "Crestal/IStatisticsEventHandler.h"
+#include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"
+#include "Quolm/Application.h"
 #include "Velmora/Exception.h"
 
 #include <QCoreApplication>
@@ -72,8 +75,11 @@ BatchProcessingWidget::BatchProcessingWidget(IUIController& controller, QWidget*
     m_form->horizontalLayout->setSpacing(8);
     m_form->horizontalLayout->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < BUTTONS.size(); ++i) {
-        auto* button = new QToolButton(this);
+        bool const align = BUTTONS[i].name == ImageProcessingHelper::AUTO_ALIGN;
+        auto* button = align ? new BriskenDownloadableButton(this) : new QToolButton(this);
         button->setObjectName(BUTTONS[i].name);
+        if (align)
+            DownloadableButtonSetup(static_cast<BriskenDownloadableButton&>(*button));
         button->setFocusPolicy(BUTTONS[i].focus);
         // An action whose effect this build lacks stays visible but cannot be used.
         button->setEnabled(GetUnavailableReason(BUTTONS[i].name).isEmpty());
@@ -181,8 +187,15 @@ bool BatchProcessingWidget::EnsureApplier()
 void BatchProcessingWidget::ProcessImpl(LaunchMode mode, QString const& actionName, DataModels const& items)
 {
     try {
-        if (items.empty() || IsProcessing() || !GetUnavailableReason(actionName).isEmpty())
+        if (items.empty() || IsProcessing())
             return;
+        auto const reason = GetUnavailableReason(actionName);
+        if (!reason.isEmpty()) {
+            Util::AlertBox(Util::AlertBox::Information, QCoreApplication::translate(CONTEXT, "Information"), reason,
+                           QMessageBox::Ok, App::Application::GetMainWindow())
+                .Exec();
+            return;
+        }
         if (!Util::CheckSaveAvailableDialog(items, Util::DiskSpace | Util::FolderWritable | Util::FileWritable))
             return;
         if (!Util::CheckFormatsWritableDialog(items))

@@ -18,14 +18,38 @@ using UnitFunction = double (*)(double value, int size, double resolution);
 
 double const C = 2.5400000025908; // centimetres per inch
 
-double FromPixels(double value, int, double) { return value; }
-double FromPercents(double value, int size, double) { return value * size / 100; }
-double FromCm(double value, int, double resolution) { return value * resolution / C; }
-double FromInches(double value, int, double resolution) { return value * resolution; }
-double ToPixels(double value, int, double) { return value; }
-double ToPercents(double value, int size, double) { return value * 100 / size; }
-double ToCm(double value, int, double resolution) { return value * C / resolution; }
-double ToInches(double value, int, double resolution) { return value / resolution; }
+double FromPixels(double value, int, double)
+{
+    return value;
+}
+double FromPercents(double value, int size, double)
+{
+    return value * size / 100;
+}
+double FromCm(double value, int, double resolution)
+{
+    return value * resolution / C;
+}
+double FromInches(double value, int, double resolution)
+{
+    return value * resolution;
+}
+double ToPixels(double value, int, double)
+{
+    return value;
+}
+double ToPercents(double value, int size, double)
+{
+    return value * 100 / size;
+}
+double ToCm(double value, int, double resolution)
+{
+    return value * C / resolution;
+}
+double ToInches(double value, int, double resolution)
+{
+    return value / resolution;
+}
 
 std::array<UnitFunction, 4> const g_fromUOMFunctions{&FromPixels, &FromPercents, &FromCm, &FromInches};
 std::array<UnitFunction, 4> const g_toUOMFunctions{&ToPixels, &ToPercents, &ToCm, &ToInches};

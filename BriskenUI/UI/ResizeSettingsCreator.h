@@ -19,7 +19,7 @@ public:
     static SettingsCreator FromParam(BriskenResize::ResizeParam const& param);
     // The target size of a photo of width x height (computed in 64 bits).
     static std::pair<std::uint64_t, std::uint64_t> CalculateDstSize(std::uint32_t width, std::uint32_t height,
-                                                                   BriskenResize::ResizeParam const& param);
+                                                                    BriskenResize::ResizeParam const& param);
 };
 
 } // namespace Kelvor::Brisken

@@ -1,6 +1,7 @@
 #include "BriskenUI/UI/SettingsCreator.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/BriskenDownloadableButton.h"
 #include "BriskenUI/UI/ResizeSettingsCreator.h"
 
 #include "Crestal/FlipSettings.h"
@@ -78,6 +79,11 @@ std::array<CreatorRow, 4> const g_settingsCreators{{
 
 char const* const CONTEXT = "Kelvor::Brisken::ImageProcessingHelper";
 
+// The model files of the horizon alignment, as the download button names them.
+std::array<char const*, 2> const g_alignerResources{"DeepAligner", "DeepHorizonDetector"};
+
+QString const ALIGNER_TOOLTIP = QStringLiteral("AlignerTooltip");
+
 } // namespace
 
 SettingsCreator GetSettingsCreator(QString const& actionName, Conf::FrameInfo const& frameInfo)
@@ -101,6 +107,15 @@ QString GetUnavailableReason(QString const& actionName)
     if (actionName == ImageProcessingHelper::AUTO_ALIGN)
         return QCoreApplication::translate(CONTEXT, "Horizon alignment is not available in this version.");
     return {};
+}
+
+void DownloadableButtonSetup(BriskenDownloadableButton& button)
+{
+    button.SetDefaultTip(ALIGNER_TOOLTIP);
+    std::vector<QString> resources;
+    for (auto const* name : g_alignerResources)
+        resources.push_back(QString::fromUtf8(name));
+    button.SetResources(resources);
 }
 
 Conf::FrameInfo UnsetFrameInfo()

@@ -23,6 +23,11 @@ SettingsCreator GetSettingsCreator(QString const& actionName, Conf::FrameInfo co
 // Why the action cannot run in this build, translated; empty when it can.
 QString GetUnavailableReason(QString const& actionName);
 
+class BriskenDownloadableButton;
+
+// Makes the button show the download state of the horizon alignment's two model files.
+void DownloadableButtonSetup(BriskenDownloadableButton& button);
+
 // A frame information whose size is unset, as for several photos at once.
 Conf::FrameInfo UnsetFrameInfo();
 

@@ -111,14 +111,15 @@ int main(int argc, char** argv)
         return package;
     };
     PrintingHandler handler;
-    BatchEffectApplierImpl applier(
-        undo, *locker, handler,
-        [&](DataModels const& committed, Crestal::ICrestalDrawer::Statistics const&, std::size_t) {
-            source->UpdateData(committed);
-            Say("done " + std::to_string(committed.size()) + " moves " + std::to_string(moves.load()));
-            QCoreApplication::exit(0);
-        },
-        {});
+    BatchEffectApplierImpl applier(undo, *locker, handler,
+                                   [&](DataModels const& committed, Crestal::ICrestalDrawer::Statistics const&,
+                                       std::size_t) {
+                                       source->UpdateData(committed);
+                                       Say("done " + std::to_string(committed.size()) + " moves " +
+                                           std::to_string(moves.load()));
+                                       QCoreApplication::exit(0);
+                                   },
+                                   {});
     applier.RegisterRequest(LaunchMode::MultiplePanelButton, flip, photos);
     Say("started");
     return app.exec();

@@ -62,13 +62,14 @@ protected:
     void CheckEveryPhotoIsOriginalOrUndoable(QString const& point)
     {
         SCOPED_TRACE(point.toStdString());
-        m_catalogue->connection = Ambrel::SQLiteConnection::Create(
-            FromQString(m_catalogue->Folder("Brisken.db")), "BatchKillTest" + point,
-            Ambrel::SQLiteConnection::SQLiteCreatorDefault,
-            {{FromQString(m_catalogue->Folder("GeoDatabase.db")), "geo"}, {ioPath(":memory:"), "tmp"}});
+        m_catalogue->connection =
+            Ambrel::SQLiteConnection::Create(FromQString(m_catalogue->Folder("Brisken.db")), "BatchKillTest" + point,
+                                             Ambrel::SQLiteConnection::SQLiteCreatorDefault,
+                                             {{FromQString(m_catalogue->Folder("GeoDatabase.db")), "geo"},
+                                              {ioPath(":memory:"), "tmp"}});
         auto locker = FileAccessLocker::Create();
-        auto undo = BatchUndo::Undo::Create(
-            UndoSourceDataBase::Create(UndoBaseImpl::Create(m_catalogue->connection)), *locker);
+        auto undo =
+            BatchUndo::Undo::Create(UndoSourceDataBase::Create(UndoBaseImpl::Create(m_catalogue->connection)), *locker);
         int edited = 0;
         for (auto const& [path, bytes] : m_originals) {
             auto const now = TestSupport::ReadAll(path);

@@ -1,5 +1,6 @@
 #include "ControllerCommandsTest.h"
 #include "DataUpdateRecorder.h"
+#include "ProcessingTourAnswerer.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
@@ -9,9 +10,16 @@
 
 #include "Crestal/MetadataSettings.h"
 #include "TestSupport/PhotoMaker.h"
+#include "TestSupport/Screenshot.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTranslator>
 #include <QToolButton>
 
 #include <atomic>
@@ -69,12 +77,13 @@ protected:
     }
 
     // A JPEG of four coloured quadrants with a camera model and an orientation entry, in the catalogue.
-    DataModel Jpeg(QString const& name, QImage const& image = TestSupport::QuadrantImage(64, 32))
+    DataModel Jpeg(QString const& name, QImage const& image = ::Kelvor::TestSupport::QuadrantImage(64, 32))
     {
         auto photo = Photo(name);
         QFile::remove(photo.path.toQString());
-        TestSupport::WriteImage(image, photo.path.toQString());
-        TestSupport::WriteExif(photo.path.toQString(), {{"Image", "Model", "K2"}, {"Image", "Orientation", "1"}});
+        ::Kelvor::TestSupport::WriteImage(image, photo.path.toQString());
+        ::Kelvor::TestSupport::WriteExif(photo.path.toQString(),
+                                         {{"Image", "Model", "K2"}, {"Image", "Orientation", "1"}});
         photo.file_size = QFileInfo(photo.path.toQString()).size();
         AddPhotos({photo});
         return photo;
@@ -86,7 +95,7 @@ protected:
         for (auto const& name : names)
             m_selecter.items.push_back(Jpeg(name));
         for (auto const& item : m_selecter.items)
-            m_originals[item.id] = TestSupport::ReadAll(item.path.toQString());
+            m_originals[item.id] = ::Kelvor::TestSupport::ReadAll(item.path.toQString());
         return m_selecter.items;
     }
 
@@ -105,7 +114,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QByteArray Bytes(DataModel const& item) const { return TestSupport::ReadAll(item.path.toQString()); }
+    QByteArray Bytes(DataModel const& item) const { return ::Kelvor::TestSupport::ReadAll(item.path.toQString()); }
     QByteArray Original(DataModel const& item) const { return m_originals.at(item.id); }
 
     QStringList HiddenLeftovers() const
@@ -238,7 +247,7 @@ TEST_F(BatchProcessingTest, PhotoThatFailsToProcessAbandonsTheRunWithNothingChan
 {
     auto const photos = Select({"a.jpg", "b.jpg", "c.jpg"});
     auto const stepsBefore = Undo()->IsUndoEnabled();
-    TestSupport::WriteAll(photos[1].path.toQString(), "damaged");
+    ::Kelvor::TestSupport::WriteAll(photos[1].path.toQString(), "damaged");
     m_originals[photos[1].id] = "damaged";
 
     Click("transposeRight");
@@ -287,6 +296,9 @@ TEST_F(BatchProcessingTest, ContextMenuRequestForOnePhotoProcessesItAlone)
 
 TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
 {
+    m_bar->resize(900, 48);
+    m_bar->show();
+    EXPECT_TRUE(::Kelvor::Brisken::TestSupport::SaveScreenshot(m_bar->grab(), "batch-processing-bar"));
     for (QString const name : {"autoEnhance", "align"}) {
         auto* button = m_bar->findChild<QToolButton*>(name);
         ASSERT_NE(button, nullptr) << name.toStdString();
@@ -295,6 +307,122 @@ TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
     }
     Select({"a.jpg"});
     m_bar->OnProcessSelectedData(LaunchMode::ContextMenu, "autoEnhance");
+    EXPECT_FALSE(m_bar->IsProcessing());
+    EXPECT_TRUE(m_recorder->before.empty());
+    ASSERT_EQ(asked.size(), 1u); // the reason is shown, nothing is processed
+    EXPECT_TRUE(asked.front().contains("not available"));
+}
+
+TEST_F(BatchProcessingTest, FirstClickShowsTheProcessingTourInsteadOfProcessingAndAMenuRequestNever)
+{
+    ProcessingTourAnswerer tours;
+    auto const photos = Select({"a.jpg"});
+
+    m_bar->OnProcessSelectedData(LaunchMode::ContextMenu, "flipH");
+    WaitForRun();
+    EXPECT_TRUE(tours.asked.isEmpty());
+    EXPECT_EQ(m_recorder->after.size(), 1u);
+
+    Click("flipH");
+    EXPECT_EQ(tours.asked, QStringList{"ImageProcessing"});
+    EXPECT_FALSE(m_bar->IsProcessing());
+    EXPECT_EQ(m_recorder->before.size(), 1u) << "nothing more was announced";
+
+    Click("flipH");
+    WaitForRun();
+    EXPECT_EQ(m_recorder->after.size(), 2u);
+    EXPECT_GT(QImage(photos[0].path.toQString()).pixelColor(2, 2).red(), 200) << "flipped twice, red is back top left";
+}
+
+namespace {
+
+// A language in which every text of the bar reads backwards.
+class BackwardsTranslator : public QTranslator {
+public:
+    QString translate(char const* context, char const* source, char const*, int) const override
+    {
+        if (QString::fromLatin1(context) != "BatchProcessingWidget")
+            return {};
+        auto text = QString::fromUtf8(source);
+        std::reverse(text.begin(), text.end());
+        return text;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(BatchProcessingTest, LanguageChangeGivesTheButtonsTheTextsOfTheNewLanguage)
+{
+    BackwardsTranslator backwards;
+    QCoreApplication::installTranslator(&backwards);
+    QCoreApplication::processEvents();
+    auto* flip = m_bar->findChild<QToolButton*>("flipH");
+    EXPECT_EQ(flip->text(), ".roh pilF");
+    EXPECT_EQ(flip->toolTip(), "yllatnoziroh pilF");
+
+    QCoreApplication::removeTranslator(&backwards);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(flip->text(), "Flip hor.");
+}
+
+namespace {
+
+// Answers the resize dialog once it shows: notes the width it was seeded with, asks for the given
+// width (and height, with the ratio free, when one is given), and accepts.
+void AnswerResize(QString& seededWidth, QString const& width, QString const& height = {})
+{
+    QTimer::singleShot(0, [&seededWidth, width, height] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* edit = dialog->findChild<QLineEdit*>("spinBoxWidth");
+        ASSERT_NE(edit, nullptr);
+        seededWidth = edit->text();
+        dialog->findChild<QCheckBox*>("keepRatioCheckbox")->setChecked(height.isEmpty());
+        edit->setText(width);
+        if (!height.isEmpty())
+            dialog->findChild<QLineEdit*>("spinBoxHeight")->setText(height);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+TEST_F(BatchProcessingTest, ResizeDialogIsSeededWithTheOnlyPhotosSizeAndItsAnswerSizesEachPhoto)
+{
+    Select({"a.jpg"});
+    QString seeded;
+    AnswerResize(seeded, "32");
+
+    Click("resize");
+    WaitForRun();
+
+    EXPECT_EQ(seeded, "64");
+    EXPECT_EQ(QImage(m_selecter.items[0].path.toQString()).size(), QSize(32, 16));
+    ASSERT_EQ(statistics.events.size(), 1u);
+    EXPECT_EQ(statistics.events.front().first, Crestal::IStatisticsEventHandler::NAME_RESIZE);
+
+    Select({"b.jpg", "c.jpg"});
+    AnswerResize(seeded, "16", "8");
+    Click("resize");
+    WaitForRun();
+
+    EXPECT_TRUE(seeded.isEmpty()) << seeded.toStdString();
+    for (auto const& photo : m_selecter.items)
+        EXPECT_EQ(QImage(photo.path.toQString()).size(), QSize(16, 8)) << photo.name.toStdString();
+}
+
+TEST_F(BatchProcessingTest, CancelledResizeAnnouncesNothing)
+{
+    Select({"a.jpg", "b.jpg"});
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+    });
+
+    Click("resize");
+
     EXPECT_FALSE(m_bar->IsProcessing());
     EXPECT_TRUE(m_recorder->before.empty());
 }

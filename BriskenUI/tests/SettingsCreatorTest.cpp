@@ -1,5 +1,5 @@
-#include "BriskenUI/UI/ResizeSettingsCreator.h"
 #include "BriskenUI/UI/SettingsCreator.h"
+#include "BriskenUI/UI/ResizeSettingsCreator.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 

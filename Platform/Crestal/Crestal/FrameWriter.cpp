@@ -32,13 +32,17 @@ int const JPEG_QUALITY = 95;
     VELMORA_THROW(CrestalException, text, path.utf8string());
 }
 
+[[noreturn]] void Fail(std::string const& text)
+{
+    VELMORA_THROW(CrestalException, text);
+}
+
 SP<Proc::IDataVideo const> InFormat(Proc::IDataVideo const& frame, PixFmt format)
 {
     SP<Proc::IDataVideo const> source(&frame);
     if (frame.GetPixelFormat() == format)
         return source;
-    return Proc::ConvertPixelFormat(source, format, Proc::Color(255, 255, 255),
-                                    *Proc::IFactoryDataVideo::Default());
+    return Proc::ConvertPixelFormat(source, format, Proc::Color(255, 255, 255), *Proc::IFactoryDataVideo::Default());
 }
 
 void WriteBytes(unsigned char const* data, std::size_t size, ioPath const& path)
@@ -76,16 +80,16 @@ std::vector<unsigned char> EncodeJpeg(Proc::IDataVideo const& frame)
     auto const plane = source->GetPlane(0);
     std::unique_ptr<void, int (*)(tjhandle)> handle(tjInitCompress(), tjDestroy);
     if (!handle)
-        Fail("Cannot start the JPEG encoder", {});
+        Fail("Cannot start the JPEG encoder");
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    int const result = tjCompress2(handle.get(), plane.data, static_cast<int>(info.width),
-                                   static_cast<int>(plane.stride), static_cast<int>(info.height),
-                                   gray ? TJPF_GRAY : TJPF_RGB, &buffer, &size, gray ? TJSAMP_GRAY : TJSAMP_420,
-                                   JPEG_QUALITY, 0);
+    int const result =
+        tjCompress2(handle.get(), plane.data, static_cast<int>(info.width), static_cast<int>(plane.stride),
+                    static_cast<int>(info.height), gray ? TJPF_GRAY : TJPF_RGB, &buffer, &size,
+                    gray ? TJSAMP_GRAY : TJSAMP_420, JPEG_QUALITY, 0);
     std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(buffer, tjFree);
     if (result != 0)
-        Fail(std::string("Cannot encode the image as JPEG: ") + tjGetErrorStr2(handle.get()), {});
+        Fail(std::string("Cannot encode the image as JPEG: ") + tjGetErrorStr2(handle.get()));
     return std::vector<unsigned char>(buffer, buffer + size);
 }
 
@@ -101,7 +105,7 @@ std::vector<unsigned char> EncodeWithQt(Proc::IDataVideo const& frame, std::stri
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, QByteArray::fromStdString(format));
     if (!writer.write(view))
-        Fail("Cannot encode the image as " + format + ": " + writer.errorString().toStdString(), {});
+        Fail("Cannot encode the image as " + format + ": " + writer.errorString().toStdString());
     auto const* data = reinterpret_cast<unsigned char const*>(bytes.constData());
     return std::vector<unsigned char>(data, data + bytes.size());
 }
@@ -111,8 +115,8 @@ std::vector<unsigned char> EncodeWithQt(Proc::IDataVideo const& frame, std::stri
 std::string FrameWriter::FormatOf(ioPath const& path)
 {
     static std::map<std::string, std::string> const formats{
-        {".jpg", "jpeg"}, {".jpeg", "jpeg"}, {".jpe", "jpeg"}, {".png", "png"},   {".tif", "tiff"},
-        {".tiff", "tiff"}, {".bmp", "bmp"},   {".webp", "webp"},
+        {".jpg", "jpeg"}, {".jpeg", "jpeg"}, {".jpe", "jpeg"}, {".png", "png"},
+        {".tif", "tiff"}, {".tiff", "tiff"}, {".bmp", "bmp"},  {".webp", "webp"},
     };
     auto extension = path.extension().utf8string();
     std::transform(extension.begin(), extension.end(), extension.begin(),

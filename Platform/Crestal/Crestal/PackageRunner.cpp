@@ -33,7 +33,7 @@ SP<Proc::IDataVideo> RunEffect(SP<Proc::IDataVideo> frame, IEffectSettings const
 {
     auto& core = Core::CoreManager::Instance();
     auto const effect = core.GetEffectFactory()->CreateOneInput(settings.GetClassId(), Proc::ImplNames::DEFAULT,
-                                                                 core.GetFrameFactory());
+                                                                core.GetFrameFactory());
     if (!effect)
         VELMORA_THROW(CrestalException, "No effect is registered for " + settings.GetClassId());
     effect->SetSettings(settings.GetSettings());

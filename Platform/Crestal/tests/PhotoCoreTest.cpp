@@ -1,5 +1,5 @@
-#include "Crestal/CropSettings.h"
 #include "Crestal/CrestalException.h"
+#include "Crestal/CropSettings.h"
 #include "Crestal/FlipSettings.h"
 #include "Crestal/ICrestal.h"
 #include "Crestal/IDrawerEventHandler.h"
@@ -8,6 +8,7 @@
 #include "Crestal/ResizeSettings.h"
 #include "Crestal/TransposeSettings.h"
 
+#include "TestSupport/HeicMaker.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
@@ -50,7 +51,8 @@ std::vector<Quadrant> Corners(QString const& path)
             Classify(image.pixelColor(w, h))};
 }
 
-EffectsSettings Package(SP<IEffectSettings> settings, std::string const& name = IStatisticsEventHandler::NAME_EFFECT_FLIP)
+EffectsSettings Package(SP<IEffectSettings> settings,
+                        std::string const& name = IStatisticsEventHandler::NAME_EFFECT_FLIP)
 {
     EffectsSettings package;
     package.settings.push_back(std::move(settings));
@@ -138,13 +140,14 @@ TEST_P(PhotoCoreEffectTest, AppliesThePackageAndWritesTheResultBesideThePhoto)
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, PhotoCoreEffectTest,
-    ::testing::Values(EffectCase{"FlipH", [] { return Flip(true, false); }, {80, 40}, {Green, Red, Yellow, Blue}},
-                      EffectCase{"FlipV", [] { return Flip(false, true); }, {80, 40}, {Blue, Yellow, Red, Green}},
-                      EffectCase{"TurnRight", [] { return Turn(1); }, {40, 80}, {Blue, Red, Yellow, Green}},
-                      EffectCase{"TurnLeft", [] { return Turn(3); }, {40, 80}, {Green, Yellow, Red, Blue}},
-                      EffectCase{"Resize", [] { return Resize(40, 20); }, {40, 20}, {Red, Green, Blue, Yellow}},
-                      // A crop that reaches past the image keeps only what lies inside it.
-                      EffectCase{"Crop", [] { return Crop(40, 20, 500, 500); }, {40, 20}, {Yellow, Yellow, Yellow, Yellow}}),
+    ::testing::Values(
+        EffectCase{"FlipH", [] { return Flip(true, false); }, {80, 40}, {Green, Red, Yellow, Blue}},
+        EffectCase{"FlipV", [] { return Flip(false, true); }, {80, 40}, {Blue, Yellow, Red, Green}},
+        EffectCase{"TurnRight", [] { return Turn(1); }, {40, 80}, {Blue, Red, Yellow, Green}},
+        EffectCase{"TurnLeft", [] { return Turn(3); }, {40, 80}, {Green, Yellow, Red, Blue}},
+        EffectCase{"Resize", [] { return Resize(40, 20); }, {40, 20}, {Red, Green, Blue, Yellow}},
+        // A crop that reaches past the image keeps only what lies inside it.
+        EffectCase{"Crop", [] { return Crop(40, 20, 500, 500); }, {40, 20}, {Yellow, Yellow, Yellow, Yellow}}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(PhotoCoreTest, SavedFileKeepsTheTagsAndIsUprightWithOrientationNormal)
@@ -331,4 +334,23 @@ TEST_F(PhotoCoreTest, AppliedPackageReportsItsStatisticsEvent)
     core->GetDrawer()->Apply(Package(Turn(1), IStatisticsEventHandler::NAME_EFFECT_ROTATE), {});
 
     EXPECT_EQ(statistics.names, std::vector<std::string>{IStatisticsEventHandler::NAME_EFFECT_ROTATE});
+}
+
+TEST_F(PhotoCoreTest, FormatThatIsNotWrittenBackBecomesANewJpegBesideThePhotoWithItsTags)
+{
+    photo = dir.File("phone.heic");
+    TestSupport::WriteHeic(TestSupport::QuadrantImage(64, 32), photo, 1, {{"Image", "Model", "K2"}});
+    auto const before = TestSupport::ReadAll(photo);
+    auto const core = Open();
+    ASSERT_TRUE(core->GetIO()->IsSaveAsNew());
+    core->GetDrawer()->Apply(Package(Flip(true, false)), {});
+
+    auto const written = Save(*core);
+
+    EXPECT_EQ(QFileInfo(written).fileName(), "phone (edited).jpg");
+    EXPECT_EQ(Corners(written), (std::vector<Quadrant>{Green, Red, Yellow, Blue}));
+    MetadataSettings settings;
+    settings.CreateMetadata(ioPath(written.toStdString()), {});
+    EXPECT_EQ(M::TextOf(settings.GetMetadata()->Get(M::EXIF, M::BLOCK_IMAGE, "Model")), "K2");
+    EXPECT_EQ(TestSupport::ReadAll(photo), before);
 }

@@ -24,8 +24,8 @@ private:
             VELMORA_THROW(ProcException, "A resize needs a target size above zero");
         auto const* d = PixFmtDescription::Find(frame->GetPixelFormat());
         if (!d || d->hasPalette || d->log2ChromaW != 0 || d->log2ChromaH != 0)
-            VELMORA_THROW(ProcException, std::string("A resize of a frame in ") + (d ? d->name : "?") +
-                                             " is not supported");
+            VELMORA_THROW(ProcException,
+                          std::string("A resize of a frame in ") + (d ? d->name : "?") + " is not supported");
         auto info = frame->GetFrameInfo();
         bool const shrinks = static_cast<std::uint32_t>(m_settings.width) <= info.width &&
                              static_cast<std::uint32_t>(m_settings.height) <= info.height;
@@ -48,7 +48,8 @@ private:
                 continue;
             }
             auto const out = result->GetPlane(i);
-            cv::Mat to(out.rows, out.Width(), CV_8UC(out.bytesPerPixel), out.data, static_cast<std::size_t>(out.stride));
+            cv::Mat to(out.rows, out.Width(), CV_8UC(out.bytesPerPixel), out.data,
+                       static_cast<std::size_t>(out.stride));
             cv::resize(from, to, size, 0, 0, interpolation);
         }
         frame = result;

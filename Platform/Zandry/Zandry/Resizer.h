@@ -7,6 +7,7 @@ namespace Kelvor::Proc {
 
 // The resizer: scales every plane of a packed frame to the target size of SettingsResizer
 // (area averaging when shrinking, bilinear when growing).
-SP<IOneInputEffectVideo> CreateResizer(SP<IEffectFactory const> const& factory, SP<IFactoryDataVideo const> const& frames);
+SP<IOneInputEffectVideo> CreateResizer(SP<IEffectFactory const> const& factory,
+                                       SP<IFactoryDataVideo const> const& frames);
 
 } // namespace Kelvor::Proc
