@@ -127,6 +127,11 @@ void VisibilityNotificationDelegate::paint(QPainter* painter, QStyleOptionViewIt
                         icon.pixmap(option.decorationSize, IconMode(option), QIcon::Off));
 }
 
+QSize VisibilityNotificationDelegate::sizeHint(QStyleOptionViewItem const& option, QModelIndex const&) const
+{
+    return option.decorationSize;
+}
+
 bool VisibilityNotificationDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                                QStyleOptionViewItem const& option, QModelIndex const& index)
 {

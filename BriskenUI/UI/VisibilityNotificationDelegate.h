@@ -19,6 +19,8 @@ public:
     ~VisibilityNotificationDelegate() override;
 
     void paint(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const override;
+    // A tile is its preview and nothing else.
+    QSize sizeHint(QStyleOptionViewItem const& option, QModelIndex const& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, QStyleOptionViewItem const& option,
                    QModelIndex const& index) override;
 

@@ -31,6 +31,10 @@ void WhenShown(std::function<void(Dialog&)> act)
     QTimer::singleShot(0, [act = std::move(act)] {
         if (auto* dialog = FindShown<Dialog>()) {
             act(*dialog);
+            if (dialog->isVisible() && dialog->isModal()) {
+                ADD_FAILURE() << Dialog::staticMetaObject.className() << " stayed open";
+                dialog->reject();
+            }
             return;
         }
         ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " was shown";
@@ -39,15 +43,26 @@ void WhenShown(std::function<void(Dialog&)> act)
     });
 }
 
+// Lets a freshly shown list lay out its items, as it does on the next turn of the event loop.
+inline void LayOut(QListView& list)
+{
+    QCoreApplication::processEvents();
+    list.doItemsLayout();
+}
+
 inline void ClickRow(QListView& list, int row)
 {
+    LayOut(list);
     auto const rect = list.visualRect(list.model()->index(row, 0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
 inline void DoubleClickRow(QListView& list, int row)
 {
+    LayOut(list);
     auto const rect = list.visualRect(list.model()->index(row, 0));
+    // A double click is a click followed by the double-click event, as a real mouse sends it.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 }
 
