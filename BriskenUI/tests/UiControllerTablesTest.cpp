@@ -7,7 +7,10 @@
 #include "BriskenUI/UI/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/ShortcutedActionProvider.h"
 
+#include "Crestal/ICoreEventHandler.h"
 #include "Crestal/IStatisticsEventHandler.h"
+
+#include "Velmora/Exception.h"
 
 #include "TestUIController.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
@@ -313,6 +316,20 @@ TEST_F(UiControllerTablesTest, ANewStatisticsSinkReleasesTheOneItReplaces)
 
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(ui->GetStatisticsEventHandler(), second.get());
+}
+
+TEST_F(UiControllerTablesTest, APhotoCoreFailureIsShownAndAForeignOneGetsAGenericMessage)
+{
+    TestSupport::LogCapture log(google::GLOG_ERROR);
+    Crestal::ICoreEventHandler& core = *ui->GetCoreEventHandler();
+
+    core.Throw({boost::copy_exception(Exception() << TagDescription("disk full")), "The photo was not saved.", {}});
+    core.Throw({boost::copy_exception(std::runtime_error("bad_alloc in a plug-in")), {}, {}});
+
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[0], "The photo was not saved.");
+    EXPECT_EQ(alerts[1], "The operation could not be completed.");
+    EXPECT_TRUE(log.Contains("bad_alloc in a plug-in"));
 }
 
 TEST(EmptyScreenTextsTest, TheArchiveNamesItsConfiguredStorageDuration)
