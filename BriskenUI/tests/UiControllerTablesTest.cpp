@@ -199,7 +199,8 @@ TEST_F(UiControllerTablesTest, ASearchScreenNamesItsRecordAndBackReturnsToTheGri
     EXPECT_EQ(GridId(), QString("first") + SystemID::SearchPhotos);
     auto* title = ui->GetPreviewPage()->GetUnderSubTopStackedWidget()->findChild<QLabel*>("searchLabel");
     ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->text().contains("<b>first</b>")) << title->text().toStdString();
+    // The label reads its source once the event loop turns.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FullText(title).contains("<b>first</b>"); }, 5000));
 
     ui->OnBack();
 

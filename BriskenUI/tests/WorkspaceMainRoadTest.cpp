@@ -85,7 +85,7 @@ TEST_F(WorkspaceMainRoadTest, AUserFillsTheEmptyCatalogueBrowsesItAndEmptiesItAg
     auto* page = ui->GetPreviewPage();
     auto* dateLabel = page->GetUnderSubTopStackedWidget()->findChild<QLabel*>("dateLabel");
     ASSERT_NE(dateLabel, nullptr);
-    EXPECT_FALSE(dateLabel->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FullText(dateLabel).isEmpty(); }, 5000));
     EXPECT_TRUE(page->GetUnderSubTopStackedWidget()->isVisibleTo(workspace.get()));
     Screenshot("workspace-all-photos");
 

@@ -6,6 +6,8 @@
 #include "BriskenUI/UI/AddItemsToCatalogWidget.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/IUndoSwitcher.h"
+#include "BriskenUI/UI/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Shortener.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
 #include "BriskenUI/UI/EmptyDataWidget.h"
 #include "BriskenUI/UI/IBackStack.h"
@@ -64,7 +66,9 @@ void BriskenUiController::DefaultToAddNewAlbum(Initializer const& init)
     m_controller->ActivateTreeItem(SystemID::AllAlbums);
     UpdateDragAndDropEnabled(SystemID::AllAlbums);
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
-    auto* title = new QLabel(QCoreApplication::translate("BriskenCreateAlbumContext", "Create an album"));
+    auto* title = new LabelWithTranslatableText(QStringLiteral("Create an album"),
+                                                QStringLiteral("BriskenCreateAlbumContext"),
+                                                std::make_unique<Shortener>(m_centralStack), nullptr);
     title->setObjectName(H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
     builder->AddControl(title, H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);

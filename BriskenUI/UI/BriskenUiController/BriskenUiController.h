@@ -190,7 +190,7 @@ private:
     QList<QString> ChooseFiles() const;
 
     // Panels.
-    static QLabel* BoundLabel(ITextSource* source, QString const& objectName);
+    QLabel* BoundLabel(ITextSource* source, QString const& objectName);
     QWidget* TopPanel(QString const& title, bool withLoadButton);
     QWidget* PhotoSelectionPanel(bool withClusterize, QMargins const& margins, int leadWidth);
     QWidget* ItemSelectionPanel(int width, int height);

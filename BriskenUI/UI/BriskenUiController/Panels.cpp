@@ -13,6 +13,8 @@
 #include "BriskenUI/UI/BatchProcessingWidget.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/LabelWithTextSource.h"
+#include "BriskenUI/UI/Shortener.h"
 #include "BriskenUI/UI/SortByWidget.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
 
@@ -30,18 +32,10 @@ QMargins const SELECTION_PANEL_MARGINS(0, 0, 12, 0);
 
 } // namespace
 
-// A label that shows the source's text and follows it.
+// A label that shows the source's text, follows it and elides it to the central stack's width.
 QLabel* BriskenUiController::BoundLabel(ITextSource* source, QString const& objectName)
 {
-    auto* label = new QLabel;
-    label->setObjectName(objectName);
-    label->setIndent(0);
-    if (!source)
-        return label;
-    label->setText(source->GetText());
-    QObject::connect(source, &ITextSource::textChanged, label, &QLabel::setText);
-    QObject::connect(source, &ITextSource::update, label, [label, source] { label->setText(source->GetText()); });
-    return label;
+    return new LabelWithTextSource(source, objectName, std::make_unique<Shortener>(m_centralStack), nullptr);
 }
 
 QWidget* BriskenUiController::TopPanel(QString const& title, bool withLoadButton)

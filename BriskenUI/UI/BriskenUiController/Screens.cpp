@@ -11,6 +11,8 @@
 #include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
 #include "BriskenUI/UI/LabelWithStorageDuration.h"
+#include "BriskenUI/UI/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Shortener.h"
 #include "BriskenUI/UI/PhotosOrAlbumsSelectorView.h"
 #include "BriskenUI/UI/PreviewSubTitleTextSource.h"
 #include "BriskenUI/UI/SearchSubTitleTextSource.h"
@@ -110,8 +112,9 @@ void BriskenUiController::DefaultToViewSimilarPhotos(Initializer const& init)
     QStackedWidget* under = m_previewPage->GetUnderSubTopStackedWidget();
     under->show();
     auto builder = PanelBuilder::CreateBuilder(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS, 0);
-    auto* caption = new QLabel(QCoreApplication::translate("BriskenSearchSimilarPhotosContext",
-                                                           "Search results for similar photos"));
+    auto* caption = new LabelWithTranslatableText(QStringLiteral("Search results for similar photos"),
+                                                  QStringLiteral("BriskenSearchSimilarPhotosContext"),
+                                                  std::make_unique<Shortener>(m_centralStack), nullptr);
     builder->AddControl(caption, H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     under->addWidget(builder->Create());
@@ -232,11 +235,10 @@ void BriskenUiController::DefaultToPersonOrPlace(Initializer const& init, Briske
     builder->AddControl(ControlType::ToolButton, Control(Retranslatable::BUTTON_BACK, [this] { OnBack(); }));
     builder->AddSpacer(6, 0, QSizePolicy::Fixed);
     QPointer<ControllerBrisken> controller = m_controller;
-    auto* name = BoundLabel(nullptr, H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
     auto* source = new SimpleTextSource(
-        [controller, id] { return controller ? controller->GetDataName(id) : QString(); }, name);
-    name->setText(source->GetText());
-    connect(source, &ITextSource::update, name, [name, source] { name->setText(source->GetText()); });
+        [controller, id] { return controller ? controller->GetDataName(id) : QString(); }, nullptr);
+    QLabel* name = BoundLabel(source, H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
+    source->setParent(name);
     builder->AddControl(name, H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     builder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
