@@ -1,7 +1,9 @@
 #include "BriskenUI/UI/UiControllerHelper.h"
 
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
+#include "BriskenUI/UI/LabelWithTranslatableText.h"
 #include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Shortener.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -53,9 +55,8 @@ std::vector<std::pair<QString const*, EmptyDataWidgetParameters>> const& StatePa
     return g_stateParameters;
 }
 
-QLabel* TitleLabel(QString const& text)
+QLabel* Named(QLabel* label)
 {
-    auto* label = new QLabel(text);
     label->setObjectName(UiControllerHelper::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
     label->setIndent(0);
     return label;
@@ -82,14 +83,16 @@ std::pair<QString, QString> const UiControllerHelper::PROPERTY_EMPTY;
 std::pair<QString, QString> const UiControllerHelper::PROPERTY_BLUE_BUTTON_ON_BLUE_PANEL = {
     QStringLiteral("styleTag"), QStringLiteral("blueButtonOnBluePanel")};
 
-QWidget* UiControllerHelper::CreateTopPanelTitleLabel(QString const& text, QWidget*)
+QWidget* UiControllerHelper::CreateTopPanelTitleLabel(QString const& text, QWidget* tracked)
 {
-    return TitleLabel(QCoreApplication::translate("BriskenDataName", text.toUtf8().constData()));
+    return Named(new LabelWithTranslatableText(text, QStringLiteral("BriskenDataName"),
+                                               std::make_unique<Shortener>(tracked), nullptr));
 }
 
-QWidget* UiControllerHelper::CreateTopPanelTitleLabel(IDataInfoProvider const& provider, QString const& id, QWidget*)
+QWidget* UiControllerHelper::CreateTopPanelTitleLabel(IDataInfoProvider const& provider, QString const& id,
+                                                      QWidget* tracked)
 {
-    return TitleLabel(provider.GetDataName(id));
+    return Named(new LabelWithTranslatableText(provider, id, std::make_unique<Shortener>(tracked), nullptr));
 }
 
 void UiControllerHelper::ClearStackedWidget(QStackedWidget* stack, QWidget* keep)

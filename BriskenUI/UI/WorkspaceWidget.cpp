@@ -5,6 +5,10 @@
 #include "BriskenUI/Engine/Application/InfoTipBriskenWidget.h"
 #include "BriskenUI/Engine/Application/InfoTipController.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/DemoController.h"
+#include "BriskenUI/UI/PreviewCountWidget.h"
+#include "BriskenUI/UI/SearchPanel.h"
+#include "BriskenUI/UI/UndoSwitcher.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
 #include "ui_WorkspaceWidget.h"
@@ -21,14 +25,21 @@ WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
     m_handlers = new BriskenEventHandlerList(this);
     m_uiController = new BriskenUiController(this);
     m_infoTips = new InfoTipController(this);
+    m_tours = new DemoController(this);
     m_form->setupUi(this);
     Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)),
                                             false);
+    connect(m_form->previewCount, &PreviewCountWidget::countChange, m_uiController,
+            &BriskenUiController::SetCurrentTileCount);
+    m_uiController->SetCurrentTileCount(m_form->previewCount->Setup(3, 6, 6));
     m_uiController->Init(m_form->mainStackedWidget, m_form->briskenPage, m_form->topStackedWidget,
                          m_form->leftStackedWidget, m_form->centalStackedWidget, m_form->bottomStackedWidget,
-                         m_form->titlewidget, nullptr);
+                         m_form->titlewidget, m_form->undoSwitcher);
     m_handlers->AddHandler(m_uiController);
     m_handlers->AddHandler(m_infoTips);
+    m_handlers->AddHandler(m_form->searchPanel);
+    m_handlers->AddHandler(m_form->previewCount);
+    m_handlers->AddHandler(m_tours);
     BriskenEvent first(BriskenEvent::TreeItemClicked,
                        {{BriskenEvent::KEY_ID, IdentitySettings::GetDefaultIDForSelectPhoto()}});
     emit notify(first);
@@ -37,6 +48,7 @@ WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
 
 WorkspaceWidget::~WorkspaceWidget()
 {
+    m_tours.clear();
     m_infoTips.clear();
     m_uiController.clear();
     m_handlers.clear();

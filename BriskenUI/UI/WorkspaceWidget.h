@@ -13,6 +13,7 @@ namespace Kelvor::Brisken {
 
 class BriskenEventHandlerList;
 class BriskenUiController;
+class DemoController;
 class InfoTipController;
 
 // The catalogue workspace: the page the main window embeds as its content. It lays out the chrome and
@@ -38,6 +39,7 @@ private:
     QPointer<BriskenEventHandlerList> m_handlers;
     QPointer<BriskenUiController> m_uiController;
     QPointer<InfoTipController> m_infoTips;
+    QPointer<DemoController> m_tours;
 };
 
 } // namespace Kelvor::Brisken

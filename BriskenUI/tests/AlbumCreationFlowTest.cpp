@@ -1,9 +1,11 @@
 #include "WorkspaceFixture.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/AddAlbumWidget.h"
 #include "BriskenUI/UI/IBackStack.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QLineEdit>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -29,8 +31,11 @@ protected:
         ui->OnAddAlbumButtonClicked();
         ASSERT_EQ(ui->GetCurrentState(), S::AddNewAlbum);
         int const asked = vetoer->asked;
-        ui->OnAlbumNameConfirmed(name);
-        ASSERT_EQ(ui->GetCurrentState(), S::ChoosePhotoOrAlbum);
+        auto* form = workspace->findChild<AddAlbumWidget*>();
+        ASSERT_NE(form, nullptr);
+        form->findChild<QLineEdit*>("inputNameLineEdit")->setText(name);
+        form->findChild<QAbstractButton*>("okButton")->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ui->GetCurrentState() == S::ChoosePhotoOrAlbum; }, 5000));
         EXPECT_EQ(vetoer->asked, asked) << "the chooser is built on top of the name screen";
         EXPECT_EQ(GridId(), SystemID::AllPhotos);
         std::size_t const before = PhotoRows();
@@ -46,7 +51,7 @@ protected:
     {
         auto* bottom = workspace->findChild<QStackedWidget*>("bottomStackedWidget");
         ASSERT_NE(bottom, nullptr);
-        auto* pressed = bottom->findChild<QPushButton*>(button);
+        auto* pressed = bottom->findChild<QAbstractButton*>(button);
         ASSERT_NE(pressed, nullptr) << button.toStdString();
         pressed->click();
     }
@@ -82,7 +87,7 @@ TEST_F(AlbumCreationFlowTest, CancelRemovesExactlyTheLoadedPhotosKeepsTheirFiles
 {
     StartFlow("Trip", {"one.png", "two.png"});
 
-    Press("btnCancel");
+    Press("cancelButton");
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui->GetCurrentState() != S::ChoosePhotoOrAlbum; }, 5000));
     EXPECT_EQ(ui->GetCurrentState(), S::EmptyState);
@@ -101,7 +106,7 @@ TEST_F(AlbumCreationFlowTest, AFinishedFlowKeepsWhatWentIntoTheAlbumAndALaterFlo
     controller->UnselectAll({});
     controller->SelectItems({IdOf("in"), IdOf("kept")}, false);
 
-    Press("btnAddToAlbum");
+    Press("addButton");
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui->GetCurrentState() == S::ViewAlbum; }, 5000));
     auto const albums = Catalogue()->GetChildDataSimple(SystemID::AllAlbums, false);
@@ -115,7 +120,7 @@ TEST_F(AlbumCreationFlowTest, AFinishedFlowKeepsWhatWentIntoTheAlbumAndALaterFlo
 
     ClickTree(SystemID::AllAlbums);
     StartFlow("Later", {"late.png"});
-    Press("btnCancel");
+    Press("cancelButton");
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui->GetCurrentState() != S::ChoosePhotoOrAlbum; }, 5000));
     EXPECT_EQ(ui->GetCurrentState(), S::ViewAllAlbums);
@@ -137,7 +142,7 @@ TEST_F(AlbumCreationFlowTest, APhotoOfAFlowLeftThroughTheTreeSurvivesALaterFlowT
     ClickTree(SystemID::AllAlbums);
     StartFlow("Later", {"late.png"});
     controller->UnselectAll({});
-    Press("btnAddToAlbum");
+    Press("addButton");
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui->GetCurrentState() != S::ChoosePhotoOrAlbum; }, 5000));
     EXPECT_EQ(PhotoNames(), (QStringList{"kept", "one"}));

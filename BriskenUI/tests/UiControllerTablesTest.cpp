@@ -5,13 +5,23 @@
 #include "BriskenUI/UI/IBackStack.h"
 #include "BriskenUI/UI/ImportProgressBar.h"
 #include "BriskenUI/UI/SearchSubTitleTextSource.h"
+#include "BriskenUI/UI/ShortcutedActionProvider.h"
+
+#include "Crestal/ICoreEventHandler.h"
+#include "Crestal/IStatisticsEventHandler.h"
+
+#include "Velmora/Exception.h"
+
+#include "TestUIController.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
 
 #include "SorventUtil/IObjectsConnectorID.h"
 
 #include "TestSupport/LogCapture.h"
 
+#include <QAction>
 #include <QFile>
+#include <QShortcutEvent>
 #include <QLabel>
 
 namespace Kelvor::Brisken::Test {
@@ -141,6 +151,31 @@ TEST_F(UiControllerTablesTest, OpeningAPhotoWithNothingSelectedLeavesScreenState
     EXPECT_EQ(CurrentTopPanelName(), "topPanelWidget");
 }
 
+TEST_F(UiControllerTablesTest, AnOpenedPhotoReplacesTheWorkspacePageAndBackReturnsToItsGrid)
+{
+    OnePhoto();
+    QString const id = Catalogue()->GetChildDataSimple(SystemID::AllPhotos, false).front().id;
+    controller->SelectItems({id}, false);
+    auto* main = workspace->findChild<QStackedWidget*>("mainStackedWidget");
+
+    BriskenEvent open(BriskenEvent::OpenPhotoInFullScreen, {{BriskenEvent::KEY_ID, id}});
+    emit emitter->notify(open);
+
+    ASSERT_EQ(ui->GetCurrentState(), S::ViewPhotoInFullScreen);
+    EXPECT_NE(main->currentWidget()->objectName(), "briskenPage");
+    EXPECT_FALSE(workspace->findChild<QWidget*>("titlewidget")->isVisibleTo(workspace.get()));
+    EXPECT_EQ(ui->GetShortcutedAction(CM::Delete), nullptr);
+    EXPECT_EQ(ui->GetPreviousState(), S::ViewAllPhoto);
+
+    ui->OnBack();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->GetCurrentState() == S::ViewAllPhoto; }, 5000));
+    EXPECT_EQ(main->currentWidget()->objectName(), "briskenPage");
+    EXPECT_TRUE(workspace->findChild<QWidget*>("titlewidget")->isVisibleTo(workspace.get()));
+    EXPECT_EQ(ui->GetSelectedCount(), 1);
+    EXPECT_NE(ui->GetShortcutedAction(CM::Delete), nullptr);
+}
+
 TEST_F(UiControllerTablesTest, ATileWithoutAScreenIsALoggedNoOp)
 {
     OnePhoto();
@@ -164,7 +199,8 @@ TEST_F(UiControllerTablesTest, ASearchScreenNamesItsRecordAndBackReturnsToTheGri
     EXPECT_EQ(GridId(), QString("first") + SystemID::SearchPhotos);
     auto* title = ui->GetPreviewPage()->GetUnderSubTopStackedWidget()->findChild<QLabel*>("searchLabel");
     ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->text().contains("<b>first</b>")) << title->text().toStdString();
+    // The label reads its source once the event loop turns.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FullText(title).contains("<b>first</b>"); }, 5000));
 
     ui->OnBack();
 
@@ -202,6 +238,100 @@ INSTANTIATE_TEST_SUITE_P(
                   "Search result by placeSearch by \"<b>%1 off</b>\": found 1 photos"},
         TitleCase{"EmptyHistory", SearchInfoRecord(), 0, "Search result by photoSearch by \"<b></b>\": found 0 photos"}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// Counts the delete commands that reach the bus.
+class DeleteListener : public QObject {
+    Q_OBJECT
+public:
+    DeleteListener()
+    {
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DELETE_SELECTED_DATA, this,
+                                                 SLOT(OnDelete(LaunchMode)), false);
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DELETE_SELECTED_DATA_PERMANENTLY, this,
+                                                 SLOT(OnDeletePermanently(LaunchMode)), false);
+    }
+
+    std::vector<std::pair<std::string, LaunchMode>> heard;
+
+public slots:
+    void OnDelete(LaunchMode mode) { heard.emplace_back("delete", mode); }
+    void OnDeletePermanently(LaunchMode mode) { heard.emplace_back("permanently", mode); }
+};
+
+struct ShortcutCase {
+    S state;
+    char const* heard; // empty: nothing
+};
+
+class DeleteShortcutTest : public ::testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(DeleteShortcutTest, TheDeleteKeyDeletesByTheScreen)
+{
+    Util::ObjectsConnector::Reset();
+    Brisken::Test::TestUIController ui;
+    ui.state = GetParam().state;
+    QWidget host;
+    auto provider = ShortcutedActionProvider::Create(&host, ui);
+    DeleteListener listener;
+    ASSERT_EQ(provider->GetAction(CM::Rename), nullptr);
+    QAction* action = provider->GetAction(CM::Delete);
+    ASSERT_NE(action, nullptr);
+
+    QShortcutEvent shortcut(action->shortcut(), 0);
+    QCoreApplication::sendEvent(action, &shortcut);
+
+    if (std::string(GetParam().heard).empty()) {
+        EXPECT_TRUE(listener.heard.empty());
+    } else {
+        ASSERT_EQ(listener.heard.size(), 1u);
+        EXPECT_EQ(listener.heard.front().first, GetParam().heard);
+        EXPECT_EQ(listener.heard.front().second, LaunchMode::Shortcut);
+    }
+    provider.reset();
+    Util::ObjectsConnector::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DeleteShortcutTest,
+                         ::testing::Values(ShortcutCase{S::ViewAlbum, "delete"}, ShortcutCase{S::ViewAllPhoto, "delete"},
+                                           ShortcutCase{S::ViewArchive, "permanently"},
+                                           ShortcutCase{S::ViewArchivePhoto, "permanently"},
+                                           ShortcutCase{S::ViewAllPlaces, ""}, ShortcutCase{S::ViewPlace, ""}));
+
+// A statistics sink that tells when it is gone.
+class CountingSink : public Crestal::IStatisticsEventHandler {
+public:
+    void Event(std::string const& name, std::map<std::string, std::string> const&) override { names.push_back(name); }
+    std::vector<std::string> names;
+};
+
+TEST_F(UiControllerTablesTest, ANewStatisticsSinkReleasesTheOneItReplaces)
+{
+    auto first = std::make_shared<CountingSink>();
+    std::weak_ptr<CountingSink> watched = first;
+    ui->SetStatisticsEventHandler(first);
+    first.reset();
+    ASSERT_FALSE(watched.expired());
+
+    auto second = std::make_shared<CountingSink>();
+    ui->SetStatisticsEventHandler(second);
+
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(ui->GetStatisticsEventHandler(), second.get());
+}
+
+TEST_F(UiControllerTablesTest, APhotoCoreFailureIsShownAndAForeignOneGetsAGenericMessage)
+{
+    TestSupport::LogCapture log(google::GLOG_ERROR);
+    Crestal::ICoreEventHandler& core = *ui->GetCoreEventHandler();
+
+    core.Throw({boost::copy_exception(Exception() << TagDescription("disk full")), "The photo was not saved.", {}});
+    core.Throw({boost::copy_exception(std::runtime_error("bad_alloc in a plug-in")), {}, {}});
+
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[0], "The photo was not saved.");
+    EXPECT_EQ(alerts[1], "The operation could not be completed.");
+    EXPECT_TRUE(log.Contains("bad_alloc in a plug-in"));
+}
 
 TEST(EmptyScreenTextsTest, TheArchiveNamesItsConfiguredStorageDuration)
 {

@@ -28,6 +28,7 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -161,6 +162,9 @@ protected:
         QWidget* panel = CurrentTopPanel();
         return panel ? panel->objectName() : QString();
     }
+
+    // A panel label's whole text: it elides what does not fit and then keeps the text as its tool tip.
+    static QString FullText(QLabel const* label) { return label->toolTip().isEmpty() ? label->text() : label->toolTip(); }
 
     DropStackedWidget* Central() const { return workspace->findChild<DropStackedWidget*>("centalStackedWidget"); }
 

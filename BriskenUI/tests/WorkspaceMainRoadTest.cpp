@@ -3,6 +3,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 
 #include "TestSupport/LogCapture.h"
+#include "TestSupport/Screenshot.h"
 
 #include <QLabel>
 
@@ -44,6 +45,14 @@ protected:
         QCoreApplication::sendEvent(Central(), &drop);
     }
 
+    // Painting the page logs the first painted grid, so the page is grabbed only when pictures are kept.
+    void Screenshot(QString const& name)
+    {
+        if (!qEnvironmentVariableIsSet("BRISKEN_SCREENSHOT_DIR"))
+            return;
+        EXPECT_TRUE(Brisken::TestSupport::SaveScreenshot(workspace->grab(), name));
+    }
+
     void ExpectScreen(S state, QString const& topPanel)
     {
         EXPECT_EQ(ui->GetCurrentState(), state);
@@ -62,6 +71,7 @@ TEST_F(WorkspaceMainRoadTest, AUserFillsTheEmptyCatalogueBrowsesItAndEmptiesItAg
     ExpectScreen(S::EmptyState, "topPanelWidget");
     EXPECT_EQ(ui->GetEmptyTargetState(), S::ViewAllPhoto);
     EXPECT_EQ(ui->GetPreviewPage()->GetPreviewModel(), nullptr);
+    Screenshot("workspace-empty-all-photos");
     EXPECT_TRUE(Central()->acceptDrops());
 
     // Photos loaded through the file chooser of the empty screen.
@@ -75,8 +85,9 @@ TEST_F(WorkspaceMainRoadTest, AUserFillsTheEmptyCatalogueBrowsesItAndEmptiesItAg
     auto* page = ui->GetPreviewPage();
     auto* dateLabel = page->GetUnderSubTopStackedWidget()->findChild<QLabel*>("dateLabel");
     ASSERT_NE(dateLabel, nullptr);
-    EXPECT_FALSE(dateLabel->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !FullText(dateLabel).isEmpty(); }, 5000));
     EXPECT_TRUE(page->GetUnderSubTopStackedWidget()->isVisibleTo(workspace.get()));
+    Screenshot("workspace-all-photos");
 
     // A photo dropped on the all-photos grid.
     Drop({Photo("c.png")});
@@ -144,7 +155,7 @@ TEST_F(WorkspaceMainRoadTest, TheFirstGridWithRowsThatPaintsIsLoggedOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui->GetCurrentState() == S::ViewUnorderedPhoto; }, 5000));
     int const level = FLAGS_minloglevel;
     FLAGS_minloglevel = google::GLOG_INFO;
-    TestSupport::LogCapture log(google::GLOG_INFO);
+    Kelvor::TestSupport::LogCapture log(google::GLOG_INFO);
     workspace->show();
     bool const painted = QTest::qWaitFor([&] { return log.Contains("First grid painted"); }, 5000);
     FLAGS_minloglevel = level;

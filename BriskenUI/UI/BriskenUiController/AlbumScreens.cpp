@@ -2,7 +2,14 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/AddAlbumWidget.h"
+#include "BriskenUI/UI/AddItemsToCatalogWidget.h"
+#include "BriskenUI/UI/ButtonAddPhoto.h"
+#include "BriskenUI/UI/IUndoSwitcher.h"
+#include "BriskenUI/UI/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Shortener.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/EmptyDataWidget.h"
 #include "BriskenUI/UI/IBackStack.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
 #include "BriskenUI/UI/PanelBuilder.h"
@@ -59,11 +66,23 @@ void BriskenUiController::DefaultToAddNewAlbum(Initializer const& init)
     m_controller->ActivateTreeItem(SystemID::AllAlbums);
     UpdateDragAndDropEnabled(SystemID::AllAlbums);
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
-    auto* title = new QLabel(QCoreApplication::translate("BriskenCreateAlbumContext", "Create an album"));
+    auto* title = new LabelWithTranslatableText(QStringLiteral("Create an album"),
+                                                QStringLiteral("BriskenCreateAlbumContext"),
+                                                std::make_unique<Shortener>(m_centralStack), nullptr);
     title->setObjectName(H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
     builder->AddControl(title, H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     m_topStack->addWidget(builder->Create());
+    auto* name = new AddAlbumWidget(nullptr);
+    m_centralStack->addWidget(name);
+    m_centralStack->setCurrentWidget(name);
+    connect(name, &AddAlbumWidget::cancelCreateAlbum, this, [this] {
+        OnBack();
+        SendStatistics(Stat::NAME_ADD_NEW_ALBUM,
+                       UpdateStat(LaunchMode::TopPanelButton, {{Stat::KEY_RESULT, Stat::VAL_RESULT_CANCEL}}));
+    });
+    connect(name, &AddAlbumWidget::createAlbum, this, &BriskenUiController::OnAlbumNameConfirmed,
+            Qt::QueuedConnection);
     m_machine->CompleteTransition(S::AddNewAlbum, init);
 }
 
@@ -84,6 +103,7 @@ void BriskenUiController::AddAlbumToAddAlbumChoosePhoto(Initializer const& init)
         if (files)
             AddNewFilesToCurrentId(LaunchMode::DragAndDrop, *files, true);
     });
+    QWidget* sort = SortSelector(ItemType::Photo, BriskenStateToString(S::ChoosePhotoOrAlbum), SystemID::AllPhotos);
     ForcePreviewModel(SystemID::AllPhotos);
     H::ClearStackedWidget(m_topStack, nullptr);
 
@@ -92,22 +112,25 @@ void BriskenUiController::AddAlbumToAddAlbumChoosePhoto(Initializer const& init)
     name->setObjectName(H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
     top->AddControl(name, H::PROPERTY_EMPTY);
     top->AddSpacer(0, 0, QSizePolicy::Expanding);
+    top->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
     top->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_LOAD_PHOTO, QString(), H::PROPERTY_EMPTY,
                                                   [this] { OnAddPhotoButtonClicked(LaunchMode::TopPanelButton, true); }));
     m_topStack->addWidget(top->Create());
+    if (m_undoSwitcher)
+        m_undoSwitcher->DisableUndoWidget(true);
 
     QStackedWidget* subTop = m_previewPage->GetSubTopStackedWidget();
     subTop->show();
     subTop->addWidget(CaptionPanel(Retranslatable::LABEL_SELECT_PHOTO_IN_ALBUM));
-    SubTitleStrip(QStringLiteral("underSubTopPanel"), H::UNDER_SUB_TOP_PANEL_MARGINS);
+    SubTitleStrip(QStringLiteral("underSubTopPanel"), H::UNDER_SUB_TOP_PANEL_MARGINS, sort);
 
     m_bottomStack->show();
     auto bottom = PanelBuilder::CreateBuilder(QStringLiteral("bottomPanelWidget"), QMargins(), 0);
     bottom->AddSpacer(0, 0, QSizePolicy::Expanding);
-    bottom->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_CANCEL, QString(), H::PROPERTY_EMPTY,
-                                                     [this, mode] { OnCancelCreateAlbumClicked(mode); }));
-    bottom->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_ADD_TO_ALBUM, QString(),
-                                                     H::PROPERTY_EMPTY, [this, mode] { OnCreateAlbumClicked(mode); }));
+    auto* bar = new AddItemsToCatalogWidget(m_controller, ItemType::Album, false, nullptr);
+    connect(bar, &AddItemsToCatalogWidget::addClicked, bar, [this, mode] { OnCreateAlbumClicked(mode); });
+    connect(bar, &AddItemsToCatalogWidget::cancelClicked, bar, [this, mode] { OnCancelCreateAlbumClicked(mode); });
+    bottom->AddControl(bar, H::PROPERTY_EMPTY);
     bottom->AddSpacer(0, 0, QSizePolicy::Expanding);
     m_bottomStack->addWidget(bottom->Create());
     m_buildingAlbum = true;
@@ -148,12 +171,18 @@ void BriskenUiController::DefaultToChoosePhotoOrAlbum(Initializer const& init)
     int const targetType = m_controller->GetDataType(m_chooserTargetId);
     bool const albums = targetType != static_cast<int>(ItemType::Album) &&
                         m_controller->GetDataType(m_chooserSourceId) == static_cast<int>(ItemType::Tag);
-    ForcePreviewModel(albums ? SystemID::AllAlbums : SystemID::AllPhotos);
+    QString const modelId = albums ? SystemID::AllAlbums : SystemID::AllPhotos;
+    QWidget* sort = SortSelector(albums ? ItemType::Album : ItemType::Photo,
+                                 BriskenStateToString(S::ChoosePhotoOrAlbum), modelId);
+    ForcePreviewModel(modelId);
 
     auto top = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 6);
     top->AddControl(H::CreateTopPanelTitleLabel(*m_controller, m_chooserTargetId, m_centralStack), H::PROPERTY_EMPTY);
     top->AddSpacer(0, 0, QSizePolicy::Expanding);
+    top->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
     m_topStack->addWidget(top->Create());
+    if (m_undoSwitcher)
+        m_undoSwitcher->DisableUndoWidget(true);
 
     QString const caption = albums ? Retranslatable::LABEL_SELECT_ALBUM_IN_TAG
                             : m_controller->GetCurrentIDModelTree() == SystemID::AllAlbums
@@ -162,15 +191,16 @@ void BriskenUiController::DefaultToChoosePhotoOrAlbum(Initializer const& init)
     QStackedWidget* subTop = m_previewPage->GetSubTopStackedWidget();
     subTop->show();
     subTop->addWidget(CaptionPanel(caption));
-    SubTitleStrip(QStringLiteral("underSubTopPanel"), H::UNDER_SUB_TOP_PANEL_MARGINS);
+    SubTitleStrip(QStringLiteral("underSubTopPanel"), H::UNDER_SUB_TOP_PANEL_MARGINS, sort);
 
     m_bottomStack->show();
     auto bottom = PanelBuilder::CreateBuilder(QStringLiteral("bottomPanelWidget"), QMargins(), 12);
     bottom->AddSpacer(0, 0, QSizePolicy::Expanding);
-    bottom->AddControl(ControlType::PushButton,
-                       Control(Retranslatable::BUTTON_CANCEL, QString(), H::PROPERTY_EMPTY, [this] { OnBack(); }));
-    bottom->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_ADD_TO_ALBUM, QString(), H::PROPERTY_EMPTY,
-                                                     [this, targetType] { OnAddChosenItemsClicked(targetType); }));
+    auto* bar = new AddItemsToCatalogWidget(m_controller, static_cast<ItemType>(targetType), true, nullptr);
+    connect(bar, &AddItemsToCatalogWidget::addClicked, bar,
+            [this, targetType] { OnAddChosenItemsClicked(targetType); });
+    connect(bar, &AddItemsToCatalogWidget::cancelClicked, this, &BriskenUiController::OnBack);
+    bottom->AddControl(bar, H::PROPERTY_EMPTY);
     bottom->AddSpacer(0, 0, QSizePolicy::Expanding);
     m_bottomStack->addWidget(bottom->Create());
     m_machine->CompleteTransition(S::ChoosePhotoOrAlbum, init);
@@ -200,11 +230,28 @@ void BriskenUiController::DefaultToEmptyState(Initializer const& init)
         if (files)
             AddFirstPhoto(LaunchMode::DragAndDrop, *files, false);
     });
+    auto* empty = new EmptyDataWidget(nullptr);
+    bool const tag = m_controller->IsTag(id);
+    EmptyDataWidgetParameters const texts =
+        H::GetEmptyDataParameters(tag ? SystemID::Tags : id, m_controller->GetArchiveStorageDuration());
+    empty->SetIconPath(texts.iconPath);
+    empty->SetMainLabelText(texts.mainText);
+    empty->SetFootnoteLabelText(texts.footnoteText);
+    empty->SetAddButtonVisible(!texts.addButtonText.isEmpty(), texts.addButtonText);
+    if (auto onAdd = ConfigureEmptyStateButton(id))
+        connect(empty, &EmptyDataWidget::addButtonClicked, this, onAdd);
+    m_centralStack->addWidget(empty);
+    m_centralStack->setCurrentWidget(empty);
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
     builder->AddControl(
         H::CreateTopPanelTitleLabel(m_controller->GetDataName(m_controller->GetCurrentIDModelTree()), m_centralStack),
         H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    if (tag) {
+        auto* add = new ButtonAddPhoto(LaunchMode::TopPanelButton);
+        add->setObjectName(Retranslatable::BUTTON_ADD_PHOTO);
+        builder->AddControl(add, H::PROPERTY_EMPTY);
+    }
     m_topStack->addWidget(builder->Create());
     m_machine->CompleteTransition(S::EmptyState, init);
 }

@@ -8,6 +8,9 @@
 #include "BriskenUI/UI/BriskenStatesController.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/IUndoSwitcher.h"
+#include "BriskenUI/UI/PhotoCountFrame.h"
+#include "BriskenUI/UI/TreeViewPage.h"
 #include "BriskenUI/UI/PreviewSubTitleTextSource.h"
 #include "BriskenUI/UI/PreviewViewPage.h"
 #include "BriskenUI/UI/ScreenStateMachine.h"
@@ -73,6 +76,7 @@ BriskenUiController::BriskenUiController(QObject* parent) : QObject(parent)
 
 BriskenUiController::~BriskenUiController()
 {
+    m_countFrame.reset();
     m_statesController.reset();
     m_shortcutProvider.reset();
     m_searchSubTitleSource.reset();
@@ -124,6 +128,9 @@ void BriskenUiController::Init(QPointer<QStackedWidget> mainStack, QPointer<QWid
     m_titleWidget = titleWidget;
     m_undoSwitcher = undoSwitcher;
 
+    m_treePage = new TreeViewPage(nullptr);
+    m_treePage->setObjectName(QStringLiteral("treeViewPage"));
+    m_leftStack->addWidget(m_treePage);
     m_previewPage = PreviewViewPage::Create(*this, QStringLiteral("previewViewPage"), nullptr);
     m_centralStack->addWidget(m_previewPage->GetPageWidget());
     m_bottomStack->hide();
@@ -134,7 +141,7 @@ void BriskenUiController::Init(QPointer<QStackedWidget> mainStack, QPointer<QWid
                              m_previewPage->GetUnderSubTopStackedWidget(), m_titleWidget});
 
     IModelFactory::Initialaizer const tree{SystemID::Root, QString(), nullptr, static_cast<BriskenState>(-2), {}, {}};
-    m_treeModels = m_controller->CreateModel(IModelFactory::Tree, tree);
+    m_treePage->SetModels(*this, m_controller->CreateModel(IModelFactory::Tree, tree));
     m_centralStack->OnSetDropEnabled(false);
 
     QPointer<ControllerBrisken> controller = m_controller;
@@ -142,6 +149,8 @@ void BriskenUiController::Init(QPointer<QStackedWidget> mainStack, QPointer<QWid
         *m_previewPage,
         [controller](int row) { return controller ? controller->GetModelPreviewSubTitle(row) : QString(); }, this);
     m_machine->ResetCurrentState();
+    m_countFrame = std::make_unique<PhotoCountFrame>(m_previewPage->GetPageWidget());
+    m_countFrame->hide();
     InstallFirstPaintLog();
     m_controller->CleanupArchive();
 }
@@ -192,7 +201,13 @@ void BriskenUiController::UpdateCurrentCount()
     m_controller->UpdateCurrentCount();
 }
 
-void BriskenUiController::ResetUndoSwitcher() {}
+void BriskenUiController::ResetUndoSwitcher()
+{
+    if (!m_undoSwitcher)
+        return;
+    m_undoSwitcher->SwitchUndo(IUndoSwitcher::BatchUndo);
+    m_undoSwitcher->DisableUndoWidget(false);
+}
 
 void BriskenUiController::EnableTreeItemDeleteActions()
 {

@@ -4,14 +4,18 @@
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
 #include "BriskenUI/Engine/Application/IBriskenEventHandler.h"
+#include "BriskenUI/Engine/Application/SingleManipulationType.h"
 #include "BriskenUI/UI/BackStackItem.h"
 #include "BriskenUI/UI/ContextAction.h"
+#include "BriskenUI/UI/DemoInfoProvider.h"
 #include "BriskenUI/UI/IScreenBuilder.h"
 #include "BriskenUI/UI/ITransitionHost.h"
 #include "BriskenUI/UI/Initializer.h"
 
 #include "BriskenInt/Album.h"
 #include "BriskenInt/DataModel.h"
+
+#include "Crestal/ICoreEventHandler.h"
 #include "BriskenInt/IUIController.h"
 #include "BriskenInt/ItemType.h"
 #include "BriskenInt/LaunchMode.h"
@@ -45,6 +49,9 @@ class IBackStack;
 class IPreviewViewPage;
 class ITextSource;
 class IUndoSwitcher;
+class PhotoCountFrame;
+class PreviewFrame;
+class TreeViewPage;
 class PreviewSubTitleTextSource;
 class ScreenStateMachine;
 class SearchSubTitleTextSource;
@@ -56,7 +63,9 @@ class BriskenUiController : public QObject,
                             public IBriskenEventHandler,
                             private IUIController,
                             private IScreenBuilder,
-                            private ITransitionHost {
+                            private ITransitionHost,
+                            private DemoInfoProvider,
+                            public Crestal::ICoreEventHandler {
     Q_OBJECT
 public:
     // The files the user picks to add; an empty list when cancelled. Tests answer it themselves.
@@ -91,7 +100,7 @@ public:
     QWidget* GetCentralWidget() const override;
     int GetSelectedCount() const;
     int GetSelectedFavoriteState() const override;
-    bool IsAnyItemsTagged(std::vector<QString> const& ids) const;
+    bool IsAnyItemsTagged(std::vector<QString> const& ids) const override;
     IFileWatcher* GetFileWatcher() const override;
     IModelFactory* GetModelFactory() override;
     ISelecter* GetSelecter() override;
@@ -101,11 +110,15 @@ public:
     void SetStatisticsEventHandler(std::shared_ptr<Crestal::IStatisticsEventHandler> const& handler);
     Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override;
     void ShowToolTip(Sorvent::IToolTipProvider* provider) const override;
-    QAction* GetShortcutedAction(ContextMenu::ContextAction action) const;
+    QAction* GetShortcutedAction(ContextMenu::ContextAction action) const override;
+    Crestal::ICoreEventHandler* GetCoreEventHandler() override;
+    // Shows the user a failure of photo processing; failures the photo core does not describe get a
+    // generic message and are logged.
+    void Throw(ThrowEvent const& event) override;
     bool WasNewPhotoAddedForAlbum() const override;
     void OnNewPhotoDeletedForAlbum(std::vector<QString> const& ids) override;
-    std::vector<QString> GetAllShownDemo() const;
-    void SetDemoShowed(QString const& name);
+    std::vector<QString> GetAllShownDemo() const override;
+    void SetDemoShowed(QString const& name) override;
 
 public slots:
     void OnAddAlbumButtonClicked();
@@ -177,13 +190,16 @@ private:
     QList<QString> ChooseFiles() const;
 
     // Panels.
-    static QLabel* BoundLabel(ITextSource* source, QString const& objectName);
+    QLabel* BoundLabel(ITextSource* source, QString const& objectName);
     QWidget* TopPanel(QString const& title, bool withLoadButton);
     QWidget* PhotoSelectionPanel(bool withClusterize, QMargins const& margins, int leadWidth);
     QWidget* ItemSelectionPanel(int width, int height);
-    QWidget* SubTitleStrip(QString const& objectName, QMargins const& margins);
+    QWidget* SubTitleStrip(QString const& objectName, QMargins const& margins, QWidget* sortSelector = nullptr);
+    QWidget* SortSelector(ItemType type, QString const& settingsKey, QString const& modelId);
+    QWidget* SelectAll(bool onSelectionPanel);
     QWidget* SearchTopPanel();
-    void AddSearchSubTitleStrip();
+    void AddSearchSubTitleStrip(QWidget* sortSelector = nullptr);
+    QWidget* AddPhotoButton();
     void BuildSearchSubTitleSource(int count);
 
     // Screens (IScreenBuilder).
@@ -220,6 +236,8 @@ private:
                                      BriskenState state);
     void DefaultToPersonOrPlace(Initializer const& init, BriskenState state);
     void DefaultToViewPhotoImpl(Initializer const& init, BriskenState state);
+    void OpenViewer(PreviewFrame& frame, Initializer const& init, BriskenState state,
+                    std::vector<SingleManipulationType> const& buttons);
     // Whether a photo can be opened: one is selected.
     bool HasPhotoToOpen() const;
     // The film strip of a single-photo screen; it leaves out photos that leave the catalogue's view.
@@ -271,6 +289,7 @@ private:
     QPointer<QWidget> m_workspacePage;
     QPointer<QStackedWidget> m_topStack;
     QPointer<QStackedWidget> m_leftStack;
+    QPointer<TreeViewPage> m_treePage;
     QPointer<DropStackedWidget> m_centralStack;
     IPreviewViewPage* m_previewPage = nullptr;
     QPointer<QStackedWidget> m_bottomStack;
@@ -289,12 +308,11 @@ private:
     QString m_chooserSourceId;
     // True from the album chooser's build until its flow ends.
     bool m_buildingAlbum = false;
+    std::unique_ptr<PhotoCountFrame> m_countFrame;
     IUndoSwitcher* m_undoSwitcher = nullptr;
     QPointer<QWidget> m_viewerAnchor;
     std::unique_ptr<ShortcutedActionProvider> m_shortcutProvider;
     std::unique_ptr<BriskenStatesController> m_statesController;
-    // The tree sections, kept for the tree page that shows them.
-    std::vector<QAbstractListModel*> m_treeModels;
 };
 
 } // namespace Kelvor::Brisken

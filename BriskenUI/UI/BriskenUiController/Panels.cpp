@@ -8,7 +8,14 @@
 #include "BriskenUI/UI/PreviewSubTitleTextSource.h"
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/SearchSubTitleTextSource.h"
+#include "BriskenUI/UI/AllSelectWidget.h"
+#include "BriskenUI/UI/BackButtonWidget.h"
+#include "BriskenUI/UI/BatchProcessingWidget.h"
+#include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/LabelWithTextSource.h"
+#include "BriskenUI/UI/Shortener.h"
+#include "BriskenUI/UI/SortByWidget.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
 
 #include <QAbstractItemModel>
@@ -25,18 +32,10 @@ QMargins const SELECTION_PANEL_MARGINS(0, 0, 12, 0);
 
 } // namespace
 
-// A label that shows the source's text and follows it.
+// A label that shows the source's text, follows it and elides it to the central stack's width.
 QLabel* BriskenUiController::BoundLabel(ITextSource* source, QString const& objectName)
 {
-    auto* label = new QLabel;
-    label->setObjectName(objectName);
-    label->setIndent(0);
-    if (!source)
-        return label;
-    label->setText(source->GetText());
-    QObject::connect(source, &ITextSource::textChanged, label, &QLabel::setText);
-    QObject::connect(source, &ITextSource::update, label, [label, source] { label->setText(source->GetText()); });
-    return label;
+    return new LabelWithTextSource(source, objectName, std::make_unique<Shortener>(m_centralStack), nullptr);
 }
 
 QWidget* BriskenUiController::TopPanel(QString const& title, bool withLoadButton)
@@ -44,6 +43,7 @@ QWidget* BriskenUiController::TopPanel(QString const& title, bool withLoadButton
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
     builder->AddControl(H::CreateTopPanelTitleLabel(title, m_centralStack), H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    builder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
     if (withLoadButton) {
         builder->AddSpacer(6, 0, QSizePolicy::Fixed);
         builder->AddControl(ControlType::PushButton,
@@ -64,8 +64,10 @@ QWidget* BriskenUiController::PhotoSelectionPanel(bool withClusterize, QMargins 
                             }));
     builder->AddSpacer(leadWidth, 0, QSizePolicy::Fixed);
     builder->AddSpacer(20, 0, QSizePolicy::MinimumExpanding);
+    builder->AddControl(new BatchProcessingWidget(*this), H::PROPERTY_EMPTY);
     builder->AddSpacer(8, 0, QSizePolicy::Fixed);
     builder->AddSpacer(30, 0, QSizePolicy::MinimumExpanding);
+    builder->AddControl(SelectAll(true), H::PROPERTY_EMPTY);
     QWidget* panel = builder->Create();
     m_topStack->addWidget(panel);
     return panel;
@@ -76,18 +78,39 @@ QWidget* BriskenUiController::ItemSelectionPanel(int width, int height)
     auto builder = PanelBuilder::CreateBuilder(H::SELECTED_TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
     builder->AddSpacer(width, height, QSizePolicy::Fixed);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    builder->AddControl(SelectAll(true), H::PROPERTY_EMPTY);
     QWidget* panel = builder->Create();
     m_topStack->addWidget(panel);
     return panel;
 }
 
-QWidget* BriskenUiController::SubTitleStrip(QString const& objectName, QMargins const& margins)
+QWidget* BriskenUiController::SortSelector(ItemType type, QString const& settingsKey, QString const& modelId)
+{
+    return new SortByWidget(type, settingsKey, modelId, m_mainStack);
+}
+
+QWidget* BriskenUiController::AddPhotoButton()
+{
+    auto* button = new ButtonAddPhoto(LaunchMode::TopPanelButton);
+    button->setObjectName(Retranslatable::BUTTON_ADD_PHOTO);
+    return button;
+}
+
+QWidget* BriskenUiController::SelectAll(bool onSelectionPanel)
+{
+    return new AllSelectWidget(m_controller, onSelectionPanel, nullptr);
+}
+
+QWidget* BriskenUiController::SubTitleStrip(QString const& objectName, QMargins const& margins, QWidget* sortSelector)
 {
     QStackedWidget* stack = m_previewPage->GetUnderSubTopStackedWidget();
     stack->show();
     auto builder = PanelBuilder::CreateBuilder(objectName, margins, 0);
     builder->AddControl(BoundLabel(m_subTitleSource, H::SUB_TOP_PANEL_DATE_LABEL_OBJECT_NAME), H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    if (sortSelector)
+        builder->AddControl(sortSelector, H::PROPERTY_EMPTY);
     QWidget* panel = builder->Create();
     stack->addWidget(panel);
     return panel;
@@ -96,8 +119,10 @@ QWidget* BriskenUiController::SubTitleStrip(QString const& objectName, QMargins 
 QWidget* BriskenUiController::SearchTopPanel()
 {
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_SEARCH_MARGINS, 0);
-    builder->AddControl(ControlType::ToolButton, Control(Retranslatable::BUTTON_BACK, [this] { OnBack(); }));
+    builder->AddControl(new BackButtonWidget(Control(H::BACK_BTN_WIDGET_OBJECT_NAME, [this] { OnBack(); })),
+                        H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    builder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
     QWidget* panel = builder->Create();
     m_topStack->addWidget(panel);
     return panel;
@@ -110,7 +135,7 @@ void BriskenUiController::BuildSearchSubTitleSource(int count)
     std::swap(next, m_searchSubTitleSource);
 }
 
-void BriskenUiController::AddSearchSubTitleStrip()
+void BriskenUiController::AddSearchSubTitleStrip(QWidget* sortSelector)
 {
     QAbstractItemModel const* model = m_previewPage->GetPreviewModel();
     BuildSearchSubTitleSource(model ? model->data(QModelIndex(), RoleTotalCount).toInt() : 0);
@@ -120,6 +145,8 @@ void BriskenUiController::AddSearchSubTitleStrip()
     builder->AddControl(BoundLabel(m_searchSubTitleSource.get(), H::SUB_TOP_PANEL_SEARCH_LABEL_OBJECT_NAME),
                         H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    if (sortSelector)
+        builder->AddControl(sortSelector, H::PROPERTY_EMPTY);
     stack->addWidget(builder->Create());
 }
 

@@ -3,6 +3,13 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/BriskenStatesController.h"
+#include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/IUndoSwitcher.h"
+#include "BriskenUI/UI/PreviewFrame.h"
+#include "BriskenUI/UI/UndoSwitcher.h"
+
+#include "SorventUtil/UndoWidget.h"
+#include "SorventUtil/WorkspaceControllerHelper.h"
 #include "BriskenUI/UI/ScreenStateMachine.h"
 
 #include "BriskenInt/SystemID.h"
@@ -74,15 +81,41 @@ QAbstractListModel* BriskenUiController::CreateFilmStrip(Initializer const& init
     return strip;
 }
 
+void BriskenUiController::OpenViewer(PreviewFrame& frame, Initializer const& init, BriskenState state,
+                                     std::vector<SingleManipulationType> const& buttons)
+{
+    PreviewFrame::Initializer setup;
+    setup.model = CreateFilmStrip(init, state, &frame);
+    setup.backStack = m_backStack;
+    setup.manipulationTypes = buttons;
+    setup.state = state;
+    setup.titleWidget = m_titleWidget;
+    frame.Setup(setup);
+    m_mainStack->addWidget(&frame);
+    m_mainStack->setCurrentWidget(&frame);
+    Sorvent::WorkspaceControllerHelper::Initialize(&frame);
+}
+
 void BriskenUiController::DefaultToViewPhotoImpl(Initializer const& init, BriskenState state)
 {
     if (!HasPhotoToOpen())
         return;
+    auto* frame = new PreviewFrame(m_centralStack);
+    m_viewerAnchor = frame->GetAncorWidget();
+    if (auto* switcher = dynamic_cast<UndoSwitcher*>(m_undoSwitcher)) {
+        switcher->SwitchUndo(IUndoSwitcher::SingleUndo);
+        Sorvent::UndoWidget* undo = switcher->GetSingleUndoWidget();
+        undo->setObjectName(QStringLiteral("previewUndoWidget"));
+        frame->SetUndoWidget(undo);
+    }
+    OpenViewer(*frame, init, state, GetSingleManipulationTypesControlsForState(state));
     m_machine->CompleteTransition(state, init);
     QString const section = m_controller->GetCurrentIDModelTree();
     QString const name = m_controller->GetDataName(m_controller->IsTag(section) ? SystemID::Tags : section);
     SendStatistics(Stat::NAME_OPEN_IN_VIEW_MODE,
                    UpdateStat(init.launchMode, {{Stat::KEY_NAME_SECTION, name.toUtf8().toStdString()}}));
+    if (!IsArchiveState(state) && !IsAddItemToParentState(state))
+        ShowDemo(DemoTypes::VIEW_PHOTO_FIRST_START, StartMode::Deferred);
 }
 
 void BriskenUiController::DefaultToViewPhotoInFullScreen(Initializer const& init)
@@ -91,6 +124,9 @@ void BriskenUiController::DefaultToViewPhotoInFullScreen(Initializer const& init
         return;
     if (m_titleWidget)
         m_titleWidget->setVisible(false);
+    auto* frame = new PreviewFrame(m_centralStack);
+    m_viewerAnchor = frame->GetAncorWidget();
+    OpenViewer(*frame, init, S::ViewPhotoInFullScreen, {});
     m_machine->CompleteTransition(S::ViewPhotoInFullScreen, init);
 }
 

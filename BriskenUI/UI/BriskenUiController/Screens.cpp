@@ -8,7 +8,12 @@
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/ScreenStateMachine.h"
 #include "BriskenUI/UI/SimpleTextSource.h"
+#include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/LabelWithStorageDuration.h"
+#include "BriskenUI/UI/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Shortener.h"
+#include "BriskenUI/UI/PhotosOrAlbumsSelectorView.h"
 #include "BriskenUI/UI/PreviewSubTitleTextSource.h"
 #include "BriskenUI/UI/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
@@ -39,6 +44,7 @@ QMargins const TOP_PANEL_ARCHIVE_MARGINS(12, 0, 13, 0);
 
 void BriskenUiController::DefaultToLibraryPhotos(Initializer const& init, QString const& id, BriskenState state)
 {
+    QWidget* sort = SortSelector(ItemType::Photo, BriskenStateToString(state), id);
     ForcePreviewModel(id);
     m_controller->ActivateTreeItem(id);
     QPointer<ControllerBrisken> controller = m_controller;
@@ -46,7 +52,7 @@ void BriskenUiController::DefaultToLibraryPhotos(Initializer const& init, QStrin
         if (controller && files)
             AddNewFilesToCurrentId(LaunchMode::DragAndDrop, *files, controller->GetDataCountElement(id) != 0);
     });
-    SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS);
+    SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS, sort);
     QWidget* top = TopPanel(m_controller->GetDataName(id), true);
     QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});
@@ -87,6 +93,9 @@ void BriskenUiController::DefaultToViewArchive(Initializer const& init)
     QStackedWidget* under = m_previewPage->GetUnderSubTopStackedWidget();
     under->show();
     auto builder = PanelBuilder::CreateBuilder(QStringLiteral("underSubTopPanel"), H::UNDER_SUB_TOP_PANEL_MARGINS, 0);
+    auto* duration = new LabelWithStorageDuration();
+    duration->setObjectName(QStringLiteral("labelWithStorageDuration"));
+    builder->AddControl(duration, H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     under->addWidget(builder->Create());
     m_machine->CompleteTransition(S::ViewArchive, init);
@@ -103,8 +112,9 @@ void BriskenUiController::DefaultToViewSimilarPhotos(Initializer const& init)
     QStackedWidget* under = m_previewPage->GetUnderSubTopStackedWidget();
     under->show();
     auto builder = PanelBuilder::CreateBuilder(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS, 0);
-    auto* caption = new QLabel(QCoreApplication::translate("BriskenSearchSimilarPhotosContext",
-                                                           "Search results for similar photos"));
+    auto* caption = new LabelWithTranslatableText(QStringLiteral("Search results for similar photos"),
+                                                  QStringLiteral("BriskenSearchSimilarPhotosContext"),
+                                                  std::make_unique<Shortener>(m_centralStack), nullptr);
     builder->AddControl(caption, H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     under->addWidget(builder->Create());
@@ -112,6 +122,7 @@ void BriskenUiController::DefaultToViewSimilarPhotos(Initializer const& init)
     QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});
     m_machine->CompleteTransition(S::ViewSimilarPhotos, init);
+    ShowDemo(DemoTypes::QUALITY_STAR, StartMode::Deferred);
 }
 
 // Category screens.
@@ -119,14 +130,16 @@ void BriskenUiController::DefaultToViewSimilarPhotos(Initializer const& init)
 void BriskenUiController::DefaultToViewAllAlbums(Initializer const& init)
 {
     QString const& id = SystemID::AllAlbums;
+    QWidget* sort = SortSelector(ItemType::Album, BriskenStateToString(S::ViewAllAlbums), id);
     ForcePreviewModel(id);
     m_controller->ActivateTreeItem(id);
     m_controller->UpdateTreeItem(id);
     UpdateDragAndDropEnabled(id);
-    SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS);
+    SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS, sort);
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 6);
     builder->AddControl(H::CreateTopPanelTitleLabel(m_controller->GetDataName(id), m_centralStack), H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    builder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
     builder->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_CREATE_ALBUM, QString(),
                                                       H::PROPERTY_BLUE_BUTTON_ON_BLUE_PANEL,
                                                       [this] { OnAddAlbumButtonClicked(); }));
@@ -140,6 +153,7 @@ void BriskenUiController::DefaultToViewAllAlbums(Initializer const& init)
 void BriskenUiController::DefaultToViewAlbum(Initializer const& init)
 {
     QString const id = init.id;
+    QWidget* sort = SortSelector(ItemType::Photo, BriskenStateToString(S::ViewAllPhoto), id);
     ForcePreviewModel(id);
     QPointer<ControllerBrisken> controller = m_controller;
     UpdateDragAndDropEnabled(id, [this, controller, id](std::shared_ptr<QList<QString>> files) {
@@ -150,11 +164,13 @@ void BriskenUiController::DefaultToViewAlbum(Initializer const& init)
     builder->AddControl(ControlType::ToolButton, Control(Retranslatable::BUTTON_BACK, [this] { OnBack(); }));
     builder->AddControl(H::CreateTopPanelTitleLabel(*m_controller, id, m_centralStack), H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    builder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
+    builder->AddControl(AddPhotoButton(), H::PROPERTY_EMPTY);
     QWidget* top = builder->Create();
     m_topStack->addWidget(top);
     QWidget* selected = PhotoSelectionPanel(false, H::TOP_PANEL_MARGINS, 68);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});
-    SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS);
+    SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS, sort);
     m_machine->CompleteTransition(S::ViewAlbum, init);
 }
 
@@ -165,11 +181,14 @@ void BriskenUiController::DefaultToViewTag(Initializer const& init)
     auto photoBuilder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 6);
     photoBuilder->AddControl(H::CreateTopPanelTitleLabel(*m_controller, init.id, m_centralStack), H::PROPERTY_EMPTY);
     photoBuilder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    photoBuilder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
+    photoBuilder->AddControl(AddPhotoButton(), H::PROPERTY_EMPTY);
     QWidget* photoTop = photoBuilder->Create();
     m_topStack->addWidget(photoTop);
     auto albumBuilder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 6);
     albumBuilder->AddControl(H::CreateTopPanelTitleLabel(*m_controller, init.id, m_centralStack), H::PROPERTY_EMPTY);
     albumBuilder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    albumBuilder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
     albumBuilder->AddControl(ControlType::PushButton,
                              Control(Retranslatable::BUTTON_ADD_ALBUM, QString(), H::PROPERTY_BLUE_BUTTON_ON_BLUE_PANEL,
                                   [this] { Notify(BriskenEvent::BeginChoosePhoto); }));
@@ -207,21 +226,22 @@ void BriskenUiController::DefaultToViewAllPlaces(Initializer const& init)
 void BriskenUiController::DefaultToPersonOrPlace(Initializer const& init, BriskenState state)
 {
     QString const id = init.id;
+    QWidget* sort = SortSelector(ItemType::Photo, BriskenStateToString(state), id);
     ForcePreviewModel(id);
     m_controller->ActivateTreeItem(id);
     UpdateDragAndDropEnabled(id);
-    SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS);
+    SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS, sort);
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
     builder->AddControl(ControlType::ToolButton, Control(Retranslatable::BUTTON_BACK, [this] { OnBack(); }));
     builder->AddSpacer(6, 0, QSizePolicy::Fixed);
     QPointer<ControllerBrisken> controller = m_controller;
-    auto* name = BoundLabel(nullptr, H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
     auto* source = new SimpleTextSource(
-        [controller, id] { return controller ? controller->GetDataName(id) : QString(); }, name);
-    name->setText(source->GetText());
-    connect(source, &ITextSource::update, name, [name, source] { name->setText(source->GetText()); });
+        [controller, id] { return controller ? controller->GetDataName(id) : QString(); }, nullptr);
+    QLabel* name = BoundLabel(source, H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
+    source->setParent(name);
     builder->AddControl(name, H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    builder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
     QWidget* top = builder->Create();
     m_topStack->addWidget(top);
     QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
@@ -254,17 +274,10 @@ void BriskenUiController::SetupPhotosOrAlbumsSelectorView(QString const& id, QSt
     auto builder = PanelBuilder::CreateBuilder(QStringLiteral("subTopPanelWithCategories"), QMargins(), 0);
     builder->AddSpacer(4, 0, QSizePolicy::Fixed);
     builder->AddSpacer(381, 0, QSizePolicy::MinimumExpanding);
+    builder->AddControl(new PhotosOrAlbumsSelectorView(m_controller, m_controller, id, secondId, subTop),
+                        H::PROPERTY_EMPTY);
     builder->AddSpacer(381, 0, QSizePolicy::MinimumExpanding);
     subTop->addWidget(builder->Create());
-    // The category list view shows the categories and sets the grid; until it is on the panel the
-    // category it would make current sets the grid.
-    IModelFactory::Initialaizer const request{id, secondId, nullptr, BriskenState::Default, {}, {}};
-    auto const models = m_controller->CreateModel(IModelFactory::PhotosOrAlbumsSelector, request);
-    if (models.empty() || models.front()->rowCount() == 0)
-        return;
-    QAbstractListModel const* categories = models.front();
-    int const row = std::max(0, categories->data(QModelIndex(), Qt::UserRole + 1).toInt());
-    ForcePreviewModel(categories->index(row).data(Qt::UserRole + 2).toString());
 }
 
 void BriskenUiController::SetupUnderPanelForPhotosOrAlbumsSelector(QString const& id, BriskenState state)
@@ -283,8 +296,13 @@ void BriskenUiController::SetupUnderPanelForPhotosOrAlbumsSelector(QString const
         albums->AddControl(BoundLabel(m_searchSubTitleSource.get(), H::SUB_TOP_PANEL_SEARCH_LABEL_OBJECT_NAME),
                            H::PROPERTY_EMPTY);
     }
-    for (auto const& child : m_controller->GetChildren(id))
-        (child.type == ItemType::Album ? photos : albums)->AddSpacer(0, 0, QSizePolicy::Expanding);
+    for (auto const& child : m_controller->GetChildren(id)) {
+        bool const listsPhotos = child.type == ItemType::Album;
+        auto& builder = listsPhotos ? photos : albums;
+        builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+        builder->AddControl(SortSelector(listsPhotos ? ItemType::Photo : ItemType::Album, child.id, child.id),
+                            H::PROPERTY_EMPTY);
+    }
     QWidget* photosPanel = photos->Create();
     QWidget* albumsPanel = albums->Create();
     under->addWidget(photosPanel);
@@ -296,9 +314,12 @@ void BriskenUiController::SetupUnderPanelForPhotosOrAlbumsSelector(QString const
 
 void BriskenUiController::DefaultToSearchPhotosOrPlaces(Initializer const& init, BriskenState state)
 {
+    QString const key = state == S::SearchPhotos ? QStringLiteral("SortByWidgetSearchedPhoto")
+                                                 : QStringLiteral("SortByWidgetSearchedPlace");
+    QWidget* sort = SortSelector(ItemType::Photo, key, init.id);
     ForcePreviewModel(init.id);
     UpdateDragAndDropEnabled(init.id);
-    AddSearchSubTitleStrip();
+    AddSearchSubTitleStrip(sort);
     QWidget* top = SearchTopPanel();
     QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});

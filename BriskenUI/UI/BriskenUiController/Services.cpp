@@ -6,6 +6,7 @@
 #include "BriskenUI/UI/BackStack.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/PhotoCountFrame.h"
 #include "BriskenUI/UI/ScreenStateMachine.h"
 #include "BriskenUI/UI/ShortcutedActionProvider.h"
 
@@ -207,12 +208,21 @@ void BriskenUiController::ShowToolTip(Sorvent::IToolTipProvider* provider) const
     timer->start(TIP_WAIT_MS);
 }
 
-void BriskenUiController::OnSelectedChange(int)
+void BriskenUiController::OnSelectedChange(int count)
 {
+    if (!m_countFrame)
+        return;
+    if (count == 0) {
+        m_countFrame->hide();
+        return;
+    }
+    m_countFrame->Show(ItemTypeToString(m_controller->GetCurrentTypeOfElementsModelPreview()), count);
 }
 
 void BriskenUiController::UpdateSize()
 {
+    if (m_countFrame)
+        m_countFrame->UpdatePosition();
     if (m_previewPage)
         m_previewPage->UpdateSize();
 }

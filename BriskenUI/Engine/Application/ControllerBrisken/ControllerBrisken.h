@@ -192,6 +192,8 @@ public:
     bool ContainsPath(QString const& path) const;
     // The tiles-per-row choice, for the grid on screen and the next ones.
     void SetCurrentTileCount(int count);
+    // How many days archived items are kept, as the preferences set it.
+    int GetArchiveStorageDuration() const;
 
 public slots:
     void OnGetUndo(SP<IUndo>& undo);

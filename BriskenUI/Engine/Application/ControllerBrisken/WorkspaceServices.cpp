@@ -6,6 +6,8 @@
 
 #include "BriskenInt/SystemID.h"
 
+#include "Quolm/Application.h"
+
 #include <algorithm>
 
 #include <QModelIndex>
@@ -193,6 +195,19 @@ void ControllerBrisken::MarkImportedForAlbum(std::vector<QString> const& ids)
         marks[id] = {{importedForAlbum, QStringLiteral("1")}};
     m_impl->dataSource->SetDataAttributes(marks, true);
     SetPreviewData(QVariant(), RoleShowNew);
+}
+
+} // namespace Kelvor::Brisken
+
+namespace Kelvor::Brisken {
+
+int ControllerBrisken::GetArchiveStorageDuration() const
+{
+    constexpr int defaultDays = 30;
+    auto const settings = App::Application::GetSettingsManager();
+    if (!settings)
+        return defaultDays;
+    return settings->Read(SystemID::ArchiveStorageDuration, defaultDays).toInt();
 }
 
 } // namespace Kelvor::Brisken

@@ -1,0 +1,158 @@
+// The empty-state controller after 1 000 photos of the generated 100 000-photo catalogue went to the
+// archive while All photos is shown grouped by day: from the change report to the regrouped grid, over
+// the real application controller and its tile-grid model.
+
+#include "support/BenchCatalogue.h"
+
+#include "BriskenUI/Engine/Application/BriskenState.h"
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/UI/BriskenStatesController.h"
+
+#include "BriskenInt/IUIController.h"
+#include "BriskenInt/SystemID.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include "Quolm/Application.h"
+#include "Quolm/SettingsManager.h"
+
+#include "SorventUtil/IToolTipProvider.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace Kelvor::Brisken::Bench {
+namespace {
+
+// All photos on screen, as the screen state machine reports it to the controller.
+class AllPhotosUIController : public IUIController {
+public:
+    IFileWatcher* GetFileWatcher() const override { return nullptr; }
+    bool WasNewPhotoAddedForAlbum() const override { return false; }
+    void OnNewPhotoDeletedForAlbum(std::vector<QString> const&) override {}
+    int GetSelectedFavoriteState() const override { return 0; }
+    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return nullptr; }
+    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override { delete provider; }
+    QWidget* GetCentralWidget() const override { return nullptr; }
+    BriskenState GetCurrentState() const override { return BriskenState::ViewAllPhoto; }
+    BriskenState GetPreviousState() const override { return BriskenState::Default; }
+    BriskenState GetEmptyTargetState() const override { return BriskenState::Default; }
+    ISelecter* GetSelecter() override { return nullptr; }
+    IModelFactory* GetModelFactory() override { return nullptr; }
+};
+
+Catalogue& Shared()
+{
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+constexpr int MOVED = 1000;
+
+// Every hundredth photo, from `offset` on: the moved photos lie in many day groups.
+std::vector<QString> PhotosToMove(int offset)
+{
+    auto const& all = Shared().photoIds;
+    std::vector<QString> ids;
+    for (std::size_t i = static_cast<std::size_t>(offset); i < all.size() && ids.size() < MOVED; i += 100)
+        ids.push_back(all[i]);
+    return ids;
+}
+
+void MoveToArchive(std::vector<QString> const& ids)
+{
+    auto connection = Shared().Open();
+    QStringList quoted;
+    for (auto const& id : ids)
+        quoted.append(QString("'%1'").arg(id));
+    Run(*connection, QString("UPDATE data SET is_deleted = 1 WHERE id IN (%1)").arg(quoted.join(',')));
+}
+
+void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
+{
+    AllPhotosUIController ui;
+    Util::ObjectsConnector::Reset();
+    auto controller = std::make_unique<ControllerBrisken>(ui, nullptr);
+    controller->CreateSource();
+    IModelFactory::Initialaizer tree;
+    tree.id = SystemID::Root;
+    controller->CreateModel(IModelFactory::Tree, tree);
+    IModelFactory::Initialaizer grid;
+    grid.id = SystemID::AllPhotos;
+    auto const models = controller->CreateModel(IModelFactory::Preview, grid);
+    if (models.size() != 1) {
+        state.SkipWithError("no grid was made");
+        return;
+    }
+    BriskenStatesController states(controller.get(), controller.get());
+    static int repetition = 0;
+    double ms = 0, peak = 0;
+    int before = 0, after = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto const ids = PhotosToMove(repetition++);
+        MoveToArchive(ids);
+        before = models[0]->data(QModelIndex(), RoleTotalCount).toInt();
+        ResetPeak();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        states.OnDataUpdated(CheckStateReason::MovedToArchive, BriskenState::ViewAllPhoto, BriskenState::Default,
+                             ids);
+        ms = timer.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        peak = PeakMiB();
+        after = models[0]->data(QModelIndex(), RoleTotalCount).toInt();
+        if (before - after != MOVED)
+            state.SkipWithError("the grid did not drop exactly the moved photos");
+        state.ResumeTiming();
+    }
+    state.counters["on_data_updated_ms"] = ms;
+    state.counters["grid_after"] = after;
+    state.counters["groups_after"] = models[0]->rowCount();
+    state.counters["peak_MiB"] = peak;
+    controller.reset();
+}
+
+double Least(std::vector<double> const& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Bench
+
+BENCHMARK(Kelvor::Brisken::Bench::BM_MovedToArchiveFromAllPhotos)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Kelvor::Brisken::Bench::Least);
+
+int main(int argc, char** argv)
+{
+    using namespace Kelvor;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    auto& catalogue = Brisken::Bench::Shared();
+    // The controller opens the catalogue itself; the generator's connection is closed first.
+    catalogue.source.reset();
+    catalogue.connection.reset();
+    qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(QString::fromUtf8(BRISKEN_GEO_DATABASE_PATH)).absolutePath().toUtf8());
+    App::Application::SetSettingsManager(App::SettingsManager::Create(catalogue.File("Brisken.ini")));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    App::Application::SetSettingsManager(nullptr);
+    return 0;
+}
