@@ -2,13 +2,14 @@
 // and each paint pass while the list scrolls a page at a time.
 
 #include "support/BenchCatalogue.h"
+#include "support/BenchRunner.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Model/ModelAllAlbumsPreviewSimple.h"
 #include "BriskenUI/UI/AddPhotoToAlbumDialog.h"
 
-#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -134,24 +135,11 @@ void BM_ScrollPaintPass(benchmark::State& state)
 } // namespace Kelvor::Brisken::Bench
 
 BENCHMARK(Kelvor::Brisken::Bench::BM_DialogShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Kelvor::Brisken::Bench::BM_ScrollPaintPass)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(200);
+BENCHMARK(Kelvor::Brisken::Bench::BM_ScrollPaintPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char** argv)
 {
-    using namespace Kelvor;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Util::ObjectsConnector::Reset();
-    Brisken::Bench::Shared();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Util::ObjectsConnector::Reset();
-    return 0;
+    using namespace Kelvor::Brisken::Bench;
+    return RunInterfaceBenchmarks(
+        argc, argv, [] { Shared(); }, [] {});
 }

@@ -2,7 +2,9 @@
 // controller's construction with the catalogue opened and migrated, CreateSource with its start-up
 // clean-ups, and the model factory's grid of All photos grouped by day.
 
+#include "support/AllPhotosUIController.h"
 #include "support/BenchCatalogue.h"
+#include "support/BenchRunner.h"
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
@@ -31,23 +33,6 @@
 namespace Kelvor::Brisken::Bench {
 namespace {
 
-// The screen state machine as far as the controller needs it at start: All photos on screen.
-class StartUIController : public IUIController {
-public:
-    IFileWatcher* GetFileWatcher() const override { return nullptr; }
-    bool WasNewPhotoAddedForAlbum() const override { return false; }
-    void OnNewPhotoDeletedForAlbum(std::vector<QString> const&) override {}
-    int GetSelectedFavoriteState() const override { return 0; }
-    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return nullptr; }
-    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override { delete provider; }
-    QWidget* GetCentralWidget() const override { return nullptr; }
-    BriskenState GetCurrentState() const override { return BriskenState::ViewAllPhoto; }
-    BriskenState GetPreviousState() const override { return BriskenState::Default; }
-    BriskenState GetEmptyTargetState() const override { return BriskenState::Default; }
-    ISelecter* GetSelecter() override { return nullptr; }
-    IModelFactory* GetModelFactory() override { return nullptr; }
-};
-
 Catalogue& Shared()
 {
     static Catalogue catalogue;
@@ -56,7 +41,7 @@ Catalogue& Shared()
 
 void BM_ControllerStart(benchmark::State& state)
 {
-    StartUIController ui;
+    AllPhotosUIController ui;
     double startMs = 0, modelMs = 0, peak = 0;
     int rows = 0, sortType = -1;
     for (auto _ : state) {
@@ -93,11 +78,6 @@ void BM_ControllerStart(benchmark::State& state)
     state.counters["peak_MiB"] = peak;
 }
 
-double Least(std::vector<double> const& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 } // namespace
 } // namespace Kelvor::Brisken::Bench
 
@@ -109,21 +89,6 @@ BENCHMARK(Kelvor::Brisken::Bench::BM_ControllerStart)
 
 int main(int argc, char** argv)
 {
-    using namespace Kelvor;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    auto& catalogue = Brisken::Bench::Shared();
-    // The controller opens the catalogue itself; the generator's connection is closed first.
-    catalogue.source.reset();
-    catalogue.connection.reset();
-    qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(QString::fromUtf8(BRISKEN_GEO_DATABASE_PATH)).absolutePath().toUtf8());
-    App::Application::SetSettingsManager(App::SettingsManager::Create(catalogue.File("Brisken.ini")));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    App::Application::SetSettingsManager(nullptr);
-    return 0;
+    using namespace Kelvor::Brisken::Bench;
+    return RunControllerBenchmarks(argc, argv, Shared());
 }

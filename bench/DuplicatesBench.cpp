@@ -57,9 +57,9 @@ struct Corpus {
     {
         QString const path = QDir(dir.path()).filePath(name);
         TestSupport::WriteAll(path, bytes);
-        photos.emplace_back(name, Id('p', static_cast<int>(photos.size())), ItemType::Photo,
-                            ioPath(path.toStdString()), QDateTime(), static_cast<unsigned long long>(bytes.size()),
-                            DataModel::GeoInfo(), QDateTime());
+        photos.emplace_back(name, Id('p', static_cast<int>(photos.size())), ItemType::Photo, ioPath(path.toStdString()),
+                            QDateTime(), static_cast<unsigned long long>(bytes.size()), DataModel::GeoInfo(),
+                            QDateTime());
     }
 };
 

@@ -3,6 +3,7 @@
 // changes direction, and selecting every photo; beside the reload, the reads it makes.
 
 #include "support/BenchCatalogue.h"
+#include "support/BenchRunner.h"
 
 #include "BriskenUI/Model/ModelPreview.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
@@ -119,11 +120,6 @@ void BM_SelectAll(benchmark::State& state)
     Report(state, model);
 }
 
-double Least(std::vector<double> const& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 } // namespace
 } // namespace Kelvor::Brisken::Bench
 
@@ -151,18 +147,7 @@ BENCHMARK(Kelvor::Brisken::Bench::BM_SelectAll)
 int main(int argc, char** argv)
 {
     using namespace Kelvor;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Util::ObjectsConnector::Reset();
-    App::Application::GetLookAndFeel()->SetLocale("en_US");
-    Brisken::Bench::Shared();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Brisken::Bench::Shared().model.reset();
-    Util::ObjectsConnector::Reset();
-    return 0;
+    using namespace Kelvor::Brisken::Bench;
+    return RunInterfaceBenchmarks(
+        argc, argv, [] { Shared(); }, [] { Shared().model.reset(); });
 }

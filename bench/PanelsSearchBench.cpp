@@ -3,6 +3,7 @@
 // asked to show, for texts with few and with many matches.
 
 #include "support/BenchCatalogue.h"
+#include "support/BenchRunner.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Model/ModelSearch.h"
@@ -147,11 +148,6 @@ void BM_StoreReads(benchmark::State& state)
     }
 }
 
-double Least(std::vector<double> const& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 } // namespace
 } // namespace Kelvor::Brisken::Bench
 
@@ -178,20 +174,9 @@ BENCHMARK(Kelvor::Brisken::Bench::BM_StoreReads)
 int main(int argc, char** argv)
 {
     using namespace Kelvor;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Util::ObjectsConnector::Reset();
-    App::Application::GetLookAndFeel()->SetLocale("en_US");
-    Brisken::Bench::Shared();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Brisken::Bench::Shared().panel.reset();
-    Util::ObjectsConnector::Reset();
-    return 0;
+    using namespace Kelvor::Brisken::Bench;
+    return RunInterfaceBenchmarks(
+        argc, argv, [] { Shared(); }, [] { Shared().panel.reset(); });
 }
 
 #include "PanelsSearchBench.moc"

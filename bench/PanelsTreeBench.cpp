@@ -3,6 +3,7 @@
 // background data-source worker.
 
 #include "support/BenchCatalogue.h"
+#include "support/BenchRunner.h"
 
 #include "BriskenUI/Engine/Application/TreeItemSettings.h"
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequestManager.h"
@@ -145,11 +146,6 @@ void BM_ReloadTagsSectionWithCounts(benchmark::State& state)
     state.counters["peak_MiB"] = PeakMiB();
 }
 
-double Least(std::vector<double> const& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 } // namespace
 } // namespace Kelvor::Brisken::Bench
 
@@ -162,20 +158,12 @@ BENCHMARK(Kelvor::Brisken::Bench::BM_ReloadTagsSectionWithCounts)
 int main(int argc, char** argv)
 {
     using namespace Kelvor;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Util::ObjectsConnector::Reset();
-    App::Application::GetLookAndFeel()->SetLocale("en_US");
-    Brisken::Bench::Shared();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Brisken::Bench::Shared().page.reset();
-    Brisken::Bench::Shared().section.reset();
-    qDeleteAll(Brisken::Bench::Shared().owner.children());
-    Util::ObjectsConnector::Reset();
-    return 0;
+    using namespace Kelvor::Brisken::Bench;
+    return RunInterfaceBenchmarks(
+        argc, argv, [] { Shared(); },
+        [] {
+            Shared().page.reset();
+            Shared().section.reset();
+            qDeleteAll(Shared().owner.children());
+        });
 }

@@ -2,7 +2,9 @@
 // archive while All photos is shown grouped by day: from the change report to the regrouped grid, over
 // the real application controller and its tile-grid model.
 
+#include "support/AllPhotosUIController.h"
 #include "support/BenchCatalogue.h"
+#include "support/BenchRunner.h"
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
@@ -31,23 +33,6 @@
 
 namespace Kelvor::Brisken::Bench {
 namespace {
-
-// All photos on screen, as the screen state machine reports it to the controller.
-class AllPhotosUIController : public IUIController {
-public:
-    IFileWatcher* GetFileWatcher() const override { return nullptr; }
-    bool WasNewPhotoAddedForAlbum() const override { return false; }
-    void OnNewPhotoDeletedForAlbum(std::vector<QString> const&) override {}
-    int GetSelectedFavoriteState() const override { return 0; }
-    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return nullptr; }
-    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override { delete provider; }
-    QWidget* GetCentralWidget() const override { return nullptr; }
-    BriskenState GetCurrentState() const override { return BriskenState::ViewAllPhoto; }
-    BriskenState GetPreviousState() const override { return BriskenState::Default; }
-    BriskenState GetEmptyTargetState() const override { return BriskenState::Default; }
-    ISelecter* GetSelecter() override { return nullptr; }
-    IModelFactory* GetModelFactory() override { return nullptr; }
-};
 
 Catalogue& Shared()
 {
@@ -105,8 +90,7 @@ void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        states.OnDataUpdated(CheckStateReason::MovedToArchive, BriskenState::ViewAllPhoto, BriskenState::Default,
-                             ids);
+        states.OnDataUpdated(CheckStateReason::MovedToArchive, BriskenState::ViewAllPhoto, BriskenState::Default, ids);
         ms = timer.nsecsElapsed() / 1e6;
         state.PauseTiming();
         peak = PeakMiB();
@@ -122,11 +106,6 @@ void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
     controller.reset();
 }
 
-double Least(std::vector<double> const& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 } // namespace
 } // namespace Kelvor::Brisken::Bench
 
@@ -138,21 +117,6 @@ BENCHMARK(Kelvor::Brisken::Bench::BM_MovedToArchiveFromAllPhotos)
 
 int main(int argc, char** argv)
 {
-    using namespace Kelvor;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    auto& catalogue = Brisken::Bench::Shared();
-    // The controller opens the catalogue itself; the generator's connection is closed first.
-    catalogue.source.reset();
-    catalogue.connection.reset();
-    qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(QString::fromUtf8(BRISKEN_GEO_DATABASE_PATH)).absolutePath().toUtf8());
-    App::Application::SetSettingsManager(App::SettingsManager::Create(catalogue.File("Brisken.ini")));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    App::Application::SetSettingsManager(nullptr);
-    return 0;
+    using namespace Kelvor::Brisken::Bench;
+    return RunControllerBenchmarks(argc, argv, Shared());
 }

@@ -4,6 +4,7 @@
 // rubber-band move, and how many thumbnails were decoded against the tiles on screen.
 
 #include "support/BenchCatalogue.h"
+#include "support/BenchRunner.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Model/ModelPreview.h"
@@ -194,7 +195,8 @@ struct Grid {
             QRect const rect = View()->visualRect(index);
             if (rect.top() > area.bottom())
                 break;
-            if (rect.intersects(area) && index.data(RoleItemType).value<IItemModelPreview::Type>() == IItemModelPreview::Row)
+            if (rect.intersects(area) &&
+                index.data(RoleItemType).value<IItemModelPreview::Type>() == IItemModelPreview::Row)
                 tiles += index.data(RoleCount).toInt();
         }
         return tiles;
@@ -305,11 +307,6 @@ void BM_RubberBandMove(benchmark::State& state)
     state.counters["peak_MiB"] = PeakMiB();
 }
 
-double Least(std::vector<double> const& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 } // namespace
 } // namespace Kelvor::Brisken::Bench
 
@@ -324,22 +321,14 @@ BENCHMARK(Kelvor::Brisken::Bench::BM_RubberBandMove)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv)
 {
     using namespace Kelvor;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Util::ObjectsConnector::Reset();
-    App::Application::GetLookAndFeel()->SetLocale("en_US");
-    Brisken::Bench::Shared();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Brisken::Bench::Shared().Close();
-    Brisken::Bench::Shared().model.reset();
-    Sorvent::PreviewService::Instance().SetDecodeObserver({});
-    Util::ObjectsConnector::Reset();
-    return 0;
+    using namespace Kelvor::Brisken::Bench;
+    return RunInterfaceBenchmarks(
+        argc, argv, [] { Shared(); },
+        [] {
+            Shared().Close();
+            Shared().model.reset();
+            Sorvent::PreviewService::Instance().SetDecodeObserver({});
+        });
 }
 
 #include "TileGridBench.moc"
