@@ -75,6 +75,20 @@ TEST_F(CreateDBConnectionTest, FirstStartCopiesTheGeoDatabaseAndCreatesAMigrated
     transaction->Commit();
 }
 
+// Finding the photos of a place looks them up by place instead of reading every photo.
+TEST_F(CreateDBConnectionTest, ThePhotosOfAPlaceAreFoundThroughAnIndex)
+{
+    auto connection = CreateDBConnection();
+    auto reader = connection->Read("EXPLAIN QUERY PLAN SELECT COUNT(d.id) FROM data d WHERE d.geo_id = 5 AND "
+                                   "d.is_deleted = 0",
+                                   true);
+    reader->Exec({});
+    QString plan;
+    while (reader->Next())
+        plan += reader->Value(3).toString() + "\n";
+    EXPECT_TRUE(plan.contains("data_geo_id_deleted_index")) << plan.toStdString();
+}
+
 TEST_F(CreateDBConnectionTest, AWorkingGeoDatabaseIsKeptAlthoughTheInstalledOneDiffers)
 {
     CreateDBConnection();

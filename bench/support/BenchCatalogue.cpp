@@ -148,6 +148,7 @@ Catalogue::Catalogue()
     if (DatabaseArtifact::Migrate(*connection) == MigrationResult::TooBigVersion)
         throw std::runtime_error("the new catalogue is too new");
     Generate();
+    DatabaseArtifact::EnsureSearchIndexes(*connection);
     source = MetaDataSource::Create(connection, handler);
     source->SetLocale("de_DE");
 }

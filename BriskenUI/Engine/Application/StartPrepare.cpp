@@ -52,6 +52,7 @@ SP<Ambrel::IDataBaseConnection> CreateDBConnection()
         BOOST_THROW_EXCEPTION(AddStack(
             DatabaseTooBigVersionException()
             << TagDescription("Too big database version. Are you trying to use the old version of the application?")));
+    DatabaseArtifact::EnsureSearchIndexes(*connection);
     return connection;
 }
 
