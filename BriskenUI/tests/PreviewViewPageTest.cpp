@@ -6,7 +6,10 @@
 
 #include "TestSupport/Screenshot.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -255,6 +258,38 @@ TEST_P(TileCountTest, AnUnusableTileCountGivesAHeaderLineAndNoTiles)
 
 INSTANTIATE_TEST_SUITE_P(Counts, TileCountTest,
                          ::testing::Values(QVariant(0), QVariant(-2), QVariant(), QVariant("x")));
+
+// A strip above the grid as the screens build it: a label and a selector that asks for all the height it can get.
+QWidget* ExpandingStrip()
+{
+    auto* strip = new QWidget;
+    auto* layout = new QHBoxLayout(strip);
+    layout->addWidget(new QLabel(QStringLiteral("May 2021")));
+    auto* selector = new QWidget;
+    selector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(selector);
+    return strip;
+}
+
+class PanelStackHeightTest : public TileGridFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PanelStackHeightTest, AStripAboveTheGridIsAsHighAsItsContentAndTheGridTakesTheRest)
+{
+    AddPhotos(2, 2);
+    MakeModel(SystemID::AllPhotos, 3);
+    page.reset(new PreviewViewPage(controller, nullptr));
+    QStackedWidget* stack = GetParam() ? page->GetSubTopStackedWidget() : page->GetUnderSubTopStackedWidget();
+    stack->addWidget(ExpandingStrip());
+    page->resize(640, 600);
+    page->show();
+    page->SetPreviewModel(model.get());
+    QApplication::processEvents();
+    EXPECT_EQ(stack->height(), stack->currentWidget()->sizeHint().height());
+    EXPECT_EQ(View()->geometry().bottom(), page->height() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacks, PanelStackHeightTest, ::testing::Bool(),
+                         [](auto const& info) { return info.param ? "SubTop" : "UnderSubTop"; });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -11,6 +11,8 @@
 #include "BriskenUI/UI/TreeItemLabel.h"
 #include "BriskenUI/UI/TreeViewPage.h"
 
+#include "Quolm/LookAndFeelManager.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -187,6 +189,44 @@ TEST_F(TreeViewPageTest, ShowsTheThreeSectionsInStoredOrderWithTitlesAndFixedHei
     ASSERT_GE(order.size(), 4u);
     EXPECT_EQ(std::vector<QString>(order.begin(), order.begin() + 4),
               (std::vector<QString>{tags[3].id, tags[2].id, tags[1].id, tags[0].id}));
+}
+
+// The program's own theme, as the application applies it at start-up.
+class TreeViewPageThemeTest : public TreeViewPageTest {
+protected:
+    void SetUp() override
+    {
+        TreeViewPageTest::SetUp();
+        page.reset();
+        App::LookAndFeelManager theme({}, "ThemeName", {}, {});
+        theme.SetTheme("DarkBrisken");
+        qApp->setStyleSheet(QString::fromStdString(theme.styleSheet()));
+        Build();
+    }
+
+    QRect InPage(QWidget const& widget, QRect const& rect) const
+    {
+        return QRect(widget.mapTo(page.get(), rect.topLeft()), rect.size());
+    }
+};
+
+TEST_F(TreeViewPageThemeTest, EveryRowOfEachSectionIsVisibleBelowItsTitle)
+{
+    auto const labels = page->findChildren<TreeItemLabel*>();
+    ASSERT_EQ(labels.size(), 3);
+    ASSERT_GE(Section(0).rowCount(), 6);
+    for (int section = 0; section < 3; ++section) {
+        ListViewWithCustomHandleEvents& view = View(section);
+        int const titleBottom = InPage(*labels[section], labels[section]->rect()).bottom();
+        int const shownRows = section == 1 ? 4 : Section(section).rowCount();
+        for (int row = 0; row < shownRows; ++row) {
+            QRect const rect = view.visualRect(Section(section).index(row));
+            EXPECT_GT(rect.height(), 0) << section << ":" << row;
+            EXPECT_TRUE(view.viewport()->rect().contains(rect)) << section << ":" << row;
+            EXPECT_GT(InPage(*view.viewport(), rect).top(), titleBottom) << section << ":" << row;
+        }
+    }
+    TestSupport::SaveScreenshot(page->grab(), "TreeViewPageThemed");
 }
 
 TEST_F(TreeViewPageTest, AUserOrderOfTagsDraggedInTheListStaysAfterARestart)
