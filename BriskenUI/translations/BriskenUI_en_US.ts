@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Landscapes</source>
-        <translation>Landscapes</translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>LandscapesAlbums</source>
@@ -287,6 +287,13 @@
     <message>
         <source>LoadPhotos</source>
         <translation>Load photos</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::SortByWidget</name>
+    <message>
+        <source>DateCreated</source>
+        <translation>Date created</translation>
     </message>
 </context>
 <context>
