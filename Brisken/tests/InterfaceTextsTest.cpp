@@ -16,7 +16,8 @@ using namespace Kelvor;
 
 namespace {
 
-// The real program on its main screens (all photos, places, albums) in English: the lines it prints
+// The real program on its main screens (all photos, places, albums, then all photos selected with the
+// bar of batch commands) in English: the lines it prints
 // for every visible label or button that shows a key ("KEYLIKE") or a button with neither text nor icon ("BARE").
 QStringList DriveThroughTheMainScreens(QString* output)
 {
@@ -52,6 +53,7 @@ TEST(InterfaceTextsTest, TheMainScreensShowWordsAndIconsNeitherKeysNorEmptyButto
     QStringList const faults = DriveThroughTheMainScreens(&output);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString() << "\n" << output.toStdString();
     EXPECT_TRUE(output.contains("STATE ViewAllPlaces")) << output.toStdString();
+    EXPECT_TRUE(output.contains("BATCH_BAR shown")) << output.toStdString();
 }
 
 struct CatalogueCase {

@@ -401,6 +401,16 @@ void Texts(Driver& driver, QString const& photoFolder)
         SayKeyLikeTexts(&driver.Window(), id);
         SayBareButtons(&driver.Window(), id);
     }
+    // With every photo selected, the bar of batch commands shows.
+    driver.Open(SystemID::AllPhotos);
+    for (QAbstractButton* button : driver.Window().findChildren<QAbstractButton*>("selectAllButton"))
+        if (button->isVisible())
+            button->click();
+    driver.Settle();
+    auto* bar = driver.Window().findChild<QWidget*>("BatchProcessingWidget");
+    Say("BATCH_BAR", bar && bar->isVisible() ? "shown" : "hidden");
+    SayKeyLikeTexts(&driver.Window(), "selection");
+    SayBareButtons(&driver.Window(), "selection");
     driver.Quit();
 }
 
