@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>FirstStart_3</source>
-        <translation>How many</translation>
+        <translation>Tile size</translation>
     </message>
     <message>
         <source>FirstStart_4</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>FirstStart_Description_3</source>
-        <translation>This counter tells you how many photos or albums are shown.</translation>
+        <translation>Make the tiles smaller to see more photos at once, or larger to see more detail.</translation>
     </message>
     <message>
         <source>FirstStart_Description_4</source>
@@ -239,11 +239,11 @@
     </message>
     <message>
         <source>QualityStar_1</source>
-        <translation>Best shots</translation>
+        <translation>Best shot</translation>
     </message>
     <message>
         <source>QualityStar_Description_1</source>
-        <translation>Photos marked with a star are the sharpest and best exposed of their series.</translation>
+        <translation>In each group of similar photos the star marks the best shot: keep it and remove the rest.</translation>
     </message>
     <message>
         <source>Search_1</source>
