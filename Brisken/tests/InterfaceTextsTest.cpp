@@ -87,15 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CatalogueCase{"en_US", "Kelvor::Brisken::DemoWidget", "FirstStart_1", "Your catalogue"},
                       CatalogueCase{"en_US", "MainWindow", "File", "File"},
                       CatalogueCase{"ru_RU", "MainWindow", "File", "Файл"},
-                      CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."}));
+                      CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."},
+                      CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "All photos"}));
 
-TEST(InterfaceCatalogueTest, EnglishIsACatalogueOfItsOwn)
+// English is a catalogue of its own, and lies under Russian.
+TEST(InterfaceCatalogueTest, EnglishIsACatalogueOfItsOwnAndUnderEveryOtherLanguage)
 {
     App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken", "BriskenUI"}, {});
     language.SetLocale("en_US");
     EXPECT_EQ(language.InstalledCatalogues(), 1);
     language.SetLocale("ru_RU");
-    EXPECT_EQ(language.InstalledCatalogues(), 1);
+    EXPECT_EQ(language.InstalledCatalogues(), 2);
 }
 
 bool Drawn(QImage const& icon)

@@ -42,10 +42,18 @@ public:
         installed.clear();
     }
 
+    // English has catalogues too: they word the texts that the code names by key. They lie under
+    // every other language, which is asked first, so a key it lacks still reads as English.
     void Install(std::string const& locale)
     {
         Remove();
-        // English has a catalogue too: it gives the wording of texts that the code names by key.
+        if (locale != "en_US")
+            Load("en_US");
+        Load(locale);
+    }
+
+    void Load(std::string const& locale)
+    {
         for (std::string const& module : modules)
             if (auto translator = LoadCatalogue(module, QString::fromStdString(locale))) {
                 QCoreApplication::installTranslator(translator.get());
