@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QStringListModel>
+#include <QTranslator>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,63 @@ INSTANTIATE_TEST_SUITE_P(Steps, DemoWidgetTest,
                                            BalloonStep{"MiddleStep", 2, 3, false, true, "Continue"},
                                            BalloonStep{"LastStep", 3, 3, false, true, "Ok"},
                                            BalloonStep{"Approval", 1, 1, true, false, "Ok"}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+// Gives the tour texts of the balloon tests: a short title and a description of the given length.
+class TourTexts : public QTranslator {
+public:
+    explicit TourTexts(QString description) : m_description(std::move(description)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(char const* context, char const* source, char const*, int) const override
+    {
+        if (QByteArray(context) != "Kelvor::Brisken::DemoWidget")
+            return QString();
+        if (QByteArray(source).contains("_Description_"))
+            return m_description;
+        return QByteArray(source).contains('_') ? QStringLiteral("Tip") : QString();
+    }
+
+private:
+    QString m_description;
+};
+
+struct BalloonText {
+    char const* name;
+    int words;
+};
+
+class DemoWidgetTextTest : public ::testing::TestWithParam<BalloonText> {};
+
+// Each label of the balloon has room for its whole text, the arrow beside it included: the counter
+// with its count, every line of the description.
+TEST_P(DemoWidgetTextTest, TheBalloonHasRoomForItsWholeText)
+{
+    QStringList words;
+    for (int i = 0; i < GetParam().words; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    TourTexts texts(words.join(' '));
+    QCoreApplication::installTranslator(&texts);
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    DemoWidget balloon(&host);
+    balloon.ConfigureWidget("FirstStart", 1, 4, false, "tour");
+    // As the tour does: the arrow is placed after the texts.
+    balloon.UpdatePositionSettings(
+        {Sorvent::POSITION_RIGHT | Sorvent::POSITION_VCENTER, Sorvent::POSITION_LEFT | Sorvent::POSITION_VCENTER});
+    balloon.show();
+    QCoreApplication::processEvents();
+    auto* step = balloon.findChild<QLabel*>("stepLabel");
+    auto* tip = balloon.findChild<QLabel*>("tipTextLabel");
+    EXPECT_GE(step->width(), step->sizeHint().width());
+    EXPECT_GE(tip->height(), tip->heightForWidth(tip->width()));
+    EXPECT_GE(tip->width(), tip->minimumSizeHint().width());
+    QCoreApplication::removeTranslator(&texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DemoWidgetTextTest,
+                         ::testing::Values(BalloonText{"OneWord", 1}, BalloonText{"ASentence", 12},
+                                           BalloonText{"AParagraph", 60}),
                          [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(DemoControllerTest, AStepCanLightARowOfAListView)

@@ -5,6 +5,7 @@
 //   BriskenDriver first <photo folder>     empty start, "Add files..." of the made photos, quit
 //   BriskenDriver second <photo count>     a later start on the same catalogue, quit
 //   BriskenDriver screenshots <folder>     the screens as PNGs (BRISKEN_SCREENSHOT_DIR), quit
+//   BriskenDriver texts <folder>           the main screens' visible texts that look like keys, quit
 
 #include "Brisken/Engine/Application/Application.h"
 #include "Brisken/Program.h"
@@ -28,6 +29,7 @@
 #include "SorventUtil/IObjectsConnectorID.h"
 #include "Oskelt/AlertBox.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
@@ -36,6 +38,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
@@ -155,6 +161,65 @@ void SayShortcuts(MainWindow const& window)
     emit asker.parseMenu(&menu);
     Say("BUTTON_SHORTCUT", help->shortcut().toString(QKeySequence::PortableText));
     Say("MENU_SHORTCUT", copy->shortcut().toString(QKeySequence::PortableText));
+}
+
+// A text is key-like when it has no space and joins words by case or by underscores ("AllPhotos").
+bool KeyLike(QString const& text)
+{
+    static QRegularExpression const joined(QStringLiteral("^\\S*([a-z][A-Z]|[A-Za-z]_[A-Za-z0-9])\\S*$"));
+    return joined.match(text.trimmed()).hasMatch();
+}
+
+// Tells of every key-like text that no installed catalogue knows; it asks them itself, so the order
+// in which the catalogues were installed does not matter.
+class MissingTextRecorder : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(char const* context, char const* source, char const* disambiguation, int n) const override
+    {
+        static thread_local bool asking = false;
+        if (asking)
+            return QString();
+        QString const text = QString::fromUtf8(source);
+        if (!KeyLike(text))
+            return QString();
+        asking = true;
+        bool const known = QCoreApplication::translate(context, source, disambiguation, n) != text;
+        asking = false;
+        if (!known)
+            Say("UNTRANSLATED", QString::fromUtf8(context) + '|' + text);
+        return QString();
+    }
+
+private:
+    mutable bool asking = false;
+};
+
+// The visible labels and buttons whose text looks like a key.
+void SayKeyLikeTexts(QWidget* window, QString const& screen)
+{
+    auto say = [&screen](QWidget* widget, QString const& text) {
+        QString const plain = QTextDocumentFragment::fromHtml(text).toPlainText();
+        if (widget->isVisible() && KeyLike(plain))
+            Say("KEYLIKE", screen + ' ' + widget->objectName() + ' ' + plain);
+    };
+    for (QLabel* label : window->findChildren<QLabel*>())
+        say(label, label->text());
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        say(button, button->text());
+}
+
+// The visible buttons that show neither a text nor an icon: empty squares to the user.
+void SayBareButtons(QWidget* window, QString const& screen)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        // A tile's image button paints the photo itself.
+        bool const paintsItself = button->inherits("Kelvor::Sorvent::ToolButtonWithImage");
+        bool const bare = button->text().isEmpty() && button->icon().isNull() && !paintsItself;
+        if (button->isVisible() && bare && button->width() > 4 && button->height() > 4)
+            Say("BARE", screen + ' ' + button->objectName() + ' ' + button->metaObject()->className() + ' ' +
+                            (button->parentWidget() ? button->parentWidget()->objectName() : QString()));
+    }
 }
 
 class Driver {
@@ -328,6 +393,27 @@ void Screenshots(Driver& driver, QString const& photoFolder)
     driver.Quit();
 }
 
+void Texts(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    for (QString const& id : {SystemID::AllPhotos, SystemID::Places, SystemID::AllAlbums}) {
+        driver.Open(id);
+        SayKeyLikeTexts(&driver.Window(), id);
+        SayBareButtons(&driver.Window(), id);
+    }
+    // With every photo selected, the bar of batch commands shows.
+    driver.Open(SystemID::AllPhotos);
+    for (QAbstractButton* button : driver.Window().findChildren<QAbstractButton*>("selectAllButton"))
+        if (button->isVisible())
+            button->click();
+    driver.Settle();
+    auto* bar = driver.Window().findChild<QWidget*>("BatchProcessingWidget");
+    Say("BATCH_BAR", bar && bar->isVisible() ? "shown" : "hidden");
+    SayKeyLikeTexts(&driver.Window(), "selection");
+    SayBareButtons(&driver.Window(), "selection");
+    driver.Quit();
+}
+
 void Second(Driver& driver, int expected)
 {
     Say("FOUND", Until([&] { return driver.PhotoCount() >= expected; }) ? "yes" : "no");
@@ -342,25 +428,31 @@ int main(int argc, char** argv)
 {
     google::InitGoogleLogging(argv[0]);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder>\n");
+        std::fprintf(stderr, "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
     QString const argument = QString::fromLocal8Bit(argv[2]);
     int programArgc = 1;
     Program program;
+    MissingTextRecorder missing;
+    bool const texts = mode == "texts";
     try {
         program.StartUp(programArgc, argv);
     } catch (std::exception const& e) {
         std::fprintf(stderr, "start-up failed: %s\n", e.what());
         return 1;
     }
+    if (texts)
+        QCoreApplication::installTranslator(&missing);
     Driver driver(program);
     QTimer::singleShot(0, [&] {
         if (mode == "second")
             Second(driver, argument.toInt());
         else if (mode == "screenshots")
             Screenshots(driver, QDir(argument).filePath("photos"));
+        else if (texts)
+            Texts(driver, argument);
         else
             First(driver, argument);
     });

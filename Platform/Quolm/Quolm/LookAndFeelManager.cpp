@@ -35,13 +35,25 @@ class LookAndFeelManager::Impl {
 public:
     explicit Impl(std::list<std::string> const& modules) : modules(modules) {}
 
-    void Install(std::string const& locale)
+    void Remove()
     {
         for (auto const& translator : installed)
             QCoreApplication::removeTranslator(translator.get());
         installed.clear();
-        if (locale == "en_US")
-            return;
+    }
+
+    // English has catalogues too: they word the texts that the code names by key. They lie under
+    // every other language, which is asked first, so a key it lacks still reads as English.
+    void Install(std::string const& locale)
+    {
+        Remove();
+        if (locale != "en_US")
+            Load("en_US");
+        Load(locale);
+    }
+
+    void Load(std::string const& locale)
+    {
         for (std::string const& module : modules)
             if (auto translator = LoadCatalogue(module, QString::fromStdString(locale))) {
                 QCoreApplication::installTranslator(translator.get());
@@ -63,7 +75,7 @@ LookAndFeelManager::LookAndFeelManager(QString const&, std::string const&, std::
 
 LookAndFeelManager::~LookAndFeelManager()
 {
-    m_impl->Install("en_US");
+    m_impl->Remove();
 }
 
 std::string LookAndFeelManager::locale() const
@@ -107,12 +119,17 @@ void LookAndFeelManager::SetTheme(std::string const& theme)
     m_impl->theme = theme;
 }
 
+// A theme is its main sheet followed by the sheet that gives the buttons their icons.
 std::string LookAndFeelManager::styleSheet() const
 {
-    QFile file(QStringLiteral(":/Quolm/themes/%1.qss").arg(QString::fromStdString(theme())));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().toStdString();
+    QString const name = QString::fromStdString(theme());
+    QByteArray sheet;
+    for (QString const& path : {QStringLiteral(":/Quolm/themes/%1.qss"), QStringLiteral(":/Quolm/themes/%1/Icons.qss")}) {
+        QFile file(path.arg(name));
+        if (file.open(QIODevice::ReadOnly))
+            sheet += file.readAll() + '\n';
+    }
+    return sheet.trimmed().toStdString();
 }
 
 int LookAndFeelManager::InstalledCatalogues() const

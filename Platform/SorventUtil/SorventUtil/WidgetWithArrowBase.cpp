@@ -107,8 +107,13 @@ void WidgetWithArrowBase::UpdatePosition()
 void WidgetWithArrowBase::UpdateArrowMargins()
 {
     auto const flags = m_settings.tipPosition;
+    QMargins const before = contentsMargins();
     setContentsMargins(Has(flags, POSITION_LEFT) ? ARROW_SIZE : 0, Has(flags, POSITION_TOP) ? ARROW_SIZE : 0,
                        Has(flags, POSITION_RIGHT) ? ARROW_SIZE : 0, Has(flags, POSITION_BOTTOM) ? ARROW_SIZE : 0);
+    // The arrow takes its room beside the body, never from the body's texts.
+    QMargins const after = contentsMargins();
+    resize(width() + after.left() + after.right() - before.left() - before.right(),
+           height() + after.top() + after.bottom() - before.top() - before.bottom());
 }
 
 bool WidgetWithArrowBase::eventFilter(QObject* watched, QEvent* event)

@@ -1,0 +1,136 @@
+#include "Brisken/Engine/Application/Resources.h"
+
+#include "Quolm/LookAndFeelManager.h"
+
+#include "TestSupport/TempDir.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+using namespace Kelvor;
+
+namespace {
+
+// The real program on its main screens (all photos, places, albums, then all photos selected with the
+// bar of batch commands) in English: the lines it prints
+// for every visible label or button that shows a key ("KEYLIKE") or a button with neither text nor icon ("BARE").
+QStringList DriveThroughTheMainScreens(QString* output)
+{
+    TestSupport::TempDir data, config, runtime, photos;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("BRISKEN_DATA_DIR", data.Path());
+    env.insert("BRISKEN_CONFIG_DIR", config.Path());
+    env.insert("XDG_RUNTIME_DIR", runtime.Path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("GLOG_minloglevel", "2");
+    env.remove("BRISKEN_SCREENSHOT_DIR");
+    QProcess driver;
+    driver.setProcessEnvironment(env);
+    driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), {"texts", photos.Path()});
+    if (!driver.waitForFinished(90000)) {
+        driver.kill();
+        driver.waitForFinished();
+    }
+    QString const out = QString::fromUtf8(driver.readAllStandardOutput());
+    *output = out + QString::fromUtf8(driver.readAllStandardError());
+    if (driver.exitStatus() != QProcess::NormalExit || driver.exitCode() != 0)
+        return {"exit " + QString::number(driver.exitCode())};
+    QStringList faults;
+    for (QString const& line : out.split('\n'))
+        if (line.startsWith("KEYLIKE ") || line.startsWith("BARE "))
+            faults << line;
+    return faults;
+}
+
+TEST(InterfaceTextsTest, TheMainScreensShowWordsAndIconsNeitherKeysNorEmptyButtons)
+{
+    QString output;
+    QStringList const faults = DriveThroughTheMainScreens(&output);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString() << "\n" << output.toStdString();
+    EXPECT_TRUE(output.contains("STATE ViewAllPlaces")) << output.toStdString();
+    EXPECT_TRUE(output.contains("BATCH_BAR shown")) << output.toStdString();
+}
+
+struct CatalogueCase {
+    char const* locale;
+    char const* context;
+    char const* source;
+    char const* shown;
+};
+
+std::ostream& operator<<(std::ostream& out, CatalogueCase const& c)
+{
+    return out << c.locale << ' ' << c.context << ' ' << c.source;
+}
+
+class InterfaceCatalogueTest : public ::testing::TestWithParam<CatalogueCase> {};
+
+TEST_P(InterfaceCatalogueTest, EachLanguageGivesItsWordingForTheKeys)
+{
+    Brisken::InitResources();
+    CatalogueCase const& c = GetParam();
+    App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken", "BriskenUI"}, {});
+    language.SetLocale(c.locale);
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, InterfaceCatalogueTest,
+    ::testing::Values(CatalogueCase{"en_US", "BriskenDataName", "AllPhotos", "All photos"},
+                      CatalogueCase{"en_US", "BriskenDataName", "AllAlbums", "All albums"},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::EmptyDataWidget", "CreateAlbum", "Create album"},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::DemoWidget", "FirstStart_1", "Your catalogue"},
+                      CatalogueCase{"en_US", "MainWindow", "File", "File"},
+                      CatalogueCase{"ru_RU", "MainWindow", "File", "Файл"},
+                      CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."},
+                      CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "All photos"}));
+
+// English is a catalogue of its own, and lies under Russian.
+TEST(InterfaceCatalogueTest, EnglishIsACatalogueOfItsOwnAndUnderEveryOtherLanguage)
+{
+    App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken", "BriskenUI"}, {});
+    language.SetLocale("en_US");
+    EXPECT_EQ(language.InstalledCatalogues(), 1);
+    language.SetLocale("ru_RU");
+    EXPECT_EQ(language.InstalledCatalogues(), 2);
+}
+
+bool Drawn(QImage const& icon)
+{
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x)
+            if (qAlpha(icon.pixel(x, y)) > 0)
+                return true;
+    return false;
+}
+
+// Every icon resource is a PNG drawn from our SVGs, and the theme sheet names only icons that exist.
+TEST(InterfaceIconsTest, TheThemeNamesOnlyIconsThatLoad)
+{
+    QFile sheet(":/Quolm/themes/DarkBrisken/Icons.qss");
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    QString const text = QString::fromUtf8(sheet.readAll());
+    int named = 0;
+    for (int at = text.indexOf("url("); at >= 0; at = text.indexOf("url(", at + 1), ++named) {
+        QString const path = text.mid(at + 4, text.indexOf(')', at) - at - 4);
+        EXPECT_TRUE(Drawn(QImage(path))) << path.toStdString();
+    }
+    EXPECT_GT(named, 10);
+}
+
+TEST(InterfaceIconsTest, TheIconsThatTheInterfaceLoadsByNameExist)
+{
+    for (char const* path : {":/BriskenUI/UndoRedo/Undo/normal.png", ":/BriskenUI/IconLogo/cross.png",
+                             ":/BriskenUI/ItemIcon/AllPhotos/selected.png", ":/BriskenUI/ItemIcon/Places/hover.png",
+                             ":/BriskenUI/IconTag/car/normal.png", ":/BriskenUI/SearchPanel/ItemArrow/hover.png",
+                             ":/BriskenUI/EditTagDialog/Delete/normal.png", ":/BriskenUI/CropCursor/normal.png"}) {
+        EXPECT_TRUE(Drawn(QImage(path))) << path;
+    }
+}
+
+} // namespace
