@@ -2,7 +2,7 @@
 
 #include "BriskenUndo/BatchUndo/Item.h"
 #include "BriskenUndo/BatchUndo/KeptOriginals.h"
-#include "BriskenUndo/BatchUndo/OffThreadRunner.h"
+#include "BriskenUtil/Util/OffThreadRunner.h"
 #include "BriskenUndo/BatchUndo/Str/StrDataRename.h"
 #include "BriskenUndo/BatchUndo/Str/StrDelete.h"
 #include "BriskenUndo/BatchUndo/Str/StrFileRename.h"
@@ -41,6 +41,10 @@ namespace Kelvor::Brisken::BatchUndo {
 namespace {
 
 using Lock = std::lock_guard<std::recursive_mutex>;
+
+// A closed step with more records than this is stored from a helper thread, so that a large batch
+// does not hold up the interface at its end.
+constexpr std::size_t OFF_THREAD_WRITE_RECORDS = 500;
 
 std::vector<QString> SortedUnique(std::vector<QString> ids)
 {
@@ -112,7 +116,10 @@ public:
         std::size_t const index = m_position - 1;
         auto& item = m_items[index];
         if (!item.records.empty() && !cancel) {
-            Write(index);
+            if (item.records.size() > OFF_THREAD_WRITE_RECORDS)
+                WriteOffThread(index);
+            else
+                Write(index);
             NotifyChange(UndoRedoMode::None);
             return;
         }
@@ -401,7 +408,7 @@ private:
     void WriteOffThread(std::size_t index)
     {
         Busy const busy(m_busy);
-        OffThreadRunner::Run([&] { Write(index); });
+        Util::OffThreadRunner::Run([&] { Write(index); });
     }
 
     // Marks the history busy for the parts that run on the helper thread.
@@ -426,7 +433,7 @@ private:
         DataModels before;
         {
             Busy const busy(m_busy);
-            OffThreadRunner::Run([&] {
+            Util::OffThreadRunner::Run([&] {
                 problem = FirstProblem(item);
                 if (problem.isNull())
                     before = Touched(item);
@@ -443,7 +450,7 @@ private:
         VisitorStrApplier applier;
         {
             Busy const busy(m_busy);
-            OffThreadRunner::Run([&] {
+            Util::OffThreadRunner::Run([&] {
                 for (auto const& record : item.records)
                     record->Accept(applier);
             });
@@ -454,7 +461,7 @@ private:
         DataModels after;
         {
             Busy const busy(m_busy);
-            OffThreadRunner::Run([&] { after = Touched(item); });
+            Util::OffThreadRunner::Run([&] { after = Touched(item); });
         }
         PerformForEachEventHandler([&](IUndoEventHandler& h) { h.HandleDataUpdateAfter(mode, header, after); });
 

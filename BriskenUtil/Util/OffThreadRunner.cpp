@@ -1,4 +1,4 @@
-#include "BriskenUndo/BatchUndo/OffThreadRunner.h"
+#include "BriskenUtil/Util/OffThreadRunner.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -7,7 +7,7 @@
 #include <exception>
 #include <thread>
 
-namespace Kelvor::Brisken::BatchUndo {
+namespace Kelvor::Util {
 
 void OffThreadRunner::Run(std::function<void()> const& work)
 {
@@ -33,4 +33,4 @@ void OffThreadRunner::Run(std::function<void()> const& work)
         std::rethrow_exception(error);
 }
 
-} // namespace Kelvor::Brisken::BatchUndo
+} // namespace Kelvor::Util
