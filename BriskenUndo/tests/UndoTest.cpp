@@ -736,3 +736,35 @@ INSTANTIATE_TEST_SUITE_P(Modes, UndoWhileTheInterfaceTurnsTest,
                          [](auto const& info) { return info.param == UndoRedoMode::Undo ? "Undo" : "Redo"; });
 
 } // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+
+// Closing a step of a large batch stores its records with the interface still turning.
+TEST_F(UndoTest, ALargeStepIsStoredWithTheInterfaceTurning)
+{
+    DataModels albums;
+    for (int i = 0; i < 501; ++i)
+        albums.emplace_back(QString("Album %1").arg(i), Sorvent::GenerateUuid(), ItemType::Album);
+    source->AddDataToParent(SystemID::AllAlbums, albums, {});
+    undo->ItemStart(IUndo::Action::Rename, IUndo::Target::Album, false);
+    for (auto const& album : albums)
+        undo->AddDataRename(album, "Renamed " + album.name);
+    bool stepping = false;
+    bool ranWhileStoring = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { ranWhileStoring = stepping && !undo->IsUndoEnabled(); },
+        Qt::QueuedConnection);
+
+    stepping = true;
+    undo->ItemStop(false);
+    stepping = false;
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(ranWhileStoring);
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    Reopen();
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    EXPECT_EQ(undo->GetUndoItem().count, 501u);
+}
+
+} // namespace Kelvor::Brisken::Test
