@@ -30,18 +30,26 @@ namespace {
 using S = BriskenState;
 namespace CM = ContextMenu;
 
-// Sends files back as the photo editor does, over the bus.
+// Sends files back as the photo editor does, over the bus, and answers which paths it handed out.
 class EditorLink : public QObject {
     Q_OBJECT
 public:
-    EditorLink()
+    explicit EditorLink(QStringList handed) : m_handed(std::move(handed))
     {
         Util::ObjectsConnector::registerEmitter(Sorvent::IPC::IObjectsConnectorID::SEND_FILE, this,
                                                 SIGNAL(sendFile(const QString&, const QString&)), false);
+        Util::ObjectsConnector::registerReceiver(Sorvent::IPC::IObjectsConnectorID::IS_HANDED_TO_EDITOR, this,
+                                                 SLOT(OnIsHandedToEditor(const QString&, bool&)), false);
     }
 
 signals:
     void sendFile(QString const& sourcePath, QString const& newPath);
+
+public slots:
+    void OnIsHandedToEditor(const QString& path, bool& handed) { handed = handed || m_handed.contains(path); }
+
+private:
+    QStringList m_handed;
 };
 
 class UiControllerTablesTest : public WorkspaceFixture {
@@ -88,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ProgressThresholdTest,
 struct RefusalCase {
     char const* name;
     bool sourceInCatalogue;
+    bool sourceHanded;
     char const* received; // "missing", "folder", "text" or "image"
     char const* logged;
 };
@@ -112,7 +121,7 @@ TEST_P(ReceivedFileTest, AFileFromTheEditorIsAddedOnlyForAKnownOriginalAndAnImag
     if (kind == "image")
         received = Photo("edited.png");
     TestSupport::LogCapture log(google::GLOG_WARNING);
-    EditorLink link;
+    EditorLink link(GetParam().sourceHanded ? QStringList{source} : QStringList{});
 
     emit link.sendFile(source, received);
 
@@ -126,11 +135,12 @@ TEST_P(ReceivedFileTest, AFileFromTheEditorIsAddedOnlyForAKnownOriginalAndAnImag
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReceivedFileTest,
-    ::testing::Values(RefusalCase{"Missing", true, "missing", "is not an existing image file"},
-                      RefusalCase{"Folder", true, "folder", "is not an existing image file"},
-                      RefusalCase{"NotAnImage", true, "text", "is not an existing image file"},
-                      RefusalCase{"UnknownOriginal", false, "image", "is not in the catalogue"},
-                      RefusalCase{"Accepted", true, "image", ""}),
+    ::testing::Values(RefusalCase{"Missing", true, true, "missing", "is not an existing image file"},
+                      RefusalCase{"Folder", true, true, "folder", "is not an existing image file"},
+                      RefusalCase{"NotAnImage", true, true, "text", "is not an existing image file"},
+                      RefusalCase{"NotHanded", true, false, "image", "was not handed to the editor"},
+                      RefusalCase{"UnknownOriginal", false, true, "image", "is not in the catalogue"},
+                      RefusalCase{"Accepted", true, true, "image", ""}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(UiControllerTablesTest, OpeningAPhotoWithNothingSelectedLeavesScreenStateAndBackStack)
