@@ -24,6 +24,13 @@
 #include <QShortcutEvent>
 #include <QLabel>
 
+#include "Brisken/Engine/Application/IPCController.h"
+#include "Brisken/tests/EditorInstall.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
 namespace Kelvor::Brisken::Test {
 namespace {
 
@@ -406,6 +413,34 @@ TEST(ContextActionsLostTest, MissingFilesGetTheirOwnMenu)
               (std::vector<CM::ContextAction>{CM::Find, CM::DeletePermanently, CM::Properties}));
     EXPECT_EQ(GetContextActionsLost(S::ChoosePhotoOrAlbum), (std::vector<CM::ContextAction>{CM::Find}));
     EXPECT_EQ(GetContextActionsLost(S::ViewAllPhoto).size(), 8u);
+}
+
+// A file sent back by the real editor link (the stand-in editor as a second process) joins All photos
+// and the albums of the photo it was made from.
+TEST_F(UiControllerTablesTest, AFileTheEditorSendsBackIsImportedWithTheAlbumsOfItsOriginal)
+{
+    OnePhoto();
+    QString const source = m_dir.File("photos/first.png");
+    auto catalogue = Catalogue();
+    auto const original = catalogue->GetDataByPath(DataModel::FromPath({FromQString(source)}));
+    ASSERT_EQ(original.size(), 1u);
+    DataModel const album("Trip", QUuid::createUuid().toString(QUuid::WithoutBraces), ItemType::Album);
+    catalogue->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+    catalogue->AddChildrenToParents({{album.id, {original.front().id}}});
+    QString const made = Photo("first-edited.png");
+    BriskenTests::EditorInstall install;
+    install.WritePreferenceFile("com.kelvor.marbleo.conf", install.InstallExecutable("editor", 5), "5.0");
+    install.SetScript({"wait", "wait", "files:" + source + "|" + made, "wait"});
+    IPCController link(nullptr);
+    link.SetMinimizeDelay(0);
+
+    link.OnOpenWithEditor(static_cast<int>(LaunchMode::Automatic), {source}, source, false);
+
+    ASSERT_TRUE(WaitForPhotos(2));
+    auto const inAlbum = DataModel::ToIds(catalogue->GetChildDataSimple(album.id, false));
+    auto const imported = catalogue->GetDataByPath(DataModel::FromPath({FromQString(made)}));
+    ASSERT_EQ(imported.size(), 1u);
+    EXPECT_NE(std::find(inAlbum.begin(), inAlbum.end(), imported.front().id), inAlbum.end());
 }
 
 } // namespace
