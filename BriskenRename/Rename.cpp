@@ -27,12 +27,21 @@ int OrderingKey(RenameItem const& item)
     return static_cast<int>(value);
 }
 
-// The items are processed from the last to the first.
+// The items are processed from the last to the first. Each key is computed once: a large batch is
+// arranged on the GUI thread.
 void Arrange(std::vector<RenameItem>& items)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [](RenameItem const& a, RenameItem const& b) { return OrderingKey(a) < OrderingKey(b); });
-    std::reverse(items.begin(), items.end());
+    std::vector<std::pair<int, std::size_t>> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        keys.emplace_back(OrderingKey(items[i]), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](auto const& a, auto const& b) { return a.first < b.first; });
+    std::vector<RenameItem> arranged;
+    arranged.reserve(items.size());
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        arranged.push_back(std::move(items[key->second]));
+    items = std::move(arranged);
 }
 
 void RenameDirect(std::vector<RenameItem> const& items, Sorvent::RenameSettings const& settings,

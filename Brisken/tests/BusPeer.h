@@ -31,6 +31,8 @@ public:
              ObjectsConnector::registerEmitter(Id::BRISKEN_STATE_CHANGE_REQUEST, this,
                                                SIGNAL(requestStateChange(BriskenStateChangeRequest&)), false) &&
              ObjectsConnector::registerEmitter(Link::LOCALE_CHANGED, this, SIGNAL(localeChanged()), false) &&
+             ObjectsConnector::registerEmitter(Sorvent::IPC::IObjectsConnectorID::IS_HANDED_TO_EDITOR, this,
+                                               SIGNAL(isHandedToEditor(const QString&, bool&)), false) &&
              ObjectsConnector::registerReceiver(Sorvent::IPC::IObjectsConnectorID::REMOVE_GPS_INFO, this,
                                                 SLOT(OnRemoveGPSInfo(const QList<QString>&)), true) &&
              ObjectsConnector::registerReceiver(Id::OPENED_WITH_EDITOR, this, SLOT(OnFileOpened(const QString&)),
@@ -47,6 +49,7 @@ signals:
     void openWithEditor(int mode, QStringList paths, QString path, bool warn);
     void requestStateChange(BriskenStateChangeRequest& request);
     void localeChanged();
+    void isHandedToEditor(QString const& path, bool& handed);
 
 public slots:
     void OnRemoveGPSInfo(QList<QString> const& paths) { events << "gps " + QStringList(paths).join('|'); }

@@ -295,6 +295,11 @@ TEST_F(IPCControllerTest, RequestsAndResultsTravelOverTheBus)
     ASSERT_TRUE(QTest::qWaitFor([&] { return peer.events.size() == 4; }, 15000));
     EXPECT_EQ(peer.events,
               QStringList({"saved " + photoA, "gps " + photoA, "received " + photoA + " " + made, "opened " + photoA}));
+    for (auto const& [path, expected] : {std::pair{photoA, true}, std::pair{outside, false}, std::pair{made, false}}) {
+        bool handed = false;
+        emit peer.isHandedToEditor(path, handed);
+        EXPECT_EQ(handed, expected) << path.toStdString();
+    }
     answer = QMessageBox::No;
     Brisken::BriskenStateChangeRequest close(Brisken::BriskenState::ViewAllPhoto,
                                              static_cast<Brisken::BriskenState>(-1));

@@ -5,6 +5,7 @@
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/PhotoMaker.h"
 
+#include <QFileInfo>
 #include <QThread>
 
 #include <chrono>
@@ -325,6 +326,51 @@ TEST_F(DataBaseImplTest, CleanUpOnExitAndStart)
     EXPECT_EQ(Rows("SELECT count(*) FROM data_attr WHERE id_data = :id AND id_attr = 3", {{":id", album.id}}), 1);
     source->CleanupOnStart();
     EXPECT_EQ(Rows("SELECT count(*) FROM data_attr WHERE id_attr = 5"), 0);
+}
+
+} // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+
+// The hidden results that a killed save leaves beside a photo go at start; nothing else does.
+TEST_F(DataBaseImplTest, StartCleanupRemovesOnlyLeftoversOfInterruptedSaves)
+{
+    DataModel const photo = Photo("IMG_1.jpg", 0, true);
+    DataModel const oddlyNamed = Photo(".brisken-edit-0abc-IMG_2.jpg", 0, true);
+    source->AddDataToParent(SystemID::AllPhotos, DataModels{photo, oddlyNamed}, {});
+    QString const photos = QFileInfo(photo.path.toQString()).absolutePath();
+    QString const elsewhere = QFileInfo(photos).absolutePath() + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(photos + "/.brisken-edit-1f-folder");
+
+    struct Case {
+        QString folder;
+        QString name;
+        bool removed;
+    };
+    std::vector<Case> const cases = {
+        {photos, ".brisken-edit-9f3c02ab-IMG_1.jpg", true},
+        {photos, ".brisken-edit-1-IMG_9.heic", true},
+        {photos, ".brisken-edit-xyz-IMG_1.jpg", false},
+        {photos, ".brisken-edit-IMG_1.jpg", false},
+        {photos, "brisken-edit-9f3c-IMG_1.jpg", false},
+        {photos, ".brisken-edit-9f3c-IMG_1.jpg.keep", true},
+        {photos, "IMG_1 .brisken-edit-9f3c-x.jpg", false},
+        {elsewhere, ".brisken-edit-9f3c02ab-IMG_1.jpg", false},
+    };
+    for (auto const& c : cases) {
+        QFile file(c.folder + "/" + c.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.name.toStdString();
+        file.write("partial");
+    }
+
+    source->CleanupOnStart();
+
+    for (auto const& c : cases)
+        EXPECT_EQ(QFileInfo::exists(c.folder + "/" + c.name), !c.removed) << (c.folder + "/" + c.name).toStdString();
+    EXPECT_TRUE(photo.path.exists());
+    EXPECT_TRUE(oddlyNamed.path.exists());
+    EXPECT_TRUE(QFileInfo(photos + "/.brisken-edit-1f-folder").isDir());
 }
 
 } // namespace Kelvor::Brisken::Test

@@ -24,24 +24,39 @@
 #include <QShortcutEvent>
 #include <QLabel>
 
+#include "Brisken/Engine/Application/IPCController.h"
+#include "Brisken/tests/EditorInstall.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
 namespace Kelvor::Brisken::Test {
 namespace {
 
 using S = BriskenState;
 namespace CM = ContextMenu;
 
-// Sends files back as the photo editor does, over the bus.
+// Sends files back as the photo editor does, over the bus, and answers which paths it handed out.
 class EditorLink : public QObject {
     Q_OBJECT
 public:
-    EditorLink()
+    explicit EditorLink(QStringList handed) : m_handed(std::move(handed))
     {
         Util::ObjectsConnector::registerEmitter(Sorvent::IPC::IObjectsConnectorID::SEND_FILE, this,
                                                 SIGNAL(sendFile(const QString&, const QString&)), false);
+        Util::ObjectsConnector::registerReceiver(Sorvent::IPC::IObjectsConnectorID::IS_HANDED_TO_EDITOR, this,
+                                                 SLOT(OnIsHandedToEditor(const QString&, bool&)), false);
     }
 
 signals:
     void sendFile(QString const& sourcePath, QString const& newPath);
+
+public slots:
+    void OnIsHandedToEditor(const QString& path, bool& handed) { handed = handed || m_handed.contains(path); }
+
+private:
+    QStringList m_handed;
 };
 
 class UiControllerTablesTest : public WorkspaceFixture {
@@ -88,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ProgressThresholdTest,
 struct RefusalCase {
     char const* name;
     bool sourceInCatalogue;
+    bool sourceHanded;
     char const* received; // "missing", "folder", "text" or "image"
     char const* logged;
 };
@@ -112,7 +128,7 @@ TEST_P(ReceivedFileTest, AFileFromTheEditorIsAddedOnlyForAKnownOriginalAndAnImag
     if (kind == "image")
         received = Photo("edited.png");
     TestSupport::LogCapture log(google::GLOG_WARNING);
-    EditorLink link;
+    EditorLink link(GetParam().sourceHanded ? QStringList{source} : QStringList{});
 
     emit link.sendFile(source, received);
 
@@ -126,11 +142,12 @@ TEST_P(ReceivedFileTest, AFileFromTheEditorIsAddedOnlyForAKnownOriginalAndAnImag
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReceivedFileTest,
-    ::testing::Values(RefusalCase{"Missing", true, "missing", "is not an existing image file"},
-                      RefusalCase{"Folder", true, "folder", "is not an existing image file"},
-                      RefusalCase{"NotAnImage", true, "text", "is not an existing image file"},
-                      RefusalCase{"UnknownOriginal", false, "image", "is not in the catalogue"},
-                      RefusalCase{"Accepted", true, "image", ""}),
+    ::testing::Values(RefusalCase{"Missing", true, true, "missing", "is not an existing image file"},
+                      RefusalCase{"Folder", true, true, "folder", "is not an existing image file"},
+                      RefusalCase{"NotAnImage", true, true, "text", "is not an existing image file"},
+                      RefusalCase{"NotHanded", true, false, "image", "was not handed to the editor"},
+                      RefusalCase{"UnknownOriginal", false, true, "image", "is not in the catalogue"},
+                      RefusalCase{"Accepted", true, true, "image", ""}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(UiControllerTablesTest, OpeningAPhotoWithNothingSelectedLeavesScreenStateAndBackStack)
@@ -396,6 +413,34 @@ TEST(ContextActionsLostTest, MissingFilesGetTheirOwnMenu)
               (std::vector<CM::ContextAction>{CM::Find, CM::DeletePermanently, CM::Properties}));
     EXPECT_EQ(GetContextActionsLost(S::ChoosePhotoOrAlbum), (std::vector<CM::ContextAction>{CM::Find}));
     EXPECT_EQ(GetContextActionsLost(S::ViewAllPhoto).size(), 8u);
+}
+
+// A file sent back by the real editor link (the stand-in editor as a second process) joins All photos
+// and the albums of the photo it was made from.
+TEST_F(UiControllerTablesTest, AFileTheEditorSendsBackIsImportedWithTheAlbumsOfItsOriginal)
+{
+    OnePhoto();
+    QString const source = m_dir.File("photos/first.png");
+    auto catalogue = Catalogue();
+    auto const original = catalogue->GetDataByPath(DataModel::FromPath({FromQString(source)}));
+    ASSERT_EQ(original.size(), 1u);
+    DataModel const album("Trip", QUuid::createUuid().toString(QUuid::WithoutBraces), ItemType::Album);
+    catalogue->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+    catalogue->AddChildrenToParents({{album.id, {original.front().id}}});
+    QString const made = Photo("first-edited.png");
+    BriskenTests::EditorInstall install;
+    install.WritePreferenceFile("com.kelvor.marbleo.conf", install.InstallExecutable("editor", 5), "5.0");
+    install.SetScript({"wait", "wait", "files:" + source + "|" + made, "wait"});
+    IPCController link(nullptr);
+    link.SetMinimizeDelay(0);
+
+    link.OnOpenWithEditor(static_cast<int>(LaunchMode::Automatic), {source}, source, false);
+
+    ASSERT_TRUE(WaitForPhotos(2));
+    auto const inAlbum = DataModel::ToIds(catalogue->GetChildDataSimple(album.id, false));
+    auto const imported = catalogue->GetDataByPath(DataModel::FromPath({FromQString(made)}));
+    ASSERT_EQ(imported.size(), 1u);
+    EXPECT_NE(std::find(inAlbum.begin(), inAlbum.end(), imported.front().id), inAlbum.end());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BriskenUndo/BatchUndo/Item.h"
 #include "BriskenUndo/BatchUndo/KeptOriginals.h"
+#include "BriskenUtil/Util/OffThreadRunner.h"
 #include "BriskenUndo/BatchUndo/Str/StrDataRename.h"
 #include "BriskenUndo/BatchUndo/Str/StrDelete.h"
 #include "BriskenUndo/BatchUndo/Str/StrFileRename.h"
@@ -40,6 +41,10 @@ namespace Kelvor::Brisken::BatchUndo {
 namespace {
 
 using Lock = std::lock_guard<std::recursive_mutex>;
+
+// A closed step with more records than this is stored from a helper thread, so that a large batch
+// does not hold up the interface at its end.
+constexpr std::size_t OFF_THREAD_WRITE_RECORDS = 500;
 
 std::vector<QString> SortedUnique(std::vector<QString> ids)
 {
@@ -80,6 +85,7 @@ public:
     void ItemStart(Action action, Target target, bool continuePrevious)
     {
         Lock lock(m_mutex);
+        RequireIdle();
         m_lastEdit = nullptr;
         TruncateImpl();
         m_open = true;
@@ -99,6 +105,10 @@ public:
     void ItemStop(bool cancel)
     {
         Lock lock(m_mutex);
+        if (m_busy) {
+            LOG(ERROR) << "A batch step was closed while an undo or redo ran; the history is left as it is";
+            return;
+        }
         m_lastEdit = nullptr;
         bool const wasOpen = std::exchange(m_open, false);
         if (m_position == 0)
@@ -106,7 +116,10 @@ public:
         std::size_t const index = m_position - 1;
         auto& item = m_items[index];
         if (!item.records.empty() && !cancel) {
-            Write(index);
+            if (item.records.size() > OFF_THREAD_WRITE_RECORDS)
+                WriteOffThread(index);
+            else
+                Write(index);
             NotifyChange(UndoRedoMode::None);
             return;
         }
@@ -123,6 +136,7 @@ public:
     void AddDataRename(DataModel const& item, QString const& newName)
     {
         Lock lock(m_mutex);
+        RequireIdle();
         RequireOpenItem();
         AddStr(std::make_unique<StrDataRename>(m_locker, item, newName));
     }
@@ -130,6 +144,7 @@ public:
     void AddDelete(DataModel const& item, DeletedStatus before, DeletedStatus after)
     {
         Lock lock(m_mutex);
+        RequireIdle();
         RequireOpenItem();
         AddStr(std::make_unique<StrDelete>(m_locker, item, before, after));
     }
@@ -137,6 +152,7 @@ public:
     void AddFileRename(DataModel const& item, ioPath const& newPath)
     {
         Lock lock(m_mutex);
+        RequireIdle();
         RequireOpenItem();
         AddStr(std::make_unique<StrFileRename>(m_locker, item, newPath));
     }
@@ -146,6 +162,7 @@ public:
     void AddImageProcess(DataModel const& item, ioPath const& path)
     {
         Lock lock(m_mutex);
+        RequireIdle();
         RequireOpenItem();
         std::size_t const index = m_position - 1;
         bool writtenAhead = false;
@@ -167,6 +184,7 @@ public:
     void WithdrawImageProcess(DataModel const& item)
     {
         Lock lock(m_mutex);
+        RequireIdle();
         RequireOpenItem();
         std::size_t const index = m_position - 1;
         auto& records = m_items[index].records;
@@ -189,12 +207,14 @@ public:
     void Cleanup(std::vector<QString> const& ids)
     {
         Lock lock(m_mutex);
+        RequireIdle();
         CleanupImpl(ids);
     }
 
     void Reset(bool atExit)
     {
         Lock lock(m_mutex);
+        RequireIdle();
         m_lastEdit = nullptr;
         m_open = false;
         m_source->ClearItemsFrom(0);
@@ -210,13 +230,13 @@ public:
     bool IsUndoEnabled() const
     {
         Lock lock(m_mutex);
-        return !m_open && m_position != 0;
+        return !m_open && !m_busy && m_position != 0;
     }
 
     bool IsRedoEnabled() const
     {
         Lock lock(m_mutex);
-        return !m_open && m_position < m_items.size();
+        return !m_open && !m_busy && m_position < m_items.size();
     }
 
     void UnDo()
@@ -226,7 +246,7 @@ public:
             return;
         if (DoImpl(UndoRedoMode::Undo, m_position - 1)) {
             --m_position;
-            Write(m_position);
+            WriteOffThread(m_position);
         } else {
             CleanupImpl({});
         }
@@ -240,7 +260,7 @@ public:
             return;
         if (DoImpl(UndoRedoMode::Redo, m_position)) {
             ++m_position;
-            Write(m_position - 1);
+            WriteOffThread(m_position - 1);
         } else {
             CleanupImpl({});
         }
@@ -265,6 +285,13 @@ private:
         UndoItem header = m_items[index].header;
         header.id = static_cast<int>(index);
         return header;
+    }
+
+    // While an undo or redo runs, its records are worked on by a helper thread.
+    void RequireIdle() const
+    {
+        if (m_busy)
+            VELMORA_THROW(Exception, "The undo history is busy with an undo or redo");
     }
 
     void RequireOpenItem() const
@@ -367,29 +394,75 @@ private:
         return touched;
     }
 
+    // The first problem that keeps the item from being applied; null when there is none.
+    static QString FirstProblem(Item const& item)
+    {
+        for (auto const& record : item.records) {
+            QString problem = record->CheckDo();
+            if (!problem.isNull())
+                return problem;
+        }
+        return QString();
+    }
+
+    void WriteOffThread(std::size_t index)
+    {
+        Busy const busy(m_busy);
+        Util::OffThreadRunner::Run([&] { Write(index); });
+    }
+
+    // Marks the history busy for the parts that run on the helper thread.
+    class Busy {
+    public:
+        explicit Busy(bool& flag) : m_flag(flag) { m_flag = true; }
+        ~Busy() { m_flag = false; }
+        Busy(Busy const&) = delete;
+        Busy& operator=(Busy const&) = delete;
+
+    private:
+        bool& m_flag;
+    };
+
+    // The checks, the file work and the reading of the touched items run on a helper thread, so that a
+    // large step does not hold up the interface; the handlers and the bus requests stay on this thread.
     bool DoImpl(UndoRedoMode mode, std::size_t index)
     {
         m_lastEdit = nullptr;
         auto& item = m_items[index];
-        for (auto const& record : item.records) {
-            QString const problem = record->CheckDo();
-            if (problem.isNull())
-                continue;
+        QString problem;
+        DataModels before;
+        {
+            Busy const busy(m_busy);
+            Util::OffThreadRunner::Run([&] {
+                problem = FirstProblem(item);
+                if (problem.isNull())
+                    before = Touched(item);
+            });
+        }
+        if (!problem.isNull()) {
             if (!problem.isEmpty())
                 QueueError(mode, item.header.count, problem);
             return false;
         }
         UndoItem const header = HeaderOf(index);
-        DataModels const before = Touched(item);
         PerformForEachEventHandler([&](IUndoEventHandler& h) { h.HandleDataUpdateBefore(mode, header, before); });
 
         VisitorStrApplier applier;
-        for (auto const& record : item.records)
-            record->Accept(applier);
+        {
+            Busy const busy(m_busy);
+            Util::OffThreadRunner::Run([&] {
+                for (auto const& record : item.records)
+                    record->Accept(applier);
+            });
+        }
         std::vector<QString> const failed = applier.Apply();
         std::vector<QString> const dropped = SortedUnique(applier.GetDropped());
 
-        DataModels const after = Touched(item);
+        DataModels after;
+        {
+            Busy const busy(m_busy);
+            Util::OffThreadRunner::Run([&] { after = Touched(item); });
+        }
         PerformForEachEventHandler([&](IUndoEventHandler& h) { h.HandleDataUpdateAfter(mode, header, after); });
 
         if (!dropped.empty())
@@ -601,6 +674,8 @@ private:
     // Between ItemStart and ItemStop: a batch may be adding records from its worker thread and
     // holds the catalogue meanwhile, so the history is neither undone nor redone.
     bool m_open = false;
+    // While parts of an undo or redo run on a helper thread.
+    bool m_busy = false;
     mutable std::recursive_mutex m_mutex;
     std::unique_ptr<Util::FunctorExecutionForwarder> m_forwarder;
     // The record of the last AddImageProcess, while it may still be withdrawn.

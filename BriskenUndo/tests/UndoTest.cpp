@@ -665,3 +665,106 @@ TEST_F(UndoTest, TheHistorySurvivesARestartWithoutReset)
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+
+// A large step is undone and redone with the interface still turning: what was posted to the GUI
+// thread runs while the files move, and meanwhile the history refuses undo, redo and a new step.
+class UndoWhileTheInterfaceTurnsTest : public UndoTest, public ::testing::WithParamInterface<UndoRedoMode> {};
+
+TEST_P(UndoWhileTheInterfaceTurnsTest, PostedEventsRunAndTheHistoryIsHeldMeanwhile)
+{
+    std::vector<DataModel> photos;
+    undo->ItemStart(IUndo::Action::Rename, IUndo::Target::Photo, false);
+    for (int i = 0; i < 40; ++i) {
+        auto const photo = AddPhoto(QString("p%1.jpg").arg(i), ORIGINAL);
+        ioPath const target = FromQString(PhotoFolder() + QString("/p%1-renamed.jpg").arg(i));
+        Util::Rename(*locker, photo.path, target);
+        undo->AddFileRename(photo, target);
+        photos.push_back(photo);
+    }
+    undo->ItemStop(false);
+    bool const redo = GetParam() == UndoRedoMode::Redo;
+    if (redo)
+        undo->UnDo();
+
+    struct Seen {
+        bool ran = false;
+        bool undoEnabled = true;
+        bool redoEnabled = true;
+        bool newStepRefused = false;
+    } seen;
+    bool stepping = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            seen.ran = stepping;
+            seen.undoEnabled = undo->IsUndoEnabled();
+            seen.redoEnabled = undo->IsRedoEnabled();
+            try {
+                undo->ItemStart(IUndo::Action::Rename, IUndo::Target::Photo, false);
+            } catch (std::exception const&) {
+                seen.newStepRefused = true;
+            }
+        },
+        Qt::QueuedConnection);
+
+    stepping = true;
+    redo ? undo->ReDo() : undo->UnDo();
+    stepping = false;
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(seen.ran) << "the GUI thread did not turn during the step";
+    EXPECT_FALSE(seen.undoEnabled);
+    EXPECT_FALSE(seen.redoEnabled);
+    EXPECT_TRUE(seen.newStepRefused);
+    for (int i = 0; i < 40; ++i) {
+        QString const renamed = PhotoFolder() + QString("/p%1-renamed.jpg").arg(i);
+        QString const original = PhotoFolder() + QString("/p%1.jpg").arg(i);
+        EXPECT_EQ(QFile::exists(renamed), redo) << i;
+        EXPECT_EQ(QFile::exists(original), !redo) << i;
+    }
+    EXPECT_EQ(undo->IsUndoEnabled(), redo);
+    EXPECT_EQ(undo->IsRedoEnabled(), !redo);
+    Reopen();
+    EXPECT_EQ(undo->IsUndoEnabled(), redo) << "the step's new side was stored";
+    EXPECT_EQ(undo->IsRedoEnabled(), !redo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, UndoWhileTheInterfaceTurnsTest,
+                         ::testing::Values(UndoRedoMode::Undo, UndoRedoMode::Redo),
+                         [](auto const& info) { return info.param == UndoRedoMode::Undo ? "Undo" : "Redo"; });
+
+} // namespace Kelvor::Brisken::Test
+
+namespace Kelvor::Brisken::Test {
+
+// Closing a step of a large batch stores its records with the interface still turning.
+TEST_F(UndoTest, ALargeStepIsStoredWithTheInterfaceTurning)
+{
+    DataModels albums;
+    for (int i = 0; i < 501; ++i)
+        albums.emplace_back(QString("Album %1").arg(i), Sorvent::GenerateUuid(), ItemType::Album);
+    source->AddDataToParent(SystemID::AllAlbums, albums, {});
+    undo->ItemStart(IUndo::Action::Rename, IUndo::Target::Album, false);
+    for (auto const& album : albums)
+        undo->AddDataRename(album, "Renamed " + album.name);
+    bool stepping = false;
+    bool ranWhileStoring = false;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { ranWhileStoring = stepping && !undo->IsUndoEnabled(); },
+        Qt::QueuedConnection);
+
+    stepping = true;
+    undo->ItemStop(false);
+    stepping = false;
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(ranWhileStoring);
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    Reopen();
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    EXPECT_EQ(undo->GetUndoItem().count, 501u);
+}
+
+} // namespace Kelvor::Brisken::Test

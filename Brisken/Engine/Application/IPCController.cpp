@@ -45,6 +45,8 @@ void IPCController::RegisterOnBus()
     ObjectsConnector::registerReceiver(Id::OPEN_WITH_EDITOR_IPC, this,
                                        SLOT(OnOpenWithEditor(int, QStringList, QString, bool)), true);
     ObjectsConnector::registerReceiver(Link::LOCALE_CHANGED, this, SLOT(OnLocaleChanged()), false);
+    ObjectsConnector::registerReceiver(Sorvent::IPC::IObjectsConnectorID::IS_HANDED_TO_EDITOR, this,
+                                       SLOT(OnIsHandedToEditor(const QString&, bool&)), false);
 }
 
 void IPCController::AddFile(QString const& source, QString const& file)
@@ -95,6 +97,11 @@ void IPCController::OnOpenWithEditor(int launchMode, QStringList files, QString 
 void IPCController::OnLocaleChanged()
 {
     m_impl->LocaleChanged();
+}
+
+void IPCController::OnIsHandedToEditor(QString const& path, bool& handed) const
+{
+    handed = handed || m_impl->WasHanded(path);
 }
 
 void IPCController::OnBriskenStateChangeRequested(BriskenStateChangeRequest& request)

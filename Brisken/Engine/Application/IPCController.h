@@ -50,6 +50,7 @@ public slots:
     void OnBriskenStateChangeRequested(BriskenStateChangeRequest& request);
     void OnOpenWithEditor(int launchMode, QStringList files, QString file, bool warnOnFailure);
     void OnLocaleChanged();
+    void OnIsHandedToEditor(const QString& path, bool& handed) const;
 
 private:
     void RegisterOnBus();

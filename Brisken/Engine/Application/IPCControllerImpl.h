@@ -33,6 +33,8 @@ public:
     void OnOpenWithEditor(LaunchMode launchMode, QStringList const& files, QString const& file, bool warnOnFailure);
     void LocaleChanged();
     void SetMinimizeDelay(int milliseconds) { m_minimizeDelay = milliseconds; }
+    // Whether the path was handed to the editor by this link.
+    bool WasHanded(QString const& path) const { return m_handedFiles.contains(path); }
 
 private:
     void OnNewApplication(QString const& connectId) override;

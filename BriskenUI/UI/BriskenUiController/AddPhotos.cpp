@@ -166,6 +166,13 @@ void BriskenUiController::OnFileReceived(QString const& sourcePath, QString cons
                      << " is not an existing image file";
         return;
     }
+    bool handed = false;
+    emit isHandedToEditor(sourcePath, handed);
+    if (!handed) {
+        LOG(WARNING) << "A file from the photo editor was refused: its original " << sourcePath.toStdString()
+                     << " was not handed to the editor";
+        return;
+    }
     if (!m_controller->ContainsPath(sourcePath)) {
         LOG(WARNING) << "A file from the photo editor was refused: its original " << sourcePath.toStdString()
                      << " is not in the catalogue";

@@ -103,6 +103,8 @@ void BriskenUiController::RegisterOnBus()
                                        SLOT(OnGetUIController(IUIController*&)), false);
     ObjectsConnector::registerReceiver(Sorvent::IPC::IObjectsConnectorID::SEND_FILE, this,
                                        SLOT(OnFileReceived(const QString&, const QString&)), false);
+    ObjectsConnector::registerEmitter(Sorvent::IPC::IObjectsConnectorID::IS_HANDED_TO_EDITOR, this,
+                                      SIGNAL(isHandedToEditor(const QString&, bool&)), false);
 }
 
 void BriskenUiController::ConnectController()

@@ -140,6 +140,7 @@ public slots:
 
 signals:
     void clusterizeSelected(LaunchMode mode);
+    void isHandedToEditor(QString const& path, bool& handed);
     void deleteDataPermanently(LaunchMode mode, DataModels const& items, bool record);
     void modelPreviewWasChanged();
     void notify(BriskenEvent& event) const;

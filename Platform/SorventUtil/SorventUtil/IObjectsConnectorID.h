@@ -10,6 +10,8 @@ inline QString const RESET_WORKSPACECONTROLLER_CACHE = QStringLiteral("RESET_WOR
 namespace Kelvor::Sorvent::IPC::IObjectsConnectorID {
 inline QString const REMOVE_GPS_INFO = QStringLiteral("REMOVE_GPS_INFO");
 inline QString const SEND_FILE = QStringLiteral("SEND_FILE");
+// Pull: whether a path was handed to the photo editor by the link (false when no link answers).
+inline QString const IS_HANDED_TO_EDITOR = QStringLiteral("IS_HANDED_TO_EDITOR");
 } // namespace Kelvor::Sorvent::IPC::IObjectsConnectorID
 
 namespace Kelvor::Sorvent::Hotkey::IObjectsConnectorID {

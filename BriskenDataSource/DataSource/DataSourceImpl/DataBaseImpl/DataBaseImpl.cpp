@@ -1,4 +1,5 @@
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/EditLeftoverSweeper.h"
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/PlaceNameReader.h"
 
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
@@ -1019,6 +1020,45 @@ void DataBaseImpl::CleanupOnStart() const
         for (auto const& step : DatabaseArtifact::GetCleanupOnStartQuery())
             transaction.Write(step.second)->Exec({});
     });
+    SweepEditLeftovers();
+}
+
+std::vector<ioPath> DataBaseImpl::GetPhotoFolders() const
+{
+    std::vector<ioPath> folders;
+    StoreFrame::Read("DataBaseImpl: Get photo folders", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectDataFolder, true);
+        reader->Exec({});
+        int const path = reader->IndexOf("PATH", true);
+        while (reader->Next())
+            folders.push_back(PathFrom(reader->Value(path)));
+    });
+    return folders;
+}
+
+bool DataBaseImpl::IsCataloguedPath(ioPath const& path) const
+{
+    bool found = false;
+    StoreFrame::Read("DataBaseImpl: Find path", [&] {
+        auto reader = m_connection->Read(
+            QString("SELECT count(*) N FROM data WHERE path_lower = %1").arg(DatabaseArtifact::PlatformPathLower(":path")),
+            true);
+        reader->Exec({{":path", PathText(path)}});
+        found = reader->Next() && reader->Value(reader->IndexOf("N", true)).toLongLong() > 0;
+    });
+    return found;
+}
+
+// A save killed between writing its hidden result and putting it in place leaves that file behind;
+// the original stays the photo, so the file only takes space.
+void DataBaseImpl::SweepEditLeftovers() const
+{
+    try {
+        EditLeftoverSweeper const sweeper([this](ioPath const& path) { return IsCataloguedPath(path); });
+        sweeper.Sweep(GetPhotoFolders());
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Cannot remove the leftovers of interrupted saves: " << DescriptionOrDefault(e);
+    }
 }
 
 } // namespace Kelvor::Brisken

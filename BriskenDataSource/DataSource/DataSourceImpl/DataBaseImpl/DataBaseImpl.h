@@ -8,7 +8,10 @@
 
 #include "DataBase/IDataBaseConnection.h"
 
+#include "Velmora/ioPath.h"
+
 #include <memory>
+#include <vector>
 
 namespace Kelvor::Brisken {
 
@@ -114,6 +117,9 @@ private:
     bool ConfirmAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped, char const* label) const;
     void ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids, QString const& parentId,
                  std::vector<QString>& result, bool firstRowOnly) const;
+    std::vector<ioPath> GetPhotoFolders() const;
+    bool IsCataloguedPath(ioPath const& path) const;
+    void SweepEditLeftovers() const;
 
     IDataSourceCheckHandler const& m_checkHandler;
 };

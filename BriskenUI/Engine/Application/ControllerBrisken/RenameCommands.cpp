@@ -9,6 +9,7 @@
 
 #include "BriskenUtil/Statistics.h"
 #include "BriskenUtil/Util/CheckSaveAvailable.h"
+#include "BriskenUtil/Util/OffThreadRunner.h"
 
 #include "Crestal/IStatisticsEventHandler.h"
 
@@ -78,6 +79,20 @@ private:
     std::size_t m_writes = 0;
 };
 
+// Every file of a large batch is opened for the check, so that one runs off the GUI thread.
+bool CheckRenameAvailable(DataModels const& items)
+{
+    auto const mode = Util::FolderWritable | Util::FileWritable;
+    if (items.size() <= RENAME_DIRECT_LIMIT)
+        return Util::CheckSaveAvailableDialog(items, mode);
+    std::pair<Util::CheckSaveAvailableMode, QString> result;
+    Util::OffThreadRunner::Run([&] { result = Util::CheckSaveAvailable(items, mode); });
+    if (result.first == Util::None)
+        return true;
+    Util::ShowWarningBox(Util::AlertBox::Question, result.second, QMessageBox::Ok);
+    return false;
+}
+
 } // namespace
 
 void ControllerBrisken::SetRenameDialogRunner(RenameDialogRunner runner)
@@ -94,7 +109,7 @@ void ControllerBrisken::OnRenameData(LaunchMode mode, DataModels const& items)
 {
     if (items.empty())
         return;
-    if (!Util::CheckSaveAvailableDialog(items, Util::FolderWritable | Util::FileWritable))
+    if (!CheckRenameAvailable(items))
         return;
     // The controller hears this on the bus too and drops the cached images there, once.
     emit beforeDataUpdated(items);
