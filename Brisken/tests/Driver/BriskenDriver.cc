@@ -2,7 +2,8 @@
 // QtTest events on its main window. Each step prints one line ("KEY value") that the end-to-end
 // test reads; the exit code is the event loop's, as for the program.
 //
-//   BriskenDriver first <photo folder>     empty start, "Add files..." of the made photos, quit
+//   BriskenDriver first <photo folder>     empty start, "Add files..." of the made photos, places, a
+//                                          tag, a search, archive and restore, quit
 //   BriskenDriver second <photo count>     a later start on the same catalogue, quit
 //   BriskenDriver screenshots <folder>     the screens as PNGs (BRISKEN_SCREENSHOT_DIR), quit
 
@@ -11,10 +12,16 @@
 #include "Brisken/UI/MainWindow.h"
 #include "Brisken/UI/Ui_MainWindow.h"
 
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/IItemModelTree.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/Model/ModelSearch.h"
+#include "BriskenUI/Model/ModelTreeRoles.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/ListViewWithCustomHandleEvents.h"
+#include "BriskenUI/UI/SearchPanel.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
 
 #include "BriskenInt/SystemID.h"
@@ -24,22 +31,30 @@
 #include "BriskenInt/LaunchMode.h"
 
 #include "Crestal/MetadataSettings.h"
+#include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"
 #include "SorventUtil/IObjectsConnectorID.h"
-#include "Oskelt/AlertBox.h"
+#include "SorventUtil/PreviewService.h"
+#include "SorventUtil/Uuid.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
-#include <QPixmap>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QToolButton>
+#include <QPixmap>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <glog/logging.h>
 
@@ -58,10 +73,10 @@ void Say(QString const& key, QString const& value)
     std::fflush(stdout);
 }
 
-// Lets the event loop and the workers run until the condition holds; false after 30 s.
+// Lets the event loop and the workers run until the condition holds; false after 10 s.
 bool Until(std::function<bool()> const& condition)
 {
-    QDeadlineTimer const deadline(30000);
+    QDeadlineTimer const deadline(10000);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -246,17 +261,151 @@ public:
         if (auto* ui = Ui()) {
             BriskenEvent click(BriskenEvent::TreeItemClicked, {{BriskenEvent::KEY_ID, id}});
             ui->HandleBriskenEvent(click);
+            Until([&] { return Grid() && ui->GetController()->GetCurrentIDModelPreview() == id; });
         }
         Settle();
         SayState();
     }
 
-    // Runs the event loop for a moment so that thumbnails made by the workers arrive.
+    // Clicks the tree row of the item with the mouse, as the user does; false when no row shows it.
+    bool ClickTreeRow(QString const& id) const
+    {
+        for (auto* view : Window().findChildren<ListViewWithCustomHandleEvents*>()) {
+            QAbstractItemModel* section = view->model();
+            for (int row = 0; section && row < section->rowCount(); ++row) {
+                QModelIndex const index = section->index(row, 0);
+                auto const* item = index.data(TreeRoleItem).value<IItemModelTree::Ptr>();
+                if (!item || !item->GetData() || item->GetData()->id != id)
+                    continue;
+                view->scrollTo(index);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                return true;
+            }
+        }
+        Say("TREE_ROW_MISSING", id);
+        for (auto* view : Window().findChildren<ListViewWithCustomHandleEvents*>())
+            for (int row = 0; view->model() && row < view->model()->rowCount(); ++row) {
+                auto const* item = view->model()->index(row, 0).data(TreeRoleItem).value<IItemModelTree::Ptr>();
+                Say("TREE_ROW", (item && item->GetData() ? item->GetData()->id : QString("?")) + " visible " +
+                                    QString::number(view->isVisible()));
+            }
+        return false;
+    }
+
+    // Clicks the item's tree row and waits for the screen it opens, whose state and grid it tells.
+    void OpenThroughTree(QString const& key, QString const& id, BriskenState expected) const
+    {
+        bool const clicked = ClickTreeRow(id);
+        bool const opened = clicked && Until([&] { return Ui()->GetCurrentState() == expected && Grid(); });
+        Say(key, opened ? QString::number(PhotoCount()) : QStringLiteral("no"));
+        SayState();
+    }
+
+    // Opens the first tile of the grid as its click does.
+    void OpenFirstTile(QString const& key, BriskenState expected) const
+    {
+        DataModels const shown = Shown();
+        if (shown.empty()) {
+            Say(key, "no");
+            return;
+        }
+        BriskenEvent click(BriskenEvent::PreviewItemClicked,
+                           {{BriskenEvent::KEY_ID, shown.front().id},
+                            {BriskenEvent::KEY_LAUNCH_MODE, static_cast<int>(LaunchMode::ContextMenu)}});
+        Ui()->HandleBriskenEvent(click);
+        bool const opened = Until([&] { return Ui()->GetCurrentState() == expected && PhotoCount() > 0; });
+        Say(key, opened ? QString::number(PhotoCount()) : QStringLiteral("no"));
+        SayState();
+    }
+
+    // Makes a tag through the controller, puts the named photo in it and returns the tag's id.
+    QString TagPhoto(QString const& tagName, QString const& photoName) const
+    {
+        ControllerBrisken* controller = Ui()->GetController();
+        QString const tagId = Sorvent::GenerateUuid();
+        controller->OnCreateNewTag(LaunchMode::ContextMenu, tagId, tagName, QString());
+        for (auto const& photo : Shown())
+            if (photo.name == photoName)
+                controller->AddDataToTag(LaunchMode::ContextMenu, tagId, {photo.id});
+        return tagId;
+    }
+
+    // Types part of a name in the search field, ends the typing pause and picks the suggestion.
+    void Search(QString const& typed, QString const& expectedName) const
+    {
+        auto* panel = Window().findChild<SearchPanel*>();
+        if (!panel) {
+            Say("SEARCH", "no panel");
+            return;
+        }
+        panel->GetComboBox()->setFocus();
+        QTest::keyClicks(panel->GetComboBox()->lineEdit(), typed);
+        QTimer& pause = panel->GetPauseTimer();
+        Say("SEARCH_PAUSE", QString::number(pause.isActive() ? pause.interval() : -1));
+        QMetaObject::invokeMethod(&pause, "timeout");
+        QAbstractItemModel* suggestions = panel->GetModel();
+        int row = -1;
+        Until([&] {
+            for (int r = 0; suggestions && r < suggestions->rowCount(); ++r)
+                if (suggestions->index(r, 0).data(SearchRoleRecord).value<SearchInfoRecord>().name == expectedName)
+                    row = r;
+            return row >= 0;
+        });
+        if (row < 0) {
+            Say("SEARCH", "no suggestion");
+            return;
+        }
+        emit panel->GetCurrentCompleter()->activated(suggestions->index(row, 0));
+        bool const found = Until([&] {
+            DataModels const shown = Shown();
+            return Ui()->GetCurrentState() == BriskenState::SearchPhotos && shown.size() == 1 &&
+                   shown.front().name == expectedName;
+        });
+        SayState();
+        Say("SEARCH", found ? expectedName : QStringLiteral("not found"));
+    }
+
+    // Waits until the workers have made a thumbnail for every tile.
+    void SayThumbnails(int expected) const
+    {
+        auto& previews = Sorvent::PreviewService::Instance();
+        bool const made = Until([&] { return previews.IsIdle() && int(previews.GetCachedCount()) >= expected; });
+        Say("THUMBNAILS", made ? QString::number(previews.GetCachedCount())
+                               : QString("no %1 idle %2").arg(previews.GetCachedCount()).arg(previews.IsIdle()));
+    }
+
+    // Moves the tiles-per-row slider to its first position with the keyboard.
+    void ChangeTilesPerRow() const
+    {
+        auto* slider = Window().findChild<QAbstractSlider*>("countSlider");
+        if (!slider)
+            return;
+        int const before = Grid() ? Grid()->data(QModelIndex(), RoleTileCount).toInt() : 0;
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Home);
+        Until([&] { return Grid() && Grid()->data(QModelIndex(), RoleTileCount).toInt() != before; });
+    }
+
+    // Moves and resizes the window as a user would before quitting.
+    void MoveWindow() const
+    {
+        Window().setGeometry(QRect(140, 90, 1180, 790));
+        QCoreApplication::processEvents();
+    }
+
+    void SayGeometry() const
+    {
+        QRect const frame = Window().geometry();
+        Say("GEOMETRY", QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+    }
+
+    // Runs the event loop until the thumbnails asked for by the screen have arrived.
     static void Settle()
     {
-        QDeadlineTimer const pause(1500);
-        while (!pause.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        auto& previews = Sorvent::PreviewService::Instance();
+        QCoreApplication::processEvents();
+        Until([&] { return previews.IsIdle(); });
+        QCoreApplication::processEvents();
     }
 
     DataModels Shown() const
@@ -307,10 +456,19 @@ void Import(Driver& driver, QString const& photoFolder)
 void First(Driver& driver, QString const& photoFolder)
 {
     Import(driver, photoFolder);
-    driver.Open(SystemID::Places);
+    driver.SayThumbnails(driver.PhotoCount());
+    QString const tagId = driver.TagPhoto("Holidays", "summer");
+    driver.OpenThroughTree("PLACES", SystemID::Places, BriskenState::ViewAllPlaces);
+    driver.OpenFirstTile("PLACE_PHOTOS", BriskenState::ViewPlace);
+    driver.OpenThroughTree("TAG_PHOTOS", tagId, BriskenState::ViewTag);
+    driver.OpenThroughTree("ALL_PHOTOS", SystemID::AllPhotos, BriskenState::ViewAllPhoto);
+    driver.Search("summ", "summer");
     driver.Open(SystemID::AllPhotos);
     driver.ArchiveAndRestore();
+    driver.ChangeTilesPerRow();
+    driver.MoveWindow();
     driver.SayGrid();
+    driver.SayGeometry();
     driver.Quit();
 }
 
@@ -333,6 +491,7 @@ void Second(Driver& driver, int expected)
     Say("FOUND", Until([&] { return driver.PhotoCount() >= expected; }) ? "yes" : "no");
     driver.SayState();
     driver.SayGrid();
+    driver.SayGeometry();
     driver.Quit();
 }
 
