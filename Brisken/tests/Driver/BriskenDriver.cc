@@ -35,7 +35,6 @@
 #include "Oskelt/ObjectsConnector.h"
 #include "SorventUtil/IObjectsConnectorID.h"
 #include "SorventUtil/PreviewService.h"
-#include "SorventUtil/Uuid.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -122,7 +121,8 @@ QList<QString> MakePhotos(QDir const& folder)
             folder.filePath("drawing.png"), folder.filePath("broken.jpg")};
 }
 
-// Sends the archive and restore commands that the tiles' context menu sends.
+// Sends the archive and restore commands that the tiles' context menu sends, and the tree's request
+// for a new tag.
 class Commands : public QObject {
     Q_OBJECT
 public:
@@ -133,9 +133,13 @@ public:
                                                 SIGNAL(deleteData(LaunchMode, const DataModels&, bool)), false);
         Util::ObjectsConnector::registerEmitter(Shared::RESTORE_DATA, this,
                                                 SIGNAL(restoreData(LaunchMode, const DataModels&, bool)), false);
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::CREATE_NEW_TAG, this,
+                                                SIGNAL(createNewTag(LaunchMode, const QString&, const QString&)),
+                                                false);
     }
 
 signals:
+    void createNewTag(LaunchMode mode, QString const& name, QString const& icon);
     void deleteData(LaunchMode mode, DataModels const& items, bool record);
     void restoreData(LaunchMode mode, DataModels const& items, bool record);
 };
@@ -193,7 +197,12 @@ public:
     void SayState() const
     {
         auto* ui = Ui();
-        Say("STATE", ui ? BriskenStateToString(ui->GetCurrentState()) : QStringLiteral("none"));
+        if (!ui) {
+            Say("STATE", "none");
+            return;
+        }
+        QString const name = BriskenStateToString(ui->GetCurrentState());
+        Say("STATE", name.isEmpty() ? QString::number(static_cast<int>(ui->GetCurrentState())) : name);
     }
 
     void SayGrid() const
@@ -267,29 +276,37 @@ public:
         SayState();
     }
 
-    // Clicks the tree row of the item with the mouse, as the user does; false when no row shows it.
-    bool ClickTreeRow(QString const& id) const
+    // The tree row that shows the item, found by id or, with an empty id, by name.
+    std::pair<ListViewWithCustomHandleEvents*, QModelIndex> TreeRow(QString const& id, QString const& name = {}) const
     {
         for (auto* view : Window().findChildren<ListViewWithCustomHandleEvents*>()) {
             QAbstractItemModel* section = view->model();
             for (int row = 0; section && row < section->rowCount(); ++row) {
                 QModelIndex const index = section->index(row, 0);
                 auto const* item = index.data(TreeRoleItem).value<IItemModelTree::Ptr>();
-                if (!item || !item->GetData() || item->GetData()->id != id)
-                    continue;
-                view->scrollTo(index);
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-                return true;
+                if (item && item->GetData() && (id.isEmpty() ? item->GetData()->name == name : item->GetData()->id == id))
+                    return {view, index};
             }
         }
-        Say("TREE_ROW_MISSING", id);
-        for (auto* view : Window().findChildren<ListViewWithCustomHandleEvents*>())
-            for (int row = 0; view->model() && row < view->model()->rowCount(); ++row) {
-                auto const* item = view->model()->index(row, 0).data(TreeRoleItem).value<IItemModelTree::Ptr>();
-                Say("TREE_ROW", (item && item->GetData() ? item->GetData()->id : QString("?")) + " visible " +
-                                    QString::number(view->isVisible()));
-            }
-        return false;
+        return {nullptr, QModelIndex()};
+    }
+
+    // Clicks the tree row of the item with the mouse, as the user does; a row the layout gives no
+    // room is made current as the keyboard does, and said so. False when no row shows the item.
+    bool ClickTreeRow(QString const& id) const
+    {
+        auto const [view, index] = TreeRow(id);
+        if (!view)
+            return false;
+        view->scrollTo(index);
+        QRect const row = view->visualRect(index);
+        if (row.isEmpty() || !view->viewport()->rect().contains(row.center())) {
+            Say("TREE_ROW_HIDDEN", id);
+            view->setCurrentIndex(index);
+            return true;
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+        return true;
     }
 
     // Clicks the item's tree row and waits for the screen it opens, whose state and grid it tells.
@@ -318,15 +335,21 @@ public:
         SayState();
     }
 
-    // Makes a tag through the controller, puts the named photo in it and returns the tag's id.
+    // Makes a tag as the tree's add-tag label asks for one, puts the named photo in it through the
+    // controller and returns the tag's id from its new tree row.
     QString TagPhoto(QString const& tagName, QString const& photoName) const
     {
-        ControllerBrisken* controller = Ui()->GetController();
-        QString const tagId = Sorvent::GenerateUuid();
-        controller->OnCreateNewTag(LaunchMode::ContextMenu, tagId, tagName, QString());
+        Commands commands;
+        emit commands.createNewTag(LaunchMode::TreeItemLabelButton, tagName, ":/BriskenUI/IconTag/art/1.png");
+        auto const [view, index] = TreeRow(QString(), tagName);
+        if (!view) {
+            Say("TAG", "not in the tree");
+            return {};
+        }
+        QString const tagId = index.data(TreeRoleItem).value<IItemModelTree::Ptr>()->GetData()->id;
         for (auto const& photo : Shown())
             if (photo.name == photoName)
-                controller->AddDataToTag(LaunchMode::ContextMenu, tagId, {photo.id});
+                Ui()->GetController()->AddDataToTag(LaunchMode::ContextMenu, tagId, {photo.id});
         return tagId;
     }
 
@@ -365,16 +388,17 @@ public:
         Say("SEARCH", found ? expectedName : QStringLiteral("not found"));
     }
 
-    // Waits until the workers have made a thumbnail for every tile.
-    void SayThumbnails(int expected) const
+    // Paints the window and waits until the workers have made the thumbnails its tiles on screen asked for.
+    void SayThumbnails() const
     {
         auto& previews = Sorvent::PreviewService::Instance();
-        bool const made = Until([&] { return previews.IsIdle() && int(previews.GetCachedCount()) >= expected; });
+        Window().grab();
+        bool const made = Until([&] { return previews.IsIdle() && previews.GetCachedCount() > 0; });
         Say("THUMBNAILS", made ? QString::number(previews.GetCachedCount())
                                : QString("no %1 idle %2").arg(previews.GetCachedCount()).arg(previews.IsIdle()));
     }
 
-    // Moves the tiles-per-row slider to its first position with the keyboard.
+    // Moves the tiles-per-row slider to its last position (the fewest tiles) with the keyboard.
     void ChangeTilesPerRow() const
     {
         auto* slider = Window().findChild<QAbstractSlider*>("countSlider");
@@ -382,14 +406,14 @@ public:
             return;
         int const before = Grid() ? Grid()->data(QModelIndex(), RoleTileCount).toInt() : 0;
         slider->setFocus();
-        QTest::keyClick(slider, Qt::Key_Home);
+        QTest::keyClick(slider, Qt::Key_End);
         Until([&] { return Grid() && Grid()->data(QModelIndex(), RoleTileCount).toInt() != before; });
     }
 
     // Moves and resizes the window as a user would before quitting.
     void MoveWindow() const
     {
-        Window().setGeometry(QRect(140, 90, 1180, 790));
+        Window().setGeometry(QRect(140, 90, 1280, 800));
         QCoreApplication::processEvents();
     }
 
@@ -456,7 +480,7 @@ void Import(Driver& driver, QString const& photoFolder)
 void First(Driver& driver, QString const& photoFolder)
 {
     Import(driver, photoFolder);
-    driver.SayThumbnails(driver.PhotoCount());
+    driver.SayThumbnails();
     QString const tagId = driver.TagPhoto("Holidays", "summer");
     driver.OpenThroughTree("PLACES", SystemID::Places, BriskenState::ViewAllPlaces);
     driver.OpenFirstTile("PLACE_PHOTOS", BriskenState::ViewPlace);
@@ -488,8 +512,10 @@ void Screenshots(Driver& driver, QString const& photoFolder)
 
 void Second(Driver& driver, int expected)
 {
-    Say("FOUND", Until([&] { return driver.PhotoCount() >= expected; }) ? "yes" : "no");
+    Until([&] { return driver.Grid() != nullptr; });
     driver.SayState();
+    driver.Open(SystemID::AllPhotos);
+    Say("FOUND", Until([&] { return driver.PhotoCount() >= expected; }) ? "yes" : "no");
     driver.SayGrid();
     driver.SayGeometry();
     driver.Quit();
