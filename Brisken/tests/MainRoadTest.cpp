@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace Kelvor;
@@ -65,6 +66,12 @@ protected:
     TestSupport::TempDir photos;
 };
 
+bool Contains(DriverRun const& run, QString const& key, QString const& value)
+{
+    auto const range = run.said.equal_range(key);
+    return std::any_of(range.first, range.second, [&](auto const& line) { return line.second == value; });
+}
+
 TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayArchivedRestoredAndFoundAgainAtTheNextStart)
 {
     DriverRun const first = Drive({"first", photos.Path()});
@@ -75,12 +82,20 @@ TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayArchivedRestoredAndFo
     EXPECT_EQ(first.Last("MENU_SHORTCUT"), "Ctrl+C");
     ASSERT_EQ(first.Last("IMPORTED"), "yes") << first.output;
     int const imported = first.First("PHOTOS").toInt();
-    EXPECT_GE(imported, 4) << first.output;
-    EXPECT_GE(first.Last("DAYS").toInt(), 2) << first.output;
-    bool placesOpened = false;
-    for (auto const& [key, value] : first.said)
-        placesOpened = placesOpened || (key == "STATE" && value == "ViewAllPlaces");
-    EXPECT_TRUE(placesOpened) << first.output;
+    EXPECT_EQ(imported, 4) << "the corrupt file is no photo: " << first.output;
+    EXPECT_TRUE(first.First("ALERT").contains("broken.jpg")) << first.output;
+    EXPECT_FALSE(first.First("ALERT").contains("morning.jpg")) << first.output;
+    EXPECT_EQ(first.First("DAYS").toInt(), 3) << first.output;
+    EXPECT_GE(first.First("THUMBNAILS").toInt(), 1) << first.output;
+    EXPECT_TRUE(Contains(first, "STATE", "ViewAllPlaces")) << first.output;
+    EXPECT_NE(first.First("PLACES"), "no") << first.output;
+    EXPECT_GE(first.First("PLACE_PHOTOS").toInt(), 1) << first.output;
+    EXPECT_TRUE(Contains(first, "STATE", "ViewPlace")) << first.output;
+    EXPECT_EQ(first.First("TAG_PHOTOS"), "1") << first.output;
+    EXPECT_TRUE(Contains(first, "STATE", "ViewTag")) << first.output;
+    EXPECT_EQ(first.First("ALL_PHOTOS").toInt(), imported) << first.output;
+    EXPECT_EQ(first.First("SEARCH_PAUSE"), "200") << first.output;
+    EXPECT_EQ(first.First("SEARCH"), "summer") << first.output;
     EXPECT_EQ(first.Last("ARCHIVED"), "yes") << first.output;
     EXPECT_EQ(first.Last("IN_ARCHIVE"), "1") << first.output;
     EXPECT_EQ(first.Last("RESTORED"), "yes") << first.output;
@@ -90,7 +105,10 @@ TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayArchivedRestoredAndFo
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(second.Last("FOUND"), "yes") << second.output;
     EXPECT_EQ(second.Last("PHOTOS").toInt(), imported);
+    EXPECT_NE(first.Last("TILES_PER_ROW"), first.First("TILES_PER_ROW")) << "the slider moved: " << first.output;
     EXPECT_EQ(second.Last("TILES_PER_ROW"), first.Last("TILES_PER_ROW"));
+    ASSERT_EQ(first.Last("GEOMETRY"), "140,90 1280x800") << first.output;
+    EXPECT_EQ(second.Last("GEOMETRY"), first.Last("GEOMETRY")) << second.output;
 }
 
 } // namespace

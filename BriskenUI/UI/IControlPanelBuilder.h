@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BriskenUI/Engine/Application/BatchManipulationType.h"
 #include "BriskenUI/Engine/Application/BriskenState.h"
 
 #include <QSizePolicy>
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -42,6 +44,8 @@ public:
     virtual void AddControl(QWidget* widget, std::pair<QString, QString> const& styleProperty) = 0;
     virtual void AddControl(ControlType type, Initializer const& init) = 0;
     virtual void AddSpacer(int width, int height, QSizePolicy::Policy horizontalPolicy) = 0;
+    // The multi-selection action bar with these buttons, in the builder's state.
+    virtual void AddBatchManipulationControls(std::vector<BatchManipulationType> const& types) = 0;
     virtual QWidget* Create() = 0;
 };
 

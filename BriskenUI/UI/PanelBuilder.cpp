@@ -1,5 +1,6 @@
 #include "BriskenUI/UI/PanelBuilder.h"
 
+#include "BriskenUI/UI/BatchManipulationWidget.h"
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/SignalSender.h"
 
@@ -133,6 +134,11 @@ void PanelBuilder::AddSpacer(int width, int height, QSizePolicy::Policy horizont
         return;
     }
     entries.push_back({nullptr, spacer});
+}
+
+void PanelBuilder::AddBatchManipulationControls(std::vector<BatchManipulationType> const& types)
+{
+    m_impl->entries.push_back({new BatchManipulationWidget(types, m_state, nullptr), nullptr});
 }
 
 QWidget* PanelBuilder::Create()

@@ -21,6 +21,7 @@ public:
     void AddControl(QWidget* widget, std::pair<QString, QString> const& styleProperty) override;
     void AddControl(ControlType type, Initializer const& init) override;
     void AddSpacer(int width, int height, QSizePolicy::Policy horizontalPolicy) override;
+    void AddBatchManipulationControls(std::vector<BatchManipulationType> const& types) override;
     QWidget* Create() override;
 
 private:

@@ -6,9 +6,13 @@
 
 #include "TestSupport/LogCapture.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -83,6 +87,48 @@ TEST_F(AddFilesManagerTest, ImportedRowsCarryDateCameraAndPlaceAndACorruptFileCo
     EXPECT_EQ(batch.attributes.count(plainRow.id), 0u);
     EXPECT_TRUE(log.Contains("1 of 3 files could not be read"));
 }
+
+struct BrokenFile {
+    char const* name;
+    QByteArray bytes;
+};
+
+void PrintTo(BrokenFile const& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class BrokenFileImportTest : public AddFilesManagerTest, public ::testing::WithParamInterface<BrokenFile> {};
+
+// Bytes that start like a picture but hold none pass every check that looks at the name or the
+// first bytes; only a decoder can tell.
+TEST_P(BrokenFileImportTest, IsNoPhotoAndTheOthersAreImported)
+{
+    auto const good = photos.Photo("good.jpg", {});
+    auto const broken = photos.Photo(GetParam().name, {});
+    TestSupport::WriteAll(broken, GetParam().bytes);
+    QImage drawing(40, 30, QImage::Format_RGB888);
+    drawing.fill(Qt::yellow);
+    auto const png = QFileInfo(good).dir().filePath("drawing.png");
+    ASSERT_TRUE(drawing.save(png, "PNG"));
+
+    AddFilesManager manager(Catalogue().geoManager);
+    Batch batch;
+    manager.AddFiles(SystemID::AllPhotos, {good, broken, png}, nullptr, Into(batch));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batch.calls == 1; }, 10000));
+    std::set<QString> names;
+    for (auto const& item : batch.items)
+        names.insert(item.name);
+    EXPECT_EQ(names, (std::set<QString>{"good", "drawing"}));
+    EXPECT_EQ(manager.LastFailedPaths(), QList<QString>{broken});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, BrokenFileImportTest,
+    ::testing::Values(BrokenFile{"jpeg_start.jpg", QByteArray("\xFF\xD8\xFF this is not a picture")},
+                      BrokenFile{"png_signature.png", QByteArray("\x89PNG\r\n\x1A\n and nothing more")},
+                      BrokenFile{"empty.jpg", QByteArray()},
+                      BrokenFile{"text.jpg", QByteArray("plain words under a photo's name")}));
 
 TEST_F(AddFilesManagerTest, ASecondImportReplacingTheFirstGetsOnlyItsOwnBatch)
 {

@@ -75,6 +75,22 @@ std::vector<QString> Ids(QAbstractItemModel const& model)
 }
 
 // The real controller's navigation sections shown on the tree page, over a temporary catalogue.
+// Asks for a new tag over the bus, as the add-tag label of the tags section does.
+class TagCreator : public QObject {
+    Q_OBJECT
+public:
+    TagCreator()
+    {
+        registered = Util::ObjectsConnector::registerEmitter(
+            IObjectsConnectorID::CREATE_NEW_TAG, this, SIGNAL(addNewTag(LaunchMode, const QString&, const QString&)),
+            false);
+    }
+    bool registered = false;
+
+signals:
+    void addNewTag(LaunchMode mode, QString const& name, QString const& icon);
+};
+
 class TreeViewPageTest : public ControllerCommandsTest {
 protected:
     void SetUp() override
@@ -241,6 +257,21 @@ TEST_F(TreeViewPageTest, AUserOrderOfTagsDraggedInTheListStaysAfterARestart)
 
     Restart();
     EXPECT_EQ(Ids(Section(1)), order);
+}
+
+TEST_F(TreeViewPageTest, ATagAskedForOverTheBusShowsInTheTagsSection)
+{
+    TagCreator creator;
+    ASSERT_TRUE(creator.registered);
+    int const before = Section(1).rowCount();
+
+    emit creator.addNewTag(LaunchMode::TreeItemLabelButton, "Epsilon", ":/BriskenUI/IconTag/art/1.png");
+
+    ASSERT_EQ(Section(1).rowCount(), before + 1);
+    std::vector<QString> names;
+    for (int row = 0; row < Section(1).rowCount(); ++row)
+        names.push_back(source->GetData(IdAt(Section(1), row)).name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "Epsilon"), names.end());
 }
 
 TEST_F(TreeViewPageTest, ClickingARowOfEachSectionReportsThatItem)

@@ -10,6 +10,8 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
+#include "BriskenUI/UI/CalendarDialog.h"
+#include "BriskenUI/UI/SearchPanel.h"
 
 #include "Quolm/Application.h"
 #include "Quolm/URLKeys.h"
@@ -63,6 +65,7 @@ void Mediator::SetupLog()
 void Mediator::Initialize(MainWindow* window)
 {
     m_mainWindow = window;
+    SearchPanel::SetPeriodChooser(&CalendarDialog::ChoosePeriod);
     if (window)
         window->ParseControls();
     App::Application::SetMainWindow(window);

@@ -2,7 +2,8 @@
 // QtTest events on its main window. Each step prints one line ("KEY value") that the end-to-end
 // test reads; the exit code is the event loop's, as for the program.
 //
-//   BriskenDriver first <photo folder>     empty start, "Add files..." of the made photos, quit
+//   BriskenDriver first <photo folder>     empty start, "Add files..." of the made photos, places, a
+//                                          tag, a search, archive and restore, quit
 //   BriskenDriver second <photo count>     a later start on the same catalogue, quit
 //   BriskenDriver screenshots <folder>     the screens as PNGs (BRISKEN_SCREENSHOT_DIR), quit
 //   BriskenDriver texts <folder>           the main screens' visible texts that look like keys, quit
@@ -12,10 +13,16 @@
 #include "Brisken/UI/MainWindow.h"
 #include "Brisken/UI/Ui_MainWindow.h"
 
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/IItemModelTree.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/Model/ModelSearch.h"
+#include "BriskenUI/Model/ModelTreeRoles.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/ListViewWithCustomHandleEvents.h"
+#include "BriskenUI/UI/SearchPanel.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
 
 #include "BriskenInt/SystemID.h"
@@ -25,27 +32,34 @@
 #include "BriskenInt/LaunchMode.h"
 
 #include "Crestal/MetadataSettings.h"
+#include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"
 #include "SorventUtil/IObjectsConnectorID.h"
-#include "Oskelt/AlertBox.h"
+#include "SorventUtil/PreviewService.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
-#include <QPixmap>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QMenu>
 #include <QPainter>
-#include <QToolButton>
+#include <QPixmap>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <glog/logging.h>
 
@@ -64,10 +78,10 @@ void Say(QString const& key, QString const& value)
     std::fflush(stdout);
 }
 
-// Lets the event loop and the workers run until the condition holds; false after 30 s.
+// Lets the event loop and the workers run until the condition holds; false after 10 s.
 bool Until(std::function<bool()> const& condition)
 {
-    QDeadlineTimer const deadline(30000);
+    QDeadlineTimer const deadline(10000);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -113,7 +127,8 @@ QList<QString> MakePhotos(QDir const& folder)
             folder.filePath("drawing.png"), folder.filePath("broken.jpg")};
 }
 
-// Sends the archive and restore commands that the tiles' context menu sends.
+// Sends the archive and restore commands that the tiles' context menu sends, and the tree's request
+// for a new tag.
 class Commands : public QObject {
     Q_OBJECT
 public:
@@ -124,9 +139,13 @@ public:
                                                 SIGNAL(deleteData(LaunchMode, const DataModels&, bool)), false);
         Util::ObjectsConnector::registerEmitter(Shared::RESTORE_DATA, this,
                                                 SIGNAL(restoreData(LaunchMode, const DataModels&, bool)), false);
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::CREATE_NEW_TAG, this,
+                                                SIGNAL(createNewTag(LaunchMode, const QString&, const QString&)),
+                                                false);
     }
 
 signals:
+    void createNewTag(LaunchMode mode, QString const& name, QString const& icon);
     void deleteData(LaunchMode mode, DataModels const& items, bool record);
     void restoreData(LaunchMode mode, DataModels const& items, bool record);
 };
@@ -243,7 +262,12 @@ public:
     void SayState() const
     {
         auto* ui = Ui();
-        Say("STATE", ui ? BriskenStateToString(ui->GetCurrentState()) : QStringLiteral("none"));
+        if (!ui) {
+            Say("STATE", "none");
+            return;
+        }
+        QString const name = BriskenStateToString(ui->GetCurrentState());
+        Say("STATE", name.isEmpty() ? QString::number(static_cast<int>(ui->GetCurrentState())) : name);
     }
 
     void SayGrid() const
@@ -311,17 +335,166 @@ public:
         if (auto* ui = Ui()) {
             BriskenEvent click(BriskenEvent::TreeItemClicked, {{BriskenEvent::KEY_ID, id}});
             ui->HandleBriskenEvent(click);
+            Until([&] { return Grid() && ui->GetController()->GetCurrentIDModelPreview() == id; });
         }
         Settle();
         SayState();
     }
 
-    // Runs the event loop for a moment so that thumbnails made by the workers arrive.
+    // The tree row that shows the item, found by id or, with an empty id, by name.
+    std::pair<ListViewWithCustomHandleEvents*, QModelIndex> TreeRow(QString const& id, QString const& name = {}) const
+    {
+        for (auto* view : Window().findChildren<ListViewWithCustomHandleEvents*>()) {
+            QAbstractItemModel* section = view->model();
+            for (int row = 0; section && row < section->rowCount(); ++row) {
+                QModelIndex const index = section->index(row, 0);
+                auto const* item = index.data(TreeRoleItem).value<IItemModelTree::Ptr>();
+                if (item && item->GetData() && (id.isEmpty() ? item->GetData()->name == name : item->GetData()->id == id))
+                    return {view, index};
+            }
+        }
+        return {nullptr, QModelIndex()};
+    }
+
+    // Clicks the tree row of the item with the mouse, as the user does; a row the layout gives no
+    // room is made current as the keyboard does, and said so. False when no row shows the item.
+    bool ClickTreeRow(QString const& id) const
+    {
+        auto const [view, index] = TreeRow(id);
+        if (!view)
+            return false;
+        view->scrollTo(index);
+        QRect const row = view->visualRect(index);
+        if (row.isEmpty() || !view->viewport()->rect().contains(row.center())) {
+            Say("TREE_ROW_HIDDEN", id);
+            view->setCurrentIndex(index);
+            return true;
+        }
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+        return true;
+    }
+
+    // Clicks the item's tree row and waits for the screen it opens, whose state and grid it tells.
+    void OpenThroughTree(QString const& key, QString const& id, BriskenState expected) const
+    {
+        bool const clicked = ClickTreeRow(id);
+        bool const opened = clicked && Until([&] { return Ui()->GetCurrentState() == expected && Grid(); });
+        Say(key, opened ? QString::number(PhotoCount()) : QStringLiteral("no"));
+        SayState();
+    }
+
+    // Opens the first tile of the grid as its click does.
+    void OpenFirstTile(QString const& key, BriskenState expected) const
+    {
+        DataModels const shown = Shown();
+        if (shown.empty()) {
+            Say(key, "no");
+            return;
+        }
+        BriskenEvent click(BriskenEvent::PreviewItemClicked,
+                           {{BriskenEvent::KEY_ID, shown.front().id},
+                            {BriskenEvent::KEY_LAUNCH_MODE, static_cast<int>(LaunchMode::ContextMenu)}});
+        Ui()->HandleBriskenEvent(click);
+        bool const opened = Until([&] { return Ui()->GetCurrentState() == expected && PhotoCount() > 0; });
+        Say(key, opened ? QString::number(PhotoCount()) : QStringLiteral("no"));
+        SayState();
+    }
+
+    // Makes a tag as the tree's add-tag label asks for one, puts the named photo in it through the
+    // controller and returns the tag's id from its new tree row.
+    QString TagPhoto(QString const& tagName, QString const& photoName) const
+    {
+        Commands commands;
+        emit commands.createNewTag(LaunchMode::TreeItemLabelButton, tagName, ":/BriskenUI/IconTag/art/1.png");
+        auto const [view, index] = TreeRow(QString(), tagName);
+        if (!view) {
+            Say("TAG", "not in the tree");
+            return {};
+        }
+        QString const tagId = index.data(TreeRoleItem).value<IItemModelTree::Ptr>()->GetData()->id;
+        for (auto const& photo : Shown())
+            if (photo.name == photoName)
+                Ui()->GetController()->AddDataToTag(LaunchMode::ContextMenu, tagId, {photo.id});
+        return tagId;
+    }
+
+    // Types part of a name in the search field, ends the typing pause and picks the suggestion.
+    void Search(QString const& typed, QString const& expectedName) const
+    {
+        auto* panel = Window().findChild<SearchPanel*>();
+        if (!panel) {
+            Say("SEARCH", "no panel");
+            return;
+        }
+        panel->GetComboBox()->setFocus();
+        QTest::keyClicks(panel->GetComboBox()->lineEdit(), typed);
+        QTimer& pause = panel->GetPauseTimer();
+        Say("SEARCH_PAUSE", QString::number(pause.isActive() ? pause.interval() : -1));
+        QMetaObject::invokeMethod(&pause, "timeout");
+        QAbstractItemModel* suggestions = panel->GetModel();
+        int row = -1;
+        Until([&] {
+            for (int r = 0; suggestions && r < suggestions->rowCount(); ++r)
+                if (suggestions->index(r, 0).data(SearchRoleRecord).value<SearchInfoRecord>().name == expectedName)
+                    row = r;
+            return row >= 0;
+        });
+        if (row < 0) {
+            Say("SEARCH", "no suggestion");
+            return;
+        }
+        emit panel->GetCurrentCompleter()->activated(suggestions->index(row, 0));
+        bool const found = Until([&] {
+            DataModels const shown = Shown();
+            return Ui()->GetCurrentState() == BriskenState::SearchPhotos && shown.size() == 1 &&
+                   shown.front().name == expectedName;
+        });
+        SayState();
+        Say("SEARCH", found ? expectedName : QStringLiteral("not found"));
+    }
+
+    // Paints the window and waits until the workers have made the thumbnails its tiles on screen asked for.
+    void SayThumbnails() const
+    {
+        auto& previews = Sorvent::PreviewService::Instance();
+        Window().grab();
+        bool const made = Until([&] { return previews.IsIdle() && previews.GetCachedCount() > 0; });
+        Say("THUMBNAILS", made ? QString::number(previews.GetCachedCount())
+                               : QString("no %1 idle %2").arg(previews.GetCachedCount()).arg(previews.IsIdle()));
+    }
+
+    // Moves the tiles-per-row slider to its last position (the fewest tiles) with the keyboard.
+    void ChangeTilesPerRow() const
+    {
+        auto* slider = Window().findChild<QAbstractSlider*>("countSlider");
+        if (!slider)
+            return;
+        int const before = Grid() ? Grid()->data(QModelIndex(), RoleTileCount).toInt() : 0;
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_End);
+        Until([&] { return Grid() && Grid()->data(QModelIndex(), RoleTileCount).toInt() != before; });
+    }
+
+    // Moves and resizes the window as a user would before quitting.
+    void MoveWindow() const
+    {
+        Window().setGeometry(QRect(140, 90, 1280, 800));
+        QCoreApplication::processEvents();
+    }
+
+    void SayGeometry() const
+    {
+        QRect const frame = Window().geometry();
+        Say("GEOMETRY", QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+    }
+
+    // Runs the event loop until the thumbnails asked for by the screen have arrived.
     static void Settle()
     {
-        QDeadlineTimer const pause(1500);
-        while (!pause.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        auto& previews = Sorvent::PreviewService::Instance();
+        QCoreApplication::processEvents();
+        Until([&] { return previews.IsIdle(); });
+        QCoreApplication::processEvents();
     }
 
     DataModels Shown() const
@@ -372,10 +545,19 @@ void Import(Driver& driver, QString const& photoFolder)
 void First(Driver& driver, QString const& photoFolder)
 {
     Import(driver, photoFolder);
-    driver.Open(SystemID::Places);
+    driver.SayThumbnails();
+    QString const tagId = driver.TagPhoto("Holidays", "summer");
+    driver.OpenThroughTree("PLACES", SystemID::Places, BriskenState::ViewAllPlaces);
+    driver.OpenFirstTile("PLACE_PHOTOS", BriskenState::ViewPlace);
+    driver.OpenThroughTree("TAG_PHOTOS", tagId, BriskenState::ViewTag);
+    driver.OpenThroughTree("ALL_PHOTOS", SystemID::AllPhotos, BriskenState::ViewAllPhoto);
+    driver.Search("summ", "summer");
     driver.Open(SystemID::AllPhotos);
     driver.ArchiveAndRestore();
+    driver.ChangeTilesPerRow();
+    driver.MoveWindow();
     driver.SayGrid();
+    driver.SayGeometry();
     driver.Quit();
 }
 
@@ -416,9 +598,12 @@ void Texts(Driver& driver, QString const& photoFolder)
 
 void Second(Driver& driver, int expected)
 {
-    Say("FOUND", Until([&] { return driver.PhotoCount() >= expected; }) ? "yes" : "no");
+    Until([&] { return driver.Grid() != nullptr; });
     driver.SayState();
+    driver.Open(SystemID::AllPhotos);
+    Say("FOUND", Until([&] { return driver.PhotoCount() >= expected; }) ? "yes" : "no");
     driver.SayGrid();
+    driver.SayGeometry();
     driver.Quit();
 }
 

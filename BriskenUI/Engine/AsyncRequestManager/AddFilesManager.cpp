@@ -5,6 +5,8 @@
 
 #include "BriskenUtil/Util/PhotoMetadata.h"
 
+#include "Fetchwell/Fetchwell.h"
+
 #include "Oskelt/FunctorExecutionForwarder.h"
 
 #include "SorventUtil/FileDateTime.h"
@@ -12,6 +14,8 @@
 #include "SorventUtil/Uuid.h"
 
 #include "Trivane/ProgressControllerStub.h"
+
+#include "Velmora/Exception.h"
 
 #include <QFileInfo>
 
@@ -44,6 +48,14 @@ QDateTime DateTimeOf(SP<Proc::IImageMetadata> const& metadata, ioPath const& pat
     if (date.isValid())
         return date;
     return QFileInfo(path.toQString()).lastModified();
+}
+
+// A file that no decoder can size is no photo: its metadata alone would make it an empty tile.
+void CheckIsPicture(ioPath const& path, SP<Proc::IImageMetadata> const& metadata)
+{
+    auto const frame = Ambrel::Fetchwell::GetFrameInfo(path, metadata);
+    if (frame.width <= 0 || frame.height <= 0)
+        throw Core::CoreException() << TagDescription("\"" + path.utf8string() + "\" is not a picture");
 }
 
 } // namespace
@@ -80,7 +92,8 @@ public:
         }
     }
 
-    std::size_t LastFailedCount() const { return m_lastFailed; }
+    std::size_t LastFailedCount() const { return m_lastFailed.size(); }
+    QList<QString> LastFailedPaths() const { return m_lastFailed; }
 
 private:
     struct RegData {
@@ -89,7 +102,7 @@ private:
         SP<Core::IProgressController> progress;
         Callback callback;
         std::size_t count = 0;
-        std::size_t failed = 0;
+        QList<QString> failed;
         std::vector<ThreadWorkerResult> results;
     };
 
@@ -107,6 +120,7 @@ private:
         result.generation = record.generation;
         result.path = record.path;
         auto const metadata = Util::GetMetadata(record.path);
+        CheckIsPicture(record.path, metadata);
         result.date_time = DateTimeOf(metadata, record.path);
         auto const position = Util::GetGPSData(metadata);
         if (position.IsValid())
@@ -138,7 +152,7 @@ private:
         if (!m_registration || m_registration->generation != result.generation)
             return;
         if (result.failed)
-            ++m_registration->failed;
+            m_registration->failed.append(result.path.toQString());
         else
             m_registration->results.push_back(std::move(result));
         m_registration->progress->IncProgress(1);
@@ -147,7 +161,8 @@ private:
             Finish({}, {});
             return;
         }
-        if (m_registration->results.size() + m_registration->failed < m_registration->count)
+        if (m_registration->results.size() + static_cast<std::size_t>(m_registration->failed.size()) <
+            m_registration->count)
             return;
         BuildAndFinish();
     }
@@ -172,8 +187,8 @@ private:
     {
         auto registration = std::move(m_registration);
         m_lastFailed = registration->failed;
-        if (registration->failed)
-            LOG(WARNING) << registration->failed << " of " << registration->count << " files could not be read";
+        if (!registration->failed.isEmpty())
+            LOG(WARNING) << registration->failed.size() << " of " << registration->count << " files could not be read";
         registration->callback(registration->parentId, items, attributes);
     }
 
@@ -182,7 +197,7 @@ private:
     Util::FunctorExecutionForwarder m_forwarder;
     std::unique_ptr<RegData> m_registration;
     unsigned long long m_lastGeneration = 0;
-    std::size_t m_lastFailed = 0;
+    QList<QString> m_lastFailed;
 };
 
 AddFilesManager::AddFilesManager(SP<Ambrel::IGeoManager> const& geoManager) : m_geoManager(geoManager)
@@ -204,6 +219,11 @@ void AddFilesManager::AddFiles(QString const& parentId, QList<QString> const& pa
 std::size_t AddFilesManager::LastFailedCount() const
 {
     return m_impl ? m_impl->LastFailedCount() : 0;
+}
+
+QList<QString> AddFilesManager::LastFailedPaths() const
+{
+    return m_impl ? m_impl->LastFailedPaths() : QList<QString>();
 }
 
 } // namespace Kelvor::Brisken

@@ -38,6 +38,8 @@ public:
 
     // How many files of the last finished import could not be read.
     std::size_t LastFailedCount() const;
+    // The files of the last finished import that could not be read as pictures, in order of arrival.
+    QList<QString> LastFailedPaths() const;
 
 private:
     SP<Ambrel::IGeoManager> m_geoManager;

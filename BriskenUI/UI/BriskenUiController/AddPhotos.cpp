@@ -60,6 +60,19 @@ void ReportFailedCopies(QList<QPair<QString, QString>> const& failed)
         QMessageBox::Ok);
 }
 
+void ReportUnreadableFiles(QList<QString> const& failed)
+{
+    if (failed.isEmpty())
+        return;
+    QStringList names;
+    for (auto const& path : failed)
+        names.append(QFileInfo(path).fileName());
+    ControllerBriskenHelper::ShowMessageBox(
+        Util::AlertBox::Warning, QObject::tr("Attention"),
+        QObject::tr("These files could not be read as photos and were not added:\n%1").arg(names.join('\n')),
+        QMessageBox::Ok);
+}
+
 // Copies on a worker thread; `done` runs on the GUI thread with the paths to import.
 void CopyThenRun(CopyPlan const& plan, std::function<void(QList<QString> const&)> done)
 {
@@ -123,6 +136,8 @@ void BriskenUiController::ImportFiles(LaunchMode mode, QList<QString> const& fil
                     self->OnFilesImported(mode, parentId, records, attributes, selectAdded, firstPhoto);
                 progress->Notify(records.empty() ? 3 : 2);
                 holder->reset();
+                if (self && !progress->CheckForStop())
+                    ReportUnreadableFiles(self->m_controller->GetAddFilesManager().LastFailedPaths());
             });
     };
     if (!NeedsCopy(plan)) {

@@ -193,8 +193,10 @@ private:
     // Panels.
     QLabel* BoundLabel(ITextSource* source, QString const& objectName);
     QWidget* TopPanel(QString const& title, bool withLoadButton);
-    QWidget* PhotoSelectionPanel(bool withClusterize, QMargins const& margins, int leadWidth);
-    QWidget* ItemSelectionPanel(int width, int height);
+    // The action bar lists the buttons of `listed`; `texts` is the state its panel and bar take texts from.
+    QWidget* PhotoSelectionPanel(bool withClusterize, QMargins const& margins, int leadWidth, BriskenState listed,
+                                 BriskenState texts = BriskenState::Default);
+    QWidget* ItemSelectionPanel(int width, int height, BriskenState listed);
     QWidget* SubTitleStrip(QString const& objectName, QMargins const& margins, QWidget* sortSelector = nullptr);
     QWidget* SortSelector(ItemType type, QString const& settingsKey, QString const& modelId);
     QWidget* SelectAll(bool onSelectionPanel);

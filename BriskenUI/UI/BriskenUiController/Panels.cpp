@@ -55,9 +55,11 @@ QWidget* BriskenUiController::TopPanel(QString const& title, bool withLoadButton
     return panel;
 }
 
-QWidget* BriskenUiController::PhotoSelectionPanel(bool withClusterize, QMargins const& margins, int leadWidth)
+QWidget* BriskenUiController::PhotoSelectionPanel(bool withClusterize, QMargins const& margins, int leadWidth,
+                                                  BriskenState listed, BriskenState texts)
 {
     auto builder = PanelBuilder::CreateBuilder(H::SELECTED_TOP_PANEL_OBJECT_NAME, margins, 0);
+    builder->SetBriskenState(texts);
     if (withClusterize)
         builder->AddControl(ControlType::ToolButton, Control(Retranslatable::BUTTON_CLUSTERIZE, [this] {
                                 emit clusterizeSelected(LaunchMode::TopPanelButton);
@@ -66,6 +68,7 @@ QWidget* BriskenUiController::PhotoSelectionPanel(bool withClusterize, QMargins 
     builder->AddSpacer(20, 0, QSizePolicy::MinimumExpanding);
     builder->AddControl(new BatchProcessingWidget(*this), H::PROPERTY_EMPTY);
     builder->AddSpacer(8, 0, QSizePolicy::Fixed);
+    builder->AddBatchManipulationControls(GetBatchManipulationTypesControlsForState(listed));
     builder->AddSpacer(30, 0, QSizePolicy::MinimumExpanding);
     builder->AddControl(SelectAll(true), H::PROPERTY_EMPTY);
     QWidget* panel = builder->Create();
@@ -73,11 +76,12 @@ QWidget* BriskenUiController::PhotoSelectionPanel(bool withClusterize, QMargins 
     return panel;
 }
 
-QWidget* BriskenUiController::ItemSelectionPanel(int width, int height)
+QWidget* BriskenUiController::ItemSelectionPanel(int width, int height, BriskenState listed)
 {
     auto builder = PanelBuilder::CreateBuilder(H::SELECTED_TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
     builder->AddSpacer(width, height, QSizePolicy::Fixed);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
+    builder->AddBatchManipulationControls(GetBatchManipulationTypesControlsForState(listed));
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     builder->AddControl(SelectAll(true), H::PROPERTY_EMPTY);
     QWidget* panel = builder->Create();

@@ -54,7 +54,7 @@ void BriskenUiController::DefaultToLibraryPhotos(Initializer const& init, QStrin
     });
     SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS, sort);
     QWidget* top = TopPanel(m_controller->GetDataName(id), true);
-    QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
+    QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79, state);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});
     m_machine->CompleteTransition(state, init);
 }
@@ -74,8 +74,8 @@ void BriskenUiController::DefaultToViewFavorites(Initializer const& init)
     m_controller->ActivateTreeItem(init.id);
     UpdateDragAndDropEnabled(init.id);
     QWidget* top = TopPanel(m_controller->GetDataName(init.id), false);
-    QWidget* photos = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
-    QWidget* albums = ItemSelectionPanel(280, 1);
+    QWidget* photos = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79, S::ViewFavorites);
+    QWidget* albums = ItemSelectionPanel(280, 1, S::ViewFavoritesAlbums);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, photos}}, {ItemType::Album, {top, albums}}});
     SetupSubTopPanelsForViewCategories(init, S::ViewFavorites);
     m_machine->CompleteTransition(S::ViewFavorites, init);
@@ -86,8 +86,8 @@ void BriskenUiController::DefaultToViewArchive(Initializer const& init)
     m_controller->ActivateTreeItem(init.id);
     UpdateDragAndDropEnabled(init.id);
     QWidget* top = TopPanel(m_controller->GetDataName(init.id), false);
-    QWidget* photos = PhotoSelectionPanel(false, TOP_PANEL_ARCHIVE_MARGINS, 6);
-    QWidget* albums = PhotoSelectionPanel(false, TOP_PANEL_ARCHIVE_MARGINS, 6);
+    QWidget* photos = PhotoSelectionPanel(false, TOP_PANEL_ARCHIVE_MARGINS, 6, S::ViewArchive, S::ViewArchive);
+    QWidget* albums = PhotoSelectionPanel(false, TOP_PANEL_ARCHIVE_MARGINS, 6, S::ViewArchive, S::ViewArchive);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, photos}}, {ItemType::Album, {top, albums}}});
     SetupPhotosOrAlbumsSelectorView(init.id, init.secondId);
     QStackedWidget* under = m_previewPage->GetUnderSubTopStackedWidget();
@@ -119,7 +119,7 @@ void BriskenUiController::DefaultToViewSimilarPhotos(Initializer const& init)
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     under->addWidget(builder->Create());
     QWidget* top = TopPanel(m_controller->GetDataName(id), false);
-    QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
+    QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79, S::ViewSimilarPhotos);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});
     m_machine->CompleteTransition(S::ViewSimilarPhotos, init);
     ShowDemo(DemoTypes::QUALITY_STAR, StartMode::Deferred);
@@ -145,7 +145,7 @@ void BriskenUiController::DefaultToViewAllAlbums(Initializer const& init)
                                                       [this] { OnAddAlbumButtonClicked(); }));
     QWidget* top = builder->Create();
     m_topStack->addWidget(top);
-    QWidget* selected = ItemSelectionPanel(281, 0);
+    QWidget* selected = ItemSelectionPanel(281, 0, S::ViewAllAlbums);
     ConnectTopPanelSwitching({{ItemType::Album, {top, selected}}});
     m_machine->CompleteTransition(S::ViewAllAlbums, init);
 }
@@ -168,7 +168,7 @@ void BriskenUiController::DefaultToViewAlbum(Initializer const& init)
     builder->AddControl(AddPhotoButton(), H::PROPERTY_EMPTY);
     QWidget* top = builder->Create();
     m_topStack->addWidget(top);
-    QWidget* selected = PhotoSelectionPanel(false, H::TOP_PANEL_MARGINS, 68);
+    QWidget* selected = PhotoSelectionPanel(false, H::TOP_PANEL_MARGINS, 68, S::ViewAlbum);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});
     SubTitleStrip(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS, sort);
     m_machine->CompleteTransition(S::ViewAlbum, init);
@@ -194,8 +194,8 @@ void BriskenUiController::DefaultToViewTag(Initializer const& init)
                                   [this] { Notify(BriskenEvent::BeginChoosePhoto); }));
     QWidget* albumTop = albumBuilder->Create();
     m_topStack->addWidget(albumTop);
-    QWidget* photos = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
-    QWidget* albums = ItemSelectionPanel(280, 1);
+    QWidget* photos = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79, S::ViewTag);
+    QWidget* albums = ItemSelectionPanel(280, 1, S::ViewTagAlbums);
     ConnectTopPanelSwitching({{ItemType::Photo, {photoTop, photos}}, {ItemType::Album, {albumTop, albums}}});
     SetupSubTopPanelsForViewCategories(init, S::ViewTag);
     m_machine->CompleteTransition(S::ViewTag, init);
@@ -208,7 +208,7 @@ void BriskenUiController::DefaultToAllPersonsOrPlaces(Initializer const& init, Q
     m_controller->ActivateTreeItem(systemId);
     UpdateDragAndDropEnabled(init.id);
     QWidget* top = TopPanel(m_controller->GetDataName(init.id), false);
-    QWidget* selected = ItemSelectionPanel(280, 0);
+    QWidget* selected = ItemSelectionPanel(280, 0, state);
     ConnectTopPanelSwitching({{type, {top, selected}}});
     m_machine->CompleteTransition(state, init);
 }
@@ -244,7 +244,7 @@ void BriskenUiController::DefaultToPersonOrPlace(Initializer const& init, Briske
     builder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
     QWidget* top = builder->Create();
     m_topStack->addWidget(top);
-    QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
+    QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79, state);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});
     m_machine->CompleteTransition(state, init);
 }
@@ -321,7 +321,7 @@ void BriskenUiController::DefaultToSearchPhotosOrPlaces(Initializer const& init,
     UpdateDragAndDropEnabled(init.id);
     AddSearchSubTitleStrip(sort);
     QWidget* top = SearchTopPanel();
-    QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
+    QWidget* selected = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79, state);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, selected}}});
     m_machine->CompleteTransition(state, init);
 }
@@ -342,7 +342,7 @@ void BriskenUiController::DefaultToSearchAlbums(Initializer const& init)
     UpdateDragAndDropEnabled(init.id);
     AddSearchSubTitleStrip();
     QWidget* top = SearchTopPanel();
-    QWidget* selected = ItemSelectionPanel(438, 0);
+    QWidget* selected = ItemSelectionPanel(438, 0, S::SearchAlbums);
     ConnectTopPanelSwitching({{ItemType::Album, {top, selected}}});
     m_machine->CompleteTransition(S::SearchAlbums, init);
 }
@@ -352,8 +352,8 @@ void BriskenUiController::DefaultToSearchTags(Initializer const& init)
     m_controller->ActivateTreeItem(init.id);
     UpdateDragAndDropEnabled(init.id);
     QWidget* top = SearchTopPanel();
-    QWidget* photos = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79);
-    QWidget* albums = ItemSelectionPanel(438, 0);
+    QWidget* photos = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79, S::SearchTags);
+    QWidget* albums = ItemSelectionPanel(438, 0, S::SearchAlbums);
     ConnectTopPanelSwitching({{ItemType::Photo, {top, photos}}, {ItemType::Album, {top, albums}}});
     QAbstractItemModel const* model = m_previewPage->GetPreviewModel();
     BuildSearchSubTitleSource(model ? model->data(QModelIndex(), RoleTotalCount).toInt() : 0);

@@ -1,5 +1,6 @@
 #include "Quolm/Application.h"
 
+#include "Quolm/LookAndFeelObservers.h"
 #include "Quolm/SettingsManager.h"
 
 #include <QCoreApplication>
@@ -21,13 +22,22 @@ public:
 
     void SetLocale(std::string const& locale) override
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_locale = locale;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (locale == m_locale)
+                return;
+            m_locale = locale;
+        }
+        m_observers.NotifyLocale(locale);
     }
+
+    void AddObserver(ILookAndFeelObserver* observer) override { m_observers.Add(observer); }
+    void RemoveObserver(ILookAndFeelObserver* observer) override { m_observers.Remove(observer); }
 
 private:
     mutable std::mutex m_mutex;
     std::string m_locale = "en_US";
+    LookAndFeelObservers m_observers;
 };
 
 struct State {

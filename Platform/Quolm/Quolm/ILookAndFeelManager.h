@@ -5,6 +5,8 @@
 
 namespace Kelvor::App {
 
+class ILookAndFeelObserver;
+
 // The look of the application: its interface language and theme.
 class ILookAndFeelManager {
 public:
@@ -17,7 +19,10 @@ public:
     virtual ~ILookAndFeelManager() = default;
     // Locale name of the interface language, such as "en_US" or "ru_RU".
     virtual std::string locale() const = 0;
+    // Observers are told after a change of language or theme; each removes itself before it dies.
     virtual void SetLocale(std::string const& locale) = 0;
+    virtual void AddObserver(ILookAndFeelObserver* observer) = 0;
+    virtual void RemoveObserver(ILookAndFeelObserver* observer) = 0;
 
     virtual std::vector<std::string> availableLocales() const { return {"en_US", "ru_RU"}; }
     virtual std::vector<std::string> availableThemes() const { return {}; }

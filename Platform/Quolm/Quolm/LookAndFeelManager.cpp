@@ -1,5 +1,7 @@
 #include "Quolm/LookAndFeelManager.h"
 
+#include "Quolm/LookAndFeelObservers.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
@@ -66,6 +68,7 @@ public:
     std::string locale = "en_US";
     std::string theme = THEMES.front();
     std::vector<std::unique_ptr<QTranslator>> installed;
+    LookAndFeelObservers observers;
 };
 
 LookAndFeelManager::LookAndFeelManager(QString const&, std::string const&, std::list<std::string> const& modules,
@@ -88,13 +91,27 @@ void LookAndFeelManager::SetLocale(std::string const& locale)
 {
     bool const offered = std::find(LOCALES.begin(), LOCALES.end(), locale) != LOCALES.end();
     std::string const chosen = offered ? locale : LOCALES.front();
+    bool changed = false;
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
         if (chosen == m_impl->locale && !m_impl->installed.empty())
             return;
+        changed = chosen != m_impl->locale;
         m_impl->locale = chosen;
     }
     m_impl->Install(chosen);
+    if (changed)
+        m_impl->observers.NotifyLocale(chosen);
+}
+
+void LookAndFeelManager::AddObserver(ILookAndFeelObserver* observer)
+{
+    m_impl->observers.Add(observer);
+}
+
+void LookAndFeelManager::RemoveObserver(ILookAndFeelObserver* observer)
+{
+    m_impl->observers.Remove(observer);
 }
 
 std::vector<std::string> LookAndFeelManager::availableLocales() const
@@ -115,8 +132,13 @@ std::string LookAndFeelManager::theme() const
 
 void LookAndFeelManager::SetTheme(std::string const& theme)
 {
-    std::lock_guard<std::mutex> lock(m_impl->mutex);
-    m_impl->theme = theme;
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        if (theme == m_impl->theme)
+            return;
+        m_impl->theme = theme;
+    }
+    m_impl->observers.NotifyTheme(theme);
 }
 
 // A theme is its main sheet followed by the sheet that gives the buttons their icons.

@@ -22,6 +22,8 @@ public:
     std::string locale() const override;
     // A locale that is not on offer falls back to "en_US".
     void SetLocale(std::string const& locale) override;
+    void AddObserver(ILookAndFeelObserver* observer) override;
+    void RemoveObserver(ILookAndFeelObserver* observer) override;
     std::vector<std::string> availableLocales() const override;
     std::vector<std::string> availableThemes() const override;
     std::string theme() const override;

@@ -54,6 +54,7 @@ ControllerBrisken::ControllerBrisken(IUIController& uiController, QObject* paren
     m_impl->finder = std::make_unique<FileFinder>();
     m_impl->duplicates = std::make_unique<DuplicateManager>();
     CreateUpdateFilesManager();
+    ObserveLookAndFeel();
 }
 
 void ControllerBrisken::CreateUpdateFilesManager()
@@ -123,6 +124,7 @@ void RunExitStep(char const* name, Step&& step)
 
 ControllerBrisken::~ControllerBrisken()
 {
+    StopObservingLookAndFeel();
     // Made after the data source, so released before it rather than with the Qt children.
     qDeleteAll(findChildren<PreviewDataController*>(QString(), Qt::FindDirectChildrenOnly));
     // The workers stop before the data source and the catalogue connection go.

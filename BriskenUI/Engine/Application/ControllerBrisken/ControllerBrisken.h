@@ -24,6 +24,8 @@
 
 #include "Trivane/IProgressController.h"
 
+#include "Quolm/ILookAndFeelObserver.h"
+
 #include "DataBase/IDataBaseConnection.h"
 
 #include "Velmora/RefCount.h"
@@ -68,7 +70,8 @@ class ControllerBrisken : public QObject,
                           private ISourceEventHandler,
                           private IUndoEventHandler,
                           private IProcessDataManagerCallBack,
-                          private IRenameCallback {
+                          private IRenameCallback,
+                          private App::ILookAndFeelObserver {
     Q_OBJECT
 public:
     // Opens the catalogue; throws what opening it throws.
@@ -285,6 +288,11 @@ private:
     void RenameProcess(Ambrel::ISQLTransaction& transaction, RenameItem const& item, bool failed) override;
     void RenameFinish(Ambrel::ISQLTransaction& transaction) override;
     void RenameDone(std::size_t total, std::size_t renamed) override;
+
+    void OnLocaleChanged(std::string const& locale) override;
+    void OnThemeChanged(std::string const& theme) override;
+    void ObserveLookAndFeel();
+    void StopObservingLookAndFeel();
 
     void SetupConnect();
     void SetupDialogConnect();

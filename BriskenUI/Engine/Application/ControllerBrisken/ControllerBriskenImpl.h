@@ -23,6 +23,8 @@
 #include <QAbstractItemModel>
 #include <QPointer>
 
+#include "Quolm/ILookAndFeelManager.h"
+
 #include <memory>
 #include <vector>
 
@@ -61,6 +63,8 @@ struct ControllerBrisken::Impl {
     // The rename run's catalogue writes, committed in short transactions.
     std::unique_ptr<Ambrel::ISQLTransaction> renameTransaction;
     std::size_t renameWrites = 0;
+    // The manager the controller observes, kept so that it leaves the same one.
+    App::ILookAndFeelManager* lookAndFeel = nullptr;
     // Asks for the first-start tours again once they were reset.
     DemoInfoProvider tours;
 };

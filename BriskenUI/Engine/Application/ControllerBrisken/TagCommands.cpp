@@ -1,6 +1,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Model/ModelsTreeWrapper.h"
 
 #include "BriskenUtil/Statistics.h"
 
@@ -60,6 +61,8 @@ DataModel ControllerBrisken::OnCreateNewTag(LaunchMode mode, QString const& id, 
 void ControllerBrisken::OnCreateNewTag(LaunchMode mode, QString const& name, QString const& icon)
 {
     OnCreateNewTag(mode, Sorvent::GenerateUuid(), name, icon);
+    if (auto* tree = dynamic_cast<ModelsTreeWrapper*>(m_impl->treeModel.get()))
+        tree->Setup(SystemID::Tags);
 }
 
 void ControllerBrisken::OnAddDataToTag(LaunchMode mode, std::vector<QString> const& ids,
