@@ -3,6 +3,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/UI/DemoInfoProvider.h"
 
 #include "BriskenRename/Rename.h"
 #include "BriskenRename/RenameDialog.h"
@@ -124,6 +125,10 @@ void ControllerBrisken::OnRenameData(LaunchMode mode, DataModels const& items)
     bool const accepted = DialogRunner() ? DialogRunner()(dialog) : dialog.exec() == QDialog::Accepted;
     if (!accepted)
         return;
+    // The first rename from a panel button also shows the image-processing tour; the accepted rename
+    // goes ahead all the same.
+    if (mode != LaunchMode::ContextMenu)
+        DemoInfoProvider().ShowDemo(DemoInfoProvider::DemoTypes::IMAGE_PROCESSING, DemoInfoProvider::StartMode::AtOnce);
 
     auto const& settings = dialog.GetRenameSettings();
     SendStatistics(Crestal::IStatisticsEventHandler::NAME_RENAME_ITEMS,
