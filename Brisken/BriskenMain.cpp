@@ -63,8 +63,7 @@ int RunBrisken(int& argc, char** argv)
         objects.TearDown();
         std::string const description = GetDescription(e);
         LOG(ERROR) << "A Kelvor::Exception-based exception has been caught: "
-                   << (description.empty() ? std::string() : description + "\n")
-                   << boost::diagnostic_information(e);
+                   << (description.empty() ? std::string() : description + "\n") << boost::diagnostic_information(e);
     } catch (std::exception const& e) {
         objects.TearDown();
         LOG(ERROR) << "An std::exception-based exception has been caught: " << e.what() << "\n"

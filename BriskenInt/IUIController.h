@@ -13,7 +13,7 @@ class QWidget;
 namespace Kelvor::Crestal {
 class ICoreEventHandler;
 class IStatisticsEventHandler;
-}
+} // namespace Kelvor::Crestal
 
 namespace Kelvor::Sorvent {
 class IToolTipProvider;

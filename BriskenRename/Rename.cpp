@@ -35,8 +35,7 @@ void Arrange(std::vector<RenameItem>& items)
     keys.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
         keys.emplace_back(OrderingKey(items[i]), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](auto const& a, auto const& b) { return a.first < b.first; });
+    std::stable_sort(keys.begin(), keys.end(), [](auto const& a, auto const& b) { return a.first < b.first; });
     std::vector<RenameItem> arranged;
     arranged.reserve(items.size());
     for (auto key = keys.rbegin(); key != keys.rend(); ++key)

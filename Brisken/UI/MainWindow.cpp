@@ -114,8 +114,7 @@ void MainWindow::RegisterOnBus()
     ObjectsConnector::registerReceiver(Id::SHOW_MAIN_WINDOW, this, SLOT(OnShowMainWindow(bool)), false);
     ObjectsConnector::registerReceiver(EditorLinkChannels::LOCALE_CHANGE_REQUEST, this,
                                        SLOT(OnLocaleChangeRequest(const QString&)), false);
-    ObjectsConnector::registerReceiver(Id::FULL_SCREEN_MODE_ACTIVATED, this, SLOT(OnFullScreenActivated(bool)),
-                                       false);
+    ObjectsConnector::registerReceiver(Id::FULL_SCREEN_MODE_ACTIVATED, this, SLOT(OnFullScreenActivated(bool)), false);
     ObjectsConnector::registerReceiver(Id::DEMO_MODE_ACTIVATED, this, SLOT(OnDemoModeActivated(bool)), false);
 }
 
@@ -190,8 +189,8 @@ void MainWindow::UpdateMenuHeaders()
     if (!customization)
         return;
     QString const pattern = customization->GetStoreType() == 1 ? QStringLiteral("%2 %1") : QStringLiteral("%1 %2");
-    QString const title = pattern.arg(QString::fromStdString(customization->GetOrganizationName()),
-                                      QCoreApplication::applicationName());
+    QString const title =
+        pattern.arg(QString::fromStdString(customization->GetOrganizationName()), QCoreApplication::applicationName());
     QString const text = m_ui->actionHideApplication->property("actionText").toString().arg(title);
     m_ui->actionHideApplication->setText(text);
     m_ui->actionHideApplication->setIconText(text);

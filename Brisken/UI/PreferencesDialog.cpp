@@ -165,9 +165,8 @@ void PreferencesDialog::SetupLanguages()
     for (std::string const& locale : App::Application::GetLookAndFeel()->availableLocales())
         combo->addItem(App::LookAndFeelActionHandler::DisplayName(locale), QString::fromStdString(locale));
     combo->setCurrentIndex(combo->findData(QString::fromStdString(m_settings->localeCurrent)));
-    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, combo](int index) {
-        m_settings->localeCurrent = combo->itemData(index).toString().toStdString();
-    });
+    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this, combo](int index) { m_settings->localeCurrent = combo->itemData(index).toString().toStdString(); });
 }
 
 void PreferencesDialog::SetupFilesPage()
@@ -202,8 +201,8 @@ void PreferencesDialog::HandleChange(UndoRedoMode)
 void PreferencesDialog::SetupLink()
 {
     QString const address = App::Application::GetUrl(URLKeys::PRIVACY_POLICY_URL);
-    m_ui->learnMore->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                                 .arg(address.toHtmlEscaped(), tr(LEARN_MORE.c_str()).toHtmlEscaped()));
+    m_ui->learnMore->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), tr(LEARN_MORE.c_str()).toHtmlEscaped()));
 }
 
 void PreferencesDialog::changeEvent(QEvent* event)

@@ -167,7 +167,8 @@ void Ui_MainWindow::FillMenus()
     menuAbout->addAction(actionAboutWin);
     menuAbout->addAction(menuKelvorSocial->menuAction());
 
-    menuKelvorSocial->addActions({actionVkontakte, actionOdnoklassniki, actionFacebook, actionInstagram, actionYoutube});
+    menuKelvorSocial->addActions(
+        {actionVkontakte, actionOdnoklassniki, actionFacebook, actionInstagram, actionYoutube});
 
     menuHelp->addAction(actionHelpTopics);
     menuHelp->addSeparator();

@@ -127,8 +127,7 @@ TEST_P(IsRestartTest, OnlyTheExactSwitchCounts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, IsRestartTest,
-                         ::testing::Values(RestartCase{{"Brisken"}, false},
-                                           RestartCase{{"Brisken", "--restart"}, true},
+                         ::testing::Values(RestartCase{{"Brisken"}, false}, RestartCase{{"Brisken", "--restart"}, true},
                                            RestartCase{{"--restart"}, true},
                                            RestartCase{{"Brisken", "--RESTART"}, false},
                                            RestartCase{{"Brisken", "--restart=1"}, false},

@@ -92,7 +92,8 @@ TEST_F(FeedbackDialogTest, AFolderThatCannotBeWrittenSaysSoAndNeverReportsSent)
     Brisken::FeedbackDialog dialog(nullptr);
     QObject::connect(dialog.Form(), &Sorvent::FeedbackWidget::sent, [] { FAIL() << "reported as sent"; });
     EXPECT_TRUE(Send(dialog, QStringLiteral("hello")));
-    EXPECT_TRUE(dialog.Form()->Status()->text().contains("cannot be sent")) << dialog.Form()->Status()->text().toStdString();
+    EXPECT_TRUE(dialog.Form()->Status()->text().contains("cannot be sent"))
+        << dialog.Form()->Status()->text().toStdString();
     EXPECT_TRUE(told.isEmpty());
 }
 

@@ -172,11 +172,11 @@ TEST_P(MenuHeaderTest, TheStoreTypeOrdersApplicationAndOrganisation)
     {
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(QStringLiteral("[Customization]\nOrganizationName=Org\nStoreType=%1\n")
-                      .arg(GetParam().storeType)
-                      .toUtf8());
+        out.write(
+            QStringLiteral("[Customization]\nOrganizationName=Org\nStoreType=%1\n").arg(GetParam().storeType).toUtf8());
     }
-    App::Application::SetCustomizationManager(std::make_shared<Brisken::CustomizationBrisken>(ioPath(file.toStdString())));
+    App::Application::SetCustomizationManager(
+        std::make_shared<Brisken::CustomizationBrisken>(ioPath(file.toStdString())));
     QString const name = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName("App");
     MainWindow window(nullptr, {});

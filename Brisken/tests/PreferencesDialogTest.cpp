@@ -28,8 +28,8 @@
 #include <glog/logging.h>
 
 using namespace Kelvor;
-using Kelvor::Brisken::IUndo;
 using Brisken::PreferencesDialog;
+using Kelvor::Brisken::IUndo;
 
 namespace {
 
@@ -263,7 +263,7 @@ TEST_F(PreferencesWithProgramTest, TheDialogsChannelsFitTheRealControllersAndASh
 struct StampCase {
     char const* name;
     qint64 secondsAgo; // of the stamp before the present; negative: in the future
-    char const* text;  // when set, stored instead of a moment
+    char const* text; // when set, stored instead of a moment
     bool on;
 };
 
@@ -282,17 +282,14 @@ TEST_P(ExtendedLogStampTest, OnlyAStampOfTheLastFourHoursCountsAsOn)
     EXPECT_EQ(PreferencesDialog::IsExtendedLogStamp(stamp, now), GetParam().on);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stamps, ExtendedLogStampTest,
-                         ::testing::Values(StampCase{"Empty", 0, "", false},
-                                           StampCase{"NotAStamp", 0, "yesterday", false},
-                                           StampCase{"Now", 0, nullptr, true},
-                                           StampCase{"AnHourAgo", 3600, nullptr, true},
-                                           StampCase{"JustInside", 14399, nullptr, true},
-                                           StampCase{"FourHoursAgo", 14400, nullptr, false},
-                                           StampCase{"LastWeek", 7 * 86400, nullptr, false},
-                                           StampCase{"AMinuteAhead", -60, nullptr, false},
-                                           StampCase{"NextYear", -365 * 86400, nullptr, false}),
-                         [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, ExtendedLogStampTest,
+    ::testing::Values(StampCase{"Empty", 0, "", false}, StampCase{"NotAStamp", 0, "yesterday", false},
+                      StampCase{"Now", 0, nullptr, true}, StampCase{"AnHourAgo", 3600, nullptr, true},
+                      StampCase{"JustInside", 14399, nullptr, true}, StampCase{"FourHoursAgo", 14400, nullptr, false},
+                      StampCase{"LastWeek", 7 * 86400, nullptr, false}, StampCase{"AMinuteAhead", -60, nullptr, false},
+                      StampCase{"NextYear", -365 * 86400, nullptr, false}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 class LogLevelTest : public Brisken::Testing::ShellFixture {
 protected:

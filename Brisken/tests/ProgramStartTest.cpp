@@ -108,8 +108,8 @@ TEST_F(ProgramStartTest, ASecondInstanceAsksTheFirstToComeToTheFrontAndEndsWithO
     second.Start();
     EXPECT_EQ(second.Finish(), 1) << second.Output();
     EXPECT_TRUE(second.Printed(QStringLiteral("Another application instance is already running. Waiting started.")));
-    EXPECT_TRUE(second.Printed(
-        QStringLiteral("Another application instance is already running. Waiting timeout expired.")));
+    EXPECT_TRUE(
+        second.Printed(QStringLiteral("Another application instance is already running. Waiting timeout expired.")));
     EXPECT_TRUE(second.Printed(QStringLiteral("An std::exception-based exception has been caught: Another "
                                               "application instance is already running.")));
     EXPECT_FALSE(second.Printed(QStringLiteral("Mediator created")));

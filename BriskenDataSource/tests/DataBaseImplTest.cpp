@@ -349,14 +349,10 @@ TEST_F(DataBaseImplTest, StartCleanupRemovesOnlyLeftoversOfInterruptedSaves)
         bool removed;
     };
     std::vector<Case> const cases = {
-        {photos, ".brisken-edit-9f3c02ab-IMG_1.jpg", true},
-        {photos, ".brisken-edit-1-IMG_9.heic", true},
-        {photos, ".brisken-edit-xyz-IMG_1.jpg", false},
-        {photos, ".brisken-edit-IMG_1.jpg", false},
-        {photos, "brisken-edit-9f3c-IMG_1.jpg", false},
-        {photos, ".brisken-edit-9f3c-IMG_1.jpg.keep", true},
-        {photos, "IMG_1 .brisken-edit-9f3c-x.jpg", false},
-        {elsewhere, ".brisken-edit-9f3c02ab-IMG_1.jpg", false},
+        {photos, ".brisken-edit-9f3c02ab-IMG_1.jpg", true}, {photos, ".brisken-edit-1-IMG_9.heic", true},
+        {photos, ".brisken-edit-xyz-IMG_1.jpg", false},     {photos, ".brisken-edit-IMG_1.jpg", false},
+        {photos, "brisken-edit-9f3c-IMG_1.jpg", false},     {photos, ".brisken-edit-9f3c-IMG_1.jpg.keep", true},
+        {photos, "IMG_1 .brisken-edit-9f3c-x.jpg", false},  {elsewhere, ".brisken-edit-9f3c02ab-IMG_1.jpg", false},
     };
     for (auto const& c : cases) {
         QFile file(c.folder + "/" + c.name);

@@ -67,9 +67,11 @@ void ItemPreview::RequestCollagePreviews()
     QSize const cell((m_size.width() - 3 * CELL_MARGIN) / 2, (m_size.height() - 3 * CELL_MARGIN) / 2);
     for (std::size_t i = 0; i < m_collagePaths.size(); ++i) {
         int const index = static_cast<int>(i);
-        m_previewRequesters.push_back(std::make_unique<CollagePreviewRequester>(
-            m_collagePaths[i], cell.width(), cell.height(),
-            [this, index, cell](QPixmap const& preview) { DrawCell(index, cell, preview); }));
+        m_previewRequesters.push_back(
+            std::make_unique<CollagePreviewRequester>(m_collagePaths[i], cell.width(), cell.height(),
+                                                      [this, index, cell](QPixmap const& preview) {
+                                                          DrawCell(index, cell, preview);
+                                                      }));
     }
 }
 
@@ -81,8 +83,7 @@ void ItemPreview::DrawCell(int index, QSize const& cell, QPixmap const& preview)
     QPainter painter(&m_collage);
     QPoint const corner((cell.width() + CELL_MARGIN) * (index % 2) + CELL_MARGIN,
                         (cell.height() + CELL_MARGIN) * (index / 2) + CELL_MARGIN);
-    painter.drawPixmap(QRect(corner, cell),
-                       preview.scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawPixmap(QRect(corner, cell), preview.scaled(cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     painter.end();
     m_changedCallback(m_row);
 }

@@ -12,9 +12,9 @@ AddAlbumWidget::AddAlbumWidget(QWidget* parent) : QFrame(parent), m_form(std::ma
 {
     m_form->setupUi(this);
     m_form->inputFrame->Setup("Add first Album", "Create album", "Cancel");
-    Util::ObjectsConnector::registerEmitter(
-        IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
-        SIGNAL(checkAlbumName(bool&, const std::vector<QString>&, const QPoint&)), false);
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
+                                            SIGNAL(checkAlbumName(bool&, const std::vector<QString>&, const QPoint&)),
+                                            false);
     connect(m_form->inputFrame, &InputNameWidget::okButtonClicked, this, &AddAlbumWidget::OnOkClicked);
     connect(m_form->inputFrame, &InputNameWidget::cancelButtonClicked, this, &AddAlbumWidget::cancelCreateAlbum);
 }

@@ -10,8 +10,8 @@ namespace Kelvor::Brisken {
 
 AddItemsToCatalogWidget::AddItemsToCatalogWidget(ISelecter* selecter, ItemType type, bool selectionRequired,
                                                  QWidget* parent)
-    : QFrame(parent), m_form(std::make_unique<Ui_AddItemsToCatalogWidget>()), m_selecter(selecter),
-      m_itemType(type), m_selectionRequired(selectionRequired)
+    : QFrame(parent), m_form(std::make_unique<Ui_AddItemsToCatalogWidget>()), m_selecter(selecter), m_itemType(type),
+      m_selectionRequired(selectionRequired)
 {
     m_form->setupUi(this);
     OnCountSelectedChange(m_selecter->GetSelectedCount());

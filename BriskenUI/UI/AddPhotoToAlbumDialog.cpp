@@ -13,8 +13,7 @@
 namespace Kelvor::Brisken {
 
 AddPhotoToAlbumDialog::AddPhotoToAlbumDialog(IModelFactory* factory, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_ui(std::make_unique<Ui::AddPhotoToAlbumDialog>())
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::AddPhotoToAlbumDialog>())
 {
     m_ui->setupUi(this);
     m_ui->labelForScrollBar->hide();

@@ -16,8 +16,7 @@ int const ROLE_NEW_TAGS = Qt::UserRole + 6;
 
 } // namespace
 
-AddTagDialog::AddTagDialog(IModelFactory* factory, QWidget* parent)
-    : EditTagDialog(factory, parent)
+AddTagDialog::AddTagDialog(IModelFactory* factory, QWidget* parent) : EditTagDialog(factory, parent)
 {
     Setup();
 }

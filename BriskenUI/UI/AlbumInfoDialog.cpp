@@ -25,10 +25,9 @@ QString const DATE_TIME_STR = QStringLiteral("%1");
 } // namespace
 
 AlbumInfoDialog::AlbumInfoDialog(DataModel const& album, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_ui(std::make_unique<Ui::AlbumInfoDialog>())
-    , m_requester(std::make_unique<DataSourceRequester>())
-    , m_name(album.name)
+    : QDialog(parent, flags | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::AlbumInfoDialog>()), m_requester(std::make_unique<DataSourceRequester>()),
+      m_name(album.name)
 {
     m_ui->setupUi(this);
     SetupNameField(album);
@@ -44,9 +43,9 @@ AlbumInfoDialog::AlbumInfoDialog(DataModel const& album, QWidget* parent, Qt::Wi
             quantity->SetOriginText(QString::number(count));
     });
     Util::RemoveMacFocusBorder(m_ui->lineEditAlbumName);
-    Util::ObjectsConnector::registerEmitter(
-        IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
-        SIGNAL(checkAlbumName(bool&, const std::vector<QString>&, const QPoint&)), false);
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
+                                            SIGNAL(checkAlbumName(bool&, const std::vector<QString>&, const QPoint&)),
+                                            false);
 }
 
 AlbumInfoDialog::~AlbumInfoDialog() = default;
@@ -93,7 +92,8 @@ void AlbumInfoDialog::SetupTexts(DataModel const& album)
     // The form's text stays until the count arrives; the label redraws from its full text.
     m_ui->lblPhotosQuantity->SetOriginText(m_ui->lblPhotosQuantity->text());
     m_ui->lblCreationDateText->setText(tr(CREATION_DATE_TEXT));
-    m_ui->lblCreationDate->SetOriginText(DATE_TIME_STR.arg(QLocale::system().toString(album.date_time, QLocale::ShortFormat)));
+    m_ui->lblCreationDate->SetOriginText(
+        DATE_TIME_STR.arg(QLocale::system().toString(album.date_time, QLocale::ShortFormat)));
 }
 
 } // namespace Kelvor::Brisken

@@ -43,7 +43,8 @@ void BatchManipulationWidget::AddButton(QHBoxLayout& layout, QString const& name
     auto* button = new QToolButton(this);
     button->setObjectName(name);
     button->setFocusPolicy(focus);
-    connect(button, &QToolButton::clicked, this, [this, emitter] { emit(this->*emitter)(LaunchMode::MultiplePanelButton); });
+    connect(button, &QToolButton::clicked, this,
+            [this, emitter] { emit(this->*emitter)(LaunchMode::MultiplePanelButton); });
     layout.addWidget(button);
 }
 
@@ -89,8 +90,8 @@ void BatchManipulationWidget::CreateEntry(QHBoxLayout& layout, BatchManipulation
                   SIGNAL(duplicatedData(LaunchMode)), &Self::duplicatedData, Qt::ClickFocus);
         return;
     case Type::Tags: {
-        auto* button = new EditTagsButton(LaunchMode::MultiplePanelButton, this, EditTagsButton::Mode::SelectedData,
-                                          QString());
+        auto* button =
+            new EditTagsButton(LaunchMode::MultiplePanelButton, this, EditTagsButton::Mode::SelectedData, QString());
         button->setParent(this);
         Sorvent::StyleFix::Instance().TrackHover(button, QString());
         button->setObjectName(BUTTON_TAG);

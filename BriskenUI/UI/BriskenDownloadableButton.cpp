@@ -48,7 +48,8 @@ public:
         names = resourceNames;
         statuses.resize(names.size());
         for (size_t index = 0; index < names.size(); ++index) {
-            resources.push_back(std::make_unique<DownloadableResourceWithStatusCallBack>(static_cast<int>(index), this));
+            resources.push_back(
+                std::make_unique<DownloadableResourceWithStatusCallBack>(static_cast<int>(index), this));
             resources.back()->Init(names[index], RESOURCE_TYPE, RESOURCE_CATEGORY);
         }
         allReady = false;
@@ -82,7 +83,8 @@ public:
     // Present means listed with its checksum, not merely a file of that name: an altered file counts as missing.
     bool CheckExist() const
     {
-        return std::all_of(resources.begin(), resources.end(), [](auto const& resource) { return resource->IsPresent(); });
+        return std::all_of(resources.begin(), resources.end(),
+                           [](auto const& resource) { return resource->IsPresent(); });
     }
 
     bool Refresh()

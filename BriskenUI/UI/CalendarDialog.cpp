@@ -8,10 +8,8 @@
 namespace Kelvor::Brisken {
 
 CalendarDialog::CalendarDialog(QWidget* parent, QWidget* anchor, QPoint offset)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_ui(std::make_unique<Ui::CalendarDialog>())
-    , m_anchor(anchor)
-    , m_offset(offset)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::CalendarDialog>()),
+      m_anchor(anchor), m_offset(offset)
 {
     m_ui->setupUi(this);
     connect(m_ui->okButton, &QToolButton::clicked, this, &CalendarDialog::OnOkClicked);

@@ -11,22 +11,22 @@ using Actions = std::vector<ContextAction>;
 using ItemTypeActions = std::vector<std::pair<ItemType, Actions const*>>;
 
 Actions const g_actionsEmpty;
-Actions const g_actionsPhotoAll = {ViewPhoto,      ViewPhotoInFullscreen, RotateLeft,   RotateRight,
-                                   FlipVertically, FlipHorizontally,      Resize,       AutoAlign,
-                                   AutoEnhance,    OpenWithMarbleo,       AddToAlbum,   Clusterize,
-                                   AddTags,        RemoveTags,            AddToFavorite, RemoveFromFavorite,
-                                   Duplicate,      Export,                Rename,       Explore,
-                                   Delete,         Properties};
-Actions const g_actionsAlbumAll = {ViewContents,       AddTags, RemoveTags,  AddToFavorite,  RemoveFromFavorite,
-                                   Export,             RenameAlbum, Delete, AlbumProperties};
+Actions const g_actionsPhotoAll = {
+    ViewPhoto,     ViewPhotoInFullscreen, RotateLeft,      RotateRight, FlipVertically, FlipHorizontally, Resize,
+    AutoAlign,     AutoEnhance,           OpenWithMarbleo, AddToAlbum,  Clusterize,     AddTags,          RemoveTags,
+    AddToFavorite, RemoveFromFavorite,    Duplicate,       Export,      Rename,         Explore,          Delete,
+    Properties};
+Actions const g_actionsAlbumAll = {ViewContents, AddTags,     RemoveTags, AddToFavorite,  RemoveFromFavorite,
+                                   Export,       RenameAlbum, Delete,     AlbumProperties};
 Actions const g_actionsPhotoArchive = {ViewPhoto, ViewPhotoInFullscreen, Restore, DeletePermanently, Explore,
                                        Properties};
 Actions const g_actionsAlbumArchive = {Restore, DeletePermanently, AlbumProperties};
 Actions const g_actionsPlace = {Export};
 Actions const g_actionsViewPhotoOnly = {ViewPhoto};
 
-ItemTypeActions const g_itemTypeActionsDefault = {
-    {ItemType::Photo, &g_actionsPhotoAll}, {ItemType::Album, &g_actionsAlbumAll}, {ItemType::Place, &g_actionsPlace}};
+ItemTypeActions const g_itemTypeActionsDefault = {{ItemType::Photo, &g_actionsPhotoAll},
+                                                  {ItemType::Album, &g_actionsAlbumAll},
+                                                  {ItemType::Place, &g_actionsPlace}};
 ItemTypeActions const g_itemTypeActionsArchive = {{ItemType::Photo, &g_actionsPhotoArchive},
                                                   {ItemType::Album, &g_actionsAlbumArchive}};
 ItemTypeActions const g_itemTypeActionsChoose = {{ItemType::Photo, &g_actionsViewPhotoOnly}};
@@ -88,8 +88,8 @@ std::vector<ContextAction> GetContextActionsLost(BriskenState state)
 {
     static Actions const choose = {Find};
     static Actions const archive = {Find, DeletePermanently, Properties};
-    static Actions const others = {AddToAlbum, AddTags, RemoveTags, AddToFavorite, RemoveFromFavorite,
-                                   Find,       Delete,  Properties};
+    static Actions const others = {AddToAlbum,         AddTags, RemoveTags, AddToFavorite,
+                                   RemoveFromFavorite, Find,    Delete,     Properties};
     if (state == BriskenState::ChoosePhotoOrAlbum)
         return choose;
     if (state == BriskenState::ViewArchive)

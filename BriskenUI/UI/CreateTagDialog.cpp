@@ -3,9 +3,9 @@
 #include "ui_CreateTagDialog.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
-#include "BriskenUI/UI/ResourceIconDelegate.h"
 #include "BriskenUI/Model/INameValidator.h"
 #include "BriskenUI/UI/CatalogueNameValidator.h"
+#include "BriskenUI/UI/ResourceIconDelegate.h"
 
 #include "Oskelt/WidgetStyle.h"
 
@@ -21,9 +21,8 @@ int const ROLE_ICON_PATH = Qt::UserRole + 3;
 
 CreateTagDialog::CreateTagDialog(IModelFactory* factory, INameValidator* validator, QWidget* parent,
                                  Qt::WindowFlags flags)
-    : QDialog(parent, flags | Qt::FramelessWindowHint)
-    , m_ui(std::make_unique<Ui::CreateTagDialog>())
-    , m_validator(validator)
+    : QDialog(parent, flags | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::CreateTagDialog>()),
+      m_validator(validator)
 {
     m_ui->setupUi(this);
     m_ui->okBtn->setEnabled(false);

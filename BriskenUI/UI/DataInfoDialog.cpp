@@ -37,8 +37,8 @@ QString ShortDateTime(QDateTime const& dateTime)
 } // namespace
 
 DataInfoDialog::DataInfoDialog(DataModel const& photo, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_ui(std::make_unique<Ui::DataInfoDialog>())
+    : QDialog(parent, flags | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_ui(std::make_unique<Ui::DataInfoDialog>())
 {
     m_ui->setupUi(this);
     connect(m_ui->okButton, &QToolButton::clicked, this, &QDialog::accept);

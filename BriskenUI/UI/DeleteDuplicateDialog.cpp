@@ -5,8 +5,7 @@
 namespace Kelvor::Brisken {
 
 DeleteDuplicateDialog::DeleteDuplicateDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_ui(std::make_unique<Ui::DeleteDuplicateDialog>())
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::DeleteDuplicateDialog>())
 {
     m_ui->setupUi(this);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, [this] { OnClicked(DeleteMode::Cancel); });

@@ -18,7 +18,8 @@ int const SIDE_SPACE = 20;
 
 } // namespace
 
-DuplicateDelegate::DuplicateDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+DuplicateDelegate::DuplicateDelegate(QObject* parent) : QStyledItemDelegate(parent)
+{}
 
 QSize DuplicateDelegate::sizeHint(QStyleOptionViewItem const&, QModelIndex const&) const
 {

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 
-
 namespace Kelvor::Brisken {
 namespace {
 
@@ -36,9 +35,8 @@ int const DUPLICATE_PAGE = 2;
 } // namespace
 
 DuplicateDialog::DuplicateDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_ui(std::make_unique<Ui::DuplicateDialog>())
-    , m_progress(Sorvent::ProgressController::Create(nullptr))
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::DuplicateDialog>()),
+      m_progress(Sorvent::ProgressController::Create(nullptr))
 {
     m_ui->setupUi(this);
     m_ui->stackedWidget->setCurrentIndex(LOAD_PAGE);

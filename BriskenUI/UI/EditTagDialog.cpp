@@ -11,9 +11,8 @@
 namespace Kelvor::Brisken {
 
 EditTagDialog::EditTagDialog(IModelFactory* factory, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_ui(std::make_unique<Ui::EditTagDialog>())
-    , m_factory(factory)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::EditTagDialog>()),
+      m_factory(factory)
 {
     m_ui->setupUi(this);
     m_ui->okButton->setEnabled(false);

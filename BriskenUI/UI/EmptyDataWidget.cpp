@@ -7,8 +7,7 @@
 
 namespace Kelvor::Brisken {
 
-EmptyDataWidget::EmptyDataWidget(QWidget* parent)
-    : QFrame(parent), m_form(std::make_unique<Ui_EmptyDataWidget>())
+EmptyDataWidget::EmptyDataWidget(QWidget* parent) : QFrame(parent), m_form(std::make_unique<Ui_EmptyDataWidget>())
 {
     m_form->setupUi(this);
 }

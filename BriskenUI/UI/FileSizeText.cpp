@@ -9,10 +9,10 @@ namespace Kelvor::Util {
 QString FormatFileSize(std::uint64_t bytes, int decimals, SizeUnit, KiloSize kilo)
 {
     static std::array<char const*, 5> const units{QT_TRANSLATE_NOOP("Kelvor::Util::FormatFileSize", "KB"),
-                                                 QT_TRANSLATE_NOOP("Kelvor::Util::FormatFileSize", "MB"),
-                                                 QT_TRANSLATE_NOOP("Kelvor::Util::FormatFileSize", "GB"),
-                                                 QT_TRANSLATE_NOOP("Kelvor::Util::FormatFileSize", "TB"),
-                                                 QT_TRANSLATE_NOOP("Kelvor::Util::FormatFileSize", "PB")};
+                                                  QT_TRANSLATE_NOOP("Kelvor::Util::FormatFileSize", "MB"),
+                                                  QT_TRANSLATE_NOOP("Kelvor::Util::FormatFileSize", "GB"),
+                                                  QT_TRANSLATE_NOOP("Kelvor::Util::FormatFileSize", "TB"),
+                                                  QT_TRANSLATE_NOOP("Kelvor::Util::FormatFileSize", "PB")};
     auto const base = static_cast<double>(static_cast<int>(kilo));
     if (static_cast<double>(bytes) < base)
         return QCoreApplication::translate("Kelvor::Util::FormatFileSize", "%1 B").arg(bytes);

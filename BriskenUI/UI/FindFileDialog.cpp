@@ -73,10 +73,8 @@ class FindFileDialog::Impl {
 public:
     Impl(FileFinder& finder, DataModel const& lost, SP<Sorvent::ProgressController> const& progress,
          IFileFinderHandler* dialog)
-        : m_finder(finder)
-        , m_lost(lost)
-        , m_link(std::make_shared<SearchLink>(dialog))
-        , m_done(std::make_shared<std::atomic<bool>>(false))
+        : m_finder(finder), m_lost(lost), m_link(std::make_shared<SearchLink>(dialog)),
+          m_done(std::make_shared<std::atomic<bool>>(false))
     {
         progress->SetMaximum(100);
         m_finder.SetProgressController(progress);
@@ -112,14 +110,10 @@ private:
 
 FindFileDialog::FindFileDialog(LaunchMode mode, IDataSource& dataSource, IModelFactory& factory, FileFinder& finder,
                                DataModel const& lost, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_ui(std::make_unique<Ui::FindFileDialog>())
-    , m_mode(mode)
-    , m_dataSource(dataSource)
-    , m_finder(finder)
-    , m_lost(lost)
-    , m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>())
-    , m_progress(Sorvent::ProgressController::Create(this))
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::FindFileDialog>()), m_mode(mode),
+      m_dataSource(dataSource), m_finder(finder), m_lost(lost),
+      m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>()),
+      m_progress(Sorvent::ProgressController::Create(this))
 {
     IModelFactory::Initialaizer init;
     init.parent = this;
@@ -186,7 +180,8 @@ void FindFileDialog::OnFinished(int)
     UpdateFoundState();
 }
 
-void FindFileDialog::SetValue(int) {}
+void FindFileDialog::SetValue(int)
+{}
 
 SP<Core::IProgressController> FindFileDialog::GetProgressController() const
 {

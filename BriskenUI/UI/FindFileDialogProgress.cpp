@@ -5,8 +5,7 @@
 namespace Kelvor::Brisken {
 
 FindFileDialogProgress::FindFileDialogProgress(QWidget* parent)
-    : QWidget(parent)
-    , m_ui(std::make_unique<Ui::FindFileDialogProgress>())
+    : QWidget(parent), m_ui(std::make_unique<Ui::FindFileDialogProgress>())
 {
     m_ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -104,8 +104,8 @@ FullScreenModeController::FullScreenModeController(QObject* parent) : QObject(pa
                                       SIGNAL(activateFullScreenMode(bool)), false);
     ObjectsConnector::registerReceiver(IObjectsConnectorID::FULL_SCREEN_MODE_ACTIVATED, this,
                                        SLOT(OnFullScreenActivated(bool)), false);
-    ObjectsConnector::registerReceiver(IObjectsConnectorID::DEMO_MODE_ACTIVATED, this,
-                                       SLOT(OnDemoModeActivated(bool)), false);
+    ObjectsConnector::registerReceiver(IObjectsConnectorID::DEMO_MODE_ACTIVATED, this, SLOT(OnDemoModeActivated(bool)),
+                                       false);
 }
 
 FullScreenModeController::~FullScreenModeController()
@@ -443,8 +443,8 @@ bool FullScreenModeController::HandleKeyPress(QKeyEvent* event)
 
 void FullScreenModeController::OnHideTimeout()
 {
-    if (m_demoModeActive || QApplication::activePopupWidget() || QApplication::activeModalWidget()
-        || IsCursorOverHoverKeepingWidget()) {
+    if (m_demoModeActive || QApplication::activePopupWidget() || QApplication::activeModalWidget() ||
+        IsCursorOverHoverKeepingWidget()) {
         m_hideTimer.start();
         return;
     }

@@ -31,8 +31,7 @@ void ShowToolTip(QModelIndex const& index)
 
 } // namespace
 
-HoverFixItemDelegate::HoverFixItemDelegate(QObject* parent)
-    : QStyledItemDelegate(parent)
+HoverFixItemDelegate::HoverFixItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
 {}
 
 void HoverFixItemDelegate::SetToolTipDuration(int milliseconds)
@@ -40,8 +39,7 @@ void HoverFixItemDelegate::SetToolTipDuration(int milliseconds)
     g_toolTipDuration = milliseconds;
 }
 
-void HoverFixItemDelegate::paint(QPainter* painter, QStyleOptionViewItem const& option,
-                                 QModelIndex const& index) const
+void HoverFixItemDelegate::paint(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const
 {
     if (!(option.state & QStyle::State_Enabled)) {
         QStyledItemDelegate::paint(painter, option, index);

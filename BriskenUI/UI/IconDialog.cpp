@@ -18,10 +18,8 @@ int const ROLE_ICON_PATH = Qt::UserRole + 3;
 
 IconDialog::IconDialog(IModelFactory* factory, QString const& currentIconPath, QString const& titleText,
                        QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags | Qt::FramelessWindowHint)
-    , m_ui(std::make_unique<Ui::IconDialog>())
-    , m_currentIconPath(currentIconPath)
-    , m_titleText(titleText)
+    : QDialog(parent, flags | Qt::FramelessWindowHint), m_ui(std::make_unique<Ui::IconDialog>()),
+      m_currentIconPath(currentIconPath), m_titleText(titleText)
 {
     m_ui->setupUi(this);
     m_ui->okBtn->setEnabled(false);

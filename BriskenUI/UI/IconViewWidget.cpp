@@ -10,8 +10,7 @@
 
 namespace Kelvor::Brisken {
 
-IconViewWidget::IconViewWidget(QWidget* parent)
-    : QFrame(parent), m_form(std::make_unique<Ui_IconViewWidget>())
+IconViewWidget::IconViewWidget(QWidget* parent) : QFrame(parent), m_form(std::make_unique<Ui_IconViewWidget>())
 {
     m_form->setupUi(this);
 }
@@ -33,8 +32,7 @@ void IconViewWidget::Setup(QAbstractListModel* model, QStyledItemDelegate* deleg
     view->setSpacing(model->data(QModelIndex(), SPACING_ROLE).toInt());
     view->viewport()->setAttribute(Qt::WA_Hover);
     Util::RemoveMacFocusBorder(view);
-    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &IconViewWidget::OnSelectionChanged);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &IconViewWidget::OnSelectionChanged);
     SelectItem(model->index(row, 0));
 }
 

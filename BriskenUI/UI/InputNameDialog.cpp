@@ -2,8 +2,7 @@
 
 namespace Kelvor::Brisken {
 
-InputNameDialog::InputNameDialog(QWidget* parent)
-    : InputNameWidget(parent)
+InputNameDialog::InputNameDialog(QWidget* parent) : InputNameWidget(parent)
 {
     setWindowFlags(windowFlags() | Qt::Dialog | Qt::FramelessWindowHint);
     setWindowModality(Qt::ApplicationModal);

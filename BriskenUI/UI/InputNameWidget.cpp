@@ -10,9 +10,7 @@
 
 namespace Kelvor::Brisken {
 
-InputNameWidget::InputNameWidget(QWidget* parent)
-    : QFrame(parent)
-    , m_ui(std::make_unique<Ui::InputNameWidget>())
+InputNameWidget::InputNameWidget(QWidget* parent) : QFrame(parent), m_ui(std::make_unique<Ui::InputNameWidget>())
 {
     m_ui->setupUi(this);
     m_ui->okButton->setEnabled(!m_ui->inputNameLineEdit->text().isEmpty());

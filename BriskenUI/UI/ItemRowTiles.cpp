@@ -192,12 +192,14 @@ void ItemRowTiles::PostWithItem(int tileIndex, std::function<void(ItemRowTiles&,
 
 void ItemRowTiles::OnAddTagClicked(LaunchMode launchMode, int tileIndex)
 {
-    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) { emit row.addDataToTag(launchMode, {item.id}); });
+    PostWithItem(tileIndex,
+                 [launchMode](R& row, DataModel const& item) { emit row.addDataToTag(launchMode, {item.id}); });
 }
 
 void ItemRowTiles::OnAddToAlbum(LaunchMode launchMode, int tileIndex)
 {
-    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) { emit row.addToAlbum(launchMode, {item.id}); });
+    PostWithItem(tileIndex,
+                 [launchMode](R& row, DataModel const& item) { emit row.addToAlbum(launchMode, {item.id}); });
 }
 
 void ItemRowTiles::OnAlbumInfoClicked(LaunchMode launchMode, int tileIndex)
@@ -240,7 +242,8 @@ void ItemRowTiles::OnExploreFileClicked(LaunchMode launchMode, int tileIndex)
 
 void ItemRowTiles::OnExported(LaunchMode launchMode, int tileIndex)
 {
-    PostWithItem(tileIndex, [launchMode](R& row, DataModel const& item) { emit row.exportData(launchMode, {item.id}); });
+    PostWithItem(tileIndex,
+                 [launchMode](R& row, DataModel const& item) { emit row.exportData(launchMode, {item.id}); });
 }
 
 void ItemRowTiles::OnFindFileClicked(LaunchMode launchMode, int tileIndex)

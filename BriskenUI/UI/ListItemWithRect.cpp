@@ -5,9 +5,7 @@
 
 namespace Kelvor::Brisken {
 
-ListItemWithRect::ListItemWithRect(QListView* view, int row)
-    : m_view(view)
-    , m_row(row)
+ListItemWithRect::ListItemWithRect(QListView* view, int row) : m_view(view), m_row(row)
 {}
 
 QRect ListItemWithRect::GetRectInParentCoords(QWidget* parent) const

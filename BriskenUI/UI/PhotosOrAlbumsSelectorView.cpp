@@ -21,8 +21,7 @@ int const STATE_NONE = -2;
 
 PhotosOrAlbumsSelectorView::PhotosOrAlbumsSelectorView(ISelecter*, IModelFactory* factory, QString const& id,
                                                        QString const& secondId, QWidget* parent)
-    : QFrame(parent, Qt::WindowFlags()), m_form(std::make_unique<Ui_PhotosOrAlbumsSelectorView>()),
-      m_factory(factory)
+    : QFrame(parent, Qt::WindowFlags()), m_form(std::make_unique<Ui_PhotosOrAlbumsSelectorView>()), m_factory(factory)
 {
     m_form->setupUi(this);
     QListView* view = m_form->buttonsView;
@@ -33,8 +32,8 @@ PhotosOrAlbumsSelectorView::PhotosOrAlbumsSelectorView(ISelecter*, IModelFactory
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->viewport()->installEventFilter(this);
     Util::RemoveMacFocusBorder(view);
-    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this,
-                                            SIGNAL(notify(BriskenEvent&)), false);
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)),
+                                            false);
     SetupModel(id, secondId);
 }
 

@@ -20,8 +20,8 @@ class ISelecter;
 class PhotosOrAlbumsSelectorView : public QFrame {
     Q_OBJECT
 public:
-    PhotosOrAlbumsSelectorView(ISelecter* selecter, IModelFactory* factory, QString const& id,
-                               QString const& secondId, QWidget* parent);
+    PhotosOrAlbumsSelectorView(ISelecter* selecter, IModelFactory* factory, QString const& id, QString const& secondId,
+                               QWidget* parent);
     ~PhotosOrAlbumsSelectorView() override;
 
     void SelectItem(QModelIndex const& index);

@@ -243,8 +243,7 @@ void PreviewFrame::Scroller::Tick()
     ++m_speed;
 }
 
-PreviewFrame::PreviewFrame(QWidget* parent)
-    : QFrame(parent), Hotkeyable(nullptr), m_form(std::make_unique<Form>())
+PreviewFrame::PreviewFrame(QWidget* parent) : QFrame(parent), Hotkeyable(nullptr), m_form(std::make_unique<Form>())
 {
     m_configureFunctions = CreateTranstionsFunctions();
     m_fullScreenController = std::make_unique<FullScreenModeController>();
@@ -485,9 +484,9 @@ void PreviewFrame::Setup(Initializer const& init)
     Util::RemoveMacFocusBorder(f.ribbonView);
 
     if (m_state != BriskenState::ViewPhotoInFullScreen) {
-        m_actionBar = new SingleManipulationWidget(init.manipulationTypes, m_state,
-                                                   std::make_unique<SingleManipulationWidgetDataProviderImpl>(m_model),
-                                                   nullptr);
+        m_actionBar =
+            new SingleManipulationWidget(init.manipulationTypes, m_state,
+                                         std::make_unique<SingleManipulationWidgetDataProviderImpl>(m_model), nullptr);
         connect(this, &PreviewFrame::checkOpenedFileSaved, m_actionBar, &SingleManipulationWidget::CheckOpenedFileSaved,
                 Qt::QueuedConnection);
         m_workspaceUsers.push_back(m_actionBar);
@@ -1132,7 +1131,9 @@ void PreviewFrame::OnBriskenStateChangeRequested(BriskenStateChangeRequest& requ
             if (m_changedFiles.count(PlatformName(item)))
                 pending.insert(PlatformName(item));
         candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                        [&pending](DataModel const& item) { return !pending.count(PlatformName(item)); }),
+                                        [&pending](DataModel const& item) {
+                                            return !pending.count(PlatformName(item));
+                                        }),
                          candidates.end());
         if (candidates.empty())
             return;

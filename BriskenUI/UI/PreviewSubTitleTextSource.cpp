@@ -11,14 +11,13 @@
 
 namespace Kelvor::Brisken {
 
-PreviewSubTitleTextSource::PreviewSubTitleTextSource(IPreviewView const& view,
-                                                     std::function<QString(int)> textFunction, QObject* parent)
+PreviewSubTitleTextSource::PreviewSubTitleTextSource(IPreviewView const& view, std::function<QString(int)> textFunction,
+                                                     QObject* parent)
     : ITextSource(parent), m_view(view), m_textFunction(std::move(textFunction))
 {
     if (auto* scrollBar = m_view.GetVerticalScrollBar())
         connect(scrollBar, &QAbstractSlider::valueChanged, this, [this](int) { emit textChanged(GetText()); });
-    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DATA_WAS_CHANGED, this, SLOT(UpdateText(int)),
-                                             false);
+    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DATA_WAS_CHANGED, this, SLOT(UpdateText(int)), false);
 }
 
 QString PreviewSubTitleTextSource::GetText() const

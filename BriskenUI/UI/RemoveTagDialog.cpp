@@ -10,8 +10,7 @@
 namespace Kelvor::Brisken {
 
 RemoveTagDialog::RemoveTagDialog(std::vector<QString>&& tagIds, IModelFactory* factory, QWidget* parent)
-    : EditTagDialog(factory, parent)
-    , m_noMoreLabel(new QLabel(this))
+    : EditTagDialog(factory, parent), m_noMoreLabel(new QLabel(this))
 {
     m_noMoreLabel->setObjectName(QStringLiteral("noMoreLabel"));
     m_noMoreLabel->setAlignment(Qt::AlignCenter);

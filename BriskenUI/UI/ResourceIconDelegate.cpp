@@ -29,7 +29,8 @@ void ResourceIconDelegate::paint(QPainter* painter, QStyleOptionViewItem const& 
     }
     QSize const size = model ? model->data(QModelIndex(), ModelResourceIcon::RoleIconSize).toSize() : QSize();
     QRect const& rect = option.rect;
-    QPoint const at(rect.left() + rect.width() / 2 - size.width() / 2, rect.top() + rect.height() / 2 - size.height() / 2);
+    QPoint const at(rect.left() + rect.width() / 2 - size.width() / 2,
+                    rect.top() + rect.height() / 2 - size.height() / 2);
     painter->drawPixmap(at, index.data(Qt::DecorationRole).value<QIcon>().pixmap(size, mode, QIcon::Off));
 }
 

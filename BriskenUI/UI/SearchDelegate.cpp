@@ -40,7 +40,8 @@ QFont SizedFont(QFont font, int weight)
 
 } // namespace
 
-SearchDelegate::SearchDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+SearchDelegate::SearchDelegate(QObject* parent) : QStyledItemDelegate(parent)
+{}
 
 QSize SearchDelegate::sizeHint(QStyleOptionViewItem const&, QModelIndex const&) const
 {
@@ -86,8 +87,8 @@ void SearchDelegate::PaintRecord(QPainter& painter, QStyleOptionViewItem const& 
     painter.setFont(font);
 
     if (auto* icons = index.data(SearchRoleIconSource).value<IIconSource*>()) {
-        QPixmap const icon = icons->GetIcon(RecordTypeToFolderString(record.type),
-                                            highlighted ? StyleType::Hover : StyleType::Normal);
+        QPixmap const icon =
+            icons->GetIcon(RecordTypeToFolderString(record.type), highlighted ? StyleType::Hover : StyleType::Normal);
         painter.drawPixmap(rect.left() + 12, middle - icon.height() / 2, icon);
     }
     QString const label = record.SearchByDates() ? record.name : record.TypeToString();

@@ -21,8 +21,8 @@ QString Translate(char const* text)
 SearchSubTitleTextSource::SearchSubTitleTextSource(SearchInfoRecord const& record, int count)
     : m_record(std::make_unique<SearchInfoRecord>(record)), m_count(count)
 {
-    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DATA_WAS_CHANGED, this,
-                                             SLOT(OnDataWasChanged(int)), false);
+    Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::DATA_WAS_CHANGED, this, SLOT(OnDataWasChanged(int)),
+                                             false);
 }
 
 SearchSubTitleTextSource::~SearchSubTitleTextSource() = default;

@@ -6,8 +6,7 @@ namespace Kelvor::Brisken {
 
 SimpleTextSource::SimpleTextSource(std::function<QString()> textFunction, QObject* parent)
     : ITextSource(parent), m_textFunction(std::move(textFunction))
-{
-}
+{}
 
 QString SimpleTextSource::GetText() const
 {

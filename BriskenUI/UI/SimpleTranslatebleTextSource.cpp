@@ -4,11 +4,9 @@
 
 namespace Kelvor::Brisken {
 
-SimpleTranslatebleTextSource::SimpleTranslatebleTextSource(QString const& text, QString const& context,
-                                                           QObject* parent)
+SimpleTranslatebleTextSource::SimpleTranslatebleTextSource(QString const& text, QString const& context, QObject* parent)
     : ITextSource(parent), m_text(text), m_context(context)
-{
-}
+{}
 
 QString SimpleTranslatebleTextSource::GetText() const
 {

@@ -31,8 +31,7 @@ using Connector = Util::ObjectsConnector;
 
 } // namespace
 
-SingleManipulationWidget::SingleManipulationWidget(std::vector<SingleManipulationType> const& types,
-                                                   BriskenState state,
+SingleManipulationWidget::SingleManipulationWidget(std::vector<SingleManipulationType> const& types, BriskenState state,
                                                    std::unique_ptr<SingleManipulationWidgetDataProvider> provider,
                                                    QWidget* parent, Qt::WindowFlags flags)
     : Retranslatable(state, parent, flags), Hotkeyable(parent), m_provider(std::move(provider))
@@ -86,9 +85,11 @@ void SingleManipulationWidget::CreateControl(SingleManipulationType type)
     using Type = SingleManipulationType;
     switch (type) {
     case Type::Delete: {
-        auto* button = AddButton(BUTTON_DELETE, Shared::DELETE_DATA, SIGNAL(deleteData(LaunchMode, const DataModels&, bool)));
+        auto* button =
+            AddButton(BUTTON_DELETE, Shared::DELETE_DATA, SIGNAL(deleteData(LaunchMode, const DataModels&, bool)));
         button->setProperty(Sorvent::Hotkeyable::HOTKEY_TAG_STR, QStringLiteral("delete"));
-        connect(button, &QToolButton::clicked, this, [this] { SendWithModels(&SingleManipulationWidget::deleteData, true); });
+        connect(button, &QToolButton::clicked, this,
+                [this] { SendWithModels(&SingleManipulationWidget::deleteData, true); });
         return;
     }
     case Type::DeletePermanently: {
@@ -102,13 +103,15 @@ void SingleManipulationWidget::CreateControl(SingleManipulationType type)
     case Type::Restore: {
         auto* button = AddButton(BUTTON_RESTORE_SINGLE, Shared::RESTORE_DATA,
                                  SIGNAL(restoreData(LaunchMode, const DataModels&, bool)));
-        connect(button, &QToolButton::clicked, this, [this] { SendWithModels(&SingleManipulationWidget::restoreData, true); });
+        connect(button, &QToolButton::clicked, this,
+                [this] { SendWithModels(&SingleManipulationWidget::restoreData, true); });
         return;
     }
     case Type::Favorite: {
         m_favorite = AddButton(BUTTON_FAVOURITE, IObjectsConnectorID::SET_FAVORITE,
                                SIGNAL(invertFavorite(LaunchMode, const DataModels&, bool)));
-        Connector::registerEmitter(IObjectsConnectorID::IS_FAVORITE, this, SIGNAL(isFavorite(const QString&, bool&)), false);
+        Connector::registerEmitter(IObjectsConnectorID::IS_FAVORITE, this, SIGNAL(isFavorite(const QString&, bool&)),
+                                   false);
         m_favorite->setCheckable(true);
         SetupFavoriteBtn();
         connect(m_favorite, &QToolButton::clicked, this,
@@ -124,7 +127,8 @@ void SingleManipulationWidget::CreateControl(SingleManipulationType type)
     case Type::Export: {
         auto* button = AddButton(BUTTON_EXPORT, IObjectsConnectorID::EXPORT_DATA_REQUEST,
                                  SIGNAL(exportDataRequest(LaunchMode, const std::vector<QString>&)));
-        connect(button, &QToolButton::clicked, this, [this] { SendWithIds(&SingleManipulationWidget::exportDataRequest); });
+        connect(button, &QToolButton::clicked, this,
+                [this] { SendWithIds(&SingleManipulationWidget::exportDataRequest); });
         return;
     }
     case Type::OpenWithEditor: {
@@ -148,7 +152,8 @@ void SingleManipulationWidget::CreateControl(SingleManipulationType type)
     LOG(WARNING) << "No button for single-photo action " << static_cast<int>(type);
 }
 
-void SingleManipulationWidget::SendWithModels(void (SingleManipulationWidget::*signal)(LaunchMode, const DataModels&, bool),
+void SingleManipulationWidget::SendWithModels(void (SingleManipulationWidget::*signal)(LaunchMode, const DataModels&,
+                                                                                       bool),
                                               bool flag)
 {
     DataModel const current = m_provider->GetCurrentData();
@@ -157,7 +162,8 @@ void SingleManipulationWidget::SendWithModels(void (SingleManipulationWidget::*s
     emit(this->*signal)(LaunchMode::SinglePanelButton, DataModels{current}, flag);
 }
 
-void SingleManipulationWidget::SendWithIds(void (SingleManipulationWidget::*signal)(LaunchMode, const std::vector<QString>&))
+void SingleManipulationWidget::SendWithIds(void (SingleManipulationWidget::*signal)(LaunchMode,
+                                                                                    const std::vector<QString>&))
 {
     DataModel const current = m_provider->GetCurrentData();
     if (current.id.isEmpty())
@@ -268,7 +274,8 @@ void SingleManipulationWidget::CheckOpenedFileSaved(bool flag)
                 HandOver();
             return;
         }
-        auto buttons = flag ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
+        auto buttons =
+            flag ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Yes | QMessageBox::No;
         Util::AlertBox box(Util::AlertBox::Information, tr("Attention"),
                            tr("Would you like save changes before process this image with Kelvor Marbleo?"), buttons,
                            parentWidget(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

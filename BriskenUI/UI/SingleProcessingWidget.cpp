@@ -53,7 +53,8 @@ EffectText const EFFECT_TEXTS[] = {
     {"flipV", QT_TRANSLATE_NOOP("SingleProcessingWidget", "Flip vert."),
      QT_TRANSLATE_NOOP("SingleProcessingWidget", "Flip vertically")},
     {"align", QT_TRANSLATE_NOOP("SingleProcessingWidget", "Align"), ""},
-    {"resize", QT_TRANSLATE_NOOP("SingleProcessingWidget", "Resize"), QT_TRANSLATE_NOOP("SingleProcessingWidget", "Resize")},
+    {"resize", QT_TRANSLATE_NOOP("SingleProcessingWidget", "Resize"),
+     QT_TRANSLATE_NOOP("SingleProcessingWidget", "Resize")},
 };
 
 QString Translate(char const* text)
@@ -158,8 +159,7 @@ void SingleProcessingWidget::ApplyEffect(QString const& action)
     auto const statistics = drawer->GetStatistics();
     auto* handler = m_uiController ? m_uiController->GetStatisticsEventHandler() : nullptr;
     if (handler && !statistics.first.empty())
-        handler->Event(statistics.first,
-                       UpdateStat(LaunchMode::SinglePanelButton, 1, StatParams(statistics.second)));
+        handler->Event(statistics.first, UpdateStat(LaunchMode::SinglePanelButton, 1, StatParams(statistics.second)));
 }
 
 void SingleProcessingWidget::OnCompareIsActivated(bool active, Sorvent::CompareType)

@@ -22,7 +22,9 @@ class IUIController;
 
 // The viewer's effect buttons: each applies its effect to the photo open in the workspace, where the
 // change stays until the photo is saved; the crop button belongs to the crop tool.
-class SingleProcessingWidget : public QWidget, public Sorvent::DrawerEventHandlerUI, public virtual Sorvent::IWorkspaceUser {
+class SingleProcessingWidget : public QWidget,
+                               public Sorvent::DrawerEventHandlerUI,
+                               public virtual Sorvent::IWorkspaceUser {
     Q_OBJECT
 
 public:

@@ -12,9 +12,9 @@ TileAlbumButton::TileAlbumButton(int index, TileSettings const& settings, QWidge
     : TileWithCollagePreviewButton(index, settings, parent)
 {
     setObjectName(QStringLiteral("TileAlbumButton"));
-    Util::ObjectsConnector::registerEmitter(
-        IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
-        SIGNAL(checkAlbumName(bool&, const std::vector<QString>&, const QPoint&)), false);
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
+                                            SIGNAL(checkAlbumName(bool&, const std::vector<QString>&, const QPoint&)),
+                                            false);
 }
 
 void TileAlbumButton::SetData(DataModel const& item)

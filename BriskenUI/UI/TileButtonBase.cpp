@@ -181,7 +181,8 @@ int TileButtonBase::SelectedLostState() const
     if (!selecter)
         return 0;
     DataModels const selected = selecter->GetSelectedData(false);
-    auto const lost = std::count_if(selected.begin(), selected.end(), [](DataModel const& item) { return item.IsLost(); });
+    auto const lost =
+        std::count_if(selected.begin(), selected.end(), [](DataModel const& item) { return item.IsLost(); });
     if (lost == 0)
         return 0;
     return lost == static_cast<std::ptrdiff_t>(selected.size()) ? 1 : 2;
@@ -269,7 +270,8 @@ void TileButtonBase::ConfigureContextMenuActions(QMenu& menu)
         if (!edit)
             edit = menu.addMenu(tr("Edit"));
         if (single)
-            AddEntry(*edit, value, edit, [name, item = *m_item](TileButtonBase& tile) { emit tile.processData(MENU, name, item); });
+            AddEntry(*edit, value, edit,
+                     [name, item = *m_item](TileButtonBase& tile) { emit tile.processData(MENU, name, item); });
         else
             AddEntry(*edit, value, edit, [name](TileButtonBase& tile) { emit tile.processSelectedData(MENU, name); });
     }

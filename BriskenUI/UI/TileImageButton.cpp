@@ -17,16 +17,16 @@
 
 #include "SorventUtil/ToolButtonWithImage.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegExpValidator>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -159,8 +159,8 @@ void TileImageButton::Build()
     overlay->addWidget(m_photoNameLabel, 0, Qt::AlignHCenter);
     BuildBadges();
     BuildNameEditor(layout);
-    for (QLabel* label : {m_selectedLabel, m_qualityStar, m_countLabel, m_daysLeftLabel,
-                          static_cast<QLabel*>(m_photoNameLabel)})
+    for (QLabel* label :
+         {m_selectedLabel, m_qualityStar, m_countLabel, m_daysLeftLabel, static_cast<QLabel*>(m_photoNameLabel)})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     RetranslateUi();
 }
@@ -223,8 +223,7 @@ void TileImageButton::SetData(DataModel const& data)
 {
     TileButtonBase::SetData(data);
     UpdateDaysLeft();
-    QString const favorites =
-        data.type == ItemType::Photo ? SystemID::FavoritesPhotos : SystemID::FavoritesAlbums;
+    QString const favorites = data.type == ItemType::Photo ? SystemID::FavoritesPhotos : SystemID::FavoritesAlbums;
     RegisterDataSourceRequestIsChildOf(data.id, favorites, [this](bool favorite) { SetFavorite(favorite); });
     SetTileControlFlags(m_flags);
 }
@@ -329,8 +328,7 @@ void TileImageButton::SetTileControlFlags(std::uint32_t flags)
     m_favoriteButton->setVisible(NeedShowFavouriteBtn(flags));
     m_countLabel->setVisible(flags & TileControlFlags::CountBadge);
     m_daysLeftLabel->setVisible(m_daysLeft);
-    m_photoNameShown =
-        (flags & TileControlFlags::PhotoName) && IsDataReady() && !IsDataLost() && PhotoNamePreference();
+    m_photoNameShown = (flags & TileControlFlags::PhotoName) && IsDataReady() && !IsDataLost() && PhotoNamePreference();
     m_photoNameLabel->setVisible(m_photoNameShown);
     if (m_photoNameShown)
         SetPhotoName();

@@ -82,8 +82,7 @@ TreeDelegate::Colours TreeDelegate::ColoursFor(QStyleOptionViewItem const& optio
         colours = {ViewColour(TEXT_SELECTED_COLOR_PROPERTY), ViewColour(NUMBER_SELECTED_COLOR_PROPERTY),
                    StyleType::Selected};
     } else {
-        colours = {ViewColour(TEXT_NORMAL_COLOR_PROPERTY), ViewColour(NUMBER_NORMAL_COLOR_PROPERTY),
-                   StyleType::Normal};
+        colours = {ViewColour(TEXT_NORMAL_COLOR_PROPERTY), ViewColour(NUMBER_NORMAL_COLOR_PROPERTY), StyleType::Normal};
     }
     if (editing && !selected) {
         colours.icon = StyleType::Hover;
@@ -172,8 +171,7 @@ void TreeDelegate::setModelData(QWidget* editor, QAbstractItemModel* target, QMo
     if (target->setData(index, text, TreeRoleRename))
         return;
     QPoint const point = editor->mapToGlobal(QPoint(editor->width() - REFUSAL_LEFT_OF_END, editor->height()));
-    ToolTipWidget::showText(point, tr("Tag with this name already exists!"), REFUSAL_MS, true,
-                            ToolTipWidget::ClipLeft);
+    ToolTipWidget::showText(point, tr("Tag with this name already exists!"), REFUSAL_MS, true, ToolTipWidget::ClipLeft);
 }
 
 } // namespace Kelvor::Brisken

@@ -60,8 +60,9 @@ void Commit(IUndo* undo, UndoFileHolder& holder)
 
 void ShowSaveFailure(DataModel const& item)
 {
-    QString const text = QCoreApplication::translate("Kelvor::Brisken::ViewerSave", "The photo \"%1\" could not be saved.")
-                             .arg(item.path.toQString());
+    QString const text =
+        QCoreApplication::translate("Kelvor::Brisken::ViewerSave", "The photo \"%1\" could not be saved.")
+            .arg(item.path.toQString());
     Util::AlertBox box(Util::AlertBox::Warning, QCoreApplication::translate("Kelvor::Brisken::ViewerSave", "Attention"),
                        text, QMessageBox::Ok, App::Application::GetMainWindow());
     box.Exec();

@@ -94,8 +94,7 @@ private:
 };
 
 VisibilityNotificationDelegate::VisibilityNotificationDelegate(QPointer<QAbstractItemView> view, QObject* parent)
-    : QStyledItemDelegate(parent)
-    , m_impl(std::make_unique<Impl>(view))
+    : QStyledItemDelegate(parent), m_impl(std::make_unique<Impl>(view))
 {
     if (view)
         view->viewport()->installEventFilter(this);

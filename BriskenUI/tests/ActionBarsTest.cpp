@@ -28,7 +28,8 @@ public:
         namespace Id = IObjectsConnectorID;
         ObjectsConnector::registerReceiver(Id::EXPORT_SELECTED_DATA, this, SLOT(OnExport(LaunchMode)), false);
         ObjectsConnector::registerReceiver(Id::DELETE_SELECTED_DATA, this, SLOT(OnDelete(LaunchMode)), false);
-        ObjectsConnector::registerReceiver(Id::ADD_SELECTED_DATA_TO_TAG_DIALOG, this, SLOT(OnAddTag(LaunchMode)), false);
+        ObjectsConnector::registerReceiver(Id::ADD_SELECTED_DATA_TO_TAG_DIALOG, this, SLOT(OnAddTag(LaunchMode)),
+                                           false);
         ObjectsConnector::registerReceiver(Id::ADD_DATA_TO_TAG_DIALOG, this,
                                            SLOT(OnAddTagTo(LaunchMode, const std::vector<QString>&)), false);
         if (answerTags)
@@ -85,13 +86,14 @@ TEST_P(BatchBarTest, EntriesFollowTheListInOrder)
 }
 
 using T = BatchManipulationType;
-INSTANTIATE_TEST_SUITE_P(
-    Lists, BatchBarTest,
-    ::testing::Values(BarCase{{}, {}},
-                      BarCase{{T::DeletePermanently, T::Spacer, T::Restore}, {"btnDeletePerm", "<space>", "btnRestore"}},
-                      BarCase{{T::Rename, T::Favorite, T::Tags, T::Duplicates, T::AddToAlbum, T::Export, T::Delete},
-                              {"btnRename", "btnFavorite", "btnTag", "btnDuplicate", "btnAddToAlbum", "btnExport",
-                               "btnDelete"}}));
+INSTANTIATE_TEST_SUITE_P(Lists, BatchBarTest,
+                         ::testing::Values(BarCase{{}, {}},
+                                           BarCase{{T::DeletePermanently, T::Spacer, T::Restore},
+                                                   {"btnDeletePerm", "<space>", "btnRestore"}},
+                                           BarCase{{T::Rename, T::Favorite, T::Tags, T::Duplicates, T::AddToAlbum,
+                                                    T::Export, T::Delete},
+                                                   {"btnRename", "btnFavorite", "btnTag", "btnDuplicate",
+                                                    "btnAddToAlbum", "btnExport", "btnDelete"}}));
 
 TEST_F(ActionBarsTest, ABatchButtonAnnouncesItsRequestOnceForTheSelection)
 {

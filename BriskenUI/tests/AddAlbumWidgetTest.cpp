@@ -22,9 +22,9 @@ class AlbumNames : public QObject {
 public:
     explicit AlbumNames(QStringList names) : m_names(std::move(names))
     {
-        Util::ObjectsConnector::registerReceiver(
-            IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
-            SLOT(OnCheck(bool&, const std::vector<QString>&, const QPoint&)), false);
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
+                                                 SLOT(OnCheck(bool&, const std::vector<QString>&, const QPoint&)),
+                                                 false);
     }
     int asked = 0;
 public slots:

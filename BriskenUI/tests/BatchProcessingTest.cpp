@@ -19,8 +19,8 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QTimer>
-#include <QTranslator>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <atomic>
 #include <set>

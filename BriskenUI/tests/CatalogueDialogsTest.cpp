@@ -1,5 +1,6 @@
 #include "CatalogueDialogsFixture.h"
 
+#include "BriskenUI/Engine/AsyncRequestManager/FileFinder.h"
 #include "BriskenUI/Model/ModelPreview.h"
 #include "BriskenUI/UI/AddPhotoToAlbumDialog.h"
 #include "BriskenUI/UI/AlbumInfoDialog.h"
@@ -9,7 +10,6 @@
 #include "BriskenUI/UI/FindFileDialog.h"
 #include "BriskenUI/UI/InputNameDialog.h"
 #include "BriskenUI/UI/SearchThreadKeeper.h"
-#include "BriskenUI/Engine/AsyncRequestManager/FileFinder.h"
 
 #include "BriskenUtil/UI/ElidedLabel.h"
 
@@ -151,7 +151,8 @@ protected:
     DataModel Moved(QString const& name)
     {
         QDir().mkpath(m_dir.File("photos/new/sub"));
-        Kelvor::TestSupport::WriteImage(Kelvor::TestSupport::QuadrantImage(40, 30), m_dir.File("photos/new/sub/" + name));
+        Kelvor::TestSupport::WriteImage(Kelvor::TestSupport::QuadrantImage(40, 30),
+                                        m_dir.File("photos/new/sub/" + name));
         auto const size = static_cast<unsigned long long>(QFileInfo(m_dir.File("photos/new/sub/" + name)).size());
         return DataModel(name, NewId(), ItemType::Photo, FromQString(m_dir.File("photos/old/" + name)),
                          QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), size, {}, QDateTime());
@@ -410,8 +411,8 @@ TEST_F(LostFileDialogTest, CancelReturnsWhileTheSearchIsHeldAndTheLateSearchTouc
     FileFinder finder;
     HoldingHandler holder;
     finder.RegisterEventHandler(&holder);
-    auto dialog = std::make_unique<FindFileDialog>(LaunchMode::ContextMenu, *source, *m_controller, finder, lost,
-                                                   &m_window);
+    auto dialog =
+        std::make_unique<FindFileDialog>(LaunchMode::ContextMenu, *source, *m_controller, finder, lost, &m_window);
     ASSERT_TRUE(QTest::qWaitFor([&holder] { return holder.Entered(); }, 20000));
     WhenShown<FindFileDialog>([](FindFileDialog& shown) { Child<QToolButton>(shown, "btnCancel").click(); });
 

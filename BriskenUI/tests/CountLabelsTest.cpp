@@ -86,7 +86,8 @@ TEST_F(LabelWithStorageDurationTest, ReadsThePreferenceWithItsPluralForm)
     struct {
         int days;
         char const* shown;
-    } const cases[] = {{1, "Photo archived for 1 day"}, {14, "Photo archived for 14 days"},
+    } const cases[] = {{1, "Photo archived for 1 day"},
+                       {14, "Photo archived for 14 days"},
                        {0, "Photo archived for Expired"}};
     for (auto const& c : cases) {
         SetDays(c.days);

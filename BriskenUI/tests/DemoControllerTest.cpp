@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QStringListModel>
-#include <QTranslator>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/ITileRenamable.h"
 #include "BriskenUI/Model/NewTagParameters.h"
+#include "BriskenUI/UI/ITileRenamable.h"
 
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/LaunchMode.h"
@@ -30,8 +30,8 @@ public:
         ObjectsConnector::registerEmitter(Id::FIND_FILE, this, SIGNAL(findFile(LaunchMode, const DataModel&)), false);
         ObjectsConnector::registerEmitter(Id::SHOW_DUPLICATE_DIALOG_SINGLE, this,
                                           SIGNAL(showDuplicateDialog(LaunchMode, DataModels)), false);
-        ObjectsConnector::registerEmitter(Id::SHOW_DATA_INFO, this,
-                                          SIGNAL(showDataInfo(LaunchMode, const DataModel&)), false);
+        ObjectsConnector::registerEmitter(Id::SHOW_DATA_INFO, this, SIGNAL(showDataInfo(LaunchMode, const DataModel&)),
+                                          false);
         ObjectsConnector::registerEmitter(Id::GET_NEW_TAG_PARAMETERS, this,
                                           SIGNAL(getNewTagParameters(NewTagParameters&)), false);
         ObjectsConnector::registerEmitter(Id::ADD_DATA_TO_TAG_DIALOG, this,

@@ -52,14 +52,14 @@ TEST_P(CatalogueNameRuleTest, TheNameFieldsTakeOnlyNamesOfTheRule)
     EXPECT_EQ(validator->validate(name, position) == QValidator::Acceptable, GetParam().accepted) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, CatalogueNameRuleTest,
-    ::testing::Values(NameCase{"Trips", true}, NameCase{"Summer 2021", true}, NameCase{"Caf\xC3\xA9", true},
-                      NameCase{" Trips", false}, NameCase{"\tTrips", false}, NameCase{"a/b", false},
-                      NameCase{"a\\b", false}, NameCase{"a|b", false}, NameCase{"a:b", false},
-                      NameCase{"a<b", false}, NameCase{"a\"b", false}, NameCase{"a>b", false},
-                      NameCase{"a*b", false}, NameCase{"a?b", false}, NameCase{"a\tb", false},
-                      NameCase{"a\nb", false}, NameCase{"Trips ", true}, NameCase{"", false}));
+INSTANTIATE_TEST_SUITE_P(Names, CatalogueNameRuleTest,
+                         ::testing::Values(NameCase{"Trips", true}, NameCase{"Summer 2021", true},
+                                           NameCase{"Caf\xC3\xA9", true}, NameCase{" Trips", false},
+                                           NameCase{"\tTrips", false}, NameCase{"a/b", false}, NameCase{"a\\b", false},
+                                           NameCase{"a|b", false}, NameCase{"a:b", false}, NameCase{"a<b", false},
+                                           NameCase{"a\"b", false}, NameCase{"a>b", false}, NameCase{"a*b", false},
+                                           NameCase{"a?b", false}, NameCase{"a\tb", false}, NameCase{"a\nb", false},
+                                           NameCase{"Trips ", true}, NameCase{"", false}));
 
 struct KeyCase {
     char const* typed;
@@ -148,8 +148,7 @@ protected:
             for (int copy = 0; copy < 2 + group; ++copy) {
                 QString const name = QString("g%1_%2.jpg").arg(group).arg(copy);
                 photos.emplace_back(name, QString("id-%1-%2").arg(group).arg(copy), ItemType::Photo,
-                                    FromQString(m_dir.File(name)), QDateTime(), 10, DataModel::GeoInfo(),
-                                    QDateTime());
+                                    FromQString(m_dir.File(name)), QDateTime(), 10, DataModel::GeoInfo(), QDateTime());
             }
             m_models.push_back(new ModelDuplicate(photos, &m_dialog));
         }
@@ -186,14 +185,13 @@ TEST_P(DuplicatePagingWrapTest, PagingWrapsAtBothEnds)
     EXPECT_EQ(Title(), GetParam().title);
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, DuplicatePagingWrapTest,
-                         ::testing::Values(PagingCase{{}, "1 photo from 3", "Finded 2 photo:"},
-                                           PagingCase{{"prevButton"}, "3 photo from 3", "Finded 4 photo:"},
-                                           PagingCase{{"nextButton"}, "2 photo from 3", "Finded 3 photo:"},
-                                           PagingCase{{"prevButton", "nextButton"}, "1 photo from 3",
-                                                      "Finded 2 photo:"},
-                                           PagingCase{{"nextButton", "nextButton", "nextButton"}, "1 photo from 3",
-                                                      "Finded 2 photo:"}));
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, DuplicatePagingWrapTest,
+    ::testing::Values(PagingCase{{}, "1 photo from 3", "Finded 2 photo:"},
+                      PagingCase{{"prevButton"}, "3 photo from 3", "Finded 4 photo:"},
+                      PagingCase{{"nextButton"}, "2 photo from 3", "Finded 3 photo:"},
+                      PagingCase{{"prevButton", "nextButton"}, "1 photo from 3", "Finded 2 photo:"},
+                      PagingCase{{"nextButton", "nextButton", "nextButton"}, "1 photo from 3", "Finded 2 photo:"}));
 
 TEST_F(DuplicatePagingTest, NoGroupShowsTheEmptyPageAndAStoppedSearchIgnoresItsResult)
 {
@@ -330,9 +328,8 @@ TEST(AddPhotoToAlbumDialogTest, DoubleClickingAnAlbumAcceptsWithIt)
     window.show();
     VisibilityFactory factory(5);
     AddPhotoToAlbumDialog dialog(&factory, &window);
-    WhenShown<AddPhotoToAlbumDialog>([](AddPhotoToAlbumDialog& shown) {
-        DoubleClickRow(*shown.findChild<QListView*>("listView"), 3);
-    });
+    WhenShown<AddPhotoToAlbumDialog>(
+        [](AddPhotoToAlbumDialog& shown) { DoubleClickRow(*shown.findChild<QListView*>("listView"), 3); });
 
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetSelectedAlbumId(), "album-3");
@@ -382,8 +379,8 @@ TEST(CalendarDialogTest, ThePeriodChooserReturnsThePeriodConfirmedWithReturn)
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
 
-    auto const chosen = CalendarDialog::ChoosePeriod(&window, nullptr, QPoint(324, -36),
-                                                     {QDate(2021, 6, 1), QDate(2021, 6, 5)});
+    auto const chosen =
+        CalendarDialog::ChoosePeriod(&window, nullptr, QPoint(324, -36), {QDate(2021, 6, 1), QDate(2021, 6, 5)});
 
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, CalendarDialog::Period(QDate(2021, 6, 1), QDate(2021, 6, 5)));

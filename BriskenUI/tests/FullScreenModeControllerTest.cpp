@@ -1,8 +1,8 @@
-#include "QuietShow.h"
-#include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/UI/FullScreenModeController.h"
+#include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/UI/ImageSwitcher.h"
 #include "BriskenUI/UI/ToolTipWidget.h"
+#include "QuietShow.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 
@@ -241,9 +241,8 @@ TEST_P(SlideShowTest, RunsOnceThroughTheListAndStops)
     controller->SetImageSwitcher(switcher);
     QSignalSpy finished(switcher, &ImageSwitcher::finished);
     bool panelBackAtEnd = false;
-    QObject::connect(switcher, &ImageSwitcher::finished, [&] {
-        panelBackAtEnd = bottom->isVisible() && ExitTip() != nullptr;
-    });
+    QObject::connect(switcher, &ImageSwitcher::finished,
+                     [&] { panelBackAtEnd = bottom->isVisible() && ExitTip() != nullptr; });
     controller->ActivateFullScreenMode(true);
     controller->ActivateSlideShowMode(true);
     Settle();
@@ -254,8 +253,7 @@ TEST_P(SlideShowTest, RunsOnceThroughTheListAndStops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, SlideShowTest,
-                         ::testing::Values(ShowCase{5, 2, {3, 4, 0, 1}}, ShowCase{1, 0, {}},
-                                           ShowCase{3, 0, {1, 2}}));
+                         ::testing::Values(ShowCase{5, 2, {3, 4, 0, 1}}, ShowCase{1, 0, {}}, ShowCase{3, 0, {1, 2}}));
 
 TEST_F(FullScreenModeControllerTest, ArrowKeysPageTheShowAndLeftBackToTheStartEndsItQuietly)
 {

@@ -1,14 +1,14 @@
 #include "PhotoCatalogue.h"
 #include "TestUIController.h"
 
+#include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Model/ItemModelRow.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/UI/ITileRenamable.h"
 #include "BriskenUI/UI/ItemRowTiles.h"
 #include "BriskenUI/UI/TilePhotoButton.h"
-#include "BriskenUI/Engine/Application/BriskenEvent.h"
-#include "BriskenUI/UI/ITileRenamable.h"
 
 #include "SorventUtil/PreviewService.h"
 #include "SorventUtil/ToolButtonWithImage.h"
@@ -134,7 +134,6 @@ TEST_F(ItemRowTilesTest, DeleteLeavesOnTheNextTurnAndNeverFromADeletedRow)
     QApplication::processEvents();
     EXPECT_EQ(deleted.size(), 1u);
 }
-
 
 // What reached the bus side of the row: the launch mode and the ids carried.
 using Heard = std::vector<std::pair<LaunchMode, QStringList>>;

@@ -28,7 +28,7 @@ QColor const HEADER_BACKGROUND(30, 39, 61);
 using Recording = RecordingPaintDevice::Recording;
 
 Recording Paint(QStyledItemDelegate const& delegate, QModelIndex const& index, QSize size,
-                           QStyle::State state = QStyle::State_Enabled)
+                QStyle::State state = QStyle::State_Enabled)
 {
     RecordingPaintDevice device(size);
     QPainter painter(&device);
@@ -135,7 +135,8 @@ TEST_P(SearchDelegateRecordTest, TheCountTakesTheHighlightOfTheRow)
 
 INSTANTIATE_TEST_SUITE_P(SearchDelegate, SearchDelegateRecordTest,
                          ::testing::Values(RecordCase{"Plain", QStyle::State_None, false, COUNT_NORMAL},
-                                           RecordCase{"UnderTheMouse", QStyle::State_MouseOver, false, COUNT_HIGHLIGHTED},
+                                           RecordCase{"UnderTheMouse", QStyle::State_MouseOver, false,
+                                                      COUNT_HIGHLIGHTED},
                                            RecordCase{"Current", QStyle::State_None, true, COUNT_HIGHLIGHTED}),
                          [](auto const& info) { return std::string(info.param.name); });
 
@@ -240,12 +241,12 @@ TEST_P(DuplicateDelegateTest, ShowsTheShortenedPathInTheColourOfTheRow)
     EXPECT_EQ(delegate.sizeHint({}, model.index(1)), QSize(370, 30));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DuplicateDelegate, DuplicateDelegateTest,
-    ::testing::Values(DuplicateCase{"Plain", false, QStyle::State_None, QColor(255, 255, 255)},
-                      DuplicateCase{"Marked", true, QStyle::State_None, QColor(75, 186, 255)},
-                      DuplicateCase{"UnderTheMouse", false, QStyle::State_MouseOver, QColor(75, 186, 255)}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DuplicateDelegate, DuplicateDelegateTest,
+                         ::testing::Values(DuplicateCase{"Plain", false, QStyle::State_None, QColor(255, 255, 255)},
+                                           DuplicateCase{"Marked", true, QStyle::State_None, QColor(75, 186, 255)},
+                                           DuplicateCase{"UnderTheMouse", false, QStyle::State_MouseOver,
+                                                         QColor(75, 186, 255)}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 // An icon list with the sizes of the tag-icon model and one icon whose three modes have their own colour.
 class IconList : public QStandardItemModel {

@@ -76,7 +76,10 @@ public:
     }
     std::vector<std::pair<int, QString>> events;
 public slots:
-    void OnNotify(BriskenEvent& event) { events.emplace_back(event.GetType(), event.GetStringValue(BriskenEvent::KEY_ID)); }
+    void OnNotify(BriskenEvent& event)
+    {
+        events.emplace_back(event.GetType(), event.GetStringValue(BriskenEvent::KEY_ID));
+    }
 };
 
 class PhotosOrAlbumsSelectorViewTest : public testing::Test {

@@ -8,7 +8,6 @@
 
 #include <QToolButton>
 
-
 namespace Kelvor::Brisken::Test {
 namespace {
 
@@ -63,10 +62,10 @@ TEST_P(SelectionActionBarTest, TwoSelectedTilesShowTheBarAndItsButtonActsOnBoth)
     EXPECT_TRUE(QTest::qWaitFor([&] { return listed() == GetParam().countAfter; }, 5000)) << listed();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, SelectionActionBarTest,
-    ::testing::Values(BarAction{"favourite", Retranslatable::BUTTON_FAVOURITE, SystemID::Favorites, 2},
-                      BarAction{"delete", Retranslatable::BUTTON_DELETE, SystemID::AllPhotos, 0}));
+INSTANTIATE_TEST_SUITE_P(Buttons, SelectionActionBarTest,
+                         ::testing::Values(BarAction{"favourite", Retranslatable::BUTTON_FAVOURITE, SystemID::Favorites,
+                                                     2},
+                                           BarAction{"delete", Retranslatable::BUTTON_DELETE, SystemID::AllPhotos, 0}));
 
 // Restores the interface language that every other test expects.
 class LanguageChangeTest : public TwoPhotosFixture {

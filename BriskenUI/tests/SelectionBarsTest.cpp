@@ -87,15 +87,14 @@ TEST_P(AddItemsBarTest, TheAddButtonFollowsTheSelectedCount)
     EXPECT_EQ(Button(bar, "addButton")->isEnabled(), c.enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, AddItemsBarTest,
-    testing::Values(AddBarCase{ItemType::Album, false, 0, "Continue", true},
-                    AddBarCase{ItemType::Album, false, 1, "Add to album", true},
-                    AddBarCase{ItemType::Album, true, 0, "Add to album", false},
-                    AddBarCase{ItemType::Album, true, 2, "Add to album", true},
-                    AddBarCase{ItemType::Tag, false, 0, "Add to tag", true},
-                    AddBarCase{ItemType::Tag, true, 0, "Add to tag", false},
-                    AddBarCase{ItemType::Tag, true, 1, "Add to tag", true}));
+INSTANTIATE_TEST_SUITE_P(Counts, AddItemsBarTest,
+                         testing::Values(AddBarCase{ItemType::Album, false, 0, "Continue", true},
+                                         AddBarCase{ItemType::Album, false, 1, "Add to album", true},
+                                         AddBarCase{ItemType::Album, true, 0, "Add to album", false},
+                                         AddBarCase{ItemType::Album, true, 2, "Add to album", true},
+                                         AddBarCase{ItemType::Tag, false, 0, "Add to tag", true},
+                                         AddBarCase{ItemType::Tag, true, 0, "Add to tag", false},
+                                         AddBarCase{ItemType::Tag, true, 1, "Add to tag", true}));
 
 TEST(AddItemsToCatalogWidgetTest, ButtonsReportTheirClicksAndTextsFollowTheLanguage)
 {

@@ -1,8 +1,8 @@
 #include "CatalogueDialogsFixture.h"
 
 #include "BriskenUI/Model/INameValidator.h"
-#include "BriskenUI/UI/CreateTagDialog.h"
 #include "BriskenUI/UI/AddTagDialog.h"
+#include "BriskenUI/UI/CreateTagDialog.h"
 #include "BriskenUI/UI/EditTagDelegate.h"
 #include "BriskenUI/UI/IconDialog.h"
 #include "BriskenUI/UI/RemoveTagDialog.h"

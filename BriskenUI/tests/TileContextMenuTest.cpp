@@ -122,9 +122,13 @@ protected:
 TEST_F(TileContextMenuTest, OneTileMenuListsTheScreensActionsWithImageProcessingUnderEdit)
 {
     controller.tagged = {photo.id};
-    QStringList const expected = {"View Photo", "View Photo In Fullscreen", "Edit", "Open with Marbleo",
-                                  "Add to Album", "Add Tags", "Remove Tags", "Add to Favorite", "Duplicate",
-                                  "Export", "Rename", "Explore", "Delete", "Properties"};
+    QStringList const expected = {"View Photo",   "View Photo In Fullscreen",
+                                  "Edit",         "Open with Marbleo",
+                                  "Add to Album", "Add Tags",
+                                  "Remove Tags",  "Add to Favorite",
+                                  "Duplicate",    "Export",
+                                  "Rename",       "Explore",
+                                  "Delete",       "Properties"};
     EXPECT_EQ(Joined(Shown()), Joined(expected));
     QMenu const* edit = Named(menu, "Edit")->menu();
     ASSERT_TRUE(edit);
@@ -175,20 +179,23 @@ TEST_F(TileContextMenuTest, ASelectionMenuActsOnTheSelectionButViewsTheClickedTi
         heard.push_back(QString("view %1 %2").arg(static_cast<int>(mode)).arg(index));
     });
     QObject::connect(tile.get(), &TileButtonBase::deleteClicked, [&](LaunchMode, int) { heard.push_back("tile"); });
-    QObject::connect(tile.get(), &TileButtonBase::deleteSelectedData, [&](LaunchMode) { heard.push_back("selection"); });
+    QObject::connect(tile.get(), &TileButtonBase::deleteSelectedData,
+                     [&](LaunchMode) { heard.push_back("selection"); });
     Named(menu, "View Photo")->trigger();
     Named(menu, "Delete")->trigger();
     EXPECT_TRUE(heard.empty()) << "commands leave on the next turn";
     QApplication::processEvents();
-    EXPECT_EQ(heard, (std::vector<QString>{QString("view %1 4").arg(static_cast<int>(LaunchMode::ContextMenu)),
-                                           "selection"}));
+    EXPECT_EQ(heard,
+              (std::vector<QString>{QString("view %1 4").arg(static_cast<int>(LaunchMode::ContextMenu)), "selection"}));
 }
 
 TEST_F(TileContextMenuTest, TheEditEntriesProcessACopyOfTheTilesItemOrTheSelection)
 {
     std::vector<std::pair<QString, QString>> processed;
     QObject::connect(tile.get(), &TileButtonBase::processData,
-                     [&](LaunchMode, QString const& name, DataModel const& item) { processed.emplace_back(name, item.id); });
+                     [&](LaunchMode, QString const& name, DataModel const& item) {
+                         processed.emplace_back(name, item.id);
+                     });
     QObject::connect(tile.get(), &TileButtonBase::processSelectedData,
                      [&](LaunchMode, QString const& name) { processed.emplace_back(name, "selection"); });
     Shown();
@@ -197,7 +204,8 @@ TEST_F(TileContextMenuTest, TheEditEntriesProcessACopyOfTheTilesItemOrTheSelecti
     Shown();
     Named(menu, "Flip horizontally")->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(processed, (std::vector<std::pair<QString, QString>>{{"transposeLeft", photo.id}, {"flipH", "selection"}}));
+    EXPECT_EQ(processed,
+              (std::vector<std::pair<QString, QString>>{{"transposeLeft", photo.id}, {"flipH", "selection"}}));
 }
 
 TEST_F(TileContextMenuTest, AllSelectedItemsLostGivesTheLostList)

@@ -78,7 +78,8 @@ protected:
     static std::shared_ptr<std::vector<ItemRenameInfo>> Renames(TileButtonBase& tile)
     {
         auto renames = std::make_shared<std::vector<ItemRenameInfo>>();
-        QObject::connect(&tile, &TileButtonBase::rename, [renames](ItemRenameInfo const& info) { renames->push_back(info); });
+        QObject::connect(&tile, &TileButtonBase::rename,
+                         [renames](ItemRenameInfo const& info) { renames->push_back(info); });
         return renames;
     }
 
@@ -214,9 +215,9 @@ class TakenNames : public QObject {
 public:
     explicit TakenNames(QStringList names) : m_names(std::move(names))
     {
-        Util::ObjectsConnector::registerReceiver(
-            IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
-            SLOT(OnCheck(bool&, const std::vector<QString>&, const QPoint&)), false);
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES, this,
+                                                 SLOT(OnCheck(bool&, const std::vector<QString>&, const QPoint&)),
+                                                 false);
     }
 public slots:
     void OnCheck(bool& isContains, std::vector<QString> const& names, QPoint const&)

@@ -81,9 +81,10 @@ class TagCreator : public QObject {
 public:
     TagCreator()
     {
-        registered = Util::ObjectsConnector::registerEmitter(
-            IObjectsConnectorID::CREATE_NEW_TAG, this, SIGNAL(addNewTag(LaunchMode, const QString&, const QString&)),
-            false);
+        registered =
+            Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::CREATE_NEW_TAG, this,
+                                                    SIGNAL(addNewTag(LaunchMode, const QString&, const QString&)),
+                                                    false);
     }
     bool registered = false;
 
@@ -99,8 +100,8 @@ protected:
         recorder = std::make_unique<ClickRecorder>();
         qApp->setStyleSheet(TREE_STYLE);
         for (auto const& name : {"Alpha", "Beta", "Gamma", "Delta"})
-            tags.push_back(m_controller->OnCreateNewTag(LaunchMode::Dialog, NewId(), name,
-                                                        ":/BriskenUI/IconTag/art/%1.png"));
+            tags.push_back(
+                m_controller->OnCreateNewTag(LaunchMode::Dialog, NewId(), name, ":/BriskenUI/IconTag/art/%1.png"));
         Build();
     }
 
@@ -144,12 +145,12 @@ protected:
         auto views = page->findChildren<ListViewWithCustomHandleEvents*>();
         return *views.at(section);
     }
-    ModelTree& Section(int section) const { return *static_cast<ModelTree*>(sections.at(static_cast<size_t>(section))); }
-
-    QPoint Centre(int section, int row) const
+    ModelTree& Section(int section) const
     {
-        return View(section).visualRect(Section(section).index(row)).center();
+        return *static_cast<ModelTree*>(sections.at(static_cast<size_t>(section)));
     }
+
+    QPoint Centre(int section, int row) const { return View(section).visualRect(Section(section).index(row)).center(); }
 
     void Click(int section, int row) const
     {
@@ -353,11 +354,12 @@ TEST_P(TreeViewPageRefusedDropTest, TagsNothingAndKeepsTheOrder)
     EXPECT_EQ(Ids(Section(1)), order);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TreeViewPage, TreeViewPageRefusedDropTest,
-    ::testing::Values(RefusedDrop{"BelowTheLastRow", true, {}, true}, RefusedDrop{"TextRow", false, "first", true},
-                      RefusedDrop{"RowPastTheEnd", false, "999", true}, RefusedDrop{"UnknownIds", false, {}, false}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TreeViewPage, TreeViewPageRefusedDropTest,
+                         ::testing::Values(RefusedDrop{"BelowTheLastRow", true, {}, true},
+                                           RefusedDrop{"TextRow", false, "first", true},
+                                           RefusedDrop{"RowPastTheEnd", false, "999", true},
+                                           RefusedDrop{"UnknownIds", false, {}, false}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 // A source that moves what it drags deletes its own copy when the drop is accepted.
 TEST_F(TreeViewPageTest, FilesDraggedFromOutsideAreNotTakenAsMoved)
@@ -532,9 +534,10 @@ TEST_F(TreeViewPageTest, ChildrenCountsArriveForTheGalleryRows)
 
     AddPhotos({Photo("d.jpg")});
     gallery.UpdateItem(SystemID::AllPhotos);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&gallery, allPhotos] { return gallery.index(allPhotos).data(TreeRoleChildrenCount).toInt() == 4; },
-        ANSWER_WAIT_MS));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&gallery,
+                         allPhotos] { return gallery.index(allPhotos).data(TreeRoleChildrenCount).toInt() == 4; },
+                        ANSWER_WAIT_MS));
 }
 
 struct PaintCase {
@@ -586,8 +589,8 @@ TEST(ListViewWithCustomHandleEventsTest, AFixedHeightReplacesTheEarlierOne)
     QString const sheet = view.styleSheet();
     EXPECT_TRUE(sheet.startsWith("QListView { border: none; }"));
     EXPECT_EQ(sheet.count("min-height"), 1);
-    EXPECT_TRUE(sheet.contains(
-        "Kelvor--Brisken--TreeViewPage QListView#treeViewX { min-height: 90px; max-height: 90px; }"));
+    EXPECT_TRUE(
+        sheet.contains("Kelvor--Brisken--TreeViewPage QListView#treeViewX { min-height: 90px; max-height: 90px; }"));
 }
 
 } // namespace

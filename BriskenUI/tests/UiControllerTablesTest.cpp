@@ -12,8 +12,8 @@
 
 #include "Velmora/Exception.h"
 
-#include "TestUIController.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
+#include "TestUIController.h"
 
 #include "SorventUtil/IObjectsConnectorID.h"
 
@@ -21,8 +21,8 @@
 
 #include <QAction>
 #include <QFile>
-#include <QShortcutEvent>
 #include <QLabel>
+#include <QShortcutEvent>
 
 #include "Brisken/Engine/Application/IPCController.h"
 #include "Brisken/tests/EditorInstall.h"
@@ -244,16 +244,16 @@ TEST_P(SearchTitleTest, TheTitleNamesTheSearchAndItsCount)
 
 INSTANTIATE_TEST_SUITE_P(
     Records, SearchTitleTest,
-    ::testing::Values(
-        TitleCase{"Photos", SearchInfoRecord("sea", SearchInfoRecord::Photo, 3, {}, 0, {}), 3,
-                  "Search result by photoSearch by \"<b>sea</b>\": found 3 photos"},
-        TitleCase{"Albums", SearchInfoRecord("trip", SearchInfoRecord::Album, 2, {}, 0, {}), 2,
-                  "Search result by albumSearch by \"<b>trip</b>\": found 2 albums"},
-        TitleCase{"TagsHaveNoCount", SearchInfoRecord("red", SearchInfoRecord::Tag, 4, "t", 0, {}), 4,
-                  "Search result by tagSearch by \"<b>red</b>\""},
-        TitleCase{"PercentIsLiteral", SearchInfoRecord("%1 off", SearchInfoRecord::Place, 1, {}, 7, {}), 1,
-                  "Search result by placeSearch by \"<b>%1 off</b>\": found 1 photos"},
-        TitleCase{"EmptyHistory", SearchInfoRecord(), 0, "Search result by photoSearch by \"<b></b>\": found 0 photos"}),
+    ::testing::Values(TitleCase{"Photos", SearchInfoRecord("sea", SearchInfoRecord::Photo, 3, {}, 0, {}), 3,
+                                "Search result by photoSearch by \"<b>sea</b>\": found 3 photos"},
+                      TitleCase{"Albums", SearchInfoRecord("trip", SearchInfoRecord::Album, 2, {}, 0, {}), 2,
+                                "Search result by albumSearch by \"<b>trip</b>\": found 2 albums"},
+                      TitleCase{"TagsHaveNoCount", SearchInfoRecord("red", SearchInfoRecord::Tag, 4, "t", 0, {}), 4,
+                                "Search result by tagSearch by \"<b>red</b>\""},
+                      TitleCase{"PercentIsLiteral", SearchInfoRecord("%1 off", SearchInfoRecord::Place, 1, {}, 7, {}),
+                                1, "Search result by placeSearch by \"<b>%1 off</b>\": found 1 photos"},
+                      TitleCase{"EmptyHistory", SearchInfoRecord(), 0,
+                                "Search result by photoSearch by \"<b></b>\": found 0 photos"}),
     [](auto const& info) { return std::string(info.param.name); });
 
 // Counts the delete commands that reach the bus.
@@ -309,7 +309,8 @@ TEST_P(DeleteShortcutTest, TheDeleteKeyDeletesByTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, DeleteShortcutTest,
-                         ::testing::Values(ShortcutCase{S::ViewAlbum, "delete"}, ShortcutCase{S::ViewAllPhoto, "delete"},
+                         ::testing::Values(ShortcutCase{S::ViewAlbum, "delete"},
+                                           ShortcutCase{S::ViewAllPhoto, "delete"},
                                            ShortcutCase{S::ViewArchive, "permanently"},
                                            ShortcutCase{S::ViewArchivePhoto, "permanently"},
                                            ShortcutCase{S::ViewAllPlaces, ""}, ShortcutCase{S::ViewPlace, ""}));
@@ -379,12 +380,17 @@ TEST_P(ContextActionsTest, TheMenuFollowsTheScreenAndTheItem)
     EXPECT_EQ(GetContextActions(GetParam().state, item), GetParam().expected);
 }
 
-std::vector<CM::ContextAction> const PhotoAll = {
-    CM::ViewPhoto,   CM::ViewPhotoInFullscreen, CM::RotateLeft,    CM::RotateRight,        CM::FlipVertically,
-    CM::FlipHorizontally, CM::Resize,          CM::AutoAlign,     CM::AutoEnhance,        CM::OpenWithMarbleo,
-    CM::AddToAlbum,  CM::Clusterize,           CM::AddTags,       CM::RemoveTags,         CM::AddToFavorite,
-    CM::RemoveFromFavorite, CM::Duplicate,     CM::Export,        CM::Rename,             CM::Explore,
-    CM::Delete,      CM::Properties};
+std::vector<CM::ContextAction> const PhotoAll = {CM::ViewPhoto,      CM::ViewPhotoInFullscreen,
+                                                 CM::RotateLeft,     CM::RotateRight,
+                                                 CM::FlipVertically, CM::FlipHorizontally,
+                                                 CM::Resize,         CM::AutoAlign,
+                                                 CM::AutoEnhance,    CM::OpenWithMarbleo,
+                                                 CM::AddToAlbum,     CM::Clusterize,
+                                                 CM::AddTags,        CM::RemoveTags,
+                                                 CM::AddToFavorite,  CM::RemoveFromFavorite,
+                                                 CM::Duplicate,      CM::Export,
+                                                 CM::Rename,         CM::Explore,
+                                                 CM::Delete,         CM::Properties};
 
 std::vector<CM::ContextAction> Without(std::vector<CM::ContextAction> actions, CM::ContextAction action)
 {
@@ -394,17 +400,20 @@ std::vector<CM::ContextAction> Without(std::vector<CM::ContextAction> actions, C
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ContextActionsTest,
-    ::testing::Values(
-        ActionsCase{"AllPhotos", S::ViewAllPhoto, ItemType::Photo, false, PhotoAll},
-        ActionsCase{"Album", S::ViewAlbum, ItemType::Photo, false, Without(PhotoAll, CM::Clusterize)},
-        ActionsCase{"Place", S::ViewPlace, ItemType::Photo, false, Without(PhotoAll, CM::Delete)},
-        ActionsCase{"LostFile", S::ViewAllPhoto, ItemType::Photo, true, Without(PhotoAll, CM::OpenWithMarbleo)},
-        ActionsCase{"ArchivedAlbum", S::ViewArchive, ItemType::Album, false,
-                    {CM::Restore, CM::DeletePermanently, CM::AlbumProperties}},
-        ActionsCase{"ChoosingPhotos", S::ChoosePhotoOrAlbum, ItemType::Photo, false, {CM::ViewPhoto}},
-        ActionsCase{"ChoosingAlbums", S::ChoosePhotoOrAlbum, ItemType::Album, false, {}},
-        ActionsCase{"PlaceTile", S::ViewAllPlaces, ItemType::Place, false, {CM::Export}},
-        ActionsCase{"PersonTile", S::ViewAllPersons, ItemType::Person, false, {}}),
+    ::testing::Values(ActionsCase{"AllPhotos", S::ViewAllPhoto, ItemType::Photo, false, PhotoAll},
+                      ActionsCase{"Album", S::ViewAlbum, ItemType::Photo, false, Without(PhotoAll, CM::Clusterize)},
+                      ActionsCase{"Place", S::ViewPlace, ItemType::Photo, false, Without(PhotoAll, CM::Delete)},
+                      ActionsCase{"LostFile", S::ViewAllPhoto, ItemType::Photo, true,
+                                  Without(PhotoAll, CM::OpenWithMarbleo)},
+                      ActionsCase{"ArchivedAlbum",
+                                  S::ViewArchive,
+                                  ItemType::Album,
+                                  false,
+                                  {CM::Restore, CM::DeletePermanently, CM::AlbumProperties}},
+                      ActionsCase{"ChoosingPhotos", S::ChoosePhotoOrAlbum, ItemType::Photo, false, {CM::ViewPhoto}},
+                      ActionsCase{"ChoosingAlbums", S::ChoosePhotoOrAlbum, ItemType::Album, false, {}},
+                      ActionsCase{"PlaceTile", S::ViewAllPlaces, ItemType::Place, false, {CM::Export}},
+                      ActionsCase{"PersonTile", S::ViewAllPersons, ItemType::Person, false, {}}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST(ContextActionsLostTest, MissingFilesGetTheirOwnMenu)

@@ -66,8 +66,8 @@ TEST_F(ViewerEditorLinkTest, TheEditorSavingTheShownPhotoReloadsItAndOpeningAnot
 
     ClickOpenWithEditor();
     ASSERT_TRUE(QTest::qWaitFor([this] { return ShowsEditorResult(); }, 15000)) << "the saved photo was not reloaded";
-    EXPECT_TRUE(install->LogLines().contains("ARGS\t[\"--started-from=" + App::AppManager::GetCurrentConnectId(nullptr) +
-                                             "\",\"--i=" + shown + "\"]"));
+    EXPECT_TRUE(install->LogLines().contains(
+        "ARGS\t[\"--started-from=" + App::AppManager::GetCurrentConnectId(nullptr) + "\",\"--i=" + shown + "\"]"));
 
     ClickOpenWithEditor();
     ASSERT_TRUE(QTest::qWaitFor([this] { return OpenName() == "photo2.jpg"; }, 15000));

@@ -121,7 +121,8 @@ TEST_F(ViewerExchangeTest, TheEditorSavingTheShownPhotoReopensItAndAnotherPhotoC
     Settle();
     EXPECT_EQ(Workspace().get(), before) << "another photo of the list was saved";
 
-    TestSupport::WriteImage(TestSupport::QuadrantImage(WIDTH, HEIGHT).mirrored(true, false), photos[0].path.toQString());
+    TestSupport::WriteImage(TestSupport::QuadrantImage(WIDTH, HEIGHT).mirrored(true, false),
+                            photos[0].path.toQString());
     ASSERT_TRUE(TopLeftIsGreen(photos[0].path.toQString()));
     emit peer->fileSaved(photos[0].path.toQString());
     Settle();

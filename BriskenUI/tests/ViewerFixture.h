@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuietShow.h"
 #include "ControllerAnswerer.h"
 #include "ControllerCommandsTest.h"
+#include "QuietShow.h"
 
 #include "BriskenUI/Model/ModelPreviewSimple.h"
 #include "BriskenUI/UI/BackStackItem.h"
@@ -116,8 +116,9 @@ public:
         QDir().mkpath(m_dir.File("photos"));
         QString const path = m_dir.File("photos/" + name);
         TestSupport::WriteImage(TestSupport::QuadrantImage(WIDTH, HEIGHT), path);
-        return DataModel(name, NewId(), ItemType::Photo, FromQString(path), QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)),
-                         static_cast<quint64>(QFileInfo(path).size()), {}, QDateTime());
+        return DataModel(name, NewId(), ItemType::Photo, FromQString(path),
+                         QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), static_cast<quint64>(QFileInfo(path).size()), {},
+                         QDateTime());
     }
 
     void Open(BriskenState state = BriskenState::ViewPhoto, int current = 0)

@@ -109,8 +109,8 @@ public:
     DataNotices()
     {
         namespace Shared = BriskenInt::IObjectsConnectorID;
-        Util::ObjectsConnector::registerReceiver(Shared::BEFORE_DATA_UPDATED, this,
-                                                 SLOT(OnBefore(const DataModels&)), false);
+        Util::ObjectsConnector::registerReceiver(Shared::BEFORE_DATA_UPDATED, this, SLOT(OnBefore(const DataModels&)),
+                                                 false);
         Util::ObjectsConnector::registerReceiver(Shared::DATA_UPDATED, this, SLOT(OnAfter(const DataModels&)), false);
     }
 

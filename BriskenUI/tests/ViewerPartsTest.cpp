@@ -47,11 +47,11 @@ TEST_P(CropAreaTest, TheFrameIsIntersectedWithThePhoto)
     EXPECT_EQ(QSize(static_cast<int>(info.width), static_cast<int>(info.height)), GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Areas, CropAreaTest,
-                         ::testing::Values(CropCase{QRect(10, 10, 20, 20), QSize(20, 20)},
-                                           CropCase{QRect(50, 40, 100, 100), QSize(14, 8)},
-                                           CropCase{QRect(-20, -20, 30, 25), QSize(10, 5)},
-                                           CropCase{QRect(200, 200, 10, 10), QSize(ViewerTest::WIDTH, ViewerTest::HEIGHT)}));
+INSTANTIATE_TEST_SUITE_P(
+    Areas, CropAreaTest,
+    ::testing::Values(CropCase{QRect(10, 10, 20, 20), QSize(20, 20)}, CropCase{QRect(50, 40, 100, 100), QSize(14, 8)},
+                      CropCase{QRect(-20, -20, 30, 25), QSize(10, 5)},
+                      CropCase{QRect(200, 200, 10, 10), QSize(ViewerTest::WIDTH, ViewerTest::HEIGHT)}));
 
 TEST_F(ViewerTest, TheUnplacedActionBarGoesWithThePage)
 {

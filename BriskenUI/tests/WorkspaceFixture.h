@@ -138,7 +138,8 @@ protected:
 
     void ClickTree(QString const& id, bool force = false)
     {
-        BriskenEvent event(BriskenEvent::TreeItemClicked, {{BriskenEvent::KEY_ID, id}, {BriskenEvent::KEY_FORCE, force}});
+        BriskenEvent event(BriskenEvent::TreeItemClicked,
+                           {{BriskenEvent::KEY_ID, id}, {BriskenEvent::KEY_FORCE, force}});
         emit emitter->notify(event);
     }
 
@@ -164,7 +165,10 @@ protected:
     }
 
     // A panel label's whole text: it elides what does not fit and then keeps the text as its tool tip.
-    static QString FullText(QLabel const* label) { return label->toolTip().isEmpty() ? label->text() : label->toolTip(); }
+    static QString FullText(QLabel const* label)
+    {
+        return label->toolTip().isEmpty() ? label->text() : label->toolTip();
+    }
 
     DropStackedWidget* Central() const { return workspace->findChild<DropStackedWidget*>("centalStackedWidget"); }
 

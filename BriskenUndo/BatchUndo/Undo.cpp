@@ -2,7 +2,6 @@
 
 #include "BriskenUndo/BatchUndo/Item.h"
 #include "BriskenUndo/BatchUndo/KeptOriginals.h"
-#include "BriskenUtil/Util/OffThreadRunner.h"
 #include "BriskenUndo/BatchUndo/Str/StrDataRename.h"
 #include "BriskenUndo/BatchUndo/Str/StrDelete.h"
 #include "BriskenUndo/BatchUndo/Str/StrFileRename.h"
@@ -13,6 +12,7 @@
 #include "BriskenUndo/BatchUndo/Visitor/VisitorStrSerializer.h"
 #include "BriskenUndo/BatchUndo/Visitor/VisitorStrTargetCounter.h"
 #include "BriskenUndo/BatchUndo/Visitor/VisitorStrUndoPathCollector.h"
+#include "BriskenUtil/Util/OffThreadRunner.h"
 
 #include "BriskenInt/IUndoSource.h"
 

@@ -15,9 +15,10 @@
 namespace Kelvor::Brisken {
 namespace {
 
-std::list<std::string> const MODULES = {"Quolm",        "Varnett",       "Ostrel",      "Dravint", "Oskelt",
-                                        "Prevane",      "Brisken",       "BriskenRename", "BriskenResize",
-                                        "BriskenUI",    "BriskenUndo",   "BriskenUtil", "SorventUtil", "qt"};
+std::list<std::string> const MODULES = {"Quolm",         "Varnett",   "Ostrel",      "Dravint",
+                                        "Oskelt",        "Prevane",   "Brisken",     "BriskenRename",
+                                        "BriskenResize", "BriskenUI", "BriskenUndo", "BriskenUtil",
+                                        "SorventUtil",   "qt"};
 char const* const STYLE = "DarkBrisken";
 
 std::shared_ptr<App::ICustomizationManager> MakeCustomization(QString const& testFile)

@@ -2,7 +2,8 @@
 
 namespace Kelvor::Brisken {
 
-CustomizationBrisken::CustomizationBrisken(ioPath const& file) : App::CustomizationManager(file) {}
+CustomizationBrisken::CustomizationBrisken(ioPath const& file) : App::CustomizationManager(file)
+{}
 
 std::string CustomizationBrisken::GetApplicationTitle() const
 {

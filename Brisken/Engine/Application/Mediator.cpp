@@ -34,8 +34,7 @@ Mediator::Mediator(int, char**) : m_fileWatcher(FileWatcher::Create())
     new ActionParser(this);
     new IPCController(this, App::Application::GetCustomizationManager());
     namespace Id = IObjectsConnectorID;
-    Util::ObjectsConnector::registerReceiver(Id::GET_FILE_WATCHER, this, SLOT(OnGetFileWatcher(IFileWatcher*&)),
-                                             false);
+    Util::ObjectsConnector::registerReceiver(Id::GET_FILE_WATCHER, this, SLOT(OnGetFileWatcher(IFileWatcher*&)), false);
     Util::ObjectsConnector::registerEmitter(Id::APPLICATION_STARTED, this, SIGNAL(applicationStarted()), false);
     if (Application* application = Application::Instance()) {
         connect(application, &App::ConfigurableApplication::ApplicationStarted, this,
@@ -151,6 +150,7 @@ void Mediator::HandleApplicationStarted()
     emit applicationStarted();
 }
 
-void Mediator::HandleCheckForAutoUpdates() {}
+void Mediator::HandleCheckForAutoUpdates()
+{}
 
 } // namespace Kelvor::Brisken

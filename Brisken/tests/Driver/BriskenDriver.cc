@@ -51,15 +51,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QTextDocumentFragment>
-#include <QTranslator>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <glog/logging.h>
 
@@ -349,7 +349,8 @@ public:
             for (int row = 0; section && row < section->rowCount(); ++row) {
                 QModelIndex const index = section->index(row, 0);
                 auto const* item = index.data(TreeRoleItem).value<IItemModelTree::Ptr>();
-                if (item && item->GetData() && (id.isEmpty() ? item->GetData()->name == name : item->GetData()->id == id))
+                if (item && item->GetData() &&
+                    (id.isEmpty() ? item->GetData()->name == name : item->GetData()->id == id))
                     return {view, index};
             }
         }
@@ -613,7 +614,9 @@ int main(int argc, char** argv)
 {
     google::InitGoogleLogging(argv[0]);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder>\n");
+        std::fprintf(
+            stderr,
+            "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);

@@ -100,9 +100,10 @@ Sorvent::IToolTipProvider* ExportNotification(IUIController& uiController, ItemT
 void ShowWhenInBackground(IUIController& uiController, ItemType type, QString const& name, int count,
                           ExportOptions const& options)
 {
-    auto const applicationState = options.applicationState ? options.applicationState
-                                                           : std::function<Qt::ApplicationState()>(
-                                                                 [] { return QGuiApplication::applicationState(); });
+    auto const applicationState =
+        options.applicationState
+            ? options.applicationState
+            : std::function<Qt::ApplicationState()>([] { return QGuiApplication::applicationState(); });
     if (applicationState() == Qt::ApplicationInactive) {
         uiController.ShowToolTip(ExportNotification(uiController, type, name, count));
         return;

@@ -92,9 +92,8 @@ void CopyThenRun(CopyPlan const& plan, std::function<void(QList<QString> const&)
 
 void BriskenUiController::AddNewFilesToCurrentId(LaunchMode mode, QList<QString> const& files, bool selectAdded)
 {
-    QString const parentId = m_previewPage && m_previewPage->GetPreviewModel()
-                                 ? m_controller->GetCurrentIDModelPreview()
-                                 : QString();
+    QString const parentId =
+        m_previewPage && m_previewPage->GetPreviewModel() ? m_controller->GetCurrentIDModelPreview() : QString();
     ImportFiles(mode, files, parentId, selectAdded, false);
 }
 
@@ -129,8 +128,8 @@ void BriskenUiController::ImportFiles(LaunchMode mode, QList<QString> const& fil
         auto holder = std::make_shared<std::shared_ptr<ImportProgressBar>>(bar);
         self->m_controller->GetAddFilesManager().AddFiles(
             parent, paths, progress,
-            [self, mode, holder, progress, selectAdded, firstPhoto](
-                QString const& parentId, DataModels const& records, AddFilesManager::AttributeMap const& attributes) {
+            [self, mode, holder, progress, selectAdded, firstPhoto](QString const& parentId, DataModels const& records,
+                                                                    AddFilesManager::AttributeMap const& attributes) {
                 (*holder)->hide();
                 if (self)
                     self->OnFilesImported(mode, parentId, records, attributes, selectAdded, firstPhoto);
@@ -176,7 +175,8 @@ void BriskenUiController::OnFileReceived(QString const& sourcePath, QString cons
 {
     QFileInfo const received(newPath);
     QString const canonical = received.canonicalFilePath();
-    if (canonical.isEmpty() || !QFileInfo(canonical).isFile() || !Ambrel::FormatHelperQt::CanOpenFile(canonical, true)) {
+    if (canonical.isEmpty() || !QFileInfo(canonical).isFile() ||
+        !Ambrel::FormatHelperQt::CanOpenFile(canonical, true)) {
         LOG(WARNING) << "A file from the photo editor was refused: " << newPath.toStdString()
                      << " is not an existing image file";
         return;

@@ -5,16 +5,16 @@
 #include "BriskenUI/UI/AddAlbumWidget.h"
 #include "BriskenUI/UI/AddItemsToCatalogWidget.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
-#include "BriskenUI/UI/IUndoSwitcher.h"
-#include "BriskenUI/UI/LabelWithTranslatableText.h"
-#include "BriskenUI/UI/Shortener.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
 #include "BriskenUI/UI/EmptyDataWidget.h"
 #include "BriskenUI/UI/IBackStack.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/IUndoSwitcher.h"
+#include "BriskenUI/UI/LabelWithTranslatableText.h"
 #include "BriskenUI/UI/PanelBuilder.h"
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Shortener.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
 
 #include "BriskenInt/Album.h"
@@ -66,9 +66,9 @@ void BriskenUiController::DefaultToAddNewAlbum(Initializer const& init)
     m_controller->ActivateTreeItem(SystemID::AllAlbums);
     UpdateDragAndDropEnabled(SystemID::AllAlbums);
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
-    auto* title = new LabelWithTranslatableText(QStringLiteral("Create an album"),
-                                                QStringLiteral("BriskenCreateAlbumContext"),
-                                                std::make_unique<Shortener>(m_centralStack), nullptr);
+    auto* title =
+        new LabelWithTranslatableText(QStringLiteral("Create an album"), QStringLiteral("BriskenCreateAlbumContext"),
+                                      std::make_unique<Shortener>(m_centralStack), nullptr);
     title->setObjectName(H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
     builder->AddControl(title, H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
@@ -81,8 +81,7 @@ void BriskenUiController::DefaultToAddNewAlbum(Initializer const& init)
         SendStatistics(Stat::NAME_ADD_NEW_ALBUM,
                        UpdateStat(LaunchMode::TopPanelButton, {{Stat::KEY_RESULT, Stat::VAL_RESULT_CANCEL}}));
     });
-    connect(name, &AddAlbumWidget::createAlbum, this, &BriskenUiController::OnAlbumNameConfirmed,
-            Qt::QueuedConnection);
+    connect(name, &AddAlbumWidget::createAlbum, this, &BriskenUiController::OnAlbumNameConfirmed, Qt::QueuedConnection);
     m_machine->CompleteTransition(S::AddNewAlbum, init);
 }
 
@@ -113,8 +112,9 @@ void BriskenUiController::AddAlbumToAddAlbumChoosePhoto(Initializer const& init)
     top->AddControl(name, H::PROPERTY_EMPTY);
     top->AddSpacer(0, 0, QSizePolicy::Expanding);
     top->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
-    top->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_LOAD_PHOTO, QString(), H::PROPERTY_EMPTY,
-                                                  [this] { OnAddPhotoButtonClicked(LaunchMode::TopPanelButton, true); }));
+    top->AddControl(ControlType::PushButton,
+                    Control(Retranslatable::BUTTON_LOAD_PHOTO, QString(), H::PROPERTY_EMPTY,
+                            [this] { OnAddPhotoButtonClicked(LaunchMode::TopPanelButton, true); }));
     m_topStack->addWidget(top->Create());
     if (m_undoSwitcher)
         m_undoSwitcher->DisableUndoWidget(true);
@@ -149,7 +149,9 @@ void BriskenUiController::OnCreateAlbumClicked(LaunchMode mode)
     if (!ids.empty())
         m_controller->AddDataToAlbum(LaunchMode::BottomPanelButton, head.id, ids, false);
     QString const albumId = head.id;
-    QTimer::singleShot(0, this, [this, albumId] { Notify(BriskenEvent::FinishCreateAlbum, {{BriskenEvent::KEY_ID, albumId}}); });
+    QTimer::singleShot(0, this, [this, albumId] {
+        Notify(BriskenEvent::FinishCreateAlbum, {{BriskenEvent::KEY_ID, albumId}});
+    });
 }
 
 void BriskenUiController::OnCancelCreateAlbumClicked(LaunchMode mode)
@@ -172,8 +174,8 @@ void BriskenUiController::DefaultToChoosePhotoOrAlbum(Initializer const& init)
     bool const albums = targetType != static_cast<int>(ItemType::Album) &&
                         m_controller->GetDataType(m_chooserSourceId) == static_cast<int>(ItemType::Tag);
     QString const modelId = albums ? SystemID::AllAlbums : SystemID::AllPhotos;
-    QWidget* sort = SortSelector(albums ? ItemType::Album : ItemType::Photo,
-                                 BriskenStateToString(S::ChoosePhotoOrAlbum), modelId);
+    QWidget* sort =
+        SortSelector(albums ? ItemType::Album : ItemType::Photo, BriskenStateToString(S::ChoosePhotoOrAlbum), modelId);
     ForcePreviewModel(modelId);
 
     auto top = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 6);
@@ -243,9 +245,9 @@ void BriskenUiController::DefaultToEmptyState(Initializer const& init)
     m_centralStack->addWidget(empty);
     m_centralStack->setCurrentWidget(empty);
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
-    builder->AddControl(
-        H::CreateTopPanelTitleLabel(m_controller->GetDataName(m_controller->GetCurrentIDModelTree()), m_centralStack),
-        H::PROPERTY_EMPTY);
+    builder->AddControl(H::CreateTopPanelTitleLabel(m_controller->GetDataName(m_controller->GetCurrentIDModelTree()),
+                                                    m_centralStack),
+                        H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     if (tag) {
         auto* add = new ButtonAddPhoto(LaunchMode::TopPanelButton);

@@ -10,12 +10,12 @@
 #include "BriskenUI/UI/IPreviewViewPage.h"
 #include "BriskenUI/UI/IUndoSwitcher.h"
 #include "BriskenUI/UI/PhotoCountFrame.h"
-#include "BriskenUI/UI/TreeViewPage.h"
 #include "BriskenUI/UI/PreviewSubTitleTextSource.h"
 #include "BriskenUI/UI/PreviewViewPage.h"
 #include "BriskenUI/UI/ScreenStateMachine.h"
 #include "BriskenUI/UI/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/ShortcutedActionProvider.h"
+#include "BriskenUI/UI/TreeViewPage.h"
 
 #include "BriskenInt/IObjectsConnectorID.h"
 #include "BriskenInt/SystemID.h"

@@ -15,11 +15,11 @@
 #include "BriskenInt/Album.h"
 #include "BriskenInt/DataModel.h"
 
-#include "Crestal/ICoreEventHandler.h"
 #include "BriskenInt/IUIController.h"
 #include "BriskenInt/ItemType.h"
 #include "BriskenInt/LaunchMode.h"
 #include "BriskenInt/SearchInfoRecord.h"
+#include "Crestal/ICoreEventHandler.h"
 
 #include <QList>
 #include <QMargins>

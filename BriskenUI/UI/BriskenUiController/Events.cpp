@@ -33,16 +33,17 @@ QString TranslateHandler(char const* text)
 }
 
 char const* const LEAVE_ALBUM_CREATION = "Do you want to leave the album creation mode? The album will not be saved.";
-char const* const PHOTOS_NOT_TO_ALBUM = "Are you sure you want to change the tab? Photos will not be added to the album!";
+char const* const PHOTOS_NOT_TO_ALBUM =
+    "Are you sure you want to change the tab? Photos will not be added to the album!";
 char const* const PHOTOS_NOT_TO_TAG = "Are you sure you want to change the tab? Photos will not be added to the tag!";
 char const* const ALBUM_NOT_TO_TAG = "Are you sure you want to change the tab? Album will not be added to the tag!";
 
 std::vector<std::pair<QString const*, BriskenState>> const& SystemItemStates()
 {
     static std::vector<std::pair<QString const*, BriskenState>> const table = {
-        {&SystemID::AllAlbums, S::ViewAllAlbums}, {&SystemID::AllPhotos, S::ViewAllPhoto},
-        {&SystemID::Archive, S::ViewArchive},     {&SystemID::Favorites, S::ViewFavorites},
-        {&SystemID::Persons, S::ViewAllPersons},  {&SystemID::Places, S::ViewAllPlaces},
+        {&SystemID::AllAlbums, S::ViewAllAlbums},      {&SystemID::AllPhotos, S::ViewAllPhoto},
+        {&SystemID::Archive, S::ViewArchive},          {&SystemID::Favorites, S::ViewFavorites},
+        {&SystemID::Persons, S::ViewAllPersons},       {&SystemID::Places, S::ViewAllPlaces},
         {&SystemID::Unordered, S::ViewUnorderedPhoto}, {&SystemID::SimilarPhotos, S::ViewSimilarPhotos},
     };
     return table;
@@ -85,7 +86,8 @@ struct SearchTarget {
 SearchTarget TargetOf(SearchInfoRecord const& record)
 {
     if (record.SearchByDates())
-        return {S::SearchPhotos, Stat::VAL_SEARCH_MODE_DATE, SearchHelper::GetDatesStr(record.GetSearchDate()) + SystemID::SearchPhotosByDate};
+        return {S::SearchPhotos, Stat::VAL_SEARCH_MODE_DATE,
+                SearchHelper::GetDatesStr(record.GetSearchDate()) + SystemID::SearchPhotosByDate};
     switch (record.type) {
     case SearchInfoRecord::Photo:
         return {S::SearchPhotos, Stat::VAL_ITEM_TYPE_PHOTO, record.name + SystemID::SearchPhotos};
@@ -176,9 +178,9 @@ void BriskenUiController::HandleBriskenEvent(BriskenEvent& event)
         HandleFinishCreateAlbum(event.GetStringValue(BriskenEvent::KEY_ID));
         return;
     case BriskenEvent::OpenPhotoInFullScreen:
-        HandleOpenPhotoInFullScreenClicked(
-            event.GetStringValue(BriskenEvent::KEY_ID),
-            static_cast<LaunchMode>(event.GetIntValue(BriskenEvent::KEY_LAUNCH_MODE, -1)));
+        HandleOpenPhotoInFullScreenClicked(event.GetStringValue(BriskenEvent::KEY_ID),
+                                           static_cast<LaunchMode>(
+                                               event.GetIntValue(BriskenEvent::KEY_LAUNCH_MODE, -1)));
         return;
     default:
         return;
@@ -302,8 +304,8 @@ void BriskenUiController::HandleSearchRecordClicked(SearchInfoRecord&& record)
     SearchTarget const target = TargetOf(record);
     if (target.state == S::Default)
         return;
-    SendStatistics(Stat::NAME_SEARCH_ITEMS,
-                   {{Stat::KEY_INPUT_ITEMS_COUNT, std::to_string(record.count)}, {Stat::KEY_SEARCH_MODE, target.statistics}});
+    SendStatistics(Stat::NAME_SEARCH_ITEMS, {{Stat::KEY_INPUT_ITEMS_COUNT, std::to_string(record.count)},
+                                             {Stat::KEY_SEARCH_MODE, target.statistics}});
     m_searchHistory.push_back(std::move(record));
     BriskenState const current = GetCurrentState();
     PushReturn(current == S::ViewSimilarPhotos

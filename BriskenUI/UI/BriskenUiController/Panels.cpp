@@ -3,17 +3,17 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
-#include "BriskenUI/UI/IPreviewViewPage.h"
-#include "BriskenUI/UI/PanelBuilder.h"
-#include "BriskenUI/UI/PreviewSubTitleTextSource.h"
-#include "BriskenUI/UI/Retranslatable.h"
-#include "BriskenUI/UI/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/AllSelectWidget.h"
 #include "BriskenUI/UI/BackButtonWidget.h"
 #include "BriskenUI/UI/BatchProcessingWidget.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/IPreviewViewPage.h"
 #include "BriskenUI/UI/LabelWithTextSource.h"
+#include "BriskenUI/UI/PanelBuilder.h"
+#include "BriskenUI/UI/PreviewSubTitleTextSource.h"
+#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/Shortener.h"
 #include "BriskenUI/UI/SortByWidget.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
@@ -48,7 +48,7 @@ QWidget* BriskenUiController::TopPanel(QString const& title, bool withLoadButton
         builder->AddSpacer(6, 0, QSizePolicy::Fixed);
         builder->AddControl(ControlType::PushButton,
                             Control(Retranslatable::BUTTON_LOAD_PHOTO, QString(), H::PROPERTY_EMPTY,
-                                 [this] { OnAddPhotoButtonClicked(LaunchMode::TopPanelButton, true); }));
+                                    [this] { OnAddPhotoButtonClicked(LaunchMode::TopPanelButton, true); }));
     }
     QWidget* panel = builder->Create();
     m_topStack->addWidget(panel);
@@ -134,8 +134,9 @@ QWidget* BriskenUiController::SearchTopPanel()
 
 void BriskenUiController::BuildSearchSubTitleSource(int count)
 {
-    auto next = std::make_unique<SearchSubTitleTextSource>(
-        m_searchHistory.empty() ? SearchInfoRecord() : m_searchHistory.back(), count);
+    auto next = std::make_unique<SearchSubTitleTextSource>(m_searchHistory.empty() ? SearchInfoRecord()
+                                                                                   : m_searchHistory.back(),
+                                                           count);
     std::swap(next, m_searchSubTitleSource);
 }
 
@@ -145,7 +146,8 @@ void BriskenUiController::AddSearchSubTitleStrip(QWidget* sortSelector)
     BuildSearchSubTitleSource(model ? model->data(QModelIndex(), RoleTotalCount).toInt() : 0);
     QStackedWidget* stack = m_previewPage->GetUnderSubTopStackedWidget();
     stack->show();
-    auto builder = PanelBuilder::CreateBuilder(QStringLiteral("subTopPanelWithDate"), H::UNDER_SUB_TOP_PANEL_MARGINS, 0);
+    auto builder =
+        PanelBuilder::CreateBuilder(QStringLiteral("subTopPanelWithDate"), H::UNDER_SUB_TOP_PANEL_MARGINS, 0);
     builder->AddControl(BoundLabel(m_searchSubTitleSource.get(), H::SUB_TOP_PANEL_SEARCH_LABEL_OBJECT_NAME),
                         H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
@@ -186,10 +188,8 @@ void BriskenUiController::ConnectUnderSubTopPanelSwitching(QWidget* photosPanel,
                           [controller, page, photosPanel, albumsPanel] {
                               if (!controller)
                                   return;
-                              bool const photos =
-                                  controller->GetCurrentTypeOfElementsModelPreview() == ItemType::Photo;
-                              page->GetUnderSubTopStackedWidget()->setCurrentWidget(photos ? photosPanel
-                                                                                          : albumsPanel);
+                              bool const photos = controller->GetCurrentTypeOfElementsModelPreview() == ItemType::Photo;
+                              page->GetUnderSubTopStackedWidget()->setCurrentWidget(photos ? photosPanel : albumsPanel);
                           });
     connect(photosPanel, &QObject::destroyed, this, [connection] { QObject::disconnect(*connection); });
 }

@@ -8,9 +8,9 @@
 #include "BriskenUI/UI/PreviewFrame.h"
 #include "BriskenUI/UI/UndoSwitcher.h"
 
+#include "BriskenUI/UI/ScreenStateMachine.h"
 #include "SorventUtil/UndoWidget.h"
 #include "SorventUtil/WorkspaceControllerHelper.h"
-#include "BriskenUI/UI/ScreenStateMachine.h"
 
 #include "BriskenInt/SystemID.h"
 

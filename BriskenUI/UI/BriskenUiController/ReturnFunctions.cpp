@@ -39,8 +39,8 @@ BriskenUiController::ItemPtr BriskenUiController::MakeEntry(Initializer&& init, 
 
 BriskenUiController::ItemPtr BriskenUiController::CreateReturnFunction(QString const& id, QString const& secondId,
                                                                        bool selected, bool scroll, BriskenState state,
-                                                                       BackFunctionType type, Build build,
-                                                                       bool orEmpty, bool forcePreviewModel)
+                                                                       BackFunctionType type, Build build, bool orEmpty,
+                                                                       bool forcePreviewModel)
 {
     std::function<void()> callback = [] {};
     if (scroll && m_previewPage && m_previewPage->GetVerticalScrollBar()) {
@@ -144,11 +144,10 @@ BriskenUiController::ItemPtr BriskenUiController::CreateReturnFunctionToViewAllA
 }
 
 BriskenUiController::ItemPtr BriskenUiController::CreateReturnFunctionToChoosePhoto(BriskenState state,
-                                                                                   QString const& id)
+                                                                                    QString const& id)
 {
-    bool const albumCreation =
-        state == S::ViewAllAlbums ||
-        (state == S::EmptyState && m_controller->GetCurrentIDModelTree() == SystemID::AllAlbums);
+    bool const albumCreation = state == S::ViewAllAlbums ||
+                               (state == S::EmptyState && m_controller->GetCurrentIDModelTree() == SystemID::AllAlbums);
     Build const build = albumCreation ? &BriskenUiController::AddAlbumToAddAlbumChoosePhoto
                                       : &BriskenUiController::DefaultToChoosePhotoOrAlbum;
     return CreateReturnFunction(id, {}, true, false, S::ChoosePhotoOrAlbum, T::Single, build, false);

@@ -3,19 +3,19 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
-#include "BriskenUI/UI/IPreviewViewPage.h"
-#include "BriskenUI/UI/PanelBuilder.h"
-#include "BriskenUI/UI/Retranslatable.h"
-#include "BriskenUI/UI/ScreenStateMachine.h"
-#include "BriskenUI/UI/SimpleTextSource.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/IPreviewViewPage.h"
 #include "BriskenUI/UI/LabelWithStorageDuration.h"
 #include "BriskenUI/UI/LabelWithTranslatableText.h"
-#include "BriskenUI/UI/Shortener.h"
+#include "BriskenUI/UI/PanelBuilder.h"
 #include "BriskenUI/UI/PhotosOrAlbumsSelectorView.h"
 #include "BriskenUI/UI/PreviewSubTitleTextSource.h"
+#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/ScreenStateMachine.h"
 #include "BriskenUI/UI/SearchSubTitleTextSource.h"
+#include "BriskenUI/UI/Shortener.h"
+#include "BriskenUI/UI/SimpleTextSource.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
 
 #include "BriskenInt/SystemID.h"
@@ -140,9 +140,9 @@ void BriskenUiController::DefaultToViewAllAlbums(Initializer const& init)
     builder->AddControl(H::CreateTopPanelTitleLabel(m_controller->GetDataName(id), m_centralStack), H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     builder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
-    builder->AddControl(ControlType::PushButton, Control(Retranslatable::BUTTON_CREATE_ALBUM, QString(),
-                                                      H::PROPERTY_BLUE_BUTTON_ON_BLUE_PANEL,
-                                                      [this] { OnAddAlbumButtonClicked(); }));
+    builder->AddControl(ControlType::PushButton,
+                        Control(Retranslatable::BUTTON_CREATE_ALBUM, QString(), H::PROPERTY_BLUE_BUTTON_ON_BLUE_PANEL,
+                                [this] { OnAddAlbumButtonClicked(); }));
     QWidget* top = builder->Create();
     m_topStack->addWidget(top);
     QWidget* selected = ItemSelectionPanel(281, 0, S::ViewAllAlbums);
@@ -191,7 +191,7 @@ void BriskenUiController::DefaultToViewTag(Initializer const& init)
     albumBuilder->AddControl(SelectAll(false), H::PROPERTY_EMPTY);
     albumBuilder->AddControl(ControlType::PushButton,
                              Control(Retranslatable::BUTTON_ADD_ALBUM, QString(), H::PROPERTY_BLUE_BUTTON_ON_BLUE_PANEL,
-                                  [this] { Notify(BriskenEvent::BeginChoosePhoto); }));
+                                     [this] { Notify(BriskenEvent::BeginChoosePhoto); }));
     QWidget* albumTop = albumBuilder->Create();
     m_topStack->addWidget(albumTop);
     QWidget* photos = PhotoSelectionPanel(true, SELECTION_PANEL_MARGINS, 79, S::ViewTag);
@@ -235,8 +235,9 @@ void BriskenUiController::DefaultToPersonOrPlace(Initializer const& init, Briske
     builder->AddControl(ControlType::ToolButton, Control(Retranslatable::BUTTON_BACK, [this] { OnBack(); }));
     builder->AddSpacer(6, 0, QSizePolicy::Fixed);
     QPointer<ControllerBrisken> controller = m_controller;
-    auto* source = new SimpleTextSource(
-        [controller, id] { return controller ? controller->GetDataName(id) : QString(); }, nullptr);
+    auto* source =
+        new SimpleTextSource([controller, id] { return controller ? controller->GetDataName(id) : QString(); },
+                             nullptr);
     QLabel* name = BoundLabel(source, H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
     source->setParent(name);
     builder->AddControl(name, H::PROPERTY_EMPTY);

@@ -7,8 +7,7 @@
 
 namespace Kelvor::Gui {
 
-ClippingTextLineEdit::ClippingTextLineEdit(QWidget* parent)
-    : QLineEdit(parent)
+ClippingTextLineEdit::ClippingTextLineEdit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textEdited, this, &ClippingTextLineEdit::OnTextEdited);
 }

@@ -147,16 +147,16 @@ TEST_F(GeoManagerTest, ARegionIsReadOnceAndEachLocaleKeepsItsNames)
 {
     int statements = 0;
     auto const connection = *s_connection;
-    auto const counting = GeoManager::Create([&statements, connection](QString const& statement,
-                                                                       GeoManager::Parameters const& parameters,
-                                                                       auto const& onRow) {
-        ++statements;
-        auto reader = connection->Read(statement, true);
-        reader->Exec(parameters);
-        GeoManager::RowValue const value = [&reader](int column) { return reader->Value(column); };
-        while (reader->Next())
-            onRow(value);
-    });
+    auto const counting =
+        GeoManager::Create([&statements, connection](QString const& statement, GeoManager::Parameters const& parameters,
+                                                     auto const& onRow) {
+            ++statements;
+            auto reader = connection->Read(statement, true);
+            reader->Exec(parameters);
+            GeoManager::RowValue const value = [&reader](int column) { return reader->Value(column); };
+            while (reader->Next())
+                onRow(value);
+        });
     EXPECT_EQ(counting->FindPlace(GPSData(48.8566, 2.3522)).country, "France");
     int const firstRead = statements;
     EXPECT_GT(firstRead, 0);

@@ -12,8 +12,8 @@
 #include "Varnett/PlatformActionHandler.h"
 
 #include <QCommandLineParser>
-#include <algorithm>
 #include <QProcess>
+#include <algorithm>
 
 #include <glog/logging.h>
 
@@ -59,7 +59,8 @@ void ConfigurableApplication::ReadTestOptions()
     parser.parse(QCoreApplication::arguments());
     for (auto const& [type, name] : QA::options)
         if (parser.isSet(name))
-            m_testOptionValues[type] = type == QA::OptionTypes::TestCustomizationConfig ? parser.value(name) : QString();
+            m_testOptionValues[type] =
+                type == QA::OptionTypes::TestCustomizationConfig ? parser.value(name) : QString();
 }
 
 ActionParser* ConfigurableApplication::actionParser() const
@@ -128,7 +129,8 @@ void ConfigurableApplication::configureSettingsManager()
         Application::SetProductSettingsManager(MakeStore(productId));
 }
 
-void ConfigurableApplication::configureSplash() {}
+void ConfigurableApplication::configureSplash()
+{}
 
 void ConfigurableApplication::configureLookAndFeel(std::list<std::string> const& modules, std::string const& style)
 {
@@ -137,10 +139,10 @@ void ConfigurableApplication::configureLookAndFeel(std::list<std::string> const&
     auto const product = Application::GetProductSettingsManager();
     std::string const locale =
         product->Read(ILookAndFeelManager::locale_key, ILookAndFeelManager::localeUnknown).toString().toStdString();
-    std::string theme = style.empty() ? product->Read(ILookAndFeelManager::theme_key, ILookAndFeelManager::themeDark)
-                                            .toString()
-                                            .toStdString()
-                                      : style;
+    std::string theme =
+        style.empty()
+            ? product->Read(ILookAndFeelManager::theme_key, ILookAndFeelManager::themeDark).toString().toStdString()
+            : style;
     auto const themes = manager->availableThemes();
     if (!themes.empty() && std::find(themes.begin(), themes.end(), theme) == themes.end())
         theme = themes.front();
@@ -165,10 +167,11 @@ void ConfigurableApplication::configureParsers()
     });
     m_actionParser->addHandler(lookAndFeel);
     m_actionParser->addHandler(new HotkeyActionHandler(this));
-    m_actionParser->addHandler(new LinksActionHandler(
-        [](QString const& name) { return Application::GetLinkAddress(name); }));
+    m_actionParser->addHandler(
+        new LinksActionHandler([](QString const& name) { return Application::GetLinkAddress(name); }));
 }
 
-void ConfigurableApplication::configureStatisticsAndCore() {}
+void ConfigurableApplication::configureStatisticsAndCore()
+{}
 
 } // namespace Kelvor::App

@@ -47,8 +47,8 @@ signals:
     void AutoUpdateCheckRequested();
 
 protected:
-    virtual void configure(std::shared_ptr<ICustomizationManager> customization,
-                           std::list<std::string> const& modules, std::string const& style);
+    virtual void configure(std::shared_ptr<ICustomizationManager> customization, std::list<std::string> const& modules,
+                           std::string const& style);
     virtual void configureSettingsManager();
     virtual void configureSplash();
     virtual void configureLookAndFeel(std::list<std::string> const& modules, std::string const& style);

@@ -41,7 +41,8 @@ public:
     std::string locale;
 };
 
-CustomizationManager::CustomizationManager(ioPath const& file) : m_impl(std::make_unique<Impl>(file)) {}
+CustomizationManager::CustomizationManager(ioPath const& file) : m_impl(std::make_unique<Impl>(file))
+{}
 
 CustomizationManager::~CustomizationManager() = default;
 
@@ -57,37 +58,70 @@ std::string CustomizationManager::CurrentLocale() const
     return m_impl->locale;
 }
 
-std::string CustomizationManager::GetOrganizationId() const { return m_impl->Value("OrganizationId"); }
-std::string CustomizationManager::GetOrganizationName() const { return m_impl->Value("OrganizationName"); }
+std::string CustomizationManager::GetOrganizationId() const
+{
+    return m_impl->Value("OrganizationId");
+}
+std::string CustomizationManager::GetOrganizationName() const
+{
+    return m_impl->Value("OrganizationName");
+}
 Core::Version CustomizationManager::GetProductVersion() const
 {
     return VersionFromString(m_impl->Value("ProductVersion"), ".");
 }
-std::string CustomizationManager::GetProductName() const { return m_impl->Value("ProductName"); }
+std::string CustomizationManager::GetProductName() const
+{
+    return m_impl->Value("ProductName");
+}
 std::string CustomizationManager::GetProductNameWithOrganization() const
 {
     return m_impl->Value("ProductNameWithOrganization");
 }
-std::string CustomizationManager::GetProductNameAbout() const { return m_impl->Value("ProductNameAbout"); }
-std::string CustomizationManager::GetApplicationId() const { return m_impl->Value("ApplicationId"); }
-std::string CustomizationManager::GetApplicationName() const { return m_impl->Value("ApplicationName"); }
-std::string CustomizationManager::GetApplicationTitle() const { return m_impl->Value("ApplicationTitle"); }
-std::string CustomizationManager::GetApplicationBaseTitle() const { return m_impl->Value("ApplicationBaseTitle"); }
+std::string CustomizationManager::GetProductNameAbout() const
+{
+    return m_impl->Value("ProductNameAbout");
+}
+std::string CustomizationManager::GetApplicationId() const
+{
+    return m_impl->Value("ApplicationId");
+}
+std::string CustomizationManager::GetApplicationName() const
+{
+    return m_impl->Value("ApplicationName");
+}
+std::string CustomizationManager::GetApplicationTitle() const
+{
+    return m_impl->Value("ApplicationTitle");
+}
+std::string CustomizationManager::GetApplicationBaseTitle() const
+{
+    return m_impl->Value("ApplicationBaseTitle");
+}
 std::string CustomizationManager::GetApplicationIconFilename() const
 {
     return m_impl->Value("ApplicationIconFilename");
 }
-std::string CustomizationManager::GetProductSettingsId() const { return m_impl->Value("ProductSettingsId"); }
+std::string CustomizationManager::GetProductSettingsId() const
+{
+    return m_impl->Value("ProductSettingsId");
+}
 std::string CustomizationManager::GetApplicationSettingsId() const
 {
     return m_impl->Value("ApplicationSettingsId");
 }
-int CustomizationManager::GetStoreType() const { return QString::fromStdString(m_impl->Value("StoreType")).toInt(); }
+int CustomizationManager::GetStoreType() const
+{
+    return QString::fromStdString(m_impl->Value("StoreType")).toInt();
+}
 bool CustomizationManager::IsUpdatesDisabled() const
 {
     return QString::fromStdString(m_impl->Value("UpdatesDisabled")) == QLatin1String("true");
 }
-std::string CustomizationManager::GetSingleInstanceId() const { return m_impl->Value("SingleInstanceId"); }
+std::string CustomizationManager::GetSingleInstanceId() const
+{
+    return m_impl->Value("SingleInstanceId");
+}
 std::string CustomizationManager::GetLinkAddress(std::string const& linkName) const
 {
     return m_impl->config.Text("Links/" + linkName);
@@ -101,8 +135,7 @@ ioPath const& CustomizationManager::File() const
 Core::Version VersionFromString(std::string const& text, std::string const& separator)
 {
     Core::Version version;
-    QStringList const parts =
-        QString::fromStdString(text).split(QString::fromStdString(separator), Qt::KeepEmptyParts);
+    QStringList const parts = QString::fromStdString(text).split(QString::fromStdString(separator), Qt::KeepEmptyParts);
     for (int i = 0; i < parts.size() && i < static_cast<int>(version.parts.size()); ++i)
         version.parts[static_cast<size_t>(i)] = parts[i].trimmed().toInt();
     return version;

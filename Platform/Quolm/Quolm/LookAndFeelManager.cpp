@@ -146,7 +146,8 @@ std::string LookAndFeelManager::styleSheet() const
 {
     QString const name = QString::fromStdString(theme());
     QByteArray sheet;
-    for (QString const& path : {QStringLiteral(":/Quolm/themes/%1.qss"), QStringLiteral(":/Quolm/themes/%1/Icons.qss")}) {
+    for (QString const& path :
+         {QStringLiteral(":/Quolm/themes/%1.qss"), QStringLiteral(":/Quolm/themes/%1/Icons.qss")}) {
         QFile file(path.arg(name));
         if (file.open(QIODevice::ReadOnly))
             sheet += file.readAll() + '\n';

@@ -10,7 +10,8 @@
 
 namespace Kelvor::Sorvent {
 
-DrawerEventHandlerUI::DrawerEventHandlerUI() : m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>()) {}
+DrawerEventHandlerUI::DrawerEventHandlerUI() : m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>())
+{}
 
 DrawerEventHandlerUI::~DrawerEventHandlerUI() = default;
 

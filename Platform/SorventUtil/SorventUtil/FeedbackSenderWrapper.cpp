@@ -23,7 +23,8 @@ QString FreeName(QDir const& folder)
 
 } // namespace
 
-FeedbackSenderWrapper::FeedbackSenderWrapper(QObject* parent) : QObject(parent) {}
+FeedbackSenderWrapper::FeedbackSenderWrapper(QObject* parent) : QObject(parent)
+{}
 
 QString FeedbackSenderWrapper::Send(QString const& message)
 {

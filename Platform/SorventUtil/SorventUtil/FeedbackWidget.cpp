@@ -50,10 +50,10 @@ void FeedbackWidget::OnSend()
     }
     try {
         QString const where = m_sender->Send(message);
-        Util::AlertBox box(Util::AlertBox::Information, tr("Information"),
-                           tr("Your feedback was saved to %1. Please attach this file when you write to support.")
-                               .arg(where),
-                           QMessageBox::Ok, window());
+        Util::AlertBox box(
+            Util::AlertBox::Information, tr("Information"),
+            tr("Your feedback was saved to %1. Please attach this file when you write to support.").arg(where),
+            QMessageBox::Ok, window());
         box.Exec();
         emit sent();
     } catch (std::exception const& e) {

@@ -6,8 +6,7 @@
 
 namespace Kelvor::Sorvent {
 
-GifLabel::GifLabel(QWidget* parent)
-    : QLabel(parent)
+GifLabel::GifLabel(QWidget* parent) : QLabel(parent)
 {}
 
 bool GifLabel::Init(QString const& path, bool scaled)

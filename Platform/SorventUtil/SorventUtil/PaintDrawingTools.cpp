@@ -8,7 +8,8 @@
 
 namespace Kelvor::Sorvent {
 
-PaintDrawingTools::PaintDrawingTools(QGraphicsView& view) : m_view(view), m_active(PaintTools::EMPTY) {}
+PaintDrawingTools::PaintDrawingTools(QGraphicsView& view) : m_view(view), m_active(PaintTools::EMPTY)
+{}
 
 PaintDrawingTools::~PaintDrawingTools()
 {
@@ -22,9 +23,8 @@ void PaintDrawingTools::BindToolButton(QPointer<QAbstractButton> button, std::st
         return;
     button->setCheckable(true);
     m_buttons.emplace(name, button);
-    QObject::connect(button, &QAbstractButton::clicked, button, [this, name](bool checked) {
-        ActivatePaintTool(checked ? name : PaintTools::EMPTY);
-    });
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [this, name](bool checked) { ActivatePaintTool(checked ? name : PaintTools::EMPTY); });
 }
 
 void PaintDrawingTools::RegisterPaintTool(std::string const& name, PaintMode const& mode, bool)

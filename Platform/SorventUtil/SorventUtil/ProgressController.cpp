@@ -33,8 +33,7 @@ SP<ProgressController> ProgressController::Create(IProgressBar* bar)
     return SP<ProgressController>(new ProgressController(bar));
 }
 
-ProgressController::ProgressController(IProgressBar* bar)
-    : m_link(std::make_shared<Link>())
+ProgressController::ProgressController(IProgressBar* bar) : m_link(std::make_shared<Link>())
 {
     m_link->bar = bar;
 }

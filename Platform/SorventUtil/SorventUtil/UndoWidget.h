@@ -6,8 +6,6 @@
 
 #include <functional>
 
-
-
 namespace Kelvor::Sorvent {
 
 // The undo and redo buttons of the edit history of the photo open in the workspace.

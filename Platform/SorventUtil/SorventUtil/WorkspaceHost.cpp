@@ -110,8 +110,8 @@ SP<Crestal::ICrestal> WorkspaceHost::TakeOrOpen(QString const& fileName)
         init.filePath = FromQString(fileName);
         return Crestal::ICrestal::Create(init);
     } catch (...) {
-        LOG(WARNING) << "Cannot open " << fileName.toStdString() << " in the workspace: "
-                     << boost::current_exception_diagnostic_information();
+        LOG(WARNING) << "Cannot open " << fileName.toStdString()
+                     << " in the workspace: " << boost::current_exception_diagnostic_information();
     }
     return {};
 }

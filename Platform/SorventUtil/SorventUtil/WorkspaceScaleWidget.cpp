@@ -49,12 +49,15 @@ WorkspaceScaleWidget::WorkspaceScaleWidget(QWidget* parent) : QWidget(parent)
     m_fullScreen->setToolTip(tr("Full screen"));
     m_slideShow->setText(tr("Slide show"));
     m_slideShow->setToolTip(tr("Slide show"));
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_zoomOut, m_zoomFit, m_zoomIn, m_zoomText, m_fullScreen,
-                                                           m_slideShow})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_zoomOut, m_zoomFit, m_zoomIn, m_zoomText, m_fullScreen, m_slideShow})
         layout->addWidget(widget);
 
-    connect(m_zoomOut, &QToolButton::clicked, this, [this] { SetZoom(std::max(ZOOM_STEP, (m_view ? m_view->GetZoom() : 100) - ZOOM_STEP)); });
-    connect(m_zoomIn, &QToolButton::clicked, this, [this] { SetZoom(std::min(ZOOM_MAX, (m_view && m_view->GetZoom() ? m_view->GetZoom() : 100) + ZOOM_STEP)); });
+    connect(m_zoomOut, &QToolButton::clicked, this,
+            [this] { SetZoom(std::max(ZOOM_STEP, (m_view ? m_view->GetZoom() : 100) - ZOOM_STEP)); });
+    connect(m_zoomIn, &QToolButton::clicked, this, [this] {
+        SetZoom(std::min(ZOOM_MAX, (m_view && m_view->GetZoom() ? m_view->GetZoom() : 100) + ZOOM_STEP));
+    });
     connect(m_zoomFit, &QToolButton::clicked, this, [this] { SetZoom(0); });
     connect(m_fullScreen, &QToolButton::toggled, this, &WorkspaceScaleWidget::fullscreenModeActivated);
     connect(m_slideShow, &QToolButton::toggled, this, [this](bool on) { emit slideshowModeActivated(on, m_delay); });

@@ -77,14 +77,13 @@ TEST_P(DownloadableResourceTest, IsPresentOnlyWithTheListedChecksumAndAnswersAtO
     EXPECT_EQ(resource.GetStatus().status, GetParam().status);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DownloadableResource, DownloadableResourceTest,
-    ::testing::Values(PresenceCase{"RightChecksum", true, true, CONTENT, DownloadInfo::Downloaded},
-                      PresenceCase{"Missing", true, false, {}, DownloadInfo::Failed},
-                      PresenceCase{"Altered", true, true, CONTENT + "!", DownloadInfo::Failed},
-                      PresenceCase{"Empty", true, true, {}, DownloadInfo::Failed},
-                      PresenceCase{"NotListed", false, true, CONTENT, DownloadInfo::Failed}),
-    [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DownloadableResource, DownloadableResourceTest,
+                         ::testing::Values(PresenceCase{"RightChecksum", true, true, CONTENT, DownloadInfo::Downloaded},
+                                           PresenceCase{"Missing", true, false, {}, DownloadInfo::Failed},
+                                           PresenceCase{"Altered", true, true, CONTENT + "!", DownloadInfo::Failed},
+                                           PresenceCase{"Empty", true, true, {}, DownloadInfo::Failed},
+                                           PresenceCase{"NotListed", false, true, CONTENT, DownloadInfo::Failed}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(DownloadableResourceShippedTest, TheShippedManifestListsNothingThisBuildCouldFetch)
 {

@@ -56,7 +56,8 @@ public:
     void Flip()
     {
         Crestal::EffectsSettings package;
-        package.settings.push_back(SP<Crestal::IEffectSettings>(new Crestal::FlipSettings(Proc::SettingsEffectFlip(true, false))));
+        package.settings.push_back(
+            SP<Crestal::IEffectSettings>(new Crestal::FlipSettings(Proc::SettingsEffectFlip(true, false))));
         GetWorkspaceController(true)->GetDrawer()->Apply(package, {});
     }
 

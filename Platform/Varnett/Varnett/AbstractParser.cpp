@@ -2,7 +2,8 @@
 
 namespace Kelvor::App {
 
-AbstractParser::AbstractParser(QObject* parent) : QObject(parent) {}
+AbstractParser::AbstractParser(QObject* parent) : QObject(parent)
+{}
 
 AbstractParser::~AbstractParser() = default;
 

@@ -6,7 +6,8 @@
 
 namespace Kelvor::App {
 
-ActionParser::ActionParser(QObject* parent) : AbstractParser(parent) {}
+ActionParser::ActionParser(QObject* parent) : AbstractParser(parent)
+{}
 
 void ActionParser::parseAction(QAction* action)
 {

@@ -5,7 +5,8 @@
 
 namespace Kelvor::App {
 
-HotkeyActionHandler::HotkeyActionHandler(QObject* parent) : QObject(parent) {}
+HotkeyActionHandler::HotkeyActionHandler(QObject* parent) : QObject(parent)
+{}
 
 void HotkeyActionHandler::apply(QObject& object)
 {

@@ -52,7 +52,8 @@ public:
     struct sigaction previousInt {};
 };
 
-TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent), m_impl(std::make_unique<Impl>(*this)) {}
+TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent), m_impl(std::make_unique<Impl>(*this))
+{}
 
 TerminationWatcher::~TerminationWatcher() = default;
 

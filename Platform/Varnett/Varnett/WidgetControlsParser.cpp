@@ -2,7 +2,8 @@
 
 namespace Kelvor::App {
 
-WidgetControlsParser::WidgetControlsParser(QObject* parent) : AbstractParser(parent) {}
+WidgetControlsParser::WidgetControlsParser(QObject* parent) : AbstractParser(parent)
+{}
 
 void WidgetControlsParser::update()
 {

@@ -49,23 +49,20 @@ TEST_P(HotkeyDefaultsTest, EachNameHasItsDefaultsInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HotkeyDefaultsTest,
-    ::testing::Values(HotkeyCase{"open", {QKeySequence::Open}, {}}, HotkeyCase{"new", {QKeySequence::New}, {}},
-                      HotkeyCase{"save", {QKeySequence::Save}, {}},
-                      HotkeyCase{"saveAs", {}, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-                      HotkeyCase{"cut", {QKeySequence::Cut}, {}}, HotkeyCase{"copy", {QKeySequence::Copy}, {}},
-                      HotkeyCase{"paste", {QKeySequence::Paste}, {}},
-                      HotkeyCase{"delete", {QKeySequence::Delete}, {}},
-                      HotkeyCase{"undo", {QKeySequence::Undo}, {}}, HotkeyCase{"redo", {QKeySequence::Redo}, {}},
-                      HotkeyCase{"preferences", {QKeySequence::Preferences}, {}},
-                      HotkeyCase{"quit", {QKeySequence::Quit}, {}},
-                      HotkeyCase{"hide", {}, {QKeySequence(Qt::CTRL | Qt::Key_H)}},
-                      HotkeyCase{"hideOther", {}, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H)}},
-                      HotkeyCase{"playpause", {}, {QKeySequence(Qt::Key_Space)}},
-                      HotkeyCase{"help", {}, {QKeySequence(Qt::Key_F1)}},
-                      HotkeyCase{"zoomIn", {QKeySequence::ZoomIn}, {QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
-                      HotkeyCase{"zoomOut", {QKeySequence::ZoomOut}, {}},
-                      HotkeyCase{"selectAll", {QKeySequence::SelectAll}, {}},
-                      HotkeyCase{"print", {QKeySequence::Print}, {}}, HotkeyCase{"Shortcuts", {}, {}}),
+    ::testing::Values(
+        HotkeyCase{"open", {QKeySequence::Open}, {}}, HotkeyCase{"new", {QKeySequence::New}, {}},
+        HotkeyCase{"save", {QKeySequence::Save}, {}},
+        HotkeyCase{"saveAs", {}, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        HotkeyCase{"cut", {QKeySequence::Cut}, {}}, HotkeyCase{"copy", {QKeySequence::Copy}, {}},
+        HotkeyCase{"paste", {QKeySequence::Paste}, {}}, HotkeyCase{"delete", {QKeySequence::Delete}, {}},
+        HotkeyCase{"undo", {QKeySequence::Undo}, {}}, HotkeyCase{"redo", {QKeySequence::Redo}, {}},
+        HotkeyCase{"preferences", {QKeySequence::Preferences}, {}}, HotkeyCase{"quit", {QKeySequence::Quit}, {}},
+        HotkeyCase{"hide", {}, {QKeySequence(Qt::CTRL | Qt::Key_H)}},
+        HotkeyCase{"hideOther", {}, {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H)}},
+        HotkeyCase{"playpause", {}, {QKeySequence(Qt::Key_Space)}}, HotkeyCase{"help", {}, {QKeySequence(Qt::Key_F1)}},
+        HotkeyCase{"zoomIn", {QKeySequence::ZoomIn}, {QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        HotkeyCase{"zoomOut", {QKeySequence::ZoomOut}, {}}, HotkeyCase{"selectAll", {QKeySequence::SelectAll}, {}},
+        HotkeyCase{"print", {QKeySequence::Print}, {}}, HotkeyCase{"Shortcuts", {}, {}}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST(HotkeyParsingTest, AParsedMenuGivesItsActionsTheirShortcutsAndPlatformVisibility)

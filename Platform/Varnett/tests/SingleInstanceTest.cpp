@@ -1,6 +1,6 @@
+#include "Varnett/SingleInstance.h"
 #include "Varnett/InstanceAddress.h"
 #include "Varnett/OtherInstancesHandler.h"
-#include "Varnett/SingleInstance.h"
 
 #include "Velmora/Exception.h"
 

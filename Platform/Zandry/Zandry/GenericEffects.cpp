@@ -5,8 +5,8 @@
 #include "Zandry/Resizer.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 #include "Zandry/SettingsEffectFlip.h"
-#include "Zandry/SettingsResizer.h"
 #include "Zandry/SettingsEffectTranspose.h"
+#include "Zandry/SettingsResizer.h"
 
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"

@@ -37,19 +37,46 @@ Core::Version CustomizationManager::GetProductVersion() const
     return m_impl->product->GetProductVersion();
 }
 
-void CustomizationManager::SetCurrentLocale(std::string const& locale) { m_impl->product->SetCurrentLocale(locale); }
-void CustomizationManager::UpdateControls(QObject* controls) const { m_impl->product->UpdateControls(controls); }
-std::string CustomizationManager::GetOrganizationId() const { return m_impl->product->GetOrganizationId(); }
-std::string CustomizationManager::GetOrganizationName() const { return m_impl->product->GetOrganizationName(); }
-std::string CustomizationManager::GetProductName() const { return m_impl->product->GetProductName(); }
+void CustomizationManager::SetCurrentLocale(std::string const& locale)
+{
+    m_impl->product->SetCurrentLocale(locale);
+}
+void CustomizationManager::UpdateControls(QObject* controls) const
+{
+    m_impl->product->UpdateControls(controls);
+}
+std::string CustomizationManager::GetOrganizationId() const
+{
+    return m_impl->product->GetOrganizationId();
+}
+std::string CustomizationManager::GetOrganizationName() const
+{
+    return m_impl->product->GetOrganizationName();
+}
+std::string CustomizationManager::GetProductName() const
+{
+    return m_impl->product->GetProductName();
+}
 std::string CustomizationManager::GetProductNameWithOrganization() const
 {
     return m_impl->product->GetProductNameWithOrganization();
 }
-std::string CustomizationManager::GetProductNameAbout() const { return m_impl->product->GetProductNameAbout(); }
-std::string CustomizationManager::GetApplicationId() const { return m_impl->product->GetApplicationId(); }
-std::string CustomizationManager::GetApplicationName() const { return m_impl->product->GetApplicationName(); }
-std::string CustomizationManager::GetApplicationTitle() const { return m_impl->product->GetApplicationTitle(); }
+std::string CustomizationManager::GetProductNameAbout() const
+{
+    return m_impl->product->GetProductNameAbout();
+}
+std::string CustomizationManager::GetApplicationId() const
+{
+    return m_impl->product->GetApplicationId();
+}
+std::string CustomizationManager::GetApplicationName() const
+{
+    return m_impl->product->GetApplicationName();
+}
+std::string CustomizationManager::GetApplicationTitle() const
+{
+    return m_impl->product->GetApplicationTitle();
+}
 std::string CustomizationManager::GetApplicationBaseTitle() const
 {
     return m_impl->product->GetApplicationBaseTitle();
@@ -58,14 +85,26 @@ std::string CustomizationManager::GetApplicationIconFilename() const
 {
     return m_impl->product->GetApplicationIconFilename();
 }
-std::string CustomizationManager::GetProductSettingsId() const { return m_impl->product->GetProductSettingsId(); }
+std::string CustomizationManager::GetProductSettingsId() const
+{
+    return m_impl->product->GetProductSettingsId();
+}
 std::string CustomizationManager::GetApplicationSettingsId() const
 {
     return m_impl->product->GetApplicationSettingsId();
 }
-int CustomizationManager::GetStoreType() const { return m_impl->product->GetStoreType(); }
-bool CustomizationManager::IsUpdatesDisabled() const { return m_impl->product->IsUpdatesDisabled(); }
-std::string CustomizationManager::GetSingleInstanceId() const { return m_impl->product->GetSingleInstanceId(); }
+int CustomizationManager::GetStoreType() const
+{
+    return m_impl->product->GetStoreType();
+}
+bool CustomizationManager::IsUpdatesDisabled() const
+{
+    return m_impl->product->IsUpdatesDisabled();
+}
+std::string CustomizationManager::GetSingleInstanceId() const
+{
+    return m_impl->product->GetSingleInstanceId();
+}
 std::string CustomizationManager::GetLinkAddress(std::string const& linkName) const
 {
     return m_impl->product->GetLinkAddress(linkName);

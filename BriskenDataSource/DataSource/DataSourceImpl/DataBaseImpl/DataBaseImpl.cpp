@@ -1040,9 +1040,9 @@ bool DataBaseImpl::IsCataloguedPath(ioPath const& path) const
 {
     bool found = false;
     StoreFrame::Read("DataBaseImpl: Find path", [&] {
-        auto reader = m_connection->Read(
-            QString("SELECT count(*) N FROM data WHERE path_lower = %1").arg(DatabaseArtifact::PlatformPathLower(":path")),
-            true);
+        auto reader = m_connection->Read(QString("SELECT count(*) N FROM data WHERE path_lower = %1")
+                                             .arg(DatabaseArtifact::PlatformPathLower(":path")),
+                                         true);
         reader->Exec({{":path", PathText(path)}});
         found = reader->Next() && reader->Value(reader->IndexOf("N", true)).toLongLong() > 0;
     });

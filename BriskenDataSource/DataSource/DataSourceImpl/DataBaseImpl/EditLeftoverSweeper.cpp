@@ -9,7 +9,8 @@
 
 namespace Kelvor::Brisken {
 
-EditLeftoverSweeper::EditLeftoverSweeper(IsCatalogued isCatalogued) : m_isCatalogued(std::move(isCatalogued)) {}
+EditLeftoverSweeper::EditLeftoverSweeper(IsCatalogued isCatalogued) : m_isCatalogued(std::move(isCatalogued))
+{}
 
 bool EditLeftoverSweeper::IsLeftoverName(QString const& name)
 {

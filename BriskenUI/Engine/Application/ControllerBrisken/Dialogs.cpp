@@ -8,8 +8,8 @@
 #include "BriskenUI/UI/DataInfoDialog.h"
 #include "BriskenUI/UI/DuplicateDialog.h"
 #include "BriskenUI/UI/FindFileDialog.h"
-#include "BriskenUI/UI/IconDialog.h"
 #include "BriskenUI/UI/ITileRenamable.h"
+#include "BriskenUI/UI/IconDialog.h"
 #include "BriskenUI/UI/InputNameDialog.h"
 #include "BriskenUI/UI/RemoveTagDialog.h"
 
@@ -186,10 +186,10 @@ void ControllerBrisken::OnShowDuplicateDialog(LaunchMode mode, DataModels items)
                             groups = models.size();
                             target->Setup(std::move(models));
                         });
-    connect(&dialog, &QDialog::finished, this, [this](int) { UpdatePreviewModel(); }, Qt::DirectConnection);
+    connect(
+        &dialog, &QDialog::finished, this, [this](int) { UpdatePreviewModel(); }, Qt::DirectConnection);
     dialog.exec();
-    SendStatistics(Crestal::IStatisticsEventHandler::NAME_FIND_DUPLICATES,
-                   UpdateStat(mode, source.size(), groups, {}));
+    SendStatistics(Crestal::IStatisticsEventHandler::NAME_FIND_DUPLICATES, UpdateStat(mode, source.size(), groups, {}));
 }
 
 void ControllerBrisken::OnShowDataInfo(LaunchMode, DataModel const& item)

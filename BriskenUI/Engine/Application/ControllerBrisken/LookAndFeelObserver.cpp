@@ -31,6 +31,7 @@ void ControllerBrisken::OnLocaleChanged(std::string const&)
     UpdatePreviewModel();
 }
 
-void ControllerBrisken::OnThemeChanged(std::string const&) {}
+void ControllerBrisken::OnThemeChanged(std::string const&)
+{}
 
 } // namespace Kelvor::Brisken
