@@ -675,7 +675,8 @@ void PreviewFrame::ConfigureUIForViewPhoto(QWidget* actionBar, QWidget* scaleWid
     compare->AddControl(m_overlayCompareButton, {});
     QWidget* compareWidget = compare->Create();
 
-    AddTopPanel({[](IControlPanelBuilder& top) { top.AddSpacer(153, 0, QSizePolicy::Fixed); },
+    // The side spacers give way before the buttons do, so a narrow window never clips a button's text.
+    AddTopPanel({[](IControlPanelBuilder& top) { top.AddSpacer(153, 0, QSizePolicy::Preferred); },
                  [](IControlPanelBuilder& top) { top.AddSpacer(0, 0, QSizePolicy::MinimumExpanding); },
                  [this](IControlPanelBuilder& top) { top.AddControl(m_effectBar, {}); },
                  [actionBar](IControlPanelBuilder& top) {
@@ -683,7 +684,7 @@ void PreviewFrame::ConfigureUIForViewPhoto(QWidget* actionBar, QWidget* scaleWid
                          top.AddControl(actionBar, {});
                  },
                  [](IControlPanelBuilder& top) { top.AddSpacer(0, 0, QSizePolicy::MinimumExpanding); },
-                 [](IControlPanelBuilder& top) { top.AddSpacer(250, 0, QSizePolicy::Fixed); },
+                 [](IControlPanelBuilder& top) { top.AddSpacer(250, 0, QSizePolicy::Preferred); },
                  [compareWidget](IControlPanelBuilder& top) { top.AddControl(compareWidget, {}); }},
                 state, exitHandler);
 

@@ -22,6 +22,9 @@
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
 #include "BriskenUI/UI/ListViewWithCustomHandleEvents.h"
+#include "BriskenUI/UI/TilePhotoButton.h"
+
+#include "SorventUtil/ToolButtonWithImage.h"
 #include "BriskenUI/UI/SearchPanel.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
 
@@ -384,6 +387,39 @@ public:
         SayState();
     }
 
+    // Closes a running tour with its balloon's close button, as the user does.
+    void CloseTour() const
+    {
+        for (auto* balloon : QApplication::topLevelWidgets() + Window().findChildren<QWidget*>("DemoWidget"))
+            if (balloon->objectName() == "DemoWidget" && balloon->isVisible())
+                if (auto* close = balloon->findChild<QToolButton*>("closeButton"))
+                    QTest::mouseClick(close, Qt::LeftButton);
+        Settle();
+    }
+
+    // Double-clicks the first photo tile on screen, as the user opens a photo, and waits for the viewer.
+    void OpenFirstPhotoByDoubleClick(QString const& key) const
+    {
+        CloseTour();
+        TilePhotoButton* first = nullptr;
+        for (auto* tile : Window().findChildren<TilePhotoButton*>())
+            if (tile->isVisible() && (!first || tile->mapTo(&Window(), QPoint()).y() < first->mapTo(&Window(), QPoint()).y()))
+                first = tile;
+        if (!first) {
+            Say(key, "no");
+            return;
+        }
+        QWidget* image = first->findChild<Sorvent::ToolButtonWithImage*>();
+        if (!image)
+            image = first;
+        QTest::mouseClick(image, Qt::LeftButton, {}, image->rect().center());
+        QTest::mouseDClick(image, Qt::LeftButton, {}, image->rect().center());
+        bool const opened = Until([&] { return Ui()->GetCurrentState() == BriskenState::ViewPhoto; });
+        Settle();
+        Say(key, opened ? QStringLiteral("yes") : QStringLiteral("no"));
+        SayState();
+    }
+
     // Opens the first tile of the grid as its click does.
     void OpenFirstTile(QString const& key, BriskenState expected) const
     {
@@ -571,6 +607,10 @@ void Screenshots(Driver& driver, QString const& photoFolder)
     driver.Shoot("places");
     driver.Open(SystemID::AllAlbums);
     driver.Shoot("albums");
+    driver.Open(SystemID::AllPhotos);
+    driver.OpenFirstPhotoByDoubleClick("VIEWER");
+    driver.Shoot("viewer");
+    driver.Open(SystemID::AllPhotos);
     driver.ShootDialog(driver.Window().Ui().actionPreferencesWin, "preferences");
     driver.ShootDialog(driver.Window().Ui().actionSendFeedbackWin, "feedback");
     driver.Quit();
