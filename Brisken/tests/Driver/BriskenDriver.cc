@@ -24,9 +24,9 @@
 #include "BriskenUI/UI/ListViewWithCustomHandleEvents.h"
 #include "BriskenUI/UI/TilePhotoButton.h"
 
-#include "SorventUtil/ToolButtonWithImage.h"
 #include "BriskenUI/UI/SearchPanel.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
+#include "SorventUtil/ToolButtonWithImage.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -403,7 +403,8 @@ public:
         CloseTour();
         TilePhotoButton* first = nullptr;
         for (auto* tile : Window().findChildren<TilePhotoButton*>())
-            if (tile->isVisible() && (!first || tile->mapTo(&Window(), QPoint()).y() < first->mapTo(&Window(), QPoint()).y()))
+            if (tile->isVisible() &&
+                (!first || tile->mapTo(&Window(), QPoint()).y() < first->mapTo(&Window(), QPoint()).y()))
                 first = tile;
         if (!first) {
             Say(key, "no");
