@@ -7,6 +7,7 @@
 #include "BriskenUI/Engine/Application/IModelsController.h"
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/NotificationType.h"
+#include "BriskenUI/Model/SortCommand.h"
 
 #include "BriskenUI/Engine/AsyncRequestManager/IFileFinderHandler.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IProcessDataManagerCallBack.h"
@@ -219,6 +220,7 @@ signals:
     void cleanupCache(DataModels const& data) const;
     // Records of changed files read again, for everyone on the data-updated channel.
     void dataFilesUpdated(DataModels const& data);
+    void sortModelByChangeDone(SortCommand const& command);
 
 private slots:
     void OnAddDataToParent(LaunchMode mode, QString const& targetId, std::vector<QString> const& ids);
@@ -247,6 +249,7 @@ private slots:
     void OnSetSelectedFavorite(LaunchMode mode, bool favorite);
     void OnUpdateNewAlbumState(std::vector<QString> const& ids);
     void OnReshowDemo();
+    void OnSortModelByChangeRequest(SortCommand const& command);
     void OnRemoveGPSInfo(QList<QString> const& paths);
     void OnBeforeDataUpdated(DataModels const& models);
     void OnDataUpdated(DataModels const& models);

@@ -3,6 +3,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
 
 #include "BriskenUtil/Statistics.h"
 
@@ -56,6 +57,15 @@ void ControllerBrisken::OnReshowDemo()
     m_impl->tours.ShowDemo(IsViewPhotoState(state) ? DemoInfoProvider::DemoTypes::VIEW_PHOTO_FIRST_START
                                                    : DemoInfoProvider::DemoTypes::FIRST_START,
                            DemoInfoProvider::StartMode::Deferred);
+}
+
+// The grid keeps the new order and sorts and groups its items again; without a grid nothing changes.
+void ControllerBrisken::OnSortModelByChangeRequest(SortCommand const& command)
+{
+    if (!m_impl->previewModel)
+        return;
+    SetPreviewData(QVariant::fromValue(command), RoleSortCommand);
+    emit sortModelByChangeDone(command);
 }
 
 } // namespace Kelvor::Brisken

@@ -58,6 +58,7 @@ std::vector<Registration> const& Receivers()
         {Shared::GET_BATCH_UNDO, SLOT(OnGetUndo(SP<IUndo>&))},
         {Shared::RESTORE_DATA, SLOT(OnRestoreData(LaunchMode, const DataModels&, bool))},
         {Sorvent::IPC::IObjectsConnectorID::REMOVE_GPS_INFO, SLOT(OnRemoveGPSInfo(const QList<QString>&))},
+        {Id::SORT_MODEL_BY_CHANGE_REQUEST, SLOT(OnSortModelByChangeRequest(const SortCommand&))},
     };
     return receivers;
 }
@@ -84,6 +85,7 @@ std::vector<Emitter> const& Emitters()
         {BriskenInt::IObjectsConnectorID::DATA_UPDATED, SIGNAL(dataFilesUpdated(const DataModels&)), false},
         {Sorvent::Workspace::IObjectsConnectorID::RESET_WORKSPACECONTROLLER_CACHE,
          SIGNAL(resetWorkspaceControllerCache(const std::string&)), false},
+        {Id::SORT_MODEL_BY_CHANGE_DONE, SIGNAL(sortModelByChangeDone(const SortCommand&)), false},
     };
     return emitters;
 }
