@@ -75,6 +75,11 @@ void Catalogue::MakeGeo()
         translation->Exec({{":id", i}, {":name", QString("Ort %1").arg(i)}});
     }
     transaction->Commit();
+    // The indexes the generated geo database has.
+    Run(*geo, "CREATE INDEX index_sector ON Place(sector)");
+    Run(*geo, "CREATE INDEX desc_index ON Translation(description_lower)");
+    Run(*geo, "CREATE INDEX place_name_index ON Place(name_lower)");
+    Run(*geo, "CREATE INDEX place_country_index ON Place(country)");
 }
 
 // Synthetic rows written straight through the schema's statements, in one transaction.
