@@ -99,6 +99,7 @@ TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayArchivedRestoredAndFo
     EXPECT_EQ(first.Last("ARCHIVED"), "yes") << first.output;
     EXPECT_EQ(first.Last("IN_ARCHIVE"), "1") << first.output;
     EXPECT_EQ(first.Last("RESTORED"), "yes") << first.output;
+    EXPECT_EQ(first.First("VIEWER"), "yes") << "a double click on a tile opens the viewer: " << first.output;
     EXPECT_EQ(first.Last("PHOTOS").toInt(), imported);
 
     DriverRun const second = Drive({"second", QString::number(imported)});

@@ -592,6 +592,8 @@ void First(Driver& driver, QString const& photoFolder)
     driver.Search("summ", "summer");
     driver.Open(SystemID::AllPhotos);
     driver.ArchiveAndRestore();
+    driver.OpenFirstPhotoByDoubleClick("VIEWER");
+    driver.Open(SystemID::AllPhotos);
     driver.ChangeTilesPerRow();
     driver.MoveWindow();
     driver.SayGrid();
