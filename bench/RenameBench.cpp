@@ -30,6 +30,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "support/AllPhotosUIController.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,22 +41,6 @@ namespace Kelvor::Brisken::Bench {
 namespace {
 
 constexpr int RENAMED = 10000;
-
-class RenameUIController : public IUIController {
-public:
-    IFileWatcher* GetFileWatcher() const override { return nullptr; }
-    bool WasNewPhotoAddedForAlbum() const override { return false; }
-    void OnNewPhotoDeletedForAlbum(std::vector<QString> const&) override {}
-    int GetSelectedFavoriteState() const override { return 0; }
-    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return nullptr; }
-    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override { delete provider; }
-    QWidget* GetCentralWidget() const override { return nullptr; }
-    BriskenState GetCurrentState() const override { return BriskenState::ViewAllPhoto; }
-    BriskenState GetPreviousState() const override { return BriskenState::Default; }
-    BriskenState GetEmptyTargetState() const override { return BriskenState::Default; }
-    ISelecter* GetSelecter() override { return nullptr; }
-    IModelFactory* GetModelFactory() override { return nullptr; }
-};
 
 // The side of the bus that asks for a rename and pulls the batch undo.
 class Requester : public QObject {
@@ -151,7 +137,7 @@ int CountRenamed(DataModels const& photos)
 void BM_RenameAndUndo(benchmark::State& state)
 {
     auto const& photos = Photos();
-    RenameUIController ui;
+    AllPhotosUIController ui;
     Util::ObjectsConnector::Reset();
     auto controller = std::make_unique<ControllerBrisken>(ui, nullptr);
     controller->CreateSource();

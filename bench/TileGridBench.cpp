@@ -3,6 +3,7 @@
 // once the model is ready (and the time until the visible thumbnails are in), a scroll step, a
 // rubber-band move, and how many thumbnails were decoded against the tiles on screen.
 
+#include "support/AllPhotosUIController.h"
 #include "support/BenchCatalogue.h"
 #include "support/BenchRunner.h"
 
@@ -71,7 +72,7 @@ public:
     mutable std::set<QString> selected;
 };
 
-class GridUIController : public QObject, public IUIController {
+class GridUIController : public QObject, public AllPhotosUIController {
     Q_OBJECT
 public:
     GridUIController()
@@ -79,18 +80,7 @@ public:
         Util::ObjectsConnector::registerReceiver(BriskenInt::IObjectsConnectorID::GET_UI_CONTROLLER, this,
                                                  SLOT(OnGetUIController(IUIController*&)), false);
     }
-    IFileWatcher* GetFileWatcher() const override { return nullptr; }
-    bool WasNewPhotoAddedForAlbum() const override { return false; }
-    void OnNewPhotoDeletedForAlbum(std::vector<QString> const&) override {}
-    int GetSelectedFavoriteState() const override { return 0; }
-    Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override { return nullptr; }
-    void ShowToolTip(Sorvent::IToolTipProvider* provider) const override { delete provider; }
-    QWidget* GetCentralWidget() const override { return nullptr; }
-    BriskenState GetCurrentState() const override { return BriskenState::ViewAllPhoto; }
-    BriskenState GetPreviousState() const override { return BriskenState::Default; }
-    BriskenState GetEmptyTargetState() const override { return BriskenState::Default; }
     ISelecter* GetSelecter() override { return &selecter; }
-    IModelFactory* GetModelFactory() override { return nullptr; }
 
     CountingSelecter selecter;
 

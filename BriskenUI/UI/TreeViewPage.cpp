@@ -91,6 +91,8 @@ void Connect(ListViewWithCustomHandleEvents* view, QAbstractListModel* model, Tr
 TreeViewPage::TreeViewPage(QWidget* parent) : QFrame(parent), ui(new Ui_TreeViewPage)
 {
     ui->setupUi(this);
+    // A wide grid beside the tree must not squeeze the item names away.
+    setMinimumWidth(MINIMUM_WIDTH);
 }
 
 TreeViewPage::~TreeViewPage() = default;

@@ -18,6 +18,8 @@ class IUIController;
 class TreeViewPage : public QFrame {
     Q_OBJECT
 public:
+    static constexpr int MINIMUM_WIDTH = 256;
+
     explicit TreeViewPage(QWidget* parent);
     ~TreeViewPage() override;
 

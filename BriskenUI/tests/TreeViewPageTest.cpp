@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -244,6 +245,21 @@ TEST_F(TreeViewPageThemeTest, EveryRowOfEachSectionIsVisibleBelowItsTitle)
         }
     }
     TestSupport::SaveScreenshot(page->grab(), "TreeViewPageThemed");
+}
+
+TEST(TreeViewPageLayoutTest, AWideNeighbourDoesNotSqueezeTheTree)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* tree = new TreeViewPage(&window);
+    auto* grid = new QWidget(&window);
+    grid->setMinimumWidth(900);
+    grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(tree);
+    layout->addWidget(grid, 1);
+    window.resize(1000, 600);
+    layout->activate();
+    EXPECT_GE(tree->width(), TreeViewPage::MINIMUM_WIDTH);
 }
 
 TEST_F(TreeViewPageTest, AUserOrderOfTagsDraggedInTheListStaysAfterARestart)
