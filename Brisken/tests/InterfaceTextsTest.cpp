@@ -54,6 +54,7 @@ TEST(InterfaceTextsTest, TheMainScreensShowWordsAndIconsNeitherKeysNorEmptyButto
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString() << "\n" << output.toStdString();
     EXPECT_TRUE(output.contains("STATE ViewAllPlaces")) << output.toStdString();
     EXPECT_TRUE(output.contains("BATCH_BAR shown")) << output.toStdString();
+    EXPECT_TRUE(output.contains("VIEWER yes")) << output.toStdString();
 }
 
 struct CatalogueCase {

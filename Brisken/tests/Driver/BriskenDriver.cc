@@ -637,6 +637,10 @@ void Texts(Driver& driver, QString const& photoFolder)
     Say("BATCH_BAR", bar && bar->isVisible() ? "shown" : "hidden");
     SayKeyLikeTexts(&driver.Window(), "selection");
     SayBareButtons(&driver.Window(), "selection");
+    driver.Open(SystemID::AllPhotos);
+    driver.OpenFirstPhotoByDoubleClick("VIEWER");
+    SayKeyLikeTexts(&driver.Window(), "viewer");
+    SayBareButtons(&driver.Window(), "viewer");
     driver.Quit();
 }
 
