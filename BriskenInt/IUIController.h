@@ -11,13 +11,13 @@ class QAction;
 class QWidget;
 
 namespace Kelvor::Crestal {
-class ICoreEventHandler;
 class IStatisticsEventHandler;
-} // namespace Kelvor::Crestal
+}
 
 namespace Kelvor::Sorvent {
+class CoreEventHandlerUI;
 class IToolTipProvider;
-}
+} // namespace Kelvor::Sorvent
 
 namespace Kelvor::Brisken {
 
@@ -58,8 +58,9 @@ public:
     // catalogue records nothing.
     virtual std::vector<QString> GetAllShownDemo() const { return {}; }
     virtual void SetDemoShowed(QString const& name) { static_cast<void>(name); }
-    // The handler that shows the user failures of photo processing; null where there is none.
-    virtual Crestal::ICoreEventHandler* GetCoreEventHandler() { return nullptr; }
+    // The handler that shows the user what photo processing reports; null before the application has
+    // started and where there is none.
+    virtual Sorvent::CoreEventHandlerUI* GetCoreEventHandler() { return nullptr; }
 
     // Asked by a tile's context menu. Whether any of the items (the selection when `ids` is empty)
     // carries a tag; a screen without tags answers false.

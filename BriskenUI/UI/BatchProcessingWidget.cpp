@@ -5,7 +5,6 @@
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
 #include "BriskenUI/UI/BatchEffectApplierImpl.h"
 #include "BriskenUI/UI/BriskenDownloadableButton.h"
-#include "BriskenUI/UI/CoreEventAlert.h"
 #include "BriskenUI/UI/ProcessingInfoTipProvider.h"
 #include "BriskenUI/UI/SettingsCreator.h"
 
@@ -18,6 +17,7 @@
 #include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"
 #include "Quolm/Application.h"
+#include "SorventUtil/CoreEventHandlerUI.h"
 #include "Velmora/Exception.h"
 
 #include <QCoreApplication>
@@ -172,7 +172,7 @@ bool BatchProcessingWidget::EnsureApplier()
     }
     auto* handler = m_controller.GetCoreEventHandler();
     if (!handler) {
-        m_alert = std::make_unique<CoreEventAlert>();
+        m_alert = std::make_unique<Sorvent::CoreEventHandlerUI>(App::Application::GetMainWindow());
         handler = m_alert.get();
     }
     m_applier = std::make_unique<BatchEffectApplierImpl>(
@@ -213,7 +213,8 @@ void BatchProcessingWidget::ProcessImpl(LaunchMode mode, QString const& actionNa
         m_applier->RegisterRequest(mode, std::move(creator), items);
     } catch (std::exception const& e) {
         LOG(WARNING) << "Cannot start the batch " << actionName.toStdString() << ": " << DescriptionOrDefault(e);
-        CoreEventAlert().Throw(Crestal::ICoreEventHandler::ThrowEvent{boost::current_exception(), {}, {}});
+        Sorvent::CoreEventHandlerUI(App::Application::GetMainWindow())
+            .Throw(Crestal::ICoreEventHandler::ThrowEvent{boost::current_exception(), {}, {}});
     }
 }
 

@@ -16,10 +16,13 @@
 
 #include <memory>
 
+namespace Kelvor::Sorvent {
+class CoreEventHandlerUI;
+}
+
 namespace Kelvor::Brisken {
 
 class BatchEffectApplierImpl;
-class CoreEventAlert;
 
 // The row of effect buttons shown while photos are selected: each applies its action to every
 // selected photo (and the tiles' context menus ask for the same over the bus).
@@ -60,7 +63,7 @@ private:
 
     std::unique_ptr<Form> m_form;
     IUIController& m_controller;
-    std::unique_ptr<CoreEventAlert> m_alert;
+    std::unique_ptr<Sorvent::CoreEventHandlerUI> m_alert;
     SP<Core::IProgressController> m_progress;
     std::unique_ptr<BatchEffectApplierImpl> m_applier;
 };

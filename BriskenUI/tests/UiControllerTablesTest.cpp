@@ -7,6 +7,8 @@
 #include "BriskenUI/UI/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/ShortcutedActionProvider.h"
 
+#include "Crestal/CrestalException.h"
+#include "Crestal/FlipSettings.h"
 #include "Crestal/ICoreEventHandler.h"
 #include "Crestal/IStatisticsEventHandler.h"
 
@@ -15,7 +17,9 @@
 #include "BriskenUI/UI/UiControllerHelper.h"
 #include "TestUIController.h"
 
+#include "SorventUtil/CoreEventHandlerUI.h"
 #include "SorventUtil/IObjectsConnectorID.h"
+#include "SorventUtil/IWorkspaceController.h"
 
 #include "TestSupport/LogCapture.h"
 
@@ -23,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QShortcutEvent>
+#include <QSignalSpy>
 
 #include "Brisken/Engine/Application/IPCController.h"
 #include "Brisken/tests/EditorInstall.h"
@@ -36,6 +41,20 @@ namespace {
 
 using S = BriskenState;
 namespace CM = ContextMenu;
+
+// The shell's announcement that the main window is up.
+class ApplicationStart : public QObject {
+    Q_OBJECT
+public:
+    ApplicationStart()
+    {
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::APPLICATION_STARTED, this,
+                                                SIGNAL(applicationStarted()), false);
+    }
+
+signals:
+    void applicationStarted();
+};
 
 // Sends files back as the photo editor does, over the bus, and answers which paths it handed out.
 class EditorLink : public QObject {
@@ -337,18 +356,104 @@ TEST_F(UiControllerTablesTest, ANewStatisticsSinkReleasesTheOneItReplaces)
     EXPECT_EQ(ui->GetStatisticsEventHandler(), second.get());
 }
 
-TEST_F(UiControllerTablesTest, APhotoCoreFailureIsShownAndAForeignOneGetsAGenericMessage)
+TEST_F(UiControllerTablesTest, PhotoCoreEventsAreShownOnlyOnceTheApplicationHasStarted)
+{
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+    Crestal::ICoreEventHandler& core = *ui;
+    ASSERT_EQ(ui->GetCoreEventHandler(), nullptr);
+    core.Throw({boost::copy_exception(Exception() << TagDescription("too early")), {}, {}});
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_TRUE(log.Contains("too early"));
+
+    ApplicationStart start;
+    emit start.applicationStarted();
+    auto* handler = ui->GetCoreEventHandler();
+    ASSERT_NE(handler, nullptr);
+    emit start.applicationStarted();
+    EXPECT_NE(ui->GetCoreEventHandler(), nullptr) << "a second start replaces the handler";
+
+    core.Throw({boost::copy_exception(Exception() << TagDescription("disk full")), {}, {}});
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0], "disk full");
+}
+
+struct CoreFailureCase {
+    char const* name;
+    std::function<boost::exception_ptr()> error;
+    std::string message;
+    QString shown;
+};
+
+class CoreFailureTest : public UiControllerTablesTest, public ::testing::WithParamInterface<CoreFailureCase> {};
+
+Crestal::CrestalException CoreFailure(Crestal::CrestalError code)
+{
+    Crestal::CrestalException error;
+    error << Crestal::TagCrestalErrorCode(code) << TagFilename("/photos/a.jpg");
+    return error;
+}
+
+TEST_P(CoreFailureTest, TheUserSeesWhatTheFailureMeans)
 {
     TestSupport::LogCapture log(google::GLOG_ERROR);
-    Crestal::ICoreEventHandler& core = *ui->GetCoreEventHandler();
+    ApplicationStart start;
+    emit start.applicationStarted();
 
-    core.Throw({boost::copy_exception(Exception() << TagDescription("disk full")), "The photo was not saved.", {}});
-    core.Throw({boost::copy_exception(std::runtime_error("bad_alloc in a plug-in")), {}, {}});
+    static_cast<Crestal::ICoreEventHandler&>(*ui).Throw({GetParam().error(), GetParam().message, {}});
 
-    ASSERT_EQ(alerts.size(), 2);
-    EXPECT_EQ(alerts[0], "The photo was not saved.");
-    EXPECT_EQ(alerts[1], "The operation could not be completed.");
-    EXPECT_TRUE(log.Contains("bad_alloc in a plug-in"));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts[0], GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CoreFailureTest,
+    ::testing::Values(
+        CoreFailureCase{"DecodingFailureIsAPhotoThatCannotBeOpened",
+                        [] { return boost::copy_exception(CoreFailure(Crestal::CrestalError::DecodeFile)); }, "",
+                        "The file \"/photos/a.jpg\" cannot be opened: it is damaged or not a photo Brisken can read."},
+        CoreFailureCase{"OtherCodesPassUnchanged",
+                        [] { return boost::copy_exception(Crestal::SaveFileExceptionSorvent(ioPath("/ro"))); }, "",
+                        "The folder \"/ro\" cannot be written to."},
+        CoreFailureCase{"TheEventsMessageIsKept",
+                        [] { return boost::copy_exception(CoreFailure(Crestal::CrestalError::DecodeFile)); },
+                        "The photo was not saved.", "The photo was not saved."},
+        CoreFailureCase{"AForeignFailureGetsAGenericMessage",
+                        [] { return boost::copy_exception(std::runtime_error("bad_alloc in a plug-in")); }, "",
+                        "The operation could not be completed."}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(UiControllerTablesTest, TheOpenPhotosSaveReachesTheCoreEventHandlerThroughTheViewer)
+{
+    ApplicationStart start;
+    emit start.applicationStarted();
+    OnePhoto();
+    QString const id = Catalogue()->GetChildDataSimple(SystemID::AllPhotos, false).front().id;
+    controller->SelectItems({id}, false);
+    BriskenEvent open(BriskenEvent::PreviewItemClicked, {{BriskenEvent::KEY_ID, id}});
+    emit emitter->notify(open);
+    ASSERT_EQ(ui->GetCurrentState(), S::ViewPhoto);
+    auto& asUi = ui->AsUIController();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto workspace = asUi.GetWorkspaceController(false);
+            return workspace && workspace->GetDocument();
+        },
+        5000));
+
+    Crestal::EffectsSettings flip;
+    flip.settings.push_back(
+        SP<Crestal::IEffectSettings>(new Crestal::FlipSettings(Proc::SettingsEffectFlip(true, false))));
+    auto workspace = asUi.GetWorkspaceController(true);
+    workspace->GetDrawer()->Apply(flip, {});
+    QSignalSpy saved(ui->GetCoreEventHandler(), &Sorvent::CoreEventHandlerUI::photoSaved);
+    ioPath written;
+    boost::exception_ptr error;
+    ASSERT_EQ(workspace->GetDocument()->Save(written, error), Crestal::ICrestalIO::SAVE_OK);
+    std::remove(written.utf8string().c_str());
+
+    ASSERT_EQ(saved.count(), 1);
+    EXPECT_EQ(saved[0][1].toString(), written.toQString());
+    EXPECT_EQ(ui->GetCoreEventHandler()->GetWaitDepth(), 0);
 }
 
 TEST(EmptyScreenTextsTest, TheArchiveNamesItsConfiguredStorageDuration)

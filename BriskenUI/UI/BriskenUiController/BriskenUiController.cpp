@@ -22,7 +22,10 @@
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include "SorventUtil/CoreEventHandlerUI.h"
 #include "SorventUtil/IObjectsConnectorID.h"
+#include "SorventUtil/IWorkspaceController.h"
+#include "SorventUtil/StyleFix.h"
 
 #include <QAbstractItemModel>
 #include <QEvent>
@@ -76,6 +79,8 @@ BriskenUiController::BriskenUiController(QObject* parent) : QObject(parent)
 
 BriskenUiController::~BriskenUiController()
 {
+    if (auto workspace = GetWorkspaceController(false))
+        workspace->UnregisterWorkspaceUser(this);
     m_countFrame.reset();
     m_statesController.reset();
     m_shortcutProvider.reset();
@@ -97,6 +102,7 @@ void BriskenUiController::RegisterOnBus()
                                       SIGNAL(notifyReceived(const QString&, const DataModel&)), false);
     ObjectsConnector::registerEmitter(BriskenInt::IObjectsConnectorID::DELETE_DATA_PERMANENTLY, this,
                                       SIGNAL(deleteDataPermanently(LaunchMode, const DataModels&, bool)), false);
+    ObjectsConnector::registerReceiver(Id::APPLICATION_STARTED, this, SLOT(OnApplicationStarted()), false);
     ObjectsConnector::registerReceiver(Id::OPEN_FILES, this, SLOT(OnOpenFiles()), false);
     ObjectsConnector::registerReceiver(Id::LOAD_PHOTOS, this, SLOT(OnAddPhotoButtonClicked(LaunchMode, bool)), false);
     ObjectsConnector::registerReceiver(BriskenInt::IObjectsConnectorID::GET_UI_CONTROLLER, this,
@@ -133,6 +139,7 @@ void BriskenUiController::Init(QPointer<QStackedWidget> mainStack, QPointer<QWid
     m_treePage = new TreeViewPage(nullptr);
     m_treePage->setObjectName(QStringLiteral("treeViewPage"));
     m_leftStack->addWidget(m_treePage);
+    Sorvent::StyleFix::Instance().TrackOpacity(QPointer<QWidget>(m_leftStack.data()), 0.8);
     m_previewPage = PreviewViewPage::Create(*this, QStringLiteral("previewViewPage"), nullptr);
     m_centralStack->addWidget(m_previewPage->GetPageWidget());
     m_bottomStack->hide();

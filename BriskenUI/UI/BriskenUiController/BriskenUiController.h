@@ -40,6 +40,11 @@ class QLabel;
 class QStackedWidget;
 class QWidget;
 
+namespace Kelvor::Sorvent {
+class CoreEventHandlerUI;
+class IWorkspaceController;
+} // namespace Kelvor::Sorvent
+
 namespace Kelvor::Brisken {
 
 class BriskenStatesController;
@@ -65,7 +70,7 @@ class BriskenUiController : public QObject,
                             private IScreenBuilder,
                             private ITransitionHost,
                             private DemoInfoProvider,
-                            public Crestal::ICoreEventHandler {
+                            public virtual Crestal::ICoreEventHandler {
     Q_OBJECT
 public:
     // The files the user picks to add; an empty list when cancelled. Tests answer it themselves.
@@ -111,10 +116,16 @@ public:
     Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override;
     void ShowToolTip(Sorvent::IToolTipProvider* provider) const override;
     QAction* GetShortcutedAction(ContextMenu::ContextAction action) const override;
-    Crestal::ICoreEventHandler* GetCoreEventHandler() override;
-    // Shows the user a failure of photo processing; failures the photo core does not describe get a
-    // generic message and are logged.
+    // The handler made when the application has started; null before.
+    Sorvent::CoreEventHandlerUI* GetCoreEventHandler() override;
+    // Passes a failure of photo processing on to the core event handler: a decoding failure as the
+    // photo that cannot be opened, failures the photo core does not describe with a generic message.
     void Throw(ThrowEvent const& event) override;
+    void Wait(bool waiting) override;
+    void Saved(SavedEvent const& event) override;
+    // Follows the workspace of the open photo: the controller registers this object with it, so that
+    // the photo core's events of that photo reach the core event handler.
+    void SetWorkspaceController(std::weak_ptr<Sorvent::IWorkspaceController> const& controller) override;
     bool WasNewPhotoAddedForAlbum() const override;
     void OnNewPhotoDeletedForAlbum(std::vector<QString> const& ids) override;
     std::vector<QString> GetAllShownDemo() const override;
@@ -124,6 +135,7 @@ public slots:
     void OnAddAlbumButtonClicked();
     void OnAddFirstPhotoButtonClicked(LaunchMode mode, bool selectAdded = false);
     void OnAddPhotoButtonClicked(LaunchMode mode, bool selectAdded = false);
+    void OnApplicationStarted();
     void OnBack();
     // A file the photo editor saved from `sourcePath`; refused unless both paths pass the checks.
     void OnFileReceived(QString const& sourcePath, QString const& newPath);
@@ -302,6 +314,7 @@ private:
     std::unique_ptr<ScreenStateMachine> m_machine;
     QMetaObject::Connection m_dropConnection;
     std::shared_ptr<Crestal::IStatisticsEventHandler> m_statistics;
+    std::unique_ptr<Sorvent::CoreEventHandlerUI> m_coreEventHandler;
     std::shared_ptr<IBackStack> m_backStack;
     QPointer<PreviewSubTitleTextSource> m_subTitleSource;
     std::unique_ptr<SearchSubTitleTextSource> m_searchSubTitleSource;

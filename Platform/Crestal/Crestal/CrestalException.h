@@ -7,6 +7,10 @@ namespace Kelvor::Crestal {
 
 // Error codes of the photo core.
 enum class CrestalError : int {
+    // The core could not decode the picture of a file it was asked to work on.
+    DecodeFile = 4,
+    // A file cannot be opened as a photo; what the user is told for a decoding failure.
+    OpenFile = 5,
     SaveFile = 13,
     CopyFile = 14,
 };

@@ -44,7 +44,8 @@ SP<Proc::IDataVideo const> LoadUpright(ioPath const& path, SP<Proc::IImageMetada
 
 // The handler list outlives the core for events still on their way to another thread.
 struct PhotoCore::Handlers {
-    void Throw(boost::exception_ptr const& error)
+    template <typename Call>
+    void ForEach(Call const& call)
     {
         std::vector<ICoreEventHandler*> copy;
         {
@@ -53,11 +54,16 @@ struct PhotoCore::Handlers {
         }
         for (auto* handler : copy) {
             try {
-                handler->Throw(ICoreEventHandler::ThrowEvent{error, {}, {}});
+                call(*handler);
             } catch (...) {
                 LOG(ERROR) << "A core event handler failed";
             }
         }
+    }
+
+    void Throw(boost::exception_ptr const& error)
+    {
+        ForEach([&](ICoreEventHandler& handler) { handler.Throw(ICoreEventHandler::ThrowEvent{error, {}, {}}); });
     }
 
     std::mutex mutex;
@@ -79,7 +85,18 @@ PhotoCore::PhotoCore(Initializer const& initializer) : m_handlers(std::make_shar
                                                    if (auto alive = handlers.lock())
                                                        alive->Throw(error);
                                                }));
-    m_document = SP<PhotoDocument>(new PhotoDocument(path, m_drawer, metadata));
+    PhotoDocument::Events events;
+    events.wait = [handlers](bool waiting) {
+        if (auto alive = handlers.lock())
+            alive->ForEach([waiting](ICoreEventHandler& handler) { handler.Wait(waiting); });
+    };
+    events.saved = [handlers](ioPath const& source, ioPath const& written) {
+        if (auto alive = handlers.lock())
+            alive->ForEach([&](ICoreEventHandler& handler) {
+                handler.Saved(ICoreEventHandler::SavedEvent{source.utf8string(), written.utf8string()});
+            });
+    };
+    m_document = SP<PhotoDocument>(new PhotoDocument(path, m_drawer, metadata, std::move(events)));
 }
 
 PhotoCore::~PhotoCore() = default;

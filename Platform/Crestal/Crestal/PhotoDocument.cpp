@@ -30,10 +30,32 @@ void SetIfPresent(Proc::IImageMetadata& metadata, std::string const& tag, std::u
         metadata.Set(M::EXIF, M::BLOCK_PHOTO, tag, std::to_string(value));
 }
 
+// Tells the handlers that the user waits, and that the wait is over however the save ends.
+class WaitScope {
+public:
+    explicit WaitScope(std::function<void(bool)> const& wait) : m_wait(wait)
+    {
+        if (m_wait)
+            m_wait(true);
+    }
+    ~WaitScope()
+    {
+        if (m_wait)
+            m_wait(false);
+    }
+    WaitScope(WaitScope const&) = delete;
+    WaitScope& operator=(WaitScope const&) = delete;
+
+private:
+    std::function<void(bool)> const& m_wait;
+};
+
 } // namespace
 
-PhotoDocument::PhotoDocument(ioPath const& path, SP<PhotoDrawer> drawer, SP<Proc::IImageMetadata> metadata)
-    : m_path(path), m_drawer(std::move(drawer)), m_metadata(std::move(metadata)), m_format(FrameWriter::FormatOf(path))
+PhotoDocument::PhotoDocument(ioPath const& path, SP<PhotoDrawer> drawer, SP<Proc::IImageMetadata> metadata,
+                             Events events)
+    : m_path(path), m_drawer(std::move(drawer)), m_metadata(std::move(metadata)), m_format(FrameWriter::FormatOf(path)),
+      m_events(std::move(events))
 {}
 
 bool PhotoDocument::IsUnmodified() const
@@ -62,6 +84,7 @@ ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr
     if (::access(m_path.parent_path().utf8string().c_str(), W_OK) != 0)
         return SAVE_FOLDER_NOT_WRITABLE;
     ioPath target;
+    WaitScope wait(m_events.wait);
     try {
         target = MakeTargetPath();
         auto const format = IsSaveAsNew() ? std::string("jpeg") : m_format;
@@ -71,6 +94,8 @@ ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr
         m_drawer->MarkSaved();
         written = target;
         VLOG(30) << "Saved " << m_path.utf8string() << " into " << target.utf8string();
+        if (m_events.saved)
+            m_events.saved(m_path, target);
         return SAVE_OK;
     } catch (...) {
         error = boost::current_exception();

@@ -3,6 +3,7 @@
 #include "Crestal/ICrestalDocument.h"
 #include "Crestal/PhotoDrawer.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,13 @@ namespace Kelvor::Crestal {
 // The file side of the photo core: writes the drawer's current image beside the photo.
 class PhotoDocument final : public RefCounted<ICrestalDocument> {
 public:
-    PhotoDocument(ioPath const& path, SP<PhotoDrawer> drawer, SP<Proc::IImageMetadata> metadata);
+    // What a save tells the core's event handlers; either may be empty.
+    struct Events {
+        std::function<void(bool)> wait;
+        std::function<void(ioPath const& source, ioPath const& written)> saved;
+    };
+
+    PhotoDocument(ioPath const& path, SP<PhotoDrawer> drawer, SP<Proc::IImageMetadata> metadata, Events events = {});
 
     ioPath GetPath() const override { return m_path; }
     bool IsSaveAsNew() const override { return m_format.empty(); }
@@ -30,6 +37,7 @@ private:
     SP<PhotoDrawer> const m_drawer;
     SP<Proc::IImageMetadata> const m_metadata;
     std::string const m_format;
+    Events const m_events;
 };
 
 } // namespace Kelvor::Crestal

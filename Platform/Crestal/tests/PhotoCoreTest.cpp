@@ -1,6 +1,7 @@
 #include "Crestal/CrestalException.h"
 #include "Crestal/CropSettings.h"
 #include "Crestal/FlipSettings.h"
+#include "Crestal/ICoreEventHandler.h"
 #include "Crestal/ICrestal.h"
 #include "Crestal/IDrawerEventHandler.h"
 #include "Crestal/IStatisticsEventHandler.h"
@@ -353,4 +354,56 @@ TEST_F(PhotoCoreTest, FormatThatIsNotWrittenBackBecomesANewJpegBesideThePhotoWit
     settings.CreateMetadata(ioPath(written.toStdString()), {});
     EXPECT_EQ(M::TextOf(settings.GetMetadata()->Get(M::EXIF, M::BLOCK_IMAGE, "Model")), "K2");
     EXPECT_EQ(TestSupport::ReadAll(photo), before);
+}
+
+namespace {
+
+struct RecordingCoreHandler : ICoreEventHandler {
+    void Throw(ThrowEvent const&) override { events.push_back("throw"); }
+    void Wait(bool waiting) override { events.push_back(waiting ? "wait" : "done"); }
+    void Saved(SavedEvent const& event) override
+    {
+        events.push_back("saved");
+        saved = event;
+    }
+
+    std::vector<std::string> events;
+    SavedEvent saved;
+};
+
+} // namespace
+
+TEST_F(PhotoCoreTest, SaveTellsTheCoreEventHandlersAboutTheWaitAndTheResult)
+{
+    auto const core = Open();
+    RecordingCoreHandler handler;
+    core->RegisterCoreEventHandler(&handler);
+    core->GetDrawer()->Apply(Package(Flip(true, false)), {});
+
+    QString const written = Save(*core);
+
+    EXPECT_EQ(handler.events, (std::vector<std::string>{"wait", "saved", "done"}));
+    EXPECT_EQ(QString::fromStdString(handler.saved.sourcePath), photo);
+    EXPECT_EQ(QString::fromStdString(handler.saved.writtenPath), written);
+}
+
+TEST_F(PhotoCoreTest, FailedOrNeedlessSaveEndsTheWaitAndReportsNoResult)
+{
+    auto const core = Open();
+    RecordingCoreHandler handler;
+    core->RegisterCoreEventHandler(&handler);
+    ioPath written;
+    boost::exception_ptr error;
+
+    EXPECT_EQ(core->GetIO()->Save(written, error), ICrestalIO::SAVE_UNCHANGED);
+    EXPECT_TRUE(handler.events.empty());
+
+    core->GetDrawer()->Apply(Package(Resize(70000, 1)), {});
+    EXPECT_EQ(core->GetIO()->Save(written, error), ICrestalIO::SAVE_EXCEPTION);
+    EXPECT_EQ(handler.events, (std::vector<std::string>{"wait", "done"}));
+
+    core->UnregisterCoreEventHandler(&handler);
+    core->GetDrawer()->Apply(Package(Resize(40, 30)), {});
+    Save(*core);
+    EXPECT_EQ(handler.events.size(), 2u);
 }

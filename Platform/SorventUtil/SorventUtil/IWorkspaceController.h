@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Crestal/ICoreEventHandler.h"
 #include "Crestal/ICrestalDocument.h"
 #include "Crestal/ICrestalDrawer.h"
 #include "Crestal/ICrestalUndoBase.h"
@@ -12,6 +13,7 @@ class QGraphicsScene;
 namespace Kelvor::Sorvent {
 
 class IPendingOperation;
+class IWorkspaceUser;
 class UndoWidget;
 
 // The workspace with the photo it has open. Every call runs on the GUI thread. Without an open photo
@@ -31,6 +33,10 @@ public:
     // The handler gets the drawer's events on the GUI thread (DrawerEventHandlerUI).
     virtual void RegisterDrawerEventHandler(Crestal::IDrawerEventHandler* handler) = 0;
     virtual void UnregisterDrawerEventHandler(Crestal::IDrawerEventHandler* handler) = 0;
+    // The user follows this workspace until it is unregistered or the workspace moves on; meanwhile
+    // `coreEvents`, when given, gets the open photo's core events.
+    virtual void RegisterWorkspaceUser(IWorkspaceUser* user, Crestal::ICoreEventHandler* coreEvents) = 0;
+    virtual void UnregisterWorkspaceUser(IWorkspaceUser* user) = 0;
     // The path of the open photo as it was opened.
     virtual QString GetFileName() const = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,8 +8,8 @@
 
 namespace Kelvor::Sorvent {
 
-// Keeps a dynamic property of tracked widgets in step with the mouse hovering over them, so that
-// style sheets can select on it.
+// Keeps the look of tracked widgets in step with their state: a dynamic property follows the mouse
+// hovering over them, so that style sheets can select on it, and a disabled widget can be faded.
 class StyleFix : public QObject {
     Q_OBJECT
 
@@ -20,12 +21,16 @@ public:
     // The property ("stateHovered" when empty) reads "true" while the mouse is over the widget and
     // "false" otherwise. Tracking again changes the property; it ends with the widget.
     void TrackHover(QPointer<QWidget> widget, QString const& property);
+    // While the widget is disabled it is drawn with the given opacity (0 to 1), enabled fully opaque.
+    void TrackOpacity(QPointer<QWidget> widget, double opacity);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     StyleFix() = default;
+    void UpdateHover(QWidget& widget, QEvent::Type type);
+    static void UpdateOpacity(QWidget& widget);
 };
 
 } // namespace Kelvor::Sorvent

@@ -2,6 +2,9 @@
 
 #include "SorventUtil/DrawerEventHandlerUI.h"
 #include "SorventUtil/FrameImage.h"
+#include "SorventUtil/IWorkspaceUser.h"
+
+#include "Crestal/ICoreEventHandler.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -54,6 +57,8 @@ void WorkspaceController::Close()
     m_undoWidgets.clear();
     if (!m_core)
         return;
+    while (!m_users.empty())
+        UnregisterWorkspaceUser(m_users.back().first);
     auto drawer = m_core->GetDrawer();
     for (auto* handler : m_handlers)
         drawer->UnregisterEventHandler(handler);
@@ -146,6 +151,27 @@ void WorkspaceController::UpdateUndoWidgets()
     for (auto const& widget : m_undoWidgets)
         if (widget)
             widget->UpdateState();
+}
+
+void WorkspaceController::RegisterWorkspaceUser(IWorkspaceUser* user, Crestal::ICoreEventHandler* coreEvents)
+{
+    auto const same = [user](auto const& entry) { return entry.first == user; };
+    if (!user || !m_core || std::any_of(m_users.begin(), m_users.end(), same))
+        return;
+    m_users.emplace_back(user, coreEvents);
+    if (coreEvents)
+        m_core->RegisterCoreEventHandler(coreEvents);
+}
+
+void WorkspaceController::UnregisterWorkspaceUser(IWorkspaceUser* user)
+{
+    auto found =
+        std::find_if(m_users.begin(), m_users.end(), [user](auto const& entry) { return entry.first == user; });
+    if (found == m_users.end())
+        return;
+    if (found->second)
+        m_core->UnregisterCoreEventHandler(found->second);
+    m_users.erase(found);
 }
 
 } // namespace Kelvor::Sorvent

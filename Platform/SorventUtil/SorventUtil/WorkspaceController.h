@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QGraphicsPixmapItem;
@@ -33,6 +34,8 @@ public:
     void UnregisterUndoWidget(UndoWidget* widget) override;
     void RegisterDrawerEventHandler(Crestal::IDrawerEventHandler* handler) override;
     void UnregisterDrawerEventHandler(Crestal::IDrawerEventHandler* handler) override;
+    void RegisterWorkspaceUser(IWorkspaceUser* user, Crestal::ICoreEventHandler* coreEvents) override;
+    void UnregisterWorkspaceUser(IWorkspaceUser* user) override;
     QString GetFileName() const override { return m_fileName; }
 
     SP<Crestal::ICrestal> GetCore() const { return m_core; }
@@ -54,6 +57,7 @@ private:
     PendingOperation m_pending;
     std::vector<QPointer<UndoWidget>> m_undoWidgets;
     std::vector<Crestal::IDrawerEventHandler*> m_handlers;
+    std::vector<std::pair<IWorkspaceUser*, Crestal::ICoreEventHandler*>> m_users;
     std::unique_ptr<SceneUpdater> m_updater;
     bool m_showOriginal = false;
 };

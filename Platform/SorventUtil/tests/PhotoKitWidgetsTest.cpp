@@ -148,6 +148,47 @@ TEST(StyleFixTest, TrackedWidgetMayBeDestroyed)
     StyleFix::Instance().TrackHover(QPointer<QWidget>(), "x");
 }
 
+// A white panel on a black window, as the window shows it.
+struct FadedPanel {
+    FadedPanel()
+    {
+        window.resize(40, 40);
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::black));
+        panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 40, 40);
+        panel->setAutoFillBackground(true);
+        QPalette white;
+        white.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(white);
+    }
+
+    int Shown() { return window.grab().toImage().pixelColor(20, 20).red(); }
+
+    QWidget window;
+    QWidget* panel;
+};
+
+TEST(StyleFixTest, DisabledWidgetIsFadedAndEnabledAgainFullyShown)
+{
+    FadedPanel faded;
+    StyleFix::Instance().TrackHover(faded.panel, QString());
+    StyleFix::Instance().TrackOpacity(faded.panel, 0.8);
+    EXPECT_EQ(faded.Shown(), 255);
+    EXPECT_EQ(faded.panel->graphicsEffect(), nullptr);
+
+    faded.window.setEnabled(false);
+    EXPECT_NEAR(faded.Shown(), 204, 2);
+
+    faded.window.setEnabled(true);
+    EXPECT_EQ(faded.Shown(), 255);
+    EXPECT_EQ(faded.panel->graphicsEffect(), nullptr);
+
+    // Hover tracking goes on beside it.
+    SendEnter(faded.panel);
+    EXPECT_EQ(faded.panel->property("stateHovered").toString(), "true");
+}
+
 class HotkeyFrame : public QWidget, public Hotkeyable {
 public:
     HotkeyFrame() : Hotkeyable(this)

@@ -4,6 +4,7 @@
 #include "SorventUtil/WorkspaceControllerHelper.h"
 
 #include "Crestal/FlipSettings.h"
+#include "Crestal/ICoreEventHandler.h"
 
 #include "Oskelt/ObjectsConnector.h"
 
@@ -11,6 +12,7 @@
 #include "TestSupport/TempDir.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 
@@ -132,6 +134,41 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"TheOpenPhotoShownAgainByAReset", {"open a", "flip", "reset a", "open b"}, 0},
                       KeptCase{"ClosedWithEditsStillKept", {"open a", "flip", "close"}, 1}),
     [](auto const& info) { return info.param.name; });
+
+// A part that follows the workspace and hears the open photo's core events.
+struct CoreListener : IWorkspaceUser, Crestal::ICoreEventHandler {
+    void Throw(ThrowEvent const&) override {}
+    void Saved(SavedEvent const& event) override { saved.push_back(QString::fromStdString(event.sourcePath)); }
+    QStringList saved;
+};
+
+QString SaveOpenPhoto(Window& window)
+{
+    ioPath written;
+    boost::exception_ptr error;
+    window.GetWorkspaceController(true)->GetDocument()->Save(written, error);
+    return written.toQString();
+}
+
+class WorkspaceUserTest : public WorkspaceHostTest {};
+
+TEST_F(WorkspaceUserTest, AUserHearsTheCoreEventsOfThePhotoItFollowsUntilTheWorkspaceMovesOn)
+{
+    CoreListener listener;
+    emit window().openFile(dir.File("a.jpg"));
+    auto const first = window().GetWorkspaceController(true);
+    first->RegisterWorkspaceUser(&listener, &listener);
+    first->RegisterWorkspaceUser(&listener, &listener);
+    window().Flip();
+    ASSERT_FALSE(SaveOpenPhoto(window()).isEmpty());
+    EXPECT_EQ(listener.saved, QStringList{dir.File("a.jpg")}) << "registered once, heard once";
+
+    emit window().openFile(dir.File("b.jpg"));
+    window().Flip();
+    ASSERT_FALSE(SaveOpenPhoto(window()).isEmpty());
+    EXPECT_EQ(listener.saved.size(), 1) << "the photo it followed is no longer open";
+    first->UnregisterWorkspaceUser(&listener);
+}
 
 TEST(WorkspaceHostFailureTest, AFileThatCannotBeOpenedLeavesTheWorkspaceWithoutAPhoto)
 {
