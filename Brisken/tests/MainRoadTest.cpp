@@ -77,6 +77,7 @@ TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayArchivedRestoredAndFo
     DriverRun const first = Drive({"first", photos.Path()});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(first.First("STATE"), "EmptyState") << first.output;
+    EXPECT_EQ(first.First("CORE_EVENTS"), "yes") << "made once the window is up: " << first.output;
     EXPECT_EQ(first.Last("ADD_FILES_SHORTCUT"), "Ctrl+O");
     EXPECT_EQ(first.Last("BUTTON_SHORTCUT"), "F1");
     EXPECT_EQ(first.Last("MENU_SHORTCUT"), "Ctrl+C");

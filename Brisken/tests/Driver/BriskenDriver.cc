@@ -569,6 +569,7 @@ private:
 void Import(Driver& driver, QString const& photoFolder)
 {
     driver.SayState();
+    Say("CORE_EVENTS", driver.Ui()->GetCoreEventHandler() ? "yes" : "no");
     SayShortcuts(driver.Window());
     Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
         Say("ALERT", box.GetText().simplified());
