@@ -1,10 +1,13 @@
 #include "ViewerFixture.h"
 
+#include "BriskenUI/UI/SingleManipulationWidget.h"
+
 #include "SorventUtil/WorkspaceScaleWidget.h"
 #include "SorventUtil/WorkspaceView.h"
 
 #include "TestSupport/Screenshot.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
@@ -92,6 +95,23 @@ TEST_F(ViewerCompareTest, SideBySideShowsTheOriginalOnTheLeftAndTheEditedPhotoOn
     EXPECT_TRUE(Find<QToolButton>("btnZoomIn")->isEnabled());
 }
 
+TEST_F(ViewerCompareTest, AnotherPhotoEndsTheSideBySideCompare)
+{
+    Open();
+    Flip();
+    auto* compare = Find<QToolButton>("sideBySideBtn");
+    compare->click();
+    Settle();
+    ASSERT_TRUE(View()->IsSideBySideShown());
+    QTest::keyClick(View(), Qt::Key_Right);
+    Settle();
+    EXPECT_EQ(OpenName(), "photo1.jpg");
+    EXPECT_FALSE(View()->IsSideBySideShown());
+    EXPECT_FALSE(compare->isChecked());
+    EXPECT_FALSE(Find<QWidget>("sideBySideCompareFrame")->isVisible());
+    EXPECT_TRUE(page->GetActionBar()->isEnabled());
+}
+
 TEST_F(ViewerCompareTest, HoldingTheOverlayButtonShowsTheOriginalUntilReleased)
 {
     Open();
@@ -108,6 +128,30 @@ TEST_F(ViewerCompareTest, HoldingTheOverlayButtonShowsTheOriginalUntilReleased)
     auto const [left, right] = InnerColours(Shot(), 0, Shot().width());
     EXPECT_TRUE(IsBlue(left)) << "released: the edited photo";
     EXPECT_TRUE(IsRed(right));
+}
+
+TEST_F(ViewerCompareTest, HoldingTheKeyBShowsTheOriginalUntilReleasedButNotWhileTyping)
+{
+    Open();
+    Flip();
+    auto* view = View();
+    QTest::keyPress(view, Qt::Key_B);
+    Settle();
+    auto const [heldLeft, heldRight] = InnerColours(Shot(), 0, Shot().width());
+    EXPECT_TRUE(IsRed(heldLeft)) << "held: the photo as opened";
+    EXPECT_TRUE(IsBlue(heldRight));
+    QTest::keyRelease(view, Qt::Key_B);
+    Settle();
+    auto const [left, right] = InnerColours(Shot(), 0, Shot().width());
+    EXPECT_TRUE(IsBlue(left)) << "released: the edited photo";
+
+    QLineEdit field(window.get());
+    field.show();
+    QTest::keyPress(&field, Qt::Key_B);
+    Settle();
+    EXPECT_TRUE(IsBlue(InnerColours(Shot(), 0, Shot().width()).first)) << "a b typed into a text field is a letter";
+    QTest::keyRelease(&field, Qt::Key_B);
+    EXPECT_EQ(field.text(), "b");
 }
 
 // A compare switched on and off, the way the user does it.
