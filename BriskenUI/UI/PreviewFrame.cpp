@@ -1111,6 +1111,9 @@ void PreviewFrame::OnCompareIsActivated(bool active, Sorvent::CompareType type)
     if (type != Sorvent::CompareType::SideBySide)
         return;
     auto& f = *m_form;
+    // Holding the original meanwhile would end the side-by-side compare's hold on the bars.
+    if (m_overlayCompareButton)
+        m_overlayCompareButton->setEnabled(!active);
     if (active) {
         if (m_scaleWidget) {
             m_scaleWidget->SaveState();

@@ -28,6 +28,23 @@ bool IsBlue(QColor const& pixel)
     return pixel.blue() > 180 && pixel.red() < 80 && pixel.green() < 80;
 }
 
+// Hears the compare announcements on the bus.
+class CompareListener : public QObject {
+    Q_OBJECT
+public:
+    explicit CompareListener(std::function<void(bool, Sorvent::CompareType)> heard) : m_heard(std::move(heard))
+    {
+        Util::ObjectsConnector::registerReceiver(Sorvent::SorventInt::IObjectsConnectorID::COMPARE_IS_ACTIVE, this,
+                                                 SLOT(OnCompareIsActivated(bool, Sorvent::CompareType)), false);
+    }
+
+public slots:
+    void OnCompareIsActivated(bool active, Sorvent::CompareType type) { m_heard(active, type); }
+
+private:
+    std::function<void(bool, Sorvent::CompareType)> m_heard;
+};
+
 // The viewer over a first photo whose left half is red and right half blue, large enough to scroll
 // when zoomed; the workspace view is what the test looks at.
 class ViewerCompareTest : public ViewerTest {
@@ -110,6 +127,7 @@ TEST_F(ViewerCompareTest, AnotherPhotoEndsTheSideBySideCompare)
     EXPECT_FALSE(compare->isChecked());
     EXPECT_FALSE(Find<QWidget>("sideBySideCompareFrame")->isVisible());
     EXPECT_TRUE(page->GetActionBar()->isEnabled());
+    EXPECT_TRUE(Find<QToolButton>("overlayBtn")->isEnabled());
 }
 
 TEST_F(ViewerCompareTest, HoldingTheOverlayButtonShowsTheOriginalUntilReleased)
@@ -152,6 +170,40 @@ TEST_F(ViewerCompareTest, HoldingTheKeyBShowsTheOriginalUntilReleasedButNotWhile
     EXPECT_TRUE(IsBlue(InnerColours(Shot(), 0, Shot().width()).first)) << "a b typed into a text field is a letter";
     QTest::keyRelease(&field, Qt::Key_B);
     EXPECT_EQ(field.text(), "b");
+}
+
+TEST_F(ViewerCompareTest, HoldingTheOriginalDuringTheSideBySideCompareLeavesItAsItIs)
+{
+    Open();
+    Flip();
+    Find<QToolButton>("sideBySideBtn")->click();
+    Settle();
+    auto* overlay = Find<QToolButton>("overlayBtn");
+    QTest::keyPress(View(), Qt::Key_B);
+    QTest::keyRelease(View(), Qt::Key_B);
+    QTest::mousePress(overlay, Qt::LeftButton);
+    QTest::mouseRelease(overlay, Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(View()->IsSideBySideShown());
+    QImage const shot = Shot();
+    EXPECT_TRUE(IsBlue(InnerColours(shot, shot.width() / 2, shot.width()).first)) << "After still shows the edit";
+    EXPECT_FALSE(page->GetActionBar()->isEnabled()) << "the bars stay off while the side-by-side compare lasts";
+}
+
+TEST_F(ViewerCompareTest, LeavingTheViewerWhileTheOriginalIsHeldEndsTheCompare)
+{
+    Open();
+    Flip();
+    Sorvent::CompareType announcedType = Sorvent::CompareType::SideBySide;
+    std::vector<bool> announced;
+    CompareListener listener([&](bool active, Sorvent::CompareType type) {
+        announced.push_back(active);
+        announcedType = type;
+    });
+    QTest::keyPress(View(), Qt::Key_B);
+    page.reset();
+    EXPECT_EQ(announced, (std::vector<bool>{true, false}));
+    EXPECT_EQ(announcedType, Sorvent::CompareType::Overlay);
 }
 
 // A compare switched on and off, the way the user does it.
@@ -215,3 +267,5 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
+
+#include "ViewerCompareTest.moc"

@@ -134,8 +134,11 @@ void WorkspaceController::UnregisterDrawerEventHandler(Crestal::IDrawerEventHand
 
 void WorkspaceController::SetCompare(bool active, CompareType type)
 {
-    m_showOriginal = active && type == CompareType::Overlay;
-    m_sideBySide = active && type == CompareType::SideBySide;
+    // Each kind ends only with its own announcement.
+    if (type == CompareType::Overlay)
+        m_showOriginal = active;
+    else
+        m_sideBySide = active;
     ShowCurrentImage();
 }
 
