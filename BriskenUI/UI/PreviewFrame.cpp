@@ -546,6 +546,7 @@ void PreviewFrame::Setup(Initializer const& init)
 
     if (m_state == BriskenState::ViewPhotoInFullScreen) {
         m_scaleWidget->SetCheckedFullScreenButton(true);
+        TrackFullScreenLaunch();
         ShowDemo(DemoTypes::FULLSCREEN_FIRST_START, StartMode::Deferred);
         connect(&fullScreen, &FullScreenModeController::exitKeyClicked, this, [this] { m_exitHandler(); });
         fullScreen.SetHandleEscape(false);
@@ -558,6 +559,17 @@ void PreviewFrame::Setup(Initializer const& init)
         auto const item = m_form->ribbonView->currentIndex().data(ROLE_DATA).value<DataModel>();
         emit showDataInfo(LaunchMode::BottomPanelButton, item);
     });
+}
+
+// Opening the viewer for full screen only is counted as a launch from the photo's context menu.
+void PreviewFrame::TrackFullScreenLaunch()
+{
+    auto* ui = GetUIController();
+    auto* statistics = ui ? ui->GetStatisticsEventHandler() : nullptr;
+    if (!statistics)
+        return;
+    using Names = Crestal::IStatisticsEventHandler;
+    statistics->Event(Names::NAME_VIEW_IN_FULL_SCREEN, {{Names::KEY_LAUNCH_MODE, Names::VAL_LAUNCH_MODE_CONTEXT_MENU}});
 }
 
 QWidget* PreviewFrame::GetAncorWidget() const
@@ -1099,6 +1111,9 @@ void PreviewFrame::OnCompareIsActivated(bool active, Sorvent::CompareType type)
     if (type != Sorvent::CompareType::SideBySide)
         return;
     auto& f = *m_form;
+    // Holding the original meanwhile would end the side-by-side compare's hold on the bars.
+    if (m_overlayCompareButton)
+        m_overlayCompareButton->setEnabled(!active);
     if (active) {
         if (m_scaleWidget) {
             m_scaleWidget->SaveState();

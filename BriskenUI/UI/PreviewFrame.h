@@ -173,6 +173,7 @@ private:
     void AddTopPanel(std::vector<std::function<void(class IControlPanelBuilder&)>> const& steps, BriskenState state,
                      std::function<void()> const& exitHandler);
 
+    void TrackFullScreenLaunch();
     void SetupListButtonEnable();
     void UpdateListButtons(int value);
     void StartScrolling(int step);

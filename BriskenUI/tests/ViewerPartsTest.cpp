@@ -1,9 +1,11 @@
+#include "ContextTranslator.h"
 #include "ViewerFixture.h"
 
 #include "BriskenUI/UI/DrawingToolCrop.h"
 #include "BriskenUI/UI/SingleManipulationWidget.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QPointer>
 #include <QScrollBar>
@@ -122,6 +124,86 @@ TEST_F(ViewerTest, AReceivedPhotoComesRightAfterTheShownOneAndNextOpensIt)
     Settle();
     EXPECT_EQ(OpenName(), "received.jpg");
 }
+
+// A state of the viewer and whether full screen is switched on in it by the user.
+struct FullScreenStatisticsCase {
+    std::string name;
+    BriskenState state;
+    bool switchedOn;
+    std::size_t events;
+};
+
+void PrintTo(FullScreenStatisticsCase const& statistics, std::ostream* os)
+{
+    *os << statistics.name;
+}
+
+class FullScreenStatisticsTest : public ViewerTest, public ::testing::WithParamInterface<FullScreenStatisticsCase> {};
+
+TEST_P(FullScreenStatisticsTest, OnlyTheViewerOpenedForFullScreenRecordsItsLaunch)
+{
+    Open(GetParam().state);
+    if (GetParam().switchedOn)
+        page->GetScaleWidget()->GetFullScreenButton()->click();
+    using Names = Crestal::IStatisticsEventHandler;
+    std::vector<std::map<std::string, std::string>> recorded;
+    for (auto const& [name, params] : statistics.events)
+        if (name == Names::NAME_VIEW_IN_FULL_SCREEN)
+            recorded.push_back(params);
+    ASSERT_EQ(recorded.size(), GetParam().events);
+    for (auto const& params : recorded)
+        EXPECT_EQ(params,
+                  (std::map<std::string, std::string>{{Names::KEY_LAUNCH_MODE, Names::VAL_LAUNCH_MODE_CONTEXT_MENU}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewer, FullScreenStatisticsTest,
+    ::testing::Values(FullScreenStatisticsCase{"FullScreenState", BriskenState::ViewPhotoInFullScreen, false, 1},
+                      FullScreenStatisticsCase{"ViewPhoto", BriskenState::ViewPhoto, false, 0},
+                      FullScreenStatisticsCase{"ViewPhotoSwitchedToFullScreen", BriskenState::ViewPhoto, true, 0}),
+    [](auto const& info) { return info.param.name; });
+
+// A viewer state and the compare buttons its page has.
+struct LanguageCase {
+    std::string name;
+    BriskenState state;
+    bool compareButtons;
+};
+
+void PrintTo(LanguageCase const& language, std::ostream* os)
+{
+    *os << language.name;
+}
+
+class ViewerLanguageTest : public ViewerTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(ViewerLanguageTest, ALanguageChangeSetsTheFormTextsAndTheCompareToolTipsAgain)
+{
+    Open(GetParam().state);
+    ContextTranslator language({"PreviewFrame"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    auto const in = [](char const* text) { return ContextTranslator::Of("PreviewFrame", text); };
+    EXPECT_EQ(Find<QLabel>("labelBefore")->text(), in("Before"));
+    EXPECT_EQ(Find<QLabel>("labelAfter")->text(), in("After"));
+    EXPECT_EQ(Find<QLabel>("textLabel")->text(), in("Please wait, image loading"));
+    EXPECT_EQ(Find<QToolButton>("toolButtonImagePrev")->toolTip(), in("Previous image"));
+    EXPECT_EQ(Find<QToolButton>("toolButtonListForward")->toolTip(), in("List forward"));
+    auto* overlay = Find<QToolButton>("overlayBtn");
+    auto* sideBySide = Find<QToolButton>("sideBySideBtn");
+    ASSERT_EQ(overlay != nullptr, GetParam().compareButtons);
+    ASSERT_EQ(sideBySide != nullptr, GetParam().compareButtons);
+    if (!GetParam().compareButtons)
+        return;
+    EXPECT_EQ(overlay->toolTip(), in("hold b"));
+    EXPECT_EQ(sideBySide->toolTip(), in("Before / After"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, ViewerLanguageTest,
+                         ::testing::Values(LanguageCase{"ViewPhoto", BriskenState::ViewPhoto, true},
+                                           LanguageCase{"ViewArchivePhoto", BriskenState::ViewArchivePhoto, false},
+                                           LanguageCase{"ViewPhotoInFullScreen", BriskenState::ViewPhotoInFullScreen,
+                                                        false}),
+                         [](auto const& info) { return info.param.name; });
 
 TEST(PreviewFrameScrollerTest, AHeldListButtonScrollsFasterOnEveryTick)
 {

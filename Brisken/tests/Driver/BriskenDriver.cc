@@ -421,6 +421,19 @@ public:
         SayState();
     }
 
+    // Keeps a picture of the viewer in side-by-side compare, then ends the compare.
+    void ShootSideBySide() const
+    {
+        auto* compare = Window().findChild<QToolButton*>("sideBySideBtn");
+        if (!compare)
+            return;
+        compare->click();
+        Settle();
+        Shoot("viewer-side-by-side");
+        compare->click();
+        Settle();
+    }
+
     // Opens the first tile of the grid as its click does.
     void OpenFirstTile(QString const& key, BriskenState expected) const
     {
@@ -614,6 +627,7 @@ void Screenshots(Driver& driver, QString const& photoFolder)
     driver.Open(SystemID::AllPhotos);
     driver.OpenFirstPhotoByDoubleClick("VIEWER");
     driver.Shoot("viewer");
+    driver.ShootSideBySide();
     driver.Open(SystemID::AllPhotos);
     driver.ShootDialog(driver.Window().Ui().actionPreferencesWin, "preferences");
     driver.ShootDialog(driver.Window().Ui().actionSendFeedbackWin, "feedback");

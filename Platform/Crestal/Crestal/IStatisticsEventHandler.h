@@ -32,6 +32,7 @@ public:
     inline static std::string const NAME_EXPORT_ITEMS = "export_items";
     inline static std::string const NAME_SEARCH_ITEMS = "search_items";
     inline static std::string const NAME_OPEN_IN_VIEW_MODE = "open_in_view_mode";
+    inline static std::string const NAME_VIEW_IN_FULL_SCREEN = "view_in_full_screen";
     inline static std::string const NAME_SAVE_CHANGES_IN_VIEW_MODE = "save_changes_in_view_mode";
     inline static std::string const NAME_OPEN_IN_MARBLEO = "open_in_marbleo";
     inline static std::string const NAME_EFFECT_FLIP = "effect_flip";

@@ -7,11 +7,23 @@
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 
 namespace Kelvor::Sorvent {
 
 namespace {
+
+bool IsTextInput(QWidget const* widget)
+{
+    return qobject_cast<QLineEdit const*>(widget) || qobject_cast<QTextEdit const*>(widget) ||
+           qobject_cast<QPlainTextEdit const*>(widget) || qobject_cast<QAbstractSpinBox const*>(widget);
+}
 
 // The side-by-side compare as a paint tool: on while active, announcing its start and end.
 class SideBySideTool : public RefCounted<IDrawingTool> {
@@ -46,6 +58,8 @@ void CompareButton::Initialize(CompareType type, IPaintTool* paintTool, IPaintTo
     if (type == CompareType::Overlay) {
         connect(this, &QToolButton::pressed, this, [this] { Announce(true); });
         connect(this, &QToolButton::released, this, [this] { Announce(false); });
+        // The key goes first to whichever widget has the focus, so only the application sees it always.
+        qApp->installEventFilter(this);
         return;
     }
     setCheckable(checkable);
@@ -61,6 +75,30 @@ void CompareButton::Initialize(CompareType type, IPaintTool* paintTool, IPaintTo
     };
     registrator->RegisterPaintTool(PaintTools::ORIGINAL_SIDE_BY_SIDE, mode, false);
     paintTool->BindToolButton(this, PaintTools::ORIGINAL_SIDE_BY_SIDE);
+}
+
+bool CompareButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!IsHoldKey(watched, event))
+        return QToolButton::eventFilter(watched, event);
+    m_heldByKey = event->type() == QEvent::KeyPress;
+    setDown(m_heldByKey);
+    Announce(m_heldByKey);
+    return true;
+}
+
+bool CompareButton::IsHoldKey(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return false;
+    auto const* key = static_cast<QKeyEvent const*>(event);
+    if (key->key() != Qt::Key_B || key->isAutoRepeat() || (key->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    auto const* target = qobject_cast<QWidget const*>(watched);
+    if (!target || IsTextInput(target) || target->window() != window())
+        return false;
+    // A release ends a hold that began while the button could be used, whatever it is now.
+    return event->type() == QEvent::KeyRelease ? m_heldByKey : isVisible() && isEnabled();
 }
 
 void CompareButton::Announce(bool active)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 namespace Kelvor::Sorvent {
 
 // A view whose zoom the scale widget drives.
@@ -9,6 +11,9 @@ public:
     // 0 fits the whole photo into the view; any other value is a zoom in percent.
     virtual void SetZoom(int percent) = 0;
     virtual int GetZoom() const = 0;
+    // Where a photo larger than the view is scrolled to, in the view's scroll units.
+    virtual QPoint GetScrollPosition() const = 0;
+    virtual void SetScrollPosition(QPoint const& position) = 0;
 };
 
 } // namespace Kelvor::Sorvent

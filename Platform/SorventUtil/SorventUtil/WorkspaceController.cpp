@@ -3,6 +3,7 @@
 #include "SorventUtil/DrawerEventHandlerUI.h"
 #include "SorventUtil/FrameImage.h"
 #include "SorventUtil/IWorkspaceUser.h"
+#include "SorventUtil/WorkspaceView.h"
 
 #include "Crestal/ICoreEventHandler.h"
 
@@ -13,6 +14,16 @@
 #include <algorithm>
 
 namespace Kelvor::Sorvent {
+
+namespace {
+
+QImage LayerImage(Crestal::ICrestalDrawer const& drawer, int layer)
+{
+    auto const frame = drawer.GetFrame(layer);
+    return frame ? FrameToImage(*frame) : QImage();
+}
+
+} // namespace
 
 // Repaints the scene and the undo buttons whenever the drawer changes.
 class WorkspaceController::SceneUpdater : public DrawerEventHandlerUI {
@@ -48,8 +59,11 @@ WorkspaceController::~WorkspaceController()
 
 void WorkspaceController::Close()
 {
-    delete m_item;
-    m_item = nullptr;
+    if (m_item) {
+        ShowInViews(QImage(), QImage());
+        delete m_item;
+        m_item = nullptr;
+    }
     m_fileName.clear();
     for (auto const& widget : m_undoWidgets)
         if (widget)
@@ -123,9 +137,13 @@ void WorkspaceController::UnregisterDrawerEventHandler(Crestal::IDrawerEventHand
     m_core->GetDrawer()->UnregisterEventHandler(handler);
 }
 
-void WorkspaceController::SetCompare(bool active, CompareType)
+void WorkspaceController::SetCompare(bool active, CompareType type)
 {
-    m_showOriginal = active;
+    // Each kind ends only with its own announcement.
+    if (type == CompareType::Overlay)
+        m_showOriginal = active;
+    else
+        m_sideBySide = active;
     ShowCurrentImage();
 }
 
@@ -136,14 +154,35 @@ void WorkspaceController::ShowCurrentImage()
     if (!m_core) {
         m_item->setPixmap(QPixmap());
         m_scene->setSceneRect(QRectF());
+        ShowInViews(QImage(), QImage());
         return;
     }
-    auto const frame = m_core->GetDrawer()->GetFrame(m_showOriginal ? 0 : -1);
-    m_item->setPixmap(QPixmap::fromImage(frame ? FrameToImage(*frame) : QImage()));
+    auto const drawer = m_core->GetDrawer();
+    QImage const shown = LayerImage(*drawer, m_showOriginal ? 0 : -1);
+    m_item->setPixmap(QPixmap::fromImage(shown));
     m_scene->setSceneRect(m_item->boundingRect());
-    for (auto* view : m_scene->views())
-        view->fitInView(m_item, Qt::KeepAspectRatio);
+    if (m_sideBySide)
+        ShowInViews(LayerImage(*drawer, 0), shown);
+    else
+        ShowInViews(QImage(), QImage());
     UpdateUndoWidgets();
+}
+
+// Null pictures end the side-by-side compare. A workspace view keeps its zoom; any other view fits the photo.
+void WorkspaceController::ShowInViews(QImage const& before, QImage const& after)
+{
+    for (auto* view : m_scene->views()) {
+        auto* workspaceView = qobject_cast<WorkspaceView*>(view);
+        if (!workspaceView) {
+            view->fitInView(m_item, Qt::KeepAspectRatio);
+            continue;
+        }
+        workspaceView->FitIfUnzoomed();
+        if (before.isNull() && after.isNull())
+            workspaceView->HideSideBySide();
+        else
+            workspaceView->ShowSideBySide(before, after);
+    }
 }
 
 void WorkspaceController::UpdateUndoWidgets()

@@ -41,13 +41,15 @@ public:
     SP<Crestal::ICrestal> GetCore() const { return m_core; }
     // The workspace moved on to another photo: whoever still holds this controller sees no photo.
     void Close();
-    // While compare is on the scene shows the photo as opened.
+    // While the overlay compare is on the scene shows the photo as opened; while the side-by-side
+    // compare is on the views show it as opened beside it as edited.
     void SetCompare(bool active, CompareType type);
 
 private:
     class SceneUpdater;
 
     void ShowCurrentImage();
+    void ShowInViews(QImage const& before, QImage const& after);
     void UpdateUndoWidgets();
 
     QGraphicsScene* m_scene;
@@ -60,6 +62,7 @@ private:
     std::vector<std::pair<IWorkspaceUser*, Crestal::ICoreEventHandler*>> m_users;
     std::unique_ptr<SceneUpdater> m_updater;
     bool m_showOriginal = false;
+    bool m_sideBySide = false;
 };
 
 } // namespace Kelvor::Sorvent

@@ -106,6 +106,7 @@ void WorkspaceScaleWidget::SetCheckedFullScreenButton(bool checked)
 void WorkspaceScaleWidget::SetState(int state)
 {
     m_state = state;
+    EnableZoom();
     if (state == STATE_OPENED)
         SetZoom(0);
 }
@@ -114,12 +115,16 @@ void WorkspaceScaleWidget::SaveState()
 {
     m_savedState = m_state;
     m_savedZoom = m_view ? m_view->GetZoom() : 0;
+    m_savedScroll = m_view ? m_view->GetScrollPosition() : QPoint();
 }
 
 void WorkspaceScaleWidget::RestoreState()
 {
     m_state = m_savedState;
+    EnableZoom();
     SetZoom(m_savedZoom);
+    if (m_view)
+        m_view->SetScrollPosition(m_savedScroll);
 }
 
 void WorkspaceScaleWidget::SetZoom(int percent)
@@ -127,6 +132,14 @@ void WorkspaceScaleWidget::SetZoom(int percent)
     if (m_view)
         m_view->SetZoom(percent);
     UpdateZoomText();
+}
+
+// The side-by-side compare shows both pictures fitted; a zoom then would change nothing on screen.
+void WorkspaceScaleWidget::EnableZoom()
+{
+    bool const enabled = m_state != STATE_COMPARE;
+    for (QToolButton* button : {m_zoomOut.data(), m_zoomFit.data(), m_zoomIn.data()})
+        button->setEnabled(enabled);
 }
 
 void WorkspaceScaleWidget::UpdateZoomText()

@@ -33,6 +33,7 @@ public:
     void SetCheckedFullScreenButton(bool checked);
     void SetState(int state);
     int GetState() const { return m_state; }
+    // Keeps the state with the view's zoom and scroll position; RestoreState brings all three back.
     void SaveState();
     void RestoreState();
     // The delay the slide show starts with.
@@ -48,6 +49,7 @@ signals:
 
 private:
     void SetZoom(int percent);
+    void EnableZoom();
     void UpdateZoomText();
 
     IScalableView* m_view = nullptr;
@@ -62,6 +64,7 @@ private:
     int m_state = 0;
     int m_savedState = 0;
     int m_savedZoom = 0;
+    QPoint m_savedScroll;
 };
 
 } // namespace Kelvor::Sorvent

@@ -2,8 +2,10 @@
 
 #include "SorventUtil/DragTipController.h"
 #include "SorventUtil/IWorkspaceController.h"
+#include "SorventUtil/SideBySidePane.h"
 
 #include <QGraphicsScene>
+#include <QScrollBar>
 
 namespace Kelvor::Sorvent {
 
@@ -51,11 +53,52 @@ void WorkspaceView::SetZoom(int percent)
         m_dragTip->ShowHandTip(true);
 }
 
+QPoint WorkspaceView::GetScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void WorkspaceView::SetScrollPosition(QPoint const& position)
+{
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
+void WorkspaceView::FitIfUnzoomed()
+{
+    if (m_zoom == 0)
+        Fit();
+}
+
+void WorkspaceView::ShowSideBySide(QImage const& before, QImage const& after)
+{
+    if (!m_sideBySide)
+        m_sideBySide = new SideBySidePane(backgroundBrush().color(), this);
+    m_sideBySide->SetPictures(before, after);
+    m_sideBySide->setGeometry(rect());
+    m_sideBySide->raise();
+    m_sideBySide->show();
+}
+
+void WorkspaceView::HideSideBySide()
+{
+    if (!m_sideBySide)
+        return;
+    m_sideBySide->hide();
+    m_sideBySide->SetPictures(QImage(), QImage());
+}
+
+bool WorkspaceView::IsSideBySideShown() const
+{
+    return m_sideBySide && !m_sideBySide->isHidden();
+}
+
 void WorkspaceView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    if (m_zoom == 0)
-        Fit();
+    if (m_sideBySide)
+        m_sideBySide->setGeometry(rect());
+    FitIfUnzoomed();
 }
 
 void WorkspaceView::Fit()

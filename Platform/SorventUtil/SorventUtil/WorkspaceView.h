@@ -11,6 +11,7 @@ namespace Kelvor::Sorvent {
 
 class DragTipController;
 class IPaintTool;
+class SideBySidePane;
 
 // The view of the photo open in the workspace: fits the photo unless zoomed, and lets a zoomed photo
 // be dragged by hand.
@@ -28,6 +29,17 @@ public:
     void SetWorkspaceController(std::weak_ptr<IWorkspaceController> const& controller) override;
     void SetZoom(int percent) override;
     int GetZoom() const override { return m_zoom; }
+    QPoint GetScrollPosition() const override;
+    void SetScrollPosition(QPoint const& position) override;
+
+    // The scene shows another picture: a view that fits the photo fits it again, a zoomed one keeps
+    // its zoom and scroll.
+    void FitIfUnzoomed();
+    // Covers the view with the two pictures side by side until HideSideBySide; the zoom and scroll
+    // underneath stay as they are.
+    void ShowSideBySide(QImage const& before, QImage const& after);
+    void HideSideBySide();
+    bool IsSideBySideShown() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -37,6 +49,7 @@ private:
 
     std::weak_ptr<IPaintTool> m_drawingTools;
     std::unique_ptr<DragTipController> m_dragTip;
+    SideBySidePane* m_sideBySide = nullptr;
     int m_zoom = 0;
 };
 
