@@ -2,7 +2,7 @@
 
 namespace Kelvor::Ambrel {
 
-SQLQueryRead::SQLQueryRead(QString const& statement, QSqlDatabase& database, std::recursive_mutex& lock,
+SQLQueryRead::SQLQueryRead(QString const& statement, QSqlDatabase& database, ConnectionLock& lock,
                            bool forwardOnly)
     : m_lock(lock)
 {
