@@ -9,6 +9,8 @@
 
 #include <glog/logging.h>
 
+#include <mutex>
+
 namespace Kelvor::Ambrel {
 
 namespace {

@@ -6,7 +6,6 @@
 #include <QSqlDatabase>
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace Kelvor::Ambrel {

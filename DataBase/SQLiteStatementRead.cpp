@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace Kelvor::Ambrel {

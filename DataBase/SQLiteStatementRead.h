@@ -6,7 +6,6 @@
 #include <QSqlDatabase>
 
 #include <memory>
-#include <mutex>
 
 struct sqlite3;
 
@@ -20,8 +19,7 @@ public:
     // The reader, or null when the statement is one that Qt's driver must judge itself: no open
     // SQLite handle, a statement that does not prepare, more than one statement, or placeholders
     // other than ":name". The caller then reads through Qt, which gives the same result or error.
-    static std::unique_ptr<ISQLReader> Create(QString const& statement, QSqlDatabase& database,
-                                              ConnectionLock& lock);
+    static std::unique_ptr<ISQLReader> Create(QString const& statement, QSqlDatabase& database, ConnectionLock& lock);
     // The SQLite handle under an open connection of Qt's driver, or null.
     static sqlite3* HandleOf(QSqlDatabase const& database);
 
