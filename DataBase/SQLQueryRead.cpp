@@ -2,8 +2,7 @@
 
 namespace Kelvor::Ambrel {
 
-SQLQueryRead::SQLQueryRead(QString const& statement, QSqlDatabase& database, std::recursive_mutex& lock,
-                           bool forwardOnly)
+SQLQueryRead::SQLQueryRead(QString const& statement, QSqlDatabase& database, ConnectionLock& lock, bool forwardOnly)
     : m_lock(lock)
 {
     try {

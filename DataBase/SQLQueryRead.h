@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataBase/ConnectionLock.h"
 #include "DataBase/ISQLReader.h"
 #include "DataBase/SQLQuery.h"
 
@@ -10,7 +11,7 @@ namespace Kelvor::Ambrel {
 // A reader: holds the connection lock from construction to destruction.
 class SQLQueryRead : public ISQLReader, public SQLQuery {
 public:
-    SQLQueryRead(QString const& statement, QSqlDatabase& database, std::recursive_mutex& lock, bool forwardOnly);
+    SQLQueryRead(QString const& statement, QSqlDatabase& database, ConnectionLock& lock, bool forwardOnly);
     ~SQLQueryRead() override;
 
     ISQLReader& Exec(QueryParameters const& parameters) override;
@@ -19,7 +20,7 @@ public:
     int IndexOf(QString const& column, bool mustExist) const override;
 
 private:
-    std::unique_lock<std::recursive_mutex> m_lock;
+    std::unique_lock<ConnectionLock> m_lock;
 };
 
 } // namespace Kelvor::Ambrel

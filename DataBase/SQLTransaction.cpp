@@ -9,6 +9,8 @@
 
 #include <glog/logging.h>
 
+#include <mutex>
+
 namespace Kelvor::Ambrel {
 
 namespace {
@@ -27,12 +29,12 @@ std::string ErrorText(QSqlDatabase const& database)
 } // namespace
 
 struct SQLTransaction::Impl {
-    Impl(QSqlDatabase& db, std::recursive_mutex& mutex, std::string const& transactionName)
+    Impl(QSqlDatabase& db, ConnectionLock& mutex, std::string const& transactionName)
         : lock(mutex), holder(mutex), database(db), name(transactionName), timer(timerSink)
     {}
 
-    std::recursive_mutex& lock;
-    std::unique_lock<std::recursive_mutex> holder;
+    ConnectionLock& lock;
+    std::unique_lock<ConnectionLock> holder;
     QSqlDatabase database;
     bool commitMark = false;
     bool rollbackMark = false;
@@ -44,7 +46,7 @@ struct SQLTransaction::Impl {
     double Milliseconds() const { return static_cast<double>(timer.Elapsed()) / 1000; }
 };
 
-SQLTransaction::SQLTransaction(QSqlDatabase& database, std::recursive_mutex& lock, std::string const& name)
+SQLTransaction::SQLTransaction(QSqlDatabase& database, ConnectionLock& lock, std::string const& name)
     : m_impl(std::make_unique<Impl>(database, lock, name))
 {
     if (!m_impl->database.transaction()) {

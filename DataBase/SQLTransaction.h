@@ -1,11 +1,11 @@
 #pragma once
 
+#include "DataBase/ConnectionLock.h"
 #include "DataBase/ISQLTransaction.h"
 
 #include <QSqlDatabase>
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace Kelvor::Ambrel {
@@ -15,7 +15,7 @@ namespace Kelvor::Ambrel {
 class SQLTransaction : public ISQLTransaction {
 public:
     // Begins the engine transaction; throws Exception with the driver's text when BEGIN fails.
-    SQLTransaction(QSqlDatabase& database, std::recursive_mutex& lock, std::string const& name);
+    SQLTransaction(QSqlDatabase& database, ConnectionLock& lock, std::string const& name);
     ~SQLTransaction() override;
 
     void Commit() override;

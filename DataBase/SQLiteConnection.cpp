@@ -5,6 +5,7 @@
 #include "DataBase/SQLTransactionWrapper.h"
 #include "DataBase/SQLiteStatementRead.h"
 #include "DataBase/UnicodeLower.h"
+#include "DataBase/YieldingReads.h"
 
 #include "Velmora/Exception.h"
 
@@ -14,12 +15,16 @@
 #include <QTimer>
 
 #include <glog/logging.h>
+#include <sqlite3.h>
 
 namespace Kelvor::Ambrel {
 
 namespace {
 
 constexpr int DROP_INTERVAL_MS = 10000;
+// Virtual-machine steps between two looks at whether a yielding read must give way: a few
+// microseconds of work, so that a waiting thread gets the connection at once.
+constexpr int YIELD_CHECK_STEPS = 1000;
 
 QString QuoteText(QString text)
 {
@@ -36,6 +41,10 @@ void RemoveDatabaseFiles(ioPath const& path)
 } // namespace
 
 struct SQLiteConnection::Impl {
+    // SQLite's progress callback: a non-zero answer interrupts the running statement. Only a
+    // yielding thread's read outside a transaction is interrupted, so no write is ever undone.
+    static int YieldToWaiters(void* context);
+
     RefCountImpl refCount;
     ioPath path;
     DataBaseCreator creator;
@@ -44,11 +53,21 @@ struct SQLiteConnection::Impl {
     std::vector<QString> aliases;
     std::vector<QString> dropQueue;
     std::weak_ptr<SQLTransaction> liveTransaction;
-    mutable std::recursive_mutex lock;
+    mutable ConnectionLock lock;
     // Kept and used on every thread: Qt refuses a look-up by name from a thread that did not open it.
     mutable QSqlDatabase database;
+    sqlite3* handle = nullptr;
     bool registered = false;
 };
+
+int SQLiteConnection::Impl::YieldToWaiters(void* context)
+{
+    auto const* impl = static_cast<Impl const*>(context);
+    if (!YieldingReads::Active() || !impl->lock.IsWanted() || !sqlite3_get_autocommit(impl->handle))
+        return 0;
+    YieldingReads::NoteYield();
+    return 1;
+}
 
 SP<IDataBaseConnection> SQLiteConnection::Create(ioPath const& path, QString const& connectionName,
                                                  DataBaseCreator const& creator, AttachList const& attach)
@@ -120,6 +139,9 @@ bool SQLiteConnection::OpenSequence(AttachList const& attach)
                    << m_impl->database.lastError().text().toStdString();
         return false;
     }
+    m_impl->handle = SQLiteStatementRead::HandleOf(m_impl->database);
+    if (m_impl->handle)
+        sqlite3_progress_handler(m_impl->handle, YIELD_CHECK_STEPS, &Impl::YieldToWaiters, m_impl.get());
     if (!RegisterUnicodeLower(m_impl->database))
         LOG(WARNING) << "No Unicode lower() on " << m_impl->path.utf8string();
     for (auto const& [file, alias] : attach)
@@ -178,6 +200,9 @@ void SQLiteConnection::CloseConnection()
         }
     }
     m_impl->aliases.clear();
+    if (m_impl->handle)
+        sqlite3_progress_handler(m_impl->handle, 0, nullptr, nullptr);
+    m_impl->handle = nullptr;
     m_impl->database.close();
     m_impl->database = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_impl->connectionName);
@@ -191,7 +216,7 @@ bool SQLiteConnection::IsOpen() const
 
 std::unique_ptr<ISQLTransaction> SQLiteConnection::StartTransaction(std::string const& name)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    std::lock_guard<ConnectionLock> guard(m_impl->lock);
     if (auto live = m_impl->liveTransaction.lock())
         return std::make_unique<SQLTransactionWrapper>(live, name);
     auto transaction = std::make_shared<SQLTransaction>(m_impl->database, m_impl->lock, name);
@@ -210,13 +235,13 @@ std::unique_ptr<ISQLReader> SQLiteConnection::Read(QString const& statement, boo
 
 void SQLiteConnection::EnqueueTableForDrop(QString const& table)
 {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    std::lock_guard<ConnectionLock> guard(m_impl->lock);
     m_impl->dropQueue.push_back(table);
 }
 
 void SQLiteConnection::DropPass()
 {
-    std::lock_guard<std::recursive_mutex> guard(m_impl->lock);
+    std::lock_guard<ConnectionLock> guard(m_impl->lock);
     if (m_impl->dropQueue.empty())
         return;
     try {

@@ -11,21 +11,12 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace Kelvor::Ambrel {
 
 namespace {
-
-sqlite3* HandleOf(QSqlDatabase const& database)
-{
-    if (!database.isOpen() || !database.driver())
-        return nullptr;
-    QVariant const handle = database.driver()->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 bool BlankTail(char const* tail)
 {
@@ -94,7 +85,7 @@ int BindValue(sqlite3_stmt* statement, int index, QVariant const& value)
 
 struct SQLiteStatementRead::Impl {
     // First member, so that it is let go last, after the statement was finalised.
-    std::unique_lock<std::recursive_mutex> lock;
+    std::unique_lock<ConnectionLock> lock;
     sqlite3* db = nullptr;
     sqlite3_stmt* statement = nullptr;
     QString text;
@@ -103,7 +94,7 @@ struct SQLiteStatementRead::Impl {
     bool onRow = false;
     bool done = true;
 
-    explicit Impl(std::recursive_mutex& mutex) : lock(mutex) {}
+    explicit Impl(ConnectionLock& mutex) : lock(mutex) {}
     ~Impl() { Finalize(); }
 
     void Finalize()
@@ -183,8 +174,18 @@ struct SQLiteStatementRead::Impl {
     }
 };
 
+sqlite3* SQLiteStatementRead::HandleOf(QSqlDatabase const& database)
+{
+    if (!database.isOpen() || !database.driver())
+        return nullptr;
+    QVariant const handle = database.driver()->handle();
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 std::unique_ptr<ISQLReader> SQLiteStatementRead::Create(QString const& statement, QSqlDatabase& database,
-                                                        std::recursive_mutex& lock)
+                                                        ConnectionLock& lock)
 {
     auto impl = std::make_unique<Impl>(lock);
     impl->db = HandleOf(database);

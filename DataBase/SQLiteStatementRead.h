@@ -1,11 +1,13 @@
 #pragma once
 
+#include "DataBase/ConnectionLock.h"
 #include "DataBase/ISQLReader.h"
 
 #include <QSqlDatabase>
 
 #include <memory>
-#include <mutex>
+
+struct sqlite3;
 
 namespace Kelvor::Ambrel {
 
@@ -17,8 +19,10 @@ public:
     // The reader, or null when the statement is one that Qt's driver must judge itself: no open
     // SQLite handle, a statement that does not prepare, more than one statement, or placeholders
     // other than ":name". The caller then reads through Qt, which gives the same result or error.
-    static std::unique_ptr<ISQLReader> Create(QString const& statement, QSqlDatabase& database,
-                                              std::recursive_mutex& lock);
+    static std::unique_ptr<ISQLReader> Create(QString const& statement, QSqlDatabase& database, ConnectionLock& lock);
+    // The SQLite handle under an open connection of Qt's driver, or null.
+    static sqlite3* HandleOf(QSqlDatabase const& database);
+
     ~SQLiteStatementRead() override;
 
     ISQLReader& Exec(QueryParameters const& parameters) override;

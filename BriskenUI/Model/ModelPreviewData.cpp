@@ -93,7 +93,11 @@ QVariant ModelPreview::LostRows() const
 
 DataModels ModelPreview::AllRecords(bool withLost) const
 {
+    std::size_t total = 0;
+    for (auto const& group : m_groups)
+        total += group.size();
     DataModels records;
+    records.reserve(total);
     for (auto const& group : m_groups)
         for (auto const& record : group)
             if (withLost || record.IsNotLost())

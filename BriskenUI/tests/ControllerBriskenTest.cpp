@@ -204,6 +204,25 @@ TEST_F(ControllerBriskenTest, ItemInformationComesFromTheCatalogue)
     EXPECT_FALSE(controller->NeedDragAndDrop("key" + SystemID::SearchPhotos));
 }
 
+TEST_F(ControllerBriskenTest, TheGridCountsTheIdentifiersItHolds)
+{
+    auto controller = Start();
+    DataModel const a = Photo("a.jpg");
+    DataModel const b = Photo("b.jpg");
+    DataModel const c = Photo("c.jpg");
+    {
+        CatalogueView view(DataFolder());
+        view.source->AddDataToParent(SystemID::AllPhotos, DataModels{a, b, c}, {});
+    }
+    IModelFactory::Initialaizer grid;
+    grid.id = SystemID::AllPhotos;
+    ASSERT_EQ(controller->CreateModel(IModelFactory::Preview, grid).size(), 1u);
+
+    EXPECT_EQ(controller->CountContainedInCurrentModelPreview({a.id, c.id, NewId()}), 2);
+    EXPECT_EQ(controller->ContainsInCurrentModelPreview(b.id), 1);
+    EXPECT_EQ(controller->ContainsInCurrentModelPreview(NewId()), 0);
+}
+
 TEST_F(ControllerBriskenTest, ConstantsAndShownToursAreKeptInTheCatalogue)
 {
     {

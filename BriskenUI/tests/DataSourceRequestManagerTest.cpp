@@ -6,6 +6,8 @@
 
 #include "BriskenInt/SystemID.h"
 
+#include "DataBase/SQLiteStatementRead.h"
+
 #include "Oskelt/ObjectsConnector.h"
 
 #include "Quolm/Application.h"
@@ -13,10 +15,15 @@
 
 #include "TestSupport/LogCapture.h"
 
+#include <QSqlDatabase>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <atomic>
+#include <future>
 #include <optional>
 
 namespace Kelvor::Brisken::Test {
@@ -38,6 +45,49 @@ public:
 
 signals:
     void dataSourceRequestIsChildOfCacheReset(const std::vector<std::pair<QString, std::vector<QString>>>& changes);
+};
+
+// Makes every read of the children of an item run long: the catalogue's live-children view gets a
+// condition that counts to 200 000 first and calls gate() once per read, from which the test
+// learns that a read began and how many there were.
+class SlowChildren {
+public:
+    explicit SlowChildren(PhotoCatalogue& catalogue)
+    {
+        sqlite3* const handle = Ambrel::SQLiteStatementRead::HandleOf(Database(catalogue.Folder("Brisken.db")));
+        EXPECT_EQ(sqlite3_create_function(handle, "gate", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, this, &Gate, nullptr,
+                                          nullptr),
+                  SQLITE_OK);
+        catalogue.Sql("DROP VIEW child_live");
+        catalogue.Sql("CREATE VIEW child_live AS SELECT c.* FROM child c JOIN data d ON d.id = c.child AND "
+                      "d.is_deleted = 0 WHERE (WITH RECURSIVE r(x) AS (SELECT gate() UNION ALL SELECT x + 1 FROM r "
+                      "WHERE x < 200000) SELECT count(*) FROM r) > 0");
+    }
+
+    void WaitForFirstRead() { m_firstRead.get_future().wait(); }
+    int Reads() const { return m_reads.load(); }
+
+private:
+    static QSqlDatabase Database(QString const& file)
+    {
+        for (QString const& name : QSqlDatabase::connectionNames()) {
+            QSqlDatabase database = QSqlDatabase::database(name, false);
+            if (database.databaseName() == file)
+                return database;
+        }
+        return {};
+    }
+
+    static void Gate(sqlite3_context* context, int, sqlite3_value**)
+    {
+        auto* self = static_cast<SlowChildren*>(sqlite3_user_data(context));
+        if (self->m_reads.fetch_add(1) == 0)
+            self->m_firstRead.set_value();
+        sqlite3_result_int(context, 1);
+    }
+
+    std::promise<void> m_firstRead;
+    std::atomic<int> m_reads{0};
 };
 
 class DataSourceRequestManagerTest : public ::testing::Test {
@@ -177,6 +227,21 @@ TEST_F(DataSourceRequestManagerTest, FailedQuestionCanBeAskedAgain)
     ASSERT_TRUE(QTest::qWaitFor([&] { return failures() >= 1; }, WAIT_MS));
     client.RegisterDataSourceRequestChidrenCount(album.id, [](int) {});
     EXPECT_TRUE(QTest::qWaitFor([&] { return failures() >= 2; }, WAIT_MS));
+}
+
+TEST_F(DataSourceRequestManagerTest, ACountCutShortForTheGuiThreadIsAskedAgain)
+{
+    DataModel const album = Album("slow", 2);
+    SlowChildren slow(m_catalogue);
+    DataSourceRequester client;
+    std::optional<int> count;
+    client.RegisterDataSourceRequestChidrenCount(album.id, [&count](int value) { count = value; });
+    slow.WaitForFirstRead();
+    // The GUI thread asks for the connection while the count runs.
+    m_catalogue.Sql("SELECT 1");
+    ASSERT_TRUE(QTest::qWaitFor([&count] { return count.has_value(); }, WAIT_MS));
+    EXPECT_EQ(*count, 2);
+    EXPECT_GE(slow.Reads(), 2) << "the count ran to its end while the GUI thread waited";
 }
 
 } // namespace

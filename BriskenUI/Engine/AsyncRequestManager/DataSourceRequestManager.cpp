@@ -11,6 +11,8 @@
 #include "AmbrelInt/LifoQueue.h"
 #include "AmbrelInt/ThreadWorker.h"
 
+#include "DataBase/YieldingReads.h"
+
 #include "Oskelt/FunctorExecutionForwarder.h"
 #include "Oskelt/ObjectsConnector.h"
 
@@ -117,7 +119,25 @@ private:
     void ResetImpl() const override { m_queue.Clear(); }
     bool IsReadyImpl() const override { return !m_queue.Empty(); }
 
+    // The views' questions can wait: their reads give way to the GUI thread (or any other) when it
+    // waits for the catalogue, and a question whose read was cut short for it is asked again.
     ThreadWorkerResult Work(ThreadWorkerParameter const& record) const override
+    {
+        Ambrel::YieldingReads yielding;
+        for (;;) {
+            yielding.Clear();
+            try {
+                ThreadWorkerResult result = Answer(record);
+                if (!yielding.Yielded())
+                    return result;
+            } catch (...) {
+                if (!yielding.Yielded())
+                    throw;
+            }
+        }
+    }
+
+    ThreadWorkerResult Answer(ThreadWorkerParameter const& record) const
     {
         ThreadWorkerResult result{record.requestId, record.type, record.id, record.parentId, 0};
         switch (record.type) {

@@ -37,24 +37,32 @@ ItemType TileTypeOf(int itemType)
     }
 }
 
+// How many of the records the variant holds pass the test, read in place: a copy of a large grid's
+// records costs more than the count itself.
+template <class Test>
+int CountRecords(QVariant const& value, Test test)
+{
+    if (value.userType() != qMetaTypeId<DataModels>())
+        return 0;
+    auto const& records = *static_cast<DataModels const*>(value.constData());
+    return static_cast<int>(std::count_if(records.begin(), records.end(), test));
+}
+
 } // namespace
 
 int ControllerBrisken::ContainsInCurrentModelPreview(QString const& id)
 {
     if (!m_impl->previewModel)
         return 0;
-    auto const records = PreviewData(RoleAllDataWithLost).value<DataModels>();
-    return static_cast<int>(
-        std::count_if(records.begin(), records.end(), [&id](DataModel const& record) { return record.id == id; }));
+    return CountRecords(PreviewData(RoleAllDataWithLost), [&id](DataModel const& record) { return record.id == id; });
 }
 
 int ControllerBrisken::CountContainedInCurrentModelPreview(QSet<QString> const& ids)
 {
     if (!m_impl->previewModel || ids.isEmpty())
         return 0;
-    auto const records = PreviewData(RoleAllDataWithLost).value<DataModels>();
-    return static_cast<int>(std::count_if(records.begin(), records.end(),
-                                          [&ids](DataModel const& record) { return ids.contains(record.id); }));
+    return CountRecords(PreviewData(RoleAllDataWithLost),
+                        [&ids](DataModel const& record) { return ids.contains(record.id); });
 }
 
 int ControllerBrisken::CountOfElementsInCurrentModelPreview()

@@ -1,0 +1,43 @@
+#include "DataBase/YieldingReads.h"
+
+namespace Kelvor::Ambrel {
+
+namespace {
+
+thread_local YieldingReads* t_current = nullptr;
+
+} // namespace
+
+YieldingReads::YieldingReads() : m_outer(t_current)
+{
+    t_current = this;
+}
+
+YieldingReads::~YieldingReads()
+{
+    t_current = m_outer;
+}
+
+bool YieldingReads::Yielded() const
+{
+    return m_yielded;
+}
+
+void YieldingReads::Clear()
+{
+    m_yielded = false;
+}
+
+bool YieldingReads::Active()
+{
+    return t_current != nullptr;
+}
+
+void YieldingReads::NoteYield()
+{
+    // Every guard of the thread learns of it: an outer one may hold the result of an inner read.
+    for (YieldingReads* guard = t_current; guard; guard = guard->m_outer)
+        guard->m_yielded = true;
+}
+
+} // namespace Kelvor::Ambrel

@@ -1,0 +1,109 @@
+#include "DataBaseFixture.h"
+
+#include "DataBase/YieldingReads.h"
+
+#include <future>
+#include <thread>
+
+namespace Kelvor::Ambrel::Test {
+
+namespace {
+
+// A count that runs for a long while on the engine alone, with the connection lock held.
+QString LongCount(int rows)
+{
+    return QString("WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r WHERE x < %1) "
+                   "SELECT count(*) FROM r")
+        .arg(rows);
+}
+
+struct BackgroundRead {
+    bool completed = false;
+    bool yielded = false;
+};
+
+class YieldingReadsTest : public DataBaseTest {
+protected:
+    // Runs `body` on a thread with yielding reads; `holding` is set by the body once it holds the
+    // connection, and the foreground read starts then.
+    template <class Body>
+    int ReadWhileBackgroundHolds(IDataBaseConnection& connection, Body body, BackgroundRead& outcome)
+    {
+        std::promise<void> holding;
+        std::thread background([&] {
+            YieldingReads yielding;
+            try {
+                outcome.completed = body(holding);
+            } catch (std::exception const&) {
+                outcome.completed = false;
+            }
+            outcome.yielded = yielding.Yielded();
+        });
+        holding.get_future().wait();
+        int const value = Scalar(connection, "SELECT 7").toInt();
+        background.join();
+        return value;
+    }
+};
+
+} // namespace
+
+TEST_F(YieldingReadsTest, ARunningBackgroundReadGivesWayToAWaitingRead)
+{
+    constexpr int ROWS = 1000000;
+    auto connection = Open();
+    BackgroundRead outcome;
+    int const value = ReadWhileBackgroundHolds(
+        *connection,
+        [&](std::promise<void>& holding) {
+            auto reader = connection->Read(LongCount(ROWS), true);
+            holding.set_value();
+            reader->Exec({});
+            return reader->Next() && reader->Value(0).toInt() == ROWS;
+        },
+        outcome);
+    EXPECT_EQ(value, 7);
+    EXPECT_FALSE(outcome.completed) << "the waiting read got the connection only after the whole background read";
+    EXPECT_TRUE(outcome.yielded);
+}
+
+TEST_F(YieldingReadsTest, AReadInsideATransactionIsNeverInterrupted)
+{
+    constexpr int ROWS = 100000;
+    auto connection = OpenWithTable();
+    BackgroundRead outcome;
+    ReadWhileBackgroundHolds(
+        *connection,
+        [&](std::promise<void>& holding) {
+            auto transaction = connection->StartTransaction("write then read");
+            Insert(*transaction, 1);
+            holding.set_value();
+            bool const whole = Scalar(*connection, LongCount(ROWS)).toInt() == ROWS;
+            transaction->Commit();
+            return whole;
+        },
+        outcome);
+    EXPECT_TRUE(outcome.completed);
+    EXPECT_FALSE(outcome.yielded);
+    EXPECT_EQ(Count(*connection), 1);
+}
+
+TEST_F(YieldingReadsTest, AThreadWithoutTheGuardIsNotInterrupted)
+{
+    constexpr int ROWS = 100000;
+    auto connection = Open();
+    std::promise<void> holding;
+    bool completed = false;
+    std::thread foreground([&] {
+        auto reader = connection->Read(LongCount(ROWS), true);
+        holding.set_value();
+        reader->Exec({});
+        completed = reader->Next() && reader->Value(0).toInt() == ROWS;
+    });
+    holding.get_future().wait();
+    EXPECT_EQ(Scalar(*connection, "SELECT 7").toInt(), 7);
+    foreground.join();
+    EXPECT_TRUE(completed);
+}
+
+} // namespace Kelvor::Ambrel::Test
