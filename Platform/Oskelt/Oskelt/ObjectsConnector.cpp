@@ -22,6 +22,8 @@ struct Registration {
 struct Channel {
     std::vector<Registration> emitters;
     std::vector<Registration> receivers;
+    // Registrations whose object has gone since the lists were last pruned.
+    std::size_t gone = 0;
 };
 
 class Registry {
@@ -65,6 +67,18 @@ void Prune(std::vector<Registration>& registrations)
                         registrations.end());
 }
 
+// A channel is pruned once half of its registrations have gone, so that each of many short-lived
+// registrants (one per grid tile) costs constant time instead of a pass over the whole channel.
+void NoteGone(Channel& channel)
+{
+    ++channel.gone;
+    if (channel.gone * 2 < channel.emitters.size() + channel.receivers.size())
+        return;
+    Prune(channel.emitters);
+    Prune(channel.receivers);
+    channel.gone = 0;
+}
+
 bool Connect(QString const& channel, Registration const& emitter, Registration const& receiver)
 {
     auto const type = (emitter.flag || receiver.flag) ? Qt::AutoConnection : Qt::DirectConnection;
@@ -91,12 +105,12 @@ bool Register(QString const& channel, Registration registration, bool isEmitter)
     auto& registry = Registry::Instance();
     std::lock_guard<std::recursive_mutex> lock(registry.mutex);
     auto& entry = registry.channels[channel];
-    Prune(entry.emitters);
-    Prune(entry.receivers);
 
     auto& peers = isEmitter ? entry.receivers : entry.emitters;
     std::vector<Registration const*> connected;
     for (auto const& peer : peers) {
+        if (peer.object.isNull())
+            continue;
         auto const& emitter = isEmitter ? registration : peer;
         auto const& receiver = isEmitter ? peer : registration;
         if (!Connect(channel, emitter, receiver)) {
@@ -116,10 +130,8 @@ bool Register(QString const& channel, Registration registration, bool isEmitter)
         auto& registry = Registry::Instance();
         std::lock_guard<std::recursive_mutex> lock(registry.mutex);
         auto found = registry.channels.find(channel);
-        if (found == registry.channels.end())
-            return;
-        Prune(found->second.emitters);
-        Prune(found->second.receivers);
+        if (found != registry.channels.end())
+            NoteGone(found->second);
     });
     return true;
 }

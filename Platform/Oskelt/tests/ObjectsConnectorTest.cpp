@@ -235,6 +235,30 @@ TEST_F(ObjectsConnectorTest, DestroyedEmitterDropsOut)
     EXPECT_EQ(receiver.calls, 1);
 }
 
+TEST_F(ObjectsConnectorTest, ManyRegistrantsComingAndGoingLeaveTheLiveOnesConnected)
+{
+    // As a grid's tiles do: many short-lived receivers, some staying, interleaved with new emitters.
+    Emitter first;
+    ASSERT_TRUE(AddEmitter(&first));
+    std::vector<std::unique_ptr<Receiver>> staying;
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 0; i < 30; ++i) {
+            Receiver gone;
+            ASSERT_TRUE(AddReceiver(&gone));
+        }
+        staying.push_back(std::make_unique<Receiver>());
+        ASSERT_TRUE(AddReceiver(staying.back().get()));
+    }
+    Emitter late;
+    ASSERT_TRUE(AddEmitter(&late));
+
+    emit first.sendValue(1, {});
+    emit late.sendValue(2, {});
+
+    for (auto const& receiver : staying)
+        EXPECT_EQ(receiver->calls, 2);
+}
+
 TEST_F(ObjectsConnectorTest, UnregisteredEmitterNoLongerDelivers)
 {
     Emitter emitter, other;
