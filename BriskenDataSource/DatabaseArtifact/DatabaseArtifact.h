@@ -37,8 +37,9 @@ public:
 
     // Brings an open catalogue to CURRENT_VERSION in one transaction (steps 1 to 4).
     static MigrationResult Migrate(Ambrel::IDataBaseConnection& connection);
-    // Indexes of a current catalogue that no schema version names and the place searches need, so
-    // that finding the photos of a place does not read every photo. Harmless to files of any version.
+    // Indexes of a current catalogue that no schema version names: the place searches need one, so that
+    // finding the photos of a place does not read every photo, and finding the photos in no album
+    // another, so that it does not walk every album for each photo. Harmless to files of any version.
     static void EnsureSearchIndexes(Ambrel::IDataBaseConnection& connection);
 
     // The item insert of the current schema, which fills the lower-case columns itself.

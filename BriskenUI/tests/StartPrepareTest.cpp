@@ -1,6 +1,8 @@
 #include "BriskenUI/Engine/Application/StartPrepare.h"
 #include "BriskenUI/Engine/Application/DatabaseTooBigVersionException.h"
 
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+
 #include "Crestal/CrestalException.h"
 
 #include "DataBase/ISQLReader.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,21 @@ TEST_F(CreateDBConnectionTest, ThePhotosOfAPlaceAreFoundThroughAnIndex)
     while (reader->Next())
         plan += reader->Value(3).toString() + "\n";
     EXPECT_TRUE(plan.contains("data_geo_id_deleted_index")) << plan.toStdString();
+}
+
+// Finding the photos in no album looks up each photo's own memberships instead of walking every album.
+TEST_F(CreateDBConnectionTest, ThePhotosInNoAlbumAreFoundFromEachPhotosOwnMemberships)
+{
+    auto connection = CreateDBConnection();
+    auto reader = connection->Read("EXPLAIN QUERY PLAN " + DatabaseArtifact::SelectUnorderedCount, true);
+    reader->Exec({});
+    QStringList searches;
+    while (reader->Next())
+        if (reader->Value(3).toString().startsWith("SEARCH c "))
+            searches << reader->Value(3).toString();
+    ASSERT_FALSE(searches.isEmpty());
+    // The first search is the album branch's: it must start from the photo, not from the albums.
+    EXPECT_TRUE(searches.front().contains("(child=?)")) << searches.join('\n').toStdString();
 }
 
 TEST_F(CreateDBConnectionTest, AWorkingGeoDatabaseIsKeptAlthoughTheInstalledOneDiffers)
