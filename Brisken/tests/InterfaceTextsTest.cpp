@@ -2,13 +2,13 @@
 
 #include "Quolm/LookAndFeelManager.h"
 
+#include "DriverRun.h"
+
 #include "TestSupport/TempDir.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -22,28 +22,15 @@ namespace {
 QStringList DriveThroughTheMainScreens(QString* output)
 {
     TestSupport::TempDir data, config, runtime, photos;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("BRISKEN_DATA_DIR", data.Path());
-    env.insert("BRISKEN_CONFIG_DIR", config.Path());
-    env.insert("XDG_RUNTIME_DIR", runtime.Path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("GLOG_minloglevel", "2");
-    env.remove("BRISKEN_SCREENSHOT_DIR");
-    QProcess driver;
-    driver.setProcessEnvironment(env);
-    driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), {"texts", photos.Path()});
-    if (!driver.waitForFinished(90000)) {
-        driver.kill();
-        driver.waitForFinished();
-    }
-    QString const out = QString::fromUtf8(driver.readAllStandardOutput());
-    *output = out + QString::fromUtf8(driver.readAllStandardError());
-    if (driver.exitStatus() != QProcess::NormalExit || driver.exitCode() != 0)
-        return {"exit " + QString::number(driver.exitCode())};
+    auto const run =
+        Brisken::Testing::DriverRun::Of({"texts", photos.Path()}, data.Path(), config.Path(), runtime.Path());
+    *output = QString::fromStdString(run.output);
+    if (run.exitCode != 0)
+        return {"exit " + QString::number(run.exitCode)};
     QStringList faults;
-    for (QString const& line : out.split('\n'))
-        if (line.startsWith("KEYLIKE ") || line.startsWith("BARE "))
-            faults << line;
+    for (auto const& [key, value] : run.said)
+        if (key == "KEYLIKE" || key == "BARE")
+            faults << key + ' ' + value;
     return faults;
 }
 

@@ -1,7 +1,6 @@
-#include "TestSupport/TempDir.h"
+#include "DriverRun.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "TestSupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -12,52 +11,13 @@ using namespace Kelvor;
 
 namespace {
 
-// One run of the driven program: its exit code and the "KEY value" lines it printed.
-struct DriverRun {
-    int exitCode = -1;
-    std::multimap<QString, QString> said;
-    std::string output;
-
-    QString Last(QString const& key) const
-    {
-        auto const range = said.equal_range(key);
-        return range.first == range.second ? QString() : std::prev(range.second)->second;
-    }
-    QString First(QString const& key) const
-    {
-        auto const found = said.find(key);
-        return found == said.end() ? QString() : found->second;
-    }
-};
+using Brisken::Testing::DriverRun;
 
 class MainRoadTest : public ::testing::Test {
 protected:
     DriverRun Drive(QStringList const& arguments)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("BRISKEN_DATA_DIR", data.Path());
-        env.insert("BRISKEN_CONFIG_DIR", config.Path());
-        env.insert("XDG_RUNTIME_DIR", runtime.Path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("GLOG_minloglevel", "2");
-        env.remove("BRISKEN_SCREENSHOT_DIR");
-        QProcess driver;
-        driver.setProcessEnvironment(env);
-        driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), arguments);
-        DriverRun run;
-        if (!driver.waitForFinished(90000)) {
-            driver.kill();
-            driver.waitForFinished();
-        }
-        QByteArray const out = driver.readAllStandardOutput();
-        run.output = out.toStdString() + driver.readAllStandardError().toStdString();
-        run.exitCode = driver.exitStatus() == QProcess::NormalExit ? driver.exitCode() : -1;
-        for (QByteArray const& line : out.split('\n')) {
-            int const space = line.indexOf(' ');
-            if (space > 0)
-                run.said.emplace(QString::fromUtf8(line.left(space)), QString::fromUtf8(line.mid(space + 1)));
-        }
-        return run;
+        return DriverRun::Of(arguments, data.Path(), config.Path(), runtime.Path());
     }
 
     TestSupport::TempDir data;

@@ -370,7 +370,9 @@ TEST_F(UiControllerTablesTest, PhotoCoreEventsAreShownOnlyOnceTheApplicationHasS
     auto* handler = ui->GetCoreEventHandler();
     ASSERT_NE(handler, nullptr);
     emit start.applicationStarted();
-    EXPECT_NE(ui->GetCoreEventHandler(), nullptr) << "a second start replaces the handler";
+    // The new handler is made before the old one goes, so a replacement has another address.
+    EXPECT_NE(ui->GetCoreEventHandler(), nullptr);
+    EXPECT_NE(ui->GetCoreEventHandler(), handler) << "a second start replaces the handler";
 
     core.Throw({boost::copy_exception(Exception() << TagDescription("disk full")), {}, {}});
     ASSERT_EQ(alerts.size(), 1);

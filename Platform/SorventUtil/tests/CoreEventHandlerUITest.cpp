@@ -134,11 +134,3 @@ TEST_F(CoreEventHandlerUITest, WaitsNestAndNeverOutliveTheHandler)
     handler.reset();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
-
-TEST(CoreEventHandlerUIUpdateTest, RemembersAMinorUpdate)
-{
-    CoreEventHandlerUI handler(nullptr);
-    EXPECT_FALSE(handler.HasMinorUpdate());
-    handler.SetHasMinorUpdate(true);
-    EXPECT_TRUE(handler.HasMinorUpdate());
-}

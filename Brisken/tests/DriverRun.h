@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace Kelvor::Brisken::Testing {
+
+// One run of the driven program (BriskenDriver) offscreen on folders of the test's own: its exit code,
+// everything it printed and the "KEY value" lines of its standard output.
+struct DriverRun {
+    int exitCode = -1;
+    std::multimap<QString, QString> said;
+    std::string output;
+
+    QString Last(QString const& key) const
+    {
+        auto const range = said.equal_range(key);
+        return range.first == range.second ? QString() : std::prev(range.second)->second;
+    }
+    QString First(QString const& key) const
+    {
+        auto const found = said.find(key);
+        return found == said.end() ? QString() : found->second;
+    }
+
+    // Runs the driver to its end (90 s at most) with the given data, settings and runtime folders.
+    static DriverRun Of(QStringList const& arguments, QString const& dataDir, QString const& configDir,
+                        QString const& runtimeDir)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("BRISKEN_DATA_DIR", dataDir);
+        env.insert("BRISKEN_CONFIG_DIR", configDir);
+        env.insert("XDG_RUNTIME_DIR", runtimeDir);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("GLOG_minloglevel", "2");
+        env.remove("BRISKEN_SCREENSHOT_DIR");
+        QProcess driver;
+        driver.setProcessEnvironment(env);
+        driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), arguments);
+        if (!driver.waitForFinished(90000)) {
+            driver.kill();
+            driver.waitForFinished();
+        }
+        DriverRun run;
+        QByteArray const out = driver.readAllStandardOutput();
+        run.output = out.toStdString() + driver.readAllStandardError().toStdString();
+        run.exitCode = driver.exitStatus() == QProcess::NormalExit ? driver.exitCode() : -1;
+        for (QByteArray const& line : out.split('\n')) {
+            int const space = line.indexOf(' ');
+            if (space > 0)
+                run.said.emplace(QString::fromUtf8(line.left(space)), QString::fromUtf8(line.mid(space + 1)));
+        }
+        return run;
+    }
+};
+
+} // namespace Kelvor::Brisken::Testing
