@@ -31,11 +31,15 @@ DroppedFiles Collect(QList<QUrl> const& urls)
         QString const path = url.toLocalFile();
         QFileInfo const info(path);
         if (info.isDir()) {
-            QStringList const found = Sorvent::ChooseFilesFromDirectory(path);
-            if (found.isEmpty())
-                continue;
-            dropped.files.append(found);
-            dropped.lastFolder = path;
+            auto const found = Sorvent::FindImagesInDirectory(path);
+            // Entries named like photos that are none go on too, so that the check names them.
+            dropped.files.append(found.images + found.notImages);
+            if (!found.images.isEmpty())
+                dropped.lastFolder = path;
+            continue;
+        }
+        if (!info.isFile() && Sorvent::IsNamedLikePhoto(info)) {
+            dropped.files.append(path);
             continue;
         }
         if (!Ambrel::FormatHelperQt::CanOpenFile(path, true))

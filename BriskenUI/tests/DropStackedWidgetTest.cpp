@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Kelvor::Brisken::Test {
@@ -68,6 +69,21 @@ TEST_F(DropStackedWidgetTest, ImagesAreTakenInOrderPastATextFileAndAFolderThatLo
     auto const emitted = Drop({first, dir.File("notes.txt"), dir.File("loop"), second});
     ASSERT_EQ(emitted.size(), 1u);
     EXPECT_EQ(emitted[0], (QList<QString>{first, second}));
+}
+
+// A pipe named like a photo, dropped alone or found in a dropped folder, is passed on, never opened,
+// so that the readability check names it to the user rather than dropping it in silence.
+TEST_F(DropStackedWidgetTest, APipeNamedLikeAPhotoIsPassedOnForTheCheckToName)
+{
+    ASSERT_TRUE(QDir(dir.File("")).mkpath("folder"));
+    QString const inside = dir.File("folder/inside.jpg");
+    QString const alone = dir.File("alone.png");
+    for (auto const& pipe : {inside, alone})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    auto const emitted = Drop({dir.File("folder"), alone});
+    ASSERT_EQ(emitted.size(), 1u);
+    EXPECT_EQ(emitted[0], (QList<QString>{inside, alone}));
 }
 
 TEST_F(DropStackedWidgetTest, ADropWithNothingToOpenEmitsNothing)

@@ -7,6 +7,7 @@
 #include "Quolm/Application.h"
 #include "SorventUtil/Removable.h"
 #include "SorventUtil/StandardFolders.h"
+#include "SorventUtil/StyleAlertBox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,9 +15,16 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <glog/logging.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
-#include <memory>
 
 namespace Kelvor::Util {
 
@@ -26,6 +34,15 @@ char const* const PATH_IS_REMOVABLE = "The selected directory is temporary, sele
 char const* const UNREADABLE_FOUND = "Some of the selected files do not have read permissions, they will not be added.";
 char const* const UNREADABLE_ALL = "All of the selected files do not have read permissions, they will not be added.";
 char const* const LAST_USED_COPY_DIRECTORY = "BriskenLastUsedCopyDirectory";
+char const* const REASON_FOLDER_UNREADABLE = "its folder cannot be read";
+char const* const REASON_MISSING = "the file does not exist";
+char const* const REASON_NAME_NOT_UTF8 = "its name is not valid UTF-8, so it cannot be kept in the catalogue";
+char const* const REASON_FOLDER = "it is a folder, not a photo file";
+char const* const REASON_PIPE = "it is a named pipe, not a photo file";
+char const* const REASON_SOCKET = "it is a socket, not a photo file";
+char const* const REASON_DEVICE = "it is a device, not a photo file";
+char const* const REASON_SPECIAL = "it is not a regular file";
+char const* const REASON_CANNOT_OPEN = "it cannot be opened: %1";
 
 namespace {
 
@@ -125,43 +142,116 @@ Plan CheckRemovableFilesBeforeAddDialog(QList<QString> const& files)
     return keep + PlanCopies(toCopy, target);
 }
 
+// Text that Qt decoded from a file name that was not valid UTF-8 holds the replacement character and
+// no longer names the file.
+bool LostInDecoding(QString const& file)
+{
+    return file.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(file);
+}
+
+QString WhyNotRegular(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return TranslateUtils(REASON_FOLDER);
+    if (S_ISFIFO(mode))
+        return TranslateUtils(REASON_PIPE);
+    if (S_ISSOCK(mode))
+        return TranslateUtils(REASON_SOCKET);
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return TranslateUtils(REASON_DEVICE);
+    return S_ISREG(mode) ? QString() : TranslateUtils(REASON_SPECIAL);
+}
+
+QString CannotOpen(int error)
+{
+    return TranslateUtils(REASON_CANNOT_OPEN).arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Empty when the file is a regular file that opens for reading. The open never waits: a file that
+// turned into a pipe or a device after the type test is opened without blocking and refused by its
+// handle's type.
+QString WhyNotReadable(QString const& file)
+{
+    QByteArray const name = QFile::encodeName(file);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return errno == ENOENT ? TranslateUtils(REASON_MISSING) : CannotOpen(errno);
+    if (auto const reason = WhyNotRegular(status.st_mode); !reason.isEmpty())
+        return reason;
+    int const descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return CannotOpen(errno);
+    QString reason;
+    if (::fstat(descriptor, &status) != 0)
+        reason = CannotOpen(errno);
+    else
+        reason = WhyNotRegular(status.st_mode);
+    ::close(descriptor);
+    return reason;
+}
+
 } // namespace
+
+ReadableCheck CheckFilesReadableWithReasons(QList<QString> const& files)
+{
+    QSet<QString> unreadableFolders;
+    ReadableCheck check;
+    for (auto const& file : files) {
+        if (LostInDecoding(file)) {
+            check.unreadable.append({file, TranslateUtils(REASON_NAME_NOT_UTF8)});
+            continue;
+        }
+        auto const folder = QFileInfo(file).dir().absolutePath();
+        if (unreadableFolders.contains(folder) || !CanReadFileIn(folder)) {
+            unreadableFolders.insert(folder);
+            check.unreadable.append({file, TranslateUtils(REASON_FOLDER_UNREADABLE)});
+            continue;
+        }
+        check.readable.append(file);
+    }
+    QList<QString> kept;
+    kept.swap(check.readable);
+    for (auto const& file : kept) {
+        auto const reason = WhyNotReadable(file);
+        if (reason.isEmpty())
+            check.readable.append(file);
+        else
+            check.unreadable.append({file, reason});
+    }
+    return check;
+}
 
 QList<QString> CheckFilesReadable(QList<QString> const& files)
 {
-    QSet<QString> unreadableFolders;
-    QList<QString> kept;
-    for (auto const& file : files) {
-        auto const folder = QFileInfo(file).dir().absolutePath();
-        if (unreadableFolders.contains(folder))
-            continue;
-        if (!CanReadFileIn(folder)) {
-            unreadableFolders.insert(folder);
-            continue;
-        }
-        kept.append(file);
-    }
-    QList<QString> readable;
-    for (auto const& file : kept) {
-        std::shared_ptr<std::FILE> handle(std::fopen(QFile::encodeName(file).constData(), "rb"), &FClose);
-        if (handle)
-            readable.append(file);
-    }
-    return readable;
+    return CheckFilesReadableWithReasons(files).readable;
+}
+
+QMessageBox::StandardButton ShowUnreadableFiles(QList<UnreadableFile> const& unreadable, bool none,
+                                                QMessageBox::StandardButtons buttons)
+{
+    QStringList lines;
+    for (auto const& file : unreadable)
+        lines.append(QDir::toNativeSeparators(file.path) + ": " + file.reason);
+    AlertBox box(AlertBox::Warning, TranslateUtils(ATTENTION), TranslateUtils(none ? UNREADABLE_ALL : UNREADABLE_FOUND),
+                 buttons, App::Application::GetMainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.GetMessageBox().setDetailedText(lines.join('\n'));
+    Sorvent::StyleAlertBox(box, {}, QMessageBox::NoButton);
+    return box.Exec();
 }
 
 QList<QString> CheckFilesReadableDialog(QList<QString> const& files)
 {
-    auto const readable = CheckFilesReadable(files);
-    if (readable.isEmpty()) {
-        ShowWarningBox(AlertBox::Warning, TranslateUtils(UNREADABLE_ALL), QMessageBox::Ok);
+    auto const check = CheckFilesReadableWithReasons(files);
+    if (check.unreadable.isEmpty())
+        return check.readable;
+    for (auto const& file : check.unreadable)
+        LOG(WARNING) << "Not added: " << file.path.toStdString() << ": " << file.reason.toStdString();
+    if (check.readable.isEmpty()) {
+        ShowUnreadableFiles(check.unreadable, true, QMessageBox::Ok);
         return {};
     }
-    if (readable.size() == files.size())
-        return readable;
-    auto const answer =
-        ShowWarningBox(AlertBox::Warning, TranslateUtils(UNREADABLE_FOUND), QMessageBox::Ok | QMessageBox::Cancel);
-    return answer == QMessageBox::Ok ? readable : QList<QString>();
+    auto const answer = ShowUnreadableFiles(check.unreadable, false, QMessageBox::Ok | QMessageBox::Cancel);
+    return answer == QMessageBox::Ok ? check.readable : QList<QString>();
 }
 
 QList<QPair<QString, QString>> CheckFilesToCopyBeforeAddDialog(QList<QString> const& files)

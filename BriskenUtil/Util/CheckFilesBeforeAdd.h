@@ -1,13 +1,30 @@
 #pragma once
 
 #include <QList>
+#include <QMessageBox>
 #include <QPair>
 #include <QString>
 
 namespace Kelvor::Util {
 
+// A file that will not be added, and why (translated).
+struct UnreadableFile {
+    QString path;
+    QString reason;
+};
+struct ReadableCheck {
+    QList<QString> readable; // in input order
+    QList<UnreadableFile> unreadable;
+};
+// Sorts the files into those that can be read and those that cannot, with the reason. Only regular
+// files are opened, and without waiting (a named pipe or a device never blocks the caller).
+ReadableCheck CheckFilesReadableWithReasons(QList<QString> const& files);
 // The readable files, in input order; shows nothing.
 QList<QString> CheckFilesReadable(QList<QString> const& files);
+// Tells the user of files that will not be added: UNREADABLE_ALL when `none` is set, else
+// UNREADABLE_FOUND; each file's name and reason go in the box's detailed text.
+QMessageBox::StandardButton ShowUnreadableFiles(QList<UnreadableFile> const& unreadable, bool none,
+                                                QMessageBox::StandardButtons buttons);
 // The files to go on with, after telling the user about unreadable ones (empty: add nothing).
 QList<QString> CheckFilesReadableDialog(QList<QString> const& files);
 // The copy plan: per file (source to copy, or empty to add in place; the path the catalogue adds).

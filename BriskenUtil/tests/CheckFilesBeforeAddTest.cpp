@@ -12,6 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <memory>
+
 using namespace Kelvor;
 using Plan = QList<QPair<QString, QString>>;
 
@@ -117,3 +129,104 @@ TEST_F(CheckFilesBeforeAddTest, UnreadableFoldersAreAskedOnceAndReported)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(texts, QStringList{"Some of the selected files do not have read permissions, they will not be added."});
 }
+
+namespace {
+
+// A listening socket at `path`, closed (the name stays) when the test ends.
+struct SocketFile {
+    explicit SocketFile(QString const& path)
+    {
+        descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        auto const name = QFile::encodeName(path);
+        std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
+        bound = ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~SocketFile() { ::close(descriptor); }
+    int descriptor = -1;
+    bool bound = false;
+};
+
+struct SpecialCase {
+    char const* name;
+    std::function<QString(TestSupport::TempDir&)> make; // returns the path as the caller passes it
+    char const* reason;
+};
+
+void PrintTo(SpecialCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnreadableReasonTest : public ::testing::TestWithParam<SpecialCase> {
+protected:
+    void TearDown() override { Util::AlertBox::SetAnswerProvider({}); }
+};
+
+} // namespace
+
+// Each file that cannot be added is named with its reason in the box's details, beside the text the
+// box always had; the check never waits on a file (a pipe without a writer would block an open).
+TEST_P(UnreadableReasonTest, IsListedWithItsReasonAndNeverBlocks)
+{
+    TestSupport::TempDir dir;
+    QString const photo = dir.File("photo.jpg");
+    TestSupport::WriteAll(photo, "x");
+    QString const odd = GetParam().make(dir);
+    std::unique_ptr<SocketFile> socket;
+    if (QString(GetParam().name) == "socket") {
+        socket = std::make_unique<SocketFile>(odd);
+        ASSERT_TRUE(socket->bound);
+    }
+    QString text;
+    QString details;
+    Util::AlertBox::SetAnswerProvider([&](Util::AlertBox const& box) {
+        text = box.GetText();
+        details = const_cast<Util::AlertBox&>(box).GetMessageBox().detailedText();
+        return QMessageBox::Ok;
+    });
+
+    auto checked = std::async(std::launch::async, [&] { return Util::CheckFilesReadableWithReasons({odd, photo}); });
+    ASSERT_EQ(checked.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the check blocked";
+    auto const check = checked.get();
+    EXPECT_EQ(check.readable, QList<QString>{photo});
+    ASSERT_EQ(check.unreadable.size(), 1);
+    EXPECT_EQ(check.unreadable.front().path, odd);
+    EXPECT_EQ(check.unreadable.front().reason, GetParam().reason);
+
+    EXPECT_EQ(Util::CheckFilesReadableDialog({odd, photo}), QList<QString>{photo});
+    EXPECT_EQ(text, "Some of the selected files do not have read permissions, they will not be added.");
+    EXPECT_EQ(details, QDir::toNativeSeparators(odd) + ": " + GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpecialFiles, UnreadableReasonTest,
+    ::testing::Values(SpecialCase{"fifo",
+                                  [](TestSupport::TempDir& dir) {
+                                      auto const path = dir.File("pipe.jpg");
+                                      EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                                      return path;
+                                  },
+                                  "it is a named pipe, not a photo file"},
+                      SpecialCase{"socket", [](TestSupport::TempDir& dir) { return dir.File("socket.jpg"); },
+                                  "it is a socket, not a photo file"},
+                      SpecialCase{"device", [](TestSupport::TempDir&) { return QString("/dev/null"); },
+                                  "it is a device, not a photo file"},
+                      SpecialCase{"folder",
+                                  [](TestSupport::TempDir& dir) {
+                                      QDir(dir.Path()).mkpath("x.jpg");
+                                      return dir.File("x.jpg");
+                                  },
+                                  "it is a folder, not a photo file"},
+                      SpecialCase{"missing", [](TestSupport::TempDir& dir) { return dir.File("gone.jpg"); },
+                                  "the file does not exist"},
+                      // Qt decodes the bytes of a name that is not UTF-8 to replacement characters, which name no file.
+                      SpecialCase{"notUtf8",
+                                  [](TestSupport::TempDir& dir) {
+                                      QByteArray const raw = QFile::encodeName(dir.Path()) + "/caf\xE9.jpg";
+                                      ::close(::open(raw.constData(), O_CREAT | O_WRONLY, 0600));
+                                      return QFile::decodeName(raw);
+                                  },
+                                  "its name is not valid UTF-8, so it cannot be kept in the catalogue"}),
+    [](auto const& info) { return std::string(info.param.name); });

@@ -201,6 +201,7 @@ TEST(Fetchwell, FrameInfoComesFromTheHeaderWithoutDecoding)
 struct BadFile {
     char const* name;
     std::function<void(QString const&)> make;
+    char const* reason = ""; // what the first decoder's refusal says
 };
 
 void PrintTo(BadFile const& file, std::ostream* out)
@@ -244,8 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FetchwellHugeHeader : public ::testing::TestWithParam<BadFile> {};
 
-// Under the default budget of 1 GiB. A 16-bit PNG of 12000 x 12000 pixels holds 1.15 GB once
-// decoded, though it has fewer pixels than an 8-bit photo that fits.
+// Under the default budget of 512 MiB. A PNG too large even at 1/8 is refused from its header; a
+// forged 16-bit PNG of 12000 x 12000 pixels is read reduced and found to hold far less than it
+// claims; a JPEG file too short for its header is refused before its frame is made.
 TEST_P(FetchwellHugeHeader, IsRefusedBeforeAnyDecoderAllocates)
 {
     TempDir dir;
@@ -257,8 +259,7 @@ TEST_P(FetchwellHugeHeader, IsRefusedBeforeAnyDecoderAllocates)
 
     auto const lines = warnings.Lines();
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.front().find("more than the decode budget of 1073741824 bytes"), std::string::npos)
-        << lines.front();
+    EXPECT_NE(lines.front().find(GetParam().reason), std::string::npos) << lines.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,19 +268,23 @@ INSTANTIATE_TEST_SUITE_P(
                               [](QString const& path) {
                                   TestSupport::WriteImage(TestSupport::QuadrantImage(16, 16), path, "PNG");
                                   TestSupport::PatchPngSize(path, 60000, 60000);
-                              }},
+                              },
+                              "even at 1/8 of its size its decode (16 bytes a pixel) would take more than the "
+                              "decode budget of 536870912 bytes"},
                       BadFile{"deep.png",
                               [](QString const& path) {
                                   auto const deep =
                                       TestSupport::QuadrantImage(16, 16).convertToFormat(QImage::Format_RGBX64);
                                   TestSupport::WriteImage(deep, path, "PNG");
                                   TestSupport::PatchPngSize(path, 12000, 12000);
-                              }},
+                              },
+                              "corrupt image data"},
                       BadFile{"huge.jpg",
                               [](QString const& path) {
                                   TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), path);
                                   TestSupport::PatchJpegSize(path, 20000, 20000);
-                              }}),
+                              },
+                              "too short for the 20000 x 20000 pixels"}),
     [](auto const& info) { return QString(info.param.name).replace('.', '_').toStdString(); });
 
 TEST(Fetchwell, RawExtensionTriesTheRawImplementationFirst)

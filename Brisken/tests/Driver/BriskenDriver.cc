@@ -584,8 +584,10 @@ void Import(Driver& driver, QString const& photoFolder)
     driver.SayState();
     Say("CORE_EVENTS", driver.Ui()->GetCoreEventHandler() ? "yes" : "no");
     SayShortcuts(driver.Window());
+    // The names of files not added, with their reasons, are in the box's detailed text.
     Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
-        Say("ALERT", box.GetText().simplified());
+        auto& shown = const_cast<Util::AlertBox&>(box).GetMessageBox();
+        Say("ALERT", (box.GetText() + " " + shown.detailedText()).simplified());
         return QMessageBox::Ok;
     });
     driver.AddFiles(MakePhotos(QDir(photoFolder)));

@@ -16,8 +16,10 @@
 #include "Trivane/ProgressControllerStub.h"
 
 #include "Velmora/Exception.h"
+#include "Wendrik/DecodeLimits.h"
 
 #include <QFileInfo>
+#include <QObject>
 
 #include <glog/logging.h>
 
@@ -34,6 +36,7 @@ struct ThreadWorkerParameter {
 struct ThreadWorkerResult {
     unsigned long long generation = 0;
     bool failed = false;
+    QString reason;
     ioPath path;
     QDateTime date_time;
     std::uint64_t placeId = 0;
@@ -50,12 +53,43 @@ QDateTime DateTimeOf(SP<Proc::IImageMetadata> const& metadata, ioPath const& pat
     return QFileInfo(path.toQString()).lastModified();
 }
 
-// A file that no decoder can size is no photo: its metadata alone would make it an empty tile.
+[[noreturn]] void Refuse(QString const& reason)
+{
+    throw Core::CoreException() << TagDescription(reason.toStdString());
+}
+
+// A file that no decoder can size is no photo: its metadata alone would make it an empty tile. Nor is
+// one whose header claims more pixels than a frame can hold: nothing could show or edit it.
 void CheckIsPicture(ioPath const& path, SP<Proc::IImageMetadata> const& metadata)
 {
-    auto const frame = Ambrel::Fetchwell::GetFrameInfo(path, metadata);
+    Conf::FrameInfo frame;
+    try {
+        frame = Ambrel::Fetchwell::GetFrameInfo(path, metadata);
+    } catch (std::exception const&) {
+        Refuse(QObject::tr("it is not a photo that can be read"));
+    }
     if (frame.width <= 0 || frame.height <= 0)
-        throw Core::CoreException() << TagDescription("\"" + path.utf8string() + "\" is not a picture");
+        Refuse(QObject::tr("it is not a photo that can be read"));
+    if (!Media::FitsInOneFrame(frame.width, frame.height))
+        Refuse(QObject::tr("its header claims %1 x %2 pixels, more than a photo can have to be shown")
+                   .arg(frame.width)
+                   .arg(frame.height));
+}
+
+QString ReasonOf(boost::exception_ptr const& error)
+{
+    try {
+        if (error)
+            boost::rethrow_exception(error);
+    } catch (boost::exception const& e) {
+        auto const description = GetDescription(e);
+        if (!description.empty())
+            return QString::fromStdString(description);
+    } catch (std::exception const& e) {
+        return QString::fromStdString(e.what());
+    } catch (...) {
+    }
+    return QObject::tr("it could not be read as a photo");
 }
 
 } // namespace
@@ -92,8 +126,8 @@ public:
         }
     }
 
-    std::size_t LastFailedCount() const { return m_lastFailed.size(); }
-    QList<QString> LastFailedPaths() const { return m_lastFailed; }
+    std::size_t LastFailedCount() const { return static_cast<std::size_t>(m_lastFailed.size()); }
+    QList<Util::UnreadableFile> LastFailures() const { return m_lastFailed; }
 
 private:
     struct RegData {
@@ -102,7 +136,7 @@ private:
         SP<Core::IProgressController> progress;
         Callback callback;
         std::size_t count = 0;
-        QList<QString> failed;
+        QList<Util::UnreadableFile> failed;
         std::vector<ThreadWorkerResult> results;
     };
 
@@ -138,11 +172,12 @@ private:
     }
 
     // A file that cannot be read still arrives, so that its import ends.
-    void ProcessError(std::unique_ptr<ThreadWorkerParameter>&& record, boost::exception_ptr) override
+    void ProcessError(std::unique_ptr<ThreadWorkerParameter>&& record, boost::exception_ptr error) override
     {
         ThreadWorkerResult failed;
         failed.generation = record->generation;
         failed.failed = true;
+        failed.reason = ReasonOf(error);
         failed.path = record->path;
         m_forwarder.Forward([this, failed = std::move(failed)]() mutable { OnResult(std::move(failed)); });
     }
@@ -152,7 +187,7 @@ private:
         if (!m_registration || m_registration->generation != result.generation)
             return;
         if (result.failed)
-            m_registration->failed.append(result.path.toQString());
+            m_registration->failed.append({result.path.toQString(), result.reason});
         else
             m_registration->results.push_back(std::move(result));
         m_registration->progress->IncProgress(1);
@@ -197,7 +232,7 @@ private:
     Util::FunctorExecutionForwarder m_forwarder;
     std::unique_ptr<RegData> m_registration;
     unsigned long long m_lastGeneration = 0;
-    QList<QString> m_lastFailed;
+    QList<Util::UnreadableFile> m_lastFailed;
 };
 
 AddFilesManager::AddFilesManager(SP<Ambrel::IGeoManager> const& geoManager) : m_geoManager(geoManager)
@@ -223,7 +258,15 @@ std::size_t AddFilesManager::LastFailedCount() const
 
 QList<QString> AddFilesManager::LastFailedPaths() const
 {
-    return m_impl ? m_impl->LastFailedPaths() : QList<QString>();
+    QList<QString> paths;
+    for (auto const& failure : LastFailures())
+        paths.append(failure.path);
+    return paths;
+}
+
+QList<Util::UnreadableFile> AddFilesManager::LastFailures() const
+{
+    return m_impl ? m_impl->LastFailures() : QList<Util::UnreadableFile>();
 }
 
 } // namespace Kelvor::Brisken

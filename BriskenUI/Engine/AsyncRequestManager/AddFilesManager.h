@@ -3,6 +3,8 @@
 #include "BriskenInt/Album.h"
 #include "BriskenInt/DataModel.h"
 
+#include "BriskenUtil/Util/CheckFilesBeforeAdd.h"
+
 #include "Nervil/IGeoManager.h"
 
 #include "Trivane/IProgressController.h"
@@ -40,6 +42,8 @@ public:
     std::size_t LastFailedCount() const;
     // The files of the last finished import that could not be read as pictures, in order of arrival.
     QList<QString> LastFailedPaths() const;
+    // The same files, each with the reason it was not added.
+    QList<Util::UnreadableFile> LastFailures() const;
 
 private:
     SP<Ambrel::IGeoManager> m_geoManager;

@@ -15,7 +15,14 @@
 
 #include "Dunmere/FormatHelperQt.h"
 
+#include "Oskelt/AlertBox.h"
 #include "Oskelt/FunctorExecutionForwarder.h"
+
+#include "Quolm/Application.h"
+
+#include "SorventUtil/StyleAlertBox.h"
+
+#include "Velmora/Exception.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -60,17 +67,41 @@ void ReportFailedCopies(QList<QPair<QString, QString>> const& failed)
         QMessageBox::Ok);
 }
 
-void ReportUnreadableFiles(QList<QString> const& failed)
+// Files that the import worker could not read are named with their reasons, as the readability
+// check names its own; the others were added, so the box only informs.
+void ReportUnreadableFiles(QList<Util::UnreadableFile> const& failed, bool noneAdded)
 {
     if (failed.isEmpty())
         return;
-    QStringList names;
-    for (auto const& path : failed)
-        names.append(QFileInfo(path).fileName());
-    ControllerBriskenHelper::ShowMessageBox(
-        Util::AlertBox::Warning, QObject::tr("Attention"),
-        QObject::tr("These files could not be read as photos and were not added:\n%1").arg(names.join('\n')),
-        QMessageBox::Ok);
+    for (auto const& file : failed)
+        LOG(WARNING) << "Not added: " << file.path.toStdString() << ": " << file.reason.toStdString();
+    Util::ShowUnreadableFiles(failed, noneAdded, QMessageBox::Ok);
+}
+
+// What a failed write of the catalogue means to the user; the SQL layer's text goes in the details.
+QString CatalogueWriteFailure(std::string const& description)
+{
+    QString const text = QString::fromStdString(description);
+    if (text.contains("disk is full", Qt::CaseInsensitive) || text.contains("disk full", Qt::CaseInsensitive))
+        return QObject::tr("the disk that holds the catalogue is full");
+    if (text.contains("readonly", Qt::CaseInsensitive) || text.contains("read-only", Qt::CaseInsensitive))
+        return QObject::tr("the catalogue cannot be written (it is read-only)");
+    if (text.contains("locked", Qt::CaseInsensitive) || text.contains("busy", Qt::CaseInsensitive))
+        return QObject::tr("the catalogue is in use by another program");
+    return QObject::tr("the catalogue could not be written");
+}
+
+void ReportImportNotStored(std::size_t count, std::string const& description)
+{
+    LOG(ERROR) << "The import of " << count << " photos was not stored: " << description;
+    Util::AlertBox box(Util::AlertBox::Warning, QObject::tr("Attention"),
+                       QObject::tr("The photos were not added: %1. Nothing else in the catalogue was changed; "
+                                   "add them again when the cause is mended.")
+                           .arg(CatalogueWriteFailure(description)),
+                       QMessageBox::Ok, App::Application::GetMainWindow());
+    box.GetMessageBox().setDetailedText(QString::fromStdString(description));
+    Sorvent::StyleAlertBox(box, {}, QMessageBox::NoButton);
+    box.Exec();
 }
 
 // Copies on a worker thread; `done` runs on the GUI thread with the paths to import.
@@ -136,7 +167,7 @@ void BriskenUiController::ImportFiles(LaunchMode mode, QList<QString> const& fil
                 progress->Notify(records.empty() ? 3 : 2);
                 holder->reset();
                 if (self && !progress->CheckForStop())
-                    ReportUnreadableFiles(self->m_controller->GetAddFilesManager().LastFailedPaths());
+                    ReportUnreadableFiles(self->m_controller->GetAddFilesManager().LastFailures(), records.empty());
             });
     };
     if (!NeedsCopy(plan)) {
@@ -156,7 +187,7 @@ void BriskenUiController::OnFilesImported(LaunchMode mode, QString const& parent
                                           AddFilesManager::AttributeMap const& attributes, bool selectAdded,
                                           bool firstPhoto)
 {
-    std::vector<QString> const ids = m_controller->AddNewFiles(mode, parentId, records, attributes);
+    std::vector<QString> const ids = AddNewFilesOrReport(mode, parentId, records, attributes);
     if (ids.empty())
         return;
     if (firstPhoto && IsViewPhotoState(GetCurrentState()))
@@ -169,6 +200,18 @@ void BriskenUiController::OnFilesImported(LaunchMode mode, QString const& parent
         m_machine->AddNewPhotoForAlbum(id);
     if (m_buildingAlbum)
         m_controller->MarkImportedForAlbum(ids);
+}
+
+std::vector<QString> BriskenUiController::AddNewFilesOrReport(LaunchMode mode, QString const& parentId,
+                                                              DataModels const& records,
+                                                              AddFilesManager::AttributeMap const& attributes)
+{
+    try {
+        return m_controller->AddNewFiles(mode, parentId, records, attributes);
+    } catch (std::exception const& e) {
+        ReportImportNotStored(records.size(), DescriptionOrDefault(e));
+    }
+    return {};
 }
 
 void BriskenUiController::OnFileReceived(QString const& sourcePath, QString const& newPath)
@@ -201,7 +244,7 @@ void BriskenUiController::OnFileReceived(QString const& sourcePath, QString cons
             if (!self)
                 return;
             auto& controller = *self->m_controller;
-            if (controller.AddNewFiles(LaunchMode::External, parent, records, attributes).empty())
+            if (self->AddNewFilesOrReport(LaunchMode::External, parent, records, attributes).empty())
                 return;
             controller.CopyArtifacts(sourcePath, records);
             controller.UpdatePreviewModel();

@@ -200,6 +200,10 @@ private:
     void OnFilesImported(LaunchMode mode, QString const& parentId, DataModels const& records,
                          std::map<QString, std::vector<std::pair<DataAttributeId, QString>>> const& attributes,
                          bool selectAdded, bool firstPhoto);
+    // Stores the new items; a catalogue that cannot be written is reported and nothing is added.
+    std::vector<QString> AddNewFilesOrReport(
+        LaunchMode mode, QString const& parentId, DataModels const& records,
+        std::map<QString, std::vector<std::pair<DataAttributeId, QString>>> const& attributes);
     QList<QString> ChooseFiles() const;
 
     // Panels.

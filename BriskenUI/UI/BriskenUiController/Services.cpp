@@ -14,9 +14,11 @@
 
 #include "Quolm/Application.h"
 
+#include "SorventUtil/ChooseFilesAndFolders.h"
+#include "SorventUtil/ChooseFilesFromDirectory.h"
 #include "SorventUtil/IToolTipProvider.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStackedWidget>
 #include <QTimer>
@@ -57,6 +59,22 @@ QString LastOpenFolder()
 
 constexpr int TIP_WAIT_MS = 3000;
 
+// Chosen folders are walked for images as a dropped folder is; the entries named like photos that
+// are none go on as well, so that the readability check names them.
+QList<QString> WithFolderImages(QList<QString> const& chosen)
+{
+    QList<QString> files;
+    for (auto const& path : chosen) {
+        if (!QFileInfo(path).isDir()) {
+            files.append(path);
+            continue;
+        }
+        auto const found = Sorvent::FindImagesInDirectory(path);
+        files.append(found.images + found.notImages);
+    }
+    return files;
+}
+
 } // namespace
 
 void BriskenUiController::SetFileChooser(FileChooser chooser)
@@ -71,9 +89,10 @@ void BriskenUiController::SetApplicationActive(ApplicationActive active)
 
 QList<QString> BriskenUiController::ChooseFiles() const
 {
-    if (Chooser())
-        return Chooser()(m_mainStack);
-    return QFileDialog::getOpenFileNames(m_mainStack, tr("Select photos"), LastOpenFolder());
+    QList<QString> const chosen =
+        Chooser() ? Chooser()(m_mainStack)
+                  : Sorvent::ChooseFilesAndFolders(m_mainStack, tr("Select photos"), LastOpenFolder());
+    return WithFolderImages(chosen);
 }
 
 void BriskenUiController::OnGetUIController(IUIController*& out)

@@ -7,6 +7,7 @@
 #include "Fenwarp/PixFmt.h"
 #include "Fetchwell/Fetchwell.h"
 #include "Velmora/Timer.h"
+#include "Wendrik/DecodeLimits.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 
 #include <glog/logging.h>
@@ -29,15 +30,21 @@ SP<Proc::IImageMetadata> ReadMetadata(ioPath const& path)
     return settings.GetMetadata();
 }
 
-SP<Proc::IDataVideo const> LoadUpright(ioPath const& path, SP<Proc::IImageMetadata> const& metadata)
+// `reduced` tells whether the photo was too large for the decode budget and was decoded smaller.
+SP<Proc::IDataVideo const> LoadUpright(ioPath const& path, SP<Proc::IImageMetadata> const& metadata, bool& reduced)
 {
+    Media::TakeReducedDecode();
     if (!path.exists())
         VELMORA_THROW(CrestalException, "The photo " + path.utf8string() + " does not exist", path.utf8string());
     Core::PerformanceTimer timer;
     Proc::SettingsColorspaceConverter const conversion({PIX_FMT_RGB24, PIX_FMT_RGBA, PIX_FMT_GRAY8}, true);
     Ambrel::Fetchwell loader(timer, conversion);
     SP<Conf::IFormatCodecVideo const> format;
-    return loader.LoadFrame(SP<Proc::IDataVideo>(), path, format, metadata);
+    auto frame = loader.LoadFrame(SP<Proc::IDataVideo>(), path, format, metadata);
+    reduced = Media::TakeReducedDecode();
+    if (reduced)
+        LOG(WARNING) << path.utf8string() << " is shown reduced to fit the decode budget; edits cannot be saved";
+    return frame;
 }
 
 } // namespace
@@ -80,7 +87,8 @@ PhotoCore::PhotoCore(Initializer const& initializer) : m_handlers(std::make_shar
     auto const& path = initializer.filePath;
     auto const metadata = ReadMetadata(path);
     std::weak_ptr<Handlers> handlers = m_handlers;
-    m_drawer = SP<PhotoDrawer>(new PhotoDrawer(LoadUpright(path, metadata), initializer.eventExecutor,
+    bool reduced = false;
+    m_drawer = SP<PhotoDrawer>(new PhotoDrawer(LoadUpright(path, metadata, reduced), initializer.eventExecutor,
                                                initializer.statistics, [handlers](boost::exception_ptr const& error) {
                                                    if (auto alive = handlers.lock())
                                                        alive->Throw(error);
@@ -96,7 +104,7 @@ PhotoCore::PhotoCore(Initializer const& initializer) : m_handlers(std::make_shar
                 handler.Saved(ICoreEventHandler::SavedEvent{source.utf8string(), written.utf8string()});
             });
     };
-    m_document = SP<PhotoDocument>(new PhotoDocument(path, m_drawer, metadata, std::move(events)));
+    m_document = SP<PhotoDocument>(new PhotoDocument(path, m_drawer, metadata, std::move(events), reduced));
 }
 
 PhotoCore::~PhotoCore() = default;

@@ -53,9 +53,9 @@ private:
 } // namespace
 
 PhotoDocument::PhotoDocument(ioPath const& path, SP<PhotoDrawer> drawer, SP<Proc::IImageMetadata> metadata,
-                             Events events)
+                             Events events, bool reduced)
     : m_path(path), m_drawer(std::move(drawer)), m_metadata(std::move(metadata)), m_format(FrameWriter::FormatOf(path)),
-      m_events(std::move(events))
+      m_events(std::move(events)), m_reduced(reduced)
 {}
 
 bool PhotoDocument::IsUnmodified() const
@@ -86,6 +86,10 @@ ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr
     ioPath target;
     WaitScope wait(m_events.wait);
     try {
+        if (m_reduced)
+            VELMORA_THROW(CrestalException, "The photo " + m_path.utf8string() +
+                                                " is too large to edit within the memory budget: it is shown "
+                                                "reduced, and saving would shrink it");
         target = MakeTargetPath();
         auto const format = IsSaveAsNew() ? std::string("jpeg") : m_format;
         auto bytes = FrameWriter::Encode(*m_drawer->GetFrame(-1), format);

@@ -18,7 +18,10 @@ public:
         std::function<void(ioPath const& source, ioPath const& written)> saved;
     };
 
-    PhotoDocument(ioPath const& path, SP<PhotoDrawer> drawer, SP<Proc::IImageMetadata> metadata, Events events = {});
+    // `reduced`: the photo was decoded smaller than it is (it passed the decode budget); a save would
+    // shrink it, so none is made.
+    PhotoDocument(ioPath const& path, SP<PhotoDrawer> drawer, SP<Proc::IImageMetadata> metadata, Events events = {},
+                  bool reduced = false);
 
     ioPath GetPath() const override { return m_path; }
     bool IsSaveAsNew() const override { return m_format.empty(); }
@@ -38,6 +41,7 @@ private:
     SP<Proc::IImageMetadata> const m_metadata;
     std::string const m_format;
     Events const m_events;
+    bool const m_reduced;
 };
 
 } // namespace Kelvor::Crestal

@@ -9,6 +9,9 @@
 #include "Crestal/ResizeSettings.h"
 #include "Crestal/TransposeSettings.h"
 
+#include "Wendrik/DecodeLimits.h"
+
+#include "TestSupport/FileBytes.h"
 #include "TestSupport/HeicMaker.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
@@ -406,4 +409,32 @@ TEST_F(PhotoCoreTest, FailedOrNeedlessSaveEndsTheWaitAndReportsNoResult)
     core->GetDrawer()->Apply(Package(Resize(40, 30)), {});
     Save(*core);
     EXPECT_EQ(handler.events.size(), 2u);
+}
+
+// A photo too large for the decode budget is shown reduced; writing that back would shrink the photo,
+// so the save is refused with its reason and the photo and its folder stay as they were.
+TEST_F(PhotoCoreTest, APhotoShownReducedIsNeverSavedSmaller)
+{
+    TestSupport::WriteImage(TestSupport::QuadrantImage(800, 400), photo);
+    auto const original = TestSupport::ReadAll(photo);
+    auto const saved = Media::GetMaxDecodeBytes();
+    Media::SetMaxDecodeBytes(1ull << 20);
+    auto const core = Open();
+    Media::SetMaxDecodeBytes(saved);
+    EXPECT_LT(core->GetDrawer()->GetFrame(-1)->GetFrameInfo().width, 800u);
+    core->GetDrawer()->Apply(Package(Flip(true, false)), {});
+    auto const files = QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden);
+
+    ioPath written;
+    boost::exception_ptr error;
+    EXPECT_EQ(core->GetIO()->Save(written, error), ICrestalIO::SAVE_EXCEPTION);
+
+    ASSERT_TRUE(error);
+    try {
+        boost::rethrow_exception(error);
+    } catch (CrestalException const& e) {
+        EXPECT_NE(GetDescription(e).find("too large to edit"), std::string::npos) << GetDescription(e);
+    }
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), files);
+    EXPECT_EQ(TestSupport::ReadAll(photo), original);
 }

@@ -14,8 +14,9 @@ public:
     virtual void Prepare(int flags, SP<Conf::IFormatCodecVideo const> const& wanted) = 0;
     // Reads the header.
     virtual void Prepare() = 0;
-    // Decodes; throws Core::CoreException with the decoder's reason for a corrupt or truncated image,
-    // and, before anything is allocated, for an image whose pixels would take more than the decode budget.
+    // Decodes; throws Core::CoreException with the decoder's reason for a corrupt or truncated image.
+    // An image whose pixels would pass the decode budget is decoded reduced where the decoder can, and
+    // otherwise refused before anything is allocated.
     virtual SP<Proc::IDataVideo> ReadFrame() = 0;
     // The description of the decoded frame (of the image before ReadFrame).
     virtual SP<Conf::IFormatCodecVideo const> GetFormat() const = 0;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <memory>
 
 namespace Kelvor::Media {
@@ -121,6 +123,61 @@ DecodeSize QtDecodeSize(QImageReader& reader, QSize size)
     return decode;
 }
 
+std::uint64_t Pixels(ImageSize size)
+{
+    return static_cast<std::uint64_t>(size.width) * size.height;
+}
+
+// The bytes of a decode at `size`: `perPixel` holds the decoder's buffers, its output frame and a
+// converter's copy.
+std::uint64_t BytesAt(ImageSize size, std::uint64_t perPixel)
+{
+    return Pixels(size) * perPixel;
+}
+
+// Where a decode goes and what it holds of the budget meanwhile.
+struct DecodePlan {
+    ImageSize size;
+    std::uint64_t bytes = 0;
+};
+
+// The size to decode: `preferred` (the full size, or the size the caller wants) when its bytes fit
+// the budget, else the full size reduced by 2, 4 or 8 (up to `largest`), the first that fits and is
+// smaller. A full-size request that is reduced says so (NoteReducedDecode); when not even the largest
+// reduction fits, the image is refused.
+DecodePlan PlanDecode(ImageSize full, ImageSize preferred, std::uint64_t perPixel, unsigned largest,
+                      std::function<ImageSize(unsigned)> const& reduced, std::string const& what)
+{
+    if (full.width == 0 || full.height == 0)
+        Fail(what, "the image has no pixels");
+    if (BytesAt(preferred, perPixel) <= GetMaxDecodeBytes())
+        return {preferred, BytesAt(preferred, perPixel)};
+    for (unsigned reduction = 2; reduction <= largest; reduction *= 2) {
+        auto const size = reduced(reduction);
+        if (Pixels(size) >= Pixels(preferred) || BytesAt(size, perPixel) > GetMaxDecodeBytes())
+            continue;
+        if (Pixels(preferred) == Pixels(full))
+            NoteReducedDecode();
+        return {size, BytesAt(size, perPixel)};
+    }
+    Fail(what, "the image claims " + std::to_string(full.width) + " x " + std::to_string(full.height) +
+                   " pixels; even at 1/" + std::to_string(largest) + " of its size its decode (" +
+                   std::to_string(perPixel) + " bytes a pixel) would take more than the decode budget of " +
+                   std::to_string(GetMaxDecodeBytes()) + " bytes");
+}
+
+ImageSize Halved(ImageSize full, unsigned reduction)
+{
+    return {(full.width + reduction - 1) / reduction, (full.height + reduction - 1) / reduction};
+}
+
+// Qt's PNG reader decodes scaled row by row only for a PNG that is not interlaced.
+bool InterlacedPng(std::vector<std::uint8_t> const& bytes)
+{
+    static std::uint8_t const signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() > 28 && std::equal(std::begin(signature), std::end(signature), bytes.begin()) && bytes[28] != 0;
+}
+
 } // namespace
 
 ImageSize JpegHeaderSize(std::vector<std::uint8_t> const& bytes, std::string const& what)
@@ -152,12 +209,22 @@ SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSi
 {
     Handle handle(tjInitDecompress(), &tjDestroy);
     auto const header = ReadJpegHeader(handle.get(), bytes, what);
-    auto const scaled =
-        JpegScaledSize({static_cast<std::uint32_t>(header.width), static_cast<std::uint32_t>(header.height)}, wanted);
+    ImageSize const full{static_cast<std::uint32_t>(header.width), static_cast<std::uint32_t>(header.height)};
     bool const cmyk = header.colorspace == TJCS_CMYK || header.colorspace == TJCS_YCCK;
     bool const gray = header.colorspace == TJCS_GRAY;
-    CheckDecodeSize({scaled.width, scaled.height, cmyk ? 4u : gray ? 1u : 3u, 1}, what);
+    // The frame, the CMYK buffer it is made from, and a converter's copy.
     CheckJpegLength(bytes, header, what);
+    std::uint64_t const perPixel = (gray ? 1u : 3u) + (cmyk ? 4u : 0u) + CONVERTER_BYTES_PER_PIXEL;
+    auto const plan = PlanDecode(
+        full, JpegScaledSize(full, wanted), perPixel, 8,
+        [&](unsigned reduction) {
+            tjscalingfactor const factor{1, static_cast<int>(reduction)};
+            return ImageSize{static_cast<std::uint32_t>(TJSCALED(header.width, factor)),
+                             static_cast<std::uint32_t>(TJSCALED(header.height, factor))};
+        },
+        what);
+    auto const scaled = plan.size;
+    DecodeReservation const reservation(plan.bytes, what);
     int const w = static_cast<int>(scaled.width);
     int const h = static_cast<int>(scaled.height);
     auto const size = static_cast<unsigned long>(bytes.size());
@@ -189,13 +256,27 @@ SP<Proc::IDataVideo> DecodeWithQt(std::vector<std::uint8_t> const& bytes, Wanted
     auto const size = reader.size();
     if (!size.isValid())
         Fail(what, "not a readable image: " + reader.errorString().toStdString());
-    CheckDecodeSize(QtDecodeSize(reader, size), what);
+    auto const decoded = QtDecodeSize(reader, size);
+    ImageSize const full{static_cast<std::uint32_t>(size.width()), static_cast<std::uint32_t>(size.height())};
+    // Qt's image, its conversion, the frame, and a converter's copy.
+    std::uint64_t const perPixel =
+        std::uint64_t(decoded.channels) * decoded.bytesPerSample + 4 + 4 + CONVERTER_BYTES_PER_PIXEL;
+    ImageSize preferred = full;
     if (wanted.Any()) {
         auto const target = size.scaled(static_cast<int>(wanted.width), static_cast<int>(wanted.height),
                                         Qt::KeepAspectRatioByExpanding);
         if (target.width() < size.width())
-            reader.setScaledSize(target);
+            preferred = {static_cast<std::uint32_t>(target.width()), static_cast<std::uint32_t>(target.height())};
     }
+    // A reader that cannot decode scaled reads the whole image and scales it afterwards.
+    bool const scalable = reader.supportsOption(QImageIOHandler::ScaledSize) && !InterlacedPng(bytes);
+    if (!scalable)
+        CheckDecodeSize({full.width, full.height, static_cast<std::uint32_t>(perPixel), 1}, what);
+    auto const plan = PlanDecode(
+        full, preferred, perPixel, scalable ? 8 : 1, [&](unsigned reduction) { return Halved(full, reduction); }, what);
+    DecodeReservation const reservation(scalable ? plan.bytes : BytesAt(full, perPixel), what);
+    if (plan.size.width != full.width || plan.size.height != full.height)
+        reader.setScaledSize(QSize(static_cast<int>(plan.size.width), static_cast<int>(plan.size.height)));
     QImage image = reader.read();
     if (image.isNull())
         Fail(what, "corrupt image data: " + reader.errorString().toStdString());
@@ -232,9 +313,12 @@ SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, std::str
     auto const height = heif_image_handle_get_height(rawHandle);
     bool const alpha = heif_image_handle_has_alpha_channel(rawHandle);
     bool const deep = heif_image_handle_get_luma_bits_per_pixel(rawHandle) > 8;
-    CheckDecodeSize({static_cast<std::uint64_t>(std::max(0, width)), static_cast<std::uint64_t>(std::max(0, height)),
-                     alpha ? 4u : 3u, deep ? 2u : 1u},
-                    what);
+    // libheif's image, the frame, and a converter's copy; libheif cannot decode reduced.
+    std::uint32_t const perPixel = (alpha ? 4u : 3u) * (deep ? 2u : 1u) + 4u + CONVERTER_BYTES_PER_PIXEL;
+    DecodeSize const decode{static_cast<std::uint64_t>(std::max(0, width)),
+                            static_cast<std::uint64_t>(std::max(0, height)), perPixel, 1};
+    CheckDecodeSize(decode, what);
+    DecodeReservation const reservation(decode.width * decode.height * perPixel, what);
     heif_image* rawImage = nullptr;
     error = heif_decode_image(rawHandle, &rawImage, heif_colorspace_RGB,
                               alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
@@ -258,9 +342,17 @@ SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSiz
     if (int const status = raw->open_buffer(const_cast<std::uint8_t*>(bytes.data()), bytes.size()); status != 0)
         Fail(what, std::string("not a readable RAW image: ") + libraw_strerror(status));
     auto const& sizes = raw->imgdata.sizes;
-    bool const half = wanted.Any() && wanted.width * 2u <= sizes.width && wanted.height * 2u <= sizes.height;
-    // LibRaw develops the photo in four 16-bit channels, its largest buffer.
-    CheckDecodeSize({half ? sizes.width / 2u : sizes.width, half ? sizes.height / 2u : sizes.height, 4, 2}, what);
+    ImageSize const full{sizes.width, sizes.height};
+    bool const halfWanted = wanted.Any() && wanted.width * 2u <= sizes.width && wanted.height * 2u <= sizes.height;
+    // LibRaw develops the photo in four 16-bit channels beside the sensor data, then makes an 8-bit
+    // image, which is copied into the frame; a converter copies that once more. Half size is the only
+    // reduction it has.
+    std::uint64_t const perPixel = 8 + 2 + 3 + 3 + CONVERTER_BYTES_PER_PIXEL;
+    auto const plan = PlanDecode(
+        full, halfWanted ? Halved(full, 2) : full, perPixel, 2,
+        [&](unsigned reduction) { return Halved(full, reduction); }, what);
+    bool const half = plan.size.width != full.width;
+    DecodeReservation const reservation(plan.bytes, what);
     raw->imgdata.params.user_flip = 0; // the orientation is applied from the metadata
     raw->imgdata.params.output_bps = 8;
     raw->imgdata.params.half_size = half;

@@ -20,9 +20,11 @@ struct ImageSize {
     std::uint32_t height = 0;
 };
 
-// Decoders over the image libraries. Each checks the bytes its pixels will take against the decode
-// budget, from the header, before it allocates them, and throws Core::CoreException with the
-// library's reason for a corrupt image. `what` names the image in messages.
+// Decoders over the image libraries. Each reckons, from the header, the bytes its pixels and their
+// copies will take; what would pass the process-wide decode budget is decoded reduced (by 2, 4 or 8,
+// as far as the library can) and told with NoteReducedDecode, or refused before anything is
+// allocated. The decode holds its share of the budget while it runs. Throws Core::CoreException,
+// with the library's reason for a corrupt image. `what` names the image in messages.
 ImageSize JpegHeaderSize(std::vector<std::uint8_t> const& bytes, std::string const& what);
 ImageSize JpegScaledSize(ImageSize full, WantedSize wanted);
 SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,

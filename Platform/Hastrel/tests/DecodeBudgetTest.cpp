@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 
 using namespace Kelvor;
 
@@ -55,11 +57,16 @@ SP<Proc::IDataVideo> Decode(Decoder decoder, std::vector<std::uint8_t> const& by
     return {};
 }
 
+// Under the budget an image decodes whole; over it, a decoder that can decode reduced does so, and
+// one that cannot (or a file that cannot hold what its header claims) is refused without a frame.
+enum class Outcome { Whole, Reduced, Refused };
+
 struct BudgetCase {
     char const* name;
     Decoder decoder;
     std::function<void(QString const&)> make;
-    bool refused;
+    Outcome outcome;
+    char const* reason = "more than the decode budget of 8388608 bytes";
 };
 
 void PrintTo(BudgetCase const& c, std::ostream* out)
@@ -87,116 +94,123 @@ private:
 
 } // namespace
 
-TEST(DecodeBudgetDefault, IsOneGibibyte)
+TEST(DecodeBudgetDefault, Is512MebibytesForTheWholeProcess)
 {
-    EXPECT_EQ(Media::GetMaxDecodeBytes(), 1ull << 30);
+    EXPECT_EQ(Media::GetMaxDecodeBytes(), 512ull << 20);
 }
 
 TEST(DecodeBudgetDefault, CountsChannelsAndBytesPerSampleWithoutOverflow)
 {
-    EXPECT_NO_THROW(Media::CheckDecodeSize({16384, 16384, 4, 1}, "image"));
-    EXPECT_THROW(Media::CheckDecodeSize({16384, 16384, 4, 2}, "image"), Core::CoreException);
+    EXPECT_NO_THROW(Media::CheckDecodeSize({8192, 16384, 4, 1}, "image"));
+    EXPECT_THROW(Media::CheckDecodeSize({8192, 16384, 4, 2}, "image"), Core::CoreException);
     EXPECT_THROW(Media::CheckDecodeSize({0xFFFFFFFFull, 0xFFFFFFFFull, 4, 2}, "image"), Core::CoreException);
     EXPECT_THROW(Media::CheckDecodeSize({0, 10, 3, 1}, "image"), Core::CoreException);
 }
 
-// A header that claims more than the budget is refused with the budget named, before any frame is
-// made; the same kind of image under the budget decodes.
-TEST_P(DecodeBudget, RefusesFromTheHeaderWhatIsOverTheBudget)
+// What passes the budget is decoded reduced, and the reduction is told to the caller, or refused
+// from the header, before any frame is made; the same kind of image under the budget decodes whole.
+TEST_P(DecodeBudget, ReducesOrRefusesWhatIsOverTheBudget)
 {
     TestSupport::TempDir dir;
     auto const path = dir.File(GetParam().name);
     GetParam().make(path);
     SP<CountingFrames> frames(new CountingFrames);
+    Media::TakeReducedDecode();
 
-    if (!GetParam().refused) {
+    if (GetParam().outcome != Outcome::Refused) {
         auto const frame = Decode(GetParam().decoder, Bytes(path), *frames);
         EXPECT_GT(frame->GetFrameInfo().width, 0u);
+        EXPECT_EQ(Media::TakeReducedDecode(), GetParam().outcome == Outcome::Reduced);
+        EXPECT_EQ(Media::GetDecodeBytesInFlight(), 0u) << "the decode keeps its share of the budget";
         return;
     }
     try {
         Decode(GetParam().decoder, Bytes(path), *frames);
         FAIL() << "decoded " << GetParam().name;
     } catch (Core::CoreException const& e) {
-        EXPECT_NE(GetDescription(e).find("more than the decode budget of 8388608 bytes"), std::string::npos)
-            << GetDescription(e);
+        EXPECT_NE(GetDescription(e).find(GetParam().reason), std::string::npos) << GetDescription(e);
     }
     EXPECT_EQ(frames->created.load(), 0);
+    EXPECT_EQ(Media::GetDecodeBytesInFlight(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryDecoder, DecodeBudget,
     ::testing::Values(
         BudgetCase{"small.jpg", Decoder::Jpeg,
-                   [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p); }, false},
+                   [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p); },
+                   Outcome::Whole},
         BudgetCase{"forged.jpg", Decoder::Jpeg,
                    [](QString const& p) {
                        TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p);
                        TestSupport::PatchJpegSize(p, 4000, 4000);
                    },
-                   true},
+                   Outcome::Refused, "too short for the 4000 x 4000 pixels"},
         BudgetCase{"small.png", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "PNG"); },
-                   false},
+                   Outcome::Whole},
         BudgetCase{"forged.png", Decoder::Qt,
                    [](QString const& p) {
                        TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "PNG");
                        TestSupport::PatchPngSize(p, 4000, 4000);
                    },
-                   true},
-        // 1100 x 1100 pixels take 4.8 MB in 8 bits and 9.7 MB in 16 bits a channel.
+                   // Read reduced, the file turns out to hold far less than its header claims.
+                   Outcome::Refused, "corrupt image data"},
+        // 1100 x 1100 pixels with their copies take more than the budget in 8 and in 16 bits a channel;
+        // Qt's PNG reader decodes them at half size.
         BudgetCase{"shallow.png", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(1100, 1100), p, "PNG"); },
-                   false},
+                   Outcome::Reduced},
         BudgetCase{"deep.png", Decoder::Qt,
-                   [](QString const& p) { TestSupport::WriteImage(Deep(1100, 1100), p, "PNG"); }, true},
+                   [](QString const& p) { TestSupport::WriteImage(Deep(1100, 1100), p, "PNG"); }, Outcome::Reduced},
         BudgetCase{"small.tif", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "TIFF"); },
-                   false},
+                   Outcome::Whole},
         BudgetCase{"forged.tif", Decoder::Qt,
                    [](QString const& p) {
                        TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "TIFF");
                        TestSupport::PatchTiffSize(p, 4000, 4000);
                    },
-                   true},
+                   Outcome::Refused},
         BudgetCase{"deep.tif", Decoder::Qt,
-                   [](QString const& p) { TestSupport::WriteImage(Deep(1100, 1100), p, "TIFF"); }, true},
+                   [](QString const& p) { TestSupport::WriteImage(Deep(1100, 1100), p, "TIFF"); }, Outcome::Refused},
         BudgetCase{"small.bmp", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "BMP"); },
-                   false},
+                   Outcome::Whole},
         BudgetCase{"forged.bmp", Decoder::Qt,
                    [](QString const& p) {
                        TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "BMP");
                        TestSupport::PatchBmpSize(p, 4000, 4000);
                    },
-                   true},
+                   Outcome::Refused},
         BudgetCase{"small.webp", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "WEBP", 80); },
-                   false},
+                   Outcome::Whole},
         BudgetCase{"forged.webp", Decoder::Qt,
                    [](QString const& p) {
                        TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "WEBP", 80);
                        TestSupport::PatchWebpSize(p, 4000, 4000);
                    },
-                   true},
+                   Outcome::Refused},
         BudgetCase{"small.heic", Decoder::Heif,
-                   [](QString const& p) { TestSupport::WriteHeic(TestSupport::QuadrantImage(128, 64), p, 1); }, false},
+                   [](QString const& p) { TestSupport::WriteHeic(TestSupport::QuadrantImage(128, 64), p, 1); },
+                   Outcome::Whole},
         BudgetCase{"forged.heic", Decoder::Heif,
                    [](QString const& p) {
                        TestSupport::WriteHeic(TestSupport::QuadrantImage(128, 64), p, 1);
                        TestSupport::PatchHeicSize(p, 4000, 4000);
                    },
-                   true},
+                   Outcome::Refused},
         BudgetCase{"small.dng", Decoder::Raw,
                    [](QString const& p) {
                        TestSupport::WriteAll(p, TestSupport::DngBytes(TestSupport::QuadrantImage(64, 32)));
                    },
-                   false},
+                   Outcome::Whole},
         BudgetCase{"forged.dng", Decoder::Raw,
                    [](QString const& p) {
                        TestSupport::WriteAll(p, TestSupport::DngBytes(TestSupport::QuadrantImage(64, 32), 4000, 4000));
                    },
-                   true}),
+                   Outcome::Refused}),
     [](auto const& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '.', '_');
@@ -234,4 +248,48 @@ TEST(JpegLength, AFlatPhotoOfFewBytesStillDecodes)
     auto const frame = Media::DecodeJpeg(Bytes(path), {}, "image", *frames);
 
     EXPECT_EQ(frame->GetFrameInfo().width, 2048u);
+}
+
+// The budget is one for the whole process: a decode whose share does not fit beside the shares in
+// flight waits until they are released, and then runs.
+TEST(DecodeBudgetShared, ADecodeWaitsWhileOthersHoldTheBudget)
+{
+    auto const saved = Media::GetMaxDecodeBytes();
+    Media::SetMaxDecodeBytes(Budget);
+    std::atomic<bool> granted{false};
+    std::future<void> second;
+    {
+        Media::DecodeReservation const first(6ull << 20, "first");
+        second = std::async(std::launch::async, [&] {
+            Media::DecodeReservation const share(4ull << 20, "second");
+            granted = true;
+        });
+        EXPECT_EQ(second.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+        EXPECT_FALSE(granted.load());
+    }
+    EXPECT_EQ(second.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_TRUE(granted.load());
+    EXPECT_EQ(Media::GetDecodeBytesInFlight(), 0u);
+    EXPECT_THROW(Media::DecodeReservation(Budget + 1, "too much"), Core::CoreException);
+    Media::SetMaxDecodeBytes(saved);
+}
+
+// A JPEG over the budget is decoded at a DCT scale that fits, smaller than asked when it must be.
+TEST(DecodeBudgetShared, AJpegOverTheBudgetIsDecodedAtAScaleThatFits)
+{
+    auto const saved = Media::GetMaxDecodeBytes();
+    Media::SetMaxDecodeBytes(Budget);
+    TestSupport::TempDir dir;
+    auto const path = dir.File("big.jpg");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(2000, 1000), path);
+    SP<CountingFrames> frames(new CountingFrames);
+    Media::TakeReducedDecode();
+
+    auto const frame = Media::DecodeJpeg(Bytes(path), {}, "image", *frames);
+
+    // 2000 x 1000 pixels take 7 bytes each with the converter's copy: 14 MB; half the sides fit.
+    EXPECT_EQ(frame->GetFrameInfo().width, 1000u);
+    EXPECT_EQ(frame->GetFrameInfo().height, 500u);
+    EXPECT_TRUE(Media::TakeReducedDecode());
+    Media::SetMaxDecodeBytes(saved);
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace Kelvor::Sorvent {
 namespace {
 
@@ -84,4 +86,22 @@ TEST(SaveDirPathTest, RemembersTheFolderOrTheFolderOfAFile)
 }
 
 } // namespace
+// Entries named like photos that are no image file are listed apart, without being opened (a pipe
+// without a writer would block an open); a folder named like a photo is still walked.
+TEST(ChooseFilesFromDirectoryTest, EntriesNamedLikePhotosThatAreNoFilesAreListedApart)
+{
+    TestSupport::TempDir dir;
+    QDir root(dir.Path());
+    ASSERT_TRUE(root.mkpath("x.jpg"));
+    TestSupport::WriteImage(TestSupport::QuadrantImage(8, 8), root.filePath("x.jpg/inner.jpg"));
+    TestSupport::WriteImage(TestSupport::QuadrantImage(8, 8), root.filePath("photo.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root.filePath("pipe.png")).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root.filePath("pipe.txt")).constData(), 0600), 0);
+
+    auto const found = FindImagesInDirectory(dir.Path());
+
+    EXPECT_EQ(found.images, (QStringList{root.filePath("photo.jpg"), root.filePath("x.jpg/inner.jpg")}));
+    EXPECT_EQ(found.notImages, (QStringList{root.filePath("pipe.png"), root.filePath("x.jpg")}));
+}
+
 } // namespace Kelvor::Sorvent

@@ -3,11 +3,29 @@
 #include "Velmora/Exception.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace Kelvor::Media {
 namespace {
 
-std::atomic<std::uint64_t> g_maxBytes{1ull << 30};
+std::atomic<std::uint64_t> g_maxBytes{512ull << 20};
+
+struct InFlight {
+    std::mutex mutex;
+    std::condition_variable released;
+    std::uint64_t bytes = 0;
+};
+
+InFlight& Flight()
+{
+    static InFlight flight;
+    return flight;
+}
+
+// A thread that already holds a share never waits for more: it would wait for itself.
+thread_local int t_held = 0;
+thread_local bool t_reduced = false;
 
 // Exact even for forged sizes near 2^32 x 2^32, which overflow 64 bits.
 unsigned __int128 BytesOf(DecodeSize const& size)
@@ -31,6 +49,12 @@ std::uint64_t GetMaxDecodeBytes()
 void SetMaxDecodeBytes(std::uint64_t bytes)
 {
     g_maxBytes.store(bytes);
+    Flight().released.notify_all();
+}
+
+bool FitsInOneFrame(std::uint64_t width, std::uint64_t height)
+{
+    return BytesOf({width, height, 4, 1}) <= MAX_FRAME_BYTES;
 }
 
 void CheckDecodeSize(DecodeSize const& size, std::string const& what)
@@ -41,6 +65,49 @@ void CheckDecodeSize(DecodeSize const& size, std::string const& what)
     if (BytesOf(size) > budget)
         VELMORA_THROW(Core::CoreException, what + ": the image claims " + Describe(size) +
                                                ", more than the decode budget of " + std::to_string(budget) + " bytes");
+}
+
+DecodeReservation::DecodeReservation(std::uint64_t bytes, std::string const& what) : m_bytes(bytes)
+{
+    auto& flight = Flight();
+    std::unique_lock<std::mutex> lock(flight.mutex);
+    if (bytes > GetMaxDecodeBytes())
+        VELMORA_THROW(Core::CoreException, what + ": the decode needs " + std::to_string(bytes) +
+                                               " bytes, more than the decode budget of " +
+                                               std::to_string(GetMaxDecodeBytes()) + " bytes");
+    if (t_held == 0)
+        flight.released.wait(lock, [&] { return flight.bytes == 0 || flight.bytes + bytes <= GetMaxDecodeBytes(); });
+    flight.bytes += bytes;
+    ++t_held;
+}
+
+DecodeReservation::~DecodeReservation()
+{
+    auto& flight = Flight();
+    {
+        std::lock_guard<std::mutex> lock(flight.mutex);
+        flight.bytes -= m_bytes;
+        --t_held;
+    }
+    flight.released.notify_all();
+}
+
+std::uint64_t GetDecodeBytesInFlight()
+{
+    std::lock_guard<std::mutex> lock(Flight().mutex);
+    return Flight().bytes;
+}
+
+void NoteReducedDecode()
+{
+    t_reduced = true;
+}
+
+bool TakeReducedDecode()
+{
+    bool const reduced = t_reduced;
+    t_reduced = false;
+    return reduced;
 }
 
 } // namespace Kelvor::Media
