@@ -26,9 +26,10 @@ SettingsColorspaceConverter ConverterTo(std::int32_t format)
 
 std::string GetModelPath(std::string const& name)
 {
+    auto const isFile = [](ioPath const& path) { return path.exists() && !path.is_directory(); };
     ioPath const candidate = Core::GetApplicationDir() / ioPath(name).filename();
-    std::string const chosen = candidate.exists() ? candidate.utf8string() : name;
-    if (!ioPath(chosen).exists())
+    std::string const chosen = isFile(candidate) ? candidate.utf8string() : name;
+    if (!isFile(ioPath(chosen)))
         BOOST_THROW_EXCEPTION(AddStack(TintaraException()
                                        << TagTintaraErrorCode(TintaraError::ModelFileMissing)
                                        << TagDescription("Cannot find neuromodel file") << TagFilename(chosen)));

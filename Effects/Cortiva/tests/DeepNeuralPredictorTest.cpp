@@ -223,6 +223,9 @@ TEST_F(DeepNeuralPredictorTest, AMissingModelFailsWithCodeTwoAndRunsThenNeedSett
     }
     auto frame = Photo("coffee.png");
     EXPECT_EQ(Description([&] { effect->Process(frame); }), "Settings required");
+    // A folder is no model file, nor is the program folder itself for an empty name.
+    EXPECT_THROW(effect->SetSettings(Model(m_dir.Path().toStdString(), 8, 8, 3)), TintaraException);
+    EXPECT_THROW(effect->SetSettings(Model("", 8, 8, 3)), TintaraException);
 }
 
 TEST_F(DeepNeuralPredictorTest, AFailedLoadReleasesThePreviousModelAndTheSameSettingsRetry)
