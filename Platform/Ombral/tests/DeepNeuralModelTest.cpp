@@ -109,6 +109,20 @@ TEST_F(DeepNeuralModelTest, CaffeTextNetworkOfWeightFreeLayersRunsAlone)
     EXPECT_EQ(model.Predict(grey.data(), 3, {})[0], (std::vector<float>{1, 3, 5, 7, 9, 11}));
 }
 
+// A TensorFlow graph written field by field: a float placeholder "input" and "out" = Relu(input).
+std::string const TENSORFLOW_RELU("\n!\n\x05input\x12\x0bPlaceholder*\x0b\n\x05"
+                                  "dtype\x12\x02\x30\x01"
+                                  "\n\x1b\n\x03out\x12\x04Relu\x1a\x05input*\x07\n\x01T\x12\x02\x30\x01",
+                                  64);
+
+TEST_F(DeepNeuralModelTest, TensorFlowGraphRunsFromItsCheckedBytes)
+{
+    std::string const path = m_models.Write("relu.pb", TENSORFLOW_RELU);
+    std::vector<unsigned char> const grey = {0, 10, 20, 30, 40, 50};
+    DeepNeuralModel const model(path, 1, 3, 2, false);
+    EXPECT_EQ(model.Predict(grey.data(), 3, {})[0], (std::vector<float>{0, 10, 20, 30, 40, 50}));
+}
+
 // A model file that must not be read; prepare returns the file to load, and the failure names it (or
 // the named file, when another file of the model is at fault).
 struct RefusedCase {
