@@ -12,8 +12,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
+#include <list>
+#include <mutex>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
 namespace Kelvor::Neural {
@@ -77,9 +81,71 @@ std::vector<double> Numbers(std::string const& text, std::string const& path)
     return values;
 }
 
+// The size and modification time of a file, or nothing when it is absent.
+std::string FileStamp(ioPath const& path)
+{
+    std::error_code error;
+    auto const size = std::filesystem::file_size(path.utf8string(), error);
+    if (error)
+        return "-";
+    auto const time = std::filesystem::last_write_time(path.utf8string(), error).time_since_epoch().count();
+    return std::to_string(size) + "@" + std::to_string(time);
+}
+
+// What a loaded network was read from: the files as they were, their listed digest and the input size.
+std::string NetKey(ioPath const& path, std::string const& sha256, int width, int height)
+{
+    std::string key = path.utf8string() + "|" + FileStamp(path) + "|" + sha256;
+    for (char const* extension : {".pbtxt", ".caffemodel"})
+        key += "|" + FileStamp(ioPath(path).replace_extension(ioPath(extension)));
+    return key + "|" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+// Networks of models that went, kept per file and input size for the next model of the same, so that a
+// caller switching between a few input sizes reads and checks each file once. A network belongs to one
+// model at a time: it is taken out while in use.
+class IdleNets {
+public:
+    static IdleNets& Instance()
+    {
+        static IdleNets nets;
+        return nets;
+    }
+
+    std::optional<cv::dnn::Net> Take(std::string const& key)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto const found = std::find_if(m_nets.begin(), m_nets.end(), [&](auto const& n) { return n.first == key; });
+        if (found == m_nets.end())
+            return std::nullopt;
+        cv::dnn::Net net = found->second;
+        m_nets.erase(found);
+        return net;
+    }
+
+    void Give(std::string const& key, cv::dnn::Net const& net)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nets.emplace_front(key, net);
+        if (m_nets.size() > LIMIT)
+            m_nets.pop_back();
+    }
+
+private:
+    static constexpr std::size_t LIMIT = 8;
+    std::mutex m_mutex;
+    std::list<std::pair<std::string, cv::dnn::Net>> m_nets; // the most recent first
+};
+
 } // namespace
 
 struct DeepNeuralModel::Impl {
+    ~Impl()
+    {
+        if (!net.empty())
+            IdleNets::Instance().Give(key, net);
+    }
+
     std::string path;
     int channels = 0;
     int width = 0;
@@ -88,6 +154,7 @@ struct DeepNeuralModel::Impl {
     bool channelsLast = false;
     double scale = 1.0;
     cv::Scalar mean;
+    std::string key;
     mutable cv::dnn::Net net;
     std::vector<std::string> outputs;
 
@@ -142,8 +209,20 @@ DeepNeuralModel::DeepNeuralModel(std::string const& path, int channels, int widt
     if (kind != "dnn")
         Fail("Model file of kind '" + kind + "' is not read by the network runner", path);
     m_impl->ReadOptions(entry, modelFlag);
+    ioPath const file(path);
+    if (!file.exists())
+        Fail("Model file is missing", path);
+    if (file.file_size() != entry.size)
+        Fail("Model file differs in size from the one listed", path);
+    m_impl->key = NetKey(file, entry.sha256, width, height);
+    if (auto idle = IdleNets::Instance().Take(m_impl->key)) {
+        m_impl->net = *idle;
+        m_impl->outputs = m_impl->net.getUnconnectedOutLayersNames();
+        VLOG(1) << "Reused the network of " << path << " for " << width << "x" << height;
+        return;
+    }
     try {
-        m_impl->net = ReadNet(ioPath(path));
+        m_impl->net = ReadNet(file);
     } catch (cv::Exception const& e) {
         Fail(std::string("Model file cannot be read as a network (") + e.what() + ")", path);
     }

@@ -5,6 +5,7 @@
 
 #include "Velmora/Exception.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,33 @@ TEST_F(DeepNeuralModelTest, CaffeTextNetworkOfWeightFreeLayersRunsAlone)
     std::vector<unsigned char> const grey = {0, 1, 2, 3, 4, 5};
     DeepNeuralModel const model(path, 1, 3, 2, false);
     EXPECT_EQ(model.Predict(grey.data(), 3, {})[0], (std::vector<float>{1, 3, 5, 7, 9, 11}));
+}
+
+TEST_F(DeepNeuralModelTest, ANetworkKeptFromAnEarlierModelIsNotUsedOnceItsFileChanged)
+{
+    std::string const path = Pool();
+    {
+        DeepNeuralModel const first(path, 3, 4, 2, true);
+    }
+    DeepNeuralModel const again(path, 3, 4, 2, true); // the kept network, for the same file and size
+    EXPECT_EQ(again.Predict(BGR_FRAME.data(), BGR_STRIDE, {}).size(), 1u);
+
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    bytes[bytes.size() - 1] = char(bytes[bytes.size() - 1] ^ 1);
+    {
+        DeepNeuralModel const first(path, 3, 4, 2, true);
+    }
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QDateTime const later = QDateTime::currentDateTime().addSecs(5);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(later, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_THROW(DeepNeuralModel(path, 3, 4, 2, true), Core::CoreException);
 }
 
 // A TensorFlow graph written field by field: a float placeholder "input" and "out" = Relu(input).
