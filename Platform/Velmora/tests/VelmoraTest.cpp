@@ -1,4 +1,5 @@
 #include "Velmora/Velmora.h"
+#include "Velmora/ModelManifest.h"
 
 #include "TestSupport/TempDir.h"
 
@@ -150,4 +151,30 @@ TEST(ApplicationDirTest, IsTheFolderOfTheRunningExecutable)
     ioPath const folder = Core::GetApplicationDir();
     EXPECT_TRUE(folder.is_directory());
     EXPECT_TRUE((folder / ioPath("VelmoraTests")).exists()) << folder.utf8string();
+}
+
+TEST(ModelManifestTest, ChecksListedFilesByNameSizeAndDigest)
+{
+    EXPECT_EQ(Core::Sha256Hex("abc", 3), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    TestSupport::TempDir dir;
+    std::string const path = dir.FileUtf8("weights.bin");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("abc");
+    file.close();
+
+    Core::ModelManifest::SetManifest(
+        Core::ModelManifest::Entries{{"weights.bin", {3, Core::Sha256Hex("abc", 3), {{"layout", "NHWC"}}}}});
+    EXPECT_EQ(Core::ModelManifest::ReadChecked(ioPath(path)), (std::vector<char>{'a', 'b', 'c'}));
+    EXPECT_TRUE(Core::ModelManifest::Matches(ioPath(path)));
+    EXPECT_EQ(Core::ModelManifest::Find(ioPath(path)).Option("layout"), "NHWC");
+    EXPECT_EQ(Core::ModelManifest::Find(ioPath(path)).Option("mean", "0"), "0");
+
+    Core::ModelManifest::SetManifest(Core::ModelManifest::Entries{{"weights.bin", {3, Core::Sha256Hex("abd", 3), {}}}});
+    EXPECT_THROW(Core::ModelManifest::ReadChecked(ioPath(path)), Core::CoreException);
+    EXPECT_FALSE(Core::ModelManifest::Matches(ioPath(path)));
+    Core::ModelManifest::SetManifest(Core::ModelManifest::Entries{{"weights.bin", {4, Core::Sha256Hex("abc", 3), {}}}});
+    EXPECT_FALSE(Core::ModelManifest::Matches(ioPath(path)));
+    Core::ModelManifest::SetManifest(std::nullopt);
+    EXPECT_THROW(Core::ModelManifest::Find(ioPath(path)), Core::CoreException);
 }
