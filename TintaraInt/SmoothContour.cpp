@@ -166,23 +166,23 @@ std::vector<PointI> SmoothContour(std::vector<PointI> const& contour, Conf::Fram
     if (strength == 0)
         return contour;
     int const level = strength - 1;
-    std::vector<std::vector<PointI>> pieces(1);
+    std::vector<std::vector<PointI>> stretches(1);
     for (auto const& p : contour) {
-        pieces.back().push_back(p);
+        stretches.back().push_back(p);
         if (OnBorder(p, frame))
-            pieces.push_back({p});
+            stretches.push_back({p});
     }
-    if (pieces.size() == 1)
+    if (stretches.size() == 1)
         return SmoothContourImpl(contour, level, closed);
     if (closed) {
-        pieces.back().insert(pieces.back().end(), pieces.front().begin(), pieces.front().end());
-        pieces.front().clear();
+        stretches.back().insert(stretches.back().end(), stretches.front().begin(), stretches.front().end());
+        stretches.front().clear();
     }
     std::vector<PointI> out;
-    for (auto const& piece : pieces) {
-        if (piece.empty())
+    for (auto const& stretch : stretches) {
+        if (stretch.empty())
             continue;
-        auto const smoothed = SmoothContourImpl(piece, level, false);
+        auto const smoothed = SmoothContourImpl(stretch, level, false);
         auto first = smoothed.begin();
         if (!out.empty() && first != smoothed.end() && *first == out.back())
             ++first;

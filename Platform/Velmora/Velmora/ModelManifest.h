@@ -30,7 +30,7 @@ public:
     // The file's bytes, read once and checked against its entry (listed, size, SHA-256); throws
     // Core::CoreException naming the file otherwise.
     static std::vector<char> ReadChecked(ioPath const& path);
-    // Whether the file is listed and matches its entry; reads it in pieces, keeping none.
+    // Whether the file is listed and matches its entry; reads it in chunks, keeping none.
     static bool Matches(ioPath const& path);
 
     // Replaces the shipped list (tests); an empty optional goes back to the shipped one.
