@@ -1,6 +1,7 @@
 #include "TintaraInt/SmoothContour.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -125,7 +126,7 @@ TEST(SmoothContourShapeTest, TheInputIsNotChanged)
 
 // Traces the outline of the orange suit in the portrait (its leftmost and rightmost orange pixel of every
 // other row, down the left side and up the right; it reaches the bottom border), smooths it and draws both
-// onto the photo for a person to look at. The PNG lands in the test's working folder.
+// onto the photo for a person to look at. The PNG lands next to the test program.
 TEST(SmoothContourPictureTest, APortraitsOutlineAndItsSmoothedFormAreDrawn)
 {
     QImage photo("/usr/lib/python3/dist-packages/skimage/data/astronaut.png");
@@ -172,7 +173,7 @@ TEST(SmoothContourPictureTest, APortraitsOutlineAndItsSmoothedFormAreDrawn)
     draw(outline, Qt::red);
     draw(smooth, Qt::green);
     painter.end();
-    QString const file = QDir::current().filePath("SmoothContour-astronaut.png");
+    QString const file = QDir(QCoreApplication::applicationDirPath()).filePath("SmoothContour-astronaut.png");
     ASSERT_TRUE(photo.save(file));
     std::cout << "Drawn: " << file.toStdString() << std::endl;
 }
