@@ -31,7 +31,12 @@ protected:
         qputenv("BRISKEN_DATA_DIR", m_dir.Path().toUtf8());
         Sorvent::DownloadableResource::Manifest manifest;
         for (auto const& name : {"face", "horizon"})
-            manifest.emplace(name, QCryptographicHash::hash(Content(name), QCryptographicHash::Sha256).toHex());
+            manifest.emplace(
+                std::string(name) + ".dat",
+                Core::ModelManifest::Entry{
+                    static_cast<std::uint64_t>(Content(name).size()),
+                    QCryptographicHash::hash(Content(name), QCryptographicHash::Sha256).toHex().toStdString(),
+                    {}});
         Sorvent::DownloadableResource::SetManifest(manifest);
     }
     ~BriskenDownloadableButtonTest() override

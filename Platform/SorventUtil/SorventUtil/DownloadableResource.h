@@ -2,23 +2,23 @@
 
 #include "SorventUtil/DownloadInfo.h"
 
+#include "Velmora/ModelManifest.h"
 #include "Velmora/ioPath.h"
 
 #include <QString>
 
-#include <map>
 #include <optional>
 
 namespace Kelvor::Sorvent {
 
 // A resource file that a command needs, kept under the data folder's "resources/<category>/". This build
-// downloads nothing: a resource is present only when its file is there and has the SHA-256 that the shipped
-// manifest lists for its name, and it is reported failed at once otherwise. The file is only ever hashed,
+// downloads nothing: a resource is present only when its file is there and has the size and SHA-256 that the
+// shipped model manifest lists for its file name, and it is reported failed at once otherwise. The file is only ever hashed,
 // never loaded or run.
 class DownloadableResource {
 public:
-    // Resource name to lower-case hexadecimal SHA-256.
-    using Manifest = std::map<QString, QString>;
+    // File name to size and SHA-256: the model manifest's entries.
+    using Manifest = Core::ModelManifest::Entries;
 
     DownloadableResource() = default;
     virtual ~DownloadableResource() = default;

@@ -15,9 +15,9 @@ namespace {
 
 QByteArray const CONTENT = "weights of a model";
 
-QString Sha256(QByteArray const& bytes)
+std::string Sha256(QByteArray const& bytes)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 // Keeps every status it is given.
@@ -65,7 +65,7 @@ TEST_P(DownloadableResourceTest, IsPresentOnlyWithTheListedChecksumAndAnswersAtO
 {
     DownloadableResource::Manifest manifest;
     if (GetParam().listed)
-        manifest.emplace("align", Sha256(CONTENT));
+        manifest.emplace("align.dat", Core::ModelManifest::Entry{std::uint64_t(CONTENT.size()), Sha256(CONTENT), {}});
     DownloadableResource::SetManifest(manifest);
     if (GetParam().written)
         Write("align", GetParam().content);
@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(DownloadableResource, DownloadableResourceTest,
                          ::testing::Values(PresenceCase{"RightChecksum", true, true, CONTENT, DownloadInfo::Downloaded},
                                            PresenceCase{"Missing", true, false, {}, DownloadInfo::Failed},
                                            PresenceCase{"Altered", true, true, CONTENT + "!", DownloadInfo::Failed},
+                                           PresenceCase{"AlteredSameSize", true, true, "weights of a modeL",
+                                                        DownloadInfo::Failed},
                                            PresenceCase{"Empty", true, true, {}, DownloadInfo::Failed},
                                            PresenceCase{"NotListed", false, true, CONTENT, DownloadInfo::Failed}),
                          [](auto const& info) { return std::string(info.param.name); });

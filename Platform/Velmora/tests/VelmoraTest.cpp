@@ -1,4 +1,5 @@
 #include "Velmora/Velmora.h"
+#include "Velmora/ModelManifest.h"
 
 #include "TestSupport/TempDir.h"
 
@@ -124,4 +125,56 @@ TEST(PropertyTest, RatioFromString)
             EXPECT_EQ(value, boost::rational<long long>(c.num, c.den)) << c.text;
         }
     }
+}
+
+TEST(PropertyTest, SetChildTWritesTextsAndNumbersAndRefusesLeaves)
+{
+    Core::Property record = Core::MakeStatistics("GetStatistic", 1500, 3);
+    record.SetChildT(Core::PerformanceTimer::IMPL_NAME, std::string("EFFECT_X_NN"));
+    record.SetChildT("ratio", 0.25);
+    record.SetChildT("count", 4u);
+
+    EXPECT_EQ(record.GetName(), "GetStatistic");
+    EXPECT_EQ(record["time"].GetInt64(), 1500);
+    EXPECT_EQ(record["count"].GetInt64(), 4);
+    EXPECT_EQ(record[Core::PerformanceTimer::IMPL_NAME].GetString(), "EFFECT_X_NN");
+    EXPECT_EQ(record["ratio"].GetString(), "0.25");
+    EXPECT_EQ(record.Count(), 4u);
+
+    Core::Property leaf("name", "value");
+    EXPECT_THROW(leaf.SetChildT("child", 1), Core::MethodIsNotApplicable);
+    EXPECT_EQ(leaf.Count(), 0u);
+}
+
+TEST(ApplicationDirTest, IsTheFolderOfTheRunningExecutable)
+{
+    ioPath const folder = Core::GetApplicationDir();
+    EXPECT_TRUE(folder.is_directory());
+    EXPECT_TRUE((folder / ioPath("VelmoraTests")).exists()) << folder.utf8string();
+}
+
+TEST(ModelManifestTest, ChecksListedFilesByNameSizeAndDigest)
+{
+    EXPECT_EQ(Core::Sha256Hex("abc", 3), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    TestSupport::TempDir dir;
+    std::string const path = dir.FileUtf8("weights.bin");
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("abc");
+    file.close();
+
+    Core::ModelManifest::SetManifest(
+        Core::ModelManifest::Entries{{"weights.bin", {3, Core::Sha256Hex("abc", 3), {{"layout", "NHWC"}}}}});
+    EXPECT_EQ(Core::ModelManifest::ReadChecked(ioPath(path)), (std::vector<char>{'a', 'b', 'c'}));
+    EXPECT_TRUE(Core::ModelManifest::Matches(ioPath(path)));
+    EXPECT_EQ(Core::ModelManifest::Find(ioPath(path)).Option("layout"), "NHWC");
+    EXPECT_EQ(Core::ModelManifest::Find(ioPath(path)).Option("mean", "0"), "0");
+
+    Core::ModelManifest::SetManifest(Core::ModelManifest::Entries{{"weights.bin", {3, Core::Sha256Hex("abd", 3), {}}}});
+    EXPECT_THROW(Core::ModelManifest::ReadChecked(ioPath(path)), Core::CoreException);
+    EXPECT_FALSE(Core::ModelManifest::Matches(ioPath(path)));
+    Core::ModelManifest::SetManifest(Core::ModelManifest::Entries{{"weights.bin", {4, Core::Sha256Hex("abc", 3), {}}}});
+    EXPECT_FALSE(Core::ModelManifest::Matches(ioPath(path)));
+    Core::ModelManifest::SetManifest(std::nullopt);
+    EXPECT_THROW(Core::ModelManifest::Find(ioPath(path)), Core::CoreException);
 }

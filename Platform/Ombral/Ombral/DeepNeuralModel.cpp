@@ -1,0 +1,273 @@
+#include "Ombral/DeepNeuralModel.h"
+
+#include "Velmora/Exception.h"
+#include "Velmora/ModelManifest.h"
+#include "Velmora/ioPath.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/dnn.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <numeric>
+#include <optional>
+#include <sstream>
+
+namespace Kelvor::Neural {
+namespace {
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+[[noreturn]] void Fail(std::string const& what, std::string const& path)
+{
+    VELMORA_THROW(Core::CoreException, what + ": " + path, path);
+}
+
+// The checked bytes of the companion file of that extension, when there is one.
+std::vector<char> Companion(ioPath const& path, char const* extension)
+{
+    ioPath companion = path;
+    companion.replace_extension(ioPath(extension));
+    if (!companion.exists())
+        return {};
+    return Core::ModelManifest::ReadChecked(companion);
+}
+
+cv::dnn::Net ReadNet(ioPath const& path)
+{
+    std::string const extension = Lower(path.extension().utf8string());
+    if (extension != ".onnx" && extension != ".dat" && extension != ".pb" && extension != ".prototxt")
+        Fail("Model file of an unknown kind", path.utf8string());
+    // The readers get exactly the bytes that were checked; they never open the files themselves.
+    std::vector<char> const model = Core::ModelManifest::ReadChecked(path);
+    if (extension == ".onnx" || extension == ".dat")
+        return cv::dnn::readNetFromONNX(model.data(), model.size());
+    if (extension == ".pb") {
+        auto const config = Companion(path, ".pbtxt");
+        return cv::dnn::readNetFromTensorflow(model.data(), model.size(), config.empty() ? nullptr : config.data(),
+                                              config.size());
+    }
+    auto const weights = Companion(path, ".caffemodel");
+    return cv::dnn::readNetFromCaffe(model.data(), model.size(), weights.empty() ? nullptr : weights.data(),
+                                     weights.size());
+}
+
+std::vector<double> Numbers(std::string const& text, std::string const& path)
+{
+    std::vector<double> values;
+    std::stringstream stream(text);
+    std::string item;
+    while (std::getline(stream, item, ',')) {
+        try {
+            std::size_t used = 0;
+            values.push_back(std::stod(item, &used));
+            if (used != item.size())
+                throw std::invalid_argument(item);
+        } catch (std::exception const&) {
+            Fail("Model manifest entry holds a bad number '" + item + "'", path);
+        }
+    }
+    return values;
+}
+
+// The size and modification time of a file, or nothing when it is absent.
+std::string FileStamp(ioPath const& path)
+{
+    std::error_code error;
+    auto const size = std::filesystem::file_size(path.utf8string(), error);
+    if (error)
+        return "-";
+    auto const time = std::filesystem::last_write_time(path.utf8string(), error).time_since_epoch().count();
+    return std::to_string(size) + "@" + std::to_string(time);
+}
+
+// What a loaded network was read from: the files as they were, their listed digest and the input size.
+std::string NetKey(ioPath const& path, std::string const& sha256, int width, int height)
+{
+    std::string key = path.utf8string() + "|" + FileStamp(path) + "|" + sha256;
+    for (char const* extension : {".pbtxt", ".caffemodel"})
+        key += "|" + FileStamp(ioPath(path).replace_extension(ioPath(extension)));
+    return key + "|" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+// Networks of models that went, kept per file and input size for the next model of the same, so that a
+// caller switching between a few input sizes reads and checks each file once. A network belongs to one
+// model at a time: it is taken out while in use.
+class IdleNets {
+public:
+    static IdleNets& Instance()
+    {
+        static IdleNets nets;
+        return nets;
+    }
+
+    std::optional<cv::dnn::Net> Take(std::string const& key)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto const found = std::find_if(m_nets.begin(), m_nets.end(), [&](auto const& n) { return n.first == key; });
+        if (found == m_nets.end())
+            return std::nullopt;
+        cv::dnn::Net net = found->second;
+        m_nets.erase(found);
+        return net;
+    }
+
+    void Give(std::string const& key, cv::dnn::Net const& net)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nets.emplace_front(key, net);
+        if (m_nets.size() > LIMIT)
+            m_nets.pop_back();
+    }
+
+private:
+    static constexpr std::size_t LIMIT = 8;
+    std::mutex m_mutex;
+    std::list<std::pair<std::string, cv::dnn::Net>> m_nets; // the most recent first
+};
+
+} // namespace
+
+struct DeepNeuralModel::Impl {
+    ~Impl()
+    {
+        if (!net.empty())
+            IdleNets::Instance().Give(key, net);
+    }
+
+    std::string path;
+    int channels = 0;
+    int width = 0;
+    int height = 0;
+    bool swapRedBlue = false;
+    bool channelsLast = false;
+    double scale = 1.0;
+    cv::Scalar mean;
+    std::string key;
+    mutable cv::dnn::Net net;
+    std::vector<std::string> outputs;
+
+    void ReadOptions(Core::ModelManifest::Entry const& entry, bool modelFlag)
+    {
+        std::string const order = entry.Option("channelOrder", "BGR");
+        if (order != "BGR" && order != "RGB")
+            Fail("Model manifest entry has an unknown channel order '" + order + "'", path);
+        swapRedBlue = channels == 3 && order == "RGB";
+        std::string const layout = entry.Option("layout", "NCHW");
+        if (layout != "NCHW" && layout != "NHWC")
+            Fail("Model manifest entry has an unknown layout '" + layout + "'", path);
+        channelsLast = layout == "NHWC";
+        scale = modelFlag ? 1.0 / 255 : 1.0;
+        if (auto const given = Numbers(entry.Option("scale"), path); !given.empty())
+            scale = given.front();
+        auto const means = Numbers(entry.Option("mean"), path);
+        for (std::size_t i = 0; i < means.size() && i < 4; ++i)
+            mean[static_cast<int>(i)] = means[i];
+        if (means.size() == 1)
+            mean = cv::Scalar::all(means.front());
+    }
+
+    // The frame as the network's input: (value - mean) x scale, in the model's channel order and layout.
+    cv::Mat Blob(cv::Mat const& frame) const
+    {
+        if (!channelsLast)
+            return cv::dnn::blobFromImage(frame, scale, cv::Size(), mean, swapRedBlue, false, CV_32F);
+        cv::Mat ordered = frame;
+        if (swapRedBlue)
+            cv::cvtColor(frame, ordered, cv::COLOR_BGR2RGB);
+        cv::Mat values;
+        ordered.convertTo(values, CV_32F);
+        values -= mean;
+        values *= scale;
+        int const dims[] = {1, height, width, frame.channels()};
+        return cv::Mat(4, dims, CV_32F, values.data).clone();
+    }
+};
+
+DeepNeuralModel::DeepNeuralModel(std::string const& path, int channels, int width, int height, bool modelFlag)
+    : m_impl(std::make_unique<Impl>())
+{
+    m_impl->path = path;
+    m_impl->channels = channels == 3 ? 3 : 1;
+    m_impl->width = width;
+    m_impl->height = height;
+    if (width <= 0 || height <= 0)
+        Fail("A model needs an input size above zero", path);
+    auto const entry = Core::ModelManifest::Find(ioPath(path));
+    std::string const kind = entry.Option("kind", "dnn");
+    if (kind != "dnn")
+        Fail("Model file of kind '" + kind + "' is not read by the network runner", path);
+    m_impl->ReadOptions(entry, modelFlag);
+    ioPath const file(path);
+    if (!file.exists())
+        Fail("Model file is missing", path);
+    if (file.file_size() != entry.size)
+        Fail("Model file differs in size from the one listed", path);
+    m_impl->key = NetKey(file, entry.sha256, width, height);
+    if (auto idle = IdleNets::Instance().Take(m_impl->key)) {
+        m_impl->net = *idle;
+        m_impl->outputs = m_impl->net.getUnconnectedOutLayersNames();
+        VLOG(1) << "Reused the network of " << path << " for " << width << "x" << height;
+        return;
+    }
+    try {
+        m_impl->net = ReadNet(file);
+    } catch (cv::Exception const& e) {
+        Fail(std::string("Model file cannot be read as a network (") + e.what() + ")", path);
+    }
+    if (m_impl->net.empty())
+        Fail("Model file holds no network", path);
+    m_impl->net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
+    m_impl->net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
+    m_impl->outputs = m_impl->net.getUnconnectedOutLayersNames();
+    LOG(INFO) << "Loaded the model " << path << " for " << width << "x" << height << "x" << m_impl->channels;
+}
+
+DeepNeuralModel::~DeepNeuralModel() = default;
+
+std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* data, unsigned long stride,
+                                                         std::vector<unsigned long> const& shape) const
+{
+    auto const& m = *m_impl;
+    if (!data)
+        Fail("A model runs on a frame", m.path);
+    cv::Mat const frame(m.height, m.width, CV_8UC(m.channels), const_cast<unsigned char*>(data), stride);
+    cv::Mat blob = m.Blob(frame);
+    if (!shape.empty()) {
+        auto const count = std::accumulate(shape.begin(), shape.end(), 1ul, std::multiplies<unsigned long>());
+        if (count != blob.total())
+            Fail("The input shape holds " + std::to_string(count) + " values where the frame gives " +
+                     std::to_string(blob.total()),
+                 m.path);
+        std::vector<int> const dims(shape.begin(), shape.end());
+        blob = blob.reshape(1, dims);
+    }
+    std::vector<cv::Mat> results;
+    try {
+        m.net.setInput(blob);
+        m.net.forward(results, m.outputs);
+    } catch (cv::Exception const& e) {
+        Fail(std::string("The model failed to run (") + e.what() + ")", m.path);
+    }
+    std::vector<std::vector<float>> outputs;
+    for (auto const& result : results) {
+        cv::Mat values;
+        result.convertTo(values, CV_32F);
+        values = values.reshape(1, 1);
+        outputs.emplace_back(values.begin<float>(), values.end<float>());
+    }
+    return outputs;
+}
+
+} // namespace Kelvor::Neural

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Kelvor::Neural {
+
+// A neural network read from a model file and run on 8-bit frames of one size, on the CPU.
+//
+// The file must be listed in the model manifest and match its size and SHA-256; its manifest entry says
+// how to read it ("kind", "dnn" when absent) and may set "channelOrder" ("BGR" or "RGB"), "layout" ("NCHW"
+// or "NHWC"), "mean" (one value or one per channel) and "scale". Without them a three-channel frame goes
+// in as blue, green, red, and values are scaled to 0..1 when modelFlag is true, kept at 0..255 otherwise.
+// Readers by file name: ".onnx" and ".dat" ONNX; ".pb" TensorFlow (with a ".pbtxt" of its stem when there
+// is one); ".prototxt" Caffe (with a ".caffemodel" of its stem when there is one). Failures are
+// Core::CoreException naming the file.
+class DeepNeuralModel {
+public:
+    DeepNeuralModel(std::string const& path, int channels, int width, int height, bool modelFlag);
+    ~DeepNeuralModel();
+    DeepNeuralModel(DeepNeuralModel const&) = delete;
+    DeepNeuralModel& operator=(DeepNeuralModel const&) = delete;
+
+    // Runs the model on one frame of the size and channel count given at loading: data is its first row,
+    // stride the bytes between two rows. A non-empty shape reshapes the input and must hold as many values.
+    // Returns every unconnected output of the network, in network order, flattened.
+    std::vector<std::vector<float>> Predict(unsigned char const* data, unsigned long stride,
+                                            std::vector<unsigned long> const& shape) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+} // namespace Kelvor::Neural

@@ -1,0 +1,251 @@
+#include "Ombral/DeepNeuralModel.h"
+
+#include "TestSupport/TempDir.h"
+#include "TestSupport/TestModels.h"
+
+#include "Velmora/Exception.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace Kelvor::Neural {
+namespace {
+
+using TestSupport::ONNX_TEST_MODELS;
+
+// Weight-free Caffe layers: the output is twice the input plus one.
+std::string const CAFFE_DOUBLER = R"(name: "doubler"
+input: "data"
+input_dim: 1
+input_dim: 1
+input_dim: 2
+input_dim: 3
+layer {
+  name: "twice"
+  type: "Power"
+  bottom: "data"
+  top: "out"
+  power_param { power: 1 scale: 2 shift: 1 }
+}
+)";
+
+class DeepNeuralModelTest : public ::testing::Test {
+protected:
+    std::string Pool(std::map<std::string, std::string> const& options = {})
+    {
+        return m_models.Copy(ONNX_TEST_MODELS + "test_globalaveragepool/model.onnx", "pool.onnx", options);
+    }
+    std::string Identity(std::map<std::string, std::string> const& options = {})
+    {
+        return m_models.Copy(ONNX_TEST_MODELS + "test_identity/model.onnx", "identity.onnx", options);
+    }
+
+    TestSupport::TempDir m_dir;
+    TestSupport::TestModels m_models{m_dir.Path().toStdString()};
+};
+
+// A 4 x 2 frame of blue, green, red pixels with 3 spare bytes at the end of each row.
+std::vector<unsigned char> const BGR_FRAME = {10, 20, 30, 10, 20, 30, 50, 60, 70, 50, 60, 70, 0, 0, 0,
+                                              10, 20, 30, 10, 20, 30, 50, 60, 70, 50, 60, 70, 9, 9, 9};
+unsigned long const BGR_STRIDE = 15;
+
+TEST_F(DeepNeuralModelTest, AveragePoolingGivesTheChannelMeansInTheOrderAndScaleAsked)
+{
+    struct Case {
+        std::map<std::string, std::string> options;
+        bool modelFlag;
+        std::vector<float> expected;
+    };
+    for (auto const& c : std::vector<Case>{{{}, true, {30 / 255.f, 40 / 255.f, 50 / 255.f}},
+                                           {{}, false, {30, 40, 50}},
+                                           {{{"channelOrder", "RGB"}}, false, {50, 40, 30}},
+                                           {{{"mean", "30,40,50"}, {"scale", "0.5"}}, true, {0, 0, 0}},
+                                           {{{"mean", "10"}, {"scale", "2"}}, true, {40, 60, 80}}}) {
+        DeepNeuralModel const model(Pool(c.options), 3, 4, 2, c.modelFlag);
+        auto const outputs = model.Predict(BGR_FRAME.data(), BGR_STRIDE, {});
+        ASSERT_EQ(outputs.size(), 1u);
+        ASSERT_EQ(outputs[0].size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(outputs[0][i], c.expected[i], 1e-5) << i << " flag " << c.modelFlag;
+    }
+}
+
+TEST_F(DeepNeuralModelTest, IdentityReturnsTheFrameRowByRowKeepingTheStride)
+{
+    std::vector<unsigned char> const grey = {0, 51, 102, 7, 153, 204, 255, 7};
+    DeepNeuralModel const model(Identity(), 1, 3, 2, true);
+    auto const outputs = model.Predict(grey.data(), 4, {});
+    ASSERT_EQ(outputs.size(), 1u);
+    std::vector<float> const expected = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    ASSERT_EQ(outputs[0].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(outputs[0][i], expected[i], 1e-6) << i;
+
+    auto const reshaped = model.Predict(grey.data(), 4, {1, 6});
+    EXPECT_EQ(reshaped[0].size(), 6u);
+    EXPECT_THROW(model.Predict(grey.data(), 4, {1, 1, 2, 2}), Core::CoreException);
+}
+
+TEST_F(DeepNeuralModelTest, ChannelsLastLayoutKeepsEachPixelsValuesTogether)
+{
+    DeepNeuralModel const model(Identity({{"layout", "NHWC"}, {"mean", "127.5"}, {"scale", "0.0078431372549"}}), 3, 4,
+                                2, true);
+    auto const outputs = model.Predict(BGR_FRAME.data(), BGR_STRIDE, {});
+    ASSERT_EQ(outputs[0].size(), 24u);
+    EXPECT_NEAR(outputs[0][0], (10 - 127.5) / 127.5, 1e-5);
+    EXPECT_NEAR(outputs[0][1], (20 - 127.5) / 127.5, 1e-5);
+    EXPECT_NEAR(outputs[0][8], (70 - 127.5) / 127.5, 1e-5);
+}
+
+TEST_F(DeepNeuralModelTest, CaffeTextNetworkOfWeightFreeLayersRunsAlone)
+{
+    std::string const path = m_models.Write("doubler.prototxt", CAFFE_DOUBLER);
+    std::vector<unsigned char> const grey = {0, 1, 2, 3, 4, 5};
+    DeepNeuralModel const model(path, 1, 3, 2, false);
+    EXPECT_EQ(model.Predict(grey.data(), 3, {})[0], (std::vector<float>{1, 3, 5, 7, 9, 11}));
+}
+
+TEST_F(DeepNeuralModelTest, ANetworkKeptFromAnEarlierModelIsNotUsedOnceItsFileChanged)
+{
+    std::string const path = Pool();
+    {
+        DeepNeuralModel const first(path, 3, 4, 2, true);
+    }
+    DeepNeuralModel const again(path, 3, 4, 2, true); // the kept network, for the same file and size
+    EXPECT_EQ(again.Predict(BGR_FRAME.data(), BGR_STRIDE, {}).size(), 1u);
+
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    bytes[bytes.size() - 1] = char(bytes[bytes.size() - 1] ^ 1);
+    {
+        DeepNeuralModel const first(path, 3, 4, 2, true);
+    }
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QDateTime const later = QDateTime::currentDateTime().addSecs(5);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(later, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_THROW(DeepNeuralModel(path, 3, 4, 2, true), Core::CoreException);
+}
+
+// A TensorFlow graph written field by field: a float placeholder "input" and "out" = Relu(input).
+std::string const TENSORFLOW_RELU("\n!\n\x05input\x12\x0bPlaceholder*\x0b\n\x05"
+                                  "dtype\x12\x02\x30\x01"
+                                  "\n\x1b\n\x03out\x12\x04Relu\x1a\x05input*\x07\n\x01T\x12\x02\x30\x01",
+                                  64);
+
+TEST_F(DeepNeuralModelTest, TensorFlowGraphRunsFromItsCheckedBytes)
+{
+    std::string const path = m_models.Write("relu.pb", TENSORFLOW_RELU);
+    std::vector<unsigned char> const grey = {0, 10, 20, 30, 40, 50};
+    DeepNeuralModel const model(path, 1, 3, 2, false);
+    EXPECT_EQ(model.Predict(grey.data(), 3, {})[0], (std::vector<float>{0, 10, 20, 30, 40, 50}));
+}
+
+// A model file that must not be read; prepare returns the file to load, and the failure names it (or
+// the named file, when another file of the model is at fault).
+struct RefusedCase {
+    std::string name;
+    std::function<std::string(TestSupport::TestModels&, std::string const& folder)> prepare;
+    std::string named = {};
+};
+
+void PrintTo(RefusedCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DeepNeuralModelRefusalTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(DeepNeuralModelRefusalTest, FailsNamingTheFile)
+{
+    TestSupport::TempDir dir;
+    TestSupport::TestModels models(dir.Path().toStdString());
+    std::string const folder = dir.Path().toStdString();
+    std::string const path = GetParam().prepare(models, folder);
+    std::string const named = GetParam().named.empty() ? path : folder + "/" + GetParam().named;
+    try {
+        DeepNeuralModel const model(path, 3, 4, 2, true);
+        FAIL() << "loaded " << path;
+    } catch (Core::CoreException const& e) {
+        EXPECT_EQ(GetFilename(e), named);
+        EXPECT_NE(GetDescription(e).find(named), std::string::npos) << GetDescription(e);
+    }
+}
+
+void Overwrite(std::string const& path, QByteArray const& bytes)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray Read(std::string const& path)
+{
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+std::string const POOL = ONNX_TEST_MODELS + "test_globalaveragepool/model.onnx";
+
+INSTANTIATE_TEST_SUITE_P(Files, DeepNeuralModelRefusalTest,
+                         ::testing::Values(RefusedCase{"Missing",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           auto const path = m.Copy(POOL, "pool.onnx");
+                                                           QFile::remove(QString::fromStdString(path));
+                                                           return path;
+                                                       }},
+                                           RefusedCase{"Altered",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           auto const path = m.Copy(POOL, "pool.onnx");
+                                                           QByteArray bytes = Read(path);
+                                                           bytes[bytes.size() - 1] = char(bytes[bytes.size() - 1] ^ 1);
+                                                           Overwrite(path, bytes);
+                                                           return path;
+                                                       }},
+                                           RefusedCase{"Truncated",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           auto const path = m.Copy(POOL, "pool.onnx");
+                                                           Overwrite(path, Read(path).left(40));
+                                                           return path;
+                                                       }},
+                                           RefusedCase{"Unlisted",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           auto const path = m.Copy(POOL, "pool.onnx");
+                                                           m.Unlist("pool.onnx");
+                                                           return path;
+                                                       }},
+                                           RefusedCase{"UnknownExtension",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           return m.Copy(POOL, "pool.tflite");
+                                                       }},
+                                           RefusedCase{"OtherKind",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           return m.Copy(POOL, "pool.onnx", {{"kind", "brisque"}});
+                                                       }},
+                                           RefusedCase{"NotANetwork",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           return m.Write("garbage.onnx", "this is not a network");
+                                                       }},
+                                           RefusedCase{"AlteredCaffeWeights",
+                                                       [](TestSupport::TestModels& m, std::string const& folder) {
+                                                           auto const path = m.Write("doubler.prototxt", CAFFE_DOUBLER);
+                                                           m.Write("doubler.caffemodel", "weights");
+                                                           Overwrite(folder + "/doubler.caffemodel", "weightz");
+                                                           return path;
+                                                       },
+                                                       "doubler.caffemodel"}),
+                         [](::testing::TestParamInfo<RefusedCase> const& info) { return info.param.name; });
+
+} // namespace
+} // namespace Kelvor::Neural
