@@ -5,6 +5,7 @@
 
 #include "BriskenRename/Rename.h"
 #include "BriskenRename/RenameDialog.h"
+#include "BriskenRename/RenameJournal.h"
 
 #include "Oskelt/StandardDialogs.h"
 
@@ -355,6 +356,49 @@ TEST_F(ControllerImportRenameTest, UndoingARenameGivesTheFilesTheirNamesBack)
         EXPECT_EQ(source->GetData(photo.id).path, photo.path);
         EXPECT_EQ(source->GetData(photo.id).date_time.toUTC(), Taken());
     }
+}
+
+// A rename killed after two of its three moves: the next start finds its journal, gives the two
+// moved photos' rows their new files, leaves the third alone and makes the two moves one undo step,
+// which gives the old names back.
+TEST_F(ControllerImportRenameTest, AStartAfterAKilledRenameFinishesItFromItsJournal)
+{
+    auto const photos = RenamablePhotos(3);
+    QString const journalPath = m_dir.File("data/Rename.journal");
+    std::vector<QString> renamed;
+    {
+        RenameJournal journal(FromQString(journalPath));
+        journal.Begin(0);
+        for (int i = 0; i < 3; ++i) {
+            renamed.push_back(m_dir.File(QString("rename/%1.jpg").arg(i + 1, 3, 10, QChar('0'))));
+            journal.Add({photos[i].id.toStdString(), photos[i].path, photos[i].date_time, 0},
+                        FromQString(renamed.back()));
+            if (i < 2) {
+                ASSERT_TRUE(QFile::rename(photos[i].path.toQString(), renamed.back()));
+            }
+        }
+    }
+    m_controller.reset();
+
+    m_controller = std::make_unique<ControllerBrisken>(m_ui, nullptr);
+    m_controller->CreateSource();
+
+    EXPECT_FALSE(QFile::exists(journalPath));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(source->GetData(photos[i].id).path.toQString(), renamed[i]);
+        EXPECT_EQ(source->GetData(photos[i].id).name, QFileInfo(renamed[i]).completeBaseName());
+    }
+    EXPECT_EQ(source->GetData(photos[2].id).path, photos[2].path);
+    ASSERT_TRUE(Undo()->IsUndoEnabled());
+    EXPECT_EQ(Undo()->GetUndoItem().action, IUndo::Action::Rename);
+    EXPECT_EQ(Undo()->GetUndoItem().count, 2u);
+    UndoRelay relay(Undo());
+    Undo()->UnDo();
+    for (auto const& photo : photos) {
+        EXPECT_TRUE(QFile::exists(photo.path.toQString())) << photo.path.utf8string();
+        EXPECT_EQ(source->GetData(photo.id).path, photo.path);
+    }
+    EXPECT_FALSE(Undo()->IsUndoEnabled());
 }
 
 TEST_F(ControllerImportRenameTest, AnExportThroughTheBusCopiesThePhotos)
