@@ -401,6 +401,55 @@ TEST_F(ControllerImportRenameTest, AStartAfterAKilledRenameFinishesItFromItsJour
     EXPECT_FALSE(Undo()->IsUndoEnabled());
 }
 
+struct RuleCase {
+    char const* label;
+    int mode; // the dialog's rule: 0 text, 1 number, 2 date, 3 date and time
+    int where; // 0 before, 1 after, 2 instead of the name
+    char const* text;
+};
+
+class ControllerRenameRuleTest : public ControllerImportRenameTest, public ::testing::WithParamInterface<RuleCase> {};
+
+// Whatever name the rule gives, the program's own host brings every photo's row to its file: the
+// path names the renamed file, the name is its stem, and one undo gives the old names back.
+TEST_P(ControllerRenameRuleTest, EveryRowFollowsItsFile)
+{
+    RuleCase const& rule = GetParam();
+    auto const photos = RenamablePhotos(5);
+    ControllerBrisken::SetRenameDialogRunner([&rule](RenameDialog& dialog) {
+        dialog.findChild<QComboBox*>("cbMode")->setCurrentIndex(rule.mode);
+        dialog.findChild<QComboBox*>("cbWhere")->setCurrentIndex(rule.where);
+        dialog.findChild<QLineEdit*>("editText")->setText(rule.text);
+        dialog.findChild<QLineEdit*>("editNumber")->setText("001");
+        return true;
+    });
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+
+    QStringList files;
+    for (auto const& photo : photos) {
+        auto const stored = source->GetData(photo.id);
+        EXPECT_NE(stored.path, photo.path) << rule.label;
+        EXPECT_TRUE(QFile::exists(stored.path.toQString())) << stored.path.utf8string();
+        EXPECT_EQ(stored.name, QFileInfo(stored.path.toQString()).completeBaseName());
+        files << stored.path.toQString();
+    }
+    files.removeDuplicates();
+    EXPECT_EQ(files.size(), 5);
+    UndoRelay relay(Undo());
+    Undo()->UnDo();
+    for (auto const& photo : photos)
+        EXPECT_EQ(source->GetData(photo.id).path, photo.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ControllerRenameRuleTest,
+                         ::testing::Values(RuleCase{"TextBefore", 0, 0, "Trip_"}, RuleCase{"TextAfter", 0, 1, "_x"},
+                                           RuleCase{"DotAfter", 0, 1, "."},
+                                           RuleCase{"TextInsteadCollides", 0, 2, "Rome"},
+                                           RuleCase{"NumberInstead", 1, 2, ""}, RuleCase{"DateBefore", 2, 0, ""},
+                                           RuleCase{"DateTimeInstead", 3, 2, ""}),
+                         [](auto const& info) { return std::string(info.param.label); });
+
 TEST_F(ControllerImportRenameTest, AnExportThroughTheBusCopiesThePhotos)
 {
     auto const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg")});
