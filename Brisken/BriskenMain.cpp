@@ -3,8 +3,14 @@
 #include "Brisken/Engine/Application/Application.h"
 #include "Brisken/Program.h"
 
-#include "Quolm/Application.h"
+#include "BriskenUI/Engine/Application/CatalogueOpenException.h"
 
+#include "Oskelt/AlertBox.h"
+
+#include "Quolm/Application.h"
+#include "Quolm/TestOptions.h"
+
+#include "Varnett/InstanceAddress.h"
 #include "Varnett/OtherInstancesHandler.h"
 #include "Varnett/SingleInstance.h"
 
@@ -22,6 +28,34 @@ constexpr char RESTART_SWITCH[] = "--restart";
 constexpr qint64 NORMAL_WAIT_MS = 1000;
 constexpr qint64 RESTART_WAIT_MS = 10000;
 constexpr int OTHER_INSTANCE_FLAGS = App::OtherInstancesHandler::Activate | App::OtherInstancesHandler::Report;
+
+// A failure that the user can act on is shown before the program ends; a run under the test option
+// that closes the window at once answers the box itself and logs its text instead of waiting.
+void TellUser(Program const& objects, Kelvor::Exception const& e)
+{
+    auto const* problem = dynamic_cast<CatalogueOpenException const*>(&e);
+    auto const* folder = dynamic_cast<App::InstanceFolderException const*>(&e);
+    if ((!problem && !folder) || !QApplication::instance())
+        return;
+    Application const* application = objects.GetApplication();
+    bool const unattended = application && application->IsTestOptionSet(QA::OptionTypes::TestQuitAfterStart);
+    if (unattended) {
+        Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+            LOG(WARNING) << "Alert box answered with Quit: " << box.GetText().toStdString();
+            return QMessageBox::Close;
+        });
+    }
+    if (problem) {
+        ShowCatalogueProblem(*problem);
+    } else {
+        Util::AlertBox box(Util::AlertBox::Critical,
+                           QCoreApplication::translate("Kelvor::Brisken", "Brisken cannot start"), folder->UserText(),
+                           QMessageBox::Close, nullptr);
+        box.Exec();
+    }
+    if (unattended)
+        Util::AlertBox::SetAnswerProvider({});
+}
 
 } // namespace
 
@@ -60,6 +94,7 @@ int RunBrisken(int& argc, char** argv)
         objects.StartUp(argc, argv);
         return objects.Exec();
     } catch (Kelvor::Exception const& e) {
+        TellUser(objects, e);
         objects.TearDown();
         std::string const description = GetDescription(e);
         LOG(ERROR) << "A Kelvor::Exception-based exception has been caught: "

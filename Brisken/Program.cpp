@@ -15,6 +15,7 @@
 #include "Ulmast/OglManager.h"
 #include "Velmora/Exception.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include <glog/logging.h>
@@ -45,6 +46,38 @@ void QuitOnTermination(Application& application, MainWindow& window)
         QCoreApplication::quit();
     });
 }
+
+// Closing the main window ends the program, whatever helper window (a tip, a notice, a balloon)
+// is still on screen: Qt would wait for every such window before it quits.
+class QuitWithMainWindow : public QObject {
+public:
+    explicit QuitWithMainWindow(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Close)
+            QTimer::singleShot(0, this, [this] { QuitIfClosed(); });
+        return false;
+    }
+
+private:
+    void QuitIfClosed() const
+    {
+        if (m_window.isVisible())
+            return;
+        VLOG(30) << "Main window closed; the program ends";
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (other != &m_window && other->isVisible())
+                other->hide();
+        QCoreApplication::quit();
+    }
+
+    QWidget& m_window;
+};
 
 } // namespace
 
@@ -81,6 +114,7 @@ void Program::StartUp(int& argc, char** argv)
     QObject::connect(guard, &App::SingleInstance::activationRequested, m_window.get(),
                      [window = m_window.get()] { BringToFront(window); });
     QuitOnTermination(*m_application, *m_window);
+    new QuitWithMainWindow(*m_window);
     m_window->show();
     VLOG(30) << "Main window is shown";
     Ogl::OglManager::GetInstance()->Initialize(nullptr);

@@ -3,6 +3,8 @@
 #include "BriskenRename/RenameStep.h"
 #include "BriskenRename/RenameWorker.h"
 
+#include "BriskenInt/UndoItem.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -44,14 +46,14 @@ void Arrange(std::vector<RenameItem>& items)
 }
 
 void RenameDirect(std::vector<RenameItem> const& items, Sorvent::RenameSettings const& settings,
-                  IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
+                  IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal)
 {
     std::size_t count = 0;
     std::unique_ptr<Ambrel::ISQLTransaction> transaction;
     try {
         transaction = callback.RenameStart();
         for (auto item = items.rbegin(); item != items.rend(); ++item) {
-            if (Detail::WorkImpl(*transaction, *item, settings, callback, undo, locker))
+            if (Detail::WorkImpl(*transaction, *item, settings, callback, undo, locker, journal))
                 ++count;
         }
     } catch (...) {
@@ -60,7 +62,11 @@ void RenameDirect(std::vector<RenameItem> const& items, Sorvent::RenameSettings 
         throw;
     }
     undo.ItemStop(count == 0);
+    // A failed commit leaves the journal, from which the next start rolls the rows forward.
     callback.RenameFinish(*transaction);
+    transaction.reset();
+    if (journal)
+        journal->End();
     callback.RenameDone(items.size(), count);
 }
 
@@ -72,17 +78,25 @@ bool IsRenameRunning()
 }
 
 void Rename(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
-            IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
+            IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal)
 {
     undo.ItemStart(IUndo::Action::Rename, IUndo::Target::Photo, false);
+    if (journal) {
+        try {
+            journal->Begin(static_cast<std::size_t>(undo.GetUndoItem().id));
+        } catch (...) {
+            undo.ItemStop(true);
+            throw;
+        }
+    }
     settings.Reset();
     if (settings.IsMutable())
         Arrange(items);
     if (items.size() <= RENAME_DIRECT_LIMIT) {
-        RenameDirect(items, settings, callback, undo, locker);
+        RenameDirect(items, settings, callback, undo, locker, journal);
         return;
     }
-    RenameWorker::Start(parent, std::move(items), settings, callback, undo, locker);
+    RenameWorker::Start(parent, std::move(items), settings, callback, undo, locker, journal);
 }
 
 } // namespace Kelvor::Brisken

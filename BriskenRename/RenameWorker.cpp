@@ -1,5 +1,6 @@
 #include "BriskenRename/RenameWorker.h"
 
+#include "BriskenRename/RenameJournal.h"
 #include "BriskenRename/RenameProgress.h"
 #include "BriskenRename/RenameProgressBar.h"
 #include "BriskenRename/RenameStep.h"
@@ -18,21 +19,21 @@ std::atomic<int> g_running{0};
 } // namespace
 
 void RenameWorker::Start(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
-                         IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
+                         IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal)
 {
     // Owned by itself from here: it deletes itself once the batch has ended.
     ++g_running;
-    auto* worker = new RenameWorker(parent, std::move(items), settings, callback, undo, locker);
+    auto* worker = new RenameWorker(parent, std::move(items), settings, callback, undo, locker, journal);
     worker->WaitForStart(Priority::Normal);
     worker->m_progress->Notify(RenameProgress::NotifyEvent::Start);
     worker->m_progress->SetMaximum(static_cast<long long>(worker->m_total));
 }
 
 RenameWorker::RenameWorker(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
-                           IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
+                           IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal)
     : ThreadWorker(THREAD_NAME), m_items(std::move(items)), m_total(m_items.size()), m_settings(settings),
-      m_callback(callback), m_undo(undo), m_locker(locker), m_progress(std::make_unique<RenameProgress>()),
-      m_progressBar(new RenameProgressBar(parent, *m_progress)),
+      m_callback(callback), m_undo(undo), m_locker(locker), m_journal(journal),
+      m_progress(std::make_unique<RenameProgress>()), m_progressBar(new RenameProgressBar(parent, *m_progress)),
       m_forwarder(std::make_unique<Util::FunctorExecutionForwarder>())
 {}
 
@@ -75,7 +76,7 @@ bool RenameWorker::Work(RenameItem const& item) const
 {
     if (!m_transaction)
         m_transaction = m_callback.RenameStart();
-    return Detail::WorkImpl(*m_transaction, item, m_settings, m_callback, m_undo, m_locker);
+    return Detail::WorkImpl(*m_transaction, item, m_settings, m_callback, m_undo, m_locker, m_journal);
 }
 
 void RenameWorker::ProcessResult(bool&& renamed)
@@ -112,11 +113,14 @@ void RenameWorker::FinishIfDone()
             m_callback.RenameFinish(*m_transaction);
         } catch (std::exception const& e) {
             LOG(ERROR) << "Cannot finish the rename: " << e.what();
+            m_finishFailed = true;
         }
         m_transaction.reset();
     }
     m_forwarder->Forward([this] {
         m_undo.ItemStop(m_renamed == 0);
+        if (m_journal && !m_finishFailed)
+            m_journal->End();
         --g_running;
         m_callback.RenameDone(m_total, m_renamed);
         deleteLater();

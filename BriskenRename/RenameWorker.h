@@ -22,6 +22,7 @@ class QWidget;
 
 namespace Kelvor::Brisken {
 
+class RenameJournal;
 class RenameProgress;
 class RenameProgressBar;
 
@@ -31,7 +32,7 @@ class RenameWorker : public QObject, private Ambrel::ThreadWorker<RenameItem, bo
 public:
     // Starts the thread; the items are taken from the end of the list.
     static void Start(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
-                      IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker);
+                      IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal);
 
     ~RenameWorker() override;
 
@@ -40,7 +41,7 @@ public:
 
 private:
     RenameWorker(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
-                 IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker);
+                 IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal);
 
     void EnqueueImpl(std::unique_ptr<RenameItem>&& record) const override;
     void DequeueImpl(std::unique_ptr<RenameItem>& record) const override;
@@ -59,6 +60,9 @@ private:
     IRenameCallback& m_callback;
     IUndo& m_undo;
     IFileAccessLocker& m_locker;
+    RenameJournal* const m_journal;
+    // The rows were not committed: the journal stays for the next start.
+    bool m_finishFailed = false;
     std::unique_ptr<RenameProgress> m_progress;
     // Owned by its parent widget too, which may go first.
     QPointer<RenameProgressBar> m_progressBar;

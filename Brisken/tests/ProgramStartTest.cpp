@@ -163,4 +163,30 @@ TEST_F(ProgramStartTest, ACatalogueFolderThatCannotBeUsedEndsWithOneAndNoWindowS
     EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
 }
 
+// A catalogue of random bytes: the program tells the user which file is damaged, offers only to
+// quit, logs the failure, ends with 1 before any window and leaves the file as it was.
+TEST_F(ProgramStartTest, ADamagedCatalogueIsToldAboutAndTheProgramEndsWithOne)
+{
+    QByteArray garbage(64 * 1024, '\0');
+    for (int i = 0; i < garbage.size(); ++i)
+        garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
+    QString const catalogue = data.File(QStringLiteral("Brisken.db"));
+    QFile file(catalogue);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+    file.close();
+    ProgramRun run = Run();
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 1) << run.Output();
+    EXPECT_TRUE(
+        run.Printed(QStringLiteral("Alert box answered with Quit: Brisken cannot open its catalogue:\n") + catalogue))
+        << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("The file is damaged"))) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("exception has been caught: "))) << run.Output();
+    EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), garbage);
+}
+
 } // namespace

@@ -15,6 +15,7 @@ ToolTipWidget::ToolTipWidget(QWidget* parent)
              Qt::ToolTip | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
     setTextFormat(Qt::PlainText);
     qApp->installEventFilter(this);
 }

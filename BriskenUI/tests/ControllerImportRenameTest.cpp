@@ -5,6 +5,7 @@
 
 #include "BriskenRename/Rename.h"
 #include "BriskenRename/RenameDialog.h"
+#include "BriskenRename/RenameJournal.h"
 
 #include "Oskelt/StandardDialogs.h"
 
@@ -356,6 +357,98 @@ TEST_F(ControllerImportRenameTest, UndoingARenameGivesTheFilesTheirNamesBack)
         EXPECT_EQ(source->GetData(photo.id).date_time.toUTC(), Taken());
     }
 }
+
+// A rename killed after two of its three moves: the next start finds its journal, gives the two
+// moved photos' rows their new files, leaves the third alone and makes the two moves one undo step,
+// which gives the old names back.
+TEST_F(ControllerImportRenameTest, AStartAfterAKilledRenameFinishesItFromItsJournal)
+{
+    auto const photos = RenamablePhotos(3);
+    QString const journalPath = m_dir.File("data/Rename.journal");
+    std::vector<QString> renamed;
+    {
+        RenameJournal journal(FromQString(journalPath));
+        journal.Begin(0);
+        for (int i = 0; i < 3; ++i) {
+            renamed.push_back(m_dir.File(QString("rename/%1.jpg").arg(i + 1, 3, 10, QChar('0'))));
+            journal.Add({photos[i].id.toStdString(), photos[i].path, photos[i].date_time, 0},
+                        FromQString(renamed.back()));
+            if (i < 2) {
+                ASSERT_TRUE(QFile::rename(photos[i].path.toQString(), renamed.back()));
+            }
+        }
+    }
+    m_controller.reset();
+
+    m_controller = std::make_unique<ControllerBrisken>(m_ui, nullptr);
+    m_controller->CreateSource();
+
+    EXPECT_FALSE(QFile::exists(journalPath));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(source->GetData(photos[i].id).path.toQString(), renamed[i]);
+        EXPECT_EQ(source->GetData(photos[i].id).name, QFileInfo(renamed[i]).completeBaseName());
+    }
+    EXPECT_EQ(source->GetData(photos[2].id).path, photos[2].path);
+    ASSERT_TRUE(Undo()->IsUndoEnabled());
+    EXPECT_EQ(Undo()->GetUndoItem().action, IUndo::Action::Rename);
+    EXPECT_EQ(Undo()->GetUndoItem().count, 2u);
+    UndoRelay relay(Undo());
+    Undo()->UnDo();
+    for (auto const& photo : photos) {
+        EXPECT_TRUE(QFile::exists(photo.path.toQString())) << photo.path.utf8string();
+        EXPECT_EQ(source->GetData(photo.id).path, photo.path);
+    }
+    EXPECT_FALSE(Undo()->IsUndoEnabled());
+}
+
+struct RuleCase {
+    char const* label;
+    int mode; // the dialog's rule: 0 text, 1 number, 2 date, 3 date and time
+    int where; // 0 before, 1 after, 2 instead of the name
+    char const* text;
+};
+
+class ControllerRenameRuleTest : public ControllerImportRenameTest, public ::testing::WithParamInterface<RuleCase> {};
+
+// Whatever name the rule gives, the program's own host brings every photo's row to its file: the
+// path names the renamed file, the name is its stem, and one undo gives the old names back.
+TEST_P(ControllerRenameRuleTest, EveryRowFollowsItsFile)
+{
+    RuleCase const& rule = GetParam();
+    auto const photos = RenamablePhotos(5);
+    ControllerBrisken::SetRenameDialogRunner([&rule](RenameDialog& dialog) {
+        dialog.findChild<QComboBox*>("cbMode")->setCurrentIndex(rule.mode);
+        dialog.findChild<QComboBox*>("cbWhere")->setCurrentIndex(rule.where);
+        dialog.findChild<QLineEdit*>("editText")->setText(rule.text);
+        dialog.findChild<QLineEdit*>("editNumber")->setText("001");
+        return true;
+    });
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+
+    QStringList files;
+    for (auto const& photo : photos) {
+        auto const stored = source->GetData(photo.id);
+        EXPECT_NE(stored.path, photo.path) << rule.label;
+        EXPECT_TRUE(QFile::exists(stored.path.toQString())) << stored.path.utf8string();
+        EXPECT_EQ(stored.name, QFileInfo(stored.path.toQString()).completeBaseName());
+        files << stored.path.toQString();
+    }
+    files.removeDuplicates();
+    EXPECT_EQ(files.size(), 5);
+    UndoRelay relay(Undo());
+    Undo()->UnDo();
+    for (auto const& photo : photos)
+        EXPECT_EQ(source->GetData(photo.id).path, photo.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ControllerRenameRuleTest,
+                         ::testing::Values(RuleCase{"TextBefore", 0, 0, "Trip_"}, RuleCase{"TextAfter", 0, 1, "_x"},
+                                           RuleCase{"DotAfter", 0, 1, "."},
+                                           RuleCase{"TextInsteadCollides", 0, 2, "Rome"},
+                                           RuleCase{"NumberInstead", 1, 2, ""}, RuleCase{"DateBefore", 2, 0, ""},
+                                           RuleCase{"DateTimeInstead", 3, 2, ""}),
+                         [](auto const& info) { return std::string(info.param.label); });
 
 TEST_F(ControllerImportRenameTest, AnExportThroughTheBusCopiesThePhotos)
 {

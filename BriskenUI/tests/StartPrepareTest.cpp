@@ -1,5 +1,5 @@
 #include "BriskenUI/Engine/Application/StartPrepare.h"
-#include "BriskenUI/Engine/Application/DatabaseTooBigVersionException.h"
+#include "BriskenUI/Engine/Application/CatalogueOpenException.h"
 
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
@@ -8,15 +8,22 @@
 #include "DataBase/ISQLReader.h"
 #include "DataBase/ISQLTransaction.h"
 #include "DataBase/ISQLWriter.h"
+#include "DataBase/SQLiteConnection.h"
 
 #include "TestSupport/GeoDatabasePath.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/VerboseLogCapture.h"
 
+#include "Oskelt/AlertBox.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QStringList>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -145,9 +152,11 @@ TEST_F(CreateDBConnectionTest, ACatalogueOfANewerProgramIsRefusedAndLeftUnchange
     try {
         CreateDBConnection();
         FAIL() << "a newer catalogue was opened";
-    } catch (DatabaseTooBigVersionException const& e) {
-        EXPECT_EQ(GetDescription(e),
-                  "Too big database version. Are you trying to use the old version of the application?");
+    } catch (CatalogueOpenException const& e) {
+        EXPECT_EQ(e.Problem(), CatalogueProblem::Newer);
+        EXPECT_NE(GetDescription(e).find(
+                      "Too big database version. Are you trying to use the old version of the application?"),
+                  std::string::npos);
     }
     EXPECT_EQ(Bytes(CataloguePath()), before);
 }
@@ -170,6 +179,136 @@ TEST_F(CreateDBConnectionTest, AMissingInstalledGeoDatabaseIsACopyFailureNamingT
     }
     EXPECT_FALSE(QFile::exists(CataloguePath()));
 }
+
+// A way to spoil a database file of the data folder: it gets the path of the file.
+struct DamageCase {
+    char const* label;
+    bool geo; // the place database rather than the catalogue
+    std::function<bool(QString const&)> spoil; // false when it cannot be done here
+    CatalogueProblem problem;
+    char const* told; // part of the box's text
+};
+
+bool Rewrite(QString const& path, std::function<void(QByteArray&)> const& change)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    change(bytes);
+    file.resize(0);
+    file.seek(0);
+    return file.write(bytes) == bytes.size();
+}
+
+bool Truncate(QString const& path)
+{
+    return Rewrite(path, [](QByteArray& bytes) { bytes.truncate(bytes.size() / 2); });
+}
+
+bool ZeroPages(QString const& path)
+{
+    return Rewrite(path, [](QByteArray& bytes) {
+        for (int at = 4096; at < 4 * 4096 && at < bytes.size(); ++at)
+            bytes[at] = 0;
+    });
+}
+
+bool RandomBytes(QString const& path)
+{
+    return Rewrite(path, [](QByteArray& bytes) {
+        for (auto& byte : bytes)
+            byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
+    });
+}
+
+bool Empty(QString const& path)
+{
+    return Rewrite(path, [](QByteArray& bytes) { bytes.clear(); });
+}
+
+// Even the superuser cannot write an immutable file.
+bool Immutable(QString const& path)
+{
+    return QProcess::execute("chattr", {"+i", path}) == 0 && !QFileInfo(path).isWritable();
+}
+
+bool NewerVersion(QString const& path)
+{
+    auto connection = Ambrel::SQLiteConnection::Create(FromQString(path), "test: newer",
+                                                       Ambrel::SQLiteConnection::SQLiteCreatorDefault, {});
+    auto transaction = connection->StartTransaction("test: newer version");
+    transaction->Write("UPDATE constant SET value = '5' WHERE name = 'DataBaseVersion'")->Exec({});
+    transaction->Commit();
+    return true;
+}
+
+class DamagedCatalogueTest : public CreateDBConnectionTest, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    void TearDown() override
+    {
+        QProcess::execute("chattr", {"-i", Damaged()});
+        Util::AlertBox::SetAnswerProvider({});
+        CreateDBConnectionTest::TearDown();
+    }
+
+    QString Damaged() const { return GetParam().geo ? GeoPath() : CataloguePath(); }
+};
+
+// A catalogue or place database that cannot be used is refused before anything writes to it: the
+// box names the file, says why and offers only to quit, and the file stays byte for byte.
+TEST_P(DamagedCatalogueTest, IsToldAboutAndLeftByteIdentical)
+{
+    DamageCase const& test = GetParam();
+    {
+        auto connection = CreateDBConnection();
+        auto transaction = connection->StartTransaction("test: pages");
+        transaction->Write("CREATE TABLE filler(x)")->Exec({});
+        for (int i = 0; i < 100; ++i)
+            transaction->Write("INSERT INTO filler VALUES(randomblob(1000))")->Exec({});
+        transaction->Commit();
+    }
+    if (!test.spoil(Damaged()))
+        GTEST_SKIP() << "cannot " << test.label << " here";
+    QByteArray const before = Bytes(Damaged());
+    std::vector<QString> texts;
+    std::vector<QMessageBox::StandardButtons> buttons;
+    Util::AlertBox::SetAnswerProvider([&](Util::AlertBox const& box) {
+        texts.push_back(box.GetText());
+        buttons.push_back(box.GetButtons());
+        return QMessageBox::Close;
+    });
+
+    try {
+        CreateDBConnection();
+        FAIL() << "opened a catalogue that was spoiled: " << test.label;
+    } catch (CatalogueOpenException const& e) {
+        EXPECT_EQ(e.Problem(), test.problem) << GetDescription(e);
+        EXPECT_EQ(e.File(), Damaged());
+        ShowCatalogueProblem(e);
+    }
+
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].contains(Damaged())) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(test.told)) << texts[0].toStdString();
+    EXPECT_EQ(buttons[0], QMessageBox::StandardButtons(QMessageBox::Close));
+    EXPECT_EQ(Bytes(Damaged()), before);
+    for (QString const suffix : {"-journal", "-wal"})
+        EXPECT_FALSE(QFile::exists(Damaged() + suffix)) << suffix.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedCatalogueTest,
+    ::testing::Values(DamageCase{"Truncated", false, Truncate, CatalogueProblem::Damaged, "damaged"},
+                      DamageCase{"ZeroedPages", false, ZeroPages, CatalogueProblem::Damaged, "damaged"},
+                      DamageCase{"RandomBytes", false, RandomBytes, CatalogueProblem::Damaged, "damaged"},
+                      DamageCase{"ReadOnly", false, Immutable, CatalogueProblem::ReadOnly, "read-only"},
+                      DamageCase{"Empty", false, Empty, CatalogueProblem::Damaged, "damaged"},
+                      DamageCase{"Newer", false, NewerVersion, CatalogueProblem::Newer, "newer version"},
+                      DamageCase{"GeoRandomBytes", true, RandomBytes, CatalogueProblem::Damaged, "place database"},
+                      DamageCase{"GeoTruncated", true, Truncate, CatalogueProblem::Damaged, "damaged"},
+                      DamageCase{"GeoEmpty", true, Empty, CatalogueProblem::Damaged, "damaged"}),
+    [](auto const& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

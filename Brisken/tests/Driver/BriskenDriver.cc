@@ -46,6 +46,7 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDeadlineTimer>
@@ -661,6 +662,50 @@ void Texts(Driver& driver, QString const& photoFolder)
     driver.Quit();
 }
 
+// Many small photos, one picture with a different tail each, so that every file is a photo of its own.
+QList<QString> MakeManyPhotos(QDir const& folder, int count)
+{
+    folder.mkpath(".");
+    QImage picture(160, 120, QImage::Format_RGB888);
+    picture.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", 80);
+    QList<QString> paths;
+    for (int i = 0; i < count; ++i) {
+        QString const path = folder.filePath(QString("many%1.jpg").arg(i, 5, 10, QChar('0')));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(jpeg + QByteArray::number(i));
+        paths << path;
+    }
+    return paths;
+}
+
+// Closes the main window after a large import, with what its end shows still on screen.
+void CloseInImport(Driver& driver, QString const& photoFolder, int count)
+{
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
+    driver.Open(SystemID::AllPhotos);
+    driver.AddFiles(MakeManyPhotos(QDir(photoFolder), count));
+    Until([&] { return driver.PhotoCount() >= count; });
+    // The notices and tips of the import's end come up meanwhile.
+    QDeadlineTimer const settle(1500);
+    Until([&] { return settle.hasExpired(); });
+    Say("IMPORTED_BEFORE_CLOSE", QString::number(driver.PhotoCount()));
+    QStringList helpers;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != &driver.Window())
+            helpers << window->metaObject()->className();
+    Say("HELPER_WINDOWS", helpers.join(','));
+    Say("CLOSING", "now");
+    driver.Quit();
+}
+
 void Second(Driver& driver, int expected)
 {
     Until([&] { return driver.Grid() != nullptr; });
@@ -680,7 +725,8 @@ int main(int argc, char** argv)
     if (argc < 3) {
         std::fprintf(
             stderr,
-            "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder>\n");
+            "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder> | "
+            "close-in-import <photo folder> <count>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
@@ -705,6 +751,8 @@ int main(int argc, char** argv)
             Screenshots(driver, QDir(argument).filePath("photos"));
         else if (texts)
             Texts(driver, argument);
+        else if (mode == "close-in-import")
+            CloseInImport(driver, argument, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2000);
         else
             First(driver, argument);
     });

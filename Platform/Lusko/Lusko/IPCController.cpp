@@ -88,6 +88,8 @@ public:
         Peer& peer = m_peers.back();
         peer.socket = socket;
         peer.pid = credentials.pid;
+        // Qt reads no more than a frame ahead from the system, so that a peer cannot fill the memory.
+        socket->setReadBufferSize(FrameReader::MAX_FRAME_SIZE + 4);
         QObject::connect(socket, &QLocalSocket::readyRead, &m_server, [this, socket] { OnReadyRead(socket); });
         QObject::connect(socket, &QLocalSocket::disconnected, &m_server, [this, socket] { OnDisconnected(socket); });
         QTimer::singleShot(m_introductionTimeout, socket, [this, socket] { OnIntroductionTimeout(socket); });

@@ -3,6 +3,7 @@
 #include "Lusko/DefaultProtocol.h"
 #include "Lusko/FrameReader.h"
 
+#include "TestSupport/LocalPeers.h"
 #include "TestSupport/LogCapture.h"
 
 #include <QLocalSocket>
@@ -151,6 +152,36 @@ TEST_F(IPCControllerTest, AConnectionThatStaysSilentIsClosedWhenItsTimeIsUp)
     ASSERT_TRUE(silent.waitForConnected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.state() == QLocalSocket::UnconnectedState; }, 15000));
     EXPECT_TRUE(log.Contains("it did not introduce itself"));
+}
+
+// 200 MiB of bytes that make no frame: the link closes that connection at once and its memory
+// stays flat.
+TEST_F(IPCControllerTest, AnEndlessStreamClosesItsConnectionAndMemoryStaysFlat)
+{
+    auto controller = MakeController(editor.Folder());
+    constexpr long long TOTAL = 200LL * 1024 * 1024;
+
+    auto const flood = TestSupport::FloodLocal(controller->GetServerName(), TOTAL);
+
+    EXPECT_TRUE(flood.error == EPIPE || flood.error == ECONNRESET)
+        << "the connection stayed open: " << std::strerror(flood.error);
+    EXPECT_LT(flood.sent, TOTAL);
+    std::printf("[ MEASURE  ] %lld bytes taken before the close; resident memory %ld KiB before, %ld KiB at most\n",
+                flood.sent, flood.residentBefore, flood.residentHighest);
+    EXPECT_LT(flood.residentHighest - flood.residentBefore, 16 * 1024) << "KiB more than before";
+    EXPECT_TRUE(log.Contains("a frame larger than the limit"));
+}
+
+// 500 connections that never introduce themselves are all closed once their time is up.
+TEST_F(IPCControllerTest, FiveHundredSilentConnectionsAreClosedAfterTheTimeout)
+{
+    auto controller = MakeController(editor.Folder());
+    controller->SetIntroductionTimeout(300);
+    auto const peers = TestSupport::IdleLocalPeers(controller->GetServerName(), 500);
+    ASSERT_EQ(peers.size(), 500u) << std::strerror(errno);
+
+    EXPECT_EQ(TestSupport::WaitUntilClosed(peers, 10000), 500);
+    TestSupport::CloseAll(peers);
 }
 
 TEST_F(IPCControllerTest, ASecondEditorIsRefusedWhileOneIsConnected)

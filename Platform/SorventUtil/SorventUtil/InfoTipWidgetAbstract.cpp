@@ -44,6 +44,7 @@ InfoTipWidgetAbstract::InfoTipWidgetAbstract(IToolTipProvider* provider, QWidget
       m_close(new QToolButton(this))
 {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_close->setObjectName("closeButton");
     m_check->setObjectName("checkBox");
     m_hideTimer.setSingleShot(true);

@@ -23,8 +23,11 @@ QPoint Middle(QRect const& area)
 WidgetWithArrowBase::WidgetWithArrowBase(QWidget* parent) : QFrame(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground, !parent);
-    if (!parent)
+    if (!parent) {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        // A tip or balloon left on screen must not keep the program running once its window closed.
+        setAttribute(Qt::WA_QuitOnClose, false);
+    }
     UpdateArrowMargins();
 }
 

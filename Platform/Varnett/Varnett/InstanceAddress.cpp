@@ -2,6 +2,7 @@
 
 #include "Velmora/Exception.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -33,13 +34,25 @@ void CheckPrivate(QString const& folder)
 {
     struct stat info {};
     if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        VELMORA_THROW(Core::CoreException, "Cannot use the instance folder " + folder.toStdString());
+        VELMORA_THROW(InstanceFolderException, "Cannot use the instance folder " + folder.toStdString(),
+                      folder.toStdString());
     if (info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
-        VELMORA_THROW(Core::CoreException,
-                      "The instance folder " + folder.toStdString() + " is open to other users; refused");
+        VELMORA_THROW(InstanceFolderException,
+                      "The instance folder " + folder.toStdString() + " is open to other users; refused",
+                      folder.toStdString());
 }
 
 } // namespace
+
+QString InstanceFolderException::UserText() const
+{
+    auto tr = [](char const* text) { return QCoreApplication::translate("Kelvor::App::InstanceAddress", text); };
+    return tr("Brisken cannot start: the folder in which its running copies find each other is not private to "
+              "you.") +
+           "\n" + Folder() + "\n\n" +
+           tr("Other users could reach Brisken through it. Make the folder yours alone (for example with "
+              "\"chmod 700\" on it) or remove it, then start Brisken again.");
+}
 
 QString InstanceAddress::PrivateFolder()
 {

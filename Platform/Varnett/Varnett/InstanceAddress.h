@@ -1,15 +1,26 @@
 #pragma once
 
+#include "Velmora/Exception.h"
+
 #include <QString>
 
 namespace Kelvor::App {
+
+// The private folder of the instances cannot be used: it is open to other users, owned by another
+// user or not a folder. The folder travels as TagFilename.
+class InstanceFolderException : public Core::CoreException {
+public:
+    QString Folder() const { return QString::fromStdString(GetFilename(*this)); }
+    // What the user is told: the folder, why it is refused and what to do.
+    QString UserText() const;
+};
 
 // Where the instances of one program identifier meet: a lock file and a local socket in a folder
 // that only this user can enter. The catalogue folder (BRISKEN_DATA_DIR) is part of the name, so
 // instances on different catalogues do not meet.
 class InstanceAddress {
 public:
-    // Throws Core::CoreException when the folder cannot be made private to this user.
+    // Throws InstanceFolderException when the folder cannot be made private to this user.
     explicit InstanceAddress(QString const& id);
 
     QString LockFile() const { return m_base + QStringLiteral(".lock"); }

@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QTimer>
 
 #include <glog/logging.h>
 
@@ -31,6 +32,8 @@ public:
 
     bool Holds() const { return m_lock.isLocked(); }
 
+    int introductionTimeout = 10000;
+
 private:
     void Listen()
     {
@@ -53,19 +56,40 @@ private:
                 socket->abort();
                 continue;
             }
+            // Qt reads no more than this from the system, so that a peer cannot fill the memory.
+            socket->setReadBufferSize(MAX_MESSAGE_BYTES + 1);
             QObject::connect(socket, &QLocalSocket::readyRead, &m_owner, [this, socket] { Read(*socket); });
+            QTimer::singleShot(introductionTimeout, socket, [socket] {
+                if (!socket->property(INTRODUCED).toBool())
+                    Close(*socket, "it sent no message in time");
+            });
+            if (socket->bytesAvailable() > 0)
+                Read(*socket);
         }
+    }
+
+    static void Close(QLocalSocket& socket, char const* why)
+    {
+        LOG(WARNING) << "Closed an instance connection: " << why;
+        socket.disconnect();
+        socket.abort();
+        socket.deleteLater();
     }
 
     void Read(QLocalSocket& socket)
     {
         while (socket.canReadLine()) {
-            if (socket.readLine().trimmed() != InstanceMessages::ACTIVATE)
+            socket.setProperty(INTRODUCED, true);
+            if (socket.readLine(MAX_MESSAGE_BYTES + 1).trimmed() != InstanceMessages::ACTIVATE)
                 continue;
             VLOG(30) << "Another instance asked this one to come to the front";
             emit m_owner.activationRequested();
         }
+        if (socket.bytesAvailable() > MAX_MESSAGE_BYTES)
+            Close(socket, "a message longer than the limit");
     }
+
+    static constexpr char const* INTRODUCED = "introduced";
 
     SingleInstance& m_owner;
     InstanceAddress m_address;
@@ -84,6 +108,11 @@ SingleInstance::~SingleInstance() = default;
 bool SingleInstance::IsOtherRunning() const
 {
     return !m_impl->Holds();
+}
+
+void SingleInstance::SetIntroductionTimeout(int milliseconds)
+{
+    m_impl->introductionTimeout = milliseconds;
 }
 
 bool SingleInstance::waitForOtherInstance(qint64 milliseconds)

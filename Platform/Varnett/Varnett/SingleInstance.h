@@ -21,6 +21,11 @@ public:
     bool IsOtherRunning() const;
     // Waits for the other process to let go and takes the identifier; false when the time ran out.
     bool waitForOtherInstance(qint64 milliseconds);
+    // Milliseconds a new connection has to send its first whole message (10000); tests shorten it.
+    void SetIntroductionTimeout(int milliseconds);
+
+    // The longest message that a connection may send; a longer one closes the connection.
+    static constexpr qint64 MAX_MESSAGE_BYTES = 64 * 1024;
 
 signals:
     // Another start of the program asked this instance to come to the front.

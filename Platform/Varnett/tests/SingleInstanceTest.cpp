@@ -4,10 +4,14 @@
 
 #include "Velmora/Exception.h"
 
+#include "TestSupport/LocalPeers.h"
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
 #include <QSignalSpy>
+
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +94,48 @@ TEST_F(SingleInstanceTest, AFolderOthersCanEnterIsRefused)
     QString const folder = QDir(runtime.Path()).filePath(QStringLiteral("Brisken-%1").arg(::getuid()));
     ASSERT_TRUE(QDir().mkpath(folder));
     ::chmod(QFile::encodeName(folder).constData(), 0777);
-    EXPECT_THROW(App::InstanceAddress("Kelvor.Test"), Core::CoreException);
+    try {
+        App::InstanceAddress address("Kelvor.Test");
+        FAIL() << "a folder open to others was used";
+    } catch (App::InstanceFolderException const& e) {
+        EXPECT_EQ(e.Folder(), folder);
+        EXPECT_TRUE(e.UserText().contains(folder)) << e.UserText().toStdString();
+        EXPECT_TRUE(e.UserText().contains("chmod 700")) << e.UserText().toStdString();
+    }
+}
+
+// 200 MiB without a line break: the holder closes that connection once the limit is passed, its
+// memory stays flat, and the next start still reaches it.
+TEST_F(SingleInstanceTest, AnEndlessMessageClosesItsConnectionAndMemoryStaysFlat)
+{
+    App::SingleInstance holder("Kelvor.Test", nullptr);
+    QSignalSpy activated(&holder, &App::SingleInstance::activationRequested);
+    constexpr long long TOTAL = 200LL * 1024 * 1024;
+
+    auto const flood = TestSupport::FloodLocal(App::InstanceAddress("Kelvor.Test").ServerName(), TOTAL);
+
+    EXPECT_TRUE(flood.error == EPIPE || flood.error == ECONNRESET)
+        << "the connection stayed open: " << std::strerror(flood.error);
+    EXPECT_LT(flood.sent, TOTAL);
+    std::printf("[ MEASURE  ] %lld bytes taken before the close; resident memory %ld KiB before, %ld KiB at most\n",
+                flood.sent, flood.residentBefore, flood.residentHighest);
+    EXPECT_LT(flood.residentHighest - flood.residentBefore, 16 * 1024) << "KiB more than before";
+    App::OtherInstancesHandler handler("Kelvor.Test", nullptr);
+    EXPECT_TRUE(handler.processInstances(App::OtherInstancesHandler::Activate));
+    EXPECT_TRUE(activated.wait(5000));
+}
+
+// 500 connections that never say anything are all closed once the introduction time has passed.
+TEST_F(SingleInstanceTest, IdleConnectionsAreClosedAfterTheTimeout)
+{
+    App::SingleInstance holder("Kelvor.Test", nullptr);
+    holder.SetIntroductionTimeout(300);
+    auto const peers = TestSupport::IdleLocalPeers(App::InstanceAddress("Kelvor.Test").ServerName(), 500);
+    ASSERT_EQ(peers.size(), 500u) << std::strerror(errno);
+    EXPECT_LT(TestSupport::ClosedByTheOtherEnd(peers), 500) << "all closed before the timeout";
+
+    EXPECT_EQ(TestSupport::WaitUntilClosed(peers, 10000), 500);
+    TestSupport::CloseAll(peers);
 }
 
 } // namespace

@@ -26,11 +26,17 @@
 
 #include "Quolm/Application.h"
 
+#include "SorventUtil/ResourcePath.h"
+
 #include "Velmora/Exception.h"
 
 #include <glog/logging.h>
 
 namespace Kelvor::Brisken {
+
+namespace {
+QString const RENAME_JOURNAL_NAME = QStringLiteral("Rename.journal");
+} // namespace
 
 ControllerBrisken::Impl::Impl(IUIController& uiController)
     : uiController(uiController), connection(CreateDBConnection()),
@@ -92,6 +98,7 @@ void ControllerBrisken::CreateSource()
     m_impl->undo = BatchUndo::Undo::Create(std::move(journal), m_impl->FileLocker());
     m_impl->undo->RegisterEventHandler(this);
     CreateDataSource(m_impl->connection);
+    FinishLeftBehindRename();
     m_impl->caches.push_back(FacePreviewRequestManager::Create(m_impl->dataSource, this));
     m_impl->caches.push_back(DataSourceRequestManager::Create(m_impl->dataSource, this));
     m_impl->processData = ProcessDataManager::Create(m_impl->dataSource, this);
@@ -99,6 +106,17 @@ void ControllerBrisken::CreateSource()
         ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
     DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
+}
+
+void ControllerBrisken::FinishLeftBehindRename()
+{
+    m_impl->renameJournal = std::make_unique<RenameJournal>(Sorvent::GetResourcePath(RENAME_JOURNAL_NAME));
+    try {
+        RecoverRename(*m_impl->renameJournal, *this, *m_impl->undo);
+    } catch (std::exception const& e) {
+        // The journal stays for the next start.
+        LOG(ERROR) << "Cannot finish the batch rename that did not end: " << DescriptionOrDefault(e);
+    }
 }
 
 void ControllerBrisken::CreateDataSource(SP<Ambrel::IDataBaseConnection> const& connection)

@@ -82,6 +82,8 @@ public:
     // The second half of the back end: undo journal, routing data source, settings store, start clean-up.
     void CreateSource();
     void CreateDataSource(SP<Ambrel::IDataBaseConnection> const& connection);
+    // Rolls the rows of a batch rename that a kill cut short forward to where its files are.
+    void FinishLeftBehindRename();
 
     using AttributeMap = std::map<QString, std::vector<std::pair<DataAttributeId, QString>>>;
     // Stores freshly imported records under All photos and links them to the album or tag the import

@@ -12,6 +12,8 @@
 #include "BriskenDataSource/ApplicationSettingsSource/IApplicationSettingsSource.h"
 #include "BriskenDataSource/DataSource/IDataSource.h"
 
+#include "BriskenRename/RenameJournal.h"
+
 #include "BriskenInt/IFileAccessLocker.h"
 #include "BriskenInt/IUIController.h"
 #include "BriskenInt/IUndo.h"
@@ -41,6 +43,8 @@ struct ControllerBrisken::Impl {
     SP<Ambrel::IDataBaseConnection> connection;
     SP<Ambrel::IGeoManager> geoManager;
     SP<IUndo> undo;
+    // Where a batch rename records its moves before the files move.
+    std::unique_ptr<RenameJournal> renameJournal;
     std::shared_ptr<IDataSource> dataSource;
     std::unique_ptr<IApplicationSettingsSource> applicationSettings;
     // Not owned: the caches are Qt children of the controller.

@@ -16,6 +16,10 @@
 
 #include "Quolm/Application.h"
 
+#include "Velmora/Exception.h"
+
+#include <glog/logging.h>
+
 #include <QFileInfo>
 
 namespace Kelvor::Brisken {
@@ -133,8 +137,16 @@ void ControllerBrisken::OnRenameData(LaunchMode mode, DataModels const& items)
     auto const& settings = dialog.GetRenameSettings();
     SendStatistics(Crestal::IStatisticsEventHandler::NAME_RENAME_ITEMS,
                    UpdateStat(settings.GetMode(), UpdateStat(first.type, UpdateStat(mode, items.size(), {}))));
-    Rename(m_impl->uiController.GetCentralWidget(), std::move(renames), settings, *this, *m_impl->undo,
-           m_impl->FileLocker());
+    try {
+        Rename(m_impl->uiController.GetCentralWidget(), std::move(renames), settings, *this, *m_impl->undo,
+               m_impl->FileLocker(), m_impl->renameJournal.get());
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Cannot rename: " << DescriptionOrDefault(e);
+        Util::ShowWarningBox(
+            Util::AlertBox::Warning,
+            QObject::tr("The rename could not be completed: %1").arg(QString::fromStdString(DescriptionOrDefault(e))),
+            QMessageBox::Ok);
+    }
 }
 
 std::unique_ptr<Ambrel::ISQLTransaction> ControllerBrisken::RenameStart()
