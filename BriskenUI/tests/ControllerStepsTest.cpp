@@ -332,6 +332,37 @@ signals:
     void deleteSelectedDataPermanently(LaunchMode mode);
 };
 
+class DuplicateDeleteTest : public ControllerStepsTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The number the side list shows beside the item, once its answer has come.
+    int ShownCount(QString const& id) const
+    {
+        for (auto* section : sections) {
+            int const row = static_cast<ModelTree*>(section)->FindItemWithData(id);
+            if (row >= 0)
+                return section->index(row).data(TreeRoleChildrenCount).toInt();
+        }
+        return -1;
+    }
+};
+
+TEST_P(DuplicateDeleteTest, TheSideListCountsFollowADeleteFromTheDuplicatesDialog)
+{
+    auto const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg"), Photo("c.jpg")});
+    sections = static_cast<IModelFactory&>(*m_controller).CreateModel(IModelFactory::Tree, {});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ShownCount(SystemID::AllPhotos) == 3; }, WAIT_MS))
+        << ShownCount(SystemID::AllPhotos);
+
+    emit bus->deleteDuplicated({photos[0].id, photos[1].id}, GetParam());
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ShownCount(SystemID::AllPhotos) == 1; }, WAIT_MS))
+        << ShownCount(SystemID::AllPhotos);
+    EXPECT_TRUE(updates.empty()) << "the dialog's deletes send no data-updated signal";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DuplicateDeleteTest, ::testing::Values(false, true),
+                         [](auto const& info) { return info.param ? "Permanently" : "ToTheArchive"; });
+
 struct ArchiveDeleteCase {
     char const* name;
     int archived;
