@@ -65,8 +65,11 @@ TEST(KeyboardRoadTest, TheViewerOpensByReturnPagesWithRightAndEscapeLeadsBackInT
     EXPECT_TRUE(run.First("VIEWER_FOCUS").contains("WorkspaceView")) << "no click needed: " << run.output;
     EXPECT_EQ(run.First("PAGED"), "yes") << run.output;
     EXPECT_EQ(run.First("BACK"), "yes") << run.output;
+    EXPECT_EQ(run.First("BACK_FOCUS"), "QListView") << "the grid has the keyboard again: " << run.output;
     EXPECT_EQ(run.First("ARCHIVE_BEFORE"), "2") << run.output;
     EXPECT_EQ(run.First("ARCHIVE_DELETE"), "yes") << "the first press deletes: " << run.output;
+    EXPECT_EQ(run.First("VIEWER_DELETE"), "yes") << "the viewer's first press deletes: " << run.output;
+    EXPECT_EQ(run.First("ARCHIVE_AFTER"), "0") << run.output;
 }
 
 } // namespace

@@ -85,6 +85,11 @@ bool TileKeyboardNavigator::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_view && event->type() == QEvent::KeyPress)
         return HandleKey(*static_cast<QKeyEvent*>(event)) || QObject::eventFilter(watched, event);
+    if (watched == &m_view && event->type() == QEvent::Show && m_focusOnReturn) {
+        // Back from what Return opened: the keyboard goes on where it left.
+        m_focusOnReturn = false;
+        QTimer::singleShot(0, &m_view, [this] { m_view.setFocus(Qt::OtherFocusReason); });
+    }
     if (watched == m_view.viewport() && event->type() == QEvent::MouseButtonPress)
         HandlePress(static_cast<QMouseEvent*>(event)->pos());
     else if (watched == m_view.viewport() && event->type() == QEvent::Paint && !m_currentId.isEmpty())
@@ -95,6 +100,7 @@ bool TileKeyboardNavigator::eventFilter(QObject* watched, QEvent* event)
 
 bool TileKeyboardNavigator::HandleKey(QKeyEvent const& key)
 {
+    m_focusOnReturn = false;
     if (!m_view.model())
         return false;
     bool const extend = key.modifiers().testFlag(Qt::ShiftModifier);
@@ -119,6 +125,7 @@ bool TileKeyboardNavigator::HandleKey(QKeyEvent const& key)
 
 void TileKeyboardNavigator::HandlePress(QPoint const& point)
 {
+    m_focusOnReturn = false;
     QModelIndex const index = m_view.indexAt(point);
     auto* line = qobject_cast<ItemRowTiles*>(m_view.indexWidget(index));
     if (!line)
@@ -157,7 +164,7 @@ void TileKeyboardNavigator::MoveTo(Position const& position, bool extend)
     selecter->SelectItems(IdsBetween(anchor, position), true);
 }
 
-void TileKeyboardNavigator::Open() const
+void TileKeyboardNavigator::Open()
 {
     Position const current = Current();
     QString const id = IdAt(current);
@@ -166,6 +173,7 @@ void TileKeyboardNavigator::Open() const
     IUIController* controller = GetUIController();
     if (ISelecter* selecter = controller ? controller->GetSelecter() : nullptr)
         selecter->SelectItems({id}, true);
+    m_focusOnReturn = true;
     BriskenEvent event(BriskenEvent::PreviewItemClicked,
                        {{BriskenEvent::KEY_ID, id},
                         {BriskenEvent::KEY_LAUNCH_MODE, static_cast<int>(LaunchMode::Shortcut)}});

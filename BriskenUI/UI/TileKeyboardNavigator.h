@@ -48,7 +48,7 @@ private:
     bool HandleKey(QKeyEvent const& key);
     void HandlePress(QPoint const& point);
     void MoveTo(Position const& position, bool extend);
-    void Open() const;
+    void Open();
     // The current position, found again by its id when the grid changed under it.
     Position Current() const;
     Position FirstOnScreen() const;
@@ -67,6 +67,7 @@ private:
     QString m_currentId;
     QString m_anchorId;
     QWidget* m_marker;
+    bool m_focusOnReturn = false;
 };
 
 } // namespace Kelvor::Brisken

@@ -626,6 +626,10 @@ public:
         Settle();
         Key(Qt::Key_Escape);
         Say("BACK", Until([&] { return Ui()->GetCurrentState() == BriskenState::ViewAllPhoto; }) ? "yes" : "no");
+        Settle();
+        Say("BACK_FOCUS", FocusClass());
+        Key(Qt::Key_Right);
+        Say("BACK_CURRENT", Ui()->GetPreviewPage()->GetViewWidget()->hasFocus() ? "grid" : "elsewhere");
         SayState();
     }
 
@@ -668,6 +672,33 @@ public:
         Settle();
         Say("ARCHIVE_DELETE", gone ? "yes" : "no");
         SayState();
+    }
+
+    // Opens the photo left in the archive and presses the viewer's "Delete permanently" once.
+    void DeleteForGoodFromTheArchiveViewer() const
+    {
+        DataModels const shown = Shown();
+        if (shown.empty())
+            return;
+        // A double click selects the tile it opens.
+        Ui()->GetController()->SelectItems({shown.front().id}, true);
+        OpenFirstTile("ARCHIVE_VIEWER", BriskenState::ViewArchivePhoto);
+        Settle();
+        QToolButton* press = nullptr;
+        for (auto* button : Window().findChildren<QToolButton*>(Retranslatable::BUTTON_DELETE_PERMANENTLY_SINGLE))
+            if (button->isVisible())
+                press = button;
+        if (!press) {
+            Say("VIEWER_DELETE", "no button");
+            return;
+        }
+        QTest::mouseClick(press, Qt::LeftButton);
+        bool const left = Until([&] { return Ui()->GetCurrentState() != BriskenState::ViewArchivePhoto; });
+        Settle();
+        Say("VIEWER_DELETE", left ? "yes" : "no");
+        SayState();
+        Open(SystemID::Archive);
+        Say("ARCHIVE_AFTER", QString::number(PhotoCount()));
     }
 
     void Quit() const { m_program.GetMainWindow()->close(); }
@@ -762,6 +793,7 @@ void Keyboard(Driver& driver, QString const& photoFolder)
     Import(driver, photoFolder);
     driver.KeyboardRoad();
     driver.DeleteForGoodFromTheArchive();
+    driver.DeleteForGoodFromTheArchiveViewer();
     driver.Quit();
 }
 
