@@ -92,6 +92,17 @@ protected:
         return section->index(row).data(TreeRoleItem).value<IItemModelTree::Ptr>()->GetData()->name;
     }
 
+    // The number the side list shows beside the item, once its answer has come.
+    int ShownCount(QString const& id) const
+    {
+        for (auto* section : sections) {
+            int const row = static_cast<ModelTree*>(section)->FindItemWithData(id);
+            if (row >= 0)
+                return section->index(row).data(TreeRoleChildrenCount).toInt();
+        }
+        return -1;
+    }
+
     // Lets the posted tour requests through; true when `count` have been asked.
     bool ToursAsked(int count) const
     {
@@ -332,19 +343,7 @@ signals:
     void deleteSelectedDataPermanently(LaunchMode mode);
 };
 
-class DuplicateDeleteTest : public ControllerStepsTest, public ::testing::WithParamInterface<bool> {
-protected:
-    // The number the side list shows beside the item, once its answer has come.
-    int ShownCount(QString const& id) const
-    {
-        for (auto* section : sections) {
-            int const row = static_cast<ModelTree*>(section)->FindItemWithData(id);
-            if (row >= 0)
-                return section->index(row).data(TreeRoleChildrenCount).toInt();
-        }
-        return -1;
-    }
-};
+class DuplicateDeleteTest : public ControllerStepsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(DuplicateDeleteTest, TheSideListCountsFollowADeleteFromTheDuplicatesDialog)
 {
@@ -450,6 +449,20 @@ TEST_F(SimilarPhotosTest, GroupsAppearingLeaveTheEmptyScreenThatStoodForThemAndB
     EXPECT_EQ(notices.clicks[0], std::make_pair(SystemID::SimilarPhotos, 1));
     ASSERT_TRUE(ToursAsked(1));
     EXPECT_EQ(tours->asked, QStringList({"SimilarPhotos"}));
+}
+
+TEST_F(SimilarPhotosTest, TheSideListCountsTheNewGroups)
+{
+    sections = static_cast<IModelFactory&>(*m_controller).CreateModel(IModelFactory::Tree, {});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ShownCount(SystemID::SimilarPhotos) == 0; }, WAIT_MS));
+    AddSimilarGroup();
+    int const groups = source->GetChildrenCount(SystemID::SimilarPhotos);
+    ASSERT_GT(groups, 0);
+
+    m_controller->SimilarPhotoUpdated();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownCount(SystemID::SimilarPhotos) == groups; }, WAIT_MS))
+        << ShownCount(SystemID::SimilarPhotos);
 }
 
 TEST_F(SimilarPhotosTest, WhileAPhotoIsShownTheTourWaitsForAListScreen)
