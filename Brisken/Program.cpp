@@ -24,18 +24,21 @@
 #include <stdexcept>
 
 namespace Kelvor::Brisken {
-namespace {
 
 void BringToFront(QWidget* window)
 {
     if (!window)
         return;
+    // Only the minimised flag goes: a maximised or full-screen window comes back as it was.
     if (window->isMinimized())
-        window->showNormal();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
     window->raise();
     window->activateWindow();
     VLOG(30) << "Main window brought to the front";
 }
+
+namespace {
 
 void QuitOnTermination(Application& application, MainWindow& window)
 {
@@ -90,6 +93,8 @@ Program::~Program()
 
 void Program::StartUp(int& argc, char** argv)
 {
+    // No check for a running installer: here the system's package manager installs the program, and it
+    // replaces the files of a running copy safely; there is no installer of ours to wait for.
     auto const started = std::chrono::steady_clock::now();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);

@@ -2,11 +2,16 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace Kelvor::Brisken {
 
 class Application;
 class MainWindow;
 class Mediator;
+
+// Raises the window for a second start: a minimised window comes back in the state it had before.
+void BringToFront(QWidget* window);
 
 // The three objects that make the running program, built in their fixed order and torn down in
 // the reverse one (main window, mediator, application object).

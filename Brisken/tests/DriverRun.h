@@ -31,8 +31,9 @@ struct DriverRun {
     }
 
     // Runs the driver to its end (90 s at most) with the given data, settings and runtime folders.
+    // `display` names an X display to run on instead of offscreen.
     static DriverRun Of(QStringList const& arguments, QString const& dataDir, QString const& configDir,
-                        QString const& runtimeDir)
+                        QString const& runtimeDir, QString const& display = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("BRISKEN_DATA_DIR", dataDir);
@@ -41,6 +42,10 @@ struct DriverRun {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("GLOG_minloglevel", "2");
         env.remove("BRISKEN_SCREENSHOT_DIR");
+        if (!display.isEmpty()) {
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("DISPLAY", display);
+        }
         QProcess driver;
         driver.setProcessEnvironment(env);
         driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), arguments);

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "Brisken/Engine/Application/Resources.h"
+#include "Brisken/Program.h"
 #include "Brisken/UI/MainWindow.h"
 #include "Brisken/UI/Ui_MainWindow.h"
 
@@ -239,6 +240,33 @@ TEST_F(MainWindowTest, TheEditorsLanguageRequestPicksTheLanguageEntryOnlyWhenItD
     language.SetLocale("en_US");
     QCoreApplication::processEvents();
 }
+
+struct RaiseCase {
+    char const* name;
+    Qt::WindowStates before;
+    Qt::WindowStates after;
+};
+
+class SecondStartRaiseTest : public ::testing::TestWithParam<RaiseCase> {};
+
+TEST_P(SecondStartRaiseTest, ASecondStartBringsTheWindowBackInTheStateItHadBeforeItWasMinimised)
+{
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    window.setWindowState(GetParam().before);
+    Brisken::BringToFront(&window);
+    EXPECT_EQ(window.windowState() & ~Qt::WindowActive, GetParam().after);
+    EXPECT_TRUE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SecondStartRaiseTest,
+                         ::testing::Values(RaiseCase{"Normal", Qt::WindowNoState, Qt::WindowNoState},
+                                           RaiseCase{"Minimised", Qt::WindowMinimized, Qt::WindowNoState},
+                                           RaiseCase{"MinimisedFromMaximised",
+                                                     Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowMaximized},
+                                           RaiseCase{"Maximised", Qt::WindowMaximized, Qt::WindowMaximized}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -124,10 +124,11 @@ void ModelTree::CreateActions()
 
 void ModelTree::Setup()
 {
+    // Announced first: a view may still read the old items while it hears of the reset.
+    beginResetModel();
     m_items.clear();
     m_children.clear();
     m_impl->childrenCounts.clear();
-    beginResetModel();
     auto children = m_dataSource->GetChildDataSimple(m_settings.id, false);
     m_rootData = std::make_unique<DataModel>(m_dataSource->GetData(m_settings.id));
     SortByPermutation(children, m_dataSource->GetChildPermutation(m_settings.id));

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPropertyAnimation>
 #include <QWidget>
 
@@ -24,7 +25,21 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-QString const EXIT_HOTKEY_TEXT = QStringLiteral("Control+Cmd+F");
+// The desktop's own full-screen key; the Mac keeps its system chord.
+#if defined(Q_OS_MACOS)
+int const EXIT_HOTKEY = Qt::CTRL | Qt::META | Qt::Key_F;
+#else
+int const EXIT_HOTKEY = Qt::Key_F11;
+#endif
+
+QString ExitHotkeyText()
+{
+#if defined(Q_OS_MACOS)
+    return QStringLiteral("Control+Cmd+F");
+#else
+    return QKeySequence(EXIT_HOTKEY).toString(QKeySequence::PortableText);
+#endif
+}
 int const TOOLTIP_TOP = 20;
 
 } // namespace
@@ -241,15 +256,14 @@ void FullScreenModeController::ActivateSlideShowMode(bool on)
 
 void FullScreenModeController::HandleEscapeClicked()
 {
-    if (m_handleEscape) {
-        if (IsSlideShowRunning()) {
-            SetVisibleTimeoutClosingWidgets(true, true);
-            m_imageSwitcher->Stop(false);
-            m_hideTimer.start();
-        }
-        if (m_fullScreenActive)
-            ActivateFullScreenMode(false);
+    // The show stops whoever leaves full screen: the page's own exit would leave it paging on.
+    if (IsSlideShowRunning()) {
+        SetVisibleTimeoutClosingWidgets(true, true);
+        m_imageSwitcher->Stop(false);
+        m_hideTimer.start();
     }
+    if (m_handleEscape && m_fullScreenActive)
+        ActivateFullScreenMode(false);
     emit exitKeyClicked();
 }
 
@@ -304,8 +318,9 @@ bool FullScreenModeController::HandleArrowKeyClicked(int key)
 
 bool FullScreenModeController::HandleExitHotkey(QKeyEvent* event) const
 {
-    auto const both = Qt::ControlModifier | Qt::MetaModifier;
-    return event->key() == Qt::Key_F && (event->modifiers() & both) == both;
+    auto const modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return QKeySequence(event->key() | static_cast<int>(modifiers)) == QKeySequence(EXIT_HOTKEY);
 }
 
 void FullScreenModeController::HandleWindowStateChange(QObject* watched)
@@ -384,7 +399,7 @@ void FullScreenModeController::ShowToolTipNow()
     HideToolTip();
     m_toolTip = new ToolTipWidget(QStringLiteral("fullScreenToolTip"), m_toolTipAnchor);
     QPoint const point(m_toolTipAnchor->mapToGlobal(QPoint(0, 0)).x() + m_toolTipAnchor->width() / 2, TOOLTIP_TOP);
-    m_toolTip->Show(point, tr("To exit, click %1 or Esc").arg(EXIT_HOTKEY_TEXT), TOOLTIP_MS, false,
+    m_toolTip->Show(point, tr("To exit, click %1 or Esc").arg(ExitHotkeyText()), TOOLTIP_MS, false,
                     ToolTipWidget::ClipCenter);
 }
 

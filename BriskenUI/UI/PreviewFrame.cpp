@@ -48,6 +48,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -833,6 +834,11 @@ bool PreviewFrame::eventFilter(QObject* watched, QEvent* event)
         return QFrame::eventFilter(watched, event);
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Escape:
+        if (m_imageSwitcher && m_imageSwitcher->IsRunning()) {
+            // The first Escape ends the show and the viewer stays.
+            StopSlideShow();
+            return true;
+        }
         emit exit();
         return true;
     case Qt::Key_Right:
@@ -954,6 +960,15 @@ void PreviewFrame::OnActivateFullScreenMode(bool on)
     }
     m_fullScreenController->ActivateFullScreenMode(on);
     ShowDemo(DemoTypes::FULLSCREEN_FIRST_START, StartMode::Deferred);
+}
+
+void PreviewFrame::StopSlideShow()
+{
+    if (m_scaleWidget) {
+        QSignalBlocker const quiet(m_scaleWidget->GetSlideShowButton());
+        m_scaleWidget->GetSlideShowButton()->setChecked(false);
+    }
+    m_fullScreenController->ActivateSlideShowMode(false);
 }
 
 void PreviewFrame::OnActivateSlideShowMode(bool on, int delay)

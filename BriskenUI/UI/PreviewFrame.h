@@ -147,6 +147,7 @@ public slots:
     void OnRowInserted(const QModelIndex& parent, int first, int last);
     void OnRibbonViewClicked(const QModelIndex& index);
     void OnActivateSlideShowMode(bool on, int delay);
+    void StopSlideShow();
     void OnActivateFullScreenMode(bool on);
 
 protected:

@@ -4,6 +4,7 @@
 #include "BriskenUI/UI/PreviewSizeHelper.h"
 #include "BriskenUI/UI/RubberBandController.h"
 #include "BriskenUI/UI/TileDelegate.h"
+#include "BriskenUI/UI/TileKeyboardNavigator.h"
 #include "ui_PreviewViewPage.h"
 
 #include "BriskenUI/Engine/Application/IdentitySettings.h"
@@ -59,6 +60,7 @@ PreviewViewPage::PreviewViewPage(IUIController const& controller, QWidget* paren
     auto* rubberBand = new RubberBandController(*view, *m_sizeHelper, this);
     auto* opener = new PersistentEditorOpener(*view, rubberBand, this);
     view->setItemDelegate(new TileDelegate(*opener, *view, controller, *m_sizeHelper, this));
+    m_keyboard = new TileKeyboardNavigator(*view, this);
     SetUpView();
     auto* watcher = new Util::ShowHideSignalSender(view->verticalScrollBar());
     connect(watcher, &Util::ShowHideSignalSender::wasShown, this, GuardedReset(view));
@@ -104,6 +106,11 @@ int PreviewViewPage::GetTopRow() const
 void PreviewViewPage::Reset()
 {
     m_form->previewView->reset();
+}
+
+QString PreviewViewPage::GetCurrentTileId() const
+{
+    return m_keyboard->GetCurrentId();
 }
 
 QWidget* PreviewViewPage::GetPageWidget()

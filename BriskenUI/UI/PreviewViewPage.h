@@ -12,6 +12,7 @@ namespace Kelvor::Brisken {
 
 class IUIController;
 class PreviewSizeHelper;
+class TileKeyboardNavigator;
 
 // The tile grid: a list view whose lines are row widgets opened as persistent editors.
 class PreviewViewPage : public QFrame, public virtual IPreviewViewPage {
@@ -33,6 +34,8 @@ public:
     void SetPreviewModel(QAbstractItemModel* model) override;
     void ResetScrollBarPosition(BriskenState state) override;
     void UpdateSize() override;
+    // The tile the keyboard is on; empty until a key or a click put it somewhere.
+    QString GetCurrentTileId() const;
 
 public slots:
     void UpdateScrollBarPolicy();
@@ -45,6 +48,7 @@ private:
 
     std::unique_ptr<Ui_PreviewViewPage> m_form;
     std::unique_ptr<PreviewSizeHelper> m_sizeHelper;
+    TileKeyboardNavigator* m_keyboard = nullptr;
 };
 
 } // namespace Kelvor::Brisken

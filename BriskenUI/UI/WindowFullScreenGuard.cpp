@@ -12,14 +12,17 @@ WindowFullScreenGuard::WindowFullScreenGuard()
     if (!window || window->isFullScreen())
         return;
     m_token = std::make_unique<Token>();
+    m_previous = window->windowState() & ~(Qt::WindowFullScreen | Qt::WindowMinimized);
     window->showFullScreen();
 }
 
 WindowFullScreenGuard::~WindowFullScreenGuard()
 {
     QWidget* window = App::Application::GetMainWindow();
-    if (m_token && window && window->isFullScreen())
-        window->showNormal();
+    if (m_token && window && window->isFullScreen()) {
+        window->setWindowState(m_previous);
+        window->show();
+    }
     m_token.reset();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 #include <memory>
 
 namespace Kelvor::Brisken {
@@ -21,6 +23,8 @@ private:
     struct Token {};
 
     std::unique_ptr<Token> m_token;
+    // What the window was before full screen (maximised stays maximised afterwards).
+    Qt::WindowStates m_previous;
 };
 
 } // namespace Kelvor::Brisken

@@ -13,6 +13,7 @@
 #include "TestSupport/PhotoMaker.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QThread>
 
 #include <mutex>
@@ -166,8 +167,7 @@ TEST(BatchEffectApplier, TheJournalIsUsedOnTheGuiThreadOnly)
                                        {});
         applier.RegisterRequest(LaunchMode::MultiplePanelButton,
                                 GetSettingsCreator(ImageProcessingHelper::TRANSPOSE_RIGHT, UnsetFrameInfo()), photos);
-        while (!finished)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 60000));
     }
 
     EXPECT_EQ(committed, photos.size());

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -109,8 +110,7 @@ protected:
     // Runs the event loop until the run's end has reached the GUI thread.
     void WaitForRun()
     {
-        while (m_bar->IsProcessing())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_bar->IsProcessing(); }, 60000));
         QCoreApplication::processEvents();
     }
 

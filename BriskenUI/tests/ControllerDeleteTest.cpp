@@ -3,6 +3,7 @@
 #include "TestSupport/LogCapture.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -244,7 +245,7 @@ TEST_F(ControllerDeleteTest, AFailedUndoIsShownAndLogged)
 
     TestSupport::LogCapture log;
     undo->UnDo();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !asked.empty(); }, 10000));
 
     EXPECT_TRUE(log.Contains("Undo failed for "));
     ASSERT_EQ(asked.size(), 1u);

@@ -138,7 +138,7 @@ TEST_F(FullScreenModeControllerTest, PanelsHideAfterTheIdleIntervalAndInputBring
     EXPECT_FALSE(ribbon->isVisible());
     ASSERT_TRUE(bottom->isVisible()) << "the control panel stays until the idle interval has passed";
     ASSERT_NE(ExitTip(), nullptr);
-    EXPECT_EQ(ExitTip()->text(), "To exit, click Control+Cmd+F or Esc");
+    EXPECT_EQ(ExitTip()->text(), "To exit, click F11 or Esc") << "the desktop's own full-screen key";
 
     Settle();
     EXPECT_FALSE(bottom->isVisible());
@@ -191,25 +191,67 @@ TEST_F(FullScreenModeControllerTest, TheMainWindowHearsTheStateAndItsLeavingEnds
 }
 
 struct EscapeCase {
+    char const* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
     bool handleEscape;
+    bool slideShow;
+    int exits;
     bool fullScreenAfter;
 };
 
 class FullScreenEscapeTest : public FullScreenModeControllerTest, public ::testing::WithParamInterface<EscapeCase> {};
 
-TEST_P(FullScreenEscapeTest, EscapeLeavesOnlyWhenTheControllerHandlesIt)
+TEST_P(FullScreenEscapeTest, TheExitKeysStopTheShowAndLeaveOnlyWhenTheControllerHandlesThem)
 {
+    auto* switcher = new ImageSwitcher(controller.get(), 0, 4, [](int) {});
+    controller->SetImageSwitcher(switcher);
     controller->SetHandleEscape(GetParam().handleEscape);
     controller->ActivateFullScreenMode(true);
+    if (GetParam().slideShow)
+        controller->ActivateSlideShowMode(true);
     QSignalSpy exits(controller.get(), &FullScreenModeController::exitKeyClicked);
-    QTest::keyClick(view, Qt::Key_Escape);
-    EXPECT_EQ(exits.count(), 1);
+    QTest::keyClick(view, static_cast<Qt::Key>(GetParam().key), GetParam().modifiers);
+    EXPECT_EQ(exits.count(), GetParam().exits);
     EXPECT_EQ(controller->IsFullScreenActive(), GetParam().fullScreenAfter);
     EXPECT_EQ(window->isFullScreen(), GetParam().fullScreenAfter);
+    EXPECT_EQ(switcher->IsRunning(), GetParam().slideShow && GetParam().exits == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Escape, FullScreenEscapeTest,
-                         ::testing::Values(EscapeCase{true, false}, EscapeCase{false, true}));
+constexpr auto NO_KEYS = Qt::NoModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Escape, FullScreenEscapeTest,
+    ::testing::Values(EscapeCase{"Escape", Qt::Key_Escape, NO_KEYS, true, false, 1, false},
+                      EscapeCase{"EscapeLeftToThePage", Qt::Key_Escape, NO_KEYS, false, false, 1, true},
+                      EscapeCase{"F11", Qt::Key_F11, NO_KEYS, true, false, 1, false},
+                      EscapeCase{"EscapeStopsTheShow", Qt::Key_Escape, NO_KEYS, true, true, 1, false},
+                      EscapeCase{"EscapeStopsTheShowBeforeThePageLeaves", Qt::Key_Escape, NO_KEYS, false, true, 1,
+                                 true},
+                      EscapeCase{"ShiftF11IsNoExitKey", Qt::Key_F11, Qt::ShiftModifier, true, false, 0, true}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+struct WindowStateCase {
+    char const* name;
+    Qt::WindowState before;
+};
+
+class FullScreenWindowStateTest : public FullScreenModeControllerTest,
+                                  public ::testing::WithParamInterface<WindowStateCase> {};
+
+TEST_P(FullScreenWindowStateTest, LeavingFullScreenGivesTheWindowItsStateBack)
+{
+    window->setWindowState(GetParam().before);
+    controller->ActivateFullScreenMode(true);
+    ASSERT_TRUE(window->isFullScreen());
+    controller->ActivateFullScreenMode(false);
+    EXPECT_EQ(window->windowState(), Qt::WindowStates(GetParam().before));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, FullScreenWindowStateTest,
+                         ::testing::Values(WindowStateCase{"Normal", Qt::WindowNoState},
+                                           WindowStateCase{"Maximised", Qt::WindowMaximized}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(FullScreenModeControllerTest, ACloseRequestLeavesFullScreenAndAsksAgain)
 {

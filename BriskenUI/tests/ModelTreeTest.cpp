@@ -163,6 +163,23 @@ TEST_F(ModelTreeTest, ShippedSectionsShowTheNewestTagFirstAndAMoveSurvivesAReloa
     EXPECT_EQ(Ids(tagsSection), order);
 }
 
+// A view hears of a reload before the rows go and may still read them then.
+TEST_F(ModelTreeTest, AReloadIsAnnouncedWhileTheOldRowsCanStillBeRead)
+{
+    auto wrapper = Shipped();
+    ModelTree& tagsSection = Section(*wrapper, 1);
+    std::vector<QString> const before = Ids(tagsSection);
+    std::vector<QString> seen;
+    int announced = -1;
+    QObject::connect(&tagsSection, &QAbstractItemModel::modelAboutToBeReset, [&] {
+        announced = tagsSection.rowCount();
+        seen = Ids(tagsSection);
+    });
+    tagsSection.Setup();
+    EXPECT_EQ(announced, static_cast<int>(before.size()));
+    EXPECT_EQ(seen, before);
+}
+
 TEST_F(ModelTreeTest, ShowCountFollowsTheSectionSettings)
 {
     auto wrapper = Shipped();

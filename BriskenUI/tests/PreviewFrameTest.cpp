@@ -139,6 +139,21 @@ TEST_F(ViewerTest, TheFullScreenStateStartsInFullScreenWithoutActionBarAndItsExi
     EXPECT_EQ(backStack->backs, 1);
 }
 
+TEST_F(ViewerTest, EscapeEndsARunningSlideShowFirstAndTheViewerStays)
+{
+    Open(BriskenState::ViewPhoto, 1);
+    page->GetScaleWidget()->SetSlideShowDelay(60000);
+    page->GetScaleWidget()->GetSlideShowButton()->click();
+    auto* switcher = page->GetImageSwitcher();
+    ASSERT_TRUE(switcher->IsRunning());
+    QTest::keyClick(Find<QWidget>("graphicsView"), Qt::Key_Escape);
+    EXPECT_FALSE(switcher->IsRunning());
+    EXPECT_FALSE(page->GetScaleWidget()->GetSlideShowButton()->isChecked());
+    EXPECT_EQ(backStack->backs, 0);
+    QTest::keyClick(Find<QWidget>("graphicsView"), Qt::Key_Escape);
+    EXPECT_EQ(backStack->backs, 1) << "the next Escape leaves the viewer";
+}
+
 TEST_F(ViewerTest, TheSlideShowRunsOnceThroughTheListAndStops)
 {
     Open(BriskenState::ViewPhoto, 1);

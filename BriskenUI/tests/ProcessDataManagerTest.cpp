@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,8 @@ TEST_F(ProcessDataManagerTest, QueueDrainsIntoAttributesTagsAndProcessedRows)
     auto manager = MakeManager();
     manager->SetReady("tagger.dat", "quality.dat");
     ASSERT_TRUE(m_idle.WaitFor(1));
-    QCoreApplication::processEvents();
+    // The similar-photo call comes to the GUI thread through the queue's forwarder.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_similar.calls >= 1; }, 10000));
     manager.reset();
     EXPECT_EQ(m_similar.calls, 1);
 

@@ -125,6 +125,9 @@ protected:
         page->SetModels(m_ui, sections);
         page->resize(322, 1400);
         page->show();
+        // An activation arriving late would take the focus from an editor opened by then, which closes it.
+        page->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(page.get()));
         QCoreApplication::processEvents();
         recorder->clicked.clear();
     }
@@ -442,14 +445,24 @@ TEST_P(TreeViewPageRenameTest, TheRenameActionOpensTheEditorAndCommitsOrRefuses)
     EXPECT_EQ(editor->text(), "Beta");
     editor->setText(GetParam().typed);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    auto const tipShown = [] {
+        for (auto* widget : QApplication::topLevelWidgets()) {
+            auto* tip = qobject_cast<ToolTipWidget*>(widget);
+            if (tip && tip->text() == "Tag with this name already exists!")
+                return true;
+        }
+        return false;
+    };
+    // The editor closes and the refusal tip comes up from the event loop: wait for the outcome.
+    bool const settled = QTest::qWaitFor(
+        [&] {
+            return source->GetData(tags[1].id).name == GetParam().stored && tipShown() == GetParam().refused &&
+                   View(1).viewport()->findChild<QLineEdit*>() == nullptr;
+        },
+        10000);
+    EXPECT_TRUE(settled);
     EXPECT_EQ(source->GetData(tags[1].id).name, GetParam().stored);
-    bool tipShown = false;
-    for (auto* widget : QApplication::topLevelWidgets()) {
-        auto* tip = qobject_cast<ToolTipWidget*>(widget);
-        tipShown = tipShown || (tip && tip->text() == "Tag with this name already exists!");
-    }
-    EXPECT_EQ(tipShown, GetParam().refused);
+    EXPECT_EQ(tipShown(), GetParam().refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(TreeViewPage, TreeViewPageRenameTest,

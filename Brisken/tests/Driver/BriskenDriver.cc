@@ -7,6 +7,8 @@
 //   BriskenDriver second <photo count>     a later start on the same catalogue, quit
 //   BriskenDriver screenshots <folder>     the screens as PNGs (BRISKEN_SCREENSHOT_DIR), quit
 //   BriskenDriver texts <folder>           the main screens' visible texts that look like keys, quit
+//   BriskenDriver keyboard <photo folder>  the grid and the viewer from the keyboard alone, keys sent to
+//                                          whatever has the focus (run it on a real display), quit
 
 #include "Brisken/Engine/Application/Application.h"
 #include "Brisken/Program.h"
@@ -22,6 +24,7 @@
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
 #include "BriskenUI/UI/ListViewWithCustomHandleEvents.h"
+#include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/TilePhotoButton.h"
 
 #include "BriskenUI/UI/SearchPanel.h"
@@ -573,6 +576,132 @@ public:
         Say("RESTORED", Until([&] { return PhotoCount() == before; }) ? "yes" : "no");
     }
 
+    // A key as the window system delivers it: to the widget that has the keyboard focus.
+    static bool Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    static QString FocusClass()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? QString::fromLatin1(focus->metaObject()->className()) : QStringLiteral("none");
+    }
+
+    int RibbonRow() const
+    {
+        auto* ribbon = Window().findChild<QAbstractItemView*>("ribbonView");
+        return ribbon && ribbon->isVisible() ? ribbon->currentIndex().row() : -1;
+    }
+
+    // All photos, then Tab into the grid, two arrows, Return, Right in the viewer and Escape back.
+    void KeyboardRoad() const
+    {
+        Open(SystemID::AllPhotos);
+        CloseTour();
+        Window().activateWindow();
+        Until([&] { return QApplication::activeWindow() == &Window(); });
+        QWidget* grid = Ui()->GetPreviewPage()->GetViewWidget();
+        // Where a Tab from the tree lands.
+        grid->setFocus(Qt::TabFocusReason);
+        Until([&] { return grid->hasFocus(); });
+        Say("GRID_FOCUS", FocusClass());
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Return);
+        bool const opened =
+            Until([&] { return Ui()->GetCurrentState() == BriskenState::ViewPhoto && RibbonRow() >= 0; });
+        Settle();
+        Say("VIEWER_BY_RETURN", opened ? "yes" : "no");
+        Say("VIEWER_ROW", QString::number(RibbonRow()));
+        Until([&] { return FocusClass().contains("WorkspaceView"); });
+        Say("VIEWER_FOCUS", FocusClass());
+        int const row = RibbonRow();
+        Key(Qt::Key_Right);
+        Say("PAGED", Until([&] { return RibbonRow() == row + 1; }) ? "yes" : "no");
+        Settle();
+        Key(Qt::Key_Escape);
+        Say("BACK", Until([&] { return Ui()->GetCurrentState() == BriskenState::ViewAllPhoto; }) ? "yes" : "no");
+        Settle();
+        Say("BACK_FOCUS", FocusClass());
+        Key(Qt::Key_Right);
+        Say("BACK_CURRENT", Ui()->GetPreviewPage()->GetViewWidget()->hasFocus() ? "grid" : "elsewhere");
+        SayState();
+    }
+
+    // Archives two photos, opens the archive, clicks one and presses "Delete permanently" once.
+    void DeleteForGoodFromTheArchive() const
+    {
+        Open(SystemID::AllPhotos);
+        DataModels const shown = Shown();
+        if (shown.size() < 2)
+            return;
+        Commands commands;
+        emit commands.deleteData(LaunchMode::ContextMenu, DataModels(shown.begin(), shown.begin() + 2), true);
+        Open(SystemID::Archive);
+        int const before = PhotoCount();
+        Say("ARCHIVE_BEFORE", QString::number(before));
+        CloseTour();
+        // The user picks the photo with a click on its tile.
+        TilePhotoButton* tile = nullptr;
+        for (auto* candidate : Window().findChildren<TilePhotoButton*>())
+            if (candidate->isVisible())
+                tile = candidate;
+        if (!tile) {
+            Say("ARCHIVE_DELETE", "no tile");
+            return;
+        }
+        QWidget* image = tile->findChild<Sorvent::ToolButtonWithImage*>();
+        QTest::mouseClick(image ? image : tile, Qt::LeftButton, {}, (image ? image : tile)->rect().center());
+        Settle();
+        Say("ARCHIVE_SELECTED", QString::number(Ui()->GetController()->GetSelectedCount()));
+        QToolButton* press = nullptr;
+        for (auto* button : Window().findChildren<QToolButton*>(Retranslatable::BUTTON_DELETE_PERMANENTLY))
+            if (button->isVisible())
+                press = button;
+        if (!press) {
+            Say("ARCHIVE_DELETE", "no button");
+            return;
+        }
+        QTest::mouseClick(press, Qt::LeftButton);
+        bool const gone = Until([&] { return PhotoCount() == before - 1; });
+        Settle();
+        Say("ARCHIVE_DELETE", gone ? "yes" : "no");
+        SayState();
+    }
+
+    // Opens the photo left in the archive and presses the viewer's "Delete permanently" once.
+    void DeleteForGoodFromTheArchiveViewer() const
+    {
+        DataModels const shown = Shown();
+        if (shown.empty())
+            return;
+        // A double click selects the tile it opens.
+        Ui()->GetController()->SelectItems({shown.front().id}, true);
+        OpenFirstTile("ARCHIVE_VIEWER", BriskenState::ViewArchivePhoto);
+        Settle();
+        QToolButton* press = nullptr;
+        for (auto* button : Window().findChildren<QToolButton*>(Retranslatable::BUTTON_DELETE_PERMANENTLY_SINGLE))
+            if (button->isVisible())
+                press = button;
+        if (!press) {
+            Say("VIEWER_DELETE", "no button");
+            return;
+        }
+        QTest::mouseClick(press, Qt::LeftButton);
+        bool const left = Until([&] { return Ui()->GetCurrentState() != BriskenState::ViewArchivePhoto; });
+        Settle();
+        Say("VIEWER_DELETE", left ? "yes" : "no");
+        SayState();
+        Open(SystemID::Archive);
+        Say("ARCHIVE_AFTER", QString::number(PhotoCount()));
+    }
+
     void Quit() const { m_program.GetMainWindow()->close(); }
     MainWindow& Window() const { return *m_program.GetMainWindow(); }
 
@@ -706,6 +835,15 @@ void CloseInImport(Driver& driver, QString const& photoFolder, int count)
     driver.Quit();
 }
 
+void Keyboard(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    driver.KeyboardRoad();
+    driver.DeleteForGoodFromTheArchive();
+    driver.DeleteForGoodFromTheArchiveViewer();
+    driver.Quit();
+}
+
 void Second(Driver& driver, int expected)
 {
     Until([&] { return driver.Grid() != nullptr; });
@@ -726,7 +864,7 @@ int main(int argc, char** argv)
         std::fprintf(
             stderr,
             "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder> | "
-            "close-in-import <photo folder> <count>\n");
+            "close-in-import <photo folder> <count> | keyboard <photo folder>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
@@ -753,6 +891,8 @@ int main(int argc, char** argv)
             Texts(driver, argument);
         else if (mode == "close-in-import")
             CloseInImport(driver, argument, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2000);
+        else if (mode == "keyboard")
+            Keyboard(driver, argument);
         else
             First(driver, argument);
     });

@@ -1,5 +1,7 @@
 #include "SorventUtil/PreviewCache.h"
 
+#include <iterator>
+
 namespace Kelvor::Sorvent {
 
 PreviewCache::PreviewCache(std::size_t budgetBytes) : m_budget(budgetBytes)
@@ -38,6 +40,16 @@ void PreviewCache::Clear()
     m_entries.clear();
     m_index.clear();
     m_used = 0;
+}
+
+void PreviewCache::Forget(QString const& path)
+{
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        auto const next = std::next(entry);
+        if (entry->first.path == path)
+            Erase(entry);
+        entry = next;
+    }
 }
 
 void PreviewCache::SetBudget(std::size_t budgetBytes)

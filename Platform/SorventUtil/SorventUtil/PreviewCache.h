@@ -22,6 +22,8 @@ public:
     // A thumbnail larger than the whole budget is not kept.
     void Insert(PreviewKey const& key, QPixmap const& pixmap);
     void Clear();
+    // Drops the thumbnails of the file at every size.
+    void Forget(QString const& path);
     void SetBudget(std::size_t budgetBytes);
     std::size_t GetUsedBytes() const { return m_used; }
     std::size_t GetCount() const { return m_entries.size(); }

@@ -182,6 +182,12 @@ void PreviewService::ClearCache()
     m_impl->cache.Clear();
 }
 
+void PreviewService::Forget(std::vector<ioPath> const& paths)
+{
+    for (auto const& path : paths)
+        m_impl->cache.Forget(path.toQString());
+}
+
 std::size_t PreviewService::GetCachedCount() const
 {
     return m_impl->cache.GetCount();

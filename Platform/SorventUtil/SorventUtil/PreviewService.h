@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Kelvor::Sorvent {
 
@@ -28,6 +29,8 @@ public:
 
     void SetCacheBudget(std::size_t bytes);
     void ClearCache();
+    // Drops the cached thumbnails of these files, for a change that kept their modification time.
+    void Forget(std::vector<ioPath> const& paths);
     std::size_t GetCachedCount() const;
     void SetMaxThreadCount(int count);
     // True when no decode runs or waits.

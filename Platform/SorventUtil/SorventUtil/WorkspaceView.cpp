@@ -1,8 +1,11 @@
 #include "SorventUtil/WorkspaceView.h"
 
 #include "SorventUtil/DragTipController.h"
+#include "SorventUtil/IObjectsConnectorID.h"
 #include "SorventUtil/IWorkspaceController.h"
 #include "SorventUtil/SideBySidePane.h"
+
+#include "Oskelt/ObjectsConnector.h"
 
 #include <QGraphicsScene>
 #include <QScrollBar>
@@ -16,6 +19,14 @@ WorkspaceView::WorkspaceView(QWidget* parent) : QGraphicsView(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setRenderHint(QPainter::SmoothPixmapTransform);
     setBackgroundBrush(QColor(30, 30, 30));
+    Util::ObjectsConnector::registerReceiver(SorventInt::IObjectsConnectorID::SET_WORKSPACE_FOCUS, this,
+                                             SLOT(OnSetWorkspaceFocus(bool)), false);
+}
+
+void WorkspaceView::OnSetWorkspaceFocus(bool focus)
+{
+    if (focus)
+        setFocus(Qt::OtherFocusReason);
 }
 
 WorkspaceView::~WorkspaceView() = default;

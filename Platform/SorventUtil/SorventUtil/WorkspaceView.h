@@ -41,6 +41,10 @@ public:
     void HideSideBySide();
     bool IsSideBySideShown() const;
 
+public slots:
+    // The workspace asks for the keyboard when a photo opens, so that its keys work without a click.
+    void OnSetWorkspaceFocus(bool focus);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -8,6 +8,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequestManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FacePreviewRequestManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
+#include "BriskenUI/Engine/AsyncRequestManager/PreviewRequestManager.h"
 #include "BriskenUI/UI/SearchThreadKeeper.h"
 
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsDataBase.h"
@@ -55,6 +56,10 @@ IFileAccessLocker& ControllerBrisken::Impl::FileLocker() const
 ControllerBrisken::ControllerBrisken(IUIController& uiController, QObject* parent)
     : QObject(parent), m_impl(std::make_unique<Impl>(uiController))
 {
+    m_impl->similarPhotoTimer = std::make_unique<QTimer>();
+    m_impl->similarPhotoTimer->setSingleShot(true);
+    m_impl->similarPhotoTimer->setInterval(SIMILAR_PHOTO_INTERVAL_MS);
+    connect(m_impl->similarPhotoTimer.get(), &QTimer::timeout, this, &ControllerBrisken::OnSimilarPhotoUpdated);
     SetupConnect();
     m_impl->addFiles = std::make_unique<AddFilesManager>(m_impl->geoManager);
     m_impl->finder = std::make_unique<FileFinder>();
@@ -81,11 +86,6 @@ AddFilesManager& ControllerBrisken::GetAddFilesManager() const
     return *m_impl->addFiles;
 }
 
-void ControllerBrisken::SimilarPhotoUpdated()
-{
-    RefreshModelPreview();
-}
-
 void ControllerBrisken::StartProcessing() const
 {
     if (m_impl->processData)
@@ -101,6 +101,10 @@ void ControllerBrisken::CreateSource()
     FinishLeftBehindRename();
     m_impl->caches.push_back(FacePreviewRequestManager::Create(m_impl->dataSource, this));
     m_impl->caches.push_back(DataSourceRequestManager::Create(m_impl->dataSource, this));
+    auto* thumbnails = PreviewRequestManager::Create(this);
+    m_impl->caches.push_back(thumbnails);
+    connect(this, &ControllerBrisken::cleanupCache, thumbnails,
+            [thumbnails](DataModels const& data) { thumbnails->CleanupCache(DataModel::ToPaths(data)); });
     m_impl->processData = ProcessDataManager::Create(m_impl->dataSource, this);
     m_impl->applicationSettings =
         ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));

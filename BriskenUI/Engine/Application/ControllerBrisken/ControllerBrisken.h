@@ -70,7 +70,7 @@ class ControllerBrisken : public QObject,
                           public IPreviewIdCounter,
                           private ISourceEventHandler,
                           private IUndoEventHandler,
-                          private IProcessDataManagerCallBack,
+                          public IProcessDataManagerCallBack,
                           private IRenameCallback,
                           private App::ILookAndFeelObserver {
     Q_OBJECT
@@ -201,6 +201,12 @@ public:
     // How many days archived items are kept, as the preferences set it.
     int GetArchiveStorageDuration() const;
 
+    // How long the similar-photo refreshes of a burst are held back; tests shorten it.
+    static constexpr int SIMILAR_PHOTO_INTERVAL_MS = 10000;
+    void SetSimilarPhotoInterval(int milliseconds);
+    // The analysis changed the similar-photo groups.
+    void SimilarPhotoUpdated() override;
+
 public slots:
     void OnGetUndo(SP<IUndo>& undo);
     // Sends the grid's count and then its selected count.
@@ -258,6 +264,7 @@ private slots:
     void OnDeleteData(LaunchMode mode, DataModels const& items, bool record);
     void OnDeleteDataPermanently(LaunchMode mode, DataModels const& items, bool record);
     void OnRestoreData(LaunchMode mode, DataModels const& items, bool record);
+    void OnSimilarPhotoUpdated();
 
     // The dialogs of single commands.
     void OnAddPhotoToAlbum(LaunchMode mode);
@@ -287,8 +294,6 @@ private:
     void HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const& item, DataModels const& data) override;
     void HandleError(UndoRedoMode mode, std::size_t count, QString const& message) override;
 
-    void SimilarPhotoUpdated() override;
-
     std::unique_ptr<Ambrel::ISQLTransaction> RenameStart() override;
     void RenameProcess(Ambrel::ISQLTransaction& transaction, RenameItem const& item, bool failed) override;
     void RenameFinish(Ambrel::ISQLTransaction& transaction) override;
@@ -305,6 +310,7 @@ private:
     // Asks for the name of a new album for the photos without waiting; the album is made on OK.
     void AskNewAlbumName(LaunchMode mode, std::vector<QString> const& ids);
     void CreateUpdateFilesManager();
+    void ReloadTagsSection();
     void RepairRow(IItemModelRow& tiles, DataModel const& lost, IFileFinderHandler::Found const& found,
                    DataModels& updates);
     void StartProcessing() const;
@@ -312,6 +318,7 @@ private:
                                          AttributeMap const& attributes);
     std::vector<QAbstractListModel*> CreateModelTree();
     QAbstractListModel* CreateModelPreview(QString const& id);
+    QString SelectionTourName(int selected) const;
     void RecordAddedItems(QString const& parentId, DataModels const& added, DataModels const& restored);
 
     bool DeleteDataFromAlbum(DataModels const& items, bool ask);

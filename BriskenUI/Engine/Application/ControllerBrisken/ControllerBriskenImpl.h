@@ -24,6 +24,7 @@
 
 #include <QAbstractItemModel>
 #include <QPointer>
+#include <QTimer>
 
 #include "Quolm/ILookAndFeelManager.h"
 
@@ -71,6 +72,8 @@ struct ControllerBrisken::Impl {
     App::ILookAndFeelManager* lookAndFeel = nullptr;
     // Asks for the first-start tours again once they were reset.
     DemoInfoProvider tours;
+    // Throttles the similar-photo refreshes: one at once, the rest of a burst absorbed until it fires.
+    std::unique_ptr<QTimer> similarPhotoTimer;
 };
 
 } // namespace Kelvor::Brisken

@@ -31,6 +31,9 @@ void ControllerBrisken::OnDataUpdated(DataModels const& models)
         return;
     m_impl->dataSource->UpdateData(models);
     SetPreviewData(QVariant::fromValue(models), RoleReplaceItems);
+    // Only a list led by a user tag changes what the tree shows: its name and count.
+    if (IsTag(models.front().id))
+        UpdateTreeItem(models.front().id);
 }
 
 void ControllerBrisken::OnDataWasRenamed(LaunchMode mode, DataModel const& before, DataModel const& after)

@@ -170,8 +170,11 @@ void ControllerBrisken::ShowDeleteNotification(LaunchMode mode, DataModels const
 {
     auto const type = items.front().type;
     bool const photoOrAlbum = type == ItemType::Photo || type == ItemType::Album;
-    if (!photoOrAlbum || mode == LaunchMode::TileButton ||
-        m_impl->uiController.GetCurrentState() == BriskenState::ChoosePhotoOrAlbum)
+    if (!photoOrAlbum || m_impl->uiController.GetCurrentState() == BriskenState::ChoosePhotoOrAlbum)
+        return;
+    if (!archiveIds.empty())
+        m_impl->tours.ShowDemo(DemoInfoProvider::DemoTypes::PHOTO_OR_ALBUM_DELETE, DemoInfoProvider::StartMode::AtOnce);
+    if (mode == LaunchMode::TileButton)
         return;
     QString const& name = items.front().name;
     if (!archiveIds.empty()) {
@@ -198,7 +201,13 @@ void ControllerBrisken::OnDeleteDataPermanently(LaunchMode mode, DataModels cons
 
 void ControllerBrisken::OnDeleteDuplicatedData(std::vector<QString> const& ids, bool permanently)
 {
+    if (ids.empty())
+        return;
     OnDeleteDataImpl(LaunchMode::Undefined, DataModel::FromId(ids), permanently, true, false);
+    // No data-updated signal goes out for the dialog's deletes, so the side list's counts are set here.
+    for (auto const* folder : {&SystemID::Unordered, &SystemID::AllPhotos, &SystemID::AllAlbums,
+                               &SystemID::SimilarPhotos, &SystemID::Archive})
+        UpdateTreeItem(*folder);
 }
 
 void ControllerBrisken::OnRestoreData(LaunchMode mode)

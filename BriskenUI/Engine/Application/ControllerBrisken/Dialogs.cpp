@@ -210,8 +210,7 @@ void ControllerBrisken::OnAddDataToTag(LaunchMode mode, std::vector<QString> con
         return;
     for (auto const& [id, tag] : dialog.GetNewTag())
         OnCreateNewTag(mode, id, tag.first, tag.second);
-    if (auto* tree = dynamic_cast<ModelsTreeWrapper*>(m_impl->treeModel.get()))
-        tree->Setup(SystemID::Tags);
+    ReloadTagsSection();
     OnAddDataToTag(mode, ids, dialog.GetSelectedId());
 }
 

@@ -124,12 +124,37 @@ QAbstractListModel* ControllerBrisken::CreateModelPreview(QString const& id)
     SetModelPreview(grid, id);
     connect(grid, &QAbstractItemModel::dataChanged, grid,
             [this, grid](QModelIndex const&, QModelIndex const&, QVector<int> const& roles) {
-                if (roles.isEmpty() || !IsSelectChangeGroup(static_cast<ModelPreviewRoles>(roles.front())))
+                if (roles.isEmpty())
                     return;
-                emit dataWasSelected(grid->data(QModelIndex(), RoleSelectedCount).toInt());
+                auto const role = static_cast<ModelPreviewRoles>(roles.front());
+                if (!IsSelectChangeGroup(role))
+                    return;
+                int const selected = grid->data(QModelIndex(), RoleSelectedCount).toInt();
+                emit dataWasSelected(selected);
+                if (selected != 0 && IsUserSelectGroup(role))
+                    m_impl->tours.ShowDemo(SelectionTourName(selected), DemoInfoProvider::StartMode::Deferred);
             });
     emit dataWasSelected(grid->data(QModelIndex(), RoleSelectedCount).toInt());
     return grid;
+}
+
+// The tour that a selection made by the user may bring up; empty when none fits the screen.
+QString ControllerBrisken::SelectionTourName(int selected) const
+{
+    using Tours = DemoInfoProvider::DemoTypes;
+    BriskenState const state = m_impl->uiController.GetCurrentState();
+    ItemType const tiles = GetCurrentTypeOfElementsModelPreview();
+    if ((tiles != ItemType::Photo && tiles != ItemType::Album) || IsAddItemToParentState(state))
+        return {};
+    if (state == BriskenState::ViewArchive)
+        return tiles == ItemType::Photo ? Tours::ARCHIVE_PHOTO : Tours::ARCHIVE_ALBUM;
+    if (tiles == ItemType::Album)
+        return Tours::ALBUM_EXPORT;
+    if (selected == 1)
+        return Tours::INSTRUMENTAL_PANEL;
+    if (state == BriskenState::ViewAlbum)
+        return {};
+    return Tours::ALBUMS_CREATION;
 }
 
 DataModels ControllerBrisken::GetDataForModelSimplePreview(BriskenState state) const

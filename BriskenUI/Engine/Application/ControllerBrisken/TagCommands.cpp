@@ -61,8 +61,18 @@ DataModel ControllerBrisken::OnCreateNewTag(LaunchMode mode, QString const& id, 
 void ControllerBrisken::OnCreateNewTag(LaunchMode mode, QString const& name, QString const& icon)
 {
     OnCreateNewTag(mode, Sorvent::GenerateUuid(), name, icon);
-    if (auto* tree = dynamic_cast<ModelsTreeWrapper*>(m_impl->treeModel.get()))
-        tree->Setup(SystemID::Tags);
+    ReloadTagsSection();
+}
+
+// The tags section is read again; the item that was current is highlighted again, without a click.
+void ControllerBrisken::ReloadTagsSection()
+{
+    auto* tree = dynamic_cast<ModelsTreeWrapper*>(m_impl->treeModel.get());
+    if (!tree)
+        return;
+    QString const current = GetCurrentIDModelTree();
+    tree->Setup(SystemID::Tags);
+    tree->ActivateItem(current, false);
 }
 
 void ControllerBrisken::OnAddDataToTag(LaunchMode mode, std::vector<QString> const& ids,

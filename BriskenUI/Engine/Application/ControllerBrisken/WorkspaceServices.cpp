@@ -185,6 +185,9 @@ namespace Kelvor::Brisken {
 
 void ControllerBrisken::SetCurrentTileCount(int count)
 {
+    // The same value again would regroup the whole grid for nothing.
+    if (count == m_impl->tileCount)
+        return;
     m_impl->tileCount = count;
     SetPreviewData(QVariant(count), RoleTileCount);
 }

@@ -1,0 +1,75 @@
+#include "DriverRun.h"
+
+#include "TestSupport/TempDir.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace Kelvor;
+
+namespace {
+
+using Brisken::Testing::DriverRun;
+
+// An X server of the test's own, without a window manager, on a display it picks itself.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        QString const program = QStandardPaths::findExecutable("Xvfb");
+        if (program.isEmpty())
+            return;
+        // -displayfd 1: the server writes the display number it took to its standard output.
+        m_server.start(program, {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
+        if (!m_server.waitForStarted(10000))
+            return;
+        QByteArray number;
+        while (!number.contains('\n') && m_server.waitForReadyRead(10000))
+            number += m_server.readAllStandardOutput();
+        if (!number.trimmed().isEmpty())
+            m_display = ":" + QString::fromLatin1(number.trimmed());
+    }
+
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000))
+            m_server.kill();
+    }
+
+    QString const& Name() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+TEST(KeyboardRoadTest, TheViewerOpensByReturnPagesWithRightAndEscapeLeadsBackInTheRealWindow)
+{
+    VirtualDisplay display;
+    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb is a test dependency (scripts/deps)";
+    TestSupport::TempDir data;
+    TestSupport::TempDir config;
+    TestSupport::TempDir runtime;
+    TestSupport::TempDir photos;
+
+    DriverRun const run =
+        DriverRun::Of({"keyboard", photos.Path()}, data.Path(), config.Path(), runtime.Path(), display.Name());
+
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.Last("IMPORTED"), "yes") << run.output;
+    EXPECT_EQ(run.First("VIEWER_BY_RETURN"), "yes") << run.output;
+    EXPECT_EQ(run.First("VIEWER_ROW"), "1") << "Right, Right: the second tile. " << run.output;
+    EXPECT_TRUE(run.First("VIEWER_FOCUS").contains("WorkspaceView")) << "no click needed: " << run.output;
+    EXPECT_EQ(run.First("PAGED"), "yes") << run.output;
+    EXPECT_EQ(run.First("BACK"), "yes") << run.output;
+    EXPECT_EQ(run.First("BACK_FOCUS"), "QListView") << "the grid has the keyboard again: " << run.output;
+    EXPECT_EQ(run.First("ARCHIVE_BEFORE"), "2") << run.output;
+    EXPECT_EQ(run.First("ARCHIVE_DELETE"), "yes") << "the first press deletes: " << run.output;
+    EXPECT_EQ(run.First("VIEWER_DELETE"), "yes") << "the viewer's first press deletes: " << run.output;
+    EXPECT_EQ(run.First("ARCHIVE_AFTER"), "0") << run.output;
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "BriskenUtil/UI/UIControllerUser.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QKeyEvent;
+class QListView;
+class QModelIndex;
+
+namespace Kelvor::Brisken {
+
+class BriskenEvent;
+class TileButtonBase;
+
+// The keyboard on the tile grid: a current tile that Left/Right move by one tile and Up/Down by one
+// line of tiles (day headers are skipped), Shift extending the selection from where it started,
+// Return opening the tile as a double click does. A click on a tile makes it the current one.
+class TileKeyboardNavigator : public QObject, private UIControllerUser {
+    Q_OBJECT
+public:
+    TileKeyboardNavigator(QListView& view, QObject* parent);
+    ~TileKeyboardNavigator() override;
+
+    // The id of the current tile; empty before the first key or click.
+    QString GetCurrentId() const;
+    // Where the frame around the current tile is drawn, in the view's viewport.
+    bool IsMarkerShown() const;
+    QRect MarkerArea() const;
+
+signals:
+    void notify(BriskenEvent& event) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Position {
+        int row = -1;
+        int tile = -1;
+        bool operator==(Position const& other) const { return row == other.row && tile == other.tile; }
+    };
+
+    bool HandleKey(QKeyEvent const& key);
+    void HandlePress(QPoint const& point);
+    void MoveTo(Position const& position, bool extend);
+    void Open();
+    // The current position, found again by its id when the grid changed under it.
+    Position Current() const;
+    Position FirstOnScreen() const;
+    Position Step(Position const& from, int key) const;
+    // The next line of tiles after (direction 1) or before (-1) the row; -1 when none.
+    int NextTileRow(int row, int direction) const;
+    int TileCount(int row) const;
+    QString IdAt(Position const& position) const;
+    std::vector<QString> IdsBetween(Position first, Position last) const;
+    TileButtonBase* TileAt(Position const& position) const;
+    void ShowMarker();
+
+    QListView& m_view;
+    Position m_current;
+    Position m_anchor;
+    QString m_currentId;
+    QString m_anchorId;
+    QWidget* m_marker;
+    bool m_focusOnReturn = false;
+};
+
+} // namespace Kelvor::Brisken

@@ -1,0 +1,201 @@
+#include "ControllerAnswerer.h"
+#include "TileGridFixture.h"
+
+#include "BriskenUI/Engine/Application/BriskenEvent.h"
+#include "BriskenUI/Engine/Application/ISelecter.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/IItemModelRow.h"
+#include "BriskenUI/UI/TileButtonBase.h"
+#include "BriskenUI/UI/TileKeyboardNavigator.h"
+
+#include <QTest>
+
+#include <set>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+// The selection as the application controller keeps it: SelectItems with true replaces it.
+class ReplacingSelecter : public ISelecter {
+public:
+    void SelectItems(std::vector<QString> const& ids, bool) const override { selected = ids; }
+    void SelectAll() override {}
+    void UnselectAll(std::vector<QString> const&) override { selected.clear(); }
+    int GetSelectedCount() const override { return static_cast<int>(selected.size()); }
+    int GetCount() const override { return 0; }
+    DataModels GetSelectedData(bool) const override { return {}; }
+
+    mutable std::vector<QString> selected;
+};
+
+class SelectingController : public TestUIController {
+public:
+    ISelecter* GetSelecter() override { return &selecter; }
+    ReplacingSelecter selecter;
+};
+
+// What the grid sends to the screen state machine when a tile is opened.
+class OpenRecorder : public QObject {
+    Q_OBJECT
+public:
+    OpenRecorder()
+    {
+        Util::ObjectsConnector::registerReceiver(IObjectsConnectorID::BRISKEN_NOTIFY, this,
+                                                 SLOT(OnNotify(BriskenEvent&)), false);
+    }
+    std::vector<QString> opened;
+
+public slots:
+    void OnNotify(BriskenEvent& event)
+    {
+        if (event.GetType() == BriskenEvent::PreviewItemClicked)
+            opened.push_back(event.GetStringValue(BriskenEvent::KEY_ID));
+    }
+};
+
+// Three days of seven photos, three tiles a line: each day is a header and lines of three, three and one.
+class TileKeyboardTest : public TileGridFixture {
+protected:
+    void SetUp() override
+    {
+        TileGridFixture::SetUp();
+        answerer = std::make_unique<ControllerAnswerer>(&selecting);
+        AddPhotos(3, 7);
+        MakeModel(SystemID::AllPhotos, 3);
+        page.reset(new PreviewViewPage(selecting, nullptr));
+        AddPanel(page->GetSubTopStackedWidget(), 40);
+        AddPanel(page->GetUnderSubTopStackedWidget(), 0);
+        page->resize(640, 2600);
+        page->show();
+        page->SetPreviewModel(model.get());
+        Settle();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(RoleItemType).value<IItemModelPreview::Type>() == IItemModelPreview::Row)
+                lines.push_back(row);
+        ASSERT_EQ(lines.size(), 9u);
+    }
+
+    // Tile `tile` of the `line`-th line of tiles.
+    QString Id(int line, int tile) const
+    {
+        return model->index(lines[static_cast<size_t>(line)], 0)
+            .data(RoleItemRow)
+            .value<IItemModelRow::Ptr>()
+            ->GetData(static_cast<size_t>(tile))
+            ->id;
+    }
+
+    void Keys(std::vector<std::pair<int, Qt::KeyboardModifiers>> const& keys)
+    {
+        for (auto const& [key, modifiers] : keys)
+            QTest::keyClick(View(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    TileKeyboardNavigator& Navigator() const { return *page->findChild<TileKeyboardNavigator*>(); }
+
+    SelectingController selecting;
+    std::unique_ptr<ControllerAnswerer> answerer;
+    std::vector<int> lines;
+};
+
+constexpr auto NONE = Qt::NoModifier;
+constexpr auto SHIFT = Qt::ShiftModifier;
+
+struct MoveCase {
+    char const* name;
+    std::vector<int> keys;
+    int line;
+    int tile;
+};
+
+class TileKeyboardMoveTest : public TileKeyboardTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(TileKeyboardMoveTest, ArrowsMoveTheCurrentTileOverLinesAndPastDayHeaders)
+{
+    for (int key : GetParam().keys)
+        QTest::keyClick(View(), static_cast<Qt::Key>(key));
+    EXPECT_EQ(page->GetCurrentTileId(), Id(GetParam().line, GetParam().tile));
+    EXPECT_TRUE(selecting.selecter.selected.empty()) << "moving alone selects nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keyboard, TileKeyboardMoveTest,
+    ::testing::Values(
+        MoveCase{"FirstKeyShowsWhereTheKeyboardIs", {Qt::Key_Down}, 0, 0},
+        MoveCase{"RightMovesOneTile", {Qt::Key_Right, Qt::Key_Right}, 0, 1},
+        MoveCase{"RightGoesOnToTheNextLine", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, 1, 0},
+        MoveCase{"RightCrossesTheDayHeader",
+                 {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                  Qt::Key_Right, Qt::Key_Right},
+                 3,
+                 0},
+        MoveCase{"LeftAtTheFirstTileStays", {Qt::Key_Right, Qt::Key_Left}, 0, 0},
+        MoveCase{"DownKeepsTheColumn", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}, 1, 2},
+        MoveCase{"DownToAShorterLineTakesItsLastTile",
+                 {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down},
+                 2,
+                 0},
+        MoveCase{"DownSkipsTheDayHeader", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, 3, 0},
+        MoveCase{"UpGoesBackOverTheHeader",
+                 {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Up},
+                 2,
+                 0},
+        MoveCase{"LeftGoesToTheEndOfThePreviousLine", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}, 0, 2},
+        MoveCase{"DownAtTheLastLineStays",
+                 {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                  Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+                 8,
+                 0}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(TileKeyboardTest, ShiftExtendsTheSelectionFromWhereItStarted)
+{
+    Keys({{Qt::Key_Right, NONE}, {Qt::Key_Right, NONE}, {Qt::Key_Right, SHIFT}, {Qt::Key_Down, SHIFT}});
+    EXPECT_EQ(selecting.selecter.selected, (std::vector<QString>{Id(0, 1), Id(0, 2), Id(1, 0), Id(1, 1), Id(1, 2)}));
+
+    Keys({{Qt::Key_Up, SHIFT}, {Qt::Key_Left, SHIFT}, {Qt::Key_Left, SHIFT}});
+    EXPECT_EQ(selecting.selecter.selected, (std::vector<QString>{Id(0, 0), Id(0, 1)})) << "back past the start";
+
+    Keys({{Qt::Key_Right, NONE}, {Qt::Key_Right, SHIFT}});
+    EXPECT_EQ(selecting.selecter.selected, (std::vector<QString>{Id(0, 1), Id(0, 2)})) << "a plain move starts anew";
+}
+
+TEST_F(TileKeyboardTest, ReturnOpensTheCurrentTileAsADoubleClickDoes)
+{
+    OpenRecorder recorder;
+    QTest::keyClick(View(), Qt::Key_Return);
+    EXPECT_TRUE(recorder.opened.empty()) << "no current tile yet";
+
+    Keys({{Qt::Key_Right, NONE}, {Qt::Key_Right, NONE}, {Qt::Key_Down, NONE}, {Qt::Key_Down, NONE}});
+    ASSERT_EQ(page->GetCurrentTileId(), Id(2, 0));
+    QTest::keyClick(View(), Qt::Key_Return);
+    EXPECT_EQ(recorder.opened, std::vector<QString>{Id(2, 0)});
+    EXPECT_EQ(selecting.selecter.selected, std::vector<QString>{Id(2, 0)});
+}
+
+TEST_F(TileKeyboardTest, AClickedTileBecomesTheCurrentOneAndTheFrameFollowsIt)
+{
+    auto* line = qobject_cast<ItemRowTiles*>(EditorOf(lines[3]));
+    ASSERT_NE(line, nullptr);
+    TileButtonBase* tile = line->Tile(1);
+    QPoint const centre = tile->mapTo(View()->viewport(), tile->rect().center());
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(page->GetCurrentTileId(), Id(3, 1));
+    ASSERT_TRUE(Navigator().IsMarkerShown());
+    EXPECT_EQ(Navigator().MarkerArea(), QRect(tile->mapTo(View()->viewport(), QPoint(0, 0)), tile->size()));
+
+    QTest::keyClick(View(), Qt::Key_Right);
+    TileButtonBase* next = line->Tile(2);
+    EXPECT_EQ(Navigator().MarkerArea(), QRect(next->mapTo(View()->viewport(), QPoint(0, 0)), next->size()));
+}
+
+TEST_F(TileKeyboardTest, KeysWithControlAreLeftToTheShortcuts)
+{
+    Keys({{Qt::Key_Right, Qt::ControlModifier}});
+    EXPECT_TRUE(page->GetCurrentTileId().isEmpty());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
+
+#include "TileKeyboardTest.moc"
