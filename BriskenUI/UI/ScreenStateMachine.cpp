@@ -138,7 +138,11 @@ void ScreenStateMachine::ClearStackedWidget(QStackedWidget* stack, QWidget* keep
         if (page == keep)
             continue;
         stack->removeWidget(page);
-        delete page;
+        // A page may be torn down from inside one of its own buttons' clicks (a delete that empties the
+        // section re-enters it), so it goes once that event has returned.
+        page->hide();
+        page->setParent(nullptr);
+        page->deleteLater();
     }
     if (keep)
         stack->setCurrentWidget(keep);

@@ -10,7 +10,9 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -265,9 +267,28 @@ TEST_F(ScreenStateMachineTest, TheCurrentTargetIsTornDownAndBuiltAgainAfterAskin
     Go(S::ViewFavorites);
 
     EXPECT_EQ(listener->requests, (std::vector<std::pair<int, int>>{{4, 0}}));
-    EXPECT_TRUE(firstPanel.isNull());
+    EXPECT_NE(top->widget(0), firstPanel.data());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstPanel.isNull(); }, 5000));
     EXPECT_EQ(top->count(), 1);
     EXPECT_EQ(listener->changedTo, (std::vector<int>{4, 4}));
+}
+
+TEST_F(ScreenStateMachineTest, APanelTornDownFromItsOwnButtonsClickOutlivesTheClick)
+{
+    Go(S::ViewFavorites);
+    QPointer<QWidget> const firstPanel = top->widget(0);
+    auto* button = new QPushButton("Delete", firstPanel);
+    QPointer<QPushButton> const guarded = button;
+    bool aliveAfterTeardown = false;
+    QObject::connect(button, &QPushButton::clicked, [&] {
+        Go(S::ViewFavorites);
+        aliveAfterTeardown = !guarded.isNull() && top->indexOf(firstPanel) < 0;
+    });
+
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_TRUE(aliveAfterTeardown) << "the panel leaves the stack at once and is deleted after the click";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firstPanel.isNull(); }, 5000));
 }
 
 TEST_F(ScreenStateMachineTest, AlbumCreationToTheChooserKeepsItsPanelsAndAsksNobody)
