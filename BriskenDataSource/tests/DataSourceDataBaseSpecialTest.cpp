@@ -1,7 +1,10 @@
 #include "DataSourceFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Kelvor::Brisken::Test {
 
@@ -182,6 +185,78 @@ TEST_F(DataSourceDataBaseSpecialTest, UnorderedPhotosAreThoseOfTheSchemasStateme
               Count(*connection, DatabaseArtifact::SelectUnorderedCount));
     EXPECT_EQ(Ids(source->GetChildrenWithGeo(SystemID::Unordered, false)),
               Sorted({photos[1].id, photos[2].id, photos[5].id, photos[6].id}));
+}
+
+// A count is kept between reads until the catalogue changes. Each change here comes another way:
+// through the source, straight through its connection, through a second connection to the file, and
+// by changing a table; every count after it must be the schema's count again.
+TEST_F(DataSourceDataBaseSpecialTest, AKeptCountFollowsEveryChangeOfTheCatalogue)
+{
+    DataModels photos;
+    for (int i = 0; i < 4; ++i)
+        photos.push_back(Photo(QString("k%1.jpg").arg(i)));
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    DataModel const album = Album("kept");
+    source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+    auto second = OpenCatalogue();
+
+    std::vector<std::pair<char const*, std::function<void()>>> const changes = {
+        {"through the source",
+         [&] {
+             source->AddChildrenToParents({{album.id, {photos[0].id}}});
+         }},
+        {"through its connection",
+         [&] {
+             RunSql(*connection,
+                    QString("INSERT INTO child(id, child, num) VALUES('%1', '%2', 9)").arg(album.id, photos[1].id));
+         }},
+        {"through a second connection",
+         [&] { RunSql(*second, QString("UPDATE data SET is_deleted = 1 WHERE id = '%1'").arg(photos[2].id)); }},
+        {"through the listing's own source", [&] { source->DeleteData({album.id}); }},
+    };
+    for (auto const& [how, change] : changes) {
+        // Read twice, so that the second answer comes from what the first kept.
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered),
+                      Count(*connection, DatabaseArtifact::SelectUnorderedCount))
+                << "before the change " << how;
+            EXPECT_EQ(source->GetChildrenCount(SystemID::AllPhotos),
+                      Count(*connection, DatabaseArtifact::SelectChildrenCount, {{":id", SystemID::AllPhotos}}))
+                << "before the change " << how;
+        }
+        change();
+        EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered),
+                  Count(*connection, DatabaseArtifact::SelectUnorderedCount))
+            << "after the change " << how;
+        EXPECT_EQ(source->GetChildrenCount(SystemID::AllPhotos),
+                  Count(*connection, DatabaseArtifact::SelectChildrenCount, {{":id", SystemID::AllPhotos}}))
+            << "after the change " << how;
+    }
+    // The listing keeps its count too; it is the listing's length.
+    EXPECT_EQ(static_cast<int>(source->GetChildrenWithGeo(SystemID::Unordered, false).size()),
+              source->GetChildrenCount(SystemID::Unordered));
+}
+
+// The extra indexes are made at open and change nothing that another program reading the catalogue
+// relies on: the schema version stays 4, the tables stay as they were.
+TEST_F(DataSourceDataBaseSpecialTest, TheExtraIndexesLeaveTheCatalogueAtSchemaVersionFour)
+{
+    auto const tables = [&] {
+        return Column(*connection, "SELECT name || ':' || sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    };
+    QStringList const before = tables();
+    DatabaseArtifact::EnsureSearchIndexes(*connection);
+    DatabaseArtifact::EnsureSearchIndexes(*connection);
+    EXPECT_EQ(DatabaseArtifact::GetDBVersion(*connection), 4);
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(Count(*connection, "SELECT count(*) CNT FROM sqlite_master WHERE type = 'index' AND name IN "
+                                 "('child_child_id_index', 'data_geo_id_deleted_index')"),
+              2);
+    connection.reset();
+    source.reset();
+    auto reopened = OpenCatalogue();
+    EXPECT_EQ(DatabaseArtifact::Migrate(*reopened), MigrationResult::Actual);
+    EXPECT_EQ(DatabaseArtifact::GetDBVersion(*reopened), 4);
 }
 
 } // namespace Kelvor::Brisken::Test

@@ -35,10 +35,12 @@ int ArchiveFlag(IDataBaseContainer const& container)
 
 // The photos in no live album and in the photo folder of no live tag of the tags folder: the
 // condition of the schema's unordered statements, with the album-and-tag view (which SQLite walks
-// in full for every photo) replaced by one set of the photos that such folders hold.
+// in full for every photo) replaced by one set of such folders, read once per statement. Each photo's
+// own memberships are looked up in that set, so the cost follows the photos and their memberships,
+// never a set of every member; the `+` keeps SQLite from driving the look-up from the folders.
 QString const UNORDERED_CONDITION = QStringLiteral(
-    "d.type = 0 AND d.is_deleted = 0 AND d.id NOT IN ( SELECT c.child FROM child c WHERE c.child IS NOT NULL AND "
-    "c.id IN ( SELECT a.child FROM child a JOIN data f ON f.id = a.child AND f.type = 2 AND f.is_deleted = 0 "
+    "d.type = 0 AND d.is_deleted = 0 AND NOT EXISTS ( SELECT 1 FROM child c WHERE c.child = d.id AND "
+    "+c.id IN ( SELECT a.child FROM child a JOIN data f ON f.id = a.child AND f.type = 2 AND f.is_deleted = 0 "
     "WHERE a.id = :all_albums_id UNION ALL SELECT s.child FROM child g JOIN data t ON t.id = g.child AND "
     "t.is_deleted = 0 JOIN child s ON s.id = t.id JOIN data f ON f.id = s.child AND f.type = 2 "
     "WHERE g.id = :tags_id ) )");
@@ -633,6 +635,23 @@ void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get archive count",
                      [&] { ReadCount(*m_connection, DatabaseArtifact::SelectArchiveCount, {}, container); });
+}
+
+// total_changes() counts every row this connection changed, inside triggers too; data_version moves
+// with every commit of another connection (and with a file changed behind the connection);
+// schema_version with every change of the catalogue's tables.
+void DataBaseImpl::GetChangeStamp(IDataBaseContainer& container) const
+{
+    StoreFrame::Read("DataBaseImpl: Get change stamp", [&] {
+        auto reader =
+            m_connection->Read(QStringLiteral(
+                                   "SELECT total_changes() || ':' || d.data_version || ':' || s.schema_version FROM "
+                                   "pragma_data_version d, pragma_schema_version s"),
+                               true);
+        reader->Exec({});
+        if (reader->Next())
+            container.SetStringValue(reader->Value(0).toString());
+    });
 }
 
 QString DataBaseImpl::UnorderedCountStatement()
