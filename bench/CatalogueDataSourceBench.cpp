@@ -1,10 +1,11 @@
-// Catalogue data source on the generated catalogue of 100 000 photos in 2 000 albums with tags:
+// Catalogue data source on the generated catalogue (100 000 photos unless asked) in 2 000 albums with tags:
 // opening and migrating, children of All photos with places, navigation-tree counts, adding
 // 10 000 photos in one call and deleting 1 000.
 // The two main reads are measured beside the engine's own time for the same statement, its rows
 // only stepped through and counted, which is the floor that the store's reading adds to.
 
 #include "support/BenchCatalogue.h"
+#include "support/BenchTarget.h"
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
@@ -109,12 +110,24 @@ void BM_EngineChildrenOfAllPhotosWithPlaces(benchmark::State& state)
     state.counters["records"] = static_cast<double>(rows);
 }
 
+// A change to one photo's row, which every count must see as a change of the catalogue.
+void Touch(Catalogue& catalogue)
+{
+    auto transaction = catalogue.connection->StartTransaction("bench: touch");
+    transaction->Write("UPDATE data SET name = name WHERE id = :id")->Exec({{":id", PhotoId(1)}});
+    transaction->Commit();
+}
+
 void BM_UnorderedCount(benchmark::State& state)
 {
     Catalogue& catalogue = Shared();
     int count = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        Touch(catalogue);
+        state.ResumeTiming();
         count = catalogue.source->GetChildrenCount(SystemID::Unordered);
+    }
     state.counters["count"] = count;
 }
 
@@ -140,7 +153,15 @@ void BM_NavigationTreeCounts(benchmark::State& state)
                                                        {"tags_ms", SystemID::Tags},
                                                        {"favorites_ms", SystemID::Favorites}};
     std::map<std::string, double> spent;
+    double all = 0;
     for (auto _ : state) {
+        // A change before every round, as a user's work makes between two refreshes of the counts:
+        // no count may be answered from what an earlier round read.
+        state.PauseTiming();
+        Touch(catalogue);
+        state.ResumeTiming();
+        QElapsedTimer round;
+        round.start();
         int total = 0;
         for (auto const& [name, id] : folders) {
             QElapsedTimer timer;
@@ -153,9 +174,11 @@ void BM_NavigationTreeCounts(benchmark::State& state)
         total += catalogue.source->HasChildren(SystemID::ArchivePhotos) +
                  catalogue.source->HasChildren(SystemID::ArchiveAlbums);
         benchmark::DoNotOptimize(total);
+        all += round.nsecsElapsed() / 1e6;
     }
     for (auto const& [name, ms] : spent)
         state.counters[name] = ms / static_cast<double>(state.iterations());
+    ReportTarget(state, "all_counts_ms", all / static_cast<double>(state.iterations()), 30, 100);
 }
 
 void BM_Add10000Photos(benchmark::State& state)
@@ -187,7 +210,9 @@ void BM_Add10000Photos(benchmark::State& state)
 void BM_Delete1000(benchmark::State& state)
 {
     Catalogue& catalogue = Shared();
-    std::vector<QString> const ids(catalogue.photoIds.begin() + 5000, catalogue.photoIds.begin() + 6000);
+    std::vector<QString> ids;
+    for (int i = 5000; i < 6000; ++i)
+        ids.push_back(PhotoId(i));
     for (auto _ : state) {
         catalogue.source->DeleteData(ids);
         state.PauseTiming();
