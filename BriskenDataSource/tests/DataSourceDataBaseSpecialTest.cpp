@@ -250,13 +250,41 @@ TEST_F(DataSourceDataBaseSpecialTest, TheExtraIndexesLeaveTheCatalogueAtSchemaVe
     EXPECT_EQ(DatabaseArtifact::GetDBVersion(*connection), 4);
     EXPECT_EQ(tables(), before);
     EXPECT_EQ(Count(*connection, "SELECT count(*) CNT FROM sqlite_master WHERE type = 'index' AND name IN "
-                                 "('child_child_id_index', 'data_geo_id_deleted_index')"),
-              2);
+                                 "('child_child_id_index', 'data_geo_id_deleted_index', 'data_not_live_index')"),
+              3);
     connection.reset();
     source.reset();
     auto reopened = OpenCatalogue();
     EXPECT_EQ(DatabaseArtifact::Migrate(*reopened), MigrationResult::Actual);
     EXPECT_EQ(DatabaseArtifact::GetDBVersion(*reopened), 4);
+}
+
+// The largest folders and the archive are counted through the index of the items that are not live;
+// with archived and gone photos and albums, with the index and without it, every count is the
+// schema's count.
+TEST_F(DataSourceDataBaseSpecialTest, TheLargeFoldersAndTheArchiveCountAsTheSchemasStatements)
+{
+    DataModels photos;
+    for (int i = 0; i < 6; ++i)
+        photos.push_back(Photo(QString("c%1.jpg").arg(i)));
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    DataModels const albums = {Album("one"), Album("two"), Album("three")};
+    source->AddDataToParent(SystemID::AllAlbums, albums, {});
+    source->DeleteData({photos[1].id, photos[2].id, albums[0].id});
+    source->DeleteDataPermanently({photos[3].id, albums[1].id});
+
+    for (bool indexed : {false, true}) {
+        if (indexed)
+            DatabaseArtifact::EnsureSearchIndexes(*connection);
+        for (QString const& id : {SystemID::AllPhotos, SystemID::AllAlbums})
+            EXPECT_EQ(source->GetChildrenCount(id),
+                      Count(*connection, DatabaseArtifact::SelectChildrenCount, {{":id", id}}))
+                << id.toStdString() << (indexed ? " with" : " without") << " the index";
+        EXPECT_EQ(source->GetChildrenCount(SystemID::Archive), Count(*connection, DatabaseArtifact::SelectArchiveCount))
+            << (indexed ? "with" : "without") << " the index";
+    }
+    EXPECT_EQ(source->GetChildrenCount(SystemID::AllPhotos), 3);
+    EXPECT_EQ(source->GetChildrenCount(SystemID::Archive), 3);
 }
 
 } // namespace Kelvor::Brisken::Test

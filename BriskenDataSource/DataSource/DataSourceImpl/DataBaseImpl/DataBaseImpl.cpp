@@ -618,10 +618,24 @@ void ReadCount(Ambrel::IDataBaseConnection const& connection, QString const& sta
 
 } // namespace
 
+// The members of a folder as large as the catalogue, counted from the folder's index less the few
+// that are not live (read from the index of the items that are not), instead of looking every member
+// up. The schema's cascade keeps every member an item, so the two counts agree.
+QString const LARGE_FOLDER_COUNT = QStringLiteral(
+    "SELECT ( SELECT count(c.child) FROM child c WHERE c.id = :id ) - ( SELECT count(*) FROM data d CROSS JOIN "
+    "child c ON c.child = d.id AND c.id = :id WHERE d.is_deleted != 0 ) CNT");
+
+// The archive from the index of the items that are not live, instead of walking every item.
+QString const ARCHIVE_COUNT =
+    QStringLiteral("SELECT count(*) CNT FROM data d WHERE d.is_deleted != 0 AND d.is_deleted = 1");
+
 void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get children count", [&] {
-        ReadCount(*m_connection, DatabaseArtifact::SelectChildrenCount, {{":id", container.GetId()}}, container);
+        QString const& id = container.GetId();
+        bool const large = id == SystemID::AllPhotos || id == SystemID::AllAlbums;
+        ReadCount(*m_connection, large ? LARGE_FOLDER_COUNT : DatabaseArtifact::SelectChildrenCount, {{":id", id}},
+                  container);
     });
 }
 
@@ -634,7 +648,7 @@ void DataBaseImpl::GetUnorderedCount(IDataBaseContainer& container) const
 void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get archive count",
-                     [&] { ReadCount(*m_connection, DatabaseArtifact::SelectArchiveCount, {}, container); });
+                     [&] { ReadCount(*m_connection, ARCHIVE_COUNT, {}, container); });
 }
 
 // total_changes() counts every row this connection changed, inside triggers too; data_version moves
