@@ -63,6 +63,12 @@ public:
 
     qint64 Size() const { return m_file.size(); }
 
+    void Seek(qint64 position)
+    {
+        if (!m_file.seek(position))
+            ThrowIo(m_path, "cannot read " + m_path.toQString() + ": " + m_file.errorString());
+    }
+
     // 0 at the end of the file.
     qint64 Read(char* buffer, qint64 count)
     {
@@ -83,15 +89,30 @@ std::uint32_t BlockCrc(char const* data, qint64 size)
     return static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<Bytef const*>(data), static_cast<uInt>(size)));
 }
 
-// The CRC-32 of the file's first block: files whose first blocks differ are never read further.
-std::uint32_t FirstBlockCrc(ioPath const& path)
+// The CRC-32 of up to one block from the position on.
+std::uint32_t BlockCrcAt(InputFile& file, qint64 position)
 {
-    InputFile file(path);
+    file.Seek(position);
     std::vector<char> buffer(BLOCK_SIZE);
     qint64 filled = 0;
     for (qint64 read; filled < BLOCK_SIZE && (read = file.Read(buffer.data() + filled, BLOCK_SIZE - filled)) > 0;)
         filled += read;
     return BlockCrc(buffer.data(), filled);
+}
+
+// The CRC-32 of the file's first block: files whose first blocks differ are never read further.
+std::uint32_t FirstBlockCrc(ioPath const& path)
+{
+    InputFile file(path);
+    return BlockCrcAt(file, 0);
+}
+
+// The CRC-32 of the file's last block. Photos of one camera often share their first block (the
+// same headers) and differ at the end.
+std::uint32_t LastBlockCrc(ioPath const& path)
+{
+    InputFile file(path);
+    return BlockCrcAt(file, std::max<qint64>(0, file.Size() - BLOCK_SIZE));
 }
 
 // The 32-bit sum of the CRC-32 of the file's successive blocks.
@@ -190,19 +211,22 @@ private:
         return {record.token, StoppedGroups(), true};
     }
 
-    // Same size, then the same first block, then the same checksum of the whole file, then the
-    // same bytes: a file that shares no first block with another is read no further.
+    // Same size, then the same first and last blocks, then the same checksum of the whole file,
+    // then the same bytes: a file that shares these blocks with no other is read no further.
     ThreadWorkerResult Work(ThreadWorkerParameter const& record) const override
     {
         ThreadWorkerResult result{record.token, {}, false};
         auto const sameFirstBlocks = Split(record.cluster, &FirstBlockCrc, nullptr, result.groups);
-        for (auto const& candidates : *sameFirstBlocks) {
-            auto const sameSums = Split(candidates, &BlockChecksum, &record, result.groups);
-            if (!sameSums)
-                return Stopped(record);
-            for (auto const& bucket : *sameSums)
-                if (!GroupBucket(record, bucket, result.groups))
+        for (auto const& sameFirst : *sameFirstBlocks) {
+            auto const sameEnds = Split(sameFirst, &LastBlockCrc, nullptr, result.groups);
+            for (auto const& candidates : *sameEnds) {
+                auto const sameSums = Split(candidates, &BlockChecksum, &record, result.groups);
+                if (!sameSums)
                     return Stopped(record);
+                for (auto const& bucket : *sameSums)
+                    if (!GroupBucket(record, bucket, result.groups))
+                        return Stopped(record);
+            }
         }
         return result;
     }
