@@ -154,11 +154,14 @@ void BM_NavigationTreeCounts(benchmark::State& state)
                                                        {"favorites_ms", SystemID::Favorites}};
     std::map<std::string, double> spent;
     double all = 0;
+    bool const changed = state.range(0) != 0;
     for (auto _ : state) {
-        // A change before every round, as a user's work makes between two refreshes of the counts:
-        // no count may be answered from what an earlier round read.
+        // With argument 1 a change comes before every round, as a user's work makes between two
+        // refreshes of the counts, so no count may be answered from what an earlier round read;
+        // with 0 the counts are refreshed over an unchanged catalogue.
         state.PauseTiming();
-        Touch(catalogue);
+        if (changed)
+            Touch(catalogue);
         state.ResumeTiming();
         QElapsedTimer round;
         round.start();
@@ -179,6 +182,7 @@ void BM_NavigationTreeCounts(benchmark::State& state)
     for (auto const& [name, ms] : spent)
         state.counters[name] = ms / static_cast<double>(state.iterations());
     ReportTarget(state, "all_counts_ms", all / static_cast<double>(state.iterations()), 30, 100);
+    state.SetLabel(changed ? "after a change" : "unchanged");
 }
 
 void BM_Add10000Photos(benchmark::State& state)
@@ -241,7 +245,7 @@ BENCHMARK(BM_EngineChildrenOfAllPhotosWithPlaces)
     ->ComputeStatistics("min", Least);
 BENCHMARK(BM_UnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
 BENCHMARK(BM_EngineUnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
-BENCHMARK(BM_NavigationTreeCounts)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NavigationTreeCounts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Add10000Photos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Delete1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -259,9 +259,9 @@ TEST_F(DataSourceDataBaseSpecialTest, TheExtraIndexesLeaveTheCatalogueAtSchemaVe
     EXPECT_EQ(DatabaseArtifact::GetDBVersion(*reopened), 4);
 }
 
-// The largest folders and the archive are counted through the index of the items that are not live;
-// with archived and gone photos and albums, with the index and without it, every count is the
-// schema's count.
+// The largest folders and the archive are counted, and the archive's folders looked into, through
+// the index of the items that are not live; with archived and gone photos and albums, with the index
+// and without it, every answer is the schema's.
 TEST_F(DataSourceDataBaseSpecialTest, TheLargeFoldersAndTheArchiveCountAsTheSchemasStatements)
 {
     DataModels photos;
@@ -270,8 +270,11 @@ TEST_F(DataSourceDataBaseSpecialTest, TheLargeFoldersAndTheArchiveCountAsTheSche
     source->AddDataToParent(SystemID::AllPhotos, photos, {});
     DataModels const albums = {Album("one"), Album("two"), Album("three")};
     source->AddDataToParent(SystemID::AllAlbums, albums, {});
+    source->DeleteDataPermanently({photos[3].id});
+    EXPECT_FALSE(source->HasChildren(SystemID::ArchivePhotos));
+    EXPECT_FALSE(source->HasChildren(SystemID::ArchiveAlbums));
     source->DeleteData({photos[1].id, photos[2].id, albums[0].id});
-    source->DeleteDataPermanently({photos[3].id, albums[1].id});
+    source->DeleteDataPermanently({albums[1].id});
 
     for (bool indexed : {false, true}) {
         if (indexed)
@@ -282,6 +285,11 @@ TEST_F(DataSourceDataBaseSpecialTest, TheLargeFoldersAndTheArchiveCountAsTheSche
                 << id.toStdString() << (indexed ? " with" : " without") << " the index";
         EXPECT_EQ(source->GetChildrenCount(SystemID::Archive), Count(*connection, DatabaseArtifact::SelectArchiveCount))
             << (indexed ? "with" : "without") << " the index";
+        for (auto const& [folder, id] : {std::make_pair(SystemID::ArchivePhotos, SystemID::AllPhotos),
+                                         std::make_pair(SystemID::ArchiveAlbums, SystemID::AllAlbums)})
+            EXPECT_EQ(source->HasChildren(folder), Count(*connection, DatabaseArtifact::SelectHasChildren,
+                                                         {{":id_parent", id}, {":is_deleted", 1}}) != 0)
+                << folder.toStdString() << (indexed ? " with" : " without") << " the index";
     }
     EXPECT_EQ(source->GetChildrenCount(SystemID::AllPhotos), 3);
     EXPECT_EQ(source->GetChildrenCount(SystemID::Archive), 3);

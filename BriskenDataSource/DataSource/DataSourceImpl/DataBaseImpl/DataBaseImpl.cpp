@@ -482,10 +482,18 @@ void DataBaseImpl::GetLastImportedNonAlbumedPhoto(IDataBaseContainer& container)
     });
 }
 
+// Whether a folder holds an archived item, looked for among the few items that are not live (their
+// index) instead of among every member of the folder.
+QString const HAS_ARCHIVED_CHILDREN = QStringLiteral(
+    "SELECT EXISTS(SELECT 42 FROM data d CROSS JOIN child c ON c.child = d.id AND c.id = :id_parent WHERE "
+    "d.is_deleted != 0 AND d.is_deleted = :is_deleted)");
+
 void DataBaseImpl::HasChildren(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Has children", [&] {
-        auto reader = m_connection->Read(DatabaseArtifact::SelectHasChildren, true);
+        auto reader =
+            m_connection->Read(container.GetArchiveMode() ? HAS_ARCHIVED_CHILDREN : DatabaseArtifact::SelectHasChildren,
+                               true);
         reader->Exec({{":id_parent", container.GetId()}, {":is_deleted", ArchiveFlag(container)}});
         if (reader->Next())
             container.SetIntValue(reader->Value(0).toInt());
