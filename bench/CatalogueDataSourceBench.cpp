@@ -1,10 +1,11 @@
-// Catalogue data source on the generated catalogue of 100 000 photos in 2 000 albums with tags:
+// Catalogue data source on the generated catalogue (100 000 photos unless asked) in 2 000 albums with tags:
 // opening and migrating, children of All photos with places, navigation-tree counts, adding
 // 10 000 photos in one call and deleting 1 000.
 // The two main reads are measured beside the engine's own time for the same statement, its rows
 // only stepped through and counted, which is the floor that the store's reading adds to.
 
 #include "support/BenchCatalogue.h"
+#include "support/BenchTarget.h"
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
@@ -109,12 +110,24 @@ void BM_EngineChildrenOfAllPhotosWithPlaces(benchmark::State& state)
     state.counters["records"] = static_cast<double>(rows);
 }
 
+// A change to one photo's row, which every count must see as a change of the catalogue.
+void Touch(Catalogue& catalogue)
+{
+    auto transaction = catalogue.connection->StartTransaction("bench: touch");
+    transaction->Write("UPDATE data SET name = name WHERE id = :id")->Exec({{":id", PhotoId(1)}});
+    transaction->Commit();
+}
+
 void BM_UnorderedCount(benchmark::State& state)
 {
     Catalogue& catalogue = Shared();
     int count = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        Touch(catalogue);
+        state.ResumeTiming();
         count = catalogue.source->GetChildrenCount(SystemID::Unordered);
+    }
     state.counters["count"] = count;
 }
 
@@ -140,7 +153,18 @@ void BM_NavigationTreeCounts(benchmark::State& state)
                                                        {"tags_ms", SystemID::Tags},
                                                        {"favorites_ms", SystemID::Favorites}};
     std::map<std::string, double> spent;
+    double all = 0;
+    bool const changed = state.range(0) != 0;
     for (auto _ : state) {
+        // With argument 1 a change comes before every round, as a user's work makes between two
+        // refreshes of the counts, so no count may be answered from what an earlier round read;
+        // with 0 the counts are refreshed over an unchanged catalogue.
+        state.PauseTiming();
+        if (changed)
+            Touch(catalogue);
+        state.ResumeTiming();
+        QElapsedTimer round;
+        round.start();
         int total = 0;
         for (auto const& [name, id] : folders) {
             QElapsedTimer timer;
@@ -153,9 +177,12 @@ void BM_NavigationTreeCounts(benchmark::State& state)
         total += catalogue.source->HasChildren(SystemID::ArchivePhotos) +
                  catalogue.source->HasChildren(SystemID::ArchiveAlbums);
         benchmark::DoNotOptimize(total);
+        all += round.nsecsElapsed() / 1e6;
     }
     for (auto const& [name, ms] : spent)
         state.counters[name] = ms / static_cast<double>(state.iterations());
+    ReportTarget(state, "all_counts_ms", all / static_cast<double>(state.iterations()), 30, 100);
+    state.SetLabel(changed ? "after a change" : "unchanged");
 }
 
 void BM_Add10000Photos(benchmark::State& state)
@@ -187,7 +214,9 @@ void BM_Add10000Photos(benchmark::State& state)
 void BM_Delete1000(benchmark::State& state)
 {
     Catalogue& catalogue = Shared();
-    std::vector<QString> const ids(catalogue.photoIds.begin() + 5000, catalogue.photoIds.begin() + 6000);
+    std::vector<QString> ids;
+    for (int i = 5000; i < 6000; ++i)
+        ids.push_back(PhotoId(i));
     for (auto _ : state) {
         catalogue.source->DeleteData(ids);
         state.PauseTiming();
@@ -216,7 +245,7 @@ BENCHMARK(BM_EngineChildrenOfAllPhotosWithPlaces)
     ->ComputeStatistics("min", Least);
 BENCHMARK(BM_UnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
 BENCHMARK(BM_EngineUnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
-BENCHMARK(BM_NavigationTreeCounts)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NavigationTreeCounts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Add10000Photos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Delete1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 

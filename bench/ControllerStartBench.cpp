@@ -66,7 +66,7 @@ void BM_ControllerStart(benchmark::State& state)
         }
         rows = models[0]->rowCount();
         sortType = models[0]->data(QModelIndex(), RoleSortCommand).value<SortCommand>().sortType;
-        if (models[0]->data(QModelIndex(), RoleTotalCount).toInt() != PHOTOS)
+        if (models[0]->data(QModelIndex(), RoleTotalCount).toInt() != Photos())
             state.SkipWithError("the grid does not hold every photo");
         controller.reset();
         state.ResumeTiming();

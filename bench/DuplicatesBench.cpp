@@ -1,8 +1,10 @@
 // Exact duplicates over 2 000 files: 200 duplicate pairs among many files of one size that differ in
 // a single byte (half of them in the last one). The duplicate manager is timed against a plain
-// size-then-content compare over the same files, run by the benchmark itself.
+// size-then-content compare over the same files, run by the benchmark itself, and against jdupes and
+// rmlint where they are installed; each run prints its time over theirs.
 
 #include "support/BenchCatalogue.h"
+#include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/AsyncRequestManager/DuplicateManager.h"
 
@@ -13,12 +15,15 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace Kelvor::Brisken::Bench {
 namespace {
@@ -118,11 +123,67 @@ void BM_PlainCompare(benchmark::State& state)
 }
 BENCHMARK(BM_PlainCompare)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The least time of three runs of a peer program over the corpus, in milliseconds, and the groups it
+// printed (fdupes form: one path a line, a blank line after each group); -1 when it is not installed.
+struct PeerRun {
+    double ms = -1;
+    int groups = 0;
+};
+
+int FdupesGroups(QByteArray const& output)
+{
+    int groups = 0;
+    bool inGroup = false;
+    for (QByteArray const& line : output.split('\n')) {
+        if (line.trimmed().isEmpty()) {
+            groups += inGroup ? 1 : 0;
+            inGroup = false;
+        } else {
+            inGroup = true;
+        }
+    }
+    return groups + (inGroup ? 1 : 0);
+}
+
+PeerRun RunPeer(QString const& program, QStringList const& arguments)
+{
+    QString const path = QStandardPaths::findExecutable(program);
+    PeerRun run;
+    if (path.isEmpty())
+        return run;
+    for (int i = 0; i < 3; ++i) {
+        QProcess process;
+        process.setWorkingDirectory(Shared().dir.path());
+        QElapsedTimer timer;
+        timer.start();
+        process.start(path, arguments);
+        if (!process.waitForFinished(120000))
+            return PeerRun{};
+        double const ms = timer.nsecsElapsed() / 1e6;
+        run.ms = run.ms < 0 ? ms : std::min(run.ms, ms);
+        run.groups = FdupesGroups(process.readAllStandardOutput());
+    }
+    return run;
+}
+
+// jdupes and rmlint over the corpus folder, once per process.
+std::map<std::string, PeerRun> const& Peers()
+{
+    static std::map<std::string, PeerRun> const peers = [] {
+        QString const folder = Shared().dir.path();
+        return std::map<std::string, PeerRun>{
+            {"jdupes", RunPeer("jdupes", {"-r", "-q", folder})},
+            {"rmlint", RunPeer("rmlint", {"--types=duplicates", "--output=fdupes:stdout", "--threads=4", folder})}};
+    }();
+    return peers;
+}
+
 void BM_DuplicateManager(benchmark::State& state)
 {
     auto& corpus = Shared();
     DuplicateManager manager;
     std::size_t groups = 0;
+    double least = -1;
     ResetPeak();
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -137,10 +198,22 @@ void BM_DuplicateManager(benchmark::State& state)
                                    loop.quit();
                                });
         loop.exec();
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        double const seconds = timer.nsecsElapsed() / 1e9;
+        least = least < 0 ? seconds * 1000 : std::min(least, seconds * 1000);
+        state.SetIterationTime(seconds);
     }
     state.counters["groups"] = static_cast<double>(groups);
     state.counters["peak_MiB"] = PeakMiB();
+    state.counters["manager_ms"] = least;
+    for (auto const& [name, peer] : Peers()) {
+        if (peer.ms < 0)
+            continue;
+        state.counters[name + "_ms"] = peer.ms;
+        state.counters[name + "_groups"] = peer.groups;
+        ReportPeer(state, "manager", least, name, peer.ms);
+    }
+    // The target: no slower than jdupes in the same run.
+    state.counters["manager_vs_jdupes_target"] = 1.0;
 }
 BENCHMARK(BM_DuplicateManager)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,9 @@
-// Start-up of the real Brisken program on the generated catalogue of 100 000 photos: the time from
+// Start-up of the real Brisken program on the generated catalogue: the time from
 // the start of the process to its log line "First grid painted" (All photos on screen) and the
 // program's peak resident memory at that moment. Run it under a display (xvfb-run -a).
 
 #include "support/BenchCatalogue.h"
+#include "support/BenchTarget.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -87,8 +88,8 @@ void BM_StartupToFirstGrid(benchmark::State& state)
         }
         state.SetIterationTime(ms / 1000.0);
     }
-    state.counters["first_grid_ms"] = ms;
-    state.counters["peak_MiB"] = peak;
+    ReportTarget(state, "first_grid_ms", ms, 300, 600);
+    ReportTarget(state, "peak_MiB", peak, 150, 300);
 }
 BENCHMARK(BM_StartupToFirstGrid)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

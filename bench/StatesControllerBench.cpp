@@ -45,10 +45,10 @@ constexpr int MOVED = 1000;
 // Every hundredth photo, from `offset` on: the moved photos lie in many day groups.
 std::vector<QString> PhotosToMove(int offset)
 {
-    auto const& all = Shared().photoIds;
+    Shared();
     std::vector<QString> ids;
-    for (std::size_t i = static_cast<std::size_t>(offset); i < all.size() && ids.size() < MOVED; i += 100)
-        ids.push_back(all[i]);
+    for (int i = offset; i < Photos() && ids.size() < MOVED; i += 100)
+        ids.push_back(PhotoId(i));
     return ids;
 }
 

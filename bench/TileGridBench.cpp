@@ -6,6 +6,7 @@
 #include "support/AllPhotosUIController.h"
 #include "support/BenchCatalogue.h"
 #include "support/BenchRunner.h"
+#include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Model/ModelPreview.h"
@@ -67,7 +68,7 @@ public:
     void SelectAll() override {}
     void UnselectAll(std::vector<QString> const&) override { selected.clear(); }
     int GetSelectedCount() const override { return static_cast<int>(selected.size()); }
-    int GetCount() const override { return PHOTOS; }
+    int GetCount() const override { return Photos(); }
     DataModels GetSelectedData(bool) const override { return {}; }
     mutable std::set<QString> selected;
 };
@@ -112,7 +113,7 @@ void LinkFiles(Catalogue& catalogue)
     auto connection = catalogue.Open();
     auto transaction = connection->StartTransaction("bench: files");
     auto update = transaction->Write("UPDATE data SET path = :path, path_lower = lower(:path) WHERE id = :id");
-    for (int i = 0; i < PHOTOS; ++i) {
+    for (int i = 0; i < Photos(); ++i) {
         QString const path = catalogue.File(QString("photos/IMG_%1.jpg").arg(i));
         ::link(sources[static_cast<std::size_t>(i % SOURCE_JPEGS)].constData(), QFile::encodeName(path).constData());
         update->Exec({{":path", path}, {":id", Id('f', i)}});
@@ -252,12 +253,15 @@ void BM_ScrollStep(benchmark::State& state)
     grid.decoded.clear();
     int steps = 0;
     int const start = bar->value();
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         bar->setValue(bar->value() + bar->singleStep() * 3);
         QApplication::processEvents();
         grid.View()->viewport()->repaint();
         ++steps;
     }
+    ReportTarget(state, "step_ms", steps ? timer.nsecsElapsed() / 1e6 / steps : 0, 10, 10);
     // The list scrolls by lines: a step is three lines, as one wheel notch.
     state.counters["lines_scrolled"] = bar->value() - start;
     state.counters["row_widgets_alive"] = grid.page->findChildren<ItemRowTiles*>().size();

@@ -1,10 +1,11 @@
-// A click in the navigation tree of the real workspace on the generated 100 000-photo catalogue: the
+// A click in the navigation tree of the real workspace on the generated catalogue: the
 // time from the click to the first paint of the grid that shows the clicked item, and the peak memory.
 // The click reaches the screen state machine as the tree's own click does; the grid is on screen at
 // 1280×800 (offscreen unless a display is given).
 
 #include "support/BenchCatalogue.h"
 #include "support/BenchRunner.h"
+#include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
@@ -133,8 +134,8 @@ void BM_TreeClickToPaintedGrid(benchmark::State& state)
         state.SetIterationTime(ms / 1000);
         Workspace::Settle();
     }
-    state.counters["click_to_paint_ms"] = ms;
-    state.counters["peak_MiB"] = peak;
+    ReportTarget(state, "click_to_paint_ms", ms, 100, 150);
+    ReportTarget(state, "peak_MiB", peak, 150, 300);
     state.SetLabel(target.toStdString());
 }
 

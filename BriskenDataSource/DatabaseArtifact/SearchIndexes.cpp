@@ -13,6 +13,13 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
     // 10 000 albums); with it each photo's own memberships are looked up.
     connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS child_child_id_index ON child (child, id)"), true)
         ->Exec({});
+    // The few items that are not live (archived or gone): the counts of the archive and of the
+    // largest folders read them instead of every item.
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_not_live_index ON data (is_deleted, id) WHERE "
+                             "is_deleted != 0"),
+              true)
+        ->Exec({});
 }
 
 } // namespace Kelvor::Brisken

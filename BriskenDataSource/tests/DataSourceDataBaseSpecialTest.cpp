@@ -1,7 +1,10 @@
 #include "DataSourceFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Kelvor::Brisken::Test {
 
@@ -182,6 +185,114 @@ TEST_F(DataSourceDataBaseSpecialTest, UnorderedPhotosAreThoseOfTheSchemasStateme
               Count(*connection, DatabaseArtifact::SelectUnorderedCount));
     EXPECT_EQ(Ids(source->GetChildrenWithGeo(SystemID::Unordered, false)),
               Sorted({photos[1].id, photos[2].id, photos[5].id, photos[6].id}));
+}
+
+// A count is kept between reads until the catalogue changes. Each change here comes another way:
+// through the source, straight through its connection, through a second connection to the file, and
+// by changing a table; every count after it must be the schema's count again.
+TEST_F(DataSourceDataBaseSpecialTest, AKeptCountFollowsEveryChangeOfTheCatalogue)
+{
+    DataModels photos;
+    for (int i = 0; i < 4; ++i)
+        photos.push_back(Photo(QString("k%1.jpg").arg(i)));
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    DataModel const album = Album("kept");
+    source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+    auto second = OpenCatalogue();
+
+    std::vector<std::pair<char const*, std::function<void()>>> const changes = {
+        {"through the source",
+         [&] {
+             source->AddChildrenToParents({{album.id, {photos[0].id}}});
+         }},
+        {"through its connection",
+         [&] {
+             RunSql(*connection,
+                    QString("INSERT INTO child(id, child, num) VALUES('%1', '%2', 9)").arg(album.id, photos[1].id));
+         }},
+        {"through a second connection",
+         [&] { RunSql(*second, QString("UPDATE data SET is_deleted = 1 WHERE id = '%1'").arg(photos[2].id)); }},
+        {"through the listing's own source", [&] { source->DeleteData({album.id}); }},
+    };
+    for (auto const& [how, change] : changes) {
+        // Read twice, so that the second answer comes from what the first kept.
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered),
+                      Count(*connection, DatabaseArtifact::SelectUnorderedCount))
+                << "before the change " << how;
+            EXPECT_EQ(source->GetChildrenCount(SystemID::AllPhotos),
+                      Count(*connection, DatabaseArtifact::SelectChildrenCount, {{":id", SystemID::AllPhotos}}))
+                << "before the change " << how;
+        }
+        change();
+        EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered),
+                  Count(*connection, DatabaseArtifact::SelectUnorderedCount))
+            << "after the change " << how;
+        EXPECT_EQ(source->GetChildrenCount(SystemID::AllPhotos),
+                  Count(*connection, DatabaseArtifact::SelectChildrenCount, {{":id", SystemID::AllPhotos}}))
+            << "after the change " << how;
+    }
+    // The listing keeps its count too; it is the listing's length.
+    EXPECT_EQ(static_cast<int>(source->GetChildrenWithGeo(SystemID::Unordered, false).size()),
+              source->GetChildrenCount(SystemID::Unordered));
+}
+
+// The extra indexes are made at open and change nothing that another program reading the catalogue
+// relies on: the schema version stays 4, the tables stay as they were.
+TEST_F(DataSourceDataBaseSpecialTest, TheExtraIndexesLeaveTheCatalogueAtSchemaVersionFour)
+{
+    auto const tables = [&] {
+        return Column(*connection, "SELECT name || ':' || sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    };
+    QStringList const before = tables();
+    DatabaseArtifact::EnsureSearchIndexes(*connection);
+    DatabaseArtifact::EnsureSearchIndexes(*connection);
+    EXPECT_EQ(DatabaseArtifact::GetDBVersion(*connection), 4);
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(Count(*connection, "SELECT count(*) CNT FROM sqlite_master WHERE type = 'index' AND name IN "
+                                 "('child_child_id_index', 'data_geo_id_deleted_index', 'data_not_live_index')"),
+              3);
+    connection.reset();
+    source.reset();
+    auto reopened = OpenCatalogue();
+    EXPECT_EQ(DatabaseArtifact::Migrate(*reopened), MigrationResult::Actual);
+    EXPECT_EQ(DatabaseArtifact::GetDBVersion(*reopened), 4);
+}
+
+// The largest folders and the archive are counted, and the archive's folders looked into, through
+// the index of the items that are not live; with archived and gone photos and albums, with the index
+// and without it, every answer is the schema's.
+TEST_F(DataSourceDataBaseSpecialTest, TheLargeFoldersAndTheArchiveCountAsTheSchemasStatements)
+{
+    DataModels photos;
+    for (int i = 0; i < 6; ++i)
+        photos.push_back(Photo(QString("c%1.jpg").arg(i)));
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    DataModels const albums = {Album("one"), Album("two"), Album("three")};
+    source->AddDataToParent(SystemID::AllAlbums, albums, {});
+    source->DeleteDataPermanently({photos[3].id});
+    EXPECT_FALSE(source->HasChildren(SystemID::ArchivePhotos));
+    EXPECT_FALSE(source->HasChildren(SystemID::ArchiveAlbums));
+    source->DeleteData({photos[1].id, photos[2].id, albums[0].id});
+    source->DeleteDataPermanently({albums[1].id});
+
+    for (bool indexed : {false, true}) {
+        if (indexed)
+            DatabaseArtifact::EnsureSearchIndexes(*connection);
+        for (QString const& id : {SystemID::AllPhotos, SystemID::AllAlbums})
+            EXPECT_EQ(source->GetChildrenCount(id),
+                      Count(*connection, DatabaseArtifact::SelectChildrenCount, {{":id", id}}))
+                << id.toStdString() << (indexed ? " with" : " without") << " the index";
+        EXPECT_EQ(source->GetChildrenCount(SystemID::Archive), Count(*connection, DatabaseArtifact::SelectArchiveCount))
+            << (indexed ? "with" : "without") << " the index";
+        for (auto const& [folder, id] : {std::make_pair(SystemID::ArchivePhotos, SystemID::AllPhotos),
+                                         std::make_pair(SystemID::ArchiveAlbums, SystemID::AllAlbums)})
+            EXPECT_EQ(source->HasChildren(folder), Count(*connection, DatabaseArtifact::SelectHasChildren,
+                                                         {{":id_parent", id}, {":is_deleted", 1}}) != 0)
+                << folder.toStdString() << (indexed ? " with" : " without") << " the index";
+    }
+    EXPECT_EQ(source->GetChildrenCount(SystemID::AllPhotos), 3);
+    EXPECT_EQ(source->GetChildrenCount(SystemID::Archive), 3);
 }
 
 } // namespace Kelvor::Brisken::Test

@@ -135,6 +135,40 @@ TEST_F(DuplicateManagerTest, EqualFilesGroupAndALastByteAGrownFileAndAMissingFil
     EXPECT_TRUE(log.Contains(missing.path.utf8string() + ": "));
 }
 
+// Many files of one size, more than are read at once: copies of three contents, files that differ
+// in their first block and files that differ only in their last byte; each content is one group, in
+// catalogue order, and every other file stands alone.
+TEST_F(DuplicateManagerTest, ManyFilesOfOneSizeGroupByContentWhateverBlockTheyDifferIn)
+{
+    QByteArray const base(3 * 4096 + 17, 'x');
+    auto variant = [&](int at, char value) {
+        QByteArray bytes = base;
+        bytes[at] = value;
+        return bytes;
+    };
+    std::vector<std::pair<QString, QByteArray>> const files = {
+        {"first1", variant(5, 'a')},          {"last1", variant(base.size() - 1, 'a')},
+        {"first2", variant(5, 'a')},          {"middle1", variant(4096 + 3, 'b')},
+        {"alone-first", variant(6, 'c')},     {"last2", variant(base.size() - 1, 'a')},
+        {"middle2", variant(4096 + 3, 'b')},  {"alone-last", variant(base.size() - 1, 'd')},
+        {"first3", variant(5, 'a')},          {"middle3", variant(4096 + 3, 'b')},
+        {"alone-middle", variant(8000, 'e')}, {"last3", variant(base.size() - 1, 'a')},
+    };
+    DataModels catalogue;
+    for (auto const& [name, bytes] : files)
+        catalogue.push_back(Photo(name, bytes));
+    Answer answer;
+    manager.FindDuplicates({catalogue.front()}, DataModels(catalogue), nullptr, Into(answer));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.calls == 1; }, 5000));
+    EXPECT_FALSE(answer.stopped);
+    EXPECT_EQ(Names(answer.groups), (std::vector<std::vector<QString>>{{"alone-first"},
+                                                                       {"alone-last"},
+                                                                       {"alone-middle"},
+                                                                       {"first1", "first2", "first3"},
+                                                                       {"last1", "last2", "last3"},
+                                                                       {"middle1", "middle2", "middle3"}}));
+}
+
 TEST_F(DuplicateManagerTest, TheReferencePhotoIsTheEarliestCatalogueOne)
 {
     auto const a = Photo("a", jpeg);

@@ -6,6 +6,9 @@
 #include "BriskenInt/SystemID.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <fstream>
@@ -23,6 +26,21 @@ QString ConnectionName()
 QString Id(char kind, int n)
 {
     return QString("%1%2").arg(QChar(kind)).arg(n, 35, 10, QChar('0'));
+}
+
+QString PhotoId(int n)
+{
+    return Id('f', n);
+}
+
+int Photos()
+{
+    static int const photos = [] {
+        bool ok = false;
+        int const asked = qEnvironmentVariableIntValue("BRISKEN_BENCH_PHOTOS", &ok);
+        return ok && asked > 0 ? asked : 100000;
+    }();
+    return photos;
 }
 
 double PeakMiB()
@@ -57,9 +75,9 @@ SP<Ambrel::IDataBaseConnection> Catalogue::Open() const
                                             DatabaseArtifact::CreateBriskenDatabase(), Attach());
 }
 
-void Catalogue::MakeGeo()
+void Catalogue::MakeGeo(QString const& folder)
 {
-    auto geo = Ambrel::SQLiteConnection::Create(FromQString(File("GeoDatabase.db")), ConnectionName(),
+    auto geo = Ambrel::SQLiteConnection::Create(FromQString(folder + "/GeoDatabase.db"), ConnectionName(),
                                                 DatabaseArtifact::CreateGeoDatabase(), {});
     Run(*geo, "ALTER TABLE Place ADD COLUMN name_lower TEXT");
     Run(*geo, "ALTER TABLE Translation ADD COLUMN description_lower TEXT");
@@ -83,9 +101,9 @@ void Catalogue::MakeGeo()
 }
 
 // Synthetic rows written straight through the schema's statements, in one transaction.
-void Catalogue::Generate()
+void Catalogue::Generate(Ambrel::IDataBaseConnection& connection)
 {
-    auto transaction = connection->StartTransaction("bench: generate");
+    auto transaction = connection.StartTransaction("bench: generate");
     auto data = transaction->Write(DatabaseArtifact::InsertToDataTable);
     auto child = transaction->Write(DatabaseArtifact::InsertToChildTable);
     auto queue = transaction->Write(DatabaseArtifact::InsertToProcessQueue);
@@ -103,7 +121,6 @@ void Catalogue::Generate()
     }
     for (int t = 0; t < TAGS; ++t) {
         QString const tag = Id('t', t);
-        tagIds.push_back(tag);
         for (auto const& [id, type] :
              {std::make_pair(tag, 1), std::make_pair(Id('p', t), 2), std::make_pair(Id('q', t), 1)})
             data->Exec({{":id", id},
@@ -119,9 +136,8 @@ void Catalogue::Generate()
     }
     for (int f = 0; f < 200; ++f)
         folder->Exec({{":path", QString("/photos/folder%1").arg(f)}});
-    for (int i = 0; i < PHOTOS; ++i) {
-        QString const id = Id('f', i);
-        photoIds.push_back(id);
+    for (int i = 0, photos = Photos(); i < photos; ++i) {
+        QString const id = PhotoId(i);
         QVariant const geo = i % 3 == 0 ? QVariant(QVariant::ULongLong) : QVariant(qulonglong(1 + i % PLACES));
         data->Exec({{":id", id},
                     {":name", QString("IMG_%1.jpg").arg(i)},
@@ -145,14 +161,66 @@ void Catalogue::Generate()
     transaction->Commit();
 }
 
+namespace {
+
+// Bumped whenever the generated rows change, so that a kept catalogue of the old form is not reused.
+constexpr int GENERATOR_VERSION = 2;
+
+QString CachedFolder()
+{
+    return QStringLiteral("%1/v%2-%3")
+        .arg(QStringLiteral(BRISKEN_BENCH_CACHE_DIR))
+        .arg(GENERATOR_VERSION)
+        .arg(Photos());
+}
+
+void CopyFile(QString const& from, QString const& to)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        throw std::runtime_error("cannot copy " + from.toStdString() + " to " + to.toStdString());
+    QFile(to).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+} // namespace
+
+// Generated in a folder of its own beside the kept one and renamed into place once complete, so that
+// an interrupted generation is never taken for a catalogue.
+void Catalogue::MakeCached(QString const& folder)
+{
+    QString const staging = folder + QStringLiteral(".part");
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging))
+        throw std::runtime_error("cannot make " + staging.toStdString());
+    MakeGeo(staging);
+    {
+        auto made = Ambrel::SQLiteConnection::Create(FromQString(staging + "/Brisken.db"), ConnectionName(),
+                                                     DatabaseArtifact::CreateBriskenDatabase(),
+                                                     {{FromQString(staging + "/GeoDatabase.db"), "geo"},
+                                                      {ioPath(":memory:"), "tmp"}});
+        if (DatabaseArtifact::Migrate(*made) == MigrationResult::TooBigVersion)
+            throw std::runtime_error("the new catalogue is too new");
+        Generate(*made);
+        DatabaseArtifact::EnsureSearchIndexes(*made);
+    }
+    QDir(folder).removeRecursively();
+    if (!QDir().rename(staging, folder))
+        throw std::runtime_error("cannot keep the generated catalogue in " + folder.toStdString());
+}
+
 Catalogue::Catalogue()
 {
     qputenv("BRISKEN_DATA_DIR", dir.path().toUtf8());
-    MakeGeo();
+    for (int t = 0; t < TAGS; ++t)
+        tagIds.push_back(Id('t', t));
+    QString const cached = CachedFolder();
+    if (!QFileInfo::exists(cached + "/Brisken.db"))
+        MakeCached(cached);
+    for (char const* name : {"Brisken.db", "GeoDatabase.db"})
+        CopyFile(cached + "/" + name, File(name));
     connection = Open();
     if (DatabaseArtifact::Migrate(*connection) == MigrationResult::TooBigVersion)
-        throw std::runtime_error("the new catalogue is too new");
-    Generate();
+        throw std::runtime_error("the kept catalogue is too new");
     DatabaseArtifact::EnsureSearchIndexes(*connection);
     source = MetaDataSource::Create(connection, handler);
     source->SetLocale("de_DE");

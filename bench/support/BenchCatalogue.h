@@ -1,7 +1,9 @@
 #pragma once
 
-// A generated catalogue of 100 000 photos in 2 000 albums with tags and 400 places, shared by the
-// benchmarks. Rows are synthetic; the schema is the real one. The folder becomes BRISKEN_DATA_DIR.
+// A generated catalogue of 100 000 photos (BRISKEN_BENCH_PHOTOS, e.g. 1000000, sets another size) in
+// 2 000 albums with tags and 400 places, shared by the benchmarks. Rows are synthetic; the schema is
+// the real one. A catalogue of each size is generated once and kept under the build folder; every run
+// works on its own copy, whose folder becomes BRISKEN_DATA_DIR.
 
 #include "BriskenDataSource/DataSource/IDataSource.h"
 #include "BriskenDataSource/DataSource/ISourceEventHandler.h"
@@ -17,7 +19,8 @@
 
 namespace Kelvor::Brisken::Bench {
 
-constexpr int PHOTOS = 100000;
+// The photos of the generated catalogue: 100 000 unless BRISKEN_BENCH_PHOTOS says otherwise.
+int Photos();
 constexpr int ALBUMS = 2000;
 constexpr int TAGS = 50;
 constexpr int PLACES = 400;
@@ -32,6 +35,8 @@ public:
 
 QString ConnectionName();
 QString Id(char kind, int n);
+// The id of the generated catalogue's photo number n (0 to Photos() - 1).
+QString PhotoId(int n);
 
 // The process's peak resident memory, and a reset of it so that a phase can be measured alone.
 double PeakMiB();
@@ -44,7 +49,6 @@ struct Catalogue {
     AcceptingHandler handler;
     SP<Ambrel::IDataBaseConnection> connection;
     std::unique_ptr<IDataSource> source;
-    std::vector<QString> photoIds;
     std::vector<QString> tagIds;
     int added = 0;
 
@@ -55,8 +59,9 @@ struct Catalogue {
     SP<Ambrel::IDataBaseConnection> Open() const;
 
 private:
-    void MakeGeo();
-    void Generate();
+    void MakeGeo(QString const& folder);
+    void Generate(Ambrel::IDataBaseConnection& connection);
+    void MakeCached(QString const& folder);
 };
 
 } // namespace Kelvor::Brisken::Bench

@@ -24,6 +24,21 @@ bool DataSourceDataBaseSpecial::TagsCache::IsTag(QString const& id) const
     return m_answers.emplace(id, isTag).first->second;
 }
 
+std::optional<int> DataSourceDataBaseSpecial::CountCache::Find(QString const& id, QString const& stamp) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto const found = m_counts.find(id);
+    if (found == m_counts.end() || found->second.first != stamp)
+        return std::nullopt;
+    return found->second.second;
+}
+
+void DataSourceDataBaseSpecial::CountCache::Keep(QString const& id, QString const& stamp, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_counts[id] = {stamp, count};
+}
+
 std::unique_ptr<IDataSource> DataSourceDataBaseSpecial::Create(std::unique_ptr<DataBaseImpl>&& store,
                                                                IDataSourceEventHandler& handler)
 {
@@ -32,7 +47,8 @@ std::unique_ptr<IDataSource> DataSourceDataBaseSpecial::Create(std::unique_ptr<D
 
 DataSourceDataBaseSpecial::DataSourceDataBaseSpecial(std::unique_ptr<DataBaseImpl>&& store,
                                                      IDataSourceEventHandler& handler)
-    : DataSourceDataBase(std::move(store), handler), m_tagsCache(std::make_unique<TagsCache>(*this))
+    : DataSourceDataBase(std::move(store), handler), m_tagsCache(std::make_unique<TagsCache>(*this)),
+      m_countCache(std::make_unique<CountCache>())
 {}
 
 DataSourceDataBaseSpecial::~DataSourceDataBaseSpecial() = default;
@@ -52,10 +68,15 @@ DataModels DataSourceDataBaseSpecial::GetChildrenWithGeo(QString const& id, bool
 {
     if (id != SystemID::Unordered)
         return DataSourceDataBase::GetChildrenWithGeo(id, archive);
+    // The stamp is read before the rows, so that a change made meanwhile leaves the kept count stale
+    // in the cache's eyes rather than taken for current.
+    QString const stamp = ChangeStamp();
     DataBaseIntermediary carrier;
     carrier.SetArchiveMode(archive);
     Store().GetChildDataWithGeoUnordered(carrier);
-    return carrier.TakeData();
+    DataModels photos = carrier.TakeData();
+    m_countCache->Keep(id, stamp, static_cast<int>(photos.size()));
+    return photos;
 }
 
 DataSourceDataBaseSpecial::AttributeMap DataSourceDataBaseSpecial::GetChildDataAttributes(
@@ -76,6 +97,23 @@ DataModel DataSourceDataBaseSpecial::GetData(QString const& id) const
 }
 
 int DataSourceDataBaseSpecial::GetChildrenCount(QString const& id) const
+{
+    QString const stamp = ChangeStamp();
+    if (auto const known = m_countCache->Find(id, stamp))
+        return *known;
+    int const count = ReadChildrenCount(id);
+    m_countCache->Keep(id, stamp, count);
+    return count;
+}
+
+QString DataSourceDataBaseSpecial::ChangeStamp() const
+{
+    DataBaseIntermediary carrier;
+    Store().GetChangeStamp(carrier);
+    return carrier.GetStringValue();
+}
+
+int DataSourceDataBaseSpecial::ReadChildrenCount(QString const& id) const
 {
     DataBaseIntermediary carrier;
     carrier.SetId(id);

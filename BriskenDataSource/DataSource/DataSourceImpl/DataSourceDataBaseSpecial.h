@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace Kelvor::Brisken {
 
@@ -25,6 +27,18 @@ public:
         mutable std::map<QString, bool> m_answers;
     };
 
+    // Remembers each count with the catalogue's change stamp at the time of its read, so that a count
+    // is read again only after something in the catalogue changed (on this connection or another).
+    class CountCache {
+    public:
+        std::optional<int> Find(QString const& id, QString const& stamp) const;
+        void Keep(QString const& id, QString const& stamp, int count);
+
+    private:
+        mutable std::mutex m_mutex;
+        std::map<QString, std::pair<QString, int>> m_counts;
+    };
+
     static std::unique_ptr<IDataSource> Create(std::unique_ptr<DataBaseImpl>&& store, IDataSourceEventHandler& handler);
     DataSourceDataBaseSpecial(std::unique_ptr<DataBaseImpl>&& store, IDataSourceEventHandler& handler);
     ~DataSourceDataBaseSpecial() override;
@@ -38,7 +52,11 @@ public:
     int GetChildrenCount(QString const& id) const override;
 
 private:
+    QString ChangeStamp() const;
+    int ReadChildrenCount(QString const& id) const;
+
     std::unique_ptr<TagsCache> m_tagsCache;
+    std::unique_ptr<CountCache> m_countCache;
 };
 
 } // namespace Kelvor::Brisken

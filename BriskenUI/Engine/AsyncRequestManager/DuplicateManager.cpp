@@ -18,7 +18,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <exception>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace Kelvor::Brisken {
@@ -27,6 +31,8 @@ namespace {
 constexpr qint64 BLOCK_SIZE = 4096;
 // Files are read in chunks of many blocks; the checksum still sums the CRC-32 of each block.
 constexpr qint64 READ_SIZE = 64 * BLOCK_SIZE;
+// Files of one size read at once: enough to keep a disk's queue full, few enough to share the machine.
+constexpr std::size_t READERS = 4;
 
 // One size cluster of one search; the record carries the search's own progress reference.
 struct ThreadWorkerParameter {
@@ -57,6 +63,12 @@ public:
 
     qint64 Size() const { return m_file.size(); }
 
+    void Seek(qint64 position)
+    {
+        if (!m_file.seek(position))
+            ThrowIo(m_path, "cannot read " + m_path.toQString() + ": " + m_file.errorString());
+    }
+
     // 0 at the end of the file.
     qint64 Read(char* buffer, qint64 count)
     {
@@ -75,6 +87,32 @@ std::uint32_t BlockCrc(char const* data, qint64 size)
 {
     auto const crc = crc32(0L, Z_NULL, 0);
     return static_cast<std::uint32_t>(crc32(crc, reinterpret_cast<Bytef const*>(data), static_cast<uInt>(size)));
+}
+
+// The CRC-32 of up to one block from the position on.
+std::uint32_t BlockCrcAt(InputFile& file, qint64 position)
+{
+    file.Seek(position);
+    std::vector<char> buffer(BLOCK_SIZE);
+    qint64 filled = 0;
+    for (qint64 read; filled < BLOCK_SIZE && (read = file.Read(buffer.data() + filled, BLOCK_SIZE - filled)) > 0;)
+        filled += read;
+    return BlockCrc(buffer.data(), filled);
+}
+
+// The CRC-32 of the file's first block: files whose first blocks differ are never read further.
+std::uint32_t FirstBlockCrc(ioPath const& path)
+{
+    InputFile file(path);
+    return BlockCrcAt(file, 0);
+}
+
+// The CRC-32 of the file's last block. Photos of one camera often share their first block (the
+// same headers) and differ at the end.
+std::uint32_t LastBlockCrc(ioPath const& path)
+{
+    InputFile file(path);
+    return BlockCrcAt(file, std::max<qint64>(0, file.Size() - BLOCK_SIZE));
 }
 
 // The 32-bit sum of the CRC-32 of the file's successive blocks.
@@ -153,6 +191,7 @@ private:
     };
 
     using Buckets = std::map<std::uint32_t, std::vector<DataModel>>;
+    using Checksum = std::uint32_t (*)(ioPath const&);
 
     void EnqueueImpl(std::unique_ptr<ThreadWorkerParameter>&& record) const override
     {
@@ -172,29 +211,83 @@ private:
         return {record.token, StoppedGroups(), true};
     }
 
+    // Same size, then the same first and last blocks, then the same checksum of the whole file,
+    // then the same bytes: a file that shares these blocks with no other is read no further.
     ThreadWorkerResult Work(ThreadWorkerParameter const& record) const override
     {
-        Buckets buckets;
-        for (auto const& photo : record.cluster) {
-            if (StopRequested(record))
-                return Stopped(record);
-            AddToBucket(buckets, photo);
-        }
         ThreadWorkerResult result{record.token, {}, false};
-        for (auto const& bucket : buckets) {
-            if (!GroupBucket(record, bucket.second, result.groups))
-                return Stopped(record);
+        auto const sameFirstBlocks = Split(record.cluster, &FirstBlockCrc, nullptr, result.groups);
+        for (auto const& sameFirst : *sameFirstBlocks) {
+            auto const sameEnds = Split(sameFirst, &LastBlockCrc, nullptr, result.groups);
+            for (auto const& candidates : *sameEnds) {
+                auto const sameSums = Split(candidates, &BlockChecksum, &record, result.groups);
+                if (!sameSums)
+                    return Stopped(record);
+                for (auto const& bucket : *sameSums)
+                    if (!GroupBucket(record, bucket, result.groups))
+                        return Stopped(record);
+            }
         }
         return result;
     }
 
-    static void AddToBucket(Buckets& buckets, DataModel const& photo)
+    // The photos split by the checksum, read on a few threads at once; a photo alone with its
+    // checksum goes straight to `single` as a group of its own. With a record, each photo is first
+    // a stop test; nothing when a stop was seen.
+    std::optional<Groups> Split(std::vector<DataModel> const& photos, Checksum checksum,
+                                ThreadWorkerParameter const* record, Groups& single) const
+    {
+        std::vector<std::optional<std::uint32_t>> sums(photos.size());
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> stopped{false};
+        std::mutex failureMutex;
+        std::exception_ptr failure;
+        // A failure other than an unreadable file ends every reader and reaches the worker's caller.
+        auto work = [&] {
+            try {
+                for (std::size_t i; !stopped && (i = next++) < photos.size();) {
+                    if (record && StopRequested(*record)) {
+                        stopped = true;
+                        return;
+                    }
+                    sums[i] = SumOf(photos[i], checksum);
+                }
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(failureMutex);
+                failure = std::current_exception();
+                next = photos.size();
+            }
+        };
+        std::vector<std::thread> readers;
+        std::size_t const threads = std::min<std::size_t>(READERS, photos.size());
+        for (std::size_t t = 1; t < threads; ++t)
+            readers.emplace_back(work);
+        work();
+        for (auto& reader : readers)
+            reader.join();
+        if (failure)
+            std::rethrow_exception(failure);
+        if (stopped)
+            return std::nullopt;
+        Buckets buckets;
+        for (std::size_t i = 0; i < photos.size(); ++i)
+            if (sums[i])
+                buckets[*sums[i]].push_back(photos[i]);
+        Groups shared;
+        for (auto& [sum, bucket] : buckets)
+            (bucket.size() > 1 ? shared : single).push_back(std::move(bucket));
+        return shared;
+    }
+
+    // A photo whose file cannot be read is left out with a warning.
+    static std::optional<std::uint32_t> SumOf(DataModel const& photo, Checksum checksum)
     {
         try {
-            buckets[BlockChecksum(photo.path)].push_back(photo);
+            return checksum(photo.path);
         } catch (Core::IOException const& e) {
             auto const description = GetDescription(e);
             LOG(WARNING) << photo.path.utf8string() << ": " << (description.empty() ? "Unknown io error" : description);
+            return std::nullopt;
         }
     }
 

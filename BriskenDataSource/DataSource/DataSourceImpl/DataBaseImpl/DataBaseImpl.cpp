@@ -35,10 +35,12 @@ int ArchiveFlag(IDataBaseContainer const& container)
 
 // The photos in no live album and in the photo folder of no live tag of the tags folder: the
 // condition of the schema's unordered statements, with the album-and-tag view (which SQLite walks
-// in full for every photo) replaced by one set of the photos that such folders hold.
+// in full for every photo) replaced by one set of such folders, read once per statement. Each photo's
+// own memberships are looked up in that set, so the cost follows the photos and their memberships,
+// never a set of every member; the `+` keeps SQLite from driving the look-up from the folders.
 QString const UNORDERED_CONDITION = QStringLiteral(
-    "d.type = 0 AND d.is_deleted = 0 AND d.id NOT IN ( SELECT c.child FROM child c WHERE c.child IS NOT NULL AND "
-    "c.id IN ( SELECT a.child FROM child a JOIN data f ON f.id = a.child AND f.type = 2 AND f.is_deleted = 0 "
+    "d.type = 0 AND d.is_deleted = 0 AND NOT EXISTS ( SELECT 1 FROM child c WHERE c.child = d.id AND "
+    "+c.id IN ( SELECT a.child FROM child a JOIN data f ON f.id = a.child AND f.type = 2 AND f.is_deleted = 0 "
     "WHERE a.id = :all_albums_id UNION ALL SELECT s.child FROM child g JOIN data t ON t.id = g.child AND "
     "t.is_deleted = 0 JOIN child s ON s.id = t.id JOIN data f ON f.id = s.child AND f.type = 2 "
     "WHERE g.id = :tags_id ) )");
@@ -480,10 +482,18 @@ void DataBaseImpl::GetLastImportedNonAlbumedPhoto(IDataBaseContainer& container)
     });
 }
 
+// Whether a folder holds an archived item, looked for among the few items that are not live (their
+// index) instead of among every member of the folder.
+QString const HAS_ARCHIVED_CHILDREN = QStringLiteral(
+    "SELECT EXISTS(SELECT 42 FROM data d CROSS JOIN child c ON c.child = d.id AND c.id = :id_parent WHERE "
+    "d.is_deleted != 0 AND d.is_deleted = :is_deleted)");
+
 void DataBaseImpl::HasChildren(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Has children", [&] {
-        auto reader = m_connection->Read(DatabaseArtifact::SelectHasChildren, true);
+        auto reader =
+            m_connection->Read(container.GetArchiveMode() ? HAS_ARCHIVED_CHILDREN : DatabaseArtifact::SelectHasChildren,
+                               true);
         reader->Exec({{":id_parent", container.GetId()}, {":is_deleted", ArchiveFlag(container)}});
         if (reader->Next())
             container.SetIntValue(reader->Value(0).toInt());
@@ -616,10 +626,24 @@ void ReadCount(Ambrel::IDataBaseConnection const& connection, QString const& sta
 
 } // namespace
 
+// The members of a folder as large as the catalogue, counted from the folder's index less the few
+// that are not live (read from the index of the items that are not), instead of looking every member
+// up. The schema's cascade keeps every member an item, so the two counts agree.
+QString const LARGE_FOLDER_COUNT = QStringLiteral(
+    "SELECT ( SELECT count(c.child) FROM child c WHERE c.id = :id ) - ( SELECT count(*) FROM data d CROSS JOIN "
+    "child c ON c.child = d.id AND c.id = :id WHERE d.is_deleted != 0 ) CNT");
+
+// The archive from the index of the items that are not live, instead of walking every item.
+QString const ARCHIVE_COUNT =
+    QStringLiteral("SELECT count(*) CNT FROM data d WHERE d.is_deleted != 0 AND d.is_deleted = 1");
+
 void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get children count", [&] {
-        ReadCount(*m_connection, DatabaseArtifact::SelectChildrenCount, {{":id", container.GetId()}}, container);
+        QString const& id = container.GetId();
+        bool const large = id == SystemID::AllPhotos || id == SystemID::AllAlbums;
+        ReadCount(*m_connection, large ? LARGE_FOLDER_COUNT : DatabaseArtifact::SelectChildrenCount, {{":id", id}},
+                  container);
     });
 }
 
@@ -632,7 +656,24 @@ void DataBaseImpl::GetUnorderedCount(IDataBaseContainer& container) const
 void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get archive count",
-                     [&] { ReadCount(*m_connection, DatabaseArtifact::SelectArchiveCount, {}, container); });
+                     [&] { ReadCount(*m_connection, ARCHIVE_COUNT, {}, container); });
+}
+
+// total_changes() counts every row this connection changed, inside triggers too; data_version moves
+// with every commit of another connection (and with a file changed behind the connection);
+// schema_version with every change of the catalogue's tables.
+void DataBaseImpl::GetChangeStamp(IDataBaseContainer& container) const
+{
+    StoreFrame::Read("DataBaseImpl: Get change stamp", [&] {
+        auto reader =
+            m_connection->Read(QStringLiteral(
+                                   "SELECT total_changes() || ':' || d.data_version || ':' || s.schema_version FROM "
+                                   "pragma_data_version d, pragma_schema_version s"),
+                               true);
+        reader->Exec({});
+        if (reader->Next())
+            container.SetStringValue(reader->Value(0).toString());
+    });
 }
 
 QString DataBaseImpl::UnorderedCountStatement()

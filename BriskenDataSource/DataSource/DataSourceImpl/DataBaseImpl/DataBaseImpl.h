@@ -64,6 +64,8 @@ public:
     void GetChildrenCount(IDataBaseContainer& container) const;
     void GetUnorderedCount(IDataBaseContainer& container) const;
     void GetArchiveCount(IDataBaseContainer& container) const;
+    // A text that changes whenever a row of the catalogue changes, on this connection or another.
+    void GetChangeStamp(IDataBaseContainer& container) const;
     // The statement of the unordered count and its parameters, so that its engine time can be
     // measured apart from the store.
     static QString UnorderedCountStatement();
