@@ -366,6 +366,13 @@
     </message>
 </context>
 <context>
+    <name>FindFileDialog</name>
+    <message>
+        <source>Found %1 photo</source>
+        <translation>Looking for the photo…</translation>
+    </message>
+</context>
+<context>
     <name>Kelvor::Brisken::BriskenState::Default</name>
     <message>
         <source>Back to galery</source>

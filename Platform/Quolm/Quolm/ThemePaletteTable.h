@@ -55,6 +55,9 @@ inline constexpr ThemeToken THEME_PALETTE[] = {
     {"tourDim", "#cc152439"},
     {"tourHighlight", "#ff009f5f"},
     {"viewerBackground", "#1e1e1e"},
+    {"searchCount", "#8fb0dc"},
+    {"searchCountHover", "#ffffff"},
+    {"searchHeader", "#1e273d"},
 };
 
 } // namespace Kelvor::App
