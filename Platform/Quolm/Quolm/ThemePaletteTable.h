@@ -22,11 +22,11 @@ inline constexpr ThemeToken THEME_PALETTE[] = {
     {"border", "#3a4a62"},
     {"text", "#e9eef5"},
     {"textSecondary", "#a7b3c4"},
-    {"textDisabled", "#7d8a9c"},
+    {"textDisabled", "#929fb2"},
     {"accent", "#10c288"},
     {"accentHover", "#2fd69c"},
     {"accentText", "#08130e"},
-    {"danger", "#ff7b72"},
+    {"danger", "#ff8a82"},
     {"dangerSurface", "#5c1f24"},
     {"selection", "#2f496c"},
     // The backdrop under texts and badges drawn over photos.
