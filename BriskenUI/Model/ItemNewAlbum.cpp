@@ -1,5 +1,7 @@
 #include "BriskenUI/Model/ItemNewAlbum.h"
 
+#include "Quolm/ThemePalette.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -7,7 +9,7 @@
 namespace Kelvor::Brisken {
 
 namespace {
-QColor const TEXT_COLOR("#ffffff");
+QColor const TEXT_COLOR = App::ThemeColor("newAlbumText");
 } // namespace
 
 ItemNewAlbum::ItemNewAlbum(QSize const&)

@@ -10,6 +10,8 @@
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include "Quolm/ThemePalette.h"
+
 #include <QTimer>
 
 #include <glog/logging.h>
@@ -19,8 +21,8 @@
 namespace Kelvor::Brisken {
 namespace {
 
-QColor const BACKGROUND_COLOR(21, 36, 57, 204);
-QColor const HIGHLIGHT_COLOR(0, 159, 95, 255);
+QColor const BACKGROUND_COLOR = App::ThemeColor("tourDim");
+QColor const HIGHLIGHT_COLOR = App::ThemeColor("tourHighlight");
 QPoint const OFFSET(10, 12);
 
 } // namespace

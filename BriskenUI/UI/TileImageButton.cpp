@@ -14,6 +14,7 @@
 
 #include "Quolm/Application.h"
 #include "Quolm/ISettingsManager.h"
+#include "Quolm/ThemePalette.h"
 
 #include "SorventUtil/ToolButtonWithImage.h"
 
@@ -180,6 +181,8 @@ void TileImageButton::BuildBadges()
     m_favoriteButton = new QToolButton(m_imageBtn);
     m_favoriteButton->setObjectName(QStringLiteral("addFavoriteButton"));
     m_favoriteButton->setCheckable(true);
+    m_favoriteButton->setIcon(App::ThemeToggleIcon(QStringLiteral(":/BriskenUI/Buttons/favourite"),
+                                                   QStringLiteral(":/BriskenUI/Buttons/favouriteChecked")));
     overlay->addWidget(m_favoriteButton, 0, Qt::AlignLeft);
 }
 
@@ -194,7 +197,8 @@ void TileImageButton::BuildNameEditor(QVBoxLayout* layout)
     m_nameEdit->setDragEnabled(false);
     m_nameEdit->setValidator(new QRegExpValidator(QRegExp(NAME_RULE, Qt::CaseSensitive), m_nameEdit));
     m_nameEdit->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_nameView = new QLabel(m_nameStack);
+    // A long name is elided; its tool tip keeps the whole.
+    m_nameView = new ElidedLabel(m_nameStack);
     m_nameView->setObjectName(QStringLiteral("nameView"));
     m_nameView->setTextFormat(Qt::PlainText);
     m_nameView->setAlignment(Qt::AlignCenter);
@@ -210,6 +214,9 @@ void TileImageButton::RetranslateUi()
 {
     m_deleteButton->setText(QCoreApplication::translate("TileImageButton", "Delete"));
     m_favoriteButton->setText(QCoreApplication::translate("TileImageButton", "Favorite"));
+    // The buttons show icons; their texts are what the tool tip says.
+    for (QToolButton* button : {m_deleteButton, m_favoriteButton})
+        button->setToolTip(button->text());
 }
 
 void TileImageButton::changeEvent(QEvent* event)
@@ -347,7 +354,7 @@ void TileImageButton::SetPhotoName()
 void TileImageButton::SetName(QString const& name)
 {
     m_nameEdit->setText(name);
-    m_nameView->setText(name);
+    static_cast<ElidedLabel*>(m_nameView)->SetOriginText(name);
     m_nameStack->show();
 }
 
