@@ -1,5 +1,6 @@
 #include "Hastrel/EffectFactory.h"
 
+#include "Fenwarp/ImplNames.h"
 #include "Trivane/ProcException.h"
 
 #include <algorithm>
@@ -34,20 +35,38 @@ struct EffectFactory::Impl {
         entries.push_back(Entry{*classId, implementation, std::move(create)});
     }
 
+    Entry const* FindExact(std::string const& classId, std::string const& implementation) const
+    {
+        for (auto const& e : entries)
+            if (e.classId == classId && e.implementation == implementation)
+                return &e;
+        return nullptr;
+    }
+
+    // DEFAULT stands for the best registration there is; any other name is taken as asked.
+    Entry const* FindResolved(std::string const& classId, std::string const& implementation) const
+    {
+        if (implementation != ImplNames::DEFAULT)
+            return FindExact(classId, implementation);
+        static std::string const order[] = {ImplNames::DEFAULT, ImplNames::KELVOR, "NN", "OPENCV_IMPL"};
+        for (auto const& candidate : order)
+            if (auto const* e = FindExact(classId, candidate))
+                return e;
+        return nullptr;
+    }
+
     template <class F>
     F Find(std::string const& classId, std::string const& implementation, char const* kind) const
     {
         std::lock_guard<std::mutex> lock(mutex);
-        for (auto const& e : entries) {
-            if (e.classId != classId || e.implementation != implementation)
-                continue;
-            if (auto const* f = std::get_if<F>(&e.create))
-                return *f;
+        auto const* e = FindResolved(classId, implementation);
+        if (!e)
             VELMORA_THROW(ProcException,
-                          "The effect " + classId + " (" + implementation + ") is not a " + kind + " effect");
-        }
+                          "No effect " + classId + " is registered with the implementation " + implementation);
+        if (auto const* f = std::get_if<F>(&e->create))
+            return *f;
         VELMORA_THROW(ProcException,
-                      "No effect " + classId + " is registered with the implementation " + implementation);
+                      "The effect " + classId + " (" + e->implementation + ") is not a " + kind + " effect");
     }
 };
 

@@ -40,6 +40,9 @@ namespace Core {
 
 class VELMORA_EXPORT CoreException : public Exception {};
 
+// A method called on an object that cannot carry it out (a leaf property asked to hold children).
+class VELMORA_EXPORT MethodIsNotApplicable : public CoreException {};
+
 class VELMORA_EXPORT JsonException : public CoreException {
 public:
     using TagParseError = boost::error_info<struct TagParseError_, std::string>;

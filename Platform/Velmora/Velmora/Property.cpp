@@ -85,6 +85,16 @@ Property& Property::AddChild(Property child)
     return *m_children.back();
 }
 
+Property& Property::SetChildText(std::string const& name, std::string const& text)
+{
+    if (!m_value.empty())
+        VELMORA_THROW(MethodIsNotApplicable, "SetChildT is not applicable to property '" + m_name +
+                                                 "', which holds the value '" + m_value + "'");
+    Property& child = (*this)[name];
+    child = text;
+    return child;
+}
+
 std::int64_t Property::GetInt64() const
 {
     std::int64_t value = 0;

@@ -15,6 +15,16 @@ long long TimerSimple::Elapsed() const
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_start).count();
 }
 
+const std::string PerformanceTimer::IMPL_NAME = "implementation";
+
+Property MakeStatistics(std::string const& name, long long time, unsigned long long count)
+{
+    Property statistics(name);
+    statistics.SetChildT("time", time);
+    statistics.SetChildT("count", count);
+    return statistics;
+}
+
 void PerformanceTimer::Add(std::string const& name, long long microseconds)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

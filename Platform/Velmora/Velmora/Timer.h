@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velmora/Export.h"
+#include "Velmora/Property.h"
 
 #include <chrono>
 #include <map>
@@ -27,6 +28,9 @@ private:
 // Collects named timings (microseconds) that callers choose to record.
 class VELMORA_EXPORT PerformanceTimer {
 public:
+    // The child of a statistics record that names the implementation it measures.
+    static const std::string IMPL_NAME;
+
     void Add(std::string const& name, long long microseconds);
     std::map<std::string, long long> Snapshot() const;
 
@@ -34,5 +38,8 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, long long> m_totals;
 };
+
+// A statistics record: a property of that name with the children "time" (microseconds) and "count".
+VELMORA_EXPORT Property MakeStatistics(std::string const& name, long long time, unsigned long long count);
 
 } // namespace Kelvor::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velmora/ApplicationDir.h"
 #include "Velmora/Exception.h"
 #include "Velmora/Property.h"
 #include "Velmora/RefCount.h"

@@ -125,3 +125,29 @@ TEST(PropertyTest, RatioFromString)
         }
     }
 }
+
+TEST(PropertyTest, SetChildTWritesTextsAndNumbersAndRefusesLeaves)
+{
+    Core::Property record = Core::MakeStatistics("GetStatistic", 1500, 3);
+    record.SetChildT(Core::PerformanceTimer::IMPL_NAME, std::string("EFFECT_X_NN"));
+    record.SetChildT("ratio", 0.25);
+    record.SetChildT("count", 4u);
+
+    EXPECT_EQ(record.GetName(), "GetStatistic");
+    EXPECT_EQ(record["time"].GetInt64(), 1500);
+    EXPECT_EQ(record["count"].GetInt64(), 4);
+    EXPECT_EQ(record[Core::PerformanceTimer::IMPL_NAME].GetString(), "EFFECT_X_NN");
+    EXPECT_EQ(record["ratio"].GetString(), "0.25");
+    EXPECT_EQ(record.Count(), 4u);
+
+    Core::Property leaf("name", "value");
+    EXPECT_THROW(leaf.SetChildT("child", 1), Core::MethodIsNotApplicable);
+    EXPECT_EQ(leaf.Count(), 0u);
+}
+
+TEST(ApplicationDirTest, IsTheFolderOfTheRunningExecutable)
+{
+    ioPath const folder = Core::GetApplicationDir();
+    EXPECT_TRUE(folder.is_directory());
+    EXPECT_TRUE((folder / ioPath("VelmoraTests")).exists()) << folder.utf8string();
+}

@@ -23,7 +23,7 @@ private:
         if (m_settings.width <= 0 || m_settings.height <= 0)
             VELMORA_THROW(ProcException, "A resize needs a target size above zero");
         auto const* d = PixFmtDescription::Find(frame->GetPixelFormat());
-        if (!d || d->hasPalette || d->log2ChromaW != 0 || d->log2ChromaH != 0)
+        if (!d || d->hasPalette)
             VELMORA_THROW(ProcException,
                           std::string("A resize of a frame in ") + (d ? d->name : "?") + " is not supported");
         auto info = frame->GetFrameInfo();
@@ -47,10 +47,11 @@ private:
                                                     static_cast<int>(scaled.elemSize())});
                 continue;
             }
+            // Subsampled chroma planes go to the chroma size of the new frame.
             auto const out = result->GetPlane(i);
             cv::Mat to(out.rows, out.Width(), CV_8UC(out.bytesPerPixel), out.data,
                        static_cast<std::size_t>(out.stride));
-            cv::resize(from, to, size, 0, 0, interpolation);
+            cv::resize(from, to, to.size(), 0, 0, interpolation);
         }
         frame = result;
     }

@@ -5,7 +5,7 @@
 
 namespace Kelvor::Proc {
 
-// The resizer: scales every plane of a packed frame to the target size of SettingsResizer
+// The resizer: scales every plane of a packed or planar frame (subsampled chroma included) to the target size of SettingsResizer
 // (area averaging when shrinking, bilinear when growing).
 SP<IOneInputEffectVideo> CreateResizer(SP<IEffectFactory const> const& factory,
                                        SP<IFactoryDataVideo const> const& frames);
