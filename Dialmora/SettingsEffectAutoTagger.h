@@ -1,39 +1,34 @@
 #pragma once
 
-#include "Dialmora/ClassIdentifiers.h"
-
-#include "Trivane/Settings.h"
+#include "Dialmora/SettingsEffectDeepNeuralPredict.h"
 
 #include <string>
 #include <vector>
 
 namespace Kelvor::Proc {
 
-// What the automatic tagger is given (model, vocabulary, threshold) and what it reports back: the
-// vocabulary entries it found and the raw output vectors, the first holding the tag scores and the
-// last the photo's feature vector.
-class SettingsEffectAutoTagger : public Settings {
+// The automatic tagger: the name of each score of the model's first output, the threshold a score must
+// pass, and after a run the names that passed, in class order.
+class SettingsEffectAutoTagger : public SettingsEffectDeepNeuralPredict {
 public:
-    inline static const std::string CLASS_ID = ClassIdentifiers::AUTOTAGGER;
+    static const std::string CLASS_ID;
 
     SettingsEffectAutoTagger() = default;
-    SettingsEffectAutoTagger(int width, int height, int channels, std::string const& modelPath,
-                             std::vector<std::string> const& vocabulary)
-        : width(width), height(height), channels(channels), modelPath(modelPath), vocabulary(vocabulary)
+    SettingsEffectAutoTagger(int width_, int height_, int channels_, std::string const& modelPath_,
+                             std::vector<std::string> const& classNames_)
+        : SettingsEffectDeepNeuralPredict(width_, height_, channels_, modelPath_, true), classNames(classNames_)
     {}
 
     std::string const& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsEffectAutoTagger(*this); }
+    bool IsEqualTo(Settings const& other) const override
+    {
+        return SettingsEffectDeepNeuralBase::operator==(dynamic_cast<SettingsEffectAutoTagger const&>(other));
+    }
 
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    std::string modelPath;
-    std::vector<std::string> vocabulary;
-    std::vector<int> layers{68};
-    float threshold = 0.707f;
     std::vector<std::string> tags;
-    std::vector<std::vector<float>> outputs;
+    std::vector<std::string> classNames;
+    float threshold = 0.707f;
 };
 
 } // namespace Kelvor::Proc

@@ -1,30 +1,24 @@
 #pragma once
 
-#include "Dialmora/ClassIdentifiers.h"
-
-#include "Trivane/Settings.h"
-
-#include <string>
+#include "Dialmora/SettingsEffectDeepNeuralPredict.h"
 
 namespace Kelvor::Proc {
 
-// The image-quality model to run and the score it gave the last frame.
-class SettingsEffectImageQualityAssessment : public Settings {
+// The image-quality model to run and, after a run, the score it gave the frame.
+class SettingsEffectImageQualityAssessment : public SettingsEffectDeepNeuralPredict {
 public:
-    inline static const std::string CLASS_ID = ClassIdentifiers::IQA;
+    static const std::string CLASS_ID;
 
     SettingsEffectImageQualityAssessment() = default;
-    SettingsEffectImageQualityAssessment(int width, int height, int channels, std::string const& modelPath)
-        : width(width), height(height), channels(channels), modelPath(modelPath)
-    {}
 
     std::string const& GetClassId() const override { return CLASS_ID; }
     Settings* Clone() const override { return new SettingsEffectImageQualityAssessment(*this); }
+    bool IsEqualTo(Settings const& other) const override
+    {
+        return SettingsEffectDeepNeuralBase::operator==(
+            dynamic_cast<SettingsEffectImageQualityAssessment const&>(other));
+    }
 
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    std::string modelPath;
     double score = 0;
 };
 

@@ -43,6 +43,8 @@
 #include "Dialmora/SettingsEffectVideoIO.h"
 #include "Trivane/SettingsException.h"
 
+#include "SettingsClassCase.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -235,24 +237,6 @@ INSTANTIATE_TEST_SUITE_P(Classes, SettingsUncomparedTest,
                                            Uncompared(SettingsEffectSplitToning(), "EFFECT_SPLIT_TONING"),
                                            Uncompared(SettingsEffectBiColorToning(), "EFFECT_BI_COLOR_TONING")));
 
-// Every class of the library: its identifier, its clone and its refusal to be filled from text.
-struct ClassCase {
-    std::function<std::unique_ptr<Settings>()> make;
-    std::string const* classIdObject;
-    std::string classId;
-};
-
-void PrintTo(ClassCase const& c, std::ostream* os)
-{
-    *os << c.classId;
-}
-
-template <class S>
-ClassCase Class(S const& settings, std::string const& classId)
-{
-    return ClassCase{[settings] { return std::unique_ptr<Settings>(settings.Clone()); }, &S::CLASS_ID, classId};
-}
-
 std::string DescriptionOf(std::function<void()> const& action)
 {
     try {
@@ -262,8 +246,6 @@ std::string DescriptionOf(std::function<void()> const& action)
     }
     return "nothing thrown";
 }
-
-class SettingsClassTest : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(SettingsClassTest, CloneKeepsTheIdentifierObject)
 {

@@ -227,8 +227,12 @@ private:
     void CreateQuality()
     {
         try {
-            m_quality = CreateEffect(Proc::SettingsEffectImageQualityAssessment::CLASS_ID,
-                                     Proc::SettingsEffectImageQualityAssessment(224, 224, 3, m_models.quality));
+            Proc::SettingsEffectImageQualityAssessment settings;
+            settings.width = 224;
+            settings.height = 224;
+            settings.channels = 3;
+            settings.modelPath = m_models.quality;
+            m_quality = CreateEffect(Proc::SettingsEffectImageQualityAssessment::CLASS_ID, settings);
         } catch (std::exception const& e) {
             LOG(ERROR) << e.what();
             m_quality.reset();

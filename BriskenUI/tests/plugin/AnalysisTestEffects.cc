@@ -1,5 +1,5 @@
 // Small stand-ins for the analysis effects, loaded by the tests as a plug-in: the tagger reports the
-// first two vocabulary entries and a feature vector made from the frame, the quality effect scores a
+// first two class names and a feature vector made from the frame, the quality effect scores a
 // frame by its height and fails on frames 13 pixels high, the face detector finds one face in the middle
 // quarter of the frame, the face effect describes a face by its corner.
 #include "Dialmora/SettingsEffectAutoTagger.h"
@@ -28,13 +28,13 @@ private:
     {
         if (!frame)
             throw std::runtime_error("The test tagger needs a frame");
-        std::vector<float> scores(m_settings.vocabulary.size(), 0.1f);
+        std::vector<float> scores(m_settings.classNames.size(), 0.1f);
         for (std::size_t i = 0; i < scores.size() && i < 2; ++i)
             scores[i] = 0.9f;
         m_settings.tags.clear();
         for (std::size_t i = 0; i < scores.size(); ++i)
             if (scores[i] > m_settings.threshold)
-                m_settings.tags.push_back(m_settings.vocabulary[i]);
+                m_settings.tags.push_back(m_settings.classNames[i]);
         auto const plane = frame->GetPlane(0);
         m_settings.outputs = {scores, {static_cast<float>(plane.rows), static_cast<float>(plane.rowBytes), 1.0f}};
     }

@@ -1,0 +1,9 @@
+#include "Dialmora/SettingsEffectImageQualityAssessment.h"
+
+#include "Dialmora/ClassIdentifiers.h"
+
+namespace Kelvor::Proc {
+
+const std::string SettingsEffectImageQualityAssessment::CLASS_ID = ClassIdentifiers::IQA;
+
+} // namespace Kelvor::Proc
