@@ -1,5 +1,6 @@
 #include "Zandry/GenericEffects.h"
 
+#include "Zandry/LayerEffects.h"
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/PixelConversion.h"
 #include "Zandry/Resizer.h"
@@ -151,6 +152,7 @@ void RegisterGenericEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT, &CreateColorspaceConverter,
                                nullptr);
     registrar.RegisterOneInput(&SettingsResizer::CLASS_ID, ImplNames::DEFAULT, &CreateResizer, nullptr);
+    RegisterLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

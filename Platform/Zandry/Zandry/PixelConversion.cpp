@@ -46,7 +46,7 @@ Color PixelAt(IDataVideo const& frame, PixFmtDescription const& d, int x, int y)
     }
     if (d.hasPalette) {
         auto const* entry = frame.GetPlane(1).data + 4 * *frame.GetPlane(0).GetOffsetPtr(x, y);
-        return Color(entry[0], entry[1], entry[2], entry[3]);
+        return Color(entry[2], entry[1], entry[0], entry[3]);
     }
     auto const* p = frame.GetPlane(0).GetOffsetPtr(x, y);
     return Color(p[d.red], p[d.green], p[d.blue], d.alpha >= 0 ? p[d.alpha] : 255);
