@@ -118,13 +118,22 @@ TEST(BalanceLumaTest, AutoLevelsStretchTheLumaThatSpans20To200)
     EXPECT_EQ(out[middle], 128);
 }
 
+// A frame with alpha of a luma format stays in it, so the palette colour's chroma shows unconverted.
+SP<IDataVideo> Yuva444(Bytes const& y)
+{
+    auto frame = PackedFrame(static_cast<PixFmt>(81), static_cast<int>(y.size()), 1, y);
+    for (std::size_t i = 1; i < 4; ++i)
+        std::fill(frame->GetPlane(i).data, frame->GetPlane(i).data + y.size(), i == 3 ? 255 : 128);
+    return frame;
+}
+
 TEST(GradientTest, EveryGreyTakesTheChromaOfItsPaletteColour)
 {
     // Lumas 16, 145 and 235 are the greys 0, 150 and 255.
-    auto const input = Yuv444({16, 145, 235}, {128, 128, 128}, {128, 128, 128});
+    auto const input = Yuva444({16, 145, 235});
     SettingsEffectGradient s({{100, Color(255, 0, 0)}, {200, Color(0, 0, 255)}});
     auto const out = Apply(SettingsEffectGradient::CLASS_ID, s, input);
-    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_YUV444P);
+    ASSERT_EQ(out->GetPixelFormat(), static_cast<PixFmt>(81));
     Color const red(255, 0, 0), middle(128, 0, 127), blue(0, 0, 255);
     EXPECT_EQ(PlaneBytes(out, 0), (Bytes{16, 145, 235}));
     EXPECT_EQ(PlaneBytes(out, 1), (Bytes{red.u(), middle.u(), blue.u()}));
@@ -133,7 +142,7 @@ TEST(GradientTest, EveryGreyTakesTheChromaOfItsPaletteColour)
 
 TEST(GradientTest, BlackToWhiteLeavesEveryGreyNeutral)
 {
-    auto const input = Yuv444({16, 145, 235}, {128, 128, 128}, {128, 128, 128});
+    auto const input = Yuva444({16, 145, 235});
     SettingsEffectGradient s({{0, Color::Black()}, {255, Color::White()}});
     auto const out = Apply(SettingsEffectGradient::CLASS_ID, s, input);
     EXPECT_EQ(PlaneBytes(out, 1), (Bytes{128, 128, 128}));
@@ -411,7 +420,7 @@ TEST(GradientPosterizeTest, AnRgbFrameComesBackInAPlanarFormat)
 {
     auto const out = Apply(SettingsEffectGradientPosterize::CLASS_ID, SettingsEffectGradientPosterize(3),
                            PackedFrame(PIX_FMT_RGB24, 2, 1, {10, 20, 30, 200, 100, 0}));
-    EXPECT_EQ(out->GetPixelFormat(), static_cast<PixFmt>(81));
+    EXPECT_EQ(out->GetPixelFormat(), PIX_FMT_YUV444P);
 }
 
 TEST(HistogramTest, AUniformGreyLightsOneColumnInLightGreyAboveTheRamp)

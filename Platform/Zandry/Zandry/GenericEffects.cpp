@@ -121,9 +121,24 @@ private:
             return;
         if (std::find(formats.begin(), formats.end(), frame->GetPixelFormat()) != formats.end())
             return;
-        auto const target = static_cast<PixFmt>(formats.front());
+        auto const target = Target(frame->GetPixelFormat());
         Color const pad(m_settings.padRed, m_settings.padGreen, m_settings.padBlue);
         frame = ConvertPixelFormat(SP<IDataVideo const>(frame), target, pad, *m_frames);
+    }
+
+    // The first listed format that keeps the frame's alpha (when asked to) or, for a frame without alpha, the
+    // first listed format without one; else the first format of the list.
+    PixFmt Target(PixFmt source) const
+    {
+        auto const& formats = m_settings.formats;
+        auto const* from = PixFmtDescription::Find(source);
+        bool const wantsAlpha = from && from->hasAlpha && m_settings.keepAlpha;
+        for (auto format : formats) {
+            auto const* to = PixFmtDescription::Find(static_cast<PixFmt>(format));
+            if (to && !to->hasPalette && to->hasAlpha == wantsAlpha)
+                return static_cast<PixFmt>(format);
+        }
+        return static_cast<PixFmt>(formats.front());
     }
 };
 
