@@ -76,7 +76,7 @@ QImage MadePicture()
 
 SP<Proc::IDataVideo> Run(Case const& c, SP<Proc::IDataVideo> frame)
 {
-    auto const factory = Bench::ToneEffects();
+    auto const factory = Brisken::Bench::ToneEffects();
     if (c.twoInput) {
         auto effect = factory->CreateTwoInput(c.settings->GetClassId(), Proc::ImplNames::DEFAULT, {});
         effect->SetSettings(*c.settings);
@@ -196,7 +196,7 @@ int main(int argc, char** argv)
         for (auto const& c : Cases(source.image.width(), source.image.height())) {
             QString const name = source.name + "-" + QString::fromStdString(c.name);
             try {
-                QImage const result = Bench::ImageOf(Run(c, Bench::FrameOf(source.image)));
+                QImage const result = Brisken::Bench::ImageOf(Run(c, Brisken::Bench::FrameOf(source.image)));
                 result.save(QDir(outDir).filePath(QString::fromStdString(c.name) + "-" + source.name + ".png"));
                 sheet.emplace_back(name, result);
             } catch (std::exception const& e) {

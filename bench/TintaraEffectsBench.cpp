@@ -39,7 +39,7 @@ SP<Proc::IDataVideo> Photo(PixFmt format)
         for (int i = 0; i < 400; ++i)
             painter.fillRect((i * 97) % 3900, (i * 61) % 2900, 100, 100, QColor::fromHsv((i * 37) % 360, 200, 220));
         painter.end();
-        return Bench::FrameOf(image);
+        return Brisken::Bench::FrameOf(image);
     }();
     if (format == PIX_FMT_RGB24)
         return rgb;
@@ -59,7 +59,7 @@ void ReportMemory(benchmark::State& state)
 
 void RunEffect(benchmark::State& state, Proc::Settings const& settings, PixFmt format)
 {
-    auto effect = Bench::ToneEffects()->CreateOneInput(settings.GetClassId(), Proc::ImplNames::DEFAULT, {});
+    auto effect = Brisken::Bench::ToneEffects()->CreateOneInput(settings.GetClassId(), Proc::ImplNames::DEFAULT, {});
     effect->SetSettings(settings);
     auto const input = Photo(format);
     for (auto _ : state) {

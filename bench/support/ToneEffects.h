@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-namespace Kelvor::Bench {
+namespace Kelvor::Brisken::Bench {
 
 // Loads the tone effect plug-in as the program does.
 inline SP<Proc::IEffectFactory const> ToneEffects()
@@ -46,4 +46,4 @@ inline QImage ImageOf(SP<Proc::IDataVideo const> const& frame)
     return image;
 }
 
-} // namespace Kelvor::Bench
+} // namespace Kelvor::Brisken::Bench

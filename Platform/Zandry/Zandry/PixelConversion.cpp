@@ -60,15 +60,52 @@ struct Tables {
         }
     }
 
+    // Each result is the rounded thousandths of an integer sum; only a sum exactly halfway between two bytes
+    // takes the double formula, whose rounding error decides such a tie.
     Color FromYuv(int y, int u, int v, int a) const
     {
-        double const k = c[y];
-        return Color(Clamp(k + rv[v]), Clamp(k - gu[u] - gv[v]), Clamp(k + bu[u]), static_cast<std::uint8_t>(a));
+        int const k = 1164 * (y - 16);
+        int const r = Round(k + 1596 * (v - 128));
+        int const g = Round(k - 392 * (u - 128) - 813 * (v - 128));
+        int const b = Round(k + 2017 * (u - 128));
+        return Color(r >= 0 ? static_cast<std::uint8_t>(r) : Clamp(c[y] + rv[v]),
+                     g >= 0 ? static_cast<std::uint8_t>(g) : Clamp(c[y] - gu[u] - gv[v]),
+                     b >= 0 ? static_cast<std::uint8_t>(b) : Clamp(c[y] + bu[u]), static_cast<std::uint8_t>(a));
     }
-    std::uint8_t Y(Color const& p) const { return Clamp(16.0 + yr[p.r] + yg[p.g] + yb[p.b]); }
-    std::uint8_t U(Color const& p) const { return Clamp(128.0 - ur[p.r] - ug[p.g] + ub[p.b]); }
-    std::uint8_t V(Color const& p) const { return Clamp(128.0 + vr[p.r] - vg[p.g] - vb[p.b]); }
-    std::uint8_t Grey(Color const& p) const { return Clamp(lr[p.r] + lg[p.g] + lb[p.b]); }
+    std::uint8_t Y(Color const& p) const
+    {
+        int const v = Round(16000 + 257 * p.r + 504 * p.g + 98 * p.b);
+        return v >= 0 ? static_cast<std::uint8_t>(v) : Clamp(16.0 + yr[p.r] + yg[p.g] + yb[p.b]);
+    }
+    std::uint8_t U(Color const& p) const
+    {
+        int const v = Round(128000 - 148 * p.r - 291 * p.g + 439 * p.b);
+        return v >= 0 ? static_cast<std::uint8_t>(v) : Clamp(128.0 - ur[p.r] - ug[p.g] + ub[p.b]);
+    }
+    std::uint8_t V(Color const& p) const
+    {
+        int const v = Round(128000 + 439 * p.r - 368 * p.g - 71 * p.b);
+        return v >= 0 ? static_cast<std::uint8_t>(v) : Clamp(128.0 + vr[p.r] - vg[p.g] - vb[p.b]);
+    }
+    std::uint8_t Grey(Color const& p) const
+    {
+        int const v = Round(299 * p.r + 587 * p.g + 114 * p.b);
+        return v >= 0 ? static_cast<std::uint8_t>(v) : Clamp(lr[p.r] + lg[p.g] + lb[p.b]);
+    }
+
+private:
+    // The byte of thousandths rounded half away from zero and clamped; -1 for an exact half.
+    static int Round(int thousandths)
+    {
+        if (thousandths <= 0)
+            return 0;
+        int const whole = thousandths / 1000;
+        int const rest = thousandths % 1000;
+        if (rest == 500)
+            return -1;
+        int const rounded = rest > 500 ? whole + 1 : whole;
+        return rounded > 255 ? 255 : rounded;
+    }
 };
 
 Tables const& Bt601()
@@ -191,15 +228,15 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
         return;
     }
     for (int cx = 0; cx < u.Width(); ++cx) {
-        double su = 0, sv = 0;
-        int n = 0;
+        int su = 0, sv = 0, n = 0;
         for (int k = 0; k < count; ++k)
             for (int x = cx * bw; x < std::min(width, (cx + 1) * bw); ++x, ++n) {
                 su += t.U(rows[k][x]);
                 sv += t.V(rows[k][x]);
             }
-        outU[cx] = Clamp(n ? su / n : 128);
-        outV[cx] = Clamp(n ? sv / n : 128);
+        // The mean of whole bytes rounded half up, as the rounding of the exact quotient does.
+        outU[cx] = static_cast<std::uint8_t>(n ? (2 * su + n) / (2 * n) : 128);
+        outV[cx] = static_cast<std::uint8_t>(n ? (2 * sv + n) / (2 * n) : 128);
     }
 }
 
