@@ -1,4 +1,5 @@
 #include "Fetchwell/Fetchwell.h"
+#include "Fetchwell/ToneLayerEffects.h"
 #include "Fetchwell/VideoIOEffects.h"
 
 #include "AmbrelInt/FormatHelper.h"
@@ -58,6 +59,7 @@ Proc::IEffectFactory const& Effects()
     static auto const factory = [] {
         auto& core = Core::CoreManager::Instance();
         Proc::RegisterVideoIOEffects(core.GetEffectRegistrar());
+        Proc::RegisterToneLayerEffects(core.GetEffectRegistrar());
         return core.GetEffectFactory();
     }();
     return *factory;

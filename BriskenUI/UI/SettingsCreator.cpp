@@ -4,6 +4,7 @@
 #include "BriskenUI/UI/BriskenDownloadableButton.h"
 #include "BriskenUI/UI/ResizeSettingsCreator.h"
 
+#include "Crestal/AutoEnhanceSettings.h"
 #include "Crestal/FlipSettings.h"
 #include "Crestal/IStatisticsEventHandler.h"
 #include "Crestal/TransposeSettings.h"
@@ -61,20 +62,30 @@ Crestal::EffectsSettings GetSettingsTransposeRight(SP<Crestal::ICrestalDrawer> c
     return GetSettingsTranspose(1, statName);
 }
 
+// The batch and the viewer enhance at half strength.
+Crestal::EffectsSettings GetSettingsAutoEnhance(SP<Crestal::ICrestalDrawer> const&, std::string const& statName)
+{
+    return Package(SP<Crestal::IEffectSettings>(
+                       new Crestal::AutoEnhanceSettings(Proc::SettingsEffectAutoEnhance(50.0))),
+                   statName);
+}
+
 struct CreatorRow {
     QString const& actionName;
     SettingsFunction function;
     std::string const& statName;
 };
 
-// Automatic enhancement and horizon alignment have no rows: their effects are not part of this build.
-std::array<CreatorRow, 4> const g_settingsCreators{{
+// Horizon alignment has no row: its effect is not part of this build.
+std::array<CreatorRow, 5> const g_settingsCreators{{
     {ImageProcessingHelper::FLIP_HOR, &GetSettingsFlipH, Crestal::IStatisticsEventHandler::NAME_EFFECT_FLIP},
     {ImageProcessingHelper::FLIP_VERT, &GetSettingsFlipV, Crestal::IStatisticsEventHandler::NAME_EFFECT_FLIP},
     {ImageProcessingHelper::TRANSPOSE_LEFT, &GetSettingsTransposeLeft,
      Crestal::IStatisticsEventHandler::NAME_EFFECT_ROTATE},
     {ImageProcessingHelper::TRANSPOSE_RIGHT, &GetSettingsTransposeRight,
      Crestal::IStatisticsEventHandler::NAME_EFFECT_ROTATE},
+    {ImageProcessingHelper::AUTO_ENHANCE, &GetSettingsAutoEnhance,
+     Crestal::IStatisticsEventHandler::NAME_MAGIC_ENHANCE},
 }};
 
 char const* const CONTEXT = "Kelvor::Brisken::ImageProcessingHelper";
@@ -102,8 +113,6 @@ SettingsCreator GetSettingsCreator(QString const& actionName, Conf::FrameInfo co
 
 QString GetUnavailableReason(QString const& actionName)
 {
-    if (actionName == ImageProcessingHelper::AUTO_ENHANCE)
-        return QCoreApplication::translate(CONTEXT, "Automatic enhancement is not available in this version.");
     if (actionName == ImageProcessingHelper::AUTO_ALIGN)
         return QCoreApplication::translate(CONTEXT, "Horizon alignment is not available in this version.");
     return {};

@@ -1,6 +1,7 @@
 #include "ControllerCommandsTest.h"
 #include "DataUpdateRecorder.h"
 #include "ProcessingTourAnswerer.h"
+#include "ToneEffectsLoader.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
@@ -299,18 +300,44 @@ TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
     m_bar->resize(900, 48);
     m_bar->show();
     EXPECT_TRUE(::Kelvor::Brisken::TestSupport::SaveScreenshot(m_bar->grab(), "batch-processing-bar"));
-    for (QString const name : {"autoEnhance", "align"}) {
-        auto* button = m_bar->findChild<QToolButton*>(name);
-        ASSERT_NE(button, nullptr) << name.toStdString();
-        EXPECT_FALSE(button->isEnabled());
-        EXPECT_FALSE(button->toolTip().isEmpty());
-    }
+    auto* align = m_bar->findChild<QToolButton*>("align");
+    ASSERT_NE(align, nullptr);
+    EXPECT_FALSE(align->isEnabled());
+    EXPECT_FALSE(align->toolTip().isEmpty());
+    auto* enhance = m_bar->findChild<QToolButton*>("autoEnhance");
+    ASSERT_NE(enhance, nullptr);
+    EXPECT_TRUE(enhance->isEnabled());
     Select({"a.jpg"});
-    m_bar->OnProcessSelectedData(LaunchMode::ContextMenu, "autoEnhance");
+    m_bar->OnProcessSelectedData(LaunchMode::ContextMenu, "align");
     EXPECT_FALSE(m_bar->IsProcessing());
     EXPECT_TRUE(m_recorder->before.empty());
     ASSERT_EQ(asked.size(), 1u); // the reason is shown, nothing is processed
     EXPECT_TRUE(asked.front().contains("not available"));
+}
+
+TEST_F(BatchProcessingTest, EnhancingThreeSelectedPhotosChangesThemInOneUndoStepThatUndoReverts)
+{
+    LoadToneEffects();
+    auto const photos = Select({"a.jpg", "b.jpg", "c.jpg"});
+
+    Click("autoEnhance");
+    WaitForRun();
+
+    for (auto const& photo : photos) {
+        SCOPED_TRACE(photo.name.toStdString());
+        EXPECT_NE(Bytes(photo), Original(photo));
+        EXPECT_EQ(QImage(photo.path.toQString()).size(), QSize(64, 32));
+    }
+    auto const undo = Undo();
+    EXPECT_EQ(undo->GetUndoItem().action, IUndo::Action::Process);
+    EXPECT_EQ(undo->GetUndoItem().count, 3u);
+    EXPECT_EQ(Tip(), "3 photo(s) processed.");
+    ASSERT_EQ(statistics.events.size(), 1u);
+    EXPECT_EQ(statistics.events.front().first, Crestal::IStatisticsEventHandler::NAME_MAGIC_ENHANCE);
+
+    undo->UnDo();
+    for (auto const& photo : photos)
+        EXPECT_EQ(Bytes(photo), Original(photo)) << photo.name.toStdString();
 }
 
 TEST_F(BatchProcessingTest, FirstClickShowsTheProcessingTourInsteadOfProcessingAndAMenuRequestNever)

@@ -3,6 +3,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 
+#include "Crestal/AutoEnhanceSettings.h"
 #include "Crestal/FlipSettings.h"
 #include "Crestal/IStatisticsEventHandler.h"
 #include "Crestal/ResizeSettings.h"
@@ -79,11 +80,24 @@ TEST(SettingsCreator, NamesDifferingInCaseAndActionsWithoutTheirEffectGiveNoCrea
 {
     for (QString const name : {"FlipH", "FLIPV", "transposeleft", "", "rotate"})
         EXPECT_FALSE(GetSettingsCreator(name, UnsetFrameInfo())) << name.toStdString();
-    for (auto const& name : {ImageProcessingHelper::AUTO_ENHANCE, ImageProcessingHelper::AUTO_ALIGN}) {
-        EXPECT_FALSE(GetSettingsCreator(name, UnsetFrameInfo())) << name.toStdString();
-        EXPECT_FALSE(GetUnavailableReason(name).isEmpty()) << name.toStdString();
-    }
+    EXPECT_FALSE(GetSettingsCreator(ImageProcessingHelper::AUTO_ALIGN, UnsetFrameInfo()));
+    EXPECT_FALSE(GetUnavailableReason(ImageProcessingHelper::AUTO_ALIGN).isEmpty());
     EXPECT_TRUE(GetUnavailableReason(ImageProcessingHelper::FLIP_HOR).isEmpty());
+    EXPECT_TRUE(GetUnavailableReason(ImageProcessingHelper::AUTO_ENHANCE).isEmpty());
+}
+
+TEST(SettingsCreator, AutoEnhanceEnhancesAtHalfStrength)
+{
+    auto const creator = GetSettingsCreator(ImageProcessingHelper::AUTO_ENHANCE, UnsetFrameInfo());
+    ASSERT_TRUE(creator);
+    auto const package = creator({});
+    ASSERT_EQ(package.settings.size(), 1u);
+    auto const* enhance = dynamic_cast<Crestal::AutoEnhanceSettings const*>(package.settings.front().get());
+    ASSERT_NE(enhance, nullptr);
+    EXPECT_EQ(enhance->GetClassId(), "EFFECT_AUTO_ENHANCE");
+    EXPECT_TRUE(enhance->Value() == Proc::SettingsEffectAutoEnhance(50.000005));
+    EXPECT_FALSE(enhance->Value() == Proc::SettingsEffectAutoEnhance(50.00002));
+    EXPECT_EQ(package.statistic.name, Stats::NAME_MAGIC_ENHANCE);
 }
 
 namespace {

@@ -1,24 +1,38 @@
 #include "Dialmora/SettingsEffectAcid.h"
+#include "Dialmora/SettingsEffectAutoEnhance.h"
+#include "Dialmora/SettingsEffectBalanceLuma.h"
+#include "Dialmora/SettingsEffectBiColorToning.h"
+#include "Dialmora/SettingsEffectBlackWhite.h"
+#include "Dialmora/SettingsEffectBlendPalette.h"
 #include "Dialmora/SettingsEffectBlurAdaptive.h"
 #include "Dialmora/SettingsEffectBlurMotion.h"
 #include "Dialmora/SettingsEffectCLAHE.h"
 #include "Dialmora/SettingsEffectCharcoal.h"
+#include "Dialmora/SettingsEffectColorBalanceAuto.h"
+#include "Dialmora/SettingsEffectColorReduce.h"
 #include "Dialmora/SettingsEffectCompose.h"
+#include "Dialmora/SettingsEffectCustom.h"
 #include "Dialmora/SettingsEffectDeepColorizer.h"
+#include "Dialmora/SettingsEffectDetailsEnhance.h"
 #include "Dialmora/SettingsEffectDetailsEnhanceEx.h"
 #include "Dialmora/SettingsEffectDrawContours.h"
 #include "Dialmora/SettingsEffectDrawShape.h"
 #include "Dialmora/SettingsEffectDreamscope.h"
+#include "Dialmora/SettingsEffectEmpty.h"
 #include "Dialmora/SettingsEffectFaceDetection.h"
 #include "Dialmora/SettingsEffectFaceRecognitionTrainer.h"
 #include "Dialmora/SettingsEffectFindContours.h"
 #include "Dialmora/SettingsEffectFloodFill.h"
+#include "Dialmora/SettingsEffectGradient.h"
+#include "Dialmora/SettingsEffectGradientPosterize.h"
 #include "Dialmora/SettingsEffectGrayscale.h"
 #include "Dialmora/SettingsEffectGuidedFilter.h"
+#include "Dialmora/SettingsEffectHistogram.h"
 #include "Dialmora/SettingsEffectInpaint.h"
 #include "Dialmora/SettingsEffectInverseDiffusion.h"
 #include "Dialmora/SettingsEffectMorphology.h"
 #include "Dialmora/SettingsEffectRawDecoder.h"
+#include "Dialmora/SettingsEffectReduceLocalLuma.h"
 #include "Dialmora/SettingsEffectRemapping.h"
 #include "Dialmora/SettingsEffectSepia.h"
 #include "Dialmora/SettingsEffectShade.h"
@@ -33,12 +47,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace Kelvor::Proc {
 namespace {
@@ -126,7 +145,27 @@ INSTANTIATE_TEST_SUITE_P(
         ToleranceCase{"InverseDiffusionModeOneComparesValues",
                       ShiftDouble(InverseDiffusion(1), &SettingsEffectInverseDiffusion::value2), 1.0, false},
         ToleranceCase{"RawFloatBound", ShiftRawFloat(&RAW::RawDecoderParameters::value3), 1e-5, true},
-        ToleranceCase{"RawFloatBeyond", ShiftRawFloat(&RAW::RawDecoderParameters::value6), 1e-4, false}),
+        ToleranceCase{"RawFloatBeyond", ShiftRawFloat(&RAW::RawDecoderParameters::value6), 1e-4, false},
+        ToleranceCase{"AutoEnhanceWithin",
+                      ShiftDouble(SettingsEffectAutoEnhance(50.0), &SettingsEffectAutoEnhance::strength), 5e-6, true},
+        ToleranceCase{"AutoEnhanceBeyond",
+                      ShiftDouble(SettingsEffectAutoEnhance(50.0), &SettingsEffectAutoEnhance::strength), 2e-5, false},
+        ToleranceCase{"BlackWhiteWithin", ShiftDouble(SettingsEffectBlackWhite(), &SettingsEffectBlackWhite::threshold),
+                      5e-6, true},
+        ToleranceCase{"BlackWhiteBeyond", ShiftDouble(SettingsEffectBlackWhite(), &SettingsEffectBlackWhite::threshold),
+                      2e-5, false},
+        ToleranceCase{"ColorReduceBound",
+                      ShiftDouble(SettingsEffectColorReduce(), &SettingsEffectColorReduce::threshold), -1e-5, true},
+        ToleranceCase{"ColorReduceBeyond",
+                      ShiftDouble(SettingsEffectColorReduce(), &SettingsEffectColorReduce::threshold), 2e-5, false},
+        ToleranceCase{"ReduceLocalLumaBound",
+                      ShiftDouble(SettingsEffectReduceLocalLuma(0, 0, 4, 4, 0.5),
+                                  &SettingsEffectReduceLocalLuma::strength),
+                      1e-5, true},
+        ToleranceCase{"ReduceLocalLumaBeyond",
+                      ShiftDouble(SettingsEffectReduceLocalLuma(0, 0, 4, 4, 0.5),
+                                  &SettingsEffectReduceLocalLuma::strength),
+                      2e-5, false}),
     [](::testing::TestParamInfo<ToleranceCase> const& info) { return info.param.name; });
 
 TEST(SettingsEqualityTest, EmbeddedSettingsCompareByTheirOwnFields)
@@ -195,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(Classes, SettingsUncomparedTest,
                          ::testing::Values(Uncompared(SettingsEffectInverseDiffusion(0.7), "EFFECT_INVERSE_DIFFUSION"),
                                            Uncompared(SettingsEffectRawDecoder("a.nef", RAW::RawDecoderParameters()),
                                                       "EFFECT_RAW_DECODER"),
-                                           Uncompared(SettingsEffectSplitToning(), "EFFECT_SPLIT_TONING")));
+                                           Uncompared(SettingsEffectSplitToning(), "EFFECT_SPLIT_TONING"),
+                                           Uncompared(SettingsEffectBiColorToning(), "EFFECT_BI_COLOR_TONING")));
 
 std::string DescriptionOf(std::function<void()> const& action)
 {
@@ -261,8 +301,239 @@ INSTANTIATE_TEST_SUITE_P(
         Class(SettingsEffectShade(), "EFFECT_SHADE"), Class(SettingsEffectSplitToning(), "EFFECT_SPLIT_TONING"),
         Class(SettingsEffectTexture(), "EFFECT_TEXTURE"), Class(SettingsEffectVibrance(), "EFFECT_VIBRANCE"),
         Class(SettingsEffectVideoGenerator(), "EFFECT_VIDEO_GENERATOR"),
-        Class(SettingsEffectVideoIO(SettingsEffectVideoIO::Read, "a.jpg"), "EFFECT_VIDEO_IO")),
+        Class(SettingsEffectVideoIO(SettingsEffectVideoIO::Read, "a.jpg"), "EFFECT_VIDEO_IO"),
+        Class(SettingsEffectEmpty(), "EFFECT_EMPTY"), Class(SettingsEffectCustom(), "EFFECT_CUSTOM"),
+        Class(SettingsEffectAutoEnhance(), "EFFECT_AUTO_ENHANCE"),
+        Class(SettingsEffectBalanceLuma(), "EFFECT_BALANCE_LUMA"), Class(SettingsEffectGradient(), "EFFECT_GRADIENT"),
+        Class(SettingsEffectBiColorToning(), "EFFECT_BI_COLOR_TONING"),
+        Class(SettingsEffectBlackWhite(), "EFFECT_BLACK_WHITE"),
+        Class(SettingsEffectColorBalanceAuto(), "EFFECT_COLOR_BALANCE_AUTO"),
+        Class(SettingsEffectColorReduce(), "EFFECT_COLOR_REDUCE"),
+        Class(SettingsEffectDetailsEnhance(), "EFFECT_DETAILS"),
+        Class(SettingsEffectBlendPalette(), "EFFECT_BLEND_PALETTE"),
+        Class(SettingsEffectGradientPosterize(), "EFFECT_GRADIENT_POSTERIZE"),
+        Class(SettingsEffectHistogram(), "EFFECT_HISTOGRAM"),
+        Class(SettingsEffectReduceLocalLuma(0, 0, 0, 0, 1.0), "EFFECT_REDUCE_LOCAL_LUMA")),
     [](::testing::TestParamInfo<ClassCase> const& info) { return info.param.classId; });
+
+// Emptiness of the classes the effect framework asks before every run.
+struct EmptinessCase {
+    std::string name;
+    std::function<bool()> isEmpty;
+    bool empty;
+};
+
+void PrintTo(EmptinessCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+template <class S>
+EmptinessCase Emptiness(std::string name, S const& settings, bool empty)
+{
+    return EmptinessCase{std::move(name), [settings] { return settings.IsEmpty(); }, empty};
+}
+
+template <class S, class F>
+S With(S settings, F change)
+{
+    change(settings);
+    return settings;
+}
+
+class SettingsEmptinessTest : public ::testing::TestWithParam<EmptinessCase> {};
+
+TEST_P(SettingsEmptinessTest, IsEmptyOnlyWhenTheEffectWouldDoNothing)
+{
+    EXPECT_EQ(GetParam().isEmpty(), GetParam().empty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, SettingsEmptinessTest,
+    ::testing::Values(
+        Emptiness("EmptyAlways", SettingsEffectEmpty(), true),
+        Emptiness("CustomWithoutFunction", SettingsEffectCustom(), true),
+        Emptiness("CustomWithFunction", SettingsEffectCustom([](SP<IDataVideo>&) {}), false),
+        Emptiness("BalanceLumaDefault", SettingsEffectBalanceLuma(), true),
+        Emptiness("BalanceLumaAutoLevelsOnly", With(SettingsEffectBalanceLuma(), [](auto& s) { s.autoLevels = true; }),
+                  false),
+        Emptiness("BalanceLumaHighlightsOnly", With(SettingsEffectBalanceLuma(), [](auto& s) { s.highlights = -3; }),
+                  false),
+        Emptiness("GradientWithoutStops", SettingsEffectGradient(), true),
+        Emptiness("GradientWithAStop", SettingsEffectGradient({{128, Color::White()}}), false),
+        Emptiness("ColorBalanceAutoDefault", SettingsEffectColorBalanceAuto(), true),
+        Emptiness("ColorBalanceAutoBrightnessOnly",
+                  With(SettingsEffectColorBalanceAuto(), [](auto& s) { s.brightness = -1; }), false),
+        Emptiness("ColorBalanceAutoToneOnly",
+                  With(SettingsEffectColorBalanceAuto(), [](auto& s) { s.autoTone = true; }), false),
+        Emptiness("DetailsDefault", SettingsEffectDetailsEnhance(), true),
+        Emptiness("DetailsAmountOne", SettingsEffectDetailsEnhance(1), false),
+        Emptiness("BlendPaletteWithoutEntries", SettingsEffectBlendPalette(), true),
+        Emptiness("BlendPaletteWithAnEntry", SettingsEffectBlendPalette({{3, Color::Black()}}), false),
+        Emptiness("GradientPosterizeNoLevels", SettingsEffectGradientPosterize(), true),
+        Emptiness("GradientPosterizeOneLevel", SettingsEffectGradientPosterize(1), false),
+        Emptiness("ReduceLocalLumaAtTheBound", SettingsEffectReduceLocalLuma(0, 0, 8, 8, 0.00001), true),
+        Emptiness("ReduceLocalLumaNegativeBound", SettingsEffectReduceLocalLuma(0, 0, 8, 8, -0.00001), true),
+        Emptiness("ReduceLocalLumaBeyondTheBound", SettingsEffectReduceLocalLuma(0, 0, 8, 8, 0.00002), false)),
+    [](::testing::TestParamInfo<EmptinessCase> const& info) { return info.param.name; });
+
+// Pairs of one class that differ in one way; whether the class sees the difference.
+struct DifferenceCase {
+    std::string name;
+    std::function<bool()> equalByOperator;
+    std::function<bool()> equalThroughBase;
+    bool equal;
+};
+
+void PrintTo(DifferenceCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+template <class S>
+DifferenceCase Difference(std::string name, S const& a, S const& b, bool equal)
+{
+    return DifferenceCase{std::move(name), [a, b] { return a == b && !(a != b); },
+                          [a, b] { return a.IsEqualTo(static_cast<Settings const&>(b)); }, equal};
+}
+
+class SettingsDifferenceTest : public ::testing::TestWithParam<DifferenceCase> {};
+
+TEST_P(SettingsDifferenceTest, OperatorAndIsEqualToAgree)
+{
+    DifferenceCase const& c = GetParam();
+    EXPECT_EQ(c.equalByOperator(), c.equal);
+    EXPECT_EQ(c.equalThroughBase(), c.equal);
+}
+
+std::map<std::uint8_t, Color> Palette(std::initializer_list<std::pair<std::uint8_t const, Color>> entries)
+{
+    return std::map<std::uint8_t, Color>(entries);
+}
+
+SettingsEffectBlendPalette PaletteInOrder(std::vector<std::uint8_t> const& order)
+{
+    SettingsEffectBlendPalette settings;
+    for (auto index : order)
+        settings.palette[index] = Color(index, 0, 255 - index, 200);
+    return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classes, SettingsDifferenceTest,
+    ::testing::Values(
+        Difference("EmptyAlwaysEqual", SettingsEffectEmpty(), SettingsEffectEmpty(), true),
+        Difference("AutoEnhanceHalfATolerance", SettingsEffectAutoEnhance(50.0), SettingsEffectAutoEnhance(50.000005),
+                   true),
+        Difference("AutoEnhanceTwoTolerances", SettingsEffectAutoEnhance(50.0), SettingsEffectAutoEnhance(50.00002),
+                   false),
+        Difference("BalanceLumaAutoLevelsOnly", SettingsEffectBalanceLuma(),
+                   With(SettingsEffectBalanceLuma(), [](auto& s) { s.autoLevels = true; }), false),
+        Difference("GradientSameColoursElsewhere", SettingsEffectGradient({{10, Color::White()}}),
+                   SettingsEffectGradient({{11, Color::White()}}), false),
+        Difference("GradientCopy", SettingsEffectGradient({{0, Color::Black()}, {255, Color(9, 8, 7)}}),
+                   SettingsEffectGradient({{0, Color::Black()}, {255, Color(9, 8, 7)}}), true),
+        Difference("BlackWhiteHalfATolerance", SettingsEffectBlackWhite(),
+                   With(SettingsEffectBlackWhite(), [](auto& s) { s.threshold = 0.500005; }), true),
+        Difference("BlackWhiteTwoTolerances", SettingsEffectBlackWhite(),
+                   With(SettingsEffectBlackWhite(), [](auto& s) { s.threshold = 0.50002; }), false),
+        Difference("BlackWhiteLightColour", SettingsEffectBlackWhite(),
+                   With(SettingsEffectBlackWhite(), [](auto& s) { s.lightColor = Color(255, 255, 255, 254); }), false),
+        Difference("ColorBalanceAutoColourOnly", SettingsEffectColorBalanceAuto(),
+                   With(SettingsEffectColorBalanceAuto(), [](auto& s) { s.autoColor = true; }), false),
+        Difference("ColorReduceChannelOnly", SettingsEffectColorReduce(),
+                   With(SettingsEffectColorReduce(), [](auto& s) { s.channel = 1; }), false),
+        Difference("DetailsAmount", SettingsEffectDetailsEnhance(3), SettingsEffectDetailsEnhance(4), false),
+        Difference("PaletteInsertionOrder", PaletteInOrder({5, 1, 200}), PaletteInOrder({200, 5, 1}), true),
+        Difference("PaletteAlphaOfIndexSeven", SettingsEffectBlendPalette(Palette({{7, Color(1, 2, 3, 255)}})),
+                   SettingsEffectBlendPalette(Palette({{7, Color(1, 2, 3, 254)}})), false),
+        Difference("PaletteSecondKey", SettingsEffectBlendPalette(Palette({{1, Color::White()}, {2, Color::Black()}})),
+                   SettingsEffectBlendPalette(Palette({{1, Color::White()}, {3, Color::Black()}})), false),
+        Difference("PaletteOpacityOnly", SettingsEffectBlendPalette(),
+                   With(SettingsEffectBlendPalette(), [](auto& s) { s.opacity = 254; }), false),
+        Difference("PaletteOffsetYOnly", SettingsEffectBlendPalette(),
+                   With(SettingsEffectBlendPalette(), [](auto& s) { s.offsetY = -1; }), false),
+        Difference("GradientPosterizeLevels", SettingsEffectGradientPosterize(4), SettingsEffectGradientPosterize(5),
+                   false),
+        Difference("HistogramSpareOnly", SettingsEffectHistogram(),
+                   With(SettingsEffectHistogram(), [](auto& s) { s.spare = 3; }), false),
+        Difference("HistogramChannelMaskHighBit", SettingsEffectHistogram(),
+                   With(SettingsEffectHistogram(), [](auto& s) { s.channelMask = 7; }), false),
+        Difference("ReduceLocalLumaXOnly", SettingsEffectReduceLocalLuma(0, 0, 4, 4, 1.0),
+                   SettingsEffectReduceLocalLuma(1, 0, 4, 4, 1.0), false)),
+    [](::testing::TestParamInfo<DifferenceCase> const& info) { return info.param.name; });
+
+TEST(SettingsToneEqualityTest, IsEqualToAcrossClassesIsABadCast)
+{
+    EXPECT_THROW(SettingsEffectColorBalanceAuto().IsEqualTo(SettingsEffectColorReduce()), std::bad_cast);
+    EXPECT_THROW(SettingsEffectHistogram().IsEqualTo(SettingsEffectGradientPosterize()), std::bad_cast);
+    EXPECT_THROW(SettingsEffectCustom().IsEqualTo(SettingsEffectEmpty()), std::bad_cast);
+    EXPECT_THROW(SettingsEffectAutoEnhance().IsEqualTo(SettingsEffectDetailsEnhance()), std::bad_cast);
+}
+
+TEST(SettingsToneEqualityTest, CustomSettingsAreNeverEqualEvenToTheirCopy)
+{
+    SettingsEffectCustom const custom([](SP<IDataVideo>&) {});
+    std::unique_ptr<Settings> const copy(custom.Clone());
+    EXPECT_FALSE(custom.IsEqualTo(*copy));
+    EXPECT_FALSE(custom.IsEqualTo(custom));
+    EXPECT_FALSE(static_cast<SettingsEffectCustom const&>(*copy).IsEmpty());
+}
+
+TEST(SettingsToneCloneTest, BlackWhiteCloneIsIndependent)
+{
+    SettingsEffectBlackWhite settings;
+    settings.threshold = 0.25;
+    settings.lightColor = Color(255, 0, 0);
+    std::unique_ptr<Settings> const clone(settings.Clone());
+    settings.threshold = 0.75;
+    settings.darkColor = Color::White();
+    auto const& copy = dynamic_cast<SettingsEffectBlackWhite const&>(*clone);
+    EXPECT_DOUBLE_EQ(copy.threshold, 0.25);
+    EXPECT_EQ(copy.darkColor, Color::Black());
+    EXPECT_EQ(copy.lightColor, Color(255, 0, 0));
+}
+
+TEST(SettingsToneCloneTest, PaletteCloneCopiesEveryEntryAndField)
+{
+    SettingsEffectBlendPalette settings(Palette({{0, Color(1, 2, 3, 4)}, {255, Color(5, 6, 7, 8)}}));
+    settings.opacity = 100;
+    settings.offsetX = -3;
+    settings.offsetY = 9;
+    std::unique_ptr<Settings> const clone(settings.Clone());
+    SettingsEffectBlendPalette const before = settings;
+    settings.palette[0] = Color::White();
+    EXPECT_TRUE(clone->IsEqualTo(before));
+    EXPECT_FALSE(clone->IsEqualTo(settings));
+}
+
+TEST(SettingsTonePaletteTest, ConstructionFromAMovedMapEmptiesTheSource)
+{
+    auto palette = Palette({{1, Color::White()}, {2, Color::Black()}});
+    SettingsEffectBlendPalette const settings(std::move(palette));
+    EXPECT_TRUE(palette.empty());
+    EXPECT_EQ(settings.palette.size(), 2u);
+    EXPECT_EQ(settings.opacity, 255);
+    EXPECT_EQ(settings.offsetX, 0);
+    EXPECT_EQ(settings.offsetY, 0);
+}
+
+TEST(SettingsToneDefaultsTest, HistogramAndReduceLocalLumaHoldTheirValues)
+{
+    SettingsEffectHistogram const histogram;
+    EXPECT_EQ(histogram.width, 256);
+    EXPECT_EQ(histogram.graphHeight, 50);
+    EXPECT_EQ(histogram.rampHeight, 12);
+    EXPECT_EQ(histogram.splineSegments, -1);
+    EXPECT_EQ(histogram.spare, 2);
+    EXPECT_EQ(histogram.channelMask, -1);
+    SettingsEffectReduceLocalLuma const luma(-2, -3, 10, 20, 0.5);
+    EXPECT_EQ(luma.x, -2);
+    EXPECT_EQ(luma.y, -3);
+    EXPECT_EQ(luma.width, 10);
+    EXPECT_EQ(luma.height, 20);
+    EXPECT_DOUBLE_EQ(luma.strength, 0.5);
+}
 
 } // namespace
 } // namespace Kelvor::Proc

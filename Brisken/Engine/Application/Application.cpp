@@ -11,6 +11,8 @@
 
 #include "AmbrelInt/Settings.h"
 #include "Crestal/LogStatisticsEventHandler.h"
+#include "Fetchwell/ToneLayerEffects.h"
+#include "Hastrel/CoreManager.h"
 
 namespace Kelvor::Brisken {
 namespace {
@@ -76,6 +78,8 @@ Application* Application::Instance()
 void Application::configureStatisticsAndCore()
 {
     m_statistics = Crestal::LogStatisticsEventHandler::Create();
+    // The effect plug-ins build on these; they are registered before any plug-in effect is made.
+    Proc::RegisterToneLayerEffects(Core::CoreManager::Instance().GetEffectRegistrar());
     InitializeCore();
 }
 

@@ -13,7 +13,7 @@ enum PixFmt : std::int32_t {
     PIX_FMT_YUV422P = 4, // chroma halved across
     PIX_FMT_YUV444P = 5, // chroma full size
     PIX_FMT_GRAY8 = 8,
-    PIX_FMT_PAL8 = 11, // 8-bit indices, palette of 256 RGBA entries in plane 1
+    PIX_FMT_PAL8 = 11, // 8-bit indices, palette of 256 entries of blue, green, red, alpha in plane 1
     PIX_FMT_ARGB = 25,
     PIX_FMT_RGBA = 26,
     PIX_FMT_ABGR = 27,

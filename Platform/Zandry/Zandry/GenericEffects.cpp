@@ -1,5 +1,6 @@
 #include "Zandry/GenericEffects.h"
 
+#include "Zandry/LayerEffects.h"
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/PixelConversion.h"
 #include "Zandry/Resizer.h"
@@ -120,9 +121,25 @@ private:
             return;
         if (std::find(formats.begin(), formats.end(), frame->GetPixelFormat()) != formats.end())
             return;
-        auto const target = static_cast<PixFmt>(formats.front());
+        auto const target = Target(frame->GetPixelFormat());
         Color const pad(m_settings.padRed, m_settings.padGreen, m_settings.padBlue);
         frame = ConvertPixelFormat(SP<IDataVideo const>(frame), target, pad, *m_frames);
+    }
+
+    // The first listed format that keeps the frame's alpha (when asked to) or, for a frame without alpha, the
+    // first listed format without one, a colour frame going to a colour format; else the first of the list.
+    PixFmt Target(PixFmt source) const
+    {
+        auto const& formats = m_settings.formats;
+        auto const* from = PixFmtDescription::Find(source);
+        bool const wantsAlpha = from && from->hasAlpha && m_settings.keepAlpha;
+        bool const colour = from && from->format != PIX_FMT_GRAY8;
+        for (auto format : formats) {
+            auto const* to = PixFmtDescription::Find(static_cast<PixFmt>(format));
+            if (to && !to->hasPalette && to->hasAlpha == wantsAlpha && !(colour && to->format == PIX_FMT_GRAY8))
+                return static_cast<PixFmt>(format);
+        }
+        return static_cast<PixFmt>(formats.front());
     }
 };
 
@@ -151,6 +168,7 @@ void RegisterGenericEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT, &CreateColorspaceConverter,
                                nullptr);
     registrar.RegisterOneInput(&SettingsResizer::CLASS_ID, ImplNames::DEFAULT, &CreateResizer, nullptr);
+    RegisterLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

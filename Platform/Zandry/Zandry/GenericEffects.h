@@ -4,7 +4,8 @@
 
 namespace Kelvor::Proc {
 
-// Registers the generic effects (flip, transpose, colour-space converter, resizer) under ImplNames::DEFAULT.
+// Registers the generic effects (flip, transpose, colour-space converter, resizer and the layer effects of
+// LayerEffects.h) under ImplNames::DEFAULT.
 void RegisterGenericEffects(IEffectRegistrar& registrar);
 
 SP<IOneInputEffectVideo> CreateFlip(SP<IEffectFactory const> const& factory, SP<IFactoryDataVideo const> const& frames);

@@ -11,7 +11,7 @@ bool SettingsEffectPosterize::operator==(SettingsEffectPosterize const& other) c
 {
     auto const& a = *this;
     auto const& b = other;
-    return a.colorsNumber == b.colorsNumber;
+    return a.colorsNumber == b.colorsNumber && a.levelIndex == b.levelIndex;
 }
 
 } // namespace Kelvor::Proc

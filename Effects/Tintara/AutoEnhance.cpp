@@ -1,0 +1,160 @@
+#include "Tintara/CreateFunctions.h"
+#include "Tintara/EffectBase.h"
+#include "Tintara/EffectTools.h"
+
+#include "Dialmora/SettingsEffectAutoEnhance.h"
+#include "Dialmora/SettingsEffectCLAHE.h"
+#include "Dialmora/SettingsEffectColorBalanceAuto.h"
+#include "Zandry/SettingsEffectBlur.h"
+#include "Zandry/SettingsEffectColorBalance.h"
+#include "Zandry/SettingsEffectExtraAlphaExtractor.h"
+#include "Zandry/SettingsEffectImageBlender.h"
+
+namespace Kelvor::Proc {
+namespace {
+
+SettingsEffectImageBlender BlendValue(int value)
+{
+    return SettingsEffectImageBlender(0, 0, value, static_cast<SettingsEffectImageBlender::BlendAlphaMode>(0));
+}
+
+SettingsEffectColorBalance BalanceShift(int shift)
+{
+    SettingsEffectColorBalance settings;
+    settings.values = {0, 0, 0, 0, shift, 0, 0, 0, 100};
+    return settings;
+}
+
+// One-step enhancement: equalised local contrast of the brightness, lightened and darkened mixes, a darker
+// layer over the bright areas, automatic tone, and the result blended with the photo by the strength.
+class AutoEnhance : public EffectBaseOneInput<IOneInputEffectVideo, SettingsEffectAutoEnhance> {
+public:
+    AutoEnhance(SP<IEffectFactory const> factory_, SP<IFactoryDataVideo const> const& frameFactory_)
+        : EffectBaseOneInput(std::move(factory_), frameFactory_),
+          blender(Create2(SettingsEffectImageBlender::CLASS_ID)), blur(Create1(SettingsEffectBlur::CLASS_ID)),
+          clahe(Create1(SettingsEffectCLAHE::CLASS_ID)), colorBalance(Create1(SettingsEffectColorBalance::CLASS_ID)),
+          colorBalanceAuto(Create1(SettingsEffectColorBalanceAuto::CLASS_ID)),
+          alphaExtractor(Create1(SettingsEffectExtraAlphaExtractor::CLASS_ID)),
+          backConverter(Create1(SettingsColorspaceConverter::CLASS_ID)),
+          yuvConverter(Create1(SettingsColorspaceConverter::CLASS_ID))
+    {
+        yuvConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({5})));
+        blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
+        SettingsEffectCLAHE claheSettings;
+        claheSettings.value = 2.0;
+        clahe->SetSettings(static_cast<Settings const&>(claheSettings));
+    }
+
+protected:
+    void ProcessInternalImpl(SP<IDataVideo>& frame) override
+    {
+        if (frame->GetPixelFormat() != sourcePixelFormat) {
+            sourcePixelFormat = frame->GetPixelFormat();
+            backConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({sourcePixelFormat})));
+        }
+        if (settings.strength >= 99.99999 && settings.strength <= 100.00001) {
+            Enhance(frame);
+            return;
+        }
+        SP<IDataVideo const> const input(frame);
+        Enhance(frame);
+        blender->SetSettings(
+            static_cast<Settings const&>(BlendValue(static_cast<int>(settings.strength * -255.0 / 100.0 + 255.0))));
+        backConverter->Process(frame);
+        blender->Process(frame, input);
+    }
+
+private:
+    SP<IOneInputEffectVideo> Create1(std::string const& classId) const
+    {
+        return factory->CreateOneInput(classId, ImplNames::DEFAULT, SP<IFactoryDataVideo const>());
+    }
+    SP<ITwoInputEffectVideo> Create2(std::string const& classId) const
+    {
+        return factory->CreateTwoInput(classId, ImplNames::DEFAULT, SP<IFactoryDataVideo const>());
+    }
+
+    SP<IDataVideo> Balanced(SP<IDataVideo> const& frame, int shift)
+    {
+        SP<IDataVideo> copy = frame->Clone(IDataVideo::CloneDeep);
+        colorBalance->SetSettings(static_cast<Settings const&>(BalanceShift(shift)));
+        colorBalance->Process(copy);
+        return copy;
+    }
+
+    void Enhance(SP<IDataVideo>& frame)
+    {
+        SP<IDataVideo> work = frame->Clone(IDataVideo::CloneDeep);
+        yuvConverter->Process(work);
+        SP<IDataVideo> mask = frameFactory->CreateFrame(PIX_FMT_GRAY8, work->GetFrameInfo());
+        CopyPlane(SP<IDataVideo const>(work)->GetPlane(0), mask->GetPlane(0));
+        SP<IDataVideo> lumaCopy = mask->Clone(IDataVideo::CloneDeep);
+        clahe->Process(lumaCopy);
+        CopyPlane(SP<IDataVideo const>(lumaCopy)->GetPlane(0), work->GetPlane(0));
+
+        colorBalance->SetSettings(static_cast<Settings const&>(BalanceShift(-30)));
+        colorBalance->Process(mask);
+        ByteTable threshold{};
+        for (int v = 0; v < 256; ++v)
+            threshold[v] = v > 39 ? 255 : 0;
+        MapPlane(mask->GetPlane(0), mask->GetPlane(0), threshold);
+        SettingsEffectBlur blurSettings(static_cast<SettingsEffectBlur::Algorithm>(1));
+        blurSettings.value1 = 2;
+        blurSettings.radiusX = 100.0;
+        blurSettings.radiusY = 100.0;
+        blur->SetSettings(static_cast<Settings const&>(blurSettings));
+        blur->Process(mask);
+
+        SP<IDataVideo> darker = Balanced(frame, -25);
+        SP<IDataVideo> lighter = Balanced(frame, 25);
+        blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
+        blender->Process(lighter, darker);
+        yuvConverter->Process(lighter);
+        blender->Process(work, lighter);
+
+        SP<IDataVideo> vivid = Balanced(frame, 5);
+        SettingsEffectColorBalanceAuto brighter;
+        brighter.brightness = 10;
+        colorBalanceAuto->SetSettings(static_cast<Settings const&>(brighter));
+        colorBalanceAuto->Process(vivid);
+
+        SP<IDataVideo> maskRef = mask;
+        alphaExtractor->SetSettings(static_cast<Settings const&>(SettingsEffectExtraAlphaExtractor(sourcePixelFormat)));
+        alphaExtractor->Process(maskRef);
+        auto const extra = static_cast<std::size_t>(DescribeFormat(darker->GetPixelFormat()).planeCount);
+        darker->SetExtraPlane(extra, SP<IDataVideo const>(mask)->GetPlane(0));
+        darker->SetExtraPlane(extra + 1, SP<IDataVideo const>(maskRef)->GetPlane(0));
+
+        blender->SetSettings(static_cast<Settings const&>(BlendValue(255)));
+        blender->Process(vivid, darker);
+        blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
+        yuvConverter->Process(vivid);
+        blender->Process(work, vivid);
+
+        SettingsEffectColorBalanceAuto tone;
+        tone.autoTone = true;
+        colorBalanceAuto->SetSettings(static_cast<Settings const&>(tone));
+        colorBalanceAuto->Process(work);
+        frame = work;
+    }
+
+    SP<ITwoInputEffectVideo> blender;
+    SP<IOneInputEffectVideo> blur;
+    SP<IOneInputEffectVideo> clahe;
+    SP<IOneInputEffectVideo> colorBalance;
+    SP<IOneInputEffectVideo> colorBalanceAuto;
+    SP<IOneInputEffectVideo> alphaExtractor;
+    SP<IOneInputEffectVideo> backConverter;
+    SP<IOneInputEffectVideo> yuvConverter;
+    std::int32_t sourcePixelFormat = -1;
+};
+
+} // namespace
+
+SP<IOneInputEffectVideo> CreateAutoEnhance(SP<IEffectFactory const> const& factory,
+                                           SP<IFactoryDataVideo const> const& frameFactory)
+{
+    return MakeEffect<IOneInputEffectVideo, AutoEnhance>(factory, frameFactory);
+}
+
+} // namespace Kelvor::Proc

@@ -1,0 +1,181 @@
+#include "Tintara/CreateFunctions.h"
+#include "Tintara/EffectBase.h"
+#include "Tintara/EffectTools.h"
+
+#include "Dialmora/SettingsEffectColorBalanceAuto.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+namespace Kelvor::Proc {
+namespace {
+
+// Level stretches of each colour channel (and of the luma) found from the frame's own histograms, and a
+// brightness factor, folded into one table per colour byte.
+class ColorBalanceAuto : public EffectBaseCSC<IOneInputEffectVideo, SettingsEffectColorBalanceAuto> {
+public:
+    using EffectBaseCSC::EffectBaseCSC;
+
+    struct ColorSpaceProperty {
+        int pixelSize;
+        bool isBgr;
+    };
+    static std::map<PixFmt, ColorSpaceProperty> const s_colorSpacePropertyListType;
+
+protected:
+    std::vector<PixFmt> const& GetAllowedPixelFormats() const override
+    {
+        static std::vector<PixFmt> const formats = [] {
+            std::vector<PixFmt> keys;
+            for (auto const& entry : s_colorSpacePropertyListType)
+                keys.push_back(entry.first);
+            return keys;
+        }();
+        return formats;
+    }
+
+    void ProcessInternalCSC(SP<IDataVideo>& frame) override
+    {
+        SP<IDataVideo const> const source(frame);
+        auto const& p = s_colorSpacePropertyListType.at(source->GetPixelFormat());
+        std::uint64_t const weights[3] = {p.isBgr ? 114u : 299u, 587u, p.isBgr ? 299u : 114u};
+        auto const info = source->GetFrameInfo();
+        std::uint32_t const n = info.width * info.height;
+        auto const plane = source->GetPlane(0);
+        if (settings.autoColor) {
+            Count(plane, p.pixelSize, weights, false);
+            auto const lowBase = static_cast<std::uint64_t>(10.0 * n / 100.0);
+            auto const highBase = static_cast<std::uint64_t>(n / 100.0);
+            levels.assign(6, 0);
+            for (int c = 0; c < 3; ++c)
+                FindLevels(c, lowBase / weights[c], highBase / weights[c]);
+        }
+        if (settings.autoTone) {
+            Count(plane, p.pixelSize, weights, true);
+            auto const target = static_cast<std::uint64_t>(n * 0.005);
+            levels.assign(8, 0);
+            for (int h = 0; h < 4; ++h) {
+                FindLevels(h, target, target);
+                levels[2 * h] = static_cast<std::uint8_t>(levels[2 * h] >> 1);
+                levels[2 * h + 1] = static_cast<std::uint8_t>(levels[2 * h + 1] + 127 - (levels[2 * h + 1] >> 1));
+            }
+        }
+        tables.assign(3, IdentityTable());
+        if (settings.autoColor)
+            for (int c = 0; c < 3; ++c)
+                Compose(tables[c], Stretch(levels[2 * c], levels[2 * c + 1]));
+        if (settings.autoTone)
+            ComposeTone();
+        if (settings.brightness != 0)
+            ComposeBrightness();
+        auto output = source->Clone(IDataVideo::CloneDeep);
+        auto const target = output->GetPlane(0);
+        for (int y = 0; y < plane.rows; ++y) {
+            auto const* s = plane.data + y * plane.stride;
+            auto* t = target.data + y * target.stride;
+            for (int x = 0; x + p.pixelSize <= plane.rowBytes; x += p.pixelSize) {
+                t[x] = tables[0][s[x]];
+                t[x + 1] = tables[1][s[x + 1]];
+                t[x + 2] = tables[2][s[x + 2]];
+            }
+        }
+        frame = output;
+    }
+
+private:
+    void Count(PlaneConst const& plane, int pixelSize, std::uint64_t const* w, bool luma)
+    {
+        histograms.assign(luma ? 4 : 3, std::vector<std::uint64_t>(256, 0));
+        for (int y = 0; y < plane.rows; ++y) {
+            auto const* s = plane.data + y * plane.stride;
+            for (int x = 0; x + pixelSize <= plane.rowBytes; x += pixelSize) {
+                ++histograms[0][s[x]];
+                ++histograms[1][s[x + 1]];
+                ++histograms[2][s[x + 2]];
+                if (luma)
+                    ++histograms[3][((s[x] * w[0] + s[x + 1] * w[1] + s[x + 2] * w[2]) >> 3) / 125];
+            }
+        }
+    }
+
+    void FindLevels(int h, std::uint64_t lowTarget, std::uint64_t highTarget)
+    {
+        auto const& bins = histograms[h];
+        int low = 0;
+        for (std::uint64_t sum = 0; low < 255; ++low) {
+            sum += bins[low];
+            if (sum >= lowTarget)
+                break;
+        }
+        int high = 255;
+        for (std::uint64_t sum = 0; high > 0; --high) {
+            sum += bins[high];
+            if (sum >= highTarget)
+                break;
+        }
+        levels[2 * h] = static_cast<std::uint8_t>(low);
+        levels[2 * h + 1] = static_cast<std::uint8_t>(high);
+    }
+
+    static ByteTable Stretch(int lo, int hi)
+    {
+        if (lo == hi)
+            return IdentityTable();
+        ByteTable t{};
+        for (int i = 0; i < 256; ++i) {
+            double v = static_cast<double>(i - lo) * 255.0 / static_cast<double>(hi - lo);
+            v = v < 0 ? 0 : v > 255 ? 255 : v;
+            t[i] = static_cast<std::uint8_t>(v + 0.5);
+        }
+        return t;
+    }
+
+    void ComposeTone()
+    {
+        ByteTable gamma{};
+        for (int i = 0; i < 256; ++i)
+            gamma[i] = ClampToByte(static_cast<long long>(std::pow(i / 255.0, 1.0402365193472645) * 255.0 + 0.5));
+        ByteTable stretch[4];
+        for (int h = 0; h < 4; ++h) {
+            stretch[h] = Stretch(levels[2 * h], levels[2 * h + 1]);
+            for (auto& entry : stretch[h])
+                entry = gamma[entry];
+        }
+        for (int c = 0; c < 3; ++c) {
+            for (auto& entry : stretch[c])
+                entry = stretch[3][entry];
+            Compose(tables[c], stretch[c]);
+        }
+    }
+
+    void ComposeBrightness()
+    {
+        double m = 1.0 + 0.03 * std::abs(settings.brightness);
+        if (settings.brightness < 0)
+            m = 1.0 / m;
+        ByteTable b{};
+        for (int i = 0; i < 256; ++i)
+            b[i] = ClampToByte(static_cast<long long>(i * m + 0.5));
+        for (auto& table : tables)
+            Compose(table, b);
+    }
+
+    std::vector<std::vector<std::uint64_t>> histograms;
+    std::vector<std::uint8_t> levels;
+    std::vector<ByteTable> tables;
+};
+
+std::map<PixFmt, ColorBalanceAuto::ColorSpaceProperty> const ColorBalanceAuto::s_colorSpacePropertyListType{
+    {ToPixFmt(2), {3, false}}, {ToPixFmt(3), {3, true}},    {ToPixFmt(26), {4, false}},
+    {ToPixFmt(28), {4, true}}, {ToPixFmt(121), {4, false}}, {ToPixFmt(123), {4, true}}};
+
+} // namespace
+
+SP<IOneInputEffectVideo> CreateColorBalanceAuto(SP<IEffectFactory const> const& factory,
+                                                SP<IFactoryDataVideo const> const& frameFactory)
+{
+    return MakeEffect<IOneInputEffectVideo, ColorBalanceAuto>(factory, frameFactory);
+}
+
+} // namespace Kelvor::Proc

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Trivane/IEffectFactory.h"
+
+namespace Kelvor::Proc {
+
+// The creation functions of the plug-in's effects, one per effect unit; Registrator registers them.
+SP<IOneInputEffectVideo> CreateAutoEnhance(SP<IEffectFactory const> const& factory,
+                                           SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateBalanceLuma(SP<IEffectFactory const> const& factory,
+                                           SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateBiColorToning(SP<IEffectFactory const> const& factory,
+                                             SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateBlackWhite(SP<IEffectFactory const> const& factory,
+                                          SP<IFactoryDataVideo const> const& frameFactory);
+SP<ITwoInputEffectVideo> CreateBlendPalette(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateColorBalanceAuto(SP<IEffectFactory const> const& factory,
+                                                SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateColorReduce(SP<IEffectFactory const> const& factory,
+                                           SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateCustom(SP<IEffectFactory const> const& factory,
+                                      SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateDetailsEnhance(SP<IEffectFactory const> const& factory,
+                                              SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateEmpty(SP<IEffectFactory const> const& factory,
+                                     SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateGradient(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateGradientPosterize(SP<IEffectFactory const> const& factory,
+                                                 SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateHistogram(SP<IEffectFactory const> const& factory,
+                                         SP<IFactoryDataVideo const> const& frameFactory);
+SP<ITwoInputEffectVideo> CreateReduceLocalLuma(SP<IEffectFactory const> const& factory,
+                                               SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateReplaceChroma(SP<IEffectFactory const> const& factory,
+                                             SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateTintTemperature(SP<IEffectFactory const> const& factory,
+                                               SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateWhiteBalance(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
+
+} // namespace Kelvor::Proc

@@ -1,0 +1,269 @@
+#pragma once
+
+#include "Fenwarp/ImplNames.h"
+#include "Trivane/DataVideoTools.h"
+#include "Trivane/IEffectFactory.h"
+#include "Trivane/IFactoryDataVideo.h"
+#include "Trivane/IOneInputEffectVideo.h"
+#include "Trivane/ITwoInputEffectVideo.h"
+#include "Trivane/IVarInputEffectVideo.h"
+#include "Velmora/Property.h"
+#include "Velmora/Timer.h"
+#include "Zandry/SettingsColorspaceConverter.h"
+
+#include <glog/logging.h>
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Kelvor::Proc {
+namespace Details {
+
+template <class S, class = void>
+struct HasIsEmpty : std::false_type {};
+template <class S>
+struct HasIsEmpty<S, std::void_t<decltype(std::declval<S const&>().IsEmpty())>> : std::true_type {};
+
+template <class S, class = void>
+struct HasEquality : std::false_type {};
+template <class S>
+struct HasEquality<S, std::void_t<decltype(std::declval<S const&>() == std::declval<S const&>())>> : std::true_type {};
+
+// Settings without IsEmpty are never empty.
+template <class S>
+bool IsEmptySettings(S const& settings)
+{
+    if constexpr (HasIsEmpty<S>::value)
+        return settings.IsEmpty();
+    else
+        return false;
+}
+
+inline SettingsColorspaceConverter ConverterSettings(std::vector<std::int32_t> const& formats)
+{
+    SettingsColorspaceConverter settings(formats, true);
+    settings.SetPadColor(0, 0, 0);
+    return settings;
+}
+
+inline SP<IOneInputEffectVideo> CreateConverter(SP<IEffectFactory const> const& factory)
+{
+    return factory->CreateOneInput(SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT,
+                                   SP<IFactoryDataVideo const>());
+}
+
+} // namespace Details
+
+// The settings an effect starts with and returns to on Reset; a class without a default constructor
+// specialises it.
+template <class S>
+struct SettingsDefaults {
+    static S Make() { return S(); }
+};
+
+// What every effect of the plug-in shares: the factories it was made with, its typed settings,
+// its trace name and its statistics. The concrete effect adds reference counting and the work.
+template <class Interface, class S>
+class EffectBase : public Interface {
+public:
+    EffectBase(SP<IEffectFactory const> factory_, SP<IFactoryDataVideo const> const& frameFactory_)
+        : factory(std::move(factory_)), frameFactory(frameFactory_)
+    {}
+
+    void Reset() override { settings = SettingsDefaults<S>::Make(); }
+
+    virtual void SetSettings(S const& s)
+    {
+        if constexpr (Details::HasEquality<S>::value)
+            if (settings == s)
+                return;
+        this->Reset();
+        settings = s;
+    }
+    void SetSettings(Settings const& s) override { SetSettings(dynamic_cast<S const&>(s)); }
+    void SetSettings(Core::Property const&) override {}
+
+    Core::Property GetSettings() const override { return Core::Property(); }
+    Settings const& GetSettingsBase() const override { return settings; }
+
+    Core::Property GetStatistic() const override
+    {
+        Core::Property statistic = Core::MakeStatistics("GetStatistic", timeTotal, callCount);
+        statistic.SetChildT(Core::PerformanceTimer::IMPL_NAME, TraceName());
+        UpdateStatistic(statistic);
+        return statistic;
+    }
+    virtual void UpdateStatistic(Core::Property&) const {}
+
+    static std::string const& TraceName()
+    {
+        static std::string const name = S::CLASS_ID + "_" + ImplNames::KELVOR;
+        return name;
+    }
+
+protected:
+    // True when the run is to be skipped; logs the start and, when skipped, the reason.
+    bool StartRun() const
+    {
+        VLOG(30) << TraceName() << " starts";
+        if (!Details::IsEmptySettings(settings))
+            return false;
+        VLOG(30) << TraceName() << " is empty";
+        return true;
+    }
+    void EndRun()
+    {
+        ++callCount;
+        VLOG(30) << TraceName() << " done";
+    }
+
+    SP<IEffectFactory const> factory;
+    SP<IFactoryDataVideo const> frameFactory;
+    S settings = SettingsDefaults<S>::Make();
+    std::int64_t timeTotal = 0;
+    std::uint64_t callCount = 0;
+};
+
+// A one-input effect: the work routine may change the frame or replace it; the frame's two
+// carried attributes pass to whatever frame it leaves.
+template <class Interface, class S>
+class EffectBaseOneInput : public EffectBase<Interface, S> {
+public:
+    using EffectBase<Interface, S>::EffectBase;
+
+    void Process(SP<IDataVideo>& frame) override
+    {
+        if (this->StartRun())
+            return;
+        std::int64_t const attribute0 = frame->GetAttribute(0);
+        std::int64_t const attribute1 = frame->GetAttribute(1);
+        ProcessInternalImpl(frame);
+        frame->SetAttribute(0, attribute0);
+        frame->SetAttribute(1, attribute1);
+        this->EndRun();
+    }
+    void UpdateFormatCodec(SP<Conf::IFormatCodecVideo>&) override {}
+
+protected:
+    virtual void ProcessInternalImpl(SP<IDataVideo>& frame) = 0;
+};
+
+// A two-input effect: changes the first frame using the second.
+template <class Interface, class S>
+class EffectBaseTwoInput : public EffectBase<Interface, S> {
+public:
+    using EffectBase<Interface, S>::EffectBase;
+
+    void Process(SP<IDataVideo>& frame, SP<IDataVideo const> const& second) override
+    {
+        if (this->StartRun())
+            return;
+        ProcessInternalImpl(frame, second);
+        this->EndRun();
+    }
+
+protected:
+    virtual void ProcessInternalImpl(SP<IDataVideo>& frame, SP<IDataVideo const> const& second) = 0;
+};
+
+// A one-input effect whose work routine sees the frame in one of its allowed pixel formats; the
+// result goes back to the incoming format unless the effect says otherwise.
+template <class Interface, class S>
+class EffectBaseCSC : public EffectBaseOneInput<Interface, S> {
+public:
+    EffectBaseCSC(SP<IEffectFactory const> factory_, SP<IFactoryDataVideo const> const& frameFactory_)
+        : EffectBaseOneInput<Interface, S>(std::move(factory_), frameFactory_),
+          toSourceConverter(Details::CreateConverter(this->factory))
+    {}
+
+    void UpdateFormatCodec(SP<Conf::IFormatCodecVideo>& format) override
+    {
+        if (convertNeeded && toAllowedConverter)
+            toAllowedConverter->UpdateFormatCodec(format);
+        if (CheckForConvertColorspaceToSource())
+            toSourceConverter->UpdateFormatCodec(format);
+    }
+
+protected:
+    void ProcessInternalImpl(SP<IDataVideo>& frame) override
+    {
+        if (frame->GetPixelFormat() != sourcePixelFormat) {
+            backPixelFormat = -1;
+            sourcePixelFormat = frame->GetPixelFormat();
+            auto const& allowed = GetAllowedPixelFormats();
+            convertNeeded = !allowed.empty();
+            if (convertNeeded) {
+                if (!toAllowedConverter)
+                    toAllowedConverter = Details::CreateConverter(this->factory);
+                toAllowedConverter->SetSettings(
+                    static_cast<Settings const&>(Details::ConverterSettings({allowed.begin(), allowed.end()})));
+            }
+        }
+        if (convertNeeded)
+            toAllowedConverter->Process(frame);
+        ProcessInternalCSC(frame);
+        if (frame->GetPixelFormat() == sourcePixelFormat || !CheckForConvertColorspaceToSource())
+            return;
+        if (frame->GetPixelFormat() != backPixelFormat) {
+            backPixelFormat = frame->GetPixelFormat();
+            toSourceConverter->SetSettings(
+                static_cast<Settings const&>(Details::ConverterSettings({sourcePixelFormat})));
+        }
+        toSourceConverter->Process(frame);
+    }
+
+    virtual void ProcessInternalCSC(SP<IDataVideo>& frame) = 0;
+    virtual bool CheckForConvertColorspaceToSource() const { return true; }
+    virtual std::vector<PixFmt> const& GetAllowedPixelFormats() const
+    {
+        static std::vector<PixFmt> const formats{static_cast<PixFmt>(2)};
+        return formats;
+    }
+
+    bool convertNeeded = true;
+    SP<IOneInputEffectVideo> toAllowedConverter;
+    SP<IOneInputEffectVideo> toSourceConverter;
+    std::int32_t sourcePixelFormat = -1;
+    std::int32_t backPixelFormat = -1;
+};
+
+// A CSC effect that keeps the input's luma and takes only the colour of its work routine.
+template <class Interface, class S>
+class EffectBaseCSCLuma : public EffectBaseCSC<Interface, S> {
+public:
+    EffectBaseCSCLuma(SP<IEffectFactory const> factory_, SP<IFactoryDataVideo const> const& frameFactory_)
+        : EffectBaseCSC<Interface, S>(std::move(factory_), frameFactory_),
+          lumaConverter(Details::CreateConverter(this->factory))
+    {
+        lumaConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({5, 81})));
+    }
+
+protected:
+    void ProcessInternalCSC(SP<IDataVideo>& frame) override
+    {
+        SP<IDataVideo> incoming = frame;
+        lumaConverter->Process(incoming);
+        ProcessInternalCSCLuma(frame);
+        SP<IDataVideo> result = frame;
+        lumaConverter->Process(result);
+        CopyPlane(SP<IDataVideo const>(incoming)->GetPlane(0), result->GetPlane(0));
+        frame = result;
+    }
+
+    virtual void ProcessInternalCSCLuma(SP<IDataVideo>& frame) = 0;
+
+    SP<IOneInputEffectVideo> lumaConverter;
+};
+
+// Makes an effect of class T holding one reference, as the interface of its kind. A constructor
+// that throws releases what it built.
+template <class Kind, class T>
+SP<Kind> MakeEffect(SP<IEffectFactory const> const& factory, SP<IFactoryDataVideo const> const& frameFactory)
+{
+    return SP<Kind>(new RefCounted<T>(factory, frameFactory));
+}
+
+} // namespace Kelvor::Proc

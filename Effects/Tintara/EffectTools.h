@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Fenwarp/PixFmtDescription.h"
+#include "Trivane/EffectException.h"
+#include "Trivane/IDataVideo.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Kelvor::Proc {
+
+using ByteTable = std::array<std::uint8_t, 256>;
+
+// The description of a known pixel format; EffectException for an unknown one.
+inline PixFmtDescription const& DescribeFormat(PixFmt format)
+{
+    auto const* d = PixFmtDescription::Find(format);
+    if (!d)
+        VELMORA_THROW(EffectException, "Unknown pixel format " + std::to_string(format));
+    return *d;
+}
+
+inline PixFmt ToPixFmt(int format)
+{
+    return static_cast<PixFmt>(format);
+}
+
+// Doubles become bytes by rounding half away from zero and clamping to 0..255.
+inline std::uint8_t RoundToByte(double value)
+{
+    double const r = std::round(value);
+    return static_cast<std::uint8_t>(r < 0 ? 0 : r > 255 ? 255 : r);
+}
+
+inline std::uint8_t ClampToByte(long long value)
+{
+    return static_cast<std::uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+}
+
+inline ByteTable IdentityTable()
+{
+    ByteTable table{};
+    for (int i = 0; i < 256; ++i)
+        table[i] = static_cast<std::uint8_t>(i);
+    return table;
+}
+
+// target[k] = t[target[k]]: t acts on the result of the tables composed before it.
+inline void Compose(ByteTable& target, ByteTable const& t)
+{
+    for (auto& entry : target)
+        entry = t[entry];
+}
+
+// Applies one table to every byte of a plane into another plane of the same size.
+inline void MapPlane(PlaneConst const& source, Plane const& target, ByteTable const& table)
+{
+    for (int y = 0; y < source.rows; ++y) {
+        auto const* s = source.data + y * source.stride;
+        auto* t = target.data + y * target.stride;
+        for (int x = 0; x < source.rowBytes; ++x)
+            t[x] = table[s[x]];
+    }
+}
+
+// Writes a colour into palette entry `index` of a palette plane as blue, green, red, alpha.
+inline void WritePaletteEntry(Plane const& palette, int index, Color const& color)
+{
+    std::uint8_t* entry = palette.data + 4 * index;
+    entry[0] = color.b;
+    entry[1] = color.g;
+    entry[2] = color.r;
+    entry[3] = color.a;
+}
+
+// Copies the planes past the format's own (attached alpha masks) from one frame to another.
+inline void CopyExtraPlanes(IDataVideo const& source, IDataVideo& target)
+{
+    auto const& d = DescribeFormat(source.GetPixelFormat());
+    for (std::size_t i = static_cast<std::size_t>(d.planeCount); i < source.GetPlaneCount(); ++i)
+        target.SetExtraPlane(i, source.GetPlane(i));
+}
+
+} // namespace Kelvor::Proc

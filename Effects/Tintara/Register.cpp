@@ -1,0 +1,55 @@
+#include "Tintara/CreateFunctions.h"
+
+#include "Dialmora/SettingsEffectAutoEnhance.h"
+#include "Dialmora/SettingsEffectBalanceLuma.h"
+#include "Dialmora/SettingsEffectBiColorToning.h"
+#include "Dialmora/SettingsEffectBlackWhite.h"
+#include "Dialmora/SettingsEffectBlendPalette.h"
+#include "Dialmora/SettingsEffectColorBalanceAuto.h"
+#include "Dialmora/SettingsEffectColorReduce.h"
+#include "Dialmora/SettingsEffectCustom.h"
+#include "Dialmora/SettingsEffectDetailsEnhance.h"
+#include "Dialmora/SettingsEffectEmpty.h"
+#include "Dialmora/SettingsEffectGradient.h"
+#include "Dialmora/SettingsEffectGradientPosterize.h"
+#include "Dialmora/SettingsEffectHistogram.h"
+#include "Dialmora/SettingsEffectReduceLocalLuma.h"
+#include "Dialmora/SettingsEffectReplaceChroma.h"
+#include "Dialmora/SettingsEffectTintTemperature.h"
+#include "Dialmora/SettingsEffectWhiteBalance.h"
+#include "Fenwarp/ImplNames.h"
+#include "Trivane/IEffectRegistrar.h"
+
+namespace Kelvor::Proc {
+namespace {
+
+// The plug-in's effects in the order of registration.
+void Register(IEffectRegistrar& registrar)
+{
+    auto const& name = ImplNames::KELVOR;
+    registrar.RegisterOneInput(&SettingsEffectAutoEnhance::CLASS_ID, name, &CreateAutoEnhance, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBalanceLuma::CLASS_ID, name, &CreateBalanceLuma, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBiColorToning::CLASS_ID, name, &CreateBiColorToning, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBlackWhite::CLASS_ID, name, &CreateBlackWhite, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectBlendPalette::CLASS_ID, name, &CreateBlendPalette, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectColorBalanceAuto::CLASS_ID, name, &CreateColorBalanceAuto, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectColorReduce::CLASS_ID, name, &CreateColorReduce, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectCustom::CLASS_ID, name, &CreateCustom, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectDetailsEnhance::CLASS_ID, name, &CreateDetailsEnhance, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectEmpty::CLASS_ID, name, &CreateEmpty, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectGradient::CLASS_ID, name, &CreateGradient, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectGradientPosterize::CLASS_ID, name, &CreateGradientPosterize, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectHistogram::CLASS_ID, name, &CreateHistogram, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectReduceLocalLuma::CLASS_ID, name, &CreateReduceLocalLuma, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectReplaceChroma::CLASS_ID, name, &CreateReplaceChroma, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectTintTemperature::CLASS_ID, name, &CreateTintTemperature, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectWhiteBalance::CLASS_ID, name, &CreateWhiteBalance, nullptr);
+}
+
+} // namespace
+} // namespace Kelvor::Proc
+
+extern "C" __attribute__((visibility("default"))) void Registrator(Kelvor::Proc::IEffectRegistrar* registrar)
+{
+    Kelvor::Proc::Register(*registrar);
+}

@@ -1,0 +1,231 @@
+#include "TintaraFixture.h"
+
+#include "Dialmora/SettingsEffectAutoEnhance.h"
+#include "Dialmora/SettingsEffectBiColorToning.h"
+#include "Dialmora/SettingsEffectCLAHE.h"
+#include "Dialmora/SettingsEffectCustom.h"
+#include "Dialmora/SettingsEffectDetailsEnhance.h"
+#include "Dialmora/SettingsEffectSplitToning.h"
+#include "Dialmora/SettingsEffectVibrance.h"
+#include "Zandry/SettingsColorspaceConverter.h"
+#include "Zandry/SettingsEffectBlur.h"
+#include "Zandry/SettingsEffectColorBalance.h"
+#include "Zandry/SettingsEffectImageBlender.h"
+
+#include "Hastrel/EffectFactory.h"
+#include "Trivane/ProcException.h"
+#include "Zandry/GenericEffects.h"
+
+#include "TestSupport/RecordingEffectFactory.h"
+#include "TestSupport/VerboseLogCapture.h"
+
+#include <dlfcn.h>
+
+namespace Kelvor::Proc {
+namespace {
+
+using namespace Testing;
+using TestSupport::RecordingEffectFactory;
+
+// A recording factory that makes the plug-in's effects itself and hands out the others from the core.
+SP<RecordingEffectFactory> Recording(SP<IEffectFactory const> const& real = Effects())
+{
+    Effects();
+    SP<RecordingEffectFactory> factory(new RecordingEffectFactory(real));
+    void* library = dlopen(TINTARA_PLUGIN, RTLD_NOW | RTLD_NOLOAD);
+    EXPECT_NE(library, nullptr);
+    auto registrator = reinterpret_cast<RegistratorFunction>(dlsym(library, "Registrator"));
+    EXPECT_NE(registrator, nullptr);
+    factory->Register(registrator);
+    return factory;
+}
+
+SP<IDataVideo> Gradient(int width, int height)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bytes.insert(bytes.end(), {static_cast<std::uint8_t>(x * 255 / width),
+                                       static_cast<std::uint8_t>(y * 255 / height), static_cast<std::uint8_t>(128)});
+    return PackedFrame(PIX_FMT_RGB24, width, height, bytes);
+}
+
+std::vector<int> Opacities(RecordingEffectFactory const& factory)
+{
+    std::vector<int> values;
+    for (auto const& s : factory.SettingsOf<SettingsEffectImageBlender>(SettingsEffectImageBlender::CLASS_ID))
+        values.push_back(s.opacity);
+    return values;
+}
+
+std::vector<int> BalanceField(RecordingEffectFactory const& factory, int field)
+{
+    std::vector<int> values;
+    for (auto const& s : factory.SettingsOf<SettingsEffectColorBalance>(SettingsEffectColorBalance::CLASS_ID))
+        values.push_back(s.values[static_cast<std::size_t>(field)]);
+    return values;
+}
+
+TEST(AutoEnhanceTest, GivesItsSubEffectsTheirValuesAndBlendsByTheStrength)
+{
+    auto factory = Recording();
+    auto effect = factory->CreateOneInput(SettingsEffectAutoEnhance::CLASS_ID, ImplNames::KELVOR, {});
+    for (auto const& entry : factory->GetLog())
+        EXPECT_EQ(entry.implementation, ImplNames::DEFAULT) << entry.classId;
+    effect->SetSettings(static_cast<Settings const&>(SettingsEffectAutoEnhance(50.0)));
+    SP<IDataVideo> frame = Gradient(32, 24);
+    effect->Process(frame);
+    EXPECT_EQ(frame->GetPixelFormat(), PIX_FMT_RGB24);
+    EXPECT_EQ(Opacities(*factory), (std::vector<int>{127, 127, 255, 127, 127}));
+    EXPECT_EQ(BalanceField(*factory, 4), (std::vector<int>{-30, -25, 25, 5}));
+    EXPECT_EQ(BalanceField(*factory, 8), (std::vector<int>{100, 100, 100, 100}));
+    auto const clahe = factory->SettingsOf<SettingsEffectCLAHE>(SettingsEffectCLAHE::CLASS_ID);
+    ASSERT_EQ(clahe.size(), 1u);
+    EXPECT_DOUBLE_EQ(clahe.front().value, 2.0);
+    auto const blur = factory->SettingsOf<SettingsEffectBlur>(SettingsEffectBlur::CLASS_ID);
+    ASSERT_EQ(blur.size(), 1u);
+    EXPECT_EQ(blur.front().algorithm, SettingsEffectBlur::Box);
+    EXPECT_DOUBLE_EQ(blur.front().radiusX, 100.0);
+
+    struct Case {
+        double strength;
+        int blend;
+    };
+    for (auto const c : {Case{0.0, 255}, Case{150.0, -127}, Case{25.0, 191}}) {
+        factory->ClearLog();
+        effect->SetSettings(static_cast<Settings const&>(SettingsEffectAutoEnhance(c.strength)));
+        SP<IDataVideo> again = Gradient(32, 24);
+        effect->Process(again);
+        EXPECT_EQ(Opacities(*factory).back(), c.blend) << c.strength;
+    }
+}
+
+TEST(AutoEnhanceTest, AtFullStrengthTheResultStaysInTheLumaFormatAndRunsRepeatExactly)
+{
+    auto effect = OneInput(SettingsEffectAutoEnhance::CLASS_ID);
+    SP<IDataVideo> first = Gradient(40, 30);
+    effect->Process(first);
+    EXPECT_EQ(first->GetPixelFormat(), PIX_FMT_YUV444P);
+    effect->SetSettings(static_cast<Settings const&>(SettingsEffectAutoEnhance(50.0)));
+    SP<IDataVideo> a = Gradient(40, 30);
+    effect->Process(a);
+    effect->SetSettings(static_cast<Settings const&>(SettingsEffectAutoEnhance(10.0)));
+    SP<IDataVideo> other = Gradient(40, 30);
+    effect->Process(other);
+    effect->SetSettings(static_cast<Settings const&>(SettingsEffectAutoEnhance(50.0)));
+    SP<IDataVideo> b = Gradient(40, 30);
+    effect->Process(b);
+    EXPECT_EQ(PlaneBytes(a), PlaneBytes(b));
+}
+
+TEST(BiColorToningTest, HandsTheColoursToSplitToningAndFixedValuesToTheOthers)
+{
+    auto factory = Recording();
+    auto effect = factory->CreateOneInput(SettingsEffectBiColorToning::CLASS_ID, ImplNames::KELVOR, {});
+    EXPECT_EQ(Opacities(*factory), std::vector<int>{127});
+    EXPECT_EQ(factory->SettingsOf<SettingsEffectColorBalance>(SettingsEffectColorBalance::CLASS_ID).front().values,
+              (std::array<int, 9>{10, 0, 0, 0, 0, 0, 0, 0, 100}));
+    EXPECT_EQ(factory->SettingsOf<SettingsEffectVibrance>(SettingsEffectVibrance::CLASS_ID).front().value, 50);
+    SettingsEffectBiColorToning s;
+    s.color1 = Color(40, 0, 80);
+    s.color2 = Color(255, 220, 150);
+    effect->SetSettings(static_cast<Settings const&>(s));
+    effect->SetSettings(static_cast<Settings const&>(s));
+    auto const toning = factory->SettingsOf<SettingsEffectSplitToning>(SettingsEffectSplitToning::CLASS_ID);
+    ASSERT_EQ(toning.size(), 2u);
+    EXPECT_EQ(toning.back().color1, s.color1);
+    EXPECT_EQ(toning.back().color2, s.color2);
+    factory->ClearLog();
+    for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_RGB24, PIX_FMT_BGR24}) {
+        SP<IDataVideo> frame = PackedFrame(format, 4, 4, std::vector<std::uint8_t>(48, 100));
+        effect->Process(frame);
+        EXPECT_EQ(frame->GetPixelFormat(), format);
+    }
+    auto const converters = factory->SettingsOf<SettingsColorspaceConverter>(SettingsColorspaceConverter::CLASS_ID);
+    ASSERT_EQ(converters.size(), 2u);
+    EXPECT_EQ(converters.back().formats, std::vector<std::int32_t>{PIX_FMT_BGR24});
+}
+
+TEST(DetailsEnhanceTest, DerivesTheClaheAndBalanceValuesFromTheAmount)
+{
+    struct Case {
+        int amount;
+        double clahe;
+        int balance;
+    };
+    for (auto const c : {Case{7, 0.175, -1}, Case{100, 2.5, -15}, Case{-10, -0.25, 1}}) {
+        auto factory = Recording();
+        auto effect = factory->CreateOneInput(SettingsEffectDetailsEnhance::CLASS_ID, ImplNames::KELVOR, {});
+        effect->SetSettings(static_cast<Settings const&>(SettingsEffectDetailsEnhance(c.amount)));
+        SP<IDataVideo> frame = Gradient(16, 16);
+        effect->Process(frame);
+        EXPECT_EQ(frame->GetPixelFormat(), PIX_FMT_RGB24);
+        auto const clahe = factory->SettingsOf<SettingsEffectCLAHE>(SettingsEffectCLAHE::CLASS_ID);
+        ASSERT_EQ(clahe.size(), 1u);
+        EXPECT_DOUBLE_EQ(clahe.front().value, c.clahe);
+        EXPECT_EQ(BalanceField(*factory, 4), std::vector<int>{c.balance});
+        EXPECT_EQ(Opacities(*factory), std::vector<int>{255});
+    }
+}
+
+TEST(DetailsEnhanceTest, ASubEffectTheFactoryCannotMakeFailsTheCreation)
+{
+    // A core with the generic effects only: no CLAHE.
+    auto const bare = EffectFactory::Create();
+    RegisterGenericEffects(*bare);
+    auto factory = Recording(bare);
+    try {
+        factory->CreateOneInput(SettingsEffectDetailsEnhance::CLASS_ID, ImplNames::KELVOR, {});
+        FAIL() << "the effect was made without its CLAHE";
+    } catch (ProcException const& e) {
+        EXPECT_NE(GetDescription(e).find("EFFECT_CLAHE"), std::string::npos) << GetDescription(e);
+    }
+}
+
+TEST(DetailsEnhanceTest, AZeroAmountLeavesTheFrame)
+{
+    auto effect = OneInput(SettingsEffectDetailsEnhance::CLASS_ID);
+    auto const input = Gradient(8, 8);
+    SP<IDataVideo> frame = input;
+    effect->Process(frame);
+    EXPECT_EQ(frame.get(), input.get());
+}
+
+TEST(CustomEffectTest, TheFunctionMayReplaceTheFrameWhichKeepsTheAttributes)
+{
+    auto effect = OneInput(SettingsEffectCustom::CLASS_ID);
+    {
+        TestSupport::VerboseLogCapture log(30);
+        SP<IDataVideo> frame = Gradient(2, 2);
+        effect->Process(frame);
+        EXPECT_TRUE(log.Has("EFFECT_CUSTOM_" + ImplNames::KELVOR + " is empty"));
+    }
+    auto const replacement = PackedFrame(PIX_FMT_GRAY8, 1, 1, {42});
+    effect->SetSettings(static_cast<Settings const&>(
+        SettingsEffectCustom([replacement](SP<IDataVideo>& frame) { frame = replacement; })));
+    SP<IDataVideo> frame = Gradient(2, 2);
+    frame->SetAttribute(0, 11);
+    frame->SetAttribute(1, 12);
+    effect->Process(frame);
+    EXPECT_EQ(frame.get(), replacement.get());
+    EXPECT_EQ(frame->GetAttribute(0), 11);
+    EXPECT_EQ(frame->GetAttribute(1), 12);
+    EXPECT_EQ(CallCount(*effect), 1u);
+    effect->SetSettings(static_cast<Settings const&>(
+        SettingsEffectCustom([](SP<IDataVideo>&) { throw std::runtime_error("refused"); })));
+    EXPECT_THROW(effect->Process(frame), std::runtime_error);
+    EXPECT_EQ(CallCount(*effect), 1u);
+}
+
+TEST(EmptyEffectTest, LeavesEveryFrameAndCountsNothing)
+{
+    auto effect = OneInput("EFFECT_EMPTY");
+    auto const input = Gradient(3, 3);
+    SP<IDataVideo> frame = input;
+    effect->Process(frame);
+    EXPECT_EQ(frame.get(), input.get());
+    EXPECT_EQ(CallCount(*effect), 0u);
+}
+
+} // namespace
+} // namespace Kelvor::Proc

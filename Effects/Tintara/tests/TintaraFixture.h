@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Fenwarp/ImplNames.h"
+#include "Fenwarp/PixFmtDescription.h"
+#include "Fetchwell/ToneLayerEffects.h"
+#include "Hastrel/CoreManager.h"
+#include "Trivane/IEffectFactory.h"
+#include "Trivane/IFactoryDataVideo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Kelvor::Proc::Testing {
+
+// The process core with the plug-in loaded as the program loads it, and the tone layer effects.
+inline SP<IEffectFactory const> Effects()
+{
+    static bool const loaded = [] {
+        auto& core = Core::CoreManager::Instance();
+        RegisterToneLayerEffects(core.GetEffectRegistrar());
+        core.LoadPlugin(TINTARA_PLUGIN);
+        return true;
+    }();
+    static_cast<void>(loaded);
+    return Core::CoreManager::Instance().GetEffectFactory();
+}
+
+inline SP<IOneInputEffectVideo> OneInput(std::string const& classId,
+                                         std::string const& implementation = ImplNames::KELVOR)
+{
+    return Effects()->CreateOneInput(classId, implementation, SP<IFactoryDataVideo const>());
+}
+
+inline SP<ITwoInputEffectVideo> TwoInput(std::string const& classId,
+                                         std::string const& implementation = ImplNames::KELVOR)
+{
+    return Effects()->CreateTwoInput(classId, implementation, SP<IFactoryDataVideo const>());
+}
+
+// A frame of the format whose plane 0 holds the given bytes, row after row (width counted in pixels).
+inline SP<IDataVideo> PackedFrame(PixFmt format, int width, int height, std::vector<std::uint8_t> const& bytes)
+{
+    Conf::FrameInfo info;
+    info.width = static_cast<std::uint32_t>(width);
+    info.height = static_cast<std::uint32_t>(height);
+    auto frame = IFactoryDataVideo::Default()->CreateFrame(format, info);
+    auto plane = frame->GetPlane(0);
+    std::size_t k = 0;
+    for (int y = 0; y < plane.rows; ++y)
+        for (int x = 0; x < plane.rowBytes && k < bytes.size(); ++x)
+            plane.data[y * plane.stride + x] = bytes[k++];
+    return frame;
+}
+
+// The bytes of plane `index`, row after row.
+inline std::vector<std::uint8_t> PlaneBytes(SP<IDataVideo const> const& frame, std::size_t index = 0)
+{
+    auto const plane = frame->GetPlane(index);
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < plane.rows; ++y)
+        bytes.insert(bytes.end(), plane.data + y * plane.stride, plane.data + y * plane.stride + plane.rowBytes);
+    return bytes;
+}
+
+inline std::vector<std::uint8_t> PlaneBytes(SP<IDataVideo> const& frame, std::size_t index = 0)
+{
+    return PlaneBytes(SP<IDataVideo const>(frame), index);
+}
+
+inline std::uint64_t CallCount(IEffect const& effect)
+{
+    return static_cast<std::uint64_t>(effect.GetStatistic()["count"].GetInt64());
+}
+
+} // namespace Kelvor::Proc::Testing

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Trivane/IEffectRegistrar.h"
+
+namespace Kelvor::Proc {
+
+// Registers under ImplNames::DEFAULT the effects on the tone settings of Dialmora that the effect plug-ins
+// build on: CLAHE ("EFFECT_CLAHE"), vibrance ("EFFECT_VIBRANCE") and split toning ("EFFECT_SPLIT_TONING").
+void RegisterToneLayerEffects(IEffectRegistrar& registrar);
+
+} // namespace Kelvor::Proc

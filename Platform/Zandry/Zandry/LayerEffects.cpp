@@ -1,0 +1,428 @@
+#include "Zandry/LayerEffects.h"
+
+#include "Zandry/OneInputEffect.h"
+#include "Zandry/PixelConversion.h"
+#include "Zandry/SettingsEffectAlphaExtractor.h"
+#include "Zandry/SettingsEffectAlphaInserter.h"
+#include "Zandry/SettingsEffectBlur.h"
+#include "Zandry/SettingsEffectColorBalance.h"
+#include "Zandry/SettingsEffectExtraAlphaExtractor.h"
+#include "Zandry/SettingsEffectImageBlender.h"
+#include "Zandry/SettingsEffectPosterize.h"
+#include "Zandry/TwoInputEffect.h"
+
+#include "Fenwarp/ImplNames.h"
+#include "Fenwarp/PixFmtDescription.h"
+#include "Trivane/DataVideoTools.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Kelvor::Proc {
+namespace {
+
+using Table = std::array<std::uint8_t, 256>;
+
+cv::Mat Wrap(PlaneConst const& plane)
+{
+    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), const_cast<std::uint8_t*>(plane.data),
+                   static_cast<std::size_t>(plane.stride));
+}
+
+cv::Mat Wrap(Plane const& plane)
+{
+    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), plane.data,
+                   static_cast<std::size_t>(plane.stride));
+}
+
+PixFmtDescription const& Describe(PixFmt format)
+{
+    auto const* d = PixFmtDescription::Find(format);
+    if (!d)
+        VELMORA_THROW(ProcException, "Unknown pixel format " + std::to_string(format));
+    return *d;
+}
+
+std::uint8_t ClampRound(double value)
+{
+    double const r = std::round(value);
+    return static_cast<std::uint8_t>(r < 0 ? 0 : r > 255 ? 255 : r);
+}
+
+std::size_t FormatPlanes(IDataVideo const& frame)
+{
+    return static_cast<std::size_t>(Describe(frame.GetPixelFormat()).planeCount);
+}
+
+// Copies the extra planes (alpha masks) of `source` onto `target`.
+void CopyExtraPlanes(IDataVideo const& source, IDataVideo& target)
+{
+    for (std::size_t i = FormatPlanes(source); i < source.GetPlaneCount(); ++i)
+        target.SetExtraPlane(i, source.GetPlane(i));
+}
+
+bool IsPackedRgb(PixFmtDescription const& d)
+{
+    return !d.isPlanarYuv && !d.hasPalette && d.red >= 0;
+}
+
+// Runs `apply(source plane, target plane, index)` over the planes of the format into a new frame.
+template <class Apply>
+SP<IDataVideo> MapPlanes(SP<IDataVideo> const& frame, IFactoryDataVideo const& frames, Apply apply)
+{
+    auto const& d = Describe(frame->GetPixelFormat());
+    if (d.hasPalette)
+        VELMORA_THROW(ProcException, std::string("Frames in ") + d.name + " are not supported here");
+    auto result = frames.CreateFrame(frame->GetPixelFormat(), frame->GetFrameInfo());
+    SP<IDataVideo const> source(frame);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount); ++i)
+        apply(Wrap(source->GetPlane(i)), Wrap(result->GetPlane(i)), i);
+    CopyExtraPlanes(*source, *result);
+    return result;
+}
+
+// The image blender: the second frame laid over the first at (x, y) with opacity value / 255, further
+// scaled per pixel by the second frame's extra planes (plane 0 for full-size planes, plane 1 when present
+// for chroma planes) or, without them, by its own alpha.
+class ImageBlender final : public TwoInputEffect<SettingsEffectImageBlender> {
+public:
+    using TwoInputEffect::TwoInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame, SP<IDataVideo const> const& secondIn) override
+    {
+        if (!frame || !secondIn)
+            return;
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (d.hasPalette)
+            VELMORA_THROW(ProcException, std::string("The blender does not blend frames in ") + d.name);
+        SP<IDataVideo const> second = secondIn;
+        if (second->GetPixelFormat() != frame->GetPixelFormat()) {
+            auto converted = ConvertPixelFormat(second, frame->GetPixelFormat(), Color::Black(), *m_frames);
+            CopyExtraPlanes(*second, *converted);
+            second = converted;
+        }
+        int const opacity = std::clamp(m_settings.opacity, 0, 255);
+        auto result = frame->Clone(IDataVideo::CloneDeep);
+        bool const keepAlpha = m_settings.mode != SettingsEffectImageBlender::Normal;
+        std::size_t const planes = static_cast<std::size_t>(d.planeCount);
+        bool const hasMask = second->GetPlaneCount() > planes;
+        for (std::size_t i = 0; i < planes; ++i) {
+            bool const isAlphaPlane = d.isPlanarYuv && i == 3;
+            if (isAlphaPlane && keepAlpha)
+                continue;
+            bool const chroma = d.isPlanarYuv && (i == 1 || i == 2);
+            PlaneConst mask{};
+            if (hasMask)
+                mask = second->GetPlane(chroma && second->GetPlaneCount() > planes + 1 ? planes + 1 : planes);
+            else if (d.isPlanarYuv && d.hasAlpha)
+                mask = second->GetPlane(3);
+            int const sx = chroma ? d.log2ChromaW : 0;
+            int const sy = chroma ? d.log2ChromaH : 0;
+            BlendPlane(result->GetPlane(i), second->GetPlane(i), mask, sx, sy, opacity, d, keepAlpha || d.isPlanarYuv);
+        }
+        frame = result;
+    }
+
+    void BlendPlane(Plane const& target, PlaneConst const& source, PlaneConst const& mask, int sx, int sy, int opacity,
+                    PixFmtDescription const& d, bool keepAlphaByte) const
+    {
+        int const bpp = target.bytesPerPixel;
+        int const ox = m_settings.x >> sx;
+        int const oy = m_settings.y >> sy;
+        int const x0 = std::max(ox, 0);
+        int const y0 = std::max(oy, 0);
+        int const x1 = std::min(target.Width(), ox + source.Width());
+        int const y1 = std::min(target.rows, oy + source.rows);
+        bool const packedAlpha = !d.isPlanarYuv && d.alpha >= 0;
+        // a = opacity * alpha / 255 for every alpha byte.
+        std::uint8_t weight[256];
+        for (int alpha = 0; alpha < 256; ++alpha)
+            weight[alpha] = static_cast<std::uint8_t>(opacity * alpha / 255);
+        for (int y = y0; y < y1; ++y) {
+            std::uint8_t* t = target.GetOffsetPtr(x0, y);
+            std::uint8_t const* s = source.GetOffsetPtr(x0 - ox, y - oy);
+            std::uint8_t const* m = mask.data ? mask.data + ((y - oy) << sy) * mask.stride : nullptr;
+            int const n = x1 - x0;
+            if (bpp == 1 && m && sx == 0) {
+                m += x0 - ox;
+                for (int x = 0; x < n; ++x)
+                    t[x] = Mix(s[x], t[x], weight[m[x]]);
+                continue;
+            }
+            for (int x = 0; x < n; ++x, t += bpp, s += bpp) {
+                int alpha = 255;
+                if (m)
+                    alpha = m[(x + x0 - ox) << sx];
+                else if (packedAlpha)
+                    alpha = s[d.alpha];
+                int const a = weight[alpha];
+                for (int c = 0; c < bpp; ++c) {
+                    if (packedAlpha && c == d.alpha && keepAlphaByte)
+                        continue;
+                    t[c] = Mix(s[c], t[c], a);
+                }
+            }
+        }
+    }
+
+    static std::uint8_t Mix(int source, int target, int a)
+    {
+        return static_cast<std::uint8_t>((source * a + target * (255 - a) + 127) / 255);
+    }
+};
+
+// The blur: algorithm 0 is a Gaussian of sigma radius, 1 a box of 2 radius + 1; a zero vertical radius
+// takes the horizontal one.
+class Blur final : public OneInputEffect<SettingsEffectBlur> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        double const rx = std::max(m_settings.radiusX, 0.0);
+        double const ry = m_settings.radiusY > 0 ? m_settings.radiusY : rx;
+        auto const algorithm = m_settings.algorithm;
+        if (algorithm != SettingsEffectBlur::Gaussian && algorithm != SettingsEffectBlur::Box)
+            VELMORA_THROW(ProcException, "The blur algorithm " + std::to_string(algorithm) + " is not supported");
+        if (!frame || (rx <= 0 && ry <= 0))
+            return;
+        frame = MapPlanes(frame, *m_frames, [&](cv::Mat const& source, cv::Mat target, std::size_t) {
+            if (source.empty())
+                return;
+            if (algorithm == SettingsEffectBlur::Gaussian)
+                cv::GaussianBlur(source, target, cv::Size(0, 0), std::max(rx, 1e-3), std::max(ry, 1e-3));
+            else
+                cv::blur(source, target,
+                         cv::Size(2 * static_cast<int>(std::lround(rx)) + 1,
+                                  2 * static_cast<int>(std::lround(ry)) + 1));
+        });
+    }
+};
+
+// The colour balance: a 256-entry table per colour channel from the nine integers of its settings.
+class ColorBalance final : public OneInputEffect<SettingsEffectColorBalance> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+    static Table Build(std::array<int, 9> const& v, int channel)
+    {
+        double const shift = (v[0] + (channel < 0 ? 0 : v[1 + channel])) * 2.55;
+        int const lift = v[4] + (channel < 0 ? 0 : v[5 + channel]);
+        double const power = 100.0 / std::max(100 + lift, 1);
+        double const amount = v[8] / 100.0;
+        Table table{};
+        for (int i = 0; i < 256; ++i) {
+            double const corrected = 255.0 * std::pow(i / 255.0, power) + shift;
+            table[i] = ClampRound(i + (corrected - i) * amount);
+        }
+        return table;
+    }
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame || m_settings.values[8] == 0)
+            return;
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (d.hasPalette)
+            VELMORA_THROW(ProcException, std::string("The colour balance does not take frames in ") + d.name);
+        auto const& v = m_settings.values;
+        if (IsPackedRgb(d)) {
+            int const bpp = d.bytesPerPixel[0];
+            cv::Mat lut(1, 256, CV_8UC(bpp));
+            std::array<Table, 3> const tables{Build(v, 0), Build(v, 1), Build(v, 2)};
+            int const position[3] = {d.red, d.green, d.blue};
+            for (int i = 0; i < 256; ++i)
+                for (int c = 0; c < bpp; ++c)
+                    lut.ptr<std::uint8_t>()[i * bpp + c] = static_cast<std::uint8_t>(i);
+            for (int k = 0; k < 3; ++k)
+                for (int i = 0; i < 256; ++i)
+                    lut.ptr<std::uint8_t>()[i * bpp + position[k]] = tables[k][i];
+            frame = MapPlanes(frame, *m_frames, [&](cv::Mat const& s, cv::Mat t, std::size_t) { cv::LUT(s, lut, t); });
+            return;
+        }
+        // Luma formats: only the neutral part of the correction applies, to the luma.
+        Table const neutral = Build(v, -1);
+        cv::Mat const lut(1, 256, CV_8U, const_cast<std::uint8_t*>(neutral.data()));
+        frame = MapPlanes(frame, *m_frames, [&](cv::Mat const& s, cv::Mat t, std::size_t i) {
+            if (i == 0)
+                cv::LUT(s, lut, t);
+            else
+                s.copyTo(t);
+        });
+    }
+};
+
+// The alpha extractor: a grey frame of the frame's alpha (255 where it has none).
+class AlphaExtractor final : public OneInputEffect<SettingsEffectAlphaExtractor> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame)
+            return;
+        auto const& d = Describe(frame->GetPixelFormat());
+        auto result = m_frames->CreateFrame(PIX_FMT_GRAY8, frame->GetFrameInfo());
+        SP<IDataVideo const> source(frame);
+        cv::Mat target = Wrap(result->GetPlane(0));
+        if (d.isPlanarYuv && d.hasAlpha)
+            Wrap(source->GetPlane(3)).copyTo(target);
+        else if (!d.isPlanarYuv && d.alpha >= 0)
+            cv::extractChannel(Wrap(source->GetPlane(0)), target, d.alpha);
+        else
+            target.setTo(255);
+        frame = result;
+    }
+};
+
+// The extra-alpha extractor: the mask (plane 0 of the frame) as the second alpha plane for frames of its
+// pixel format, each pixel the mean of the chroma block it lies in; a copy for formats of full chroma.
+class ExtraAlphaExtractor final : public OneInputEffect<SettingsEffectExtraAlphaExtractor> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame)
+            return;
+        auto const* target = PixFmtDescription::Find(static_cast<PixFmt>(m_settings.pixelFormat));
+        auto const info = frame->GetFrameInfo();
+        auto result = m_frames->CreateFrame(PIX_FMT_GRAY8, info);
+        SP<IDataVideo const> source(frame);
+        cv::Mat const mask = Wrap(source->GetPlane(0));
+        cv::Mat out = Wrap(result->GetPlane(0));
+        if (mask.channels() != 1)
+            VELMORA_THROW(ProcException, "The extra-alpha extractor takes a mask of one byte a pixel");
+        int const sx = target && target->isPlanarYuv ? target->log2ChromaW : 0;
+        int const sy = target && target->isPlanarYuv ? target->log2ChromaH : 0;
+        if ((sx == 0 && sy == 0) || mask.empty()) {
+            mask.copyTo(out);
+        } else {
+            cv::Mat block;
+            cv::resize(mask, block, cv::Size(target->PlaneWidth(1, mask.cols), target->PlaneHeight(1, mask.rows)), 0, 0,
+                       cv::INTER_AREA);
+            cv::resize(block, out, out.size(), 0, 0, cv::INTER_NEAREST);
+        }
+        frame = result;
+    }
+};
+
+// The alpha inserter: plane 0 of the second frame becomes the first frame's alpha, or its extra plane 0
+// when its format holds no alpha.
+class AlphaInserter final : public TwoInputEffect<SettingsEffectAlphaInserter> {
+public:
+    using TwoInputEffect::TwoInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame, SP<IDataVideo const> const& mask) override
+    {
+        if (!frame || !mask)
+            return;
+        if (!(frame->GetFrameInfo().width == mask->GetFrameInfo().width &&
+              frame->GetFrameInfo().height == mask->GetFrameInfo().height))
+            VELMORA_THROW(ProcException, "The alpha to insert differs in size from the frame");
+        auto const& d = Describe(frame->GetPixelFormat());
+        auto result = frame->Clone(IDataVideo::CloneDeep);
+        cv::Mat const alpha = Wrap(mask->GetPlane(0));
+        if (alpha.channels() != 1)
+            VELMORA_THROW(ProcException, "The alpha to insert must hold one byte a pixel");
+        if (d.isPlanarYuv && d.hasAlpha) {
+            alpha.copyTo(Wrap(result->GetPlane(3)));
+        } else if (!d.isPlanarYuv && d.alpha >= 0) {
+            cv::Mat target = Wrap(result->GetPlane(0));
+            cv::insertChannel(alpha, target, d.alpha);
+        } else {
+            result->SetExtraPlane(static_cast<std::size_t>(d.planeCount), mask->GetPlane(0));
+        }
+        frame = result;
+    }
+};
+
+// The posterize: every colour sample falls to one of colorsNumber levels; with levelIndex, plane 0 holds
+// the level index of each pixel's luma.
+class Posterize final : public OneInputEffect<SettingsEffectPosterize> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame)
+            return;
+        int const n = std::clamp(m_settings.colorsNumber, 1, 256);
+        Table index{}, level{};
+        for (int i = 0; i < 256; ++i) {
+            index[i] = static_cast<std::uint8_t>(i * n / 256);
+            level[i] = n > 1 ? static_cast<std::uint8_t>(index[i] * 255 / (n - 1)) : 0;
+        }
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (m_settings.levelIndex && IsPackedRgb(d)) {
+            auto grey = ConvertPixelFormat(SP<IDataVideo const>(frame), PIX_FMT_GRAY8, Color::Black(), *m_frames);
+            cv::Mat plane = Wrap(grey->GetPlane(0));
+            cv::LUT(plane.clone(), cv::Mat(1, 256, CV_8U, index.data()), plane);
+            frame = grey;
+            return;
+        }
+        bool const lumaOnly = d.isPlanarYuv || d.format == PIX_FMT_GRAY8;
+        cv::Mat const indexLut(1, 256, CV_8U, index.data());
+        cv::Mat const levelLut(1, 256, CV_8U, level.data());
+        frame = MapPlanes(frame, *m_frames, [&](cv::Mat const& s, cv::Mat t, std::size_t i) {
+            bool const alphaPlane = d.isPlanarYuv && i == 3;
+            if ((lumaOnly && i > 0) || alphaPlane)
+                s.copyTo(t);
+            else if (m_settings.levelIndex)
+                cv::LUT(s, indexLut, t);
+            else if (s.channels() == 1)
+                cv::LUT(s, levelLut, t);
+            else
+                PosterizePacked(s, t, level, d);
+        });
+    }
+
+    static void PosterizePacked(cv::Mat const& s, cv::Mat& t, Table const& level, PixFmtDescription const& d)
+    {
+        int const bpp = static_cast<int>(s.elemSize());
+        cv::Mat lut(1, 256, CV_8UC(bpp));
+        for (int i = 0; i < 256; ++i)
+            for (int c = 0; c < bpp; ++c)
+                lut.ptr<std::uint8_t>()[i * bpp + c] = c == d.alpha ? static_cast<std::uint8_t>(i) : level[i];
+        cv::LUT(s, lut, t);
+    }
+};
+
+template <class T, class Kind>
+SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
+{
+    return SP<Kind>(new T(frames));
+}
+
+} // namespace
+
+void RegisterLayerEffects(IEffectRegistrar& registrar)
+{
+    auto const& name = ImplNames::DEFAULT;
+    registrar.RegisterTwoInput(&SettingsEffectImageBlender::CLASS_ID, name, &Make<ImageBlender, ITwoInputEffectVideo>,
+                               nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBlur::CLASS_ID, name, &Make<Blur, IOneInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectColorBalance::CLASS_ID, name, &Make<ColorBalance, IOneInputEffectVideo>,
+                               nullptr);
+    registrar.RegisterOneInput(&SettingsEffectAlphaExtractor::CLASS_ID, name,
+                               &Make<AlphaExtractor, IOneInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectExtraAlphaExtractor::CLASS_ID, name,
+                               &Make<ExtraAlphaExtractor, IOneInputEffectVideo>, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectAlphaInserter::CLASS_ID, name, &Make<AlphaInserter, ITwoInputEffectVideo>,
+                               nullptr);
+    registrar.RegisterOneInput(&SettingsEffectPosterize::CLASS_ID, name, &Make<Posterize, IOneInputEffectVideo>,
+                               nullptr);
+}
+
+} // namespace Kelvor::Proc
