@@ -17,9 +17,13 @@ SP<ITwoInputEffectVideo> CreateBlendPalette(SP<IEffectFactory const> const& fact
                                             SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateColorBalanceAuto(SP<IEffectFactory const> const& factory,
                                                 SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateColoredGlass(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateColorReduce(SP<IEffectFactory const> const& factory,
                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateCustom(SP<IEffectFactory const> const& factory,
+                                      SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateCutter(SP<IEffectFactory const> const& factory,
                                       SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateDetailsEnhance(SP<IEffectFactory const> const& factory,
                                               SP<IFactoryDataVideo const> const& frameFactory);
@@ -31,12 +35,22 @@ SP<IOneInputEffectVideo> CreateGradientPosterize(SP<IEffectFactory const> const&
                                                  SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateHistogram(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateImplode(SP<IEffectFactory const> const& factory,
+                                       SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreatePixelate(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<ITwoInputEffectVideo> CreateReduceLocalLuma(SP<IEffectFactory const> const& factory,
                                                SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateReplaceChroma(SP<IEffectFactory const> const& factory,
                                              SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateShapeMask(SP<IEffectFactory const> const& factory,
+                                         SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateStitcher(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateTintTemperature(SP<IEffectFactory const> const& factory,
                                                SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateVignette(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateWhiteBalance(SP<IEffectFactory const> const& factory,
                                             SP<IFactoryDataVideo const> const& frameFactory);
 

@@ -1,5 +1,7 @@
 #include "Zandry/GenericEffects.h"
 
+#include "Zandry/TilingLayerEffects.h"
+
 #include "Zandry/LayerEffects.h"
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/PixelConversion.h"
@@ -168,6 +170,7 @@ void RegisterGenericEffects(IEffectRegistrar& registrar)
                                nullptr);
     registrar.RegisterOneInput(&SettingsResizer::CLASS_ID, ImplNames::DEFAULT, &CreateResizer, nullptr);
     RegisterLayerEffects(registrar);
+    RegisterTilingLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

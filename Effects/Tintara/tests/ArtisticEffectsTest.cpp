@@ -1,0 +1,193 @@
+#include "TintaraFixture.h"
+
+#include "Dialmora/SettingsEffectColoredGlass.h"
+#include "Dialmora/SettingsEffectImplode.h"
+#include "Dialmora/SettingsEffectPixelate.h"
+#include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectVignette.h"
+
+#include "Trivane/FilterException.h"
+
+#include <QImage>
+
+#include <set>
+
+namespace Kelvor::Proc {
+namespace {
+
+using namespace Testing;
+
+SP<IDataVideo> Applied(Settings const& settings, SP<IDataVideo> frame)
+{
+    auto effect = OneInput(settings.GetClassId());
+    effect->SetSettings(settings);
+    effect->Process(frame);
+    return frame;
+}
+
+std::uint8_t At(SP<IDataVideo> const& frame, int x, int y, int c = 0)
+{
+    auto const plane = SP<IDataVideo const>(frame)->GetPlane(0);
+    return plane.data[y * plane.stride + x * plane.bytesPerPixel + c];
+}
+
+SP<IDataVideo> Blank(int width, int height)
+{
+    return PackedFrame(PIX_FMT_RGB24, width, height, {});
+}
+
+TEST(ShapeMaskTest, TheDefaultEllipseOn400x300)
+{
+    auto const mask = Applied(SettingsEffectShapeMask(), Blank(400, 300));
+    ASSERT_EQ(mask->GetPixelFormat(), PIX_FMT_GRAY8);
+    EXPECT_EQ(At(mask, 200, 150), 255);
+    for (auto const& corner : {std::pair{0, 0}, std::pair{399, 0}, std::pair{0, 299}, std::pair{399, 299}})
+        EXPECT_EQ(At(mask, corner.first, corner.second), 0);
+    // Normalised radius 1.5, halfway through the band: smoothstep 0.5 of 255, rounded half away from zero.
+    EXPECT_EQ(At(mask, 350, 150), 128);
+}
+
+TEST(ShapeMaskTest, AReducedMaskComesBackAtTheFramesOddSize)
+{
+    auto const mask = Applied(SettingsEffectShapeMask(), Blank(1001, 801));
+    EXPECT_EQ(mask->GetFrameInfo().width, 1001u);
+    EXPECT_EQ(mask->GetFrameInfo().height, 801u);
+    EXPECT_EQ(At(mask, 500, 400), 255);
+    EXPECT_EQ(At(mask, 0, 0), 0);
+}
+
+TEST(ShapeMaskTest, ConstantMasksAndHardEdges)
+{
+    SettingsEffectShapeMask same;
+    same.background = same.foreground = 77;
+    EXPECT_EQ(PlaneBytes(Applied(same, Blank(40, 30))), std::vector<std::uint8_t>(1200, 77));
+    SettingsEffectShapeMask thin;
+    thin.width = 0;
+    EXPECT_EQ(PlaneBytes(Applied(thin, Blank(40, 30))), std::vector<std::uint8_t>(1200, 0));
+    SettingsEffectShapeMask hard;
+    hard.feather = 1;
+    for (auto b : PlaneBytes(Applied(hard, Blank(400, 300))))
+        ASSERT_TRUE(b == 0 || b == 255);
+}
+
+struct GlassCase {
+    int opacity;
+    std::vector<std::uint8_t> expected;
+};
+
+TEST(ColoredGlassTest, BlendsEveryByteTowardTheColour)
+{
+    SettingsEffectColoredGlass settings;
+    settings.color = Color(10, 20, 30, 255);
+    for (auto const& c :
+         {GlassCase{50, {4, 9, 14, 127}}, GlassCase{100, {10, 20, 30, 255}}, GlassCase{150, {10, 20, 30, 255}}}) {
+        settings.opacity = c.opacity;
+        auto const out = Applied(settings, PackedFrame(PIX_FMT_RGBA, 3, 2, std::vector<std::uint8_t>(24, 0)));
+        ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGBA);
+        for (int x = 0; x < 3; ++x)
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(At(out, x, 1, k), c.expected[k]) << c.opacity;
+    }
+    // The Part's example: black with full alpha at opacity 50 over a byte of 200 and a fourth byte of 0.
+    settings.color = Color(0, 0, 0, 255);
+    settings.opacity = 50;
+    auto const out = Applied(settings, PackedFrame(PIX_FMT_RGBA, 1, 1, {200, 200, 200, 0}));
+    EXPECT_EQ(PlaneBytes(out), (std::vector<std::uint8_t>{100, 100, 100, 127}));
+    settings.opacity = 0;
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 1, 1, {1, 2, 3});
+    EXPECT_EQ(Applied(settings, frame), frame);
+}
+
+SP<IDataVideo> Portrait()
+{
+    QImage const image =
+        QImage("/usr/lib/python3/dist-packages/skimage/data/astronaut.png").convertToFormat(QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    auto frame = Blank(image.width(), image.height());
+    auto plane = frame->GetPlane(0);
+    for (int y = 0; y < plane.rows; ++y)
+        std::copy(image.constScanLine(y), image.constScanLine(y) + plane.rowBytes, plane.data + y * plane.stride);
+    return frame;
+}
+
+TEST(PixelateTest, TheFullStrengthMakesThirtyTwoUniformBlocksAlongTheShorterSide)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    SettingsEffectPixelate settings;
+    settings.scale = 100;
+    auto const out = Applied(settings, photo);
+    ASSERT_EQ(out->GetFrameInfo().width, 512u);
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+    // 512 / 32 = 16 pixels a block.
+    int uneven = 0;
+    std::set<int> distinct;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            uneven += At(out, x, y, 1) != At(out, x / 16 * 16, y / 16 * 16, 1);
+            distinct.insert(At(out, x, y, 1));
+        }
+    EXPECT_EQ(uneven, 0);
+    EXPECT_GT(distinct.size(), 20u);
+}
+
+TEST(VignetteTest, LeavesTheCentreAndDarkensTheCorners)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    auto const out = Applied(SettingsEffectVignette(), photo);
+    ASSERT_EQ(out->GetFrameInfo().width, 512u);
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(At(out, 256, 256, c), At(photo, 256, 256, c));
+        EXPECT_EQ(At(out, 200, 230, c), At(photo, 200, 230, c));
+        EXPECT_EQ(At(out, 0, 0, c), 0);
+        EXPECT_EQ(At(out, 511, 511, c), 0);
+    }
+    // In the band the photo is mixed with black: darker, but not black.
+    int darker = 0;
+    for (int x = 400; x < 440; ++x)
+        darker += At(out, x, 256, 1) < At(photo, x, 256, 1);
+    EXPECT_GT(darker, 20);
+}
+
+struct ImplodeCase {
+    double strength;
+    int mode;
+    int x, y;
+    int expectedX;
+};
+
+// A frame whose green byte holds the column, so a remapped pixel tells which column it was sampled from.
+SP<IDataVideo> ColumnRamp(int width, int height)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bytes.insert(bytes.end(), {0, static_cast<std::uint8_t>(x), 0});
+    return PackedFrame(PIX_FMT_RGB24, width, height, bytes);
+}
+
+TEST(ImplodeTest, PixelsSampleWhereTheWarpSends)
+{
+    // 200 x 100, strength 100: the pixel (150, 50) samples column 175 in mode 0 and 137.5 in mode 1; the centre
+    // and the corner (outside the inscribed ellipse) stay.
+    for (auto const& c :
+         {ImplodeCase{100, 0, 150, 50, 175}, ImplodeCase{100, 1, 150, 50, 137}, ImplodeCase{100, 0, 100, 50, 100},
+          ImplodeCase{100, 0, 0, 0, 0}, ImplodeCase{100, 0, 199, 50, 199}}) {
+        auto const out =
+            Applied(SettingsEffectImplode(c.strength, SettingsEffectImplode::Mode(c.mode)), ColumnRamp(200, 100));
+        EXPECT_NEAR(At(out, c.x, c.y, 1), c.expectedX, 1) << c.mode << " " << c.x;
+    }
+    auto const frame = ColumnRamp(20, 10);
+    EXPECT_EQ(Applied(SettingsEffectImplode(0.000001, SettingsEffectImplode::Mode(0)), frame), frame);
+}
+
+TEST(ImplodeTest, AFrameOfNoPixelsIsRefused)
+{
+    EXPECT_THROW(Applied(SettingsEffectImplode(50, SettingsEffectImplode::Mode(0)), Blank(0, 0)), FilterException);
+}
+
+} // namespace
+} // namespace Kelvor::Proc
