@@ -1,8 +1,9 @@
 // Flipping 100 generated 12-megapixel JPEGs (4000 x 3000 with EXIF) as one batch run of the batch
 // effect bar (a photo core per photo, hidden results, one undo step, in a 100 000-photo catalogue),
-// against a plain loop of decode, flip and encode over the same files. Each reports seconds per
+// against a plain loop of decode, flip and encode over the same files; and enhancing them as one batch run. Each reports seconds per
 // photo and the peak resident memory of its phase.
 #include "support/BenchCatalogue.h"
+#include "support/ToneEffects.h"
 
 #include "BriskenDataSource/UndoSource/UndoBaseImpl/UndoBaseImpl.h"
 #include "BriskenDataSource/UndoSource/UndoSourceDataBase.h"
@@ -127,7 +128,7 @@ public:
     bool failed = false;
 };
 
-void BatchRun(benchmark::State& state)
+void BatchRun(benchmark::State& state, QString const& action)
 {
     auto& corpus = GetCorpus();
     auto locker = FileAccessLocker::Create();
@@ -159,8 +160,8 @@ void BatchRun(benchmark::State& state)
         clock.start();
         watch.start();
         auto const start = std::chrono::steady_clock::now();
-        applier.RegisterRequest(LaunchMode::MultiplePanelButton,
-                                GetSettingsCreator(ImageProcessingHelper::FLIP_HOR, UnsetFrameInfo()), corpus.photos);
+        applier.RegisterRequest(LaunchMode::MultiplePanelButton, GetSettingsCreator(action, UnsetFrameInfo()),
+                                corpus.photos);
         while (!finished && !handler.failed)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Report(state, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -174,11 +175,19 @@ void BatchRun(benchmark::State& state)
 } // namespace
 
 BENCHMARK(PlainLoop)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BatchRun)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BatchRun, flip, ImageProcessingHelper::FLIP_HOR)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BatchRun, enhance, ImageProcessingHelper::AUTO_ENHANCE)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    Bench::ToneEffects();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

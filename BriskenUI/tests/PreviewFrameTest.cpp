@@ -1,3 +1,4 @@
+#include "ToneEffectsLoader.h"
 #include "ViewerFixture.h"
 
 #include "BriskenUI/UI/FullScreenModeController.h"
@@ -7,6 +8,7 @@
 #include "SorventUtil/IObjectsConnectorID.h"
 #include "SorventUtil/WorkspaceScaleWidget.h"
 
+#include "TestSupport/FileBytes.h"
 #include "TestSupport/Screenshot.h"
 
 #include <QAction>
@@ -191,6 +193,24 @@ TEST_F(ViewerTest, CropThenSaveWritesTheCroppedFileWithOneUndoStep)
     EXPECT_EQ(undo->GetUndoItem().count, 1u);
     undo->UnDo();
     EXPECT_FALSE(undo->IsUndoEnabled()) << "the crop was one undo step";
+    EXPECT_EQ(SizeOnDisk(0), QSize(WIDTH, HEIGHT));
+}
+
+TEST_F(ViewerTest, AutoEnhanceChangesTheOpenPhotoAndSaveWritesIt)
+{
+    LoadToneEffects();
+    Open();
+    QByteArray const before = ::Kelvor::TestSupport::ReadAll(photos[0].path.toQString());
+    auto* enhance = Find<QToolButton>("autoEnhance");
+    ASSERT_NE(enhance, nullptr);
+    ASSERT_TRUE(enhance->isEnabled());
+    enhance->click();
+    Settle();
+    EXPECT_EQ(::Kelvor::TestSupport::ReadAll(photos[0].path.toQString()), before)
+        << "nothing is written before the save";
+
+    ASSERT_TRUE(page->GetActionBar()->Save());
+    EXPECT_NE(::Kelvor::TestSupport::ReadAll(photos[0].path.toQString()), before);
     EXPECT_EQ(SizeOnDisk(0), QSize(WIDTH, HEIGHT));
 }
 

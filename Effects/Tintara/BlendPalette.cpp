@@ -59,11 +59,11 @@ protected:
         auto const& d = DescribeFormat(frame->GetPixelFormat());
         int const bpp = d.bytesPerPixel[0];
         int const code = frame->GetPixelFormat();
+        if (w == 0 || h == 0)
+            return;
         bool const supported = code == 2 || code == 3 || code == 26 || code == 121 || code == 28 || code == 123;
         if (!supported)
             VELMORA_THROW(EffectException, "Pixel format is not supported!");
-        if (w == 0 || h == 0)
-            return;
         Plane target = frame->GetPlane(0).MakeSubplane(tx, ty, w, h);
         PlaneConst indexPlane = index->GetPlane(0);
         indexPlane.bytesPerPixel = 1;

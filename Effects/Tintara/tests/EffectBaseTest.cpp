@@ -89,6 +89,43 @@ protected:
     void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override { Invert(frame); }
 };
 
+// Accepts any format and leaves the frame in 4:4:4; the second one keeps that format.
+class AnyToYuv : public EffectBaseCSC<IOneInputEffectVideo, TestSettings> {
+public:
+    using EffectBaseCSC::EffectBaseCSC;
+
+protected:
+    std::vector<PixFmt> const& GetAllowedPixelFormats() const override
+    {
+        static std::vector<PixFmt> const none;
+        return none;
+    }
+    void ProcessInternalCSC(SP<IDataVideo>& frame) override
+    {
+        seen = frame->GetPixelFormat();
+        frame = ConvertTo5(frame);
+    }
+    static SP<IDataVideo> ConvertTo5(SP<IDataVideo> const& frame)
+    {
+        auto converter = Effects()->CreateOneInput(SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT, {});
+        converter->SetSettings(static_cast<Settings const&>(SettingsColorspaceConverter({5}, true)));
+        SP<IDataVideo> result = frame;
+        converter->Process(result);
+        return result;
+    }
+
+public:
+    int seen = -1;
+};
+
+class AnyToYuvKept : public AnyToYuv {
+public:
+    using AnyToYuv::AnyToYuv;
+
+protected:
+    bool CheckForConvertColorspaceToSource() const override { return false; }
+};
+
 template <class T>
 SP<T> Make(SP<IEffectFactory const> const& factory)
 {
@@ -193,6 +230,22 @@ TEST(EffectBaseTest, ACscLumaEffectKeepsTheLumaOfItsInput)
     EXPECT_EQ(PlaneBytes(inverted)[0], 255 - 20);
     EXPECT_EQ(PlaneBytes(kept), luma);
     EXPECT_EQ(kept->GetPixelFormat(), PIX_FMT_YUV444P);
+}
+
+TEST(EffectBaseTest, AnEmptyAllowedListSkipsTheInwardConversionButNotTheWayBack)
+{
+    auto back = Make<AnyToYuv>(Effects());
+    auto kept = Make<AnyToYuvKept>(Effects());
+    back->SetSettings(static_cast<Settings const&>(TestSettings(1)));
+    kept->SetSettings(static_cast<Settings const&>(TestSettings(1)));
+    SP<IDataVideo> first = PackedFrame(PIX_FMT_RGB24, 2, 1, {10, 20, 30, 40, 50, 60});
+    back->Process(first);
+    EXPECT_EQ(back->seen, PIX_FMT_RGB24);
+    EXPECT_EQ(first->GetPixelFormat(), PIX_FMT_RGB24);
+    SP<IDataVideo> second = PackedFrame(PIX_FMT_RGB24, 2, 1, {10, 20, 30, 40, 50, 60});
+    kept->Process(second);
+    EXPECT_EQ(kept->seen, PIX_FMT_RGB24);
+    EXPECT_EQ(second->GetPixelFormat(), PIX_FMT_YUV444P);
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 #include "Zandry/SettingsEffectColorBalance.h"
 #include "Zandry/SettingsEffectImageBlender.h"
 
+#include "Hastrel/EffectFactory.h"
+#include "Trivane/ProcException.h"
+#include "Zandry/GenericEffects.h"
+
 #include "TestSupport/RecordingEffectFactory.h"
 #include "TestSupport/VerboseLogCapture.h"
 
@@ -24,10 +28,10 @@ using namespace Testing;
 using TestSupport::RecordingEffectFactory;
 
 // A recording factory that makes the plug-in's effects itself and hands out the others from the core.
-SP<RecordingEffectFactory> Recording()
+SP<RecordingEffectFactory> Recording(SP<IEffectFactory const> const& real = Effects())
 {
     Effects();
-    SP<RecordingEffectFactory> factory(new RecordingEffectFactory(Effects()));
+    SP<RecordingEffectFactory> factory(new RecordingEffectFactory(real));
     void* library = dlopen(TINTARA_PLUGIN, RTLD_NOW | RTLD_NOLOAD);
     EXPECT_NE(library, nullptr);
     auto registrator = reinterpret_cast<RegistratorFunction>(dlsym(library, "Registrator"));
@@ -161,6 +165,20 @@ TEST(DetailsEnhanceTest, DerivesTheClaheAndBalanceValuesFromTheAmount)
         EXPECT_DOUBLE_EQ(clahe.front().value, c.clahe);
         EXPECT_EQ(BalanceField(*factory, 4), std::vector<int>{c.balance});
         EXPECT_EQ(Opacities(*factory), std::vector<int>{255});
+    }
+}
+
+TEST(DetailsEnhanceTest, ASubEffectTheFactoryCannotMakeFailsTheCreation)
+{
+    // A core with the generic effects only: no CLAHE.
+    auto const bare = EffectFactory::Create();
+    RegisterGenericEffects(*bare);
+    auto factory = Recording(bare);
+    try {
+        factory->CreateOneInput(SettingsEffectDetailsEnhance::CLASS_ID, ImplNames::KELVOR, {});
+        FAIL() << "the effect was made without its CLAHE";
+    } catch (ProcException const& e) {
+        EXPECT_NE(GetDescription(e).find("EFFECT_CLAHE"), std::string::npos) << GetDescription(e);
     }
 }
 

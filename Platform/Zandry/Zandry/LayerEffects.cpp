@@ -139,24 +139,40 @@ private:
         int const x1 = std::min(target.Width(), ox + source.Width());
         int const y1 = std::min(target.rows, oy + source.rows);
         bool const packedAlpha = !d.isPlanarYuv && d.alpha >= 0;
+        // a = opacity * alpha / 255 for every alpha byte.
+        std::uint8_t weight[256];
+        for (int alpha = 0; alpha < 256; ++alpha)
+            weight[alpha] = static_cast<std::uint8_t>(opacity * alpha / 255);
         for (int y = y0; y < y1; ++y) {
             std::uint8_t* t = target.GetOffsetPtr(x0, y);
             std::uint8_t const* s = source.GetOffsetPtr(x0 - ox, y - oy);
             std::uint8_t const* m = mask.data ? mask.data + ((y - oy) << sy) * mask.stride : nullptr;
-            for (int x = x0; x < x1; ++x, t += bpp, s += bpp) {
+            int const n = x1 - x0;
+            if (bpp == 1 && m && sx == 0) {
+                m += x0 - ox;
+                for (int x = 0; x < n; ++x)
+                    t[x] = Mix(s[x], t[x], weight[m[x]]);
+                continue;
+            }
+            for (int x = 0; x < n; ++x, t += bpp, s += bpp) {
                 int alpha = 255;
                 if (m)
-                    alpha = m[(x - ox) << sx];
+                    alpha = m[(x + x0 - ox) << sx];
                 else if (packedAlpha)
                     alpha = s[d.alpha];
-                int const a = opacity * alpha / 255;
+                int const a = weight[alpha];
                 for (int c = 0; c < bpp; ++c) {
                     if (packedAlpha && c == d.alpha && keepAlphaByte)
                         continue;
-                    t[c] = static_cast<std::uint8_t>((s[c] * a + t[c] * (255 - a) + 127) / 255);
+                    t[c] = Mix(s[c], t[c], a);
                 }
             }
         }
+    }
+
+    static std::uint8_t Mix(int source, int target, int a)
+    {
+        return static_cast<std::uint8_t>((source * a + target * (255 - a) + 127) / 255);
     }
 };
 
