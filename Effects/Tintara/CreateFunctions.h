@@ -15,6 +15,8 @@ SP<IOneInputEffectVideo> CreateBlackWhite(SP<IEffectFactory const> const& factor
                                           SP<IFactoryDataVideo const> const& frameFactory);
 SP<ITwoInputEffectVideo> CreateBlendPalette(SP<IEffectFactory const> const& factory,
                                             SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateBlurRadial(SP<IEffectFactory const> const& factory,
+                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateColorBalanceAuto(SP<IEffectFactory const> const& factory,
                                                 SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateColoredGlass(SP<IEffectFactory const> const& factory,
@@ -27,6 +29,8 @@ SP<IVarInputEffectVideo> CreateCutter(SP<IEffectFactory const> const& factory,
                                       SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateDetailsEnhance(SP<IEffectFactory const> const& factory,
                                               SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateDirectionalAreaDeformation(SP<IEffectFactory const> const& factory,
+                                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateEmpty(SP<IEffectFactory const> const& factory,
                                      SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateGradient(SP<IEffectFactory const> const& factory,

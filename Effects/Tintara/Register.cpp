@@ -5,12 +5,14 @@
 #include "Dialmora/SettingsEffectBiColorToning.h"
 #include "Dialmora/SettingsEffectBlackWhite.h"
 #include "Dialmora/SettingsEffectBlendPalette.h"
+#include "Dialmora/SettingsEffectBlurRadial.h"
 #include "Dialmora/SettingsEffectColorBalanceAuto.h"
 #include "Dialmora/SettingsEffectColorReduce.h"
 #include "Dialmora/SettingsEffectColoredGlass.h"
 #include "Dialmora/SettingsEffectCustom.h"
 #include "Dialmora/SettingsEffectCutter.h"
 #include "Dialmora/SettingsEffectDetailsEnhance.h"
+#include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
 #include "Dialmora/SettingsEffectEmpty.h"
 #include "Dialmora/SettingsEffectGradient.h"
 #include "Dialmora/SettingsEffectGradientPosterize.h"
@@ -39,12 +41,15 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectBiColorToning::CLASS_ID, name, &CreateBiColorToning, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBlackWhite::CLASS_ID, name, &CreateBlackWhite, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectBlendPalette::CLASS_ID, name, &CreateBlendPalette, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBlurRadial::CLASS_ID, name, &CreateBlurRadial, nullptr);
     registrar.RegisterOneInput(&SettingsEffectColorBalanceAuto::CLASS_ID, name, &CreateColorBalanceAuto, nullptr);
     registrar.RegisterOneInput(&SettingsEffectColoredGlass::CLASS_ID, name, &CreateColoredGlass, nullptr);
     registrar.RegisterOneInput(&SettingsEffectColorReduce::CLASS_ID, name, &CreateColorReduce, nullptr);
     registrar.RegisterOneInput(&SettingsEffectCustom::CLASS_ID, name, &CreateCustom, nullptr);
     registrar.RegisterVarInput(&SettingsEffectCutter::CLASS_ID, name, &CreateCutter, nullptr);
     registrar.RegisterOneInput(&SettingsEffectDetailsEnhance::CLASS_ID, name, &CreateDetailsEnhance, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectDirectionalAreaDeformation::CLASS_ID, name,
+                               &CreateDirectionalAreaDeformation, nullptr);
     registrar.RegisterOneInput(&SettingsEffectEmpty::CLASS_ID, name, &CreateEmpty, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradient::CLASS_ID, name, &CreateGradient, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradientPosterize::CLASS_ID, name, &CreateGradientPosterize, nullptr);

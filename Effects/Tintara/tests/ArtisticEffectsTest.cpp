@@ -1,6 +1,8 @@
 #include "TintaraFixture.h"
 
+#include "Dialmora/SettingsEffectBlurRadial.h"
 #include "Dialmora/SettingsEffectColoredGlass.h"
+#include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
 #include "Dialmora/SettingsEffectImplode.h"
 #include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
@@ -9,6 +11,9 @@
 #include "Trivane/FilterException.h"
 
 #include <QImage>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <set>
 
@@ -187,6 +192,70 @@ TEST(ImplodeTest, PixelsSampleWhereTheWarpSends)
 TEST(ImplodeTest, AFrameOfNoPixelsIsRefused)
 {
     EXPECT_THROW(Applied(SettingsEffectImplode(50, SettingsEffectImplode::Mode(0)), Blank(0, 0)), FilterException);
+}
+
+TEST(DirectionalAreaDeformationTest, AStrokePushesByItsPeakAndARepeatDoesNotAddUp)
+{
+    SettingsEffectDirectionalAreaDeformation stroke(100);
+    stroke.x0 = 100;
+    stroke.y0 = 100;
+    stroke.x1 = 200;
+    stroke.y1 = 100;
+    stroke.size = 40;
+    auto effect = OneInput(SettingsEffectDirectionalAreaDeformation::CLASS_ID);
+    effect->SetSettings(static_cast<Settings const&>(stroke));
+    auto const source = ColumnRamp(250, 200);
+    SP<IDataVideo> frame = source;
+    effect->Process(frame);
+    // D = 40 * 0.2 = 8: the pixel (150, 100) shows the source pixel (142, 100); outside the box nothing moves.
+    EXPECT_EQ(At(frame, 150, 100, 1), 142);
+    EXPECT_EQ(At(frame, 150, 10, 1), 150);
+    EXPECT_EQ(At(frame, 230, 100, 1), 230);
+    effect->Process(frame);
+    EXPECT_EQ(At(frame, 150, 100, 1), 142);
+}
+
+double LaplacianVariance(SP<IDataVideo> const& frame)
+{
+    auto const plane = SP<IDataVideo const>(frame)->GetPlane(0);
+    cv::Mat const rgb(plane.rows, plane.Width(), CV_8UC3, const_cast<std::uint8_t*>(plane.data),
+                      static_cast<std::size_t>(plane.stride));
+    cv::Mat grey, laplacian;
+    cv::cvtColor(rgb, grey, cv::COLOR_RGB2GRAY);
+    cv::Laplacian(grey, laplacian, CV_64F);
+    cv::Scalar mean, deviation;
+    cv::meanStdDev(laplacian, mean, deviation);
+    return deviation[0] * deviation[0];
+}
+
+SettingsEffectBlurRadial Radial(int mode, double strength, double angle)
+{
+    SettingsEffectBlurRadial s;
+    s.mode = mode;
+    s.strength = strength;
+    s.angle = angle;
+    return s;
+}
+
+TEST(BlurRadialTest, EveryModeBlursThePortraitAndKeepsItsSizeAndFormat)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    double const sharp = LaplacianVariance(photo);
+    // Zoom, spin, motion, and a strength far beyond the copy's samples, which is held to them.
+    for (auto const& s : {Radial(0, 0.1, 0), Radial(0, 0.1, 30), Radial(1, 0.05, 135), Radial(0, 50, 0)}) {
+        auto const out = Applied(s, photo);
+        ASSERT_EQ(out->GetFrameInfo().width, 512u);
+        ASSERT_EQ(out->GetFrameInfo().height, 512u);
+        ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+        EXPECT_LT(LaplacianVariance(out), sharp * 0.5) << s.mode << " " << s.strength << " " << s.angle;
+    }
+}
+
+TEST(BlurRadialTest, AnUnknownModeIsRefused)
+{
+    auto effect = OneInput(SettingsEffectBlurRadial::CLASS_ID);
+    EXPECT_THROW(effect->SetSettings(static_cast<Settings const&>(Radial(3, 0.1, 0))), std::logic_error);
 }
 
 } // namespace
