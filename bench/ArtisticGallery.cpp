@@ -8,6 +8,7 @@
 #include "Dialmora/SettingsEffectImplode.h"
 #include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectVignette.h"
 #include "Fenwarp/ImplNames.h"
 #include "Velmora/Exception.h"
@@ -81,6 +82,14 @@ std::vector<Case> Cases()
     Proc::SettingsEffectVignette sepia;
     sepia.color = Proc::Color(90, 50, 20);
     sepia.mask.shape = 0;
+    Proc::SettingsEffectTiltShift band;
+    band.mask.shape = 3;
+    band.mask.width = 2;
+    band.mask.height = 0.25;
+    band.mask.centerY = 0.45;
+    Proc::SettingsEffectTiltShift strong;
+    strong.blurA = 200;
+    strong.blurB = 120;
     return {
         One("ColoredGlass-default", clear),
         One("ColoredGlass-orange-30", glass),
@@ -97,6 +106,9 @@ std::vector<Case> Cases()
         One("Implode-default", Proc::SettingsEffectImplode()),
         One("Implode-pinch-60", Proc::SettingsEffectImplode(60, Proc::SettingsEffectImplode::Mode(0))),
         One("Implode-bulge-100", Proc::SettingsEffectImplode(100, Proc::SettingsEffectImplode::Mode(1))),
+        One("TiltShift-default", Proc::SettingsEffectTiltShift()),
+        One("TiltShift-band", band),
+        One("TiltShift-strong", strong),
         One("BlurRadial-default", Proc::SettingsEffectBlurRadial()),
         One("BlurRadial-zoom", Radial(0, 0.15, 0, 0.45, 0.35)),
         One("BlurRadial-motion", Radial(1, 0.05, 30)),

@@ -51,6 +51,8 @@ SP<IOneInputEffectVideo> CreateShapeMask(SP<IEffectFactory const> const& factory
                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IVarInputEffectVideo> CreateStitcher(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateTiltShift(SP<IEffectFactory const> const& factory,
+                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateTintTemperature(SP<IEffectFactory const> const& factory,
                                                SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateVignette(SP<IEffectFactory const> const& factory,

@@ -23,6 +23,7 @@
 #include "Dialmora/SettingsEffectReplaceChroma.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
 #include "Dialmora/SettingsEffectStitcher.h"
+#include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectTintTemperature.h"
 #include "Dialmora/SettingsEffectVignette.h"
 #include "Dialmora/SettingsEffectWhiteBalance.h"
@@ -60,6 +61,7 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectReplaceChroma::CLASS_ID, name, &CreateReplaceChroma, nullptr);
     registrar.RegisterOneInput(&SettingsEffectShapeMask::CLASS_ID, name, &CreateShapeMask, nullptr);
     registrar.RegisterVarInput(&SettingsEffectStitcher::CLASS_ID, name, &CreateStitcher, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectTiltShift::CLASS_ID, name, &CreateTiltShift, nullptr);
     registrar.RegisterOneInput(&SettingsEffectTintTemperature::CLASS_ID, name, &CreateTintTemperature, nullptr);
     registrar.RegisterOneInput(&SettingsEffectVignette::CLASS_ID, name, &CreateVignette, nullptr);
     registrar.RegisterOneInput(&SettingsEffectWhiteBalance::CLASS_ID, name, &CreateWhiteBalance, nullptr);

@@ -6,6 +6,7 @@
 #include "Dialmora/SettingsEffectImplode.h"
 #include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectVignette.h"
 
 #include "Trivane/FilterException.h"
@@ -250,6 +251,43 @@ TEST(BlurRadialTest, EveryModeBlursThePortraitAndKeepsItsSizeAndFormat)
         ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
         EXPECT_LT(LaplacianVariance(out), sharp * 0.5) << s.mode << " " << s.strength << " " << s.angle;
     }
+}
+
+double RegionVariance(SP<IDataVideo> const& frame, cv::Rect const& rect)
+{
+    auto copy = SP<IDataVideo const>(frame)->Clone(IDataVideo::CloneShared);
+    copy->SetRegion(rect.x, rect.y, rect.width, rect.height);
+    return LaplacianVariance(copy->Clone(IDataVideo::CloneDeep));
+}
+
+TEST(TiltShiftTest, TheSharpZoneStaysSharpAndTheRestIsBlurred)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    SettingsEffectTiltShift settings;
+    settings.blurA = 60;
+    auto const out = Applied(settings, photo);
+    ASSERT_EQ(out->GetFrameInfo().width, 512u);
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+    // The sharp zone: the inner half of the default ellipse; outside: the four corner blocks.
+    cv::Rect const band(192, 200, 128, 112);
+    double const sharpBefore = RegionVariance(photo, band);
+    EXPECT_NEAR(RegionVariance(out, band), sharpBefore, sharpBefore * 0.1);
+    for (auto const& corner :
+         {cv::Rect(0, 0, 96, 96), cv::Rect(416, 0, 96, 96), cv::Rect(0, 416, 96, 96), cv::Rect(416, 416, 96, 96)})
+        EXPECT_LT(RegionVariance(out, corner), RegionVariance(photo, corner) * 0.9);
+}
+
+TEST(TiltShiftTest, AFrameNarrowerThanFivePixelsIsBlurredFromACopy)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < 4 * 40; ++i)
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(i % 2 * 255), 0, 0});
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 4, 40, bytes);
+    auto const before = PlaneBytes(frame);
+    auto const out = Applied(SettingsEffectTiltShift(), frame);
+    EXPECT_EQ(PlaneBytes(frame), before);
+    EXPECT_EQ(out->GetFrameInfo().width, 4u);
 }
 
 TEST(BlurRadialTest, AnUnknownModeIsRefused)

@@ -1,6 +1,6 @@
 #include "Zandry/GenericEffects.h"
 
-#include "Zandry/TilingLayerEffects.h"
+#include "Zandry/FrameLayerEffects.h"
 
 #include "Zandry/LayerEffects.h"
 #include "Zandry/OneInputEffect.h"
@@ -171,7 +171,7 @@ void RegisterGenericEffects(IEffectRegistrar& registrar)
                                nullptr);
     registrar.RegisterOneInput(&SettingsResizer::CLASS_ID, ImplNames::DEFAULT, &CreateResizer, nullptr);
     RegisterLayerEffects(registrar);
-    RegisterTilingLayerEffects(registrar);
+    RegisterFrameLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

@@ -1,16 +1,20 @@
-#include "Zandry/TilingLayerEffects.h"
+#include "Zandry/FrameLayerEffects.h"
 
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/SettingsEffectPad.h"
+#include "Zandry/SettingsEffectSmartBlur.h"
 
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace Kelvor::Proc {
 namespace {
@@ -96,6 +100,62 @@ private:
     }
 };
 
+// The smart blur: an edge-keeping (bilateral) blur of spatial sigma `radius` pixels that spares edges whose
+// step exceeds about `threshold`; without a threshold it blurs across every edge. It always writes a new frame, so a frame it shares with its caller is
+// never changed in place.
+class SmartBlur final : public OneInputEffect<SettingsEffectSmartBlur> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame)
+            return;
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (d.hasPalette)
+            VELMORA_THROW(ProcException, std::string("The smart blur does not blur frames in ") + d.name);
+        auto result = m_frames->CreateFrame(frame->GetPixelFormat(), frame->GetFrameInfo());
+        double const radius = std::max(m_settings.radius, 0.0);
+        double const colour = m_settings.threshold > 0 ? m_settings.threshold : 1e4;
+        int const diameter = std::min(2 * static_cast<int>(std::ceil(radius)) + 1, 15);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount); ++i) {
+            cv::Mat const source = Wrap(frame->GetPlane(i));
+            cv::Mat target = Wrap(result->GetPlane(i));
+            if (radius <= 0 || source.empty()) {
+                source.copyTo(target);
+                continue;
+            }
+            Blur(source, target, diameter, colour, radius, d.alpha);
+        }
+        frame = result;
+    }
+
+    // Bilateral blur of one plane; a four-byte plane keeps its alpha byte.
+    static void Blur(cv::Mat const& source, cv::Mat& target, int diameter, double colour, double radius, int alpha)
+    {
+        if (source.channels() != 4) {
+            cv::bilateralFilter(source, target, diameter, colour, radius);
+            return;
+        }
+        int const a = alpha >= 0 ? alpha : 3;
+        std::vector<cv::Mat> channels;
+        cv::split(source, channels);
+        std::vector<cv::Mat> colours;
+        for (int c = 0; c < 4; ++c)
+            if (c != a)
+                colours.push_back(channels[static_cast<std::size_t>(c)]);
+        cv::Mat packed, blurred;
+        cv::merge(colours, packed);
+        cv::bilateralFilter(packed, blurred, diameter, colour, radius);
+        cv::split(blurred, colours);
+        for (int c = 0, k = 0; c < 4; ++c)
+            if (c != a)
+                channels[static_cast<std::size_t>(c)] = colours[static_cast<std::size_t>(k++)];
+        cv::merge(channels, target);
+    }
+};
+
 template <class T, class Kind>
 SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
 {
@@ -104,10 +164,12 @@ SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const
 
 } // namespace
 
-void RegisterTilingLayerEffects(IEffectRegistrar& registrar)
+void RegisterFrameLayerEffects(IEffectRegistrar& registrar)
 {
     auto const& name = ImplNames::DEFAULT;
     registrar.RegisterOneInput(&SettingsEffectPad::CLASS_ID, name, &Make<Pad, IOneInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectSmartBlur::CLASS_ID, name, &Make<SmartBlur, IOneInputEffectVideo>,
+                               nullptr);
 }
 
 } // namespace Kelvor::Proc
