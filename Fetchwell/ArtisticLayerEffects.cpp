@@ -1,13 +1,17 @@
 #include "Fetchwell/ArtisticLayerEffects.h"
 
+#include "Dialmora/ImplPhotoNames.h"
 #include "Dialmora/SettingsEffectRemapping.h"
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"
 #include "Zandry/OneInputEffect.h"
+#include "Zandry/SettingsEffectOilPaint.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/xphoto.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace Kelvor::Proc {
@@ -75,6 +79,40 @@ private:
     }
 };
 
+// The oil painter: each pixel takes the mean colour of the most frequent intensity within `radius` pixels,
+// intensities counted in `levels` bins. Frames of one or three bytes a pixel.
+class OilPainter final : public OneInputEffect<SettingsEffectOilPaint> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame || m_settings.radius <= 0)
+            return;
+        auto const* d = PixFmtDescription::Find(frame->GetPixelFormat());
+        if (!d || d->isPlanarYuv || d->hasPalette || (d->bytesPerPixel[0] != 1 && d->bytesPerPixel[0] != 3))
+            VELMORA_THROW(ProcException, "The oil painter takes frames of one or three bytes a pixel");
+        auto result = m_frames->CreateFrame(frame->GetPixelFormat(), frame->GetFrameInfo());
+        cv::Mat const source = Wrap(frame->GetPlane(0));
+        cv::Mat target = Wrap(result->GetPlane(0));
+        if (source.empty()) {
+            frame = result;
+            return;
+        }
+        int const levels = std::clamp(m_settings.levels, 1, 256);
+        cv::Mat painted;
+        cv::xphoto::oilPainting(source, painted, m_settings.radius, std::max(1, 256 / levels));
+        painted.copyTo(target);
+        frame = result;
+    }
+};
+
+SP<IOneInputEffectVideo> MakeOilPainter(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
+{
+    return SP<IOneInputEffectVideo>(new OilPainter(frames));
+}
+
 SP<IOneInputEffectVideo> MakeRemapping(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
 {
     return SP<IOneInputEffectVideo>(new Remapping(frames));
@@ -85,6 +123,8 @@ SP<IOneInputEffectVideo> MakeRemapping(SP<IEffectFactory const> const&, SP<IFact
 void RegisterArtisticLayerEffects(IEffectRegistrar& registrar)
 {
     registrar.RegisterOneInput(&SettingsEffectRemapping::CLASS_ID, ImplNames::DEFAULT, &MakeRemapping, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK, &MakeOilPainter,
+                               nullptr);
 }
 
 } // namespace Kelvor::Proc

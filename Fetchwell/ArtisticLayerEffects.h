@@ -4,8 +4,8 @@
 
 namespace Kelvor::Proc {
 
-// Registers under ImplNames::DEFAULT the effects on the artistic settings of Dialmora that the effect
-// plug-ins build on: the remapping ("EFFECT_REMAPPING").
+// Registers the effects on the artistic settings of Dialmora that the effect
+// plug-ins build on: the remapping ("EFFECT_REMAPPING"), and the oil painter under ImplPhotoNames::IMAGEMAGICK.
 void RegisterArtisticLayerEffects(IEffectRegistrar& registrar);
 
 } // namespace Kelvor::Proc

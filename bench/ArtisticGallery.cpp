@@ -13,6 +13,7 @@
 #include "Fenwarp/ImplNames.h"
 #include "Velmora/Exception.h"
 #include "Zandry/PixelConversion.h"
+#include "Zandry/SettingsEffectOilPaint.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -90,6 +91,11 @@ std::vector<Case> Cases()
     Proc::SettingsEffectTiltShift strong;
     strong.blurA = 200;
     strong.blurB = 120;
+    Proc::SettingsEffectOilPaint fine, coarse;
+    fine.radius = 2;
+    fine.levels = 40;
+    coarse.radius = 7;
+    coarse.levels = 10;
     return {
         One("ColoredGlass-default", clear),
         One("ColoredGlass-orange-30", glass),
@@ -109,6 +115,9 @@ std::vector<Case> Cases()
         One("TiltShift-default", Proc::SettingsEffectTiltShift()),
         One("TiltShift-band", band),
         One("TiltShift-strong", strong),
+        One("OilPaint-default", Proc::SettingsEffectOilPaint()),
+        One("OilPaint-fine", fine),
+        One("OilPaint-coarse", coarse),
         One("BlurRadial-default", Proc::SettingsEffectBlurRadial()),
         One("BlurRadial-zoom", Radial(0, 0.15, 0, 0.45, 0.35)),
         One("BlurRadial-motion", Radial(1, 0.05, 30)),

@@ -10,6 +10,7 @@
 #include "Dialmora/SettingsEffectVignette.h"
 
 #include "Trivane/FilterException.h"
+#include "Zandry/SettingsEffectOilPaint.h"
 
 #include <QImage>
 
@@ -288,6 +289,28 @@ TEST(TiltShiftTest, AFrameNarrowerThanFivePixelsIsBlurredFromACopy)
     auto const out = Applied(SettingsEffectTiltShift(), frame);
     EXPECT_EQ(PlaneBytes(frame), before);
     EXPECT_EQ(out->GetFrameInfo().width, 4u);
+}
+
+TEST(OilPaintTest, PaintsThePortraitInFlatterPatchesAndKeepsItsSizeAndFormat)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    auto const out = Applied(SettingsEffectOilPaint(), photo);
+    ASSERT_EQ(out->GetFrameInfo().width, 512u);
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+    // Patches of one colour: many more pixels equal their right neighbour.
+    auto flat = [](SP<IDataVideo> const& f) {
+        int count = 0;
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x + 1 < 512; ++x)
+                count += At(f, x, y, 0) == At(f, x + 1, y, 0) && At(f, x, y, 1) == At(f, x + 1, y, 1) &&
+                         At(f, x, y, 2) == At(f, x + 1, y, 2);
+        return count;
+    };
+    EXPECT_GT(flat(out), 2 * flat(photo));
+    SettingsEffectOilPaint none;
+    none.radius = 0;
+    EXPECT_EQ(PlaneBytes(Applied(none, photo)), PlaneBytes(photo));
 }
 
 TEST(BlurRadialTest, AnUnknownModeIsRefused)
