@@ -1,5 +1,7 @@
 #include "Fetchwell/ToneLayerEffects.h"
 
+#include "Fetchwell/ArtisticLayerEffects.h"
+
 #include "Dialmora/SettingsEffectCLAHE.h"
 #include "Dialmora/SettingsEffectSplitToning.h"
 #include "Dialmora/SettingsEffectVibrance.h"
@@ -167,6 +169,7 @@ void RegisterToneLayerEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectCLAHE::CLASS_ID, ImplNames::DEFAULT, &Make<Clahe>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectVibrance::CLASS_ID, ImplNames::DEFAULT, &Make<Vibrance>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectSplitToning::CLASS_ID, ImplNames::DEFAULT, &Make<SplitToning>, nullptr);
+    RegisterArtisticLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

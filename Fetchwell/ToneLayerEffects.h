@@ -5,7 +5,8 @@
 namespace Kelvor::Proc {
 
 // Registers under ImplNames::DEFAULT the effects on the tone settings of Dialmora that the effect plug-ins
-// build on: CLAHE ("EFFECT_CLAHE"), vibrance ("EFFECT_VIBRANCE") and split toning ("EFFECT_SPLIT_TONING").
+// build on: CLAHE ("EFFECT_CLAHE"), vibrance ("EFFECT_VIBRANCE") and split toning ("EFFECT_SPLIT_TONING"),
+// and the artistic ones of ArtisticLayerEffects.h.
 void RegisterToneLayerEffects(IEffectRegistrar& registrar);
 
 } // namespace Kelvor::Proc

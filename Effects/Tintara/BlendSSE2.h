@@ -1,16 +1,142 @@
 #pragma once
 
-namespace Kelvor::Proc {
+#include <cstdint>
 
-// Blends `width` samples of each of `height` rows of src into dst under a per-sample alpha plane:
-// a = alpha * opacity / 255, dst = (src * a + dst * (255 - a)) / 255, both rounded down. Strides in bytes.
-void BlendPlaneAlpha(unsigned char* dst, int dstStride, unsigned char const* src, int srcStride,
-                     unsigned char const* alpha, int alphaStride, unsigned width, unsigned height, unsigned opacity);
+// The blending kernels of the plug-in: free functions with C linkage, exported for other users. Every blend
+// rounds its division by 255 down. Strides are signed byte distances between row starts; a width or height
+// of 0 writes nothing. Each public entry runs the vector form (_SSE2); the portable form (_CPP) gives the same
+// bytes except where BlendPlaneAlphaAccurate says otherwise. A global alpha above 255 is clamped to 255.
 
-// Blends `width` four-byte pixels of each of `height` rows of src into dst with byte 3 of each source pixel as
-// its alpha: a = src[3] * opacity / 255, bytes 0 to 2 become (src * a + dst * (255 - a)) / 255, rounded down;
-// the destination's fourth byte is kept. Strides in bytes.
-void BlendRGB0_A_32(unsigned char* dst, int dstStride, unsigned char const* src, int srcStride, unsigned width,
-                    unsigned height, unsigned opacity);
+#define TINTARA_BLEND_API extern "C" __attribute__((visibility("default")))
 
-} // namespace Kelvor::Proc
+// A planar image with alpha: Y, U, V and A planes, then their strides (non-negative).
+struct YUVA {
+    std::uint8_t* y;
+    std::uint8_t* u;
+    std::uint8_t* v;
+    std::uint8_t* a;
+    std::int32_t strideY;
+    std::int32_t strideU;
+    std::int32_t strideV;
+    std::int32_t strideA;
+};
+
+// A planar image without alpha.
+struct YUV {
+    std::uint8_t* y;
+    std::uint8_t* u;
+    std::uint8_t* v;
+    std::int32_t strideY;
+    std::int32_t strideU;
+    std::int32_t strideV;
+};
+
+// Marks code that runs the portable forms; it has no effect.
+struct CheckIfAllowedCPP {
+    CheckIfAllowedCPP() {}
+    ~CheckIfAllowedCPP() {}
+};
+// Scope in which the portable forms are meant to be permitted; it has no effect.
+struct AllowCPP {
+    AllowCPP() {}
+    ~AllowCPP() {}
+};
+
+#define TINTARA_BLEND_VARIANTS(name, ...)                                                                              \
+    TINTARA_BLEND_API void name(__VA_ARGS__);                                                                          \
+    TINTARA_BLEND_API void name##_SSE2(__VA_ARGS__);                                                                   \
+    TINTARA_BLEND_API void name##_CPP(__VA_ARGS__)
+
+// d = (s * alpha + d * (255 - alpha)) / 255 for every byte.
+TINTARA_BLEND_VARIANTS(BlendPlane, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* src,
+                       std::int32_t srcStride, std::uint32_t width, std::uint32_t height, std::uint32_t alpha);
+// a = A * global / 255 per pixel, then the blend above.
+TINTARA_BLEND_VARIANTS(BlendPlaneAlpha, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* src,
+                       std::int32_t srcStride, std::uint8_t const* alpha, std::int32_t alphaStride, std::uint32_t width,
+                       std::uint32_t height, std::uint32_t globalAlpha);
+// The same for interleaved chroma: width counts byte pairs, one alpha byte per pair.
+TINTARA_BLEND_VARIANTS(BlendPlaneAlphaNV, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* src,
+                       std::int32_t srcStride, std::uint8_t const* alpha, std::int32_t alphaStride, std::uint32_t width,
+                       std::uint32_t height, std::uint32_t globalAlpha);
+// dst = (first * (255 - W) + second * W) / 255 with 16-bit weights W in 0..255. The weight stride counts
+// bytes, except in the _CPP form, which counts weights and computes first + W * (second - first) / 255
+// rounded toward zero.
+TINTARA_BLEND_VARIANTS(BlendPlaneAlphaAccurate, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* first,
+                       std::int32_t firstStride, std::uint8_t const* second, std::int32_t secondStride,
+                       std::uint16_t const* weights, std::int32_t weightStride, std::uint32_t width,
+                       std::uint32_t height);
+
+// Over compositing of a YUV image with alpha onto another, 4:4:4, 4:2:2 and 4:2:0; portable form only.
+TINTARA_BLEND_API void BlendPlaneAlpha444(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
+                                          std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha422(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
+                                          std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha420(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
+                                          std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha444_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width,
+                                              std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha422_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width,
+                                              std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha420_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width,
+                                              std::uint32_t height, std::uint32_t globalAlpha);
+// Over compositing of an opaque YUV image with a constant alpha onto one with alpha.
+TINTARA_BLEND_API void BlendPlaneAlpha444DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width,
+                                                  std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha422DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width,
+                                                  std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha420DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width,
+                                                  std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha444DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width,
+                                                      std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha422DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width,
+                                                      std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_API void BlendPlaneAlpha420DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width,
+                                                      std::uint32_t height, std::uint32_t globalAlpha);
+
+// out = (foreground * a + background * (255 - a)) / 255, a = A * global / 255; the inputs stay unchanged.
+TINTARA_BLEND_API void exBlendPlaneAlpha_CPP(std::uint8_t* out, std::int32_t outStride, std::uint8_t const* background,
+                                             std::int32_t backgroundStride, std::uint8_t const* foreground,
+                                             std::int32_t foregroundStride, std::uint8_t const* alpha,
+                                             std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
+                                             std::uint32_t globalAlpha);
+TINTARA_BLEND_API void exBlendPlaneAlphaNV_CPP(std::uint8_t* out, std::int32_t outStride,
+                                               std::uint8_t const* background, std::int32_t backgroundStride,
+                                               std::uint8_t const* foreground, std::int32_t foregroundStride,
+                                               std::uint8_t const* alpha, std::int32_t alphaStride, std::uint32_t width,
+                                               std::uint32_t height, std::uint32_t globalAlpha);
+
+// Straight-alpha over compositing of packed pixels, alpha in byte 3 (RGBA32) or byte 0 (ARGB32).
+TINTARA_BLEND_VARIANTS(BlendRGBA32, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* src,
+                       std::int32_t srcStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_VARIANTS(BlendARGB32, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* src,
+                       std::int32_t srcStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha);
+// Colour bytes blended through an alpha plane (or, with alpha stride 0, the global alpha); spare byte kept.
+TINTARA_BLEND_VARIANTS(BlendRGB032, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* src,
+                       std::int32_t srcStride, std::uint8_t const* alpha, std::int32_t alphaStride, std::uint32_t width,
+                       std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_VARIANTS(Blend0RGB32, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* src,
+                       std::int32_t srcStride, std::uint8_t const* alpha, std::int32_t alphaStride, std::uint32_t width,
+                       std::uint32_t height, std::uint32_t globalAlpha);
+// Colour bytes blended by the source pixel's own alpha scaled by the global alpha; the spare byte is kept.
+TINTARA_BLEND_VARIANTS(BlendRGB0_A_32, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* src,
+                       std::int32_t srcStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_BLEND_VARIANTS(Blend0RGB_A_32, std::uint8_t* dst, std::int32_t dstStride, std::uint8_t const* src,
+                       std::int32_t srcStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha);
+
+#define TINTARA_ALPHA_MOVE(name, target, source)                                                                       \
+    TINTARA_BLEND_API void name(target, std::int32_t outStride, source, std::int32_t inStride, std::uint32_t width,    \
+                                std::uint32_t height)
+
+TINTARA_ALPHA_MOVE(RepackAlpha_RGB, std::uint8_t* rgb, std::uint8_t const* alpha);
+TINTARA_ALPHA_MOVE(RepackAlpha_RGB_CPP, std::uint8_t* rgb, std::uint8_t const* alpha);
+TINTARA_ALPHA_MOVE(ExtractAlpha_ARGB, std::uint8_t* alpha, std::uint8_t const* image);
+TINTARA_ALPHA_MOVE(ExtractAlpha_ARGB_CPP, std::uint8_t* alpha, std::uint8_t const* image);
+TINTARA_ALPHA_MOVE(ExtractAlpha_RGBA, std::uint8_t* alpha, std::uint8_t const* image);
+TINTARA_ALPHA_MOVE(ExtractAlpha_RGBA_CPP, std::uint8_t* alpha, std::uint8_t const* image);
+TINTARA_ALPHA_MOVE(InsertAlpha_ARGB, std::uint8_t* image, std::uint8_t const* alpha);
+TINTARA_ALPHA_MOVE(InsertAlpha_CPP, std::uint8_t* image, std::uint8_t const* alpha);
+TINTARA_ALPHA_MOVE(InsertAlpha_RGBA, std::uint8_t* image, std::uint8_t const* alpha);
+TINTARA_ALPHA_MOVE(InsertAlpha_RGBA_CPP, std::uint8_t* image, std::uint8_t const* alpha);
+
+#undef TINTARA_ALPHA_MOVE
+#undef TINTARA_BLEND_VARIANTS

@@ -15,14 +15,22 @@ SP<IOneInputEffectVideo> CreateBlackWhite(SP<IEffectFactory const> const& factor
                                           SP<IFactoryDataVideo const> const& frameFactory);
 SP<ITwoInputEffectVideo> CreateBlendPalette(SP<IEffectFactory const> const& factory,
                                             SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateBlurRadial(SP<IEffectFactory const> const& factory,
+                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateColorBalanceAuto(SP<IEffectFactory const> const& factory,
                                                 SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateColoredGlass(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateColorReduce(SP<IEffectFactory const> const& factory,
                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateCustom(SP<IEffectFactory const> const& factory,
                                       SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateCutter(SP<IEffectFactory const> const& factory,
+                                      SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateDetailsEnhance(SP<IEffectFactory const> const& factory,
                                               SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateDirectionalAreaDeformation(SP<IEffectFactory const> const& factory,
+                                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateEmpty(SP<IEffectFactory const> const& factory,
                                      SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateGradient(SP<IEffectFactory const> const& factory,
@@ -31,12 +39,26 @@ SP<IOneInputEffectVideo> CreateGradientPosterize(SP<IEffectFactory const> const&
                                                  SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateHistogram(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateImplode(SP<IEffectFactory const> const& factory,
+                                       SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateOilPaint(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreatePixelate(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<ITwoInputEffectVideo> CreateReduceLocalLuma(SP<IEffectFactory const> const& factory,
                                                SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateReplaceChroma(SP<IEffectFactory const> const& factory,
                                              SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateShapeMask(SP<IEffectFactory const> const& factory,
+                                         SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateStitcher(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateTiltShift(SP<IEffectFactory const> const& factory,
+                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateTintTemperature(SP<IEffectFactory const> const& factory,
                                                SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateVignette(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateWhiteBalance(SP<IEffectFactory const> const& factory,
                                             SP<IFactoryDataVideo const> const& frameFactory);
 

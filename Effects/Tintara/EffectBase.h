@@ -258,6 +258,27 @@ protected:
     SP<IOneInputEffectVideo> lumaConverter;
 };
 
+// A var-input effect: makes one frame from a list of frames, and may rewrite the list it was handed
+// (the tile cutter leaves its tiles there). Frame attributes are not carried; an effect that needs
+// them copies them itself.
+template <class Interface, class S>
+class EffectBaseVarInput : public EffectBase<Interface, S> {
+public:
+    using EffectBase<Interface, S>::EffectBase;
+
+    SP<IDataVideo> Process(std::vector<SP<IDataVideo>> const& frames) override
+    {
+        if (this->StartRun())
+            return SP<IDataVideo>();
+        SP<IDataVideo> result = ProcessInternalImpl(frames);
+        this->EndRun();
+        return result;
+    }
+
+protected:
+    virtual SP<IDataVideo> ProcessInternalImpl(std::vector<SP<IDataVideo>> const& frames) = 0;
+};
+
 // Makes an effect of class T holding one reference, as the interface of its kind. A constructor
 // that throws releases what it built.
 template <class Kind, class T>

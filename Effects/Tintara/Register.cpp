@@ -5,20 +5,31 @@
 #include "Dialmora/SettingsEffectBiColorToning.h"
 #include "Dialmora/SettingsEffectBlackWhite.h"
 #include "Dialmora/SettingsEffectBlendPalette.h"
+#include "Dialmora/SettingsEffectBlurRadial.h"
 #include "Dialmora/SettingsEffectColorBalanceAuto.h"
 #include "Dialmora/SettingsEffectColorReduce.h"
+#include "Dialmora/SettingsEffectColoredGlass.h"
 #include "Dialmora/SettingsEffectCustom.h"
+#include "Dialmora/SettingsEffectCutter.h"
 #include "Dialmora/SettingsEffectDetailsEnhance.h"
+#include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
 #include "Dialmora/SettingsEffectEmpty.h"
 #include "Dialmora/SettingsEffectGradient.h"
 #include "Dialmora/SettingsEffectGradientPosterize.h"
 #include "Dialmora/SettingsEffectHistogram.h"
+#include "Dialmora/SettingsEffectImplode.h"
+#include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectReduceLocalLuma.h"
 #include "Dialmora/SettingsEffectReplaceChroma.h"
+#include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectStitcher.h"
+#include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectTintTemperature.h"
+#include "Dialmora/SettingsEffectVignette.h"
 #include "Dialmora/SettingsEffectWhiteBalance.h"
 #include "Fenwarp/ImplNames.h"
 #include "Trivane/IEffectRegistrar.h"
+#include "Zandry/SettingsEffectOilPaint.h"
 
 namespace Kelvor::Proc {
 namespace {
@@ -32,17 +43,29 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectBiColorToning::CLASS_ID, name, &CreateBiColorToning, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBlackWhite::CLASS_ID, name, &CreateBlackWhite, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectBlendPalette::CLASS_ID, name, &CreateBlendPalette, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBlurRadial::CLASS_ID, name, &CreateBlurRadial, nullptr);
     registrar.RegisterOneInput(&SettingsEffectColorBalanceAuto::CLASS_ID, name, &CreateColorBalanceAuto, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectColoredGlass::CLASS_ID, name, &CreateColoredGlass, nullptr);
     registrar.RegisterOneInput(&SettingsEffectColorReduce::CLASS_ID, name, &CreateColorReduce, nullptr);
     registrar.RegisterOneInput(&SettingsEffectCustom::CLASS_ID, name, &CreateCustom, nullptr);
+    registrar.RegisterVarInput(&SettingsEffectCutter::CLASS_ID, name, &CreateCutter, nullptr);
     registrar.RegisterOneInput(&SettingsEffectDetailsEnhance::CLASS_ID, name, &CreateDetailsEnhance, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectDirectionalAreaDeformation::CLASS_ID, name,
+                               &CreateDirectionalAreaDeformation, nullptr);
     registrar.RegisterOneInput(&SettingsEffectEmpty::CLASS_ID, name, &CreateEmpty, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradient::CLASS_ID, name, &CreateGradient, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradientPosterize::CLASS_ID, name, &CreateGradientPosterize, nullptr);
     registrar.RegisterOneInput(&SettingsEffectHistogram::CLASS_ID, name, &CreateHistogram, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectImplode::CLASS_ID, name, &CreateImplode, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, name, &CreateOilPaint, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectPixelate::CLASS_ID, name, &CreatePixelate, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectReduceLocalLuma::CLASS_ID, name, &CreateReduceLocalLuma, nullptr);
     registrar.RegisterOneInput(&SettingsEffectReplaceChroma::CLASS_ID, name, &CreateReplaceChroma, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectShapeMask::CLASS_ID, name, &CreateShapeMask, nullptr);
+    registrar.RegisterVarInput(&SettingsEffectStitcher::CLASS_ID, name, &CreateStitcher, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectTiltShift::CLASS_ID, name, &CreateTiltShift, nullptr);
     registrar.RegisterOneInput(&SettingsEffectTintTemperature::CLASS_ID, name, &CreateTintTemperature, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectVignette::CLASS_ID, name, &CreateVignette, nullptr);
     registrar.RegisterOneInput(&SettingsEffectWhiteBalance::CLASS_ID, name, &CreateWhiteBalance, nullptr);
 }
 

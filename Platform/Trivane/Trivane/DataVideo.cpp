@@ -73,10 +73,14 @@ public:
     {
         if (index < static_cast<std::size_t>(PixFmtDescription::Find(m_format)->planeCount))
             VELMORA_THROW(ProcException, "Plane " + std::to_string(index) + " is not an extra plane");
-        auto buffer = MakeBuffer(static_cast<int>(m_info.width), static_cast<int>(m_info.height), 1, 0, 0, false);
+        // Sized like the whole buffer of plane 0, so that a frame restricted to a region reads its extra plane
+        // at the same offsets as its other planes.
+        int const width = m_planes.front().width;
+        int const height = m_planes.front().height;
+        auto buffer = MakeBuffer(width, height, 1, 0, 0, false);
         buffer.bytesPerPixel = plane.bytesPerPixel;
-        buffer.stride = static_cast<std::ptrdiff_t>(m_info.width) * plane.bytesPerPixel;
-        buffer.bytes->assign(static_cast<std::size_t>(buffer.stride) * m_info.height, 0);
+        buffer.stride = static_cast<std::ptrdiff_t>(width) * plane.bytesPerPixel;
+        buffer.bytes->assign(static_cast<std::size_t>(buffer.stride) * static_cast<std::size_t>(height), 0);
         if (m_planes.size() <= index)
             m_planes.resize(index + 1);
         m_planes[index] = buffer;

@@ -47,10 +47,22 @@ void IVarInputEffectVideo::ProcessData(std::vector<SP<IData>> const& data)
 {
     if (data.empty())
         throw std::logic_error("invalid data count");
+    // Entries that are no frame reach the effect as null entries.
     std::vector<SP<IDataVideo>> frames;
     for (auto const& item : data)
-        frames.push_back(AsFrame(item));
-    const_cast<SP<IData>&>(data[0]) = Process(frames);
+        frames.push_back(SP<IDataVideo>(dynamic_cast<IDataVideo*>(item.get())));
+    std::vector<SP<IDataVideo>> const handed = frames;
+    SP<IDataVideo> const result = Process(frames);
+    auto& out = const_cast<std::vector<SP<IData>>&>(data);
+    // An effect may rewrite the list it was handed (the tile cutter leaves its tiles there): the caller sees it.
+    if (frames != handed)
+        out.assign(frames.begin(), frames.end());
+    if (!result)
+        return;
+    if (out.empty())
+        out.push_back(result);
+    else
+        out.front() = result;
 }
 
 } // namespace Kelvor::Proc

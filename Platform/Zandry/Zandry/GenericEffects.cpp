@@ -1,5 +1,7 @@
 #include "Zandry/GenericEffects.h"
 
+#include "Zandry/FrameLayerEffects.h"
+
 #include "Zandry/LayerEffects.h"
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/PixelConversion.h"
@@ -169,6 +171,7 @@ void RegisterGenericEffects(IEffectRegistrar& registrar)
                                nullptr);
     registrar.RegisterOneInput(&SettingsResizer::CLASS_ID, ImplNames::DEFAULT, &CreateResizer, nullptr);
     RegisterLayerEffects(registrar);
+    RegisterFrameLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

@@ -34,7 +34,9 @@ private:
         auto result = m_frames->CreateFrame(frame->GetPixelFormat(), info);
         SP<IDataVideo const> source(frame);
         cv::Size const size(m_settings.width, m_settings.height);
-        int const interpolation = shrinks ? cv::INTER_AREA : cv::INTER_LINEAR;
+        int const interpolation = m_settings.mode == SettingsResizer::NEAREST ? cv::INTER_NEAREST
+                                  : shrinks                                   ? cv::INTER_AREA
+                                                                              : cv::INTER_LINEAR;
         for (std::size_t i = 0; i < frame->GetPlaneCount(); ++i) {
             auto const in = source->GetPlane(i);
             cv::Mat const from(in.rows, in.Width(), CV_8UC(in.bytesPerPixel), const_cast<std::uint8_t*>(in.data),

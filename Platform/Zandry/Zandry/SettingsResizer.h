@@ -10,6 +10,9 @@ namespace Kelvor::Proc {
 class SettingsResizer : public SettingsBase<SettingsResizer> {
 public:
     static const std::string CLASS_ID;
+    // The mode that repeats the nearest pixel; every other mode averages when shrinking and interpolates
+    // linearly when enlarging.
+    static constexpr int NEAREST = 4;
 
     SettingsResizer();
 

@@ -1,0 +1,323 @@
+#include "TintaraFixture.h"
+
+#include "Dialmora/SettingsEffectBlurRadial.h"
+#include "Dialmora/SettingsEffectColoredGlass.h"
+#include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
+#include "Dialmora/SettingsEffectImplode.h"
+#include "Dialmora/SettingsEffectPixelate.h"
+#include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectTiltShift.h"
+#include "Dialmora/SettingsEffectVignette.h"
+
+#include "Trivane/FilterException.h"
+#include "Zandry/SettingsEffectOilPaint.h"
+
+#include <QImage>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <set>
+
+namespace Kelvor::Proc {
+namespace {
+
+using namespace Testing;
+
+SP<IDataVideo> Applied(Settings const& settings, SP<IDataVideo> frame)
+{
+    auto effect = OneInput(settings.GetClassId());
+    effect->SetSettings(settings);
+    effect->Process(frame);
+    return frame;
+}
+
+std::uint8_t At(SP<IDataVideo> const& frame, int x, int y, int c = 0)
+{
+    auto const plane = SP<IDataVideo const>(frame)->GetPlane(0);
+    return plane.data[y * plane.stride + x * plane.bytesPerPixel + c];
+}
+
+SP<IDataVideo> Blank(int width, int height)
+{
+    return PackedFrame(PIX_FMT_RGB24, width, height, {});
+}
+
+TEST(ShapeMaskTest, TheDefaultEllipseOn400x300)
+{
+    auto const mask = Applied(SettingsEffectShapeMask(), Blank(400, 300));
+    ASSERT_EQ(mask->GetPixelFormat(), PIX_FMT_GRAY8);
+    EXPECT_EQ(At(mask, 200, 150), 255);
+    for (auto const& corner : {std::pair{0, 0}, std::pair{399, 0}, std::pair{0, 299}, std::pair{399, 299}})
+        EXPECT_EQ(At(mask, corner.first, corner.second), 0);
+    // Normalised radius 1.5, halfway through the band: smoothstep 0.5 of 255, rounded half away from zero.
+    EXPECT_EQ(At(mask, 350, 150), 128);
+}
+
+TEST(ShapeMaskTest, AReducedMaskComesBackAtTheFramesOddSize)
+{
+    auto const mask = Applied(SettingsEffectShapeMask(), Blank(1001, 801));
+    EXPECT_EQ(mask->GetFrameInfo().width, 1001u);
+    EXPECT_EQ(mask->GetFrameInfo().height, 801u);
+    EXPECT_EQ(At(mask, 500, 400), 255);
+    EXPECT_EQ(At(mask, 0, 0), 0);
+}
+
+TEST(ShapeMaskTest, ConstantMasksAndHardEdges)
+{
+    SettingsEffectShapeMask same;
+    same.background = same.foreground = 77;
+    EXPECT_EQ(PlaneBytes(Applied(same, Blank(40, 30))), std::vector<std::uint8_t>(1200, 77));
+    SettingsEffectShapeMask thin;
+    thin.width = 0;
+    EXPECT_EQ(PlaneBytes(Applied(thin, Blank(40, 30))), std::vector<std::uint8_t>(1200, 0));
+    SettingsEffectShapeMask hard;
+    hard.feather = 1;
+    for (auto b : PlaneBytes(Applied(hard, Blank(400, 300))))
+        ASSERT_TRUE(b == 0 || b == 255);
+}
+
+struct GlassCase {
+    int opacity;
+    std::vector<std::uint8_t> expected;
+};
+
+TEST(ColoredGlassTest, BlendsEveryByteTowardTheColour)
+{
+    SettingsEffectColoredGlass settings;
+    settings.color = Color(10, 20, 30, 255);
+    for (auto const& c :
+         {GlassCase{50, {4, 9, 14, 127}}, GlassCase{100, {10, 20, 30, 255}}, GlassCase{150, {10, 20, 30, 255}}}) {
+        settings.opacity = c.opacity;
+        auto const out = Applied(settings, PackedFrame(PIX_FMT_RGBA, 3, 2, std::vector<std::uint8_t>(24, 0)));
+        ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGBA);
+        for (int x = 0; x < 3; ++x)
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(At(out, x, 1, k), c.expected[k]) << c.opacity;
+    }
+    // The Part's example: black with full alpha at opacity 50 over a byte of 200 and a fourth byte of 0.
+    settings.color = Color(0, 0, 0, 255);
+    settings.opacity = 50;
+    auto const out = Applied(settings, PackedFrame(PIX_FMT_RGBA, 1, 1, {200, 200, 200, 0}));
+    EXPECT_EQ(PlaneBytes(out), (std::vector<std::uint8_t>{100, 100, 100, 127}));
+    settings.opacity = 0;
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 1, 1, {1, 2, 3});
+    EXPECT_EQ(Applied(settings, frame), frame);
+}
+
+SP<IDataVideo> Portrait()
+{
+    QImage const image =
+        QImage("/usr/lib/python3/dist-packages/skimage/data/astronaut.png").convertToFormat(QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    auto frame = Blank(image.width(), image.height());
+    auto plane = frame->GetPlane(0);
+    for (int y = 0; y < plane.rows; ++y)
+        std::copy(image.constScanLine(y), image.constScanLine(y) + plane.rowBytes, plane.data + y * plane.stride);
+    return frame;
+}
+
+TEST(PixelateTest, TheFullStrengthMakesThirtyTwoUniformBlocksAlongTheShorterSide)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    SettingsEffectPixelate settings;
+    settings.scale = 100;
+    auto const out = Applied(settings, photo);
+    ASSERT_EQ(out->GetFrameInfo().width, 512u);
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+    // 512 / 32 = 16 pixels a block.
+    int uneven = 0;
+    std::set<int> distinct;
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            uneven += At(out, x, y, 1) != At(out, x / 16 * 16, y / 16 * 16, 1);
+            distinct.insert(At(out, x, y, 1));
+        }
+    EXPECT_EQ(uneven, 0);
+    EXPECT_GT(distinct.size(), 20u);
+}
+
+TEST(VignetteTest, LeavesTheCentreAndDarkensTheCorners)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    auto const out = Applied(SettingsEffectVignette(), photo);
+    ASSERT_EQ(out->GetFrameInfo().width, 512u);
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(At(out, 256, 256, c), At(photo, 256, 256, c));
+        EXPECT_EQ(At(out, 200, 230, c), At(photo, 200, 230, c));
+        EXPECT_EQ(At(out, 0, 0, c), 0);
+        EXPECT_EQ(At(out, 511, 511, c), 0);
+    }
+    // In the band the photo is mixed with black: darker, but not black.
+    int darker = 0;
+    for (int x = 400; x < 440; ++x)
+        darker += At(out, x, 256, 1) < At(photo, x, 256, 1);
+    EXPECT_GT(darker, 20);
+}
+
+struct ImplodeCase {
+    double strength;
+    int mode;
+    int x, y;
+    int expectedX;
+};
+
+// A frame whose green byte holds the column, so a remapped pixel tells which column it was sampled from.
+SP<IDataVideo> ColumnRamp(int width, int height)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bytes.insert(bytes.end(), {0, static_cast<std::uint8_t>(x), 0});
+    return PackedFrame(PIX_FMT_RGB24, width, height, bytes);
+}
+
+TEST(ImplodeTest, PixelsSampleWhereTheWarpSends)
+{
+    // 200 x 100, strength 100: the pixel (150, 50) samples column 175 in mode 0 and 137.5 in mode 1; the centre
+    // and the corner (outside the inscribed ellipse) stay.
+    for (auto const& c :
+         {ImplodeCase{100, 0, 150, 50, 175}, ImplodeCase{100, 1, 150, 50, 137}, ImplodeCase{100, 0, 100, 50, 100},
+          ImplodeCase{100, 0, 0, 0, 0}, ImplodeCase{100, 0, 199, 50, 199}}) {
+        auto const out =
+            Applied(SettingsEffectImplode(c.strength, SettingsEffectImplode::Mode(c.mode)), ColumnRamp(200, 100));
+        EXPECT_NEAR(At(out, c.x, c.y, 1), c.expectedX, 1) << c.mode << " " << c.x;
+    }
+    auto const frame = ColumnRamp(20, 10);
+    EXPECT_EQ(Applied(SettingsEffectImplode(0.000001, SettingsEffectImplode::Mode(0)), frame), frame);
+}
+
+TEST(ImplodeTest, AFrameOfNoPixelsIsRefused)
+{
+    EXPECT_THROW(Applied(SettingsEffectImplode(50, SettingsEffectImplode::Mode(0)), Blank(0, 0)), FilterException);
+}
+
+TEST(DirectionalAreaDeformationTest, AStrokePushesByItsPeakAndARepeatDoesNotAddUp)
+{
+    SettingsEffectDirectionalAreaDeformation stroke(100);
+    stroke.x0 = 100;
+    stroke.y0 = 100;
+    stroke.x1 = 200;
+    stroke.y1 = 100;
+    stroke.size = 40;
+    auto effect = OneInput(SettingsEffectDirectionalAreaDeformation::CLASS_ID);
+    effect->SetSettings(static_cast<Settings const&>(stroke));
+    auto const source = ColumnRamp(250, 200);
+    SP<IDataVideo> frame = source;
+    effect->Process(frame);
+    // D = 40 * 0.2 = 8: the pixel (150, 100) shows the source pixel (142, 100); outside the box nothing moves.
+    EXPECT_EQ(At(frame, 150, 100, 1), 142);
+    EXPECT_EQ(At(frame, 150, 10, 1), 150);
+    EXPECT_EQ(At(frame, 230, 100, 1), 230);
+    effect->Process(frame);
+    EXPECT_EQ(At(frame, 150, 100, 1), 142);
+}
+
+double LaplacianVariance(SP<IDataVideo> const& frame)
+{
+    auto const plane = SP<IDataVideo const>(frame)->GetPlane(0);
+    cv::Mat const rgb(plane.rows, plane.Width(), CV_8UC3, const_cast<std::uint8_t*>(plane.data),
+                      static_cast<std::size_t>(plane.stride));
+    cv::Mat grey, laplacian;
+    cv::cvtColor(rgb, grey, cv::COLOR_RGB2GRAY);
+    cv::Laplacian(grey, laplacian, CV_64F);
+    cv::Scalar mean, deviation;
+    cv::meanStdDev(laplacian, mean, deviation);
+    return deviation[0] * deviation[0];
+}
+
+SettingsEffectBlurRadial Radial(int mode, double strength, double angle)
+{
+    SettingsEffectBlurRadial s;
+    s.mode = mode;
+    s.strength = strength;
+    s.angle = angle;
+    return s;
+}
+
+TEST(BlurRadialTest, EveryModeBlursThePortraitAndKeepsItsSizeAndFormat)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    double const sharp = LaplacianVariance(photo);
+    // Zoom, spin, motion, and a strength far beyond the copy's samples, which is held to them.
+    for (auto const& s : {Radial(0, 0.1, 0), Radial(0, 0.1, 30), Radial(1, 0.05, 135), Radial(0, 50, 0)}) {
+        auto const out = Applied(s, photo);
+        ASSERT_EQ(out->GetFrameInfo().width, 512u);
+        ASSERT_EQ(out->GetFrameInfo().height, 512u);
+        ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+        EXPECT_LT(LaplacianVariance(out), sharp * 0.5) << s.mode << " " << s.strength << " " << s.angle;
+    }
+}
+
+double RegionVariance(SP<IDataVideo> const& frame, cv::Rect const& rect)
+{
+    auto copy = SP<IDataVideo const>(frame)->Clone(IDataVideo::CloneShared);
+    copy->SetRegion(rect.x, rect.y, rect.width, rect.height);
+    return LaplacianVariance(copy->Clone(IDataVideo::CloneDeep));
+}
+
+TEST(TiltShiftTest, TheSharpZoneStaysSharpAndTheRestIsBlurred)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    SettingsEffectTiltShift settings;
+    settings.blurA = 60;
+    auto const out = Applied(settings, photo);
+    ASSERT_EQ(out->GetFrameInfo().width, 512u);
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+    // The sharp zone: the inner half of the default ellipse; outside: the four corner blocks.
+    cv::Rect const band(192, 200, 128, 112);
+    double const sharpBefore = RegionVariance(photo, band);
+    EXPECT_NEAR(RegionVariance(out, band), sharpBefore, sharpBefore * 0.1);
+    for (auto const& corner :
+         {cv::Rect(0, 0, 96, 96), cv::Rect(416, 0, 96, 96), cv::Rect(0, 416, 96, 96), cv::Rect(416, 416, 96, 96)})
+        EXPECT_LT(RegionVariance(out, corner), RegionVariance(photo, corner) * 0.9);
+}
+
+TEST(TiltShiftTest, AFrameNarrowerThanFivePixelsIsBlurredFromACopy)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < 4 * 40; ++i)
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(i % 2 * 255), 0, 0});
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 4, 40, bytes);
+    auto const before = PlaneBytes(frame);
+    auto const out = Applied(SettingsEffectTiltShift(), frame);
+    EXPECT_EQ(PlaneBytes(frame), before);
+    EXPECT_EQ(out->GetFrameInfo().width, 4u);
+}
+
+TEST(OilPaintTest, PaintsThePortraitInFlatterPatchesAndKeepsItsSizeAndFormat)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    auto const out = Applied(SettingsEffectOilPaint(), photo);
+    ASSERT_EQ(out->GetFrameInfo().width, 512u);
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+    // Patches of one colour: many more pixels equal their right neighbour.
+    auto flat = [](SP<IDataVideo> const& f) {
+        int count = 0;
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x + 1 < 512; ++x)
+                count += At(f, x, y, 0) == At(f, x + 1, y, 0) && At(f, x, y, 1) == At(f, x + 1, y, 1) &&
+                         At(f, x, y, 2) == At(f, x + 1, y, 2);
+        return count;
+    };
+    EXPECT_GT(flat(out), 2 * flat(photo));
+    SettingsEffectOilPaint none;
+    none.radius = 0;
+    EXPECT_EQ(PlaneBytes(Applied(none, photo)), PlaneBytes(photo));
+}
+
+TEST(BlurRadialTest, AnUnknownModeIsRefused)
+{
+    auto effect = OneInput(SettingsEffectBlurRadial::CLASS_ID);
+    EXPECT_THROW(effect->SetSettings(static_cast<Settings const&>(Radial(3, 0.1, 0))), std::logic_error);
+}
+
+} // namespace
+} // namespace Kelvor::Proc

@@ -1,0 +1,130 @@
+#include "Fetchwell/ArtisticLayerEffects.h"
+
+#include "Dialmora/ImplPhotoNames.h"
+#include "Dialmora/SettingsEffectRemapping.h"
+#include "Fenwarp/ImplNames.h"
+#include "Fenwarp/PixFmtDescription.h"
+#include "Zandry/OneInputEffect.h"
+#include "Zandry/SettingsEffectOilPaint.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/xphoto.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace Kelvor::Proc {
+namespace {
+
+cv::Mat Wrap(Plane const& plane)
+{
+    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), plane.data,
+                   static_cast<std::size_t>(plane.stride));
+}
+
+// The remapping: every output pixel (x, y) takes the source value at the position the mapping gives,
+// interpolated linearly; positions outside the frame take the nearest edge pixel. Subsampled chroma planes
+// follow the mapping of their first luma pixel.
+class Remapping final : public OneInputEffect<SettingsEffectRemapping> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame)
+            return;
+        if (!m_settings.mapping)
+            VELMORA_THROW(ProcException, "The remapping has no mapping");
+        auto const info = frame->GetFrameInfo();
+        if (info.width == 0 || info.height == 0)
+            VELMORA_THROW(ProcException, "The remapping needs a frame of at least one pixel");
+        auto const* d = PixFmtDescription::Find(frame->GetPixelFormat());
+        if (!d || d->hasPalette)
+            VELMORA_THROW(ProcException, "The remapping does not take frames in " +
+                                             std::string(d ? d->name : std::to_string(frame->GetPixelFormat())));
+        int const w = static_cast<int>(info.width);
+        int const h = static_cast<int>(info.height);
+        cv::Mat mapX(h, w, CV_32FC1), mapY(h, w, CV_32FC1);
+        for (int y = 0; y < h; ++y) {
+            auto* mx = mapX.ptr<float>(y);
+            auto* my = mapY.ptr<float>(y);
+            for (int x = 0; x < w; ++x) {
+                auto const p = m_settings.mapping(x, y);
+                mx[x] = p.first;
+                my[x] = p.second;
+            }
+        }
+        auto result = m_frames->CreateFrame(frame->GetPixelFormat(), info);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(d->planeCount); ++i) {
+            bool const chroma = d->isPlanarYuv && (i == 1 || i == 2);
+            cv::Mat const source = Wrap(frame->GetPlane(i));
+            cv::Mat target = Wrap(result->GetPlane(i));
+            if (!chroma || (d->log2ChromaW == 0 && d->log2ChromaH == 0)) {
+                cv::remap(source, target, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+                continue;
+            }
+            cv::Mat cx(target.rows, target.cols, CV_32FC1), cy(target.rows, target.cols, CV_32FC1);
+            for (int y = 0; y < target.rows; ++y)
+                for (int x = 0; x < target.cols; ++x) {
+                    int const lx = std::min(x << d->log2ChromaW, w - 1);
+                    int const ly = std::min(y << d->log2ChromaH, h - 1);
+                    cx.at<float>(y, x) = mapX.at<float>(ly, lx) / float(1 << d->log2ChromaW);
+                    cy.at<float>(y, x) = mapY.at<float>(ly, lx) / float(1 << d->log2ChromaH);
+                }
+            cv::remap(source, target, cx, cy, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        }
+        frame = result;
+    }
+};
+
+// The oil painter: each pixel takes the mean colour of the most frequent intensity within `radius` pixels,
+// intensities counted in `levels` bins. Frames of one or three bytes a pixel.
+class OilPainter final : public OneInputEffect<SettingsEffectOilPaint> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame || m_settings.radius <= 0)
+            return;
+        auto const* d = PixFmtDescription::Find(frame->GetPixelFormat());
+        if (!d || d->isPlanarYuv || d->hasPalette || (d->bytesPerPixel[0] != 1 && d->bytesPerPixel[0] != 3))
+            VELMORA_THROW(ProcException, "The oil painter takes frames of one or three bytes a pixel");
+        auto result = m_frames->CreateFrame(frame->GetPixelFormat(), frame->GetFrameInfo());
+        cv::Mat const source = Wrap(frame->GetPlane(0));
+        cv::Mat target = Wrap(result->GetPlane(0));
+        if (source.empty()) {
+            frame = result;
+            return;
+        }
+        int const levels = std::clamp(m_settings.levels, 1, 256);
+        cv::Mat painted;
+        cv::xphoto::oilPainting(source, painted, m_settings.radius, std::max(1, 256 / levels));
+        painted.copyTo(target);
+        frame = result;
+    }
+};
+
+SP<IOneInputEffectVideo> MakeOilPainter(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
+{
+    return SP<IOneInputEffectVideo>(new OilPainter(frames));
+}
+
+SP<IOneInputEffectVideo> MakeRemapping(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
+{
+    return SP<IOneInputEffectVideo>(new Remapping(frames));
+}
+
+} // namespace
+
+void RegisterArtisticLayerEffects(IEffectRegistrar& registrar)
+{
+    registrar.RegisterOneInput(&SettingsEffectRemapping::CLASS_ID, ImplNames::DEFAULT, &MakeRemapping, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK, &MakeOilPainter,
+                               nullptr);
+}
+
+} // namespace Kelvor::Proc

@@ -1,0 +1,175 @@
+#include "Zandry/FrameLayerEffects.h"
+
+#include "Zandry/OneInputEffect.h"
+#include "Zandry/SettingsEffectPad.h"
+#include "Zandry/SettingsEffectSmartBlur.h"
+
+#include "Fenwarp/ImplNames.h"
+#include "Fenwarp/PixFmtDescription.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Kelvor::Proc {
+namespace {
+
+cv::Mat Wrap(Plane const& plane)
+{
+    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), plane.data,
+                   static_cast<std::size_t>(plane.stride));
+}
+
+PixFmtDescription const& Describe(PixFmt format)
+{
+    auto const* d = PixFmtDescription::Find(format);
+    if (!d)
+        VELMORA_THROW(ProcException, "Unknown pixel format " + std::to_string(format));
+    return *d;
+}
+
+// The fill value of plane `index` for a colour: packed bytes in the format's order, BT.601 YUV for planar
+// frames, luma for one-byte frames.
+cv::Scalar FillValue(PixFmtDescription const& d, std::size_t index, Color const& c)
+{
+    double const y = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+    if (d.isPlanarYuv) {
+        std::array<double, 4> const planes{y, 128 + (c.b - y) * 0.564, 128 + (c.r - y) * 0.713, double(c.a)};
+        return cv::Scalar::all(std::clamp(planes[index], 0.0, 255.0));
+    }
+    if (d.red < 0)
+        return cv::Scalar::all(y);
+    cv::Scalar value = cv::Scalar::all(0);
+    value[d.red] = c.r;
+    value[d.green] = c.g;
+    value[d.blue] = c.b;
+    if (d.alpha >= 0)
+        value[d.alpha] = c.a;
+    return value;
+}
+
+// The pad: a new frame with the given margins around the old one, filled with the colour (mode 0), the edge
+// pixels repeated (mode 1) or the frame mirrored about its edge pixels (mode 2). Margins on subsampled chroma
+// planes shrink with the planes.
+class Pad final : public OneInputEffect<SettingsEffectPad> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame)
+            return;
+        auto const& b = m_settings.borders;
+        if (b.left < 0 || b.right < 0 || b.top < 0 || b.bottom < 0)
+            VELMORA_THROW(ProcException, "The pad takes no negative margin");
+        if (b.left + b.right + b.top + b.bottom == 0)
+            return;
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (d.hasPalette)
+            VELMORA_THROW(ProcException, std::string("The pad does not pad frames in ") + d.name);
+        auto info = frame->GetFrameInfo();
+        if (info.width == 0 || info.height == 0)
+            VELMORA_THROW(ProcException, "The pad needs a frame of at least one pixel");
+        if (d.isPlanarYuv &&
+            ((b.left | b.right) & ((1 << d.log2ChromaW) - 1) || (b.top | b.bottom) & ((1 << d.log2ChromaH) - 1)))
+            VELMORA_THROW(ProcException, "Margins of a subsampled frame must be multiples of its chroma block");
+        info.width += static_cast<std::uint32_t>(b.left + b.right);
+        info.height += static_cast<std::uint32_t>(b.top + b.bottom);
+        auto result = m_frames->CreateFrame(frame->GetPixelFormat(), info);
+        int const border = m_settings.mode == SettingsEffectPad::Constant    ? cv::BORDER_CONSTANT
+                           : m_settings.mode == SettingsEffectPad::Replicate ? cv::BORDER_REPLICATE
+                                                                             : cv::BORDER_REFLECT_101;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount); ++i) {
+            bool const chroma = d.isPlanarYuv && (i == 1 || i == 2);
+            int const sx = chroma ? d.log2ChromaW : 0;
+            int const sy = chroma ? d.log2ChromaH : 0;
+            cv::Mat const source = Wrap(frame->GetPlane(i));
+            cv::Mat target = Wrap(result->GetPlane(i));
+            cv::Mat padded;
+            cv::copyMakeBorder(source, padded, b.top >> sy, b.bottom >> sy, b.left >> sx, b.right >> sx, border,
+                               FillValue(d, i, m_settings.color));
+            padded(cv::Rect(0, 0, target.cols, target.rows)).copyTo(target);
+        }
+        frame = result;
+    }
+};
+
+// The smart blur: an edge-keeping (bilateral) blur of spatial sigma `radius` pixels that spares edges whose
+// step exceeds about `threshold`; without a threshold it blurs across every edge. It always writes a new frame, so a frame it shares with its caller is
+// never changed in place.
+class SmartBlur final : public OneInputEffect<SettingsEffectSmartBlur> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame)
+            return;
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (d.hasPalette)
+            VELMORA_THROW(ProcException, std::string("The smart blur does not blur frames in ") + d.name);
+        auto result = m_frames->CreateFrame(frame->GetPixelFormat(), frame->GetFrameInfo());
+        double const radius = std::max(m_settings.radius, 0.0);
+        double const colour = m_settings.threshold > 0 ? m_settings.threshold : 1e4;
+        int const diameter = std::min(2 * static_cast<int>(std::ceil(radius)) + 1, 15);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount); ++i) {
+            cv::Mat const source = Wrap(frame->GetPlane(i));
+            cv::Mat target = Wrap(result->GetPlane(i));
+            if (radius <= 0 || source.empty()) {
+                source.copyTo(target);
+                continue;
+            }
+            Blur(source, target, diameter, colour, radius, d.alpha);
+        }
+        frame = result;
+    }
+
+    // Bilateral blur of one plane; a four-byte plane keeps its alpha byte.
+    static void Blur(cv::Mat const& source, cv::Mat& target, int diameter, double colour, double radius, int alpha)
+    {
+        if (source.channels() != 4) {
+            cv::bilateralFilter(source, target, diameter, colour, radius);
+            return;
+        }
+        int const a = alpha >= 0 ? alpha : 3;
+        std::vector<cv::Mat> channels;
+        cv::split(source, channels);
+        std::vector<cv::Mat> colours;
+        for (int c = 0; c < 4; ++c)
+            if (c != a)
+                colours.push_back(channels[static_cast<std::size_t>(c)]);
+        cv::Mat packed, blurred;
+        cv::merge(colours, packed);
+        cv::bilateralFilter(packed, blurred, diameter, colour, radius);
+        cv::split(blurred, colours);
+        for (int c = 0, k = 0; c < 4; ++c)
+            if (c != a)
+                channels[static_cast<std::size_t>(c)] = colours[static_cast<std::size_t>(k++)];
+        cv::merge(channels, target);
+    }
+};
+
+template <class T, class Kind>
+SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
+{
+    return SP<Kind>(new T(frames));
+}
+
+} // namespace
+
+void RegisterFrameLayerEffects(IEffectRegistrar& registrar)
+{
+    auto const& name = ImplNames::DEFAULT;
+    registrar.RegisterOneInput(&SettingsEffectPad::CLASS_ID, name, &Make<Pad, IOneInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectSmartBlur::CLASS_ID, name, &Make<SmartBlur, IOneInputEffectVideo>,
+                               nullptr);
+}
+
+} // namespace Kelvor::Proc

@@ -1,0 +1,134 @@
+// The blending kernels and the implode warp on 12-megapixel frames (4000 x 3000), single-threaded, against
+// plain OpenCV: BlendPlane and BlendRGBA32 against cv::addWeighted on the same bytes, the implode effect
+// (building its map and remapping) against building the same map and cv::remap. Each reports the peak resident
+// memory of the process.
+#include "support/ToneEffects.h"
+
+#include "Dialmora/SettingsEffectImplode.h"
+#include "Fenwarp/ImplNames.h"
+#include "Tintara/BlendSSE2.h"
+
+#include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <sys/resource.h>
+
+using namespace Kelvor;
+
+namespace {
+
+constexpr int WIDTH = 4000;
+constexpr int HEIGHT = 3000;
+
+cv::Mat Noise(int type, unsigned seed)
+{
+    cv::Mat m(HEIGHT, WIDTH, type);
+    cv::theRNG().state = seed;
+    cv::randu(m, 0, 256);
+    return m;
+}
+
+void ReportPeak(benchmark::State& state)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_BlendPlane(benchmark::State& state)
+{
+    cv::Mat dst = Noise(CV_8UC3, 1), src = Noise(CV_8UC3, 2);
+    for (auto _ : state)
+        BlendPlane(dst.data, static_cast<std::int32_t>(dst.step), src.data, static_cast<std::int32_t>(src.step),
+                   WIDTH * 3, HEIGHT, 128);
+    ReportPeak(state);
+}
+
+void BM_AddWeightedRGB(benchmark::State& state)
+{
+    cv::Mat dst = Noise(CV_8UC3, 1), src = Noise(CV_8UC3, 2);
+    for (auto _ : state)
+        cv::addWeighted(src, 128 / 255.0, dst, 127 / 255.0, 0, dst);
+    ReportPeak(state);
+}
+
+void BM_BlendRGBA32(benchmark::State& state)
+{
+    cv::Mat dst = Noise(CV_8UC4, 3), src = Noise(CV_8UC4, 4);
+    for (auto _ : state)
+        BlendRGBA32(dst.data, static_cast<std::int32_t>(dst.step), src.data, static_cast<std::int32_t>(src.step), WIDTH,
+                    HEIGHT, 200);
+    ReportPeak(state);
+}
+
+void BM_AddWeightedRGBA(benchmark::State& state)
+{
+    cv::Mat dst = Noise(CV_8UC4, 3), src = Noise(CV_8UC4, 4);
+    for (auto _ : state)
+        cv::addWeighted(src, 200 / 255.0, dst, 55 / 255.0, 0, dst);
+    ReportPeak(state);
+}
+
+SP<Proc::IDataVideo> Frame()
+{
+    cv::Mat const noise = Noise(CV_8UC3, 5);
+    Conf::FrameInfo info;
+    info.width = WIDTH;
+    info.height = HEIGHT;
+    auto frame = Proc::IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+    auto plane = frame->GetPlane(0);
+    for (int y = 0; y < HEIGHT; ++y)
+        std::copy(noise.ptr(y), noise.ptr(y) + WIDTH * 3, plane.data + y * plane.stride);
+    return frame;
+}
+
+void BM_Implode(benchmark::State& state)
+{
+    auto const frame = Frame();
+    auto effect = Brisken::Bench::ToneEffects()->CreateOneInput(Proc::SettingsEffectImplode::CLASS_ID,
+                                                                Proc::ImplNames::DEFAULT, {});
+    effect->SetSettings(
+        static_cast<Proc::Settings const&>(Proc::SettingsEffectImplode(60, Proc::SettingsEffectImplode::Mode(0))));
+    for (auto _ : state) {
+        SP<Proc::IDataVideo> work = frame;
+        effect->Process(work);
+        benchmark::DoNotOptimize(work.get());
+    }
+    ReportPeak(state);
+}
+
+void BM_RemapSameMap(benchmark::State& state)
+{
+    cv::Mat const src = Noise(CV_8UC3, 5);
+    float const cx = WIDTH * 0.5f, cy = HEIGHT * 0.5f, a = 0.6f;
+    for (auto _ : state) {
+        cv::Mat mapX(HEIGHT, WIDTH, CV_32FC1), mapY(HEIGHT, WIDTH, CV_32FC1), out;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) {
+                float const u = x / cx - 1, v = y / cy - 1, r = std::sqrt(u * u + v * v);
+                float sx = float(x), sy = float(y);
+                if (r < 1) {
+                    double const rd = r;
+                    float const f = static_cast<float>(2 * rd * rd * rd - 3 * rd * rd + 1) * a + 1;
+                    sx = cx * (u * f + 1);
+                    sy = cy * (v * f + 1);
+                }
+                mapX.at<float>(y, x) = sx;
+                mapY.at<float>(y, x) = sy;
+            }
+        cv::remap(src, out, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        benchmark::DoNotOptimize(out.data);
+    }
+    ReportPeak(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_BlendPlane)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddWeightedRGB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlendRGBA32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddWeightedRGBA)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Implode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemapSameMap)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,178 @@
+// Runs the artistic and warp effects with their defaults and two other settings each on a photo (the portrait
+// by default), writing <effect>-<case>.png for each and a contact sheet of them all into the output folder.
+// Usage: ArtisticGallery [photo] outdir
+#include "support/ToneEffects.h"
+
+#include "Dialmora/SettingsEffectBlurRadial.h"
+#include "Dialmora/SettingsEffectColoredGlass.h"
+#include "Dialmora/SettingsEffectImplode.h"
+#include "Dialmora/SettingsEffectPixelate.h"
+#include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectTiltShift.h"
+#include "Dialmora/SettingsEffectVignette.h"
+#include "Fenwarp/ImplNames.h"
+#include "Velmora/Exception.h"
+#include "Zandry/PixelConversion.h"
+#include "Zandry/SettingsEffectOilPaint.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace Kelvor;
+
+namespace {
+
+struct Case {
+    std::string name;
+    std::shared_ptr<Proc::Settings> settings;
+};
+
+template <class S>
+Case One(std::string name, S settings)
+{
+    return Case{std::move(name), std::make_shared<S>(std::move(settings))};
+}
+
+SP<Proc::IDataVideo> Run(Case const& c, SP<Proc::IDataVideo> frame)
+{
+    auto effect = Brisken::Bench::ToneEffects()->CreateOneInput(c.settings->GetClassId(), Proc::ImplNames::DEFAULT, {});
+    effect->SetSettings(*c.settings);
+    effect->Process(frame);
+    return Proc::ConvertPixelFormat(SP<Proc::IDataVideo const>(frame), PIX_FMT_RGB24, Proc::Color::Black(),
+                                    *Proc::IFactoryDataVideo::Default());
+}
+
+Proc::SettingsEffectBlurRadial Radial(int mode, double strength, double angle, double cx = 0.5, double cy = 0.5)
+{
+    Proc::SettingsEffectBlurRadial s;
+    s.mode = mode;
+    s.strength = strength;
+    s.angle = angle;
+    s.centerX = cx;
+    s.centerY = cy;
+    return s;
+}
+
+std::vector<Case> Cases()
+{
+    Proc::SettingsEffectColoredGlass glass;
+    glass.opacity = 30;
+    glass.color = Proc::Color(255, 140, 0);
+    Proc::SettingsEffectColoredGlass blue;
+    blue.opacity = 60;
+    blue.color = Proc::Color(40, 80, 200);
+    Proc::SettingsEffectColoredGlass clear;
+    Proc::SettingsEffectPixelate light, full;
+    light.scale = 10;
+    full.scale = 100;
+    Proc::SettingsEffectShapeMask rectangle;
+    rectangle.shape = 3;
+    rectangle.angle = 20;
+    rectangle.feather = 1.5;
+    Proc::SettingsEffectShapeMask circle;
+    circle.shape = 0;
+    circle.centerX = 0.4;
+    circle.feather = 3;
+    Proc::SettingsEffectVignette wide;
+    wide.mask.width = wide.mask.height = 0.9;
+    Proc::SettingsEffectVignette sepia;
+    sepia.color = Proc::Color(90, 50, 20);
+    sepia.mask.shape = 0;
+    Proc::SettingsEffectTiltShift band;
+    band.mask.shape = 3;
+    band.mask.width = 2;
+    band.mask.height = 0.25;
+    band.mask.centerY = 0.45;
+    Proc::SettingsEffectTiltShift strong;
+    strong.blurA = 200;
+    strong.blurB = 120;
+    Proc::SettingsEffectOilPaint fine, coarse;
+    fine.radius = 2;
+    fine.levels = 40;
+    coarse.radius = 7;
+    coarse.levels = 10;
+    return {
+        One("ColoredGlass-default", clear),
+        One("ColoredGlass-orange-30", glass),
+        One("ColoredGlass-blue-60", blue),
+        One("Pixelate-default", Proc::SettingsEffectPixelate()),
+        One("Pixelate-10", light),
+        One("Pixelate-100", full),
+        One("ShapeMask-default", Proc::SettingsEffectShapeMask()),
+        One("ShapeMask-rectangle", rectangle),
+        One("ShapeMask-circle", circle),
+        One("Vignette-default", Proc::SettingsEffectVignette()),
+        One("Vignette-wide", wide),
+        One("Vignette-brown-circle", sepia),
+        One("Implode-default", Proc::SettingsEffectImplode()),
+        One("Implode-pinch-60", Proc::SettingsEffectImplode(60, Proc::SettingsEffectImplode::Mode(0))),
+        One("Implode-bulge-100", Proc::SettingsEffectImplode(100, Proc::SettingsEffectImplode::Mode(1))),
+        One("TiltShift-default", Proc::SettingsEffectTiltShift()),
+        One("TiltShift-band", band),
+        One("TiltShift-strong", strong),
+        One("OilPaint-default", Proc::SettingsEffectOilPaint()),
+        One("OilPaint-fine", fine),
+        One("OilPaint-coarse", coarse),
+        One("BlurRadial-default", Proc::SettingsEffectBlurRadial()),
+        One("BlurRadial-zoom", Radial(0, 0.15, 0, 0.45, 0.35)),
+        One("BlurRadial-motion", Radial(1, 0.05, 30)),
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: ArtisticGallery [photo] outdir\n");
+        return 2;
+    }
+    QString const photoPath = argc > 2 ? argv[1] : "/usr/lib/python3/dist-packages/skimage/data/astronaut.png";
+    QString const outDir = argv[argc > 2 ? 2 : 1];
+    QDir().mkpath(outDir);
+    QImage const photo(photoPath);
+    if (photo.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(photoPath));
+        return 1;
+    }
+    std::vector<std::pair<QString, QImage>> sheet{{"original", photo}};
+    int failures = 0;
+    for (auto const& c : Cases()) {
+        QString const name = QString::fromStdString(c.name);
+        try {
+            QImage const result = Brisken::Bench::ImageOf(Run(c, Brisken::Bench::FrameOf(photo)));
+            result.save(QDir(outDir).filePath(name + ".png"));
+            sheet.emplace_back(name, result);
+        } catch (std::exception const& e) {
+            ++failures;
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), DescriptionOrDefault(e).c_str());
+        }
+    }
+    int const cell = 192, label = 14, columns = 6;
+    int const rows = (static_cast<int>(sheet.size()) + columns - 1) / columns;
+    QImage contact(columns * cell, rows * (cell + label), QImage::Format_RGB888);
+    contact.fill(QColor(32, 32, 32));
+    QPainter painter(&contact);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    painter.setFont(font);
+    for (std::size_t i = 0; i < sheet.size(); ++i) {
+        int const x = static_cast<int>(i % columns) * cell, y = static_cast<int>(i / columns) * (cell + label);
+        QImage const thumb = sheet[i].second.scaled(cell - 4, cell - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(x + (cell - thumb.width()) / 2, y + (cell - thumb.height()) / 2, thumb);
+        painter.drawText(QRect(x, y + cell, cell, label), Qt::AlignCenter, sheet[i].first);
+    }
+    painter.end();
+    contact.save(QDir(outDir).filePath("contact-sheet.png"));
+    std::printf("%zu pictures and contact-sheet.png in %s\n", sheet.size(), qPrintable(outDir));
+    return failures == 0 ? 0 : 1;
+}
