@@ -4,6 +4,7 @@
 
 #include "Dialmora/SettingsEffectColorBalanceAuto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -71,13 +72,18 @@ protected:
             ComposeBrightness();
         auto output = source->Clone(IDataVideo::CloneDeep);
         auto const target = output->GetPlane(0);
+        // Local pointers: the byte stores below could otherwise alias the tables' own storage.
+        auto const* t0 = tables[0].data();
+        auto const* t1 = tables[1].data();
+        auto const* t2 = tables[2].data();
         for (int y = 0; y < plane.rows; ++y) {
             auto const* s = plane.data + y * plane.stride;
             auto* t = target.data + y * target.stride;
-            for (int x = 0; x + p.pixelSize <= plane.rowBytes; x += p.pixelSize) {
-                t[x] = tables[0][s[x]];
-                t[x + 1] = tables[1][s[x + 1]];
-                t[x + 2] = tables[2][s[x + 2]];
+            int const end = plane.rowBytes - p.pixelSize;
+            for (int x = 0; x <= end; x += p.pixelSize) {
+                t[x] = t0[s[x]];
+                t[x + 1] = t1[s[x + 1]];
+                t[x + 2] = t2[s[x + 2]];
             }
         }
         frame = output;
@@ -86,17 +92,31 @@ protected:
 private:
     void Count(PlaneConst const& plane, int pixelSize, std::uint64_t const* w, bool luma)
     {
-        histograms.assign(luma ? 4 : 3, std::vector<std::uint64_t>(256, 0));
+        // Counted into local arrays, which the compiler can keep apart from the bytes read.
+        std::vector<std::uint64_t> bins(4 * 256, 0);
+        auto* h0 = bins.data();
+        auto* h1 = h0 + 256;
+        auto* h2 = h0 + 512;
+        auto* h3 = h0 + 768;
+        // The weighted sums stay below 2^32, so 32-bit arithmetic gives the same bins.
+        auto const w0 = static_cast<std::uint32_t>(w[0]);
+        auto const w1 = static_cast<std::uint32_t>(w[1]);
+        auto const w2 = static_cast<std::uint32_t>(w[2]);
         for (int y = 0; y < plane.rows; ++y) {
             auto const* s = plane.data + y * plane.stride;
-            for (int x = 0; x + pixelSize <= plane.rowBytes; x += pixelSize) {
-                ++histograms[0][s[x]];
-                ++histograms[1][s[x + 1]];
-                ++histograms[2][s[x + 2]];
-                if (luma)
-                    ++histograms[3][((s[x] * w[0] + s[x + 1] * w[1] + s[x + 2] * w[2]) >> 3) / 125];
+            int const end = plane.rowBytes - pixelSize;
+            for (int x = 0; x <= end; x += pixelSize) {
+                ++h0[s[x]];
+                ++h1[s[x + 1]];
+                ++h2[s[x + 2]];
             }
+            if (luma)
+                for (int x = 0; x <= end; x += pixelSize)
+                    ++h3[((s[x] * w0 + s[x + 1] * w1 + s[x + 2] * w2) >> 3) / 125];
         }
+        histograms.assign(luma ? 4 : 3, std::vector<std::uint64_t>(256, 0));
+        for (std::size_t h = 0; h < histograms.size(); ++h)
+            std::copy(h0 + 256 * h, h0 + 256 * (h + 1), histograms[h].begin());
     }
 
     void FindLevels(int h, std::uint64_t lowTarget, std::uint64_t highTarget)

@@ -90,6 +90,22 @@ struct Weights {
     int w0, w1, w2, c;
 };
 
+#if defined(__SSE2__)
+// Four sums s = c + (x0 w0 + x1 w1) + x2 w2 from the 16-bit pairs (x0, x1) and (x2, 0): q = the rounded
+// thousandths of s (before clamping), and t all ones where s > 0 lies exactly halfway between two bytes.
+inline void Quotients(__m128i p01, __m128i p2, __m128i w01, __m128i w2, __m128i c, __m128i& q, __m128i& t)
+{
+    // Sums stay below 2^24 in magnitude, so they and these steps are exact in single precision; the
+    // quotient (s + 500.5) / 1000 lies at least 0.0005 from a whole number, far beyond the rounding error.
+    __m128i const s = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(p01, w01), _mm_madd_epi16(p2, w2)), c);
+    __m128 const sf = _mm_cvtepi32_ps(s);
+    q = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(sf, _mm_set1_ps(500.5f)), _mm_set1_ps(0.001f)));
+    __m128 const exact =
+        _mm_cmpeq_ps(_mm_mul_ps(_mm_cvtepi32_ps(q), _mm_set1_ps(1000.0f)), _mm_add_ps(sf, _mm_set1_ps(500.0f)));
+    t = _mm_and_si128(_mm_cmpgt_epi32(s, _mm_setzero_si128()), _mm_castps_si128(exact));
+}
+#endif
+
 // out[i] = the rounded thousandths of the weighted sum of a0[i], a1[i], a2[i]; a sum exactly halfway between
 // two bytes takes tie(i), the double formula whose rounding error decides such a tie.
 template <class Tie>
@@ -107,13 +123,9 @@ void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, st
             static_cast<int>((static_cast<std::uint32_t>(k.w1) << 16) | (static_cast<std::uint32_t>(k.w0) & 0xffffu)));
         __m128i const w2 = _mm_set1_epi32(k.w2 & 0xffff);
         __m128i const c = _mm_set1_epi32(k.c);
-        // Sums stay below 2^24 in magnitude, so they and these steps are exact in single precision; the
-        // quotient (s + 500.5) / 1000 lies at least 0.0005 from a whole number, far beyond the rounding error.
-        __m128 const halfUp = _mm_set1_ps(500.5f);
-        __m128 const milli = _mm_set1_ps(0.001f);
-        __m128 const thousand = _mm_set1_ps(1000.0f);
-        __m128 const half = _mm_set1_ps(500.0f);
-        auto const block = [&](int x) {
+        // The last block overlaps the one before it when the row is not a multiple of 16 wide.
+        for (int next = 0; next < n; next += 16) {
+            int const x = std::min(next, n - 16);
             __m128i const v0 = _mm_loadu_si128(reinterpret_cast<__m128i const*>(a0 + x));
             __m128i const v1 = _mm_loadu_si128(reinterpret_cast<__m128i const*>(a1 + x));
             __m128i const v2 = _mm_loadu_si128(reinterpret_cast<__m128i const*>(a2 + x));
@@ -121,16 +133,10 @@ void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, st
             __m128i const x1[2] = {_mm_unpacklo_epi8(v1, zero), _mm_unpackhi_epi8(v1, zero)};
             __m128i const x2[2] = {_mm_unpacklo_epi8(v2, zero), _mm_unpackhi_epi8(v2, zero)};
             __m128i q[4], t[4];
-            for (int g = 0; g < 4; ++g) {
-                int const h = g >> 1;
-                __m128i const p01 = (g & 1) ? _mm_unpackhi_epi16(x0[h], x1[h]) : _mm_unpacklo_epi16(x0[h], x1[h]);
-                __m128i const p2 = (g & 1) ? _mm_unpackhi_epi16(x2[h], zero) : _mm_unpacklo_epi16(x2[h], zero);
-                __m128i const s = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(p01, w01), _mm_madd_epi16(p2, w2)), c);
-                __m128 const sf = _mm_cvtepi32_ps(s);
-                q[g] = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(sf, halfUp), milli));
-                __m128 const exact = _mm_cmpeq_ps(_mm_mul_ps(_mm_cvtepi32_ps(q[g]), thousand), _mm_add_ps(sf, half));
-                t[g] = _mm_and_si128(_mm_cmpgt_epi32(s, zero), _mm_castps_si128(exact));
-            }
+            Quotients(_mm_unpacklo_epi16(x0[0], x1[0]), _mm_unpacklo_epi16(x2[0], zero), w01, w2, c, q[0], t[0]);
+            Quotients(_mm_unpackhi_epi16(x0[0], x1[0]), _mm_unpackhi_epi16(x2[0], zero), w01, w2, c, q[1], t[1]);
+            Quotients(_mm_unpacklo_epi16(x0[1], x1[1]), _mm_unpacklo_epi16(x2[1], zero), w01, w2, c, q[2], t[2]);
+            Quotients(_mm_unpackhi_epi16(x0[1], x1[1]), _mm_unpackhi_epi16(x2[1], zero), w01, w2, c, q[3], t[3]);
             __m128i const bytes = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), bytes);
             unsigned ties = static_cast<unsigned>(
@@ -140,12 +146,7 @@ void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, st
                 out[x + i] = tie(x + i);
                 ties &= ties - 1;
             }
-        };
-        int x = 0;
-        for (; x + 16 <= n; x += 16)
-            block(x);
-        if (x < n)
-            block(n - 16);
+        }
         return;
     }
 #endif
@@ -161,6 +162,28 @@ struct Row {
     int Width() const { return static_cast<int>(r.size()); }
     std::vector<std::uint8_t> r, g, b, a, u, v;
 };
+
+// The channels at offsets ri, gi, bi of packed pixels of Bpp bytes, into separate rows and back.
+template <int Bpp>
+void Split(std::uint8_t const* p, int ri, int gi, int bi, int n, std::uint8_t* r, std::uint8_t* g, std::uint8_t* b)
+{
+    for (int x = 0; x < n; ++x) {
+        r[x] = p[Bpp * x + ri];
+        g[x] = p[Bpp * x + gi];
+        b[x] = p[Bpp * x + bi];
+    }
+}
+
+template <int Bpp>
+void Join(std::uint8_t* p, int ri, int gi, int bi, int n, std::uint8_t const* r, std::uint8_t const* g,
+          std::uint8_t const* b)
+{
+    for (int x = 0; x < n; ++x) {
+        p[Bpp * x + ri] = r[x];
+        p[Bpp * x + gi] = g[x];
+        p[Bpp * x + bi] = b[x];
+    }
+}
 
 // Reads row `y` of the source.
 class RowReader {
@@ -224,11 +247,16 @@ public:
         }
         int const bpp = m_d.bytesPerPixel[0];
         int const ri = m_d.red, gi = m_d.green, bi = m_d.blue, alpha = m_d.alpha;
-        for (int x = 0; x < width; ++x, p += bpp) {
-            r[x] = p[ri];
-            g[x] = p[gi];
-            b[x] = p[bi];
-        }
+        if (bpp == 3)
+            Split<3>(p, ri, gi, bi, width, r, g, b);
+        else if (bpp == 4)
+            Split<4>(p, ri, gi, bi, width, r, g, b);
+        else
+            for (int x = 0; x < width; ++x, p += bpp) {
+                r[x] = p[ri];
+                g[x] = p[gi];
+                b[x] = p[bi];
+            }
         if (alpha >= 0) {
             p = m_planes[0].GetOffsetPtr(0, y) + alpha;
             for (int x = 0; x < width; ++x, p += bpp)
@@ -273,20 +301,18 @@ void WritePackedRow(Plane const& plane, PixFmtDescription const& d, int y, Row c
     }
     int const bpp = d.bytesPerPixel[0];
     int const ri = d.red, gi = d.green, bi = d.blue, alpha = d.alpha;
-    if (bpp == 4 && alpha < 0) {
-        for (int x = 0; x < width; ++x, p += 4) {
-            p[0] = p[1] = p[2] = p[3] = 0;
+    if (bpp == 4 && alpha < 0)
+        std::memset(p, 0, static_cast<std::size_t>(width) * 4);
+    if (bpp == 3)
+        Join<3>(p, ri, gi, bi, width, r, g, b);
+    else if (bpp == 4)
+        Join<4>(p, ri, gi, bi, width, r, g, b);
+    else
+        for (int x = 0; x < width; ++x, p += bpp) {
             p[ri] = r[x];
             p[gi] = g[x];
             p[bi] = b[x];
         }
-        return;
-    }
-    for (int x = 0; x < width; ++x, p += bpp) {
-        p[ri] = r[x];
-        p[gi] = g[x];
-        p[bi] = b[x];
-    }
     if (alpha >= 0) {
         p = plane.GetOffsetPtr(0, y) + alpha;
         for (int x = 0; x < width; ++x, p += bpp)
@@ -339,7 +365,20 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
         std::memcpy(outV, rows[0].v.data(), static_cast<std::size_t>(width));
         return;
     }
-    for (int cx = 0; cx < u.Width(); ++cx) {
+    int cx = 0;
+    if (bw == 2 && count == 2) {
+        // Whole blocks of four: the rounded mean is (sum + 2) / 4.
+        auto const* u0 = rows[0].u.data();
+        auto const* u1 = rows[1].u.data();
+        auto const* v0 = rows[0].v.data();
+        auto const* v1 = rows[1].v.data();
+        for (; 2 * cx + 1 < width; ++cx) {
+            int const x = 2 * cx;
+            outU[cx] = static_cast<std::uint8_t>((u0[x] + u0[x + 1] + u1[x] + u1[x + 1] + 2) >> 2);
+            outV[cx] = static_cast<std::uint8_t>((v0[x] + v0[x + 1] + v1[x] + v1[x + 1] + 2) >> 2);
+        }
+    }
+    for (; cx < u.Width(); ++cx) {
         int su = 0, sv = 0, n = 0;
         int const x1 = std::min(width, (cx + 1) * bw);
         for (int k = 0; k < count; ++k)
