@@ -4,7 +4,6 @@
 
 #include "Dialmora/SettingsEffectColorBalanceAuto.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -92,31 +91,33 @@ protected:
 private:
     void Count(PlaneConst const& plane, int pixelSize, std::uint64_t const* w, bool luma)
     {
-        // Counted into local arrays, which the compiler can keep apart from the bytes read.
-        std::vector<std::uint64_t> bins(4 * 256, 0);
-        auto* h0 = bins.data();
-        auto* h1 = h0 + 256;
-        auto* h2 = h0 + 512;
-        auto* h3 = h0 + 768;
+        // Counted into local arrays, which the compiler can keep apart from the bytes read, with one set for
+        // the even and one for the odd pixels so that runs of one colour do not wait on their own counts.
+        std::vector<std::uint64_t> bins(2 * 4 * 256, 0);
         // The weighted sums stay below 2^32, so 32-bit arithmetic gives the same bins.
         auto const w0 = static_cast<std::uint32_t>(w[0]);
         auto const w1 = static_cast<std::uint32_t>(w[1]);
         auto const w2 = static_cast<std::uint32_t>(w[2]);
+        int const count = plane.rowBytes / pixelSize;
         for (int y = 0; y < plane.rows; ++y) {
             auto const* s = plane.data + y * plane.stride;
-            int const end = plane.rowBytes - pixelSize;
-            for (int x = 0; x <= end; x += pixelSize) {
-                ++h0[s[x]];
-                ++h1[s[x + 1]];
-                ++h2[s[x + 2]];
+            for (int i = 0; i < count; ++i) {
+                auto const* q = s + i * pixelSize;
+                auto* h = bins.data() + ((i & 1) << 10);
+                ++h[q[0]];
+                ++h[256 + q[1]];
+                ++h[512 + q[2]];
             }
             if (luma)
-                for (int x = 0; x <= end; x += pixelSize)
-                    ++h3[((s[x] * w0 + s[x + 1] * w1 + s[x + 2] * w2) >> 3) / 125];
+                for (int i = 0; i < count; ++i) {
+                    auto const* q = s + i * pixelSize;
+                    ++bins[((i & 1) << 10) + 768 + ((q[0] * w0 + q[1] * w1 + q[2] * w2) >> 3) / 125];
+                }
         }
         histograms.assign(luma ? 4 : 3, std::vector<std::uint64_t>(256, 0));
         for (std::size_t h = 0; h < histograms.size(); ++h)
-            std::copy(h0 + 256 * h, h0 + 256 * (h + 1), histograms[h].begin());
+            for (std::size_t v = 0; v < 256; ++v)
+                histograms[h][v] = bins[256 * h + v] + bins[1024 + 256 * h + v];
     }
 
     void FindLevels(int h, std::uint64_t lowTarget, std::uint64_t highTarget)

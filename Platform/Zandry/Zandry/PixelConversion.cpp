@@ -276,6 +276,15 @@ void Over(Row& row, Color const& pad)
 {
     int const width = row.Width();
     for (int x = 0; x < width; ++x) {
+#if defined(__SSE2__)
+        // Skips runs of sixteen opaque pixels.
+        while (x + 16 <= width &&
+               _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<__m128i const*>(row.a.data() + x)),
+                                                _mm_set1_epi8(-1))) == 0xffff)
+            x += 16;
+        if (x >= width)
+            break;
+#endif
         if (row.a[x] == 255)
             continue;
         double const a = row.a[x] / 255.0;
@@ -425,7 +434,7 @@ SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt tar
         int const count = std::min(band, height - top);
         for (int k = 0; k < count; ++k) {
             reader.Read(top + k, rows[k]);
-            if (!to.hasAlpha)
+            if (!to.hasAlpha && from.hasAlpha)
                 Over(rows[k], pad);
         }
         if (to.isPlanarYuv)
