@@ -167,7 +167,23 @@ struct Row {
 template <int Bpp>
 void Split(std::uint8_t const* p, int ri, int gi, int bi, int n, std::uint8_t* r, std::uint8_t* g, std::uint8_t* b)
 {
-    for (int x = 0; x < n; ++x) {
+    int x = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Eight pixels gathered into words and stored at once: far fewer stores than one a byte.
+    for (; x + 8 <= n; x += 8) {
+        std::uint64_t rw = 0, gw = 0, bw = 0;
+        auto const* q = p + Bpp * x;
+        for (int k = 0; k < 8; ++k) {
+            rw |= static_cast<std::uint64_t>(q[Bpp * k + ri]) << (8 * k);
+            gw |= static_cast<std::uint64_t>(q[Bpp * k + gi]) << (8 * k);
+            bw |= static_cast<std::uint64_t>(q[Bpp * k + bi]) << (8 * k);
+        }
+        std::memcpy(r + x, &rw, 8);
+        std::memcpy(g + x, &gw, 8);
+        std::memcpy(b + x, &bw, 8);
+    }
+#endif
+    for (; x < n; ++x) {
         r[x] = p[Bpp * x + ri];
         g[x] = p[Bpp * x + gi];
         b[x] = p[Bpp * x + bi];
