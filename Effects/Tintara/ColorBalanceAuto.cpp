@@ -71,13 +71,18 @@ protected:
             ComposeBrightness();
         auto output = source->Clone(IDataVideo::CloneDeep);
         auto const target = output->GetPlane(0);
+        // Local pointers: the byte stores below could otherwise alias the tables' own storage.
+        auto const* t0 = tables[0].data();
+        auto const* t1 = tables[1].data();
+        auto const* t2 = tables[2].data();
         for (int y = 0; y < plane.rows; ++y) {
             auto const* s = plane.data + y * plane.stride;
             auto* t = target.data + y * target.stride;
-            for (int x = 0; x + p.pixelSize <= plane.rowBytes; x += p.pixelSize) {
-                t[x] = tables[0][s[x]];
-                t[x + 1] = tables[1][s[x + 1]];
-                t[x + 2] = tables[2][s[x + 2]];
+            int const end = plane.rowBytes - p.pixelSize;
+            for (int x = 0; x <= end; x += p.pixelSize) {
+                t[x] = t0[s[x]];
+                t[x + 1] = t1[s[x + 1]];
+                t[x + 2] = t2[s[x + 2]];
             }
         }
         frame = output;
@@ -86,17 +91,33 @@ protected:
 private:
     void Count(PlaneConst const& plane, int pixelSize, std::uint64_t const* w, bool luma)
     {
-        histograms.assign(luma ? 4 : 3, std::vector<std::uint64_t>(256, 0));
+        // Counted into local arrays, which the compiler can keep apart from the bytes read, with one set for
+        // the even and one for the odd pixels so that runs of one colour do not wait on their own counts.
+        std::vector<std::uint64_t> bins(2 * 4 * 256, 0);
+        // The weighted sums stay below 2^32, so 32-bit arithmetic gives the same bins.
+        auto const w0 = static_cast<std::uint32_t>(w[0]);
+        auto const w1 = static_cast<std::uint32_t>(w[1]);
+        auto const w2 = static_cast<std::uint32_t>(w[2]);
+        int const count = plane.rowBytes / pixelSize;
         for (int y = 0; y < plane.rows; ++y) {
             auto const* s = plane.data + y * plane.stride;
-            for (int x = 0; x + pixelSize <= plane.rowBytes; x += pixelSize) {
-                ++histograms[0][s[x]];
-                ++histograms[1][s[x + 1]];
-                ++histograms[2][s[x + 2]];
-                if (luma)
-                    ++histograms[3][((s[x] * w[0] + s[x + 1] * w[1] + s[x + 2] * w[2]) >> 3) / 125];
+            for (int i = 0; i < count; ++i) {
+                auto const* q = s + i * pixelSize;
+                auto* h = bins.data() + ((i & 1) << 10);
+                ++h[q[0]];
+                ++h[256 + q[1]];
+                ++h[512 + q[2]];
             }
+            if (luma)
+                for (int i = 0; i < count; ++i) {
+                    auto const* q = s + i * pixelSize;
+                    ++bins[((i & 1) << 10) + 768 + ((q[0] * w0 + q[1] * w1 + q[2] * w2) >> 3) / 125];
+                }
         }
+        histograms.assign(luma ? 4 : 3, std::vector<std::uint64_t>(256, 0));
+        for (std::size_t h = 0; h < histograms.size(); ++h)
+            for (std::size_t v = 0; v < 256; ++v)
+                histograms[h][v] = bins[256 * h + v] + bins[1024 + 256 * h + v];
     }
 
     void FindLevels(int h, std::uint64_t lowTarget, std::uint64_t highTarget)

@@ -21,6 +21,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Kelvor::Proc {
 namespace {
@@ -143,31 +148,58 @@ private:
         std::uint8_t weight[256];
         for (int alpha = 0; alpha < 256; ++alpha)
             weight[alpha] = static_cast<std::uint8_t>(opacity * alpha / 255);
+        if (x1 <= x0)
+            return;
+        int const n = x1 - x0;
+        // The weight of every byte of a row; a kept alpha byte weighs 0, which leaves it as it is.
+        std::vector<std::uint8_t> weights(static_cast<std::size_t>(n) * bpp, weight[255]);
+        bool const perPixel = mask.data || packedAlpha;
         for (int y = y0; y < y1; ++y) {
             std::uint8_t* t = target.GetOffsetPtr(x0, y);
             std::uint8_t const* s = source.GetOffsetPtr(x0 - ox, y - oy);
             std::uint8_t const* m = mask.data ? mask.data + ((y - oy) << sy) * mask.stride : nullptr;
-            int const n = x1 - x0;
-            if (bpp == 1 && m && sx == 0) {
-                m += x0 - ox;
-                for (int x = 0; x < n; ++x)
-                    t[x] = Mix(s[x], t[x], weight[m[x]]);
-                continue;
-            }
-            for (int x = 0; x < n; ++x, t += bpp, s += bpp) {
-                int alpha = 255;
-                if (m)
-                    alpha = m[(x + x0 - ox) << sx];
-                else if (packedAlpha)
-                    alpha = s[d.alpha];
-                int const a = weight[alpha];
-                for (int c = 0; c < bpp; ++c) {
-                    if (packedAlpha && c == d.alpha && keepAlphaByte)
-                        continue;
-                    t[c] = Mix(s[c], t[c], a);
+            if (perPixel) {
+                for (int x = 0; x < n; ++x) {
+                    int const a = weight[m ? m[(x + x0 - ox) << sx] : s[x * bpp + d.alpha]];
+                    for (int c = 0; c < bpp; ++c)
+                        weights[x * bpp + c] = static_cast<std::uint8_t>(a);
+                    if (packedAlpha && keepAlphaByte)
+                        weights[x * bpp + d.alpha] = 0;
                 }
             }
+            MixRow(t, s, weights.data(), n * bpp);
         }
+    }
+
+    // t[i] = Mix(s[i], t[i], w[i]) over n bytes.
+    static void MixRow(std::uint8_t* t, std::uint8_t const* s, std::uint8_t const* w, int n)
+    {
+        int i = 0;
+#if defined(__SSE2__)
+        __m128i const zero = _mm_setzero_si128();
+        __m128i const full = _mm_set1_epi16(255);
+        __m128i const half = _mm_set1_epi16(127);
+        __m128i const one = _mm_set1_epi16(1);
+        // x = s a + t (255 - a) + 127 stays below 65536, where (x + 1 + (x >> 8)) >> 8 is x / 255.
+        auto const mix = [&](__m128i sv, __m128i tv, __m128i wv) {
+            __m128i const x =
+                _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(sv, wv), _mm_mullo_epi16(tv, _mm_sub_epi16(full, wv))),
+                              half);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+        };
+        for (; i + 16 <= n; i += 16) {
+            __m128i const sv = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s + i));
+            __m128i const tv = _mm_loadu_si128(reinterpret_cast<__m128i const*>(t + i));
+            __m128i const wv = _mm_loadu_si128(reinterpret_cast<__m128i const*>(w + i));
+            __m128i const lo =
+                mix(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(tv, zero), _mm_unpacklo_epi8(wv, zero));
+            __m128i const hi =
+                mix(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(tv, zero), _mm_unpackhi_epi8(wv, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(t + i), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < n; ++i)
+            t[i] = Mix(s[i], t[i], w[i]);
     }
 
     static std::uint8_t Mix(int source, int target, int a)

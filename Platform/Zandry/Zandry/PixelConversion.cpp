@@ -7,7 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Kelvor::Proc {
 namespace {
@@ -30,8 +35,8 @@ PixFmtDescription const& Describe(PixFmt format)
     return *d;
 }
 
-// The products of the BT.601 conversions, one table per term; sums are formed in the same order as the
-// formulas, so the results are those of the formulas.
+// The products of the BT.601 conversions, one table per term, for the double formulas that decide the sums
+// exactly halfway between two bytes; sums are formed in the same order as the formulas.
 struct Tables {
     std::array<double, 256> c{}, rv{}, gu{}, gv{}, bu{};
     std::array<double, 256> yr{}, yg{}, yb{}, ur{}, ug{}, ub{}, vr{}, vg{}, vb{};
@@ -59,53 +64,6 @@ struct Tables {
             lb[i] = 0.114 * i;
         }
     }
-
-    // Each result is the rounded thousandths of an integer sum; only a sum exactly halfway between two bytes
-    // takes the double formula, whose rounding error decides such a tie.
-    Color FromYuv(int y, int u, int v, int a) const
-    {
-        int const k = 1164 * (y - 16);
-        int const r = Round(k + 1596 * (v - 128));
-        int const g = Round(k - 392 * (u - 128) - 813 * (v - 128));
-        int const b = Round(k + 2017 * (u - 128));
-        return Color(r >= 0 ? static_cast<std::uint8_t>(r) : Clamp(c[y] + rv[v]),
-                     g >= 0 ? static_cast<std::uint8_t>(g) : Clamp(c[y] - gu[u] - gv[v]),
-                     b >= 0 ? static_cast<std::uint8_t>(b) : Clamp(c[y] + bu[u]), static_cast<std::uint8_t>(a));
-    }
-    std::uint8_t Y(Color const& p) const
-    {
-        int const v = Round(16000 + 257 * p.r + 504 * p.g + 98 * p.b);
-        return v >= 0 ? static_cast<std::uint8_t>(v) : Clamp(16.0 + yr[p.r] + yg[p.g] + yb[p.b]);
-    }
-    std::uint8_t U(Color const& p) const
-    {
-        int const v = Round(128000 - 148 * p.r - 291 * p.g + 439 * p.b);
-        return v >= 0 ? static_cast<std::uint8_t>(v) : Clamp(128.0 - ur[p.r] - ug[p.g] + ub[p.b]);
-    }
-    std::uint8_t V(Color const& p) const
-    {
-        int const v = Round(128000 + 439 * p.r - 368 * p.g - 71 * p.b);
-        return v >= 0 ? static_cast<std::uint8_t>(v) : Clamp(128.0 + vr[p.r] - vg[p.g] - vb[p.b]);
-    }
-    std::uint8_t Grey(Color const& p) const
-    {
-        int const v = Round(299 * p.r + 587 * p.g + 114 * p.b);
-        return v >= 0 ? static_cast<std::uint8_t>(v) : Clamp(lr[p.r] + lg[p.g] + lb[p.b]);
-    }
-
-private:
-    // The byte of thousandths rounded half away from zero and clamped; -1 for an exact half.
-    static int Round(int thousandths)
-    {
-        if (thousandths <= 0)
-            return 0;
-        int const whole = thousandths / 1000;
-        int const rest = thousandths % 1000;
-        if (rest == 500)
-            return -1;
-        int const rounded = rest > 500 ? whole + 1 : whole;
-        return rounded > 255 ? 255 : rounded;
-    }
 };
 
 Tables const& Bt601()
@@ -114,7 +72,136 @@ Tables const& Bt601()
     return tables;
 }
 
-// Reads row `y` of the source into RGBA colours.
+// The byte of thousandths rounded half away from zero and clamped; -1 for an exact half.
+inline int RoundThousandths(int thousandths)
+{
+    if (thousandths <= 0)
+        return 0;
+    int const whole = thousandths / 1000;
+    int const rest = thousandths % 1000;
+    if (rest == 500)
+        return -1;
+    int const rounded = rest > 500 ? whole + 1 : whole;
+    return rounded > 255 ? 255 : rounded;
+}
+
+// An integer sum in thousandths, c + w0 * a0 + w1 * a1 + w2 * a2, with |weights| below 32768.
+struct Weights {
+    int w0, w1, w2, c;
+};
+
+#if defined(__SSE2__)
+// Four sums s = c + (x0 w0 + x1 w1) + x2 w2 from the 16-bit pairs (x0, x1) and (x2, 0): q = the rounded
+// thousandths of s (before clamping), and t all ones where s > 0 lies exactly halfway between two bytes.
+inline void Quotients(__m128i p01, __m128i p2, __m128i w01, __m128i w2, __m128i c, __m128i& q, __m128i& t)
+{
+    // Sums stay below 2^24 in magnitude, so they and these steps are exact in single precision; the
+    // quotient (s + 500.5) / 1000 lies at least 0.0005 from a whole number, far beyond the rounding error.
+    __m128i const s = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(p01, w01), _mm_madd_epi16(p2, w2)), c);
+    __m128 const sf = _mm_cvtepi32_ps(s);
+    q = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(sf, _mm_set1_ps(500.5f)), _mm_set1_ps(0.001f)));
+    __m128 const exact =
+        _mm_cmpeq_ps(_mm_mul_ps(_mm_cvtepi32_ps(q), _mm_set1_ps(1000.0f)), _mm_add_ps(sf, _mm_set1_ps(500.0f)));
+    t = _mm_and_si128(_mm_cmpgt_epi32(s, _mm_setzero_si128()), _mm_castps_si128(exact));
+}
+#endif
+
+// out[i] = the rounded thousandths of the weighted sum of a0[i], a1[i], a2[i]; a sum exactly halfway between
+// two bytes takes tie(i), the double formula whose rounding error decides such a tie.
+template <class Tie>
+void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, std::uint8_t const* a2, int n,
+            std::uint8_t* out, Tie tie)
+{
+    auto const scalar = [&](int i) {
+        int const r = RoundThousandths(k.c + k.w0 * a0[i] + k.w1 * a1[i] + k.w2 * a2[i]);
+        out[i] = r >= 0 ? static_cast<std::uint8_t>(r) : tie(i);
+    };
+#if defined(__SSE2__)
+    if (n >= 16) {
+        __m128i const zero = _mm_setzero_si128();
+        __m128i const w01 = _mm_set1_epi32(
+            static_cast<int>((static_cast<std::uint32_t>(k.w1) << 16) | (static_cast<std::uint32_t>(k.w0) & 0xffffu)));
+        __m128i const w2 = _mm_set1_epi32(k.w2 & 0xffff);
+        __m128i const c = _mm_set1_epi32(k.c);
+        // The last block overlaps the one before it when the row is not a multiple of 16 wide.
+        for (int next = 0; next < n; next += 16) {
+            int const x = std::min(next, n - 16);
+            __m128i const v0 = _mm_loadu_si128(reinterpret_cast<__m128i const*>(a0 + x));
+            __m128i const v1 = _mm_loadu_si128(reinterpret_cast<__m128i const*>(a1 + x));
+            __m128i const v2 = _mm_loadu_si128(reinterpret_cast<__m128i const*>(a2 + x));
+            __m128i const x0[2] = {_mm_unpacklo_epi8(v0, zero), _mm_unpackhi_epi8(v0, zero)};
+            __m128i const x1[2] = {_mm_unpacklo_epi8(v1, zero), _mm_unpackhi_epi8(v1, zero)};
+            __m128i const x2[2] = {_mm_unpacklo_epi8(v2, zero), _mm_unpackhi_epi8(v2, zero)};
+            __m128i q[4], t[4];
+            Quotients(_mm_unpacklo_epi16(x0[0], x1[0]), _mm_unpacklo_epi16(x2[0], zero), w01, w2, c, q[0], t[0]);
+            Quotients(_mm_unpackhi_epi16(x0[0], x1[0]), _mm_unpackhi_epi16(x2[0], zero), w01, w2, c, q[1], t[1]);
+            Quotients(_mm_unpacklo_epi16(x0[1], x1[1]), _mm_unpacklo_epi16(x2[1], zero), w01, w2, c, q[2], t[2]);
+            Quotients(_mm_unpackhi_epi16(x0[1], x1[1]), _mm_unpackhi_epi16(x2[1], zero), w01, w2, c, q[3], t[3]);
+            __m128i const bytes = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), bytes);
+            unsigned ties = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_packs_epi16(_mm_packs_epi32(t[0], t[1]), _mm_packs_epi32(t[2], t[3]))));
+            while (ties) {
+                int const i = __builtin_ctz(ties);
+                out[x + i] = tie(x + i);
+                ties &= ties - 1;
+            }
+        }
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i)
+        scalar(i);
+}
+
+// One row of a frame as separate red, green, blue and alpha bytes, with room for full-width chroma.
+struct Row {
+    explicit Row(int width)
+        : r(static_cast<std::size_t>(width)), g(r.size()), b(r.size()), a(r.size()), u(r.size()), v(r.size())
+    {}
+    int Width() const { return static_cast<int>(r.size()); }
+    std::vector<std::uint8_t> r, g, b, a, u, v;
+};
+
+// The channels at offsets ri, gi, bi of packed pixels of Bpp bytes, into separate rows and back.
+template <int Bpp>
+void Split(std::uint8_t const* p, int ri, int gi, int bi, int n, std::uint8_t* r, std::uint8_t* g, std::uint8_t* b)
+{
+    int x = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Eight pixels gathered into words and stored at once: far fewer stores than one a byte.
+    for (; x + 8 <= n; x += 8) {
+        std::uint64_t rw = 0, gw = 0, bw = 0;
+        auto const* q = p + Bpp * x;
+        for (int k = 0; k < 8; ++k) {
+            rw |= static_cast<std::uint64_t>(q[Bpp * k + ri]) << (8 * k);
+            gw |= static_cast<std::uint64_t>(q[Bpp * k + gi]) << (8 * k);
+            bw |= static_cast<std::uint64_t>(q[Bpp * k + bi]) << (8 * k);
+        }
+        std::memcpy(r + x, &rw, 8);
+        std::memcpy(g + x, &gw, 8);
+        std::memcpy(b + x, &bw, 8);
+    }
+#endif
+    for (; x < n; ++x) {
+        r[x] = p[Bpp * x + ri];
+        g[x] = p[Bpp * x + gi];
+        b[x] = p[Bpp * x + bi];
+    }
+}
+
+template <int Bpp>
+void Join(std::uint8_t* p, int ri, int gi, int bi, int n, std::uint8_t const* r, std::uint8_t const* g,
+          std::uint8_t const* b)
+{
+    for (int x = 0; x < n; ++x) {
+        p[Bpp * x + ri] = r[x];
+        p[Bpp * x + gi] = g[x];
+        p[Bpp * x + bi] = b[x];
+    }
+}
+
+// Reads row `y` of the source.
 class RowReader {
 public:
     RowReader(IDataVideo const& frame, PixFmtDescription const& d) : m_d(d)
@@ -123,38 +210,76 @@ public:
             m_planes[i] = frame.GetPlane(i);
     }
 
-    void Read(int y, std::vector<Color>& row) const
+    void Read(int y, Row& row) const
     {
-        auto const& t = Bt601();
-        int const width = static_cast<int>(row.size());
+        int const width = row.Width();
+        auto* r = row.r.data();
+        auto* g = row.g.data();
+        auto* b = row.b.data();
+        auto* a = row.a.data();
         if (m_d.isPlanarYuv) {
+            auto const& t = Bt601();
             auto const* luma = m_planes[0].GetOffsetPtr(0, y);
             auto const* u = m_planes[1].GetOffsetPtr(0, y >> m_d.log2ChromaH);
             auto const* v = m_planes[2].GetOffsetPtr(0, y >> m_d.log2ChromaH);
-            auto const* a = m_d.hasAlpha ? m_planes[3].GetOffsetPtr(0, y) : nullptr;
-            int const sw = m_d.log2ChromaW;
-            for (int x = 0; x < width; ++x)
-                row[x] = t.FromYuv(luma[x], u[x >> sw], v[x >> sw], a ? a[x] : 255);
+            if (int const sw = m_d.log2ChromaW) {
+                for (int x = 0; x < width; ++x) {
+                    row.u[x] = u[x >> sw];
+                    row.v[x] = v[x >> sw];
+                }
+                u = row.u.data();
+                v = row.v.data();
+            }
+            SumRow({1164, 0, 1596, -222912}, luma, u, v, width, r,
+                   [&](int x) { return Clamp(t.c[luma[x]] + t.rv[v[x]]); });
+            SumRow({1164, -392, -813, 135616}, luma, u, v, width, g,
+                   [&](int x) { return Clamp(t.c[luma[x]] - t.gu[u[x]] - t.gv[v[x]]); });
+            SumRow({1164, 2017, 0, -276800}, luma, u, v, width, b,
+                   [&](int x) { return Clamp(t.c[luma[x]] + t.bu[u[x]]); });
+            if (m_d.hasAlpha)
+                std::memcpy(a, m_planes[3].GetOffsetPtr(0, y), static_cast<std::size_t>(width));
+            else
+                std::memset(a, 255, static_cast<std::size_t>(width));
             return;
         }
         auto const* p = m_planes[0].GetOffsetPtr(0, y);
         if (m_d.format == PIX_FMT_GRAY8) {
-            for (int x = 0; x < width; ++x)
-                row[x] = Color(p[x], p[x], p[x]);
+            std::memcpy(r, p, static_cast<std::size_t>(width));
+            std::memcpy(g, p, static_cast<std::size_t>(width));
+            std::memcpy(b, p, static_cast<std::size_t>(width));
+            std::memset(a, 255, static_cast<std::size_t>(width));
             return;
         }
         if (m_d.hasPalette) {
             auto const* palette = m_planes[1].data;
             for (int x = 0; x < width; ++x) {
                 auto const* entry = palette + 4 * p[x];
-                row[x] = Color(entry[2], entry[1], entry[0], entry[3]);
+                r[x] = entry[2];
+                g[x] = entry[1];
+                b[x] = entry[0];
+                a[x] = entry[3];
             }
             return;
         }
         int const bpp = m_d.bytesPerPixel[0];
-        int const r = m_d.red, g = m_d.green, b = m_d.blue, alpha = m_d.alpha;
-        for (int x = 0; x < width; ++x, p += bpp)
-            row[x] = Color(p[r], p[g], p[b], alpha >= 0 ? p[alpha] : 255);
+        int const ri = m_d.red, gi = m_d.green, bi = m_d.blue, alpha = m_d.alpha;
+        if (bpp == 3)
+            Split<3>(p, ri, gi, bi, width, r, g, b);
+        else if (bpp == 4)
+            Split<4>(p, ri, gi, bi, width, r, g, b);
+        else
+            for (int x = 0; x < width; ++x, p += bpp) {
+                r[x] = p[ri];
+                g[x] = p[gi];
+                b[x] = p[bi];
+            }
+        if (alpha >= 0) {
+            p = m_planes[0].GetOffsetPtr(0, y) + alpha;
+            for (int x = 0; x < width; ++x, p += bpp)
+                a[x] = p[0];
+        } else {
+            std::memset(a, 255, static_cast<std::size_t>(width));
+        }
     }
 
 private:
@@ -162,57 +287,97 @@ private:
     PlaneConst m_planes[4];
 };
 
-Color Over(Color const& c, Color const& pad)
+// Lays the translucent pixels of the row over `pad`, leaving them opaque.
+void Over(Row& row, Color const& pad)
 {
-    if (c.a == 255)
-        return c;
-    double const a = c.a / 255.0;
-    return Color(Clamp(c.r * a + pad.r * (1 - a)), Clamp(c.g * a + pad.g * (1 - a)), Clamp(c.b * a + pad.b * (1 - a)));
+    int const width = row.Width();
+    for (int x = 0; x < width; ++x) {
+#if defined(__SSE2__)
+        // Skips runs of sixteen opaque pixels.
+        while (x + 16 <= width &&
+               _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<__m128i const*>(row.a.data() + x)),
+                                                _mm_set1_epi8(-1))) == 0xffff)
+            x += 16;
+        if (x >= width)
+            break;
+#endif
+        if (row.a[x] == 255)
+            continue;
+        double const a = row.a[x] / 255.0;
+        row.r[x] = Clamp(row.r[x] * a + pad.r * (1 - a));
+        row.g[x] = Clamp(row.g[x] * a + pad.g * (1 - a));
+        row.b[x] = Clamp(row.b[x] * a + pad.b * (1 - a));
+        row.a[x] = 255;
+    }
 }
 
-void WritePackedRow(Plane const& plane, PixFmtDescription const& d, int y, std::vector<Color> const& row)
+void WritePackedRow(Plane const& plane, PixFmtDescription const& d, int y, Row const& row)
 {
     auto const& t = Bt601();
     auto* p = plane.GetOffsetPtr(0, y);
-    int const width = static_cast<int>(row.size());
+    int const width = row.Width();
+    auto const* r = row.r.data();
+    auto const* g = row.g.data();
+    auto const* b = row.b.data();
     if (d.format == PIX_FMT_GRAY8) {
-        for (int x = 0; x < width; ++x)
-            p[x] = t.Grey(row[x]);
+        SumRow({299, 587, 114, 0}, r, g, b, width, p,
+               [&](int x) { return Clamp(t.lr[r[x]] + t.lg[g[x]] + t.lb[b[x]]); });
         return;
     }
     int const bpp = d.bytesPerPixel[0];
-    for (int x = 0; x < width; ++x, p += bpp) {
-        auto const& c = row[x];
-        if (bpp == 4)
-            p[0] = p[1] = p[2] = p[3] = 0;
-        p[d.red] = c.r;
-        p[d.green] = c.g;
-        p[d.blue] = c.b;
-        if (d.alpha >= 0)
-            p[d.alpha] = c.a;
+    int const ri = d.red, gi = d.green, bi = d.blue, alpha = d.alpha;
+    if (bpp == 4 && alpha < 0)
+        std::memset(p, 0, static_cast<std::size_t>(width) * 4);
+    if (bpp == 3)
+        Join<3>(p, ri, gi, bi, width, r, g, b);
+    else if (bpp == 4)
+        Join<4>(p, ri, gi, bi, width, r, g, b);
+    else
+        for (int x = 0; x < width; ++x, p += bpp) {
+            p[ri] = r[x];
+            p[gi] = g[x];
+            p[bi] = b[x];
+        }
+    if (alpha >= 0) {
+        p = plane.GetOffsetPtr(0, y) + alpha;
+        for (int x = 0; x < width; ++x, p += bpp)
+            p[0] = row.a[x];
     }
 }
 
-// Writes one band of rows (the rows of one chroma row) of a planar frame.
-void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::vector<std::vector<Color>> const& rows,
-                  int count)
+// The chroma of a row in full width.
+void Chroma(Row& row)
 {
     auto const& t = Bt601();
-    int const width = static_cast<int>(rows.front().size());
+    auto const* r = row.r.data();
+    auto const* g = row.g.data();
+    auto const* b = row.b.data();
+    SumRow({-148, -291, 439, 128000}, r, g, b, row.Width(), row.u.data(),
+           [&](int x) { return Clamp(128.0 - t.ur[r[x]] - t.ug[g[x]] + t.ub[b[x]]); });
+    SumRow({439, -368, -71, 128000}, r, g, b, row.Width(), row.v.data(),
+           [&](int x) { return Clamp(128.0 + t.vr[r[x]] - t.vg[g[x]] - t.vb[b[x]]); });
+}
+
+// Writes one band of rows (the rows of one chroma row) of a planar frame.
+void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::vector<Row>& rows, int count)
+{
+    auto const& t = Bt601();
+    int const width = rows.front().Width();
     auto luma = frame.GetPlane(0);
     for (int k = 0; k < count; ++k) {
-        auto* out = luma.GetOffsetPtr(0, top + k);
-        for (int x = 0; x < width; ++x)
-            out[x] = t.Y(rows[k][x]);
+        auto const* r = rows[k].r.data();
+        auto const* g = rows[k].g.data();
+        auto const* b = rows[k].b.data();
+        SumRow({257, 504, 98, 16000}, r, g, b, width, luma.GetOffsetPtr(0, top + k),
+               [&](int x) { return Clamp(16.0 + t.yr[r[x]] + t.yg[g[x]] + t.yb[b[x]]); });
     }
     if (d.hasAlpha) {
         auto alpha = frame.GetPlane(3);
-        for (int k = 0; k < count; ++k) {
-            auto* out = alpha.GetOffsetPtr(0, top + k);
-            for (int x = 0; x < width; ++x)
-                out[x] = rows[k][x].a;
-        }
+        for (int k = 0; k < count; ++k)
+            std::memcpy(alpha.GetOffsetPtr(0, top + k), rows[k].a.data(), static_cast<std::size_t>(width));
     }
+    for (int k = 0; k < count; ++k)
+        Chroma(rows[k]);
     auto u = frame.GetPlane(1);
     auto v = frame.GetPlane(2);
     int const cy = top >> d.log2ChromaH;
@@ -221,18 +386,30 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
     auto* outV = v.GetOffsetPtr(0, cy);
     if (bw == 1 && count == 1) {
         // Full chroma: the mean of one sample is the sample.
-        for (int x = 0; x < width; ++x) {
-            outU[x] = t.U(rows[0][x]);
-            outV[x] = t.V(rows[0][x]);
-        }
+        std::memcpy(outU, rows[0].u.data(), static_cast<std::size_t>(width));
+        std::memcpy(outV, rows[0].v.data(), static_cast<std::size_t>(width));
         return;
     }
-    for (int cx = 0; cx < u.Width(); ++cx) {
+    int cx = 0;
+    if (bw == 2 && count == 2) {
+        // Whole blocks of four: the rounded mean is (sum + 2) / 4.
+        auto const* u0 = rows[0].u.data();
+        auto const* u1 = rows[1].u.data();
+        auto const* v0 = rows[0].v.data();
+        auto const* v1 = rows[1].v.data();
+        for (; 2 * cx + 1 < width; ++cx) {
+            int const x = 2 * cx;
+            outU[cx] = static_cast<std::uint8_t>((u0[x] + u0[x + 1] + u1[x] + u1[x + 1] + 2) >> 2);
+            outV[cx] = static_cast<std::uint8_t>((v0[x] + v0[x + 1] + v1[x] + v1[x + 1] + 2) >> 2);
+        }
+    }
+    for (; cx < u.Width(); ++cx) {
         int su = 0, sv = 0, n = 0;
+        int const x1 = std::min(width, (cx + 1) * bw);
         for (int k = 0; k < count; ++k)
-            for (int x = cx * bw; x < std::min(width, (cx + 1) * bw); ++x, ++n) {
-                su += t.U(rows[k][x]);
-                sv += t.V(rows[k][x]);
+            for (int x = cx * bw; x < x1; ++x, ++n) {
+                su += rows[k].u[x];
+                sv += rows[k].v[x];
             }
         // The mean of whole bytes rounded half up, as the rounding of the exact quotient does.
         outU[cx] = static_cast<std::uint8_t>(n ? (2 * su + n) / (2 * n) : 128);
@@ -245,9 +422,9 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
 Color GetPixel(SP<IDataVideo const> const& frame, int x, int y)
 {
     auto const& d = Describe(frame->GetPixelFormat());
-    std::vector<Color> row(static_cast<std::size_t>(x) + 1);
+    Row row(x + 1);
     RowReader(*frame, d).Read(y, row);
-    return row.back();
+    return Color(row.r[x], row.g[x], row.b[x], row.a[x]);
 }
 
 SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt target, Color const& pad,
@@ -267,15 +444,14 @@ SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt tar
         return result;
     RowReader const reader(*source, from);
     int const band = to.isPlanarYuv ? 1 << to.log2ChromaH : 1;
-    std::vector<std::vector<Color>> rows(static_cast<std::size_t>(band), std::vector<Color>(width));
+    std::vector<Row> rows(static_cast<std::size_t>(band), Row(width));
     Plane const packed = to.isPlanarYuv ? Plane{} : result->GetPlane(0);
     for (int top = 0; top < height; top += band) {
         int const count = std::min(band, height - top);
         for (int k = 0; k < count; ++k) {
             reader.Read(top + k, rows[k]);
-            if (!to.hasAlpha)
-                for (auto& c : rows[k])
-                    c = Over(c, pad);
+            if (!to.hasAlpha && from.hasAlpha)
+                Over(rows[k], pad);
         }
         if (to.isPlanarYuv)
             WriteYuvBand(*result, to, top, rows, count);
