@@ -3,7 +3,8 @@
 //
 //   BriskenIconRenderer <input.svg> <output.png> <size in pixels> <colour>
 //
-// The icons draw with "currentColor", which becomes the given colour (one per button state).
+// The icons draw with "currentColor", which becomes the given colour (one per button state): a
+// colour name or "#rrggbb", or "@name" for a colour of the theme's palette.
 
 #include <QColor>
 #include <QFile>
@@ -12,7 +13,24 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "Quolm/ThemePaletteTable.h"
+
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+QColor ColourOf(char const* text)
+{
+    if (text[0] != '@')
+        return QColor(QString::fromLocal8Bit(text));
+    for (auto const& token : Kelvor::App::THEME_PALETTE)
+        if (std::strcmp(token.name, text + 1) == 0)
+            return QColor(QString::fromLatin1(token.value));
+    return QColor();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,7 +47,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bad icon size: %s\n", argv[3]);
         return 2;
     }
-    QColor const colour(QString::fromLocal8Bit(argv[4]));
+    QColor const colour = ColourOf(argv[4]);
     if (!colour.isValid()) {
         std::fprintf(stderr, "bad icon colour: %s\n", argv[4]);
         return 2;
@@ -40,7 +58,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QByteArray svg = file.readAll();
-    svg.replace("currentColor", colour.name().toLatin1());
+    svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
     QSvgRenderer renderer(svg);
     if (!renderer.isValid()) {
         std::fprintf(stderr, "cannot read the icon %s\n", argv[1]);

@@ -69,14 +69,27 @@ TEST_P(InterfaceCatalogueTest, EachLanguageGivesItsWordingForTheKeys)
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, InterfaceCatalogueTest,
-    ::testing::Values(CatalogueCase{"en_US", "BriskenDataName", "AllPhotos", "All photos"},
-                      CatalogueCase{"en_US", "BriskenDataName", "AllAlbums", "All albums"},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::EmptyDataWidget", "CreateAlbum", "Create album"},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::DemoWidget", "FirstStart_1", "Your catalogue"},
-                      CatalogueCase{"en_US", "MainWindow", "File", "File"},
-                      CatalogueCase{"ru_RU", "MainWindow", "File", "Файл"},
-                      CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."},
-                      CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "All photos"}));
+    ::testing::Values(
+        CatalogueCase{"en_US", "BriskenDataName", "AllPhotos", "All photos"},
+        CatalogueCase{"en_US", "BriskenDataName", "AllAlbums", "All albums"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::EmptyDataWidget", "CreateAlbum", "Create album"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::DemoWidget", "FirstStart_1", "Your catalogue"},
+        CatalogueCase{"en_US", "MainWindow", "File", "File"}, CatalogueCase{"ru_RU", "MainWindow", "File", "Файл"},
+        CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."},
+        CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "All photos"},
+        // Keys shown as they stand, and English that read broken, worded for English.
+        CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "ADD_TAG", "Add tag"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "REMOVE_TAG", "Remove tag"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog", "Finded %1 photo:", "Photos found: %1"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog", "%1 photo from %2", "Photo %1 of %2"},
+        CatalogueCase{"en_US", "DemoWidget",
+                      "<html><head/><body><p>Step <span style=\" color:#009f5f;\"><b>%1</b></span> "
+                      "from %2</p></body></html>",
+                      "<html><head/><body><p>Step <b>%1</b> of %2</p></body></html>"},
+        CatalogueCase{"en_US", "SearchSubTitleTextSource", ": found %1 %2", ": %2 found: %1"},
+        CatalogueCase{"en_US", "QObject", "Continue without export matched photos?",
+                      "Some of the photos are already in this folder. Continue without exporting them?"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::FindFileDialog", "Found %1 images", "Images found: %1"}));
 
 // English is a catalogue of its own, and lies under Russian.
 TEST(InterfaceCatalogueTest, EnglishIsACatalogueOfItsOwnAndUnderEveryOtherLanguage)

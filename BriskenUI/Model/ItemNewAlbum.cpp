@@ -1,4 +1,5 @@
 #include "BriskenUI/Model/ItemNewAlbum.h"
+#include "Quolm/ThemePalette.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -7,7 +8,7 @@
 namespace Kelvor::Brisken {
 
 namespace {
-QColor const TEXT_COLOR("#ffffff");
+QColor const TEXT_COLOR = App::ThemeColor("newAlbumText");
 } // namespace
 
 ItemNewAlbum::ItemNewAlbum(QSize const&)

@@ -5,6 +5,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequester.h"
 
 #include "Oskelt/ObjectsConnector.h"
+#include "Quolm/ThemePalette.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -14,10 +15,10 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-QColor const BACKGROUND_COLOR("#223652");
-QColor const FOREGROUND_COLOR(13, 21, 32, 164);
-QColor const BORDER_COLOR("#10c288");
-QColor const TEXT_COLOR("#ffffff");
+QColor const BACKGROUND_COLOR = App::ThemeColor("tileBackground");
+QColor const FOREGROUND_COLOR = App::ThemeColor("tileShade");
+QColor const BORDER_COLOR = App::ThemeColor("tileBorder");
+QColor const TEXT_COLOR = App::ThemeColor("tileText");
 QString const ICON_PHOTO_COUNT_PATH = QStringLiteral(":/BriskenUI/ItemRowTiles/PhotoInAlbumCount/normal.png");
 constexpr int NAME_PIXEL_SIZE = 18;
 constexpr int COUNT_PIXEL_SIZE = 12;
@@ -125,8 +126,8 @@ QIcon ItemPreview::ToIcon(QPixmap const& collage) const
     {
         QPainter painter(&hover);
         QLinearGradient gradient(0, 0, 0, hover.height());
-        gradient.setColorAt(0, QColor(0, 0, 0, 71));
-        gradient.setColorAt(1, QColor(0, 0, 0, 2));
+        gradient.setColorAt(0, App::ThemeColor("tileGradientTop"));
+        gradient.setColorAt(1, App::ThemeColor("tileGradientBottom"));
         painter.fillRect(hover.rect(), gradient);
     }
     QPixmap selected = hover;

@@ -1,5 +1,6 @@
 #include "BriskenUI/Model/ModelPreviewSimple.h"
 
+#include "Quolm/ThemePalette.h"
 #include "SorventUtil/PreviewRequester.h"
 
 #include <QIcon>
@@ -43,8 +44,8 @@ QPixmap Darkened(QPixmap const& source)
     QPixmap copy = source;
     QPainter painter(&copy);
     QLinearGradient gradient(0, 0, 0, copy.height());
-    gradient.setColorAt(0, QColor(0, 0, 0, 71));
-    gradient.setColorAt(1, QColor(0, 0, 0, 2));
+    gradient.setColorAt(0, App::ThemeColor("tileGradientTop"));
+    gradient.setColorAt(1, App::ThemeColor("tileGradientBottom"));
     painter.fillRect(copy.rect(), gradient);
     return copy;
 }
@@ -52,7 +53,7 @@ QPixmap Darkened(QPixmap const& source)
 void DrawFrame(QPixmap& pixmap)
 {
     QPainter painter(&pixmap);
-    painter.setPen(QPen(QColor("#10c288"), 1));
+    painter.setPen(QPen(App::ThemeColor("tileBorder"), 1));
     painter.drawRect(QRect(0, 0, pixmap.width() - 1, pixmap.height() - 1));
 }
 

@@ -126,6 +126,8 @@ void BatchProcessingWidget::Retranslate()
             button->setToolTip(reason);
         else if (BUTTONS[i].tooltip)
             button->setToolTip(QCoreApplication::translate(CONTEXT, BUTTONS[i].tooltip));
+        else
+            button->setToolTip(button->text()); // the button shows its icon only
     }
 }
 

@@ -9,6 +9,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 
 #include "Oskelt/ObjectsConnector.h"
+#include "Quolm/ThemePalette.h"
 
 #include <QTimer>
 
@@ -19,8 +20,8 @@
 namespace Kelvor::Brisken {
 namespace {
 
-QColor const BACKGROUND_COLOR(21, 36, 57, 204);
-QColor const HIGHLIGHT_COLOR(0, 159, 95, 255);
+QColor const BACKGROUND_COLOR = App::ThemeColor("tourDim");
+QColor const HIGHLIGHT_COLOR = App::ThemeColor("tourHighlight");
 QPoint const OFFSET(10, 12);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Model/IconSourcePointer.h"
 #include "BriskenUI/Model/ModelEditTag.h"
+#include "Quolm/ThemePalette.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -11,8 +12,8 @@
 namespace Kelvor::Brisken {
 namespace {
 
-QColor const TEXT_COLOR(QStringLiteral("#ffffff"));
-QColor const HOVER_COLOR(QStringLiteral("#2F496C"));
+QColor const TEXT_COLOR = App::ThemeColor("tagText");
+QColor const HOVER_COLOR = App::ThemeColor("tagHover");
 QString const NEW_TAG_ICON = QStringLiteral(":/BriskenUI/EditTagDialog/New/%1.png");
 QString const DELETE_ICON = QStringLiteral(":/BriskenUI/EditTagDialog/Delete/%1.png");
 char const* const DATA_NAME_CONTEXT = "BriskenDataName";

@@ -11,6 +11,8 @@
 #include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"
 
+#include "Quolm/ThemePalette.h"
+
 #include "SorventUtil/HotkeyableImpl.h"
 #include "SorventUtil/IObjectsConnectorID.h"
 #include "SorventUtil/IWorkspaceController.h"
@@ -113,6 +115,8 @@ void SingleManipulationWidget::CreateControl(SingleManipulationType type)
         Connector::registerEmitter(IObjectsConnectorID::IS_FAVORITE, this, SIGNAL(isFavorite(const QString&, bool&)),
                                    false);
         m_favorite->setCheckable(true);
+        m_favorite->setIcon(App::ThemeToggleIcon(QStringLiteral(":/BriskenUI/Buttons/favourite"),
+                                                 QStringLiteral(":/BriskenUI/Buttons/favouriteChecked")));
         SetupFavoriteBtn();
         connect(m_favorite, &QToolButton::clicked, this,
                 [this](bool checked) { SendWithModels(&SingleManipulationWidget::invertFavorite, checked); });

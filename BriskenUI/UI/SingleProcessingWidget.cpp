@@ -202,7 +202,9 @@ void SingleProcessingWidget::Retranslate()
             continue;
         button->setText(Translate(effect.text));
         QString const reason = GetUnavailableReason(effect.name);
-        button->setToolTip(reason.isEmpty() ? Translate(effect.toolTip) : reason);
+        // The button shows its icon only: the tool tip says what it does.
+        QString const toolTip = *effect.toolTip ? Translate(effect.toolTip) : button->text();
+        button->setToolTip(reason.isEmpty() ? toolTip : reason);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "Quolm/Application.h"
 #include "Quolm/ISettingsManager.h"
+#include "Quolm/ThemePalette.h"
 
 #include "SorventUtil/ToolButtonWithImage.h"
 
@@ -180,6 +181,8 @@ void TileImageButton::BuildBadges()
     m_favoriteButton = new QToolButton(m_imageBtn);
     m_favoriteButton->setObjectName(QStringLiteral("addFavoriteButton"));
     m_favoriteButton->setCheckable(true);
+    m_favoriteButton->setIcon(App::ThemeToggleIcon(QStringLiteral(":/BriskenUI/Buttons/favourite"),
+                                                   QStringLiteral(":/BriskenUI/Buttons/favouriteChecked")));
     overlay->addWidget(m_favoriteButton, 0, Qt::AlignLeft);
 }
 
@@ -210,6 +213,9 @@ void TileImageButton::RetranslateUi()
 {
     m_deleteButton->setText(QCoreApplication::translate("TileImageButton", "Delete"));
     m_favoriteButton->setText(QCoreApplication::translate("TileImageButton", "Favorite"));
+    // The buttons show icons; their texts are what the tool tip says.
+    for (QToolButton* button : {m_deleteButton, m_favoriteButton})
+        button->setToolTip(button->text());
 }
 
 void TileImageButton::changeEvent(QEvent* event)

@@ -127,8 +127,16 @@
         <translation>Add photos from the catalogue</translation>
     </message>
     <message>
+        <source>ADD_TAG</source>
+        <translation>Add tag</translation>
+    </message>
+    <message>
         <source>LOAD_PHOTO</source>
         <translation>Load photos from disk</translation>
+    </message>
+    <message>
+        <source>REMOVE_TAG</source>
+        <translation>Remove tag</translation>
     </message>
 </context>
 <context>
@@ -306,6 +314,14 @@
         <source>AutoEnhance</source>
         <translation>Auto enhance</translation>
     </message>
+    <message>
+        <source>Add to Favorite</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message>
+        <source>Remove from Favorite</source>
+        <translation>Remove from favourites</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -328,6 +344,86 @@
     <message>
         <source>tagSearch</source>
         <translation>tag</translation>
+    </message>
+    <message>
+        <source>Continue without export matched photos?</source>
+        <translation>Some of the photos are already in this folder. Continue without exporting them?</translation>
+    </message>
+    <message>
+        <source>The file name can not begin with a dot</source>
+        <translation>A file name cannot begin with a dot</translation>
+    </message>
+    <message>
+        <source>The filename can not end with a space</source>
+        <translation>A file name cannot end with a space</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step &lt;span style=&quot; color:#009f5f;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step &lt;b&gt;%1&lt;/b&gt; of %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::BriskenState::Default</name>
+    <message>
+        <source>Back to galery</source>
+        <translation>Back to gallery</translation>
+    </message>
+    <message>
+        <source>Add to favorite</source>
+        <translation>Add to favourites</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::ControllerBrisken</name>
+    <message>
+        <source>Can't create album, there are albums with same name!</source>
+        <translation>The album cannot be created: an album with this name already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::DuplicateDialog</name>
+    <message>
+        <source>Finded %1 photo:</source>
+        <translation>Photos found: %1</translation>
+    </message>
+    <message>
+        <source>%1 photo from %2</source>
+        <translation>Photo %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::FindFileDialog</name>
+    <message>
+        <source>Found %1 images</source>
+        <translation>Images found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::RemoveTagDialog</name>
+    <message>
+        <source>Ups! No more tags</source>
+        <translation>No more tags</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::SingleManipulationWidget</name>
+    <message>
+        <source>Would you like save changes before process this image with Kelvor Marbleo?</source>
+        <translation>Would you like to save the changes before opening this image in Kelvor Marbleo?</translation>
+    </message>
+</context>
+<context>
+    <name>SearchSubTitleTextSource</name>
+    <message>
+        <source>: found %1 %2</source>
+        <translation>: %2 found: %1</translation>
+    </message>
+    <message>
+        <source>Search result by %1 by &quot;&lt;b&gt;%2&lt;/b&gt;&quot;%3</source>
+        <translation>Search results in %1 for &quot;&lt;b&gt;%2&lt;/b&gt;&quot;%3</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "Quolm/LookAndFeelManager.h"
 #include "Quolm/SettingsKeys.h"
 #include "Quolm/SettingsManager.h"
+#include "Quolm/ThemePalette.h"
 
 #include "Varnett/ActionParser.h"
 #include "Varnett/HotkeyActionHandler.h"
@@ -152,7 +153,7 @@ void ConfigurableApplication::configureLookAndFeel(std::list<std::string> const&
     Application::GetCustomizationManager()->SetCurrentLocale(manager->locale());
     product->Write(ILookAndFeelManager::theme_key, QString::fromStdString(theme));
     product->Write(ILookAndFeelManager::locale_key, QString::fromStdString(manager->locale()));
-    setStyleSheet(QString::fromStdString(manager->styleSheet()));
+    ApplyTheme(*this, QString::fromStdString(manager->styleSheet()));
 }
 
 void ConfigurableApplication::configureParsers()

@@ -1,6 +1,7 @@
 #include "Quolm/LookAndFeelManager.h"
 
 #include "Quolm/LookAndFeelObservers.h"
+#include "Quolm/ThemePalette.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -141,7 +142,8 @@ void LookAndFeelManager::SetTheme(std::string const& theme)
     m_impl->observers.NotifyTheme(theme);
 }
 
-// A theme is its main sheet followed by the sheet that gives the buttons their icons.
+// A theme is its main sheet followed by the sheet that gives the buttons their icons; the "@name"
+// tokens of both become the palette's colours and lengths.
 std::string LookAndFeelManager::styleSheet() const
 {
     QString const name = QString::fromStdString(theme());
@@ -152,7 +154,7 @@ std::string LookAndFeelManager::styleSheet() const
         if (file.open(QIODevice::ReadOnly))
             sheet += file.readAll() + '\n';
     }
-    return sheet.trimmed().toStdString();
+    return ExpandThemeTokens(QString::fromUtf8(sheet.trimmed())).toStdString();
 }
 
 int LookAndFeelManager::InstalledCatalogues() const

@@ -49,6 +49,12 @@ WorkspaceScaleWidget::WorkspaceScaleWidget(QWidget* parent) : QWidget(parent)
     m_fullScreen->setToolTip(tr("Full screen"));
     m_slideShow->setText(tr("Slide show"));
     m_slideShow->setToolTip(tr("Slide show"));
+    // The buttons show icons: the tool tips and accessible names say what they do.
+    m_zoomOut->setToolTip(tr("Zoom out"));
+    m_zoomOut->setAccessibleName(tr("Zoom out"));
+    m_zoomFit->setToolTip(tr("Fit"));
+    m_zoomIn->setToolTip(tr("Zoom in"));
+    m_zoomIn->setAccessibleName(tr("Zoom in"));
     for (QWidget* widget :
          std::initializer_list<QWidget*>{m_zoomOut, m_zoomFit, m_zoomIn, m_zoomText, m_fullScreen, m_slideShow})
         layout->addWidget(widget);

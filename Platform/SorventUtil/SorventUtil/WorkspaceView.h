@@ -17,6 +17,8 @@ class SideBySidePane;
 // be dragged by hand.
 class WorkspaceView : public QGraphicsView, public virtual IWorkspaceUser, public IScalableView {
     Q_OBJECT
+    // The colour around the photo; the theme's style sheet sets it.
+    Q_PROPERTY(QColor PropertyBackgroundColor READ GetBackgroundColor WRITE SetBackgroundColor)
 
 public:
     explicit WorkspaceView(QWidget* parent = nullptr);
@@ -40,6 +42,9 @@ public:
     void ShowSideBySide(QImage const& before, QImage const& after);
     void HideSideBySide();
     bool IsSideBySideShown() const;
+
+    QColor GetBackgroundColor() const { return backgroundBrush().color(); }
+    void SetBackgroundColor(QColor const& color) { setBackgroundBrush(color); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

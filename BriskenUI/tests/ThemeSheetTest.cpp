@@ -1,0 +1,227 @@
+// The DarkBrisken theme as the program loads it: its sheet names every style tag and state that
+// the code gives a widget, every icon it names exists, the icon buttons show icons, and the texts
+// that read as identifiers are worded by the English catalogue.
+
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/BatchManipulationWidget.h"
+#include "BriskenUI/UI/EditTagsButton.h"
+#include "BriskenUI/UI/TilePhotoButton.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include "Quolm/Application.h"
+#include "Quolm/LookAndFeelManager.h"
+#include "Quolm/SettingsManager.h"
+#include "Quolm/ThemePalette.h"
+
+#include "SorventUtil/PreviewService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "QuietShow.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+QString Sheet()
+{
+    App::LookAndFeelManager theme({}, "ThemeName", {}, {});
+    theme.SetTheme("DarkBrisken");
+    return QString::fromStdString(theme.styleSheet());
+}
+
+// Every source and form of the program (its tests left out), read once.
+QStringList const& Sources()
+{
+    static QStringList const sources = [] {
+        QStringList texts;
+        QDirIterator files(QStringLiteral(BRISKEN_SOURCE_DIR), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QString const path = files.next();
+            if (path.contains(QLatin1String("/tests/")) || path.contains(QLatin1String("/build")) ||
+                path.contains(QLatin1String("/node_modules/")) || path.contains(QLatin1String("/bench/")))
+                continue;
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                texts << QString::fromUtf8(file.readAll());
+        }
+        return texts;
+    }();
+    return sources;
+}
+
+std::set<QString> Captures(QString const& pattern)
+{
+    QRegularExpression const expression(pattern);
+    std::set<QString> found;
+    for (QString const& text : Sources()) {
+        auto matches = expression.globalMatch(text);
+        while (matches.hasNext())
+            found.insert(matches.next().captured(1));
+    }
+    return found;
+}
+
+// The style tags the code and the forms set: "styleTag" beside a literal value, and the literals
+// shaped as the button styles are ("greenButtonOnDialog", "lightButton") wherever they are passed on.
+std::set<QString> StyleTags()
+{
+    std::set<QString> tags;
+    for (QString const& pattern :
+         {QStringLiteral(R"re("styleTag"\s*[,}]?\s*(?:QStringLiteral\()?\s*"(\w+)")re"),
+          QStringLiteral(R"re(<property name="styleTag"[^>]*>\s*<string[^>]*>(\w+)</string>)re"),
+          QStringLiteral(R"re("((?:green|blue|black)Button\w*|lightButton)")re")})
+        tags.merge(Captures(pattern));
+    return tags;
+}
+
+// The state properties the code sets to "true" or "false" for the sheet to select on.
+std::set<QString> StateProperties()
+{
+    std::set<QString> states = Captures(QStringLiteral(R"re(SetStyleProperty\([^,;]+,\s*"(\w+)")re"));
+    states.merge(Captures(QStringLiteral(R"re(HOVER_PROPERTY\s*=\s*"(\w+)")re")));
+    return states;
+}
+
+TEST(ThemeSheetTest, EveryStyleTagTheCodeSetsHasARule)
+{
+    QString const sheet = Sheet();
+    auto const tags = StyleTags();
+    // The scan itself works: it finds the dialogs' two button styles.
+    ASSERT_TRUE(tags.count("greenButtonOnDialog") && tags.count("blueButtonOnDialog"));
+    for (QString const& tag : tags)
+        EXPECT_TRUE(sheet.contains(QStringLiteral("[styleTag=\"%1\"]").arg(tag))) << tag.toStdString();
+}
+
+TEST(ThemeSheetTest, EveryStatePropertyHasARuleForBothValues)
+{
+    QString const sheet = Sheet();
+    auto const states = StateProperties();
+    ASSERT_TRUE(states.count("stateChecked") && states.count("stateHovered"));
+    for (QString const& state : states)
+        EXPECT_TRUE(sheet.contains(QStringLiteral("[%1=\"true\"]").arg(state))) << state.toStdString();
+    // The viewer's two modes.
+    for (QString const& mode : {QStringLiteral("full"), QStringLiteral("normal")})
+        EXPECT_TRUE(sheet.contains(QStringLiteral("[mode=\"%1\"]").arg(mode))) << mode.toStdString();
+}
+
+TEST(ThemeSheetTest, EveryPaletteNameIsReplacedAndEveryIconExists)
+{
+    QString const sheet = Sheet();
+    auto left = QRegularExpression(QStringLiteral("@[A-Za-z]\\w*")).globalMatch(sheet);
+    while (left.hasNext())
+        ADD_FAILURE() << "no palette entry for " << left.next().captured().toStdString();
+    auto urls = QRegularExpression(QStringLiteral("url\\((:[^)]+)\\)")).globalMatch(sheet);
+    int icons = 0;
+    while (urls.hasNext()) {
+        QString const path = urls.next().captured(1);
+        ++icons;
+        EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
+    }
+    EXPECT_GT(icons, 0);
+    for (auto const& token : App::ThemePalette()) {
+        if (!QString::fromLatin1(token.value).endsWith(QLatin1String("px"))) {
+            EXPECT_TRUE(App::ThemeColor(token.name).isValid()) << token.name;
+        }
+    }
+}
+
+class ThemedWidgetsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Util::ObjectsConnector::Reset();
+        App::Application::GetLookAndFeel()->SetLocale("en_US");
+        App::Application::SetSettingsManager(App::SettingsManager::Create(dir.filePath("settings.ini")));
+        qApp->setStyleSheet(Sheet());
+    }
+    void TearDown() override
+    {
+        qApp->setStyleSheet(QString());
+        EXPECT_TRUE(QTest::qWaitFor([] { return Sorvent::PreviewService::Instance().IsIdle(); }, 10000));
+        App::Application::SetSettingsManager(nullptr);
+        Util::ObjectsConnector::Reset();
+    }
+
+    // What the button paints, as an image.
+    static QImage Painted(QWidget& widget) { return widget.grab().toImage(); }
+
+    QTemporaryDir dir;
+};
+
+// The batch bar's buttons are icons: none shows its (cut) text, each says it in its tool tip.
+TEST_F(ThemedWidgetsTest, TheBatchBarShowsIconsAndSaysWhatThemInTheirToolTips)
+{
+    using T = BatchManipulationType;
+    BatchManipulationWidget bar({T::Rename, T::Favorite, T::Tags, T::Duplicates, T::AddToAlbum, T::Export, T::Delete,
+                                 T::DeletePermanently, T::Restore},
+                                BriskenState::ViewAllPhoto, nullptr);
+    QuietShow(bar);
+    auto const buttons = bar.findChildren<QToolButton*>();
+    ASSERT_FALSE(buttons.empty());
+    for (QToolButton* button : buttons) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_LE(button->width(), 48);
+    }
+}
+
+// The Tag button offers worded actions, not the keys that name them.
+TEST_F(ThemedWidgetsTest, TheTagButtonOffersWordedActions)
+{
+    App::LookAndFeelManager language(QString(), "ThemeName", {"BriskenUI"}, {});
+    language.SetLocale("en_US");
+    EditTagsButton button(LaunchMode::MultiplePanelButton, nullptr, EditTagsButton::Mode::SelectedData, QString());
+    auto* menu = button.findChild<QMenu*>();
+    ASSERT_TRUE(menu);
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << action->text();
+    ASSERT_FALSE(texts.isEmpty());
+    QRegularExpression const identifier(QStringLiteral("^[A-Z0-9]+(_[A-Z0-9]+)+$"));
+    for (QString const& text : texts)
+        EXPECT_FALSE(identifier.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Add tag")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Remove tag")));
+}
+
+// A tile's favourite and delete buttons are icons with tool tips; a favourite looks checked.
+TEST_F(ThemedWidgetsTest, ATileFavouriteLooksCheckedWhenItIsOne)
+{
+    TilePhotoButton tile(0, DEFAULT_PHOTO_SETTINGS, nullptr);
+    tile.resize(220, 180);
+    QuietShow(tile);
+    auto* favourite = tile.findChild<QToolButton*>(QStringLiteral("addFavoriteButton"));
+    auto* remove = tile.findChild<QToolButton*>(QStringLiteral("deleteButton"));
+    ASSERT_TRUE(favourite && remove);
+    for (QToolButton* button : {favourite, remove}) {
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        EXPECT_EQ(button->toolTip(), button->text());
+        EXPECT_FALSE(button->text().isEmpty());
+    }
+    favourite->setChecked(false);
+    QImage const unchecked = Painted(*favourite);
+    favourite->setChecked(true);
+    QImage const checked = Painted(*favourite);
+    EXPECT_NE(unchecked, checked);
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
