@@ -1013,6 +1013,10 @@ void LookAround(Driver& driver, QString const& folder, QSize const& size)
     QCoreApplication::processEvents();
     LookWalk walk(driver);
     Until([&] { return driver.Grid() != nullptr; });
+    Pause(200);
+    // The main window keeps the minimum size its form gives (1224 x 676) when asked for less.
+    QSize const shown = driver.Window().frameGeometry().size();
+    Say("LOOK_SIZE", QString("%1x%2").arg(shown.width()).arg(shown.height()));
     walk.Check("FirstStart");
     Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
         Say("ALERT", box.GetText().simplified());

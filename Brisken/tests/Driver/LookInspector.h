@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace Kelvor::Brisken::Look {
@@ -86,6 +87,7 @@ inline double TextContrast(QImage const& shown, QImage const& bare, QImage const
     double textSum = 0;
     int textCount = 0;
     std::vector<double> behind;
+    std::map<QRgb, int> colours;
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) {
             int const change = Difference(marked.pixel(x, y), bare.pixel(x, y));
@@ -94,13 +96,18 @@ inline double TextContrast(QImage const& shown, QImage const& bare, QImage const
                 ++textCount;
             } else if (change <= 24) {
                 behind.push_back(Luminance(shown.pixel(x, y)));
+                ++colours[shown.pixel(x, y) & 0xF8F8F8];
             }
         }
     if (behind.empty())
         return 1;
     double const text = textSum / textCount;
     double const median = Quantile(behind, 0.5);
-    bool const photo = Quantile(behind, 0.9) - Quantile(behind, 0.1) > 0.15;
+    // A flat surface (a button with its border, a bar) has one colour over most of it; a photo has none.
+    int commonest = 0;
+    for (auto const& [colour, count] : colours)
+        commonest = std::max(commonest, count);
+    bool const photo = commonest * 5 < static_cast<int>(behind.size()) * 2;
     if (!photo)
         return Contrast(text, median);
     double const worst = text > median ? Quantile(behind, 0.9) : Quantile(behind, 0.1);
