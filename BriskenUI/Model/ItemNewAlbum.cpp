@@ -1,4 +1,5 @@
 #include "BriskenUI/Model/ItemNewAlbum.h"
+
 #include "Quolm/ThemePalette.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequester.h"
 
 #include "Oskelt/ObjectsConnector.h"
+
 #include "Quolm/ThemePalette.h"
 
 #include <QFontMetrics>

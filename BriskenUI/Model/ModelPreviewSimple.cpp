@@ -1,6 +1,7 @@
 #include "BriskenUI/Model/ModelPreviewSimple.h"
 
 #include "Quolm/ThemePalette.h"
+
 #include "SorventUtil/PreviewRequester.h"
 
 #include <QIcon>

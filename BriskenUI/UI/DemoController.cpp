@@ -9,6 +9,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 
 #include "Oskelt/ObjectsConnector.h"
+
 #include "Quolm/ThemePalette.h"
 
 #include <QTimer>

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Model/IconSourcePointer.h"
 #include "BriskenUI/Model/ModelEditTag.h"
+
 #include "Quolm/ThemePalette.h"
 
 #include <QCoreApplication>

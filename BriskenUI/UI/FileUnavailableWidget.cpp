@@ -53,6 +53,7 @@ void FileUnavailableWidget::Build()
     top->addStretch();
     m_deleteButton = new QToolButton(this);
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
+    m_deleteButton->setToolTip(tr("Delete")); // it shows an icon
     top->addWidget(m_deleteButton);
     layout->addLayout(top);
 

@@ -225,7 +225,12 @@ struct PreviewFrame::Form {
         toolButtonListBackward->setToolTip(Tr("List backward"));
         toolButtonListForward->setToolTip(Tr("List forward"));
         infoButton->setText(QString());
+        infoButton->setToolTip(Tr("Information"));
         invisibleButton->setText(QString());
+        // The buttons show icons only: they are named by what their tool tips say.
+        for (QToolButton* button :
+             {toolButtonImagePrev, toolButtonImageNext, toolButtonListBackward, toolButtonListForward, infoButton})
+            button->setAccessibleName(button->toolTip());
     }
 };
 

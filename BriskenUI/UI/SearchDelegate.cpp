@@ -6,15 +6,17 @@
 
 #include "BriskenInt/SearchInfoRecord.h"
 
+#include "Quolm/ThemePalette.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 
 namespace Kelvor::Brisken {
 namespace {
 
-QColor const TEXT_COLOR_NORMAL(78, 113, 160, 255);
-QColor const TEXT_COLOR_HOVER(255, 255, 255, 255);
-QColor const HEADER_BACKGROUND(30, 39, 61, 255);
+QColor const TEXT_COLOR_NORMAL = App::ThemeColor("searchCount");
+QColor const TEXT_COLOR_HOVER = App::ThemeColor("searchCountHover");
+QColor const HEADER_BACKGROUND = App::ThemeColor("searchHeader");
 QString const ARROW_NORMAL_PATH = QStringLiteral(":/BriskenUI/SearchPanel/ItemArrow/normal.png");
 QString const ARROW_HOVER_PATH = QStringLiteral(":/BriskenUI/SearchPanel/ItemArrow/hover.png");
 char const* const DATA_NAME_CONTEXT = "BriskenDataName";
@@ -52,6 +54,8 @@ void SearchDelegate::paint(QPainter* painter, QStyleOptionViewItem const& option
 {
     QStyledItemDelegate::paint(painter, option, index);
     painter->save();
+    // The texts take the pop-up's text colour, which the theme gives.
+    painter->setPen(option.palette.color(QPalette::Text));
     switch (KindOf(index)) {
     case IItemModelSearch::Record:
         PaintRecord(*painter, option, index);

@@ -197,7 +197,8 @@ void TileImageButton::BuildNameEditor(QVBoxLayout* layout)
     m_nameEdit->setDragEnabled(false);
     m_nameEdit->setValidator(new QRegExpValidator(QRegExp(NAME_RULE, Qt::CaseSensitive), m_nameEdit));
     m_nameEdit->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_nameView = new QLabel(m_nameStack);
+    // A long name is elided; its tool tip keeps the whole.
+    m_nameView = new ElidedLabel(m_nameStack);
     m_nameView->setObjectName(QStringLiteral("nameView"));
     m_nameView->setTextFormat(Qt::PlainText);
     m_nameView->setAlignment(Qt::AlignCenter);
@@ -353,7 +354,7 @@ void TileImageButton::SetPhotoName()
 void TileImageButton::SetName(QString const& name)
 {
     m_nameEdit->setText(name);
-    m_nameView->setText(name);
+    static_cast<ElidedLabel*>(m_nameView)->SetOriginText(name);
     m_nameStack->show();
 }
 

@@ -9,6 +9,8 @@
 #include "BriskenUI/UI/ResourceIconDelegate.h"
 #include "BriskenUI/UI/SearchDelegate.h"
 
+#include "Quolm/ThemePalette.h"
+
 #include <QCursor>
 #include <QListView>
 #include <QPainter>
@@ -21,8 +23,9 @@
 namespace Kelvor::Brisken::Test {
 namespace {
 
-QColor const COUNT_NORMAL(78, 113, 160);
-QColor const COUNT_HIGHLIGHTED(255, 255, 255);
+// The theme's colours of the count (the plain one lightened from 78, 113, 160 to read on the dark pop-up).
+QColor const COUNT_NORMAL = App::ThemeColor("searchCount");
+QColor const COUNT_HIGHLIGHTED = App::ThemeColor("searchCountHover");
 QColor const HEADER_BACKGROUND(30, 39, 61);
 
 using Recording = RecordingPaintDevice::Recording;

@@ -15,6 +15,7 @@
 #include "Quolm/ThemePalette.h"
 
 #include "SorventUtil/PreviewService.h"
+#include "SorventUtil/WorkspaceView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -181,6 +182,15 @@ TEST_F(ThemedWidgetsTest, TheBatchBarShowsIconsAndSaysWhatThemInTheirToolTips)
         EXPECT_FALSE(button->toolTip().isEmpty());
         EXPECT_LE(button->width(), 48);
     }
+}
+
+// The viewer's ground around the photo is the theme's, set by the sheet through the view's property.
+TEST_F(ThemedWidgetsTest, TheViewerTakesItsGroundFromTheSheet)
+{
+    Sorvent::WorkspaceView view;
+    view.SetBackgroundColor(Qt::red);
+    QuietShow(view);
+    EXPECT_EQ(view.GetBackgroundColor(), App::ThemeColor("viewerBackground"));
 }
 
 // The Tag button offers worded actions, not the keys that name them.

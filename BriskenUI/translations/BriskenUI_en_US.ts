@@ -366,6 +366,27 @@
     </message>
 </context>
 <context>
+    <name>DeleteDuplicateDialog</name>
+    <message>
+        <source>Would you like to delete selected photo from Brisken or drive?</source>
+        <translation>Delete the selected photos from Brisken only, or from the drive as well?</translation>
+    </message>
+</context>
+<context>
+    <name>FindFileDialog</name>
+    <message>
+        <source>Found %1 photo</source>
+        <translation>Looking for the photo…</translation>
+    </message>
+</context>
+<context>
+    <name>FindFileDialogProgress</name>
+    <message>
+        <source>Please wait, search is on...</source>
+        <translation>Please wait, searching…</translation>
+    </message>
+</context>
+<context>
     <name>Kelvor::Brisken::BriskenState::Default</name>
     <message>
         <source>Back to galery</source>

@@ -19,9 +19,10 @@ QString ElidedLabel::GetOriginText() const
     return m_originText;
 }
 
+// The text has the room inside the label's frame and padding (a theme may give it a backdrop).
 int ElidedLabel::Width() const
 {
-    return width();
+    return contentsRect().width();
 }
 
 void ElidedLabel::PrepareViewText(QString&)

@@ -21,13 +21,14 @@ inline constexpr ThemeToken THEME_PALETTE[] = {
     {"raisedHover", "#2f3d52"},
     {"border", "#3a4a62"},
     {"text", "#e9eef5"},
-    {"textSecondary", "#a7b3c4"},
-    {"textDisabled", "#7d8a9c"},
+    {"textSecondary", "#b6c0ce"},
+    {"textDisabled", "#929fb2"},
     {"accent", "#10c288"},
     {"accentHover", "#2fd69c"},
     {"accentText", "#08130e"},
-    {"danger", "#ff7b72"},
+    {"danger", "#ff8a82"},
     {"dangerSurface", "#5c1f24"},
+    {"dangerSurfaceHover", "#722a31"},
     {"selection", "#2f496c"},
     // The backdrop under texts and badges drawn over photos.
     {"scrim", "#c8101722"},
@@ -55,6 +56,9 @@ inline constexpr ThemeToken THEME_PALETTE[] = {
     {"tourDim", "#cc152439"},
     {"tourHighlight", "#ff009f5f"},
     {"viewerBackground", "#1e1e1e"},
+    {"searchCount", "#8fb0dc"},
+    {"searchCountHover", "#ffffff"},
+    {"searchHeader", "#1e273d"},
 };
 
 } // namespace Kelvor::App
