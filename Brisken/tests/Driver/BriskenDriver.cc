@@ -742,6 +742,15 @@ public:
         m_checked << name;
     }
 
+    // Hides the notices on screen, so that the next command's notice is the one checked.
+    static void HideNotices()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("Kelvor::Brisken::InfoTipBriskenWidget") && top->isVisible())
+                top->hide();
+        QCoreApplication::processEvents();
+    }
+
     // The notice that the last command brings: checked over the screen, its text told, then hidden.
     void CheckNotice(QString const& name)
     {
@@ -889,6 +898,7 @@ void LookAtScreens(Driver& driver, LookWalk& walk, QString const& tagId)
         Say("LOOK_FAULT", "AllPhotosByDay MISSING too few photos: " + QString::number(photos.size()));
         return;
     }
+    LookWalk::HideNotices();
     emit commands.setFavorite(LaunchMode::ContextMenu, {photos[0], photos[1]}, true);
     walk.CheckNotice("FavoriteNotice");
     driver.Open(SystemID::Favorites);
@@ -902,6 +912,7 @@ void LookAtScreens(Driver& driver, LookWalk& walk, QString const& tagId)
     driver.OpenFirstTile("PLACE_PHOTOS", BriskenState::ViewPlace);
     walk.Check("Place");
     driver.Open(SystemID::AllPhotos);
+    LookWalk::HideNotices();
     driver.Ui()->GetController()->CreateNewAlbum(LaunchMode::ContextMenu,
                                                  Album(DataModel("Summer holidays by the sea with the whole family",
                                                                  Sorvent::GenerateUuid(), ItemType::Album),
@@ -917,12 +928,14 @@ void LookAtScreens(Driver& driver, LookWalk& walk, QString const& tagId)
     }
     driver.Open(SystemID::AllPhotos);
     Commands deletion;
+    LookWalk::HideNotices();
     emit deletion.deleteData(LaunchMode::ContextMenu, {photos.back()}, true);
     walk.CheckNotice("DeleteNotice");
     driver.Open(SystemID::Archive);
     walk.Check("Archive");
     driver.Open(SystemID::AllPhotos);
     if (auto* undo = driver.Window().findChild<QAction*>("MenuActionUndo")) {
+        LookWalk::HideNotices();
         undo->trigger();
         walk.CheckNotice("UndoNotice");
     }

@@ -127,11 +127,11 @@ std::string CaseName(::testing::TestParamInfo<LookCase> const& info)
 // clang-format off
 char const* const SCREENS[] = {
     "FirstStart", "ImportNotice", "AllPhotosByDay", "BatchBar", "TagMenu", "ResizeDialog", "RenameDialog",
-    "FavoriteNotice", "Favorites", "Unsorted", "SimilarPhotos", "Places", "Place", "AlbumNotice", "Albums",
-    "Album", "Tag", "DeleteNotice", "Archive", "UndoNotice", "SearchPopup", "SearchResults", "CalendarDialog",
-    "Viewer", "FullScreen", "PreferencesDialog", "FeedbackDialog", "FindFileDialog", "DuplicateDialog",
-    "DataInfoDialog", "AddToAlbumDialog", "AddTagDialog", "RemoveTagDialog", "CreateTagDialog", "IconDialog",
-    "AlbumInfoDialog",
+    "FavoriteNotice", "Favorites", "Unsorted", "SimilarPhotos", "Places", "Place", "AlbumNotice",
+    "Albums", "Album", "Tag", "DeleteNotice", "Archive", "UndoNotice", "SearchPopup", "SearchResults",
+    "CalendarDialog", "Viewer", "FullScreen", "PreferencesDialog", "FeedbackDialog", "FindFileDialog",
+    "DuplicateDialog", "DataInfoDialog", "AddToAlbumDialog", "AddTagDialog", "RemoveTagDialog", "CreateTagDialog",
+    "IconDialog", "AlbumInfoDialog",
 };
 // clang-format on
 
