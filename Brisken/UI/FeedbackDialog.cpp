@@ -2,6 +2,7 @@
 
 #include "SorventUtil/FeedbackSenderWrapper.h"
 #include "SorventUtil/FeedbackWidget.h"
+#include "SorventUtil/TranslucentWindow.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -45,7 +46,7 @@ FeedbackDialog::FeedbackDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     m_form->setFrameShadow(QFrame::Raised);
     column->addWidget(m_form);
     retranslateUi();
-    setAttribute(Qt::WA_TranslucentBackground);
+    Sorvent::TranslucentWindow::Apply(this);
     m_form->SetSender(std::make_shared<Sorvent::FeedbackSenderWrapper>());
     connect(m_close, &QToolButton::clicked, this, &QDialog::close);
     connect(m_form, &Sorvent::FeedbackWidget::sent, this, &QDialog::close);

@@ -21,6 +21,7 @@
 #include "SorventUtil/ChooseFileFromFilesystem.h"
 #include "SorventUtil/ProgressController.h"
 #include "SorventUtil/StyleAlertBox.h"
+#include "SorventUtil/TranslucentWindow.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -122,7 +123,7 @@ FindFileDialog::FindFileDialog(LaunchMode mode, IDataSource& dataSource, IModelF
         m_model = models.front();
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    Sorvent::TranslucentWindow::Apply(this);
     m_ui->listView->viewport()->setAttribute(Qt::WA_Hover);
     m_ui->listView->setItemDelegate(new HoverFixItemDelegate(m_ui->listView));
     if (m_model) {

@@ -152,5 +152,19 @@ TEST_F(ElidedLabelTest, LanguageChangeUpdatesButFontChangeDoesNot)
     EXPECT_TRUE(label->text().startsWith(ELLIPSIS)) << label->text().toStdString();
 }
 
+// A style sheet's padding narrows the room for the text; the shortened text fits what is left.
+TEST_F(ElidedLabelTest, TheShortenedTextFitsInsideThePadding)
+{
+    auto label = Make<ElidedLabel>();
+    label->setStyleSheet(QStringLiteral("QLabel { padding: 0px 30px; }"));
+    label->ensurePolished();
+    QString const text = QStringLiteral("Summer holidays by the sea with the whole family");
+    label->resize(label->fontMetrics().horizontalAdvance(text) / 2 + 60, 20);
+    label->SetOriginText(text);
+    EXPECT_TRUE(label->text().endsWith(ELLIPSIS)) << label->text().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip(), text);
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Tests

@@ -9,6 +9,8 @@
 //   BriskenDriver texts <folder>           the main screens' visible texts that look like keys, quit
 //   BriskenDriver keyboard <photo folder>  the grid and the viewer from the keyboard alone, keys sent to
 //                                          whatever has the focus (run it on a real display), quit
+//   BriskenDriver look <folder> <W>x<H>     every screen, dialog, pop-up and notice at that window size,
+//                                          on real photos, with what the look inspector finds (X only)
 
 #include "Brisken/Engine/Application/Application.h"
 #include "Brisken/Program.h"
@@ -21,8 +23,11 @@
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/ModelSearch.h"
 #include "BriskenUI/Model/ModelTreeRoles.h"
+#include "BriskenUI/Model/NewTagParameters.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
+#include "BriskenUI/UI/CalendarDialog.h"
 #include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/ITileRenamable.h"
 #include "BriskenUI/UI/ListViewWithCustomHandleEvents.h"
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/TilePhotoButton.h"
@@ -33,6 +38,7 @@
 
 #include "BriskenInt/SystemID.h"
 
+#include "BriskenInt/Album.h"
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/IObjectsConnectorID.h"
 #include "BriskenInt/LaunchMode.h"
@@ -42,6 +48,7 @@
 #include "Oskelt/ObjectsConnector.h"
 #include "SorventUtil/IObjectsConnectorID.h"
 #include "SorventUtil/PreviewService.h"
+#include "SorventUtil/Uuid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -62,11 +69,15 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+
+#include "LookInspector.h"
+#include "TestSupport/RealPhotos.h"
 
 #include <glog/logging.h>
 
@@ -747,25 +758,6 @@ void First(Driver& driver, QString const& photoFolder)
     driver.Quit();
 }
 
-void Screenshots(Driver& driver, QString const& photoFolder)
-{
-    Import(driver, photoFolder);
-    driver.Open(SystemID::AllPhotos);
-    driver.Shoot("all-photos-by-day");
-    driver.Open(SystemID::Places);
-    driver.Shoot("places");
-    driver.Open(SystemID::AllAlbums);
-    driver.Shoot("albums");
-    driver.Open(SystemID::AllPhotos);
-    driver.OpenFirstPhotoByDoubleClick("VIEWER");
-    driver.Shoot("viewer");
-    driver.ShootSideBySide();
-    driver.Open(SystemID::AllPhotos);
-    driver.ShootDialog(driver.Window().Ui().actionPreferencesWin, "preferences");
-    driver.ShootDialog(driver.Window().Ui().actionSendFeedbackWin, "feedback");
-    driver.Quit();
-}
-
 void Texts(Driver& driver, QString const& photoFolder)
 {
     Import(driver, photoFolder);
@@ -844,6 +836,475 @@ void Keyboard(Driver& driver, QString const& photoFolder)
     driver.Quit();
 }
 
+// The views' side of the channels that open the catalogue's dialogs and mark favourites.
+class DialogCommands : public QObject {
+    Q_OBJECT
+public:
+    DialogCommands()
+    {
+        namespace Id = IObjectsConnectorID;
+        using Util::ObjectsConnector;
+        ObjectsConnector::registerEmitter(Id::ADD_PHOTO_TO_ALBUM, this,
+                                          SIGNAL(addToAlbum(LaunchMode, const std::vector<QString>&)), false);
+        ObjectsConnector::registerEmitter(Id::SHOW_ALBUM_INFO, this,
+                                          SIGNAL(showAlbumInfo(LaunchMode, const DataModel&, ITileRenamable*)), false);
+        ObjectsConnector::registerEmitter(Id::FIND_FILE, this, SIGNAL(findFile(LaunchMode, const DataModel&)), false);
+        ObjectsConnector::registerEmitter(Id::SHOW_DUPLICATE_DIALOG_SINGLE, this,
+                                          SIGNAL(showDuplicateDialog(LaunchMode, DataModels)), false);
+        ObjectsConnector::registerEmitter(Id::SHOW_DATA_INFO, this, SIGNAL(showDataInfo(LaunchMode, const DataModel&)),
+                                          false);
+        ObjectsConnector::registerEmitter(Id::GET_NEW_TAG_PARAMETERS, this,
+                                          SIGNAL(getNewTagParameters(NewTagParameters&)), false);
+        ObjectsConnector::registerEmitter(Id::ADD_DATA_TO_TAG_DIALOG, this,
+                                          SIGNAL(addDataToTag(LaunchMode, const std::vector<QString>&)), false);
+        ObjectsConnector::registerEmitter(Id::REMOVE_TAG_FROM_DATA, this,
+                                          SIGNAL(removeTagFromData(LaunchMode, const std::vector<QString>&)), false);
+        ObjectsConnector::registerEmitter(Id::SET_ICON_TAG, this, SIGNAL(setIconTag(LaunchMode, const QString&)),
+                                          false);
+        ObjectsConnector::registerEmitter(Id::SET_FAVORITE, this,
+                                          SIGNAL(setFavorite(LaunchMode, const DataModels&, bool)), false);
+    }
+
+signals:
+    void addToAlbum(LaunchMode mode, std::vector<QString> const& ids);
+    void showAlbumInfo(LaunchMode mode, DataModel const& album, ITileRenamable* tile);
+    void findFile(LaunchMode mode, DataModel const& lost);
+    void showDuplicateDialog(LaunchMode mode, DataModels items);
+    void showDataInfo(LaunchMode mode, DataModel const& item);
+    void getNewTagParameters(NewTagParameters& parameters);
+    void addDataToTag(LaunchMode mode, std::vector<QString> const& ids);
+    void removeTagFromData(LaunchMode mode, std::vector<QString> const& ids);
+    void setIconTag(LaunchMode mode, QString const& id);
+    void setFavorite(LaunchMode mode, DataModels const& items, bool favorite);
+};
+
+// Lets the event loop run for a while, workers included.
+void Pause(int milliseconds)
+{
+    QDeadlineTimer const pause(milliseconds);
+    while (!pause.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool UntilWithin(int milliseconds, std::function<bool()> const& condition)
+{
+    QDeadlineTimer const deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Every screen of the state machine, every dialog, pop-up and notice, one after the other, each
+// told ("LOOK_SCREEN name") with what the look inspector finds on it ("LOOK_FAULT name fault").
+class LookWalk {
+public:
+    explicit LookWalk(Driver& driver) : m_driver(driver), m_inspector(&driver.Window()) {}
+
+    // The windows shown now: the main window, then every other visible window above it.
+    static std::vector<QWidget*> ShownWindows(QWidget* main)
+    {
+        std::vector<QWidget*> windows{main};
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != main && top->isVisible() && !top->isMinimized())
+                windows.push_back(top);
+        return windows;
+    }
+
+    void Check(QString const& name, std::vector<QWidget*> windows = {})
+    {
+        QCoreApplication::processEvents();
+        Driver::Settle();
+        Pause(150);
+        if (windows.empty())
+            windows = ShownWindows(&m_driver.Window());
+        Say("LOOK_SCREEN", name);
+        Shoot(name, windows);
+        for (QString const& fault : m_inspector.Inspect(windows))
+            Say("LOOK_FAULT", name + ' ' + fault);
+        m_checked << name;
+    }
+
+    // Hides the notices on screen, so that the next command's notice is the one checked.
+    static void HideNotices()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("Kelvor::Brisken::InfoTipBriskenWidget") && top->isVisible())
+                top->hide();
+        QCoreApplication::processEvents();
+    }
+
+    // The notice that the last command brings: checked over the screen, its text told, then hidden.
+    void CheckNotice(QString const& name)
+    {
+        QWidget* notice = nullptr;
+        UntilWithin(3000, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->inherits("Kelvor::Brisken::InfoTipBriskenWidget") && top->isVisible())
+                    notice = top;
+            return notice != nullptr;
+        });
+        if (!notice) {
+            Say("LOOK_SCREEN", name);
+            Say("LOOK_FAULT", name + " MISSING no notice was shown");
+            return;
+        }
+        Check(name);
+        QString text;
+        for (auto* label : notice->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty())
+                text += (text.isEmpty() ? "" : " | ") + Look::Plain(label->text());
+        Say("NOTICE", name + ' ' + text);
+        if (text.isEmpty())
+            Say("LOOK_FAULT", name + " EMPTY the notice says nothing");
+        notice->hide();
+        QCoreApplication::processEvents();
+    }
+
+    // The modal dialog that `open` brings up, checked alone and closed again.
+    void CheckDialog(QString const& name, std::function<void()> const& open)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [this, name, &seen] {
+            QWidget* dialog = nullptr;
+            UntilWithin(4000, [&] {
+                dialog = QApplication::activeModalWidget();
+                return dialog && dialog->isVisible();
+            });
+            if (!dialog)
+                return;
+            seen = true;
+            Pause(300);
+            Check(name, ShownWindowsBut(&m_driver.Window()));
+            if (auto* modal = qobject_cast<QDialog*>(dialog))
+                modal->reject();
+            else
+                dialog->close();
+        });
+        open();
+        if (!seen) {
+            Say("LOOK_SCREEN", name);
+            Say("LOOK_FAULT", name + " MISSING the dialog did not open");
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The windows above the main one, the newest modal dialog first.
+    static std::vector<QWidget*> ShownWindowsBut(QWidget* main)
+    {
+        std::vector<QWidget*> windows;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            windows.push_back(modal);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != main && top->isVisible() && std::find(windows.begin(), windows.end(), top) == windows.end())
+                windows.push_back(top);
+        return windows;
+    }
+
+    void Shoot(QString const& name, std::vector<QWidget*> const& windows) const
+    {
+        QString const folder = qEnvironmentVariable("BRISKEN_LOOK_SHOTS");
+        if (folder.isEmpty() || windows.empty())
+            return;
+        QDir().mkpath(folder);
+        QRect area;
+        for (QWidget* window : windows)
+            area |= window->frameGeometry();
+        QScreen* screen = QGuiApplication::primaryScreen();
+        area &= screen->geometry();
+        screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .save(QDir(folder).filePath("look-" + name + ".png"));
+    }
+
+    QStringList Checked() const { return m_checked; }
+
+private:
+    Driver& m_driver;
+    Look::Inspector m_inspector;
+    QStringList m_checked;
+};
+
+DataModels PhotosShown(Driver& driver)
+{
+    DataModels photos;
+    for (auto const& item : driver.Shown())
+        if (item.type == ItemType::Photo)
+            photos.push_back(item);
+    return photos;
+}
+
+std::vector<QString> Ids(DataModels const& items)
+{
+    std::vector<QString> ids;
+    for (auto const& item : items)
+        ids.push_back(item.id);
+    return ids;
+}
+
+void SelectAll(Driver& driver)
+{
+    for (QAbstractButton* button : driver.Window().findChildren<QAbstractButton*>("selectAllButton"))
+        if (button->isVisible())
+            button->click();
+    Driver::Settle();
+}
+
+void LookAtScreens(Driver& driver, LookWalk& walk, QString const& tagId)
+{
+    DialogCommands commands;
+    driver.Open(SystemID::AllPhotos);
+    walk.Check("AllPhotosByDay");
+    SelectAll(driver);
+    walk.Check("BatchBar");
+    for (auto* tag : driver.Window().findChildren<QAbstractButton*>("btnTag"))
+        if (tag->isVisible()) {
+            tag->click();
+            QMenu* menu = nullptr;
+            UntilWithin(2000, [&] {
+                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu != nullptr;
+            });
+            walk.Check("TagMenu");
+            if (menu)
+                menu->close();
+            break;
+        }
+    for (auto const& [button, dialog] : {std::pair{"resize", "ResizeDialog"}, std::pair{"btnRename", "RenameDialog"}})
+        for (auto* shown : driver.Window().findChildren<QAbstractButton*>(button))
+            if (shown->isVisible() && shown->isEnabled()) {
+                walk.CheckDialog(dialog, [shown] { shown->click(); });
+                break;
+            }
+    driver.Open(SystemID::AllPhotos);
+    DataModels const photos = PhotosShown(driver);
+    if (photos.size() < 4) {
+        Say("LOOK_FAULT", "AllPhotosByDay MISSING too few photos: " + QString::number(photos.size()));
+        return;
+    }
+    LookWalk::HideNotices();
+    emit commands.setFavorite(LaunchMode::ContextMenu, {photos[0], photos[1]}, true);
+    walk.CheckNotice("FavoriteNotice");
+    driver.Open(SystemID::Favorites);
+    walk.Check("Favorites");
+    driver.Open(SystemID::Unordered);
+    walk.Check("Unsorted");
+    driver.Open(SystemID::SimilarPhotos);
+    walk.Check("SimilarPhotos");
+    driver.OpenThroughTree("PLACES", SystemID::Places, BriskenState::ViewAllPlaces);
+    walk.Check("Places");
+    driver.OpenFirstTile("PLACE_PHOTOS", BriskenState::ViewPlace);
+    walk.Check("Place");
+    driver.Open(SystemID::AllPhotos);
+    LookWalk::HideNotices();
+    driver.Ui()->GetController()->CreateNewAlbum(LaunchMode::ContextMenu,
+                                                 Album(DataModel("Summer holidays by the sea with the whole family",
+                                                                 Sorvent::GenerateUuid(), ItemType::Album),
+                                                       Ids({photos[2], photos[3]}), {}));
+    walk.CheckNotice("AlbumNotice");
+    driver.Open(SystemID::AllAlbums);
+    walk.Check("Albums");
+    driver.OpenFirstTile("ALBUM_PHOTOS", BriskenState::ViewAlbum);
+    walk.Check("Album");
+    if (!tagId.isEmpty()) {
+        driver.OpenThroughTree("TAG_PHOTOS", tagId, BriskenState::ViewTag);
+        walk.Check("Tag");
+    }
+    driver.Open(SystemID::AllPhotos);
+    Commands deletion;
+    LookWalk::HideNotices();
+    emit deletion.deleteData(LaunchMode::ContextMenu, {photos.back()}, true);
+    walk.CheckNotice("DeleteNotice");
+    driver.Open(SystemID::Archive);
+    walk.Check("Archive");
+    driver.Open(SystemID::AllPhotos);
+    if (auto* undo = driver.Window().findChild<QAction*>("MenuActionUndo")) {
+        LookWalk::HideNotices();
+        undo->trigger();
+        walk.CheckNotice("UndoNotice");
+    }
+}
+
+void LookAtSearch(Driver& driver, LookWalk& walk)
+{
+    driver.Open(SystemID::AllPhotos);
+    auto* panel = driver.Window().findChild<SearchPanel*>();
+    if (!panel) {
+        Say("LOOK_FAULT", "SearchPopup MISSING no search panel");
+        return;
+    }
+    panel->GetComboBox()->setFocus();
+    QTest::keyClicks(panel->GetComboBox()->lineEdit(), "the");
+    QMetaObject::invokeMethod(&panel->GetPauseTimer(), "timeout");
+    QAbstractItemView* popup = panel->GetCurrentCompleter() ? panel->GetCurrentCompleter()->popup() : nullptr;
+    UntilWithin(3000, [&] { return popup && popup->isVisible() && popup->model()->rowCount() > 0; });
+    walk.Check("SearchPopup");
+    QAbstractItemModel* suggestions = panel->GetModel();
+    if (suggestions && suggestions->rowCount() > 0) {
+        emit panel->GetCurrentCompleter()->activated(suggestions->index(0, 0));
+        Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::SearchPhotos; });
+        walk.Check("SearchResults");
+    }
+    panel->GetComboBox()->lineEdit()->clear();
+    driver.Open(SystemID::AllPhotos);
+    walk.CheckDialog("CalendarDialog",
+                     [&] { CalendarDialog::ChoosePeriod(&driver.Window(), panel, QPoint(0, 0), {}); });
+}
+
+void LookAtViewer(Driver& driver, LookWalk& walk)
+{
+    driver.Open(SystemID::AllPhotos);
+    DataModels const photos = PhotosShown(driver);
+    driver.OpenFirstPhotoByDoubleClick("VIEWER");
+    walk.Check("Viewer");
+    if (!photos.empty()) {
+        BriskenEvent full(BriskenEvent::OpenPhotoInFullScreen,
+                          {{BriskenEvent::KEY_ID, photos.front().id},
+                           {BriskenEvent::KEY_LAUNCH_MODE, static_cast<int>(LaunchMode::ContextMenu)}});
+        driver.Open(SystemID::AllPhotos);
+        driver.Ui()->HandleBriskenEvent(full);
+        Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewPhotoInFullScreen; });
+        walk.Check("FullScreen");
+    }
+    driver.Open(SystemID::AllPhotos);
+}
+
+void LookAtDialogs(Driver& driver, LookWalk& walk, QString const& tagId)
+{
+    DialogCommands commands;
+    driver.Open(SystemID::AllPhotos);
+    DataModels const photos = PhotosShown(driver);
+    if (photos.empty())
+        return;
+    auto& ui = driver.Window().Ui();
+    walk.CheckDialog("PreferencesDialog", [&] { ui.actionPreferencesWin->trigger(); });
+    walk.CheckDialog("FeedbackDialog", [&] { ui.actionSendFeedbackWin->trigger(); });
+    walk.CheckDialog("FindFileDialog", [&] { emit commands.findFile(LaunchMode::ContextMenu, photos.front()); });
+    walk.CheckDialog("DuplicateDialog", [&] { emit commands.showDuplicateDialog(LaunchMode::ContextMenu, photos); });
+    walk.CheckDialog("DataInfoDialog", [&] { emit commands.showDataInfo(LaunchMode::ContextMenu, photos.front()); });
+    walk.CheckDialog("AddToAlbumDialog", [&] { emit commands.addToAlbum(LaunchMode::ContextMenu, {photos[0].id}); });
+    walk.CheckDialog("AddTagDialog", [&] { emit commands.addDataToTag(LaunchMode::ContextMenu, {photos[0].id}); });
+    walk.CheckDialog("RemoveTagDialog", [&] {
+        DataModels const all = driver.Shown();
+        emit commands.removeTagFromData(LaunchMode::ContextMenu, Ids(all));
+    });
+    walk.CheckDialog("CreateTagDialog", [&] {
+        NewTagParameters parameters;
+        emit commands.getNewTagParameters(parameters);
+    });
+    if (!tagId.isEmpty())
+        walk.CheckDialog("IconDialog", [&] { emit commands.setIconTag(LaunchMode::ContextMenu, tagId); });
+    driver.Open(SystemID::AllAlbums);
+    DataModels const albums = driver.Shown();
+    if (!albums.empty())
+        walk.CheckDialog("AlbumInfoDialog",
+                         [&] { emit commands.showAlbumInfo(LaunchMode::ContextMenu, albums.front(), nullptr); });
+    driver.Open(SystemID::AllPhotos);
+}
+
+void LookAround(Driver& driver, QString const& folder, QSize const& size)
+{
+    driver.Window().showNormal();
+    driver.Window().setGeometry(QRect(QPoint(0, 0), size));
+    driver.Window().activateWindow();
+    QCoreApplication::processEvents();
+    LookWalk walk(driver);
+    Until([&] { return driver.Grid() != nullptr; });
+    Pause(200);
+    // The main window keeps the minimum size its form gives (1224 x 676) when asked for less.
+    QSize const shown = driver.Window().frameGeometry().size();
+    Say("LOOK_SIZE", QString("%1x%2").arg(shown.width()).arg(shown.height()));
+    walk.Check("FirstStart");
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
+    QStringList paths = TestSupport::WriteRealPhotos(QDir(folder).filePath("photos"));
+    // A copy under another name, for the duplicates dialog to list.
+    if (!paths.isEmpty()) {
+        QString const copy = QDir(folder).filePath("photos/The same portrait once more, copied from the camera.jpg");
+        if (QFile::copy(paths.front(), copy))
+            paths << copy;
+    }
+    driver.AddFiles(paths);
+    Say("IMPORTED", Until([&] { return driver.PhotoCount() >= paths.size(); }) ? "yes" : "no");
+    walk.CheckNotice("ImportNotice");
+    driver.CloseTour();
+    driver.SayThumbnails();
+    driver.Open(SystemID::AllPhotos);
+    QString const tagId = driver.TagPhoto("Places we would like to see again", PhotosShown(driver).front().name);
+    LookAtScreens(driver, walk, tagId);
+    LookAtSearch(driver, walk);
+    LookAtViewer(driver, walk);
+    LookAtDialogs(driver, walk, tagId);
+    Say("LOOK_DONE", walk.Checked().join(' '));
+    driver.Quit();
+}
+
+// Opens the modal dialog that `open` brings up, keeps a picture of it and closes it again.
+void ShootModal(QString const& name, std::function<void()> const& open)
+{
+    QTimer::singleShot(0, [name] {
+        QWidget* dialog = nullptr;
+        UntilWithin(4000, [&] {
+            dialog = QApplication::activeModalWidget();
+            return dialog && dialog->isVisible();
+        });
+        if (!dialog)
+            return;
+        Pause(500);
+        Driver::Save(dialog->grab(), name);
+        if (auto* modal = qobject_cast<QDialog*>(dialog))
+            modal->reject();
+    });
+    open();
+}
+
+// The main screens on the catalogue of real photos: by day, places, albums, the viewer and a dialog.
+void Screenshots(Driver& driver, QString const& photoFolder)
+{
+    driver.Window().showNormal();
+    driver.Window().setGeometry(0, 0, 1600, 1000);
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const&) { return QMessageBox::Ok; });
+    QStringList paths = TestSupport::WriteRealPhotos(QDir(photoFolder));
+    if (!paths.isEmpty() && QFile::copy(paths.front(), QDir(photoFolder).filePath("A copy of the crew portrait.jpg")))
+        paths << QDir(photoFolder).filePath("A copy of the crew portrait.jpg");
+    driver.AddFiles(paths);
+    Say("IMPORTED", Until([&] { return driver.PhotoCount() >= paths.size(); }) ? "yes" : "no");
+    driver.CloseTour();
+    driver.Open(SystemID::AllPhotos);
+    DataModels const photos = PhotosShown(driver);
+    if (photos.size() >= 4)
+        driver.Ui()->GetController()->CreateNewAlbum(LaunchMode::ContextMenu,
+                                                     Album(DataModel("A summer at the seaside", Sorvent::GenerateUuid(),
+                                                                     ItemType::Album),
+                                                           Ids({photos[0], photos[1], photos[2], photos[3]}), {}));
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("Kelvor::Brisken::InfoTipBriskenWidget"))
+            top->hide();
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    driver.Shoot("all-photos-by-day");
+    driver.Open(SystemID::Places);
+    driver.CloseTour();
+    driver.Shoot("places");
+    driver.Open(SystemID::AllAlbums);
+    driver.CloseTour();
+    driver.Shoot("albums");
+    driver.Open(SystemID::AllPhotos);
+    driver.OpenFirstPhotoByDoubleClick("VIEWER");
+    driver.CloseTour();
+    driver.Shoot("viewer");
+    driver.ShootSideBySide();
+    driver.Open(SystemID::AllPhotos);
+    DialogCommands commands;
+    ShootModal("duplicates", [&] { emit commands.showDuplicateDialog(LaunchMode::ContextMenu, PhotosShown(driver)); });
+    driver.ShootDialog(driver.Window().Ui().actionPreferencesWin, "preferences");
+    driver.ShootDialog(driver.Window().Ui().actionSendFeedbackWin, "feedback");
+    driver.Quit();
+}
+
 void Second(Driver& driver, int expected)
 {
     Until([&] { return driver.Grid() != nullptr; });
@@ -855,6 +1316,12 @@ void Second(Driver& driver, int expected)
     driver.Quit();
 }
 
+QSize LookSize(QString const& text)
+{
+    QStringList const sides = text.split('x');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize(1600, 1000);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -864,7 +1331,7 @@ int main(int argc, char** argv)
         std::fprintf(
             stderr,
             "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder> | "
-            "close-in-import <photo folder> <count> | keyboard <photo folder>\n");
+            "close-in-import <photo folder> <count> | keyboard <photo folder> | look <folder> <width>x<height>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
@@ -893,6 +1360,8 @@ int main(int argc, char** argv)
             CloseInImport(driver, argument, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2000);
         else if (mode == "keyboard")
             Keyboard(driver, argument);
+        else if (mode == "look" && argc > 3)
+            LookAround(driver, argument, LookSize(QString::fromLocal8Bit(argv[3])));
         else
             First(driver, argument);
     });

@@ -1,8 +1,16 @@
 #include "SorventUtil/WidgetWithArrowBase.h"
 
+#include "SorventUtil/TranslucentWindow.h"
+
+#include "Quolm/Application.h"
+
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace Kelvor::Sorvent {
 namespace {
@@ -22,9 +30,9 @@ QPoint Middle(QRect const& area)
 
 WidgetWithArrowBase::WidgetWithArrowBase(QWidget* parent) : QFrame(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground, !parent);
     if (!parent) {
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        TranslucentWindow::Apply(this);
         // A tip or balloon left on screen must not keep the program running once its window closed.
         setAttribute(Qt::WA_QuitOnClose, false);
     }
@@ -104,7 +112,34 @@ void WidgetWithArrowBase::UpdatePosition()
 {
     if (!m_anchor)
         return;
-    move(TopLeftFor(AnchorPoint()));
+    move(KeptInside(TopLeftFor(AnchorPoint())));
+}
+
+QRect WidgetWithArrowBase::Bounds() const
+{
+    if (parentWidget())
+        return parentWidget()->rect();
+    QPoint const anchor = m_anchor ? m_anchor->mapToGlobal(m_anchor->rect().center()) : pos();
+    QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QRect bounds = screen ? screen->availableGeometry() : QRect();
+    QWidget* main = App::Application::GetMainWindow();
+    if (main && main != this && main->isVisible())
+        bounds = bounds.isEmpty() ? main->frameGeometry() : bounds & main->frameGeometry();
+    return bounds;
+}
+
+// A balloon that would stand partly outside its bounds slides back in; one larger than them keeps
+// their top left corner.
+QPoint WidgetWithArrowBase::KeptInside(QPoint topLeft) const
+{
+    QRect const bounds = Bounds();
+    if (bounds.isEmpty())
+        return topLeft;
+    int const x = std::max(bounds.left(), std::min(topLeft.x(), bounds.right() + 1 - width()));
+    int const y = std::max(bounds.top(), std::min(topLeft.y(), bounds.bottom() + 1 - height()));
+    return {x, y};
 }
 
 void WidgetWithArrowBase::UpdateArrowMargins()

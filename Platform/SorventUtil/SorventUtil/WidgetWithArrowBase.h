@@ -25,8 +25,11 @@ public:
     void SetOffset(QPoint const& offset);
     void UpdatePositionSettings(PositionSettings settings);
     PositionSettings GetPositionSettings() const { return m_settings; }
-    // Moves the balloon next to its anchor; does nothing without one.
+    // Moves the balloon next to its anchor, kept inside its bounds; does nothing without an anchor.
     void UpdatePosition();
+    // Where the balloon may stand: its parent's rectangle; for a window of its own, the main window
+    // on the screen that shows the anchor (in global coordinates).
+    QRect Bounds() const;
     // Where the arrow's point is, in the balloon's own coordinates.
     QPoint ArrowTip() const;
 
@@ -40,6 +43,7 @@ private:
     QPoint AnchorPoint() const;
     QPainterPath ArrowPath() const;
     QPoint TopLeftFor(QPoint anchorPoint) const;
+    QPoint KeptInside(QPoint topLeft) const;
     void UpdateArrowMargins();
 
     QPointer<QWidget> m_anchor;

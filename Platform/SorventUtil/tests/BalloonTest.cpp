@@ -1,5 +1,6 @@
 #include "SorventUtil/IToolTipProvider.h"
 #include "SorventUtil/InfoTipWidgetAbstract.h"
+#include "SorventUtil/TranslucentWindow.h"
 #include "SorventUtil/WidgetWithArrowBase.h"
 
 #include "Quolm/Application.h"
@@ -8,8 +9,10 @@
 #include "TestSupport/TempDir.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,8 +50,21 @@ TEST(WidgetWithArrowBaseTest, PointsAtTheAnchorAndFollowsIt)
     EXPECT_LT(balloon->geometry().right(), 200);
 }
 
-TEST(WidgetWithArrowBaseTest, WindowOfItsOwnPaintsItsBodyAndArrowOnly)
+struct CompositingCase {
+    bool compositing;
+    int alphaBesideArrow;
+};
+
+class WindowOfItsOwnTest : public ::testing::TestWithParam<CompositingCase> {
+protected:
+    void TearDown() override { TranslucentWindow::SetCompositingAnswer(-1); }
+};
+
+// Where something composites, a window of its own is see-through beside its arrow; where nothing
+// does, it is opaque in the window colour, never black.
+TEST_P(WindowOfItsOwnTest, PaintsItsBodyAndArrowAndBesideItAsTheScreenCanShow)
 {
+    TranslucentWindow::SetCompositingAnswer(GetParam().compositing ? 1 : 0);
     WidgetWithArrowBase balloon;
     balloon.UpdatePositionSettings({POSITION_BOTTOM | POSITION_HCENTER, POSITION_TOP | POSITION_HCENTER});
     balloon.resize(80, 50);
@@ -60,8 +76,58 @@ TEST(WidgetWithArrowBaseTest, WindowOfItsOwnPaintsItsBodyAndArrowOnly)
 
     EXPECT_EQ(image.pixelColor(40, 30), QColor(10, 20, 30));
     EXPECT_EQ(image.pixelColor(40, 8), QColor(10, 20, 30)) << "inside the arrow";
-    EXPECT_EQ(image.pixelColor(3, 3).alpha(), 0) << "beside the arrow";
+    EXPECT_EQ(image.pixelColor(3, 3).alpha(), GetParam().alphaBesideArrow) << "beside the arrow";
+    if (!GetParam().compositing) {
+        EXPECT_EQ(image.pixelColor(3, 3), QColor(10, 20, 30)) << "beside the arrow";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowOfItsOwnTest,
+                         ::testing::Values(CompositingCase{true, 0}, CompositingCase{false, 255}));
+
+// The offscreen platform, like an X server without a compositing manager, blends nothing.
+TEST(TranslucentWindowTest, TheOffscreenScreenHasNoCompositorSoTheWindowIsOpaque)
+{
+    QWidget window;
+    TranslucentWindow::Apply(&window);
+    EXPECT_FALSE(TranslucentWindow::IsCompositing());
+    EXPECT_FALSE(window.testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_TRUE(window.autoFillBackground());
+    EXPECT_TRUE(window.property(TranslucentWindow::OPAQUE_PROPERTY).toBool());
+}
+
+struct EdgeCase {
+    char const* name;
+    bool ownWindow;
+};
+
+class KeptInsideTest : public ::testing::TestWithParam<EdgeCase> {};
+
+// A balloon whose anchor sits in a corner slides back inside its parent, or, as a window of its
+// own, inside the screen, whatever side it was asked to stand on.
+TEST_P(KeptInsideTest, ABalloonByACornerStaysWhollyInside)
+{
+    QWidget host;
+    QRect const screen = QGuiApplication::primaryScreen()->availableGeometry();
+    host.setGeometry(screen.right() - 300, screen.bottom() - 200, 300, 200);
+    auto* anchor = new QWidget(&host);
+    anchor->setGeometry(280, 180, 20, 20);
+    host.show();
+    auto* balloon = new WidgetWithArrowBase(GetParam().ownWindow ? nullptr : &host);
+    std::unique_ptr<WidgetWithArrowBase> owned(GetParam().ownWindow ? balloon : nullptr);
+    balloon->resize(160, 60);
+    for (int side :
+         {POSITION_RIGHT | POSITION_TOP, POSITION_BOTTOM | POSITION_HCENTER, POSITION_RIGHT | POSITION_BOTTOM}) {
+        balloon->UpdatePositionSettings({side, POSITION_TOP | POSITION_LEFT});
+        balloon->SetAnchorWidget(anchor);
+        QRect const bounds = GetParam().ownWindow ? screen : host.rect();
+        EXPECT_TRUE(bounds.contains(balloon->geometry())) << side;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Balloons, KeptInsideTest,
+                         ::testing::Values(EdgeCase{"Child", false}, EdgeCase{"Window", true}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST(WidgetWithArrowBaseTest, AnchorMayGoAway)
 {
@@ -123,7 +189,7 @@ protected:
     {
         m_previous = App::Application::GetSettingsManager();
         App::Application::SetSettingsManager(App::SettingsManager::Create(m_dir.File("settings.ini")));
-        m_host.resize(300, 300);
+        m_host.setGeometry(200, 150, 300, 300);
         m_anchor = new QWidget(&m_host);
         m_anchor->setGeometry(50, 50, 40, 40);
         m_host.show();
