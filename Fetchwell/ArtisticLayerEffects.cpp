@@ -2,6 +2,7 @@
 
 #include "Dialmora/ImplPhotoNames.h"
 #include "Dialmora/SettingsEffectRemapping.h"
+#include "Dialmora/SettingsEffectVideoGenerator.h"
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"
 #include "Zandry/OneInputEffect.h"
@@ -12,7 +13,9 @@
 #include <opencv2/xphoto.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace Kelvor::Proc {
 namespace {
@@ -108,6 +111,75 @@ private:
     }
 };
 
+// The shape generator: makes a new grey frame (one byte a pixel) of the size written in the first string as
+// "WIDTHxHEIGHT" (1 to 4096 each), black with a white shape filling it: 0 a disc, 1 a square, 2 a hexagon,
+// 3 a pentagon. Whatever frame it is handed is replaced.
+class ShapeGenerator final : public OneInputEffect<SettingsEffectVideoGenerator> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        int width = 0, height = 0;
+        std::size_t used = 0;
+        auto const& text = m_settings.string1;
+        auto const x = text.find('x');
+        try {
+            if (x == std::string::npos)
+                throw std::invalid_argument(text);
+            width = std::stoi(text.substr(0, x), &used);
+            if (used != x)
+                throw std::invalid_argument(text);
+            height = std::stoi(text.substr(x + 1), &used);
+            if (used != text.size() - x - 1)
+                throw std::invalid_argument(text);
+        } catch (std::exception const&) {
+            VELMORA_THROW(ProcException, "The shape generator needs a size such as \"64x64\", not \"" + text + "\"");
+        }
+        if (width < 1 || height < 1 || width > 4096 || height > 4096)
+            VELMORA_THROW(ProcException, "The shape generator makes frames of 1 to 4096 pixels a side, not " + text);
+        Conf::FrameInfo info;
+        info.width = static_cast<std::uint32_t>(width);
+        info.height = static_cast<std::uint32_t>(height);
+        auto result = m_frames->CreateFrame(PIX_FMT_GRAY8, info);
+        cv::Mat target = Wrap(result->GetPlane(0));
+        target.setTo(cv::Scalar::all(0));
+        cv::Point2d const centre((width - 1) / 2.0, (height - 1) / 2.0);
+        switch (m_settings.shape) {
+        case 0:
+            cv::ellipse(target,
+                        cv::RotatedRect(cv::Point2f(float(centre.x), float(centre.y)),
+                                        cv::Size2f(float(width), float(height)), 0),
+                        cv::Scalar::all(255), cv::FILLED, cv::LINE_AA);
+            break;
+        case 1:
+            target.setTo(cv::Scalar::all(255));
+            break;
+        case 2:
+        case 3: {
+            int const corners = m_settings.shape == 2 ? 6 : 5;
+            std::vector<cv::Point> points;
+            for (int i = 0; i < corners; ++i) {
+                double const a = 2 * M_PI * i / corners - M_PI / 2;
+                points.emplace_back(int(std::lround(centre.x + (width - 1) / 2.0 * std::cos(a))),
+                                    int(std::lround(centre.y + (height - 1) / 2.0 * std::sin(a))));
+            }
+            cv::fillConvexPoly(target, points, cv::Scalar::all(255), cv::LINE_AA);
+            break;
+        }
+        default:
+            VELMORA_THROW(ProcException, "The shape generator knows no shape " + std::to_string(m_settings.shape));
+        }
+        frame = result;
+    }
+};
+
+SP<IOneInputEffectVideo> MakeShapeGenerator(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
+{
+    return SP<IOneInputEffectVideo>(new ShapeGenerator(frames));
+}
+
 SP<IOneInputEffectVideo> MakeOilPainter(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
 {
     return SP<IOneInputEffectVideo>(new OilPainter(frames));
@@ -123,6 +195,8 @@ SP<IOneInputEffectVideo> MakeRemapping(SP<IEffectFactory const> const&, SP<IFact
 void RegisterArtisticLayerEffects(IEffectRegistrar& registrar)
 {
     registrar.RegisterOneInput(&SettingsEffectRemapping::CLASS_ID, ImplNames::DEFAULT, &MakeRemapping, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectVideoGenerator::CLASS_ID, ImplNames::DEFAULT, &MakeShapeGenerator,
+                               nullptr);
     registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK, &MakeOilPainter,
                                nullptr);
 }

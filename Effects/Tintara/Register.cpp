@@ -5,6 +5,7 @@
 #include "Dialmora/SettingsEffectBiColorToning.h"
 #include "Dialmora/SettingsEffectBlackWhite.h"
 #include "Dialmora/SettingsEffectBlendPalette.h"
+#include "Dialmora/SettingsEffectBlurBokeh.h"
 #include "Dialmora/SettingsEffectBlurRadial.h"
 #include "Dialmora/SettingsEffectColorBalanceAuto.h"
 #include "Dialmora/SettingsEffectColorReduce.h"
@@ -43,6 +44,7 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectBiColorToning::CLASS_ID, name, &CreateBiColorToning, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBlackWhite::CLASS_ID, name, &CreateBlackWhite, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectBlendPalette::CLASS_ID, name, &CreateBlendPalette, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBlurBokeh::CLASS_ID, name, &CreateBlurBokeh, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBlurRadial::CLASS_ID, name, &CreateBlurRadial, nullptr);
     registrar.RegisterOneInput(&SettingsEffectColorBalanceAuto::CLASS_ID, name, &CreateColorBalanceAuto, nullptr);
     registrar.RegisterOneInput(&SettingsEffectColoredGlass::CLASS_ID, name, &CreateColoredGlass, nullptr);

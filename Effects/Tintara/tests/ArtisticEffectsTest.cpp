@@ -1,5 +1,6 @@
 #include "TintaraFixture.h"
 
+#include "Dialmora/SettingsEffectBlurBokeh.h"
 #include "Dialmora/SettingsEffectBlurRadial.h"
 #include "Dialmora/SettingsEffectColoredGlass.h"
 #include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
@@ -9,6 +10,7 @@
 #include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectVignette.h"
 
+#include "Trivane/EffectException.h"
 #include "Trivane/FilterException.h"
 #include "Zandry/SettingsEffectOilPaint.h"
 
@@ -317,6 +319,82 @@ TEST(BlurRadialTest, AnUnknownModeIsRefused)
 {
     auto effect = OneInput(SettingsEffectBlurRadial::CLASS_ID);
     EXPECT_THROW(effect->SetSettings(static_cast<Settings const&>(Radial(3, 0.1, 0))), std::logic_error);
+}
+
+SettingsEffectBlurBokeh Bokeh(int shape, std::string const& size, double shapeSize, double blend)
+{
+    SettingsEffectBlurBokeh s;
+    s.generator.shape = shape;
+    s.generator.string1 = size;
+    s.shapeSize = shapeSize;
+    s.blend = blend;
+    return s;
+}
+
+TEST(BlurBokehTest, BlursThePortraitAndKeepsItsSizeAndFormat)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    double const sharp = LaplacianVariance(photo);
+    // A disc, a hexagon, and a half blend with the photo.
+    for (auto const& s : {Bokeh(0, "64x64", 0.05, 1.0), Bokeh(2, "64x64", 0.03, 1.0), Bokeh(0, "48x48", 0.05, 0.5)}) {
+        auto const out = Applied(s, photo);
+        ASSERT_EQ(out->GetFrameInfo().width, 512u);
+        ASSERT_EQ(out->GetFrameInfo().height, 512u);
+        ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+        EXPECT_LT(LaplacianVariance(out), sharp * 0.5) << s.generator.shape << " " << s.shapeSize << " " << s.blend;
+    }
+    // An odd size comes back as it was, in the photo's format.
+    auto odd = SP<IDataVideo const>(photo)->Clone(IDataVideo::CloneShared);
+    odd->SetRegion(0, 0, 301, 199);
+    auto const out = Applied(Bokeh(0, "64x64", 0.05, 1.0), odd->Clone(IDataVideo::CloneDeep));
+    EXPECT_EQ(out->GetFrameInfo().width, 301u);
+    EXPECT_EQ(out->GetFrameInfo().height, 199u);
+}
+
+TEST(BlurBokehTest, SettingsWithoutShapeSizeOrBlendLeaveTheFrame)
+{
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 40, 30, std::vector<std::uint8_t>(3600, 77));
+    for (auto const& s :
+         {SettingsEffectBlurBokeh(), Bokeh(0, "", 0.05, 1.0), Bokeh(0, "64x64", 0, 1.0), Bokeh(0, "64x64", 0.05, 0)})
+        EXPECT_EQ(Applied(s, frame), frame);
+}
+
+TEST(BlurBokehTest, AShapeWithoutWeightAndAShapeTooLargeAreRefused)
+{
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 40, 30, std::vector<std::uint8_t>(3600, 77));
+    // A gain of 0 or below on a full square leaves its weights summing to 0 or less.
+    for (double gain : {0.0, -1.0}) {
+        auto s = Bokeh(1, "8x8", 0.2, 1.0);
+        s.shapeThreshold = 0.5;
+        s.shapeGain = gain;
+        EXPECT_THROW(Applied(s, frame), FilterException) << gain;
+    }
+    EXPECT_THROW(Applied(Bokeh(0, "eight", 0.2, 1.0), frame), ProcException);
+    try {
+        Applied(Bokeh(0, "8x8", 1.0, 1.0), frame);
+        ADD_FAILURE() << "a kernel as high as the frame was accepted";
+    } catch (EffectException const& e) {
+        EXPECT_EQ(GetTranscodingError(e), TranscodingErrors::FrameSmallerThanKernel);
+    }
+}
+
+TEST(BlurBokehTest, AMaskLevelBelowZeroPutsTheKneeAtTheDarkestLevel)
+{
+    // Stripes growing brighter to the right, so the mask has dark and bright points well apart.
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            bytes.insert(bytes.end(), 3, static_cast<std::uint8_t>(x / 4 % 2 ? x * 4 : 0));
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 64, 64, bytes);
+    auto at = [&](double level) {
+        auto s = Bokeh(0, "16x16", 0.1, 0.5);
+        s.maskLevel = level;
+        return PlaneBytes(Applied(s, frame));
+    };
+    auto const far = at(-50);
+    EXPECT_EQ(at(-5), far);
+    EXPECT_NE(at(0.5), far);
 }
 
 } // namespace
