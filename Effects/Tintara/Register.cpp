@@ -23,6 +23,7 @@
 #include "Dialmora/SettingsEffectReduceLocalLuma.h"
 #include "Dialmora/SettingsEffectReplaceChroma.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectSketch.h"
 #include "Dialmora/SettingsEffectStitcher.h"
 #include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectTintTemperature.h"
@@ -64,6 +65,7 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterTwoInput(&SettingsEffectReduceLocalLuma::CLASS_ID, name, &CreateReduceLocalLuma, nullptr);
     registrar.RegisterOneInput(&SettingsEffectReplaceChroma::CLASS_ID, name, &CreateReplaceChroma, nullptr);
     registrar.RegisterOneInput(&SettingsEffectShapeMask::CLASS_ID, name, &CreateShapeMask, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectSketch::CLASS_ID, name, &CreateSketch, nullptr);
     registrar.RegisterVarInput(&SettingsEffectStitcher::CLASS_ID, name, &CreateStitcher, nullptr);
     registrar.RegisterOneInput(&SettingsEffectTiltShift::CLASS_ID, name, &CreateTiltShift, nullptr);
     registrar.RegisterOneInput(&SettingsEffectTintTemperature::CLASS_ID, name, &CreateTintTemperature, nullptr);
