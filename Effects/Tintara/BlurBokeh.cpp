@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace Kelvor::Proc {
@@ -23,9 +24,23 @@ std::vector<PixFmt> const g_allowedPixelFormatsBlurBokeh{PIX_FMT_RGB24, PIX_FMT_
 constexpr int BYTES = 3;
 constexpr int WORKING_SIZE = 512;
 
+// Rounds half away from zero; values beyond the int range are held to it and NaN gives 0.
 int RoundHalfAway(double value)
 {
-    return static_cast<int>(value >= 0 ? value + 0.5 : value - 0.5);
+    if (std::isnan(value))
+        return 0;
+    double const rounded = value >= 0 ? value + 0.5 : value - 0.5;
+    return static_cast<int>(
+        std::clamp(rounded, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
+// Truncates toward zero, held to the int range like RoundHalfAway.
+int Truncate(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(
+        std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 // The lens blur: a copy of at most 512 x 512 pixels is convolved with the aperture shape, highlights boosted
@@ -122,10 +137,7 @@ private:
         return factory->CreateOneInput(classId, ImplNames::DEFAULT, SP<IFactoryDataVideo const>());
     }
 
-    int BlendLevel() const
-    {
-        return static_cast<int>(static_cast<std::uint8_t>(static_cast<int>(255 - 255 * settings.blend)));
-    }
+    int BlendLevel() const { return static_cast<int>(static_cast<std::uint8_t>(Truncate(255 - 255 * settings.blend))); }
 
     SettingsResizer Target(int width, int height) const
     {
@@ -254,7 +266,7 @@ private:
                 break;
         double const d = (hi - lo) * settings.maskLevel;
         // A negative mask level would put the knee below level 0; it stops at 0.
-        int const t = std::max(0, lo + RoundHalfAway(d));
+        int const t = std::clamp(lo + std::clamp(RoundHalfAway(d), -256, 256), 0, 256);
         int const m = BlendLevel();
         std::array<std::uint8_t, 256> table;
         table.fill(255);

@@ -23,6 +23,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <set>
 
 namespace Kelvor::Proc {
@@ -398,7 +399,11 @@ TEST(BlurBokehTest, AMaskLevelBelowZeroPutsTheKneeAtTheDarkestLevel)
     };
     auto const far = at(-50);
     EXPECT_EQ(at(-5), far);
+    EXPECT_EQ(at(-1e300), far);
     EXPECT_NE(at(0.5), far);
+    // A knee beyond the brightest level leaves the whole mask at 255, whatever the level's size.
+    EXPECT_EQ(at(1e300), at(3));
+    EXPECT_EQ(at(std::nan("")), at(0));
 }
 
 cv::Mat GreyOf(SP<IDataVideo> const& frame)
