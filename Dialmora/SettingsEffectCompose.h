@@ -11,7 +11,17 @@ namespace Kelvor::Proc {
 class SettingsEffectCompose : public SettingsBase<SettingsEffectCompose> {
 public:
     static const std::string CLASS_ID;
-    enum Operator : int { Over = 0, Multiply = 1, Screen = 2, Overlay = 3, ColorDodge = 4, ColorBurn = 5 };
+    enum Operator : int {
+        Over = 0,
+        Multiply = 1,
+        Screen = 2,
+        Overlay = 3,
+        ColorDodge = 4,
+        ColorBurn = 5,
+        Darken = 6,
+        Lighten = 7,
+        SoftLight = 8
+    };
 
     SettingsEffectCompose();
     explicit SettingsEffectCompose(Operator composeOperator_);

@@ -3,11 +3,13 @@
 // Usage: ArtisticGallery [photo] outdir
 #include "support/ToneEffects.h"
 
+#include "Dialmora/SettingsEffectBlurBokeh.h"
 #include "Dialmora/SettingsEffectBlurRadial.h"
 #include "Dialmora/SettingsEffectColoredGlass.h"
 #include "Dialmora/SettingsEffectImplode.h"
 #include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectSketch.h"
 #include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectVignette.h"
 #include "Fenwarp/ImplNames.h"
@@ -45,6 +47,16 @@ SP<Proc::IDataVideo> Run(Case const& c, SP<Proc::IDataVideo> frame)
     effect->Process(frame);
     return Proc::ConvertPixelFormat(SP<Proc::IDataVideo const>(frame), PIX_FMT_RGB24, Proc::Color::Black(),
                                     *Proc::IFactoryDataVideo::Default());
+}
+
+Proc::SettingsEffectBlurBokeh Bokeh(int shape, double shapeSize, double blend)
+{
+    Proc::SettingsEffectBlurBokeh s;
+    s.generator.shape = shape;
+    s.generator.string1 = "64x64";
+    s.shapeSize = shapeSize;
+    s.blend = blend;
+    return s;
 }
 
 Proc::SettingsEffectBlurRadial Radial(int mode, double strength, double angle, double cx = 0.5, double cy = 0.5)
@@ -96,6 +108,14 @@ std::vector<Case> Cases()
     fine.levels = 40;
     coarse.radius = 7;
     coarse.levels = 10;
+    Proc::SettingsEffectSketch steep;
+    steep.blur.angle = 60;
+    steep.blur.strength = 0.2;
+    steep.compose = Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Multiply);
+    Proc::SettingsEffectSketch soft;
+    soft.noise.amount = 40;
+    soft.charcoal.value2 = 1.0;
+    soft.compose = Proc::SettingsEffectCompose(Proc::SettingsEffectCompose::Overlay);
     return {
         One("ColoredGlass-default", clear),
         One("ColoredGlass-orange-30", glass),
@@ -121,6 +141,12 @@ std::vector<Case> Cases()
         One("BlurRadial-default", Proc::SettingsEffectBlurRadial()),
         One("BlurRadial-zoom", Radial(0, 0.15, 0, 0.45, 0.35)),
         One("BlurRadial-motion", Radial(1, 0.05, 30)),
+        One("BlurBokeh-default", Proc::SettingsEffectBlurBokeh()),
+        One("BlurBokeh-disc", Bokeh(0, 0.04, 1.0)),
+        One("BlurBokeh-hexagon-half", Bokeh(2, 0.06, 0.5)),
+        One("Sketch-default", Proc::SettingsEffectSketch()),
+        One("Sketch-steep-multiply", steep),
+        One("Sketch-soft-overlay", soft),
     };
 }
 

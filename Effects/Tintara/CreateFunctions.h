@@ -15,6 +15,8 @@ SP<IOneInputEffectVideo> CreateBlackWhite(SP<IEffectFactory const> const& factor
                                           SP<IFactoryDataVideo const> const& frameFactory);
 SP<ITwoInputEffectVideo> CreateBlendPalette(SP<IEffectFactory const> const& factory,
                                             SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateBlurBokeh(SP<IEffectFactory const> const& factory,
+                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateBlurRadial(SP<IEffectFactory const> const& factory,
                                           SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateColorBalanceAuto(SP<IEffectFactory const> const& factory,
@@ -51,6 +53,8 @@ SP<IOneInputEffectVideo> CreateReplaceChroma(SP<IEffectFactory const> const& fac
                                              SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateShapeMask(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateSketch(SP<IEffectFactory const> const& factory,
+                                      SP<IFactoryDataVideo const> const& frameFactory);
 SP<IVarInputEffectVideo> CreateStitcher(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateTiltShift(SP<IEffectFactory const> const& factory,

@@ -5,6 +5,7 @@
 #include "Dialmora/SettingsEffectBiColorToning.h"
 #include "Dialmora/SettingsEffectBlackWhite.h"
 #include "Dialmora/SettingsEffectBlendPalette.h"
+#include "Dialmora/SettingsEffectBlurBokeh.h"
 #include "Dialmora/SettingsEffectBlurRadial.h"
 #include "Dialmora/SettingsEffectColorBalanceAuto.h"
 #include "Dialmora/SettingsEffectColorReduce.h"
@@ -22,6 +23,7 @@
 #include "Dialmora/SettingsEffectReduceLocalLuma.h"
 #include "Dialmora/SettingsEffectReplaceChroma.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectSketch.h"
 #include "Dialmora/SettingsEffectStitcher.h"
 #include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectTintTemperature.h"
@@ -43,6 +45,7 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectBiColorToning::CLASS_ID, name, &CreateBiColorToning, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBlackWhite::CLASS_ID, name, &CreateBlackWhite, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectBlendPalette::CLASS_ID, name, &CreateBlendPalette, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBlurBokeh::CLASS_ID, name, &CreateBlurBokeh, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBlurRadial::CLASS_ID, name, &CreateBlurRadial, nullptr);
     registrar.RegisterOneInput(&SettingsEffectColorBalanceAuto::CLASS_ID, name, &CreateColorBalanceAuto, nullptr);
     registrar.RegisterOneInput(&SettingsEffectColoredGlass::CLASS_ID, name, &CreateColoredGlass, nullptr);
@@ -62,6 +65,7 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterTwoInput(&SettingsEffectReduceLocalLuma::CLASS_ID, name, &CreateReduceLocalLuma, nullptr);
     registrar.RegisterOneInput(&SettingsEffectReplaceChroma::CLASS_ID, name, &CreateReplaceChroma, nullptr);
     registrar.RegisterOneInput(&SettingsEffectShapeMask::CLASS_ID, name, &CreateShapeMask, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectSketch::CLASS_ID, name, &CreateSketch, nullptr);
     registrar.RegisterVarInput(&SettingsEffectStitcher::CLASS_ID, name, &CreateStitcher, nullptr);
     registrar.RegisterOneInput(&SettingsEffectTiltShift::CLASS_ID, name, &CreateTiltShift, nullptr);
     registrar.RegisterOneInput(&SettingsEffectTintTemperature::CLASS_ID, name, &CreateTintTemperature, nullptr);

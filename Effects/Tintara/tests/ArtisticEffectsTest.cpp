@@ -1,15 +1,21 @@
 #include "TintaraFixture.h"
 
+#include "Dialmora/SettingsEffectBlurBokeh.h"
 #include "Dialmora/SettingsEffectBlurRadial.h"
+#include "Dialmora/SettingsEffectCharcoal.h"
 #include "Dialmora/SettingsEffectColoredGlass.h"
+#include "Dialmora/SettingsEffectCompose.h"
 #include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
 #include "Dialmora/SettingsEffectImplode.h"
 #include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
+#include "Dialmora/SettingsEffectSketch.h"
 #include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectVignette.h"
 
+#include "Trivane/EffectException.h"
 #include "Trivane/FilterException.h"
+#include "Zandry/SettingsEffectNoiseVideo.h"
 #include "Zandry/SettingsEffectOilPaint.h"
 
 #include <QImage>
@@ -17,6 +23,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <set>
 
 namespace Kelvor::Proc {
@@ -317,6 +324,184 @@ TEST(BlurRadialTest, AnUnknownModeIsRefused)
 {
     auto effect = OneInput(SettingsEffectBlurRadial::CLASS_ID);
     EXPECT_THROW(effect->SetSettings(static_cast<Settings const&>(Radial(3, 0.1, 0))), std::logic_error);
+}
+
+SettingsEffectBlurBokeh Bokeh(int shape, std::string const& size, double shapeSize, double blend)
+{
+    SettingsEffectBlurBokeh s;
+    s.generator.shape = shape;
+    s.generator.string1 = size;
+    s.shapeSize = shapeSize;
+    s.blend = blend;
+    return s;
+}
+
+TEST(BlurBokehTest, BlursThePortraitAndKeepsItsSizeAndFormat)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    double const sharp = LaplacianVariance(photo);
+    // A disc, a hexagon, and a half blend with the photo.
+    for (auto const& s : {Bokeh(0, "64x64", 0.05, 1.0), Bokeh(2, "64x64", 0.03, 1.0), Bokeh(0, "48x48", 0.05, 0.5)}) {
+        auto const out = Applied(s, photo);
+        ASSERT_EQ(out->GetFrameInfo().width, 512u);
+        ASSERT_EQ(out->GetFrameInfo().height, 512u);
+        ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_RGB24);
+        EXPECT_LT(LaplacianVariance(out), sharp * 0.5) << s.generator.shape << " " << s.shapeSize << " " << s.blend;
+    }
+    // An odd size comes back as it was, in the photo's format.
+    auto odd = SP<IDataVideo const>(photo)->Clone(IDataVideo::CloneShared);
+    odd->SetRegion(0, 0, 301, 199);
+    auto const out = Applied(Bokeh(0, "64x64", 0.05, 1.0), odd->Clone(IDataVideo::CloneDeep));
+    EXPECT_EQ(out->GetFrameInfo().width, 301u);
+    EXPECT_EQ(out->GetFrameInfo().height, 199u);
+}
+
+TEST(BlurBokehTest, SettingsWithoutShapeSizeOrBlendLeaveTheFrame)
+{
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 40, 30, std::vector<std::uint8_t>(3600, 77));
+    for (auto const& s :
+         {SettingsEffectBlurBokeh(), Bokeh(0, "", 0.05, 1.0), Bokeh(0, "64x64", 0, 1.0), Bokeh(0, "64x64", 0.05, 0)})
+        EXPECT_EQ(Applied(s, frame), frame);
+}
+
+TEST(BlurBokehTest, AShapeWithoutWeightAndAShapeTooLargeAreRefused)
+{
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 40, 30, std::vector<std::uint8_t>(3600, 77));
+    // A gain of 0 or below on a full square leaves its weights summing to 0 or less.
+    for (double gain : {0.0, -1.0}) {
+        auto s = Bokeh(1, "8x8", 0.2, 1.0);
+        s.shapeThreshold = 0.5;
+        s.shapeGain = gain;
+        EXPECT_THROW(Applied(s, frame), FilterException) << gain;
+    }
+    EXPECT_THROW(Applied(Bokeh(0, "eight", 0.2, 1.0), frame), ProcException);
+    try {
+        Applied(Bokeh(0, "8x8", 1.0, 1.0), frame);
+        ADD_FAILURE() << "a kernel as high as the frame was accepted";
+    } catch (EffectException const& e) {
+        EXPECT_EQ(GetTranscodingError(e), TranscodingErrors::FrameSmallerThanKernel);
+    }
+}
+
+TEST(BlurBokehTest, AMaskLevelBelowZeroPutsTheKneeAtTheDarkestLevel)
+{
+    // Stripes growing brighter to the right, so the mask has dark and bright points well apart.
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            bytes.insert(bytes.end(), 3, static_cast<std::uint8_t>(x / 4 % 2 ? x * 4 : 0));
+    auto const frame = PackedFrame(PIX_FMT_RGB24, 64, 64, bytes);
+    auto at = [&](double level) {
+        auto s = Bokeh(0, "16x16", 0.1, 0.5);
+        s.maskLevel = level;
+        return PlaneBytes(Applied(s, frame));
+    };
+    auto const far = at(-50);
+    EXPECT_EQ(at(-5), far);
+    EXPECT_EQ(at(-1e300), far);
+    EXPECT_NE(at(0.5), far);
+    // A knee beyond the brightest level leaves the whole mask at 255, whatever the level's size.
+    EXPECT_EQ(at(1e300), at(3));
+    EXPECT_EQ(at(std::nan("")), at(0));
+}
+
+cv::Mat GreyOf(SP<IDataVideo> const& frame)
+{
+    auto const plane = SP<IDataVideo const>(frame)->GetPlane(0);
+    cv::Mat const rgb(plane.rows, plane.Width(), CV_8UC3, const_cast<std::uint8_t*>(plane.data),
+                      static_cast<std::size_t>(plane.stride));
+    cv::Mat grey;
+    cv::cvtColor(rgb, grey, cv::COLOR_RGB2GRAY);
+    return grey;
+}
+
+TEST(SketchTest, DrawsThePortraitInGreyAtItsSize)
+{
+    auto const photo = Portrait();
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
+    // The portrait itself, and a wide strip whose texture is extended to its width.
+    auto strip = SP<IDataVideo const>(photo)->Clone(IDataVideo::CloneShared);
+    strip->SetRegion(0, 100, 512, 120);
+    auto wide = IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, Conf::FrameInfo{700, 120, 1, 1});
+    cv::Mat wideRgb(120, 700, CV_8UC3, wide->GetPlane(0).data, static_cast<std::size_t>(wide->GetPlane(0).stride));
+    auto const stripPlane = SP<IDataVideo const>(strip)->GetPlane(0);
+    cv::resize(cv::Mat(120, 512, CV_8UC3, const_cast<std::uint8_t*>(stripPlane.data),
+                       static_cast<std::size_t>(stripPlane.stride)),
+               wideRgb, wideRgb.size());
+    for (auto const& frame : {photo, wide}) {
+        auto const out = Applied(SettingsEffectSketch(), frame);
+        auto const info = frame->GetFrameInfo();
+        ASSERT_EQ(out->GetFrameInfo().width, info.width);
+        ASSERT_EQ(out->GetFrameInfo().height, info.height);
+        ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_GRAY8);
+        auto const plane = SP<IDataVideo const>(out)->GetPlane(0);
+        cv::Mat const drawing(plane.rows, plane.Width(), CV_8UC1, const_cast<std::uint8_t*>(plane.data),
+                              static_cast<std::size_t>(plane.stride));
+        cv::Mat difference;
+        cv::absdiff(drawing, GreyOf(frame), difference);
+        EXPECT_GT(cv::mean(difference)[0], 5.0) << info.width;
+        // Still a picture of the photo: the drawing follows its brightness.
+        cv::Mat a, b;
+        GreyOf(frame).convertTo(a, CV_32F);
+        drawing.convertTo(b, CV_32F);
+        cv::Mat correlation;
+        cv::matchTemplate(a, b, correlation, cv::TM_CCOEFF_NORMED);
+        EXPECT_GT(correlation.at<float>(0, 0), 0.5) << info.width;
+    }
+}
+
+TEST(SketchLayerTest, ComposeOperatorsCombineByteByByte)
+{
+    // Base 200 and blend 100 (0.784 and 0.392), worked out by hand.
+    struct Case {
+        SettingsEffectCompose::Operator op;
+        int expected;
+    };
+    for (auto const& c : {Case{SettingsEffectCompose::Over, 100}, Case{SettingsEffectCompose::Multiply, 78},
+                          Case{SettingsEffectCompose::Screen, 222}, Case{SettingsEffectCompose::Overlay, 188},
+                          Case{SettingsEffectCompose::ColorDodge, 255}, Case{SettingsEffectCompose::ColorBurn, 115},
+                          Case{SettingsEffectCompose::Darken, 100}, Case{SettingsEffectCompose::Lighten, 200},
+                          Case{SettingsEffectCompose::SoftLight, 191}}) {
+        auto compose = TwoInput(SettingsEffectCompose::CLASS_ID, ImplNames::DEFAULT);
+        compose->SetSettings(static_cast<Settings const&>(SettingsEffectCompose(c.op)));
+        auto frame = PackedFrame(PIX_FMT_GRAY8, 2, 1, {200, 200});
+        compose->Process(frame, PackedFrame(PIX_FMT_GRAY8, 2, 1, {100, 100}));
+        EXPECT_EQ(PlaneBytes(frame), (std::vector<std::uint8_t>(2, std::uint8_t(c.expected)))) << int(c.op);
+    }
+    auto compose = TwoInput(SettingsEffectCompose::CLASS_ID, ImplNames::DEFAULT);
+    compose->SetSettings(static_cast<Settings const&>(SettingsEffectCompose(SettingsEffectCompose::Operator(9))));
+    auto frame = PackedFrame(PIX_FMT_GRAY8, 1, 1, {1});
+    EXPECT_THROW(compose->Process(frame, frame), ProcException);
+}
+
+TEST(SketchLayerTest, NoiseMovesBytesAndCharcoalDrawsEdgesDarkOnWhite)
+{
+    auto noise = OneInput(SettingsEffectNoiseVideo::CLASS_ID, ImplNames::DEFAULT);
+    noise->SetSettings(static_cast<Settings const&>(SettingsEffectNoiseVideo(40, SettingsEffectNoiseVideo::Uniform)));
+    auto noisy = PackedFrame(PIX_FMT_RGB24, 32, 32, std::vector<std::uint8_t>(32 * 32 * 3, 128));
+    noise->Process(noisy);
+    auto const bytes = PlaneBytes(noisy);
+    EXPECT_GT(std::set<std::uint8_t>(bytes.begin(), bytes.end()).size(), 50u);
+    // Grey noise moves the three bytes of a pixel alike.
+    EXPECT_EQ(bytes[0], bytes[1]);
+    EXPECT_EQ(bytes[1], bytes[2]);
+
+    // A black square on white: strokes along its edges, white far from them.
+    std::vector<std::uint8_t> square(40 * 40, 255);
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x)
+            square[static_cast<std::size_t>(y * 40 + x)] = 0;
+    auto charcoal = OneInput(SettingsEffectCharcoal::CLASS_ID, ImplNames::DEFAULT);
+    SettingsEffectCharcoal s;
+    s.value1 = 3;
+    s.value2 = 1.0;
+    charcoal->SetSettings(static_cast<Settings const&>(s));
+    auto frame = PackedFrame(PIX_FMT_GRAY8, 40, 40, square);
+    charcoal->Process(frame);
+    EXPECT_EQ(At(frame, 2, 2), 255);
+    EXPECT_EQ(At(frame, 20, 20), 255);
+    EXPECT_LT(At(frame, 10, 20), 128);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Zandry/FrameLayerEffects.h"
 
 #include "Zandry/OneInputEffect.h"
+#include "Zandry/SettingsEffectNoiseVideo.h"
 #include "Zandry/SettingsEffectPad.h"
 #include "Zandry/SettingsEffectSmartBlur.h"
 
@@ -156,6 +157,49 @@ private:
     }
 };
 
+// The noise: every byte of a packed frame moves by a normal deviate of standard deviation `amount`, drawn by
+// cv::randn and saturated to 0..255. Uniform moves the colour bytes of a pixel alike (grey noise), Gaussian draws
+// one deviate per byte. An alpha byte keeps its value; an amount of 0 or below leaves the frame.
+class Noise final : public OneInputEffect<SettingsEffectNoiseVideo> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame || m_settings.amount <= 0)
+            return;
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (d.isPlanarYuv || d.hasPalette)
+            VELMORA_THROW(ProcException, std::string("The noise does not take frames in ") + d.name);
+        if (m_settings.method != SettingsEffectNoiseVideo::Uniform &&
+            m_settings.method != SettingsEffectNoiseVideo::Gaussian)
+            VELMORA_THROW(ProcException, "The noise knows no method " + std::to_string(int(m_settings.method)));
+        auto result = SP<IDataVideo const>(frame)->Clone(IDataVideo::CloneDeep);
+        cv::Mat target = Wrap(result->GetPlane(0));
+        if (target.empty()) {
+            frame = result;
+            return;
+        }
+        int const channels = target.channels();
+        bool const perByte = m_settings.method == SettingsEffectNoiseVideo::Gaussian;
+        cv::Mat deviates(target.rows, target.cols, CV_32FC(perByte ? channels : 1));
+        cv::randn(deviates, cv::Scalar::all(0), cv::Scalar::all(m_settings.amount));
+        for (int y = 0; y < target.rows; ++y) {
+            auto* row = target.ptr<std::uint8_t>(y);
+            auto const* noise = deviates.ptr<float>(y);
+            for (int x = 0; x < target.cols; ++x)
+                for (int c = 0; c < channels; ++c) {
+                    if (c == d.alpha)
+                        continue;
+                    float const v = row[x * channels + c] + noise[perByte ? x * channels + c : x];
+                    row[x * channels + c] = cv::saturate_cast<std::uint8_t>(v);
+                }
+        }
+        frame = result;
+    }
+};
+
 template <class T, class Kind>
 SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
 {
@@ -168,6 +212,7 @@ void RegisterFrameLayerEffects(IEffectRegistrar& registrar)
 {
     auto const& name = ImplNames::DEFAULT;
     registrar.RegisterOneInput(&SettingsEffectPad::CLASS_ID, name, &Make<Pad, IOneInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectNoiseVideo::CLASS_ID, name, &Make<Noise, IOneInputEffectVideo>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectSmartBlur::CLASS_ID, name, &Make<SmartBlur, IOneInputEffectVideo>,
                                nullptr);
 }
