@@ -74,21 +74,28 @@ private:
         return factory->CreateTwoInput(classId, ImplNames::DEFAULT, SP<IFactoryDataVideo const>());
     }
 
+    // The balance writes a new frame; a copy is made only should it hand back the frame itself.
     SP<IDataVideo> Balanced(SP<IDataVideo> const& frame, int shift)
     {
-        SP<IDataVideo> copy = frame->Clone(IDataVideo::CloneDeep);
+        SP<IDataVideo> copy = frame;
         colorBalance->SetSettings(static_cast<Settings const&>(BalanceShift(shift)));
         colorBalance->Process(copy);
+        if (copy == frame)
+            copy = frame->Clone(IDataVideo::CloneDeep);
         return copy;
     }
 
     void Enhance(SP<IDataVideo>& frame)
     {
-        SP<IDataVideo> work = frame->Clone(IDataVideo::CloneDeep);
+        // The converter writes a new frame unless the photo is in its format already; the luma equaliser
+        // never writes into the mask it is given.
+        SP<IDataVideo> work = frame;
         yuvConverter->Process(work);
-        SP<IDataVideo> mask = frameFactory->CreateFrame(PIX_FMT_GRAY8, work->GetFrameInfo());
+        if (work == frame)
+            work = frame->Clone(IDataVideo::CloneDeep);
+        SP<IDataVideo> mask = frameFactory->CreateFrameUnfilled(PIX_FMT_GRAY8, work->GetFrameInfo());
         CopyPlane(SP<IDataVideo const>(work)->GetPlane(0), mask->GetPlane(0));
-        SP<IDataVideo> lumaCopy = mask->Clone(IDataVideo::CloneDeep);
+        SP<IDataVideo> lumaCopy = mask;
         clahe->Process(lumaCopy);
         CopyPlane(SP<IDataVideo const>(lumaCopy)->GetPlane(0), work->GetPlane(0));
 

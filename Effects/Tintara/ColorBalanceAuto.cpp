@@ -69,7 +69,16 @@ protected:
             ComposeTone();
         if (settings.brightness != 0)
             ComposeBrightness();
-        auto output = source->Clone(IDataVideo::CloneDeep);
+        // Three bytes a pixel are all written below; a fourth byte is kept from a copy.
+        SP<IDataVideo> output;
+        if (p.pixelSize == 3) {
+            output = frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), info);
+            for (auto i = static_cast<std::size_t>(DescribeFormat(source->GetPixelFormat()).planeCount);
+                 i < source->GetPlaneCount(); ++i)
+                output->SetExtraPlane(i, source->GetPlane(i));
+        } else {
+            output = source->Clone(IDataVideo::CloneDeep);
+        }
         auto const target = output->GetPlane(0);
         // Local pointers: the byte stores below could otherwise alias the tables' own storage.
         auto const* t0 = tables[0].data();

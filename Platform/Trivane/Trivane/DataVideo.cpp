@@ -5,16 +5,29 @@
 #include "Fenwarp/PixFmtDescription.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace Kelvor::Proc {
 namespace {
 
+// Plane memory, zeroed or left as the allocator gives it (for planes about to be written in full). Never null,
+// even for an empty plane.
+std::shared_ptr<std::uint8_t> Allocate(std::size_t size, bool zeroed)
+{
+    std::size_t const bytes = std::max<std::size_t>(size, 1);
+    void* memory = zeroed ? std::calloc(bytes, 1) : std::malloc(bytes);
+    if (!memory)
+        throw std::bad_alloc();
+    return std::shared_ptr<std::uint8_t>(static_cast<std::uint8_t*>(memory), [](std::uint8_t* p) { std::free(p); });
+}
+
 // One plane's memory, shared between frames made with CloneShared.
 struct PlaneBuffer {
-    std::shared_ptr<std::vector<std::uint8_t>> bytes;
+    std::shared_ptr<std::uint8_t> bytes;
     std::ptrdiff_t stride = 0;
     int bytesPerPixel = 1;
     int width = 0; // pixels of the whole buffer
@@ -24,7 +37,7 @@ struct PlaneBuffer {
     bool fixedSize = false; // a palette: never cut by a region
 };
 
-PlaneBuffer MakeBuffer(int width, int height, int bytesPerPixel, int shiftW, int shiftH, bool fixedSize)
+PlaneBuffer MakeBuffer(int width, int height, int bytesPerPixel, int shiftW, int shiftH, bool fixedSize, bool zeroed)
 {
     PlaneBuffer buffer;
     buffer.width = width;
@@ -34,13 +47,13 @@ PlaneBuffer MakeBuffer(int width, int height, int bytesPerPixel, int shiftW, int
     buffer.shiftW = shiftW;
     buffer.shiftH = shiftH;
     buffer.fixedSize = fixedSize;
-    buffer.bytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(buffer.stride) * height);
+    buffer.bytes = Allocate(static_cast<std::size_t>(buffer.stride) * static_cast<std::size_t>(height), zeroed);
     return buffer;
 }
 
 class DataVideo final : public RefCounted<IDataVideo> {
 public:
-    DataVideo(PixFmt format, Conf::FrameInfo const& info) : m_format(format), m_info(info)
+    DataVideo(PixFmt format, Conf::FrameInfo const& info, bool zeroed) : m_format(format), m_info(info)
     {
         auto const* d = PixFmtDescription::Find(format);
         if (!d)
@@ -51,7 +64,7 @@ public:
             bool const chroma = d->isPlanarYuv && (i == 1 || i == 2);
             bool const palette = d->hasPalette && i == 1;
             m_planes.push_back(MakeBuffer(d->PlaneWidth(i, w), d->PlaneHeight(i, h), d->bytesPerPixel[i],
-                                          chroma ? d->log2ChromaW : 0, chroma ? d->log2ChromaH : 0, palette));
+                                          chroma ? d->log2ChromaW : 0, chroma ? d->log2ChromaH : 0, palette, zeroed));
         }
     }
 
@@ -77,10 +90,11 @@ public:
         // at the same offsets as its other planes.
         int const width = m_planes.front().width;
         int const height = m_planes.front().height;
-        auto buffer = MakeBuffer(width, height, 1, 0, 0, false);
-        buffer.bytesPerPixel = plane.bytesPerPixel;
-        buffer.stride = static_cast<std::ptrdiff_t>(width) * plane.bytesPerPixel;
-        buffer.bytes->assign(static_cast<std::size_t>(buffer.stride) * static_cast<std::size_t>(height), 0);
+        // Zeroed unless the copy below writes every byte of it.
+        bool const covers = m_regionX == 0 && m_regionY == 0 && static_cast<int>(m_info.width) >= width &&
+                            static_cast<int>(m_info.height) >= height && plane.rows >= height &&
+                            plane.rowBytes >= width * plane.bytesPerPixel;
+        auto buffer = MakeBuffer(width, height, plane.bytesPerPixel, 0, 0, false, !covers);
         if (m_planes.size() <= index)
             m_planes.resize(index + 1);
         m_planes[index] = buffer;
@@ -128,7 +142,7 @@ private:
         view.bytesPerPixel = b.bytesPerPixel;
         view.stride = b.stride;
         if (b.fixedSize) {
-            view.data = b.bytes->data();
+            view.data = b.bytes.get();
             view.rowBytes = b.width * b.bytesPerPixel;
             view.rows = b.height;
             return view;
@@ -137,7 +151,7 @@ private:
         int const y = m_regionY >> b.shiftH;
         int const w = -((-static_cast<int>(m_info.width)) >> b.shiftW);
         int const h = -((-static_cast<int>(m_info.height)) >> b.shiftH);
-        view.data = b.bytes->data() + y * b.stride + x * b.bytesPerPixel;
+        view.data = b.bytes.get() + y * b.stride + x * b.bytesPerPixel;
         view.rowBytes = std::min(w, b.width - x) * b.bytesPerPixel;
         view.rows = std::min(h, b.height - y);
         return view;
@@ -150,8 +164,9 @@ private:
         for (std::size_t i = 0; i < m_planes.size(); ++i) {
             auto const view = View(i);
             auto const& old = m_planes[i];
-            auto buffer = MakeBuffer(view.Width(), view.rows, old.bytesPerPixel, old.shiftW, old.shiftH, old.fixedSize);
-            CopyPlane(view, Plane{buffer.bytes->data(), buffer.stride, view.rowBytes, view.rows, view.bytesPerPixel});
+            auto buffer =
+                MakeBuffer(view.Width(), view.rows, old.bytesPerPixel, old.shiftW, old.shiftH, old.fixedSize, false);
+            CopyPlane(view, Plane{buffer.bytes.get(), buffer.stride, view.rowBytes, view.rows, view.bytesPerPixel});
             planes.push_back(buffer);
         }
         m_planes = std::move(planes);
@@ -212,7 +227,11 @@ class FactoryDataVideo final : public RefCounted<IFactoryDataVideo> {
 public:
     SP<IDataVideo> CreateFrame(PixFmt format, Conf::FrameInfo const& info) const override
     {
-        return SP<IDataVideo>(new DataVideo(format, info));
+        return SP<IDataVideo>(new DataVideo(format, info, true));
+    }
+    SP<IDataVideo> CreateFrameUnfilled(PixFmt format, Conf::FrameInfo const& info) const override
+    {
+        return SP<IDataVideo>(new DataVideo(format, info, false));
     }
 };
 

@@ -75,14 +75,15 @@ bool IsPackedRgb(PixFmtDescription const& d)
     return !d.isPlanarYuv && !d.hasPalette && d.red >= 0;
 }
 
-// Runs `apply(source plane, target plane, index)` over the planes of the format into a new frame.
+// Runs `apply(source plane, target plane, index)` over the planes of the format into a new frame; `apply`
+// writes the whole target plane.
 template <class Apply>
 SP<IDataVideo> MapPlanes(SP<IDataVideo> const& frame, IFactoryDataVideo const& frames, Apply apply)
 {
     auto const& d = Describe(frame->GetPixelFormat());
     if (d.hasPalette)
         VELMORA_THROW(ProcException, std::string("Frames in ") + d.name + " are not supported here");
-    auto result = frames.CreateFrame(frame->GetPixelFormat(), frame->GetFrameInfo());
+    auto result = frames.CreateFrameUnfilled(frame->GetPixelFormat(), frame->GetFrameInfo());
     SP<IDataVideo const> source(frame);
     for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount); ++i)
         apply(Wrap(source->GetPlane(i)), Wrap(result->GetPlane(i)), i);
@@ -112,14 +113,21 @@ private:
             second = converted;
         }
         int const opacity = std::clamp(m_settings.opacity, 0, 255);
-        auto result = frame->Clone(IDataVideo::CloneDeep);
+        // The blend goes into a new frame: every plane is either blended in full or copied first.
+        SP<IDataVideo const> const base(frame);
+        auto result = m_frames->CreateFrameUnfilled(frame->GetPixelFormat(), frame->GetFrameInfo());
+        result->SetAttribute(0, base->GetAttribute(0));
+        result->SetAttribute(1, base->GetAttribute(1));
+        CopyExtraPlanes(*base, *result);
         bool const keepAlpha = m_settings.mode != SettingsEffectImageBlender::Normal;
         std::size_t const planes = static_cast<std::size_t>(d.planeCount);
         bool const hasMask = second->GetPlaneCount() > planes;
         for (std::size_t i = 0; i < planes; ++i) {
             bool const isAlphaPlane = d.isPlanarYuv && i == 3;
-            if (isAlphaPlane && keepAlpha)
+            if (isAlphaPlane && keepAlpha) {
+                CopyPlane(base->GetPlane(i), result->GetPlane(i));
                 continue;
+            }
             bool const chroma = d.isPlanarYuv && (i == 1 || i == 2);
             PlaneConst mask{};
             if (hasMask)
@@ -128,13 +136,15 @@ private:
                 mask = second->GetPlane(3);
             int const sx = chroma ? d.log2ChromaW : 0;
             int const sy = chroma ? d.log2ChromaH : 0;
-            BlendPlane(result->GetPlane(i), second->GetPlane(i), mask, sx, sy, opacity, d, keepAlpha || d.isPlanarYuv);
+            BlendPlane(result->GetPlane(i), base->GetPlane(i), second->GetPlane(i), mask, sx, sy, opacity, d,
+                       keepAlpha || d.isPlanarYuv);
         }
         frame = result;
     }
 
-    void BlendPlane(Plane const& target, PlaneConst const& source, PlaneConst const& mask, int sx, int sy, int opacity,
-                    PixFmtDescription const& d, bool keepAlphaByte) const
+    // target = the blend of source over below; where source does not reach, target is a copy of below.
+    void BlendPlane(Plane const& target, PlaneConst const& below, PlaneConst const& source, PlaneConst const& mask,
+                    int sx, int sy, int opacity, PixFmtDescription const& d, bool keepAlphaByte) const
     {
         int const bpp = target.bytesPerPixel;
         int const ox = m_settings.x >> sx;
@@ -148,6 +158,9 @@ private:
         std::uint8_t weight[256];
         for (int alpha = 0; alpha < 256; ++alpha)
             weight[alpha] = static_cast<std::uint8_t>(opacity * alpha / 255);
+        bool const full = x0 == 0 && y0 == 0 && x1 == target.Width() && y1 == target.rows;
+        if (!full)
+            CopyPlane(below, target);
         if (x1 <= x0)
             return;
         int const n = x1 - x0;
@@ -156,6 +169,7 @@ private:
         bool const perPixel = mask.data || packedAlpha;
         for (int y = y0; y < y1; ++y) {
             std::uint8_t* t = target.GetOffsetPtr(x0, y);
+            std::uint8_t const* b = full ? below.GetOffsetPtr(x0, y) : t;
             std::uint8_t const* s = source.GetOffsetPtr(x0 - ox, y - oy);
             std::uint8_t const* m = mask.data ? mask.data + ((y - oy) << sy) * mask.stride : nullptr;
             if (perPixel) {
@@ -167,12 +181,12 @@ private:
                         weights[x * bpp + d.alpha] = 0;
                 }
             }
-            MixRow(t, s, weights.data(), n * bpp);
+            MixRow(t, b, s, weights.data(), n * bpp);
         }
     }
 
-    // t[i] = Mix(s[i], t[i], w[i]) over n bytes.
-    static void MixRow(std::uint8_t* t, std::uint8_t const* s, std::uint8_t const* w, int n)
+    // t[i] = Mix(s[i], b[i], w[i]) over n bytes; t may be b.
+    static void MixRow(std::uint8_t* t, std::uint8_t const* b, std::uint8_t const* s, std::uint8_t const* w, int n)
     {
         int i = 0;
 #if defined(__SSE2__)
@@ -189,7 +203,7 @@ private:
         };
         for (; i + 16 <= n; i += 16) {
             __m128i const sv = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s + i));
-            __m128i const tv = _mm_loadu_si128(reinterpret_cast<__m128i const*>(t + i));
+            __m128i const tv = _mm_loadu_si128(reinterpret_cast<__m128i const*>(b + i));
             __m128i const wv = _mm_loadu_si128(reinterpret_cast<__m128i const*>(w + i));
             __m128i const lo =
                 mix(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(tv, zero), _mm_unpacklo_epi8(wv, zero));
@@ -199,7 +213,7 @@ private:
         }
 #endif
         for (; i < n; ++i)
-            t[i] = Mix(s[i], t[i], w[i]);
+            t[i] = Mix(s[i], b[i], w[i]);
     }
 
     static std::uint8_t Mix(int source, int target, int a)
@@ -302,7 +316,7 @@ private:
         if (!frame)
             return;
         auto const& d = Describe(frame->GetPixelFormat());
-        auto result = m_frames->CreateFrame(PIX_FMT_GRAY8, frame->GetFrameInfo());
+        auto result = m_frames->CreateFrameUnfilled(PIX_FMT_GRAY8, frame->GetFrameInfo());
         SP<IDataVideo const> source(frame);
         cv::Mat target = Wrap(result->GetPlane(0));
         if (d.isPlanarYuv && d.hasAlpha)
@@ -328,7 +342,7 @@ private:
             return;
         auto const* target = PixFmtDescription::Find(static_cast<PixFmt>(m_settings.pixelFormat));
         auto const info = frame->GetFrameInfo();
-        auto result = m_frames->CreateFrame(PIX_FMT_GRAY8, info);
+        auto result = m_frames->CreateFrameUnfilled(PIX_FMT_GRAY8, info);
         SP<IDataVideo const> source(frame);
         cv::Mat const mask = Wrap(source->GetPlane(0));
         cv::Mat out = Wrap(result->GetPlane(0));
