@@ -1,4 +1,5 @@
 #include "Fetchwell/ArtisticLayerEffects.h"
+#include "Zandry/PlaneMat.h"
 
 #include "Dialmora/ImplPhotoNames.h"
 #include "Dialmora/SettingsEffectCharcoal.h"
@@ -24,11 +25,7 @@
 namespace Kelvor::Proc {
 namespace {
 
-cv::Mat Wrap(Plane const& plane)
-{
-    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), plane.data,
-                   static_cast<std::size_t>(plane.stride));
-}
+using PlaneMat::Wrap;
 
 // The remapping: every output pixel (x, y) takes the source value at the position the mapping gives,
 // interpolated linearly; positions outside the frame take the nearest edge pixel. Subsampled chroma planes

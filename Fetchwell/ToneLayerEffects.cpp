@@ -1,4 +1,5 @@
 #include "Fetchwell/ToneLayerEffects.h"
+#include "Zandry/PlaneMat.h"
 
 #include "Fetchwell/ArtisticLayerEffects.h"
 
@@ -19,25 +20,9 @@
 namespace Kelvor::Proc {
 namespace {
 
-cv::Mat Wrap(Plane const& plane)
-{
-    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), plane.data,
-                   static_cast<std::size_t>(plane.stride));
-}
-
-PixFmtDescription const& Describe(PixFmt format)
-{
-    auto const* d = PixFmtDescription::Find(format);
-    if (!d)
-        VELMORA_THROW(ProcException, "Unknown pixel format " + std::to_string(format));
-    return *d;
-}
-
-std::uint8_t ClampRound(double value)
-{
-    double const r = std::round(value);
-    return static_cast<std::uint8_t>(r < 0 ? 0 : r > 255 ? 255 : r);
-}
+using PlaneMat::ClampRound;
+using PlaneMat::Describe;
+using PlaneMat::Wrap;
 
 // Runs `work` on an independent copy of the frame in a format of its own kind: packed RGB frames as they
 // are, other frames converted into `working` and back afterwards (a palette frame stays in `working`).

@@ -1,4 +1,5 @@
 #include "Zandry/FrameLayerEffects.h"
+#include "Zandry/PlaneMat.h"
 
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/SettingsEffectNoiseVideo.h"
@@ -20,19 +21,8 @@
 namespace Kelvor::Proc {
 namespace {
 
-cv::Mat Wrap(Plane const& plane)
-{
-    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), plane.data,
-                   static_cast<std::size_t>(plane.stride));
-}
-
-PixFmtDescription const& Describe(PixFmt format)
-{
-    auto const* d = PixFmtDescription::Find(format);
-    if (!d)
-        VELMORA_THROW(ProcException, "Unknown pixel format " + std::to_string(format));
-    return *d;
-}
+using PlaneMat::Describe;
+using PlaneMat::Wrap;
 
 // The fill value of plane `index` for a colour: packed bytes in the format's order, BT.601 YUV for planar
 // frames, luma for one-byte frames.

@@ -1,4 +1,5 @@
 #include "Zandry/GenericEffects.h"
+#include "Zandry/PlaneMat.h"
 
 #include "Zandry/FrameLayerEffects.h"
 
@@ -21,17 +22,7 @@
 namespace Kelvor::Proc {
 namespace {
 
-cv::Mat Wrap(PlaneConst const& plane)
-{
-    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), const_cast<std::uint8_t*>(plane.data),
-                   static_cast<std::size_t>(plane.stride));
-}
-
-cv::Mat Wrap(Plane const& plane)
-{
-    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), plane.data,
-                   static_cast<std::size_t>(plane.stride));
-}
+using PlaneMat::Wrap;
 
 bool IsPalettePlane(PixFmtDescription const& d, std::size_t index)
 {

@@ -1,4 +1,5 @@
 #include "Zandry/LayerEffects.h"
+#include "Zandry/PlaneMat.h"
 
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/PixelConversion.h"
@@ -30,33 +31,11 @@
 namespace Kelvor::Proc {
 namespace {
 
+using PlaneMat::ClampRound;
+using PlaneMat::Describe;
+using PlaneMat::Wrap;
+
 using Table = std::array<std::uint8_t, 256>;
-
-cv::Mat Wrap(PlaneConst const& plane)
-{
-    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), const_cast<std::uint8_t*>(plane.data),
-                   static_cast<std::size_t>(plane.stride));
-}
-
-cv::Mat Wrap(Plane const& plane)
-{
-    return cv::Mat(plane.rows, plane.Width(), CV_8UC(plane.bytesPerPixel), plane.data,
-                   static_cast<std::size_t>(plane.stride));
-}
-
-PixFmtDescription const& Describe(PixFmt format)
-{
-    auto const* d = PixFmtDescription::Find(format);
-    if (!d)
-        VELMORA_THROW(ProcException, "Unknown pixel format " + std::to_string(format));
-    return *d;
-}
-
-std::uint8_t ClampRound(double value)
-{
-    double const r = std::round(value);
-    return static_cast<std::uint8_t>(r < 0 ? 0 : r > 255 ? 255 : r);
-}
 
 std::size_t FormatPlanes(IDataVideo const& frame)
 {

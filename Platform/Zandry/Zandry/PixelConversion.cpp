@@ -1,4 +1,5 @@
 #include "Zandry/PixelConversion.h"
+#include "Zandry/PlaneMat.h"
 
 #include "Trivane/ProcException.h"
 
@@ -17,6 +18,8 @@
 namespace Kelvor::Proc {
 namespace {
 
+using PlaneMat::Describe;
+
 // Rounds half away from zero and clamps to 0..255.
 inline std::uint8_t Clamp(double value)
 {
@@ -25,14 +28,6 @@ inline std::uint8_t Clamp(double value)
     if (value >= 254.5)
         return 255;
     return static_cast<std::uint8_t>(static_cast<int>(value + 0.5));
-}
-
-PixFmtDescription const& Describe(PixFmt format)
-{
-    auto const* d = PixFmtDescription::Find(format);
-    if (!d)
-        VELMORA_THROW(ProcException, "Unknown pixel format " + std::to_string(format));
-    return *d;
 }
 
 // The products of the BT.601 conversions, one table per term, for the double formulas that decide the sums
