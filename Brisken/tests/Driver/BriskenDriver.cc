@@ -555,6 +555,16 @@ public:
     }
 
     // Runs the event loop until the thumbnails asked for by the screen have arrived.
+    // The last shown tool button of that object name: the page on screen holds it, hidden pages keep theirs.
+    QToolButton* LastVisibleButton(QString const& name) const
+    {
+        QToolButton* found = nullptr;
+        for (auto* button : Window().findChildren<QToolButton*>(name))
+            if (button->isVisible())
+                found = button;
+        return found;
+    }
+
     static void Settle()
     {
         auto& previews = Sorvent::PreviewService::Instance();
@@ -671,10 +681,7 @@ public:
         QTest::mouseClick(image ? image : tile, Qt::LeftButton, {}, (image ? image : tile)->rect().center());
         Settle();
         Say("ARCHIVE_SELECTED", QString::number(Ui()->GetController()->GetSelectedCount()));
-        QToolButton* press = nullptr;
-        for (auto* button : Window().findChildren<QToolButton*>(Retranslatable::BUTTON_DELETE_PERMANENTLY))
-            if (button->isVisible())
-                press = button;
+        QToolButton* press = LastVisibleButton(Retranslatable::BUTTON_DELETE_PERMANENTLY);
         if (!press) {
             Say("ARCHIVE_DELETE", "no button");
             return;
@@ -696,10 +703,7 @@ public:
         Ui()->GetController()->SelectItems({shown.front().id}, true);
         OpenFirstTile("ARCHIVE_VIEWER", BriskenState::ViewArchivePhoto);
         Settle();
-        QToolButton* press = nullptr;
-        for (auto* button : Window().findChildren<QToolButton*>(Retranslatable::BUTTON_DELETE_PERMANENTLY_SINGLE))
-            if (button->isVisible())
-                press = button;
+        QToolButton* press = LastVisibleButton(Retranslatable::BUTTON_DELETE_PERMANENTLY_SINGLE);
         if (!press) {
             Say("VIEWER_DELETE", "no button");
             return;
