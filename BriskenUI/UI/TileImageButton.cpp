@@ -333,7 +333,7 @@ void TileImageButton::SetTileControlFlags(std::uint32_t flags)
     m_selectedLabel->setVisible(flags & TileControlFlags::SelectedMark);
     m_deleteButton->setVisible(flags & TileControlFlags::DeleteButton);
     m_favoriteButton->setVisible(NeedShowFavouriteBtn(flags));
-    m_countLabel->setVisible(flags & TileControlFlags::CountBadge);
+    m_countLabel->setVisible((flags & TileControlFlags::CountBadge) && !m_countLabel->text().isEmpty());
     m_daysLeftLabel->setVisible(m_daysLeft);
     m_photoNameShown = (flags & TileControlFlags::PhotoName) && IsDataReady() && !IsDataLost() && PhotoNamePreference();
     m_photoNameLabel->setVisible(m_photoNameShown);
@@ -360,14 +360,17 @@ void TileImageButton::SetName(QString const& name)
 
 void TileImageButton::SetCount(int count)
 {
+    // The badge has a ground of its own, so it shows only once there is a count to put on it.
     if (count < 0) {
         m_countLabel->clear();
         m_countLabel->setToolTip(QString());
+        m_countLabel->hide();
         return;
     }
     bool const capped = count > MAX_COUNT;
     m_countLabel->setText(capped ? QString::fromLatin1(MAX_COUNT_STRING) : QString::number(count));
     m_countLabel->setToolTip(capped ? QString::number(count) : QString());
+    m_countLabel->setVisible(m_flags & TileControlFlags::CountBadge);
 }
 
 QString TileImageButton::GetShownPhotoName() const

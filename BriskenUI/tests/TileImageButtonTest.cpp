@@ -116,6 +116,17 @@ INSTANTIATE_TEST_SUITE_P(Counts, TileCountBadgeTest,
                          testing::Values(CountCase{0, "0", ""}, CountCase{9999, "9999", ""},
                                          CountCase{10000, "9999+", "10000"}, CountCase{-1, "", ""}));
 
+TEST_F(TileImageButtonTest, TheCountBadgeShowsOnlyWithACountOnIt)
+{
+    auto tile = AlbumTile();
+    ASSERT_TRUE(tile->GetTileControlFlags() & TileControlFlags::CountBadge);
+    tile->SetCount(-1);
+    EXPECT_FALSE(tile->GetCountLabel()->isVisibleTo(tile.get())) << "an empty badge would show its ground alone";
+
+    tile->SetCount(3);
+    EXPECT_TRUE(tile->GetCountLabel()->isVisibleTo(tile.get()));
+}
+
 struct DaysCase {
     int days;
     char const* text;
