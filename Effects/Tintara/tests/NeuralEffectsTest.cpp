@@ -7,6 +7,7 @@
 #include "Trivane/EffectException.h"
 #include "Trivane/FilterException.h"
 #include "Trivane/IProgressController.h"
+#include "Zandry/SettingsEffectRotate.h"
 
 #include "TestSupport/OnnxModels.h"
 #include "TestSupport/TempDir.h"
@@ -265,6 +266,38 @@ TEST_F(NeuralEffectsTest, AHorizonModelWhoseFirstValueIsGreaterLeavesThePhotoUnt
         aligner->Process(frame);
         EXPECT_EQ(frame.get() != before, c.turned) << c.horizon.size();
         EXPECT_EQ(cv::norm(MatOf(frame), photo, cv::NORM_INF) > 0, c.turned) << c.horizon.size();
+    }
+}
+
+TEST_F(NeuralEffectsTest, TheRotationTurnsCounterClockwiseAboutTheCentreAndFillsTheUncoveredCorners)
+{
+    auto rotate = OneInput(SettingsEffectRotate::CLASS_ID, ImplNames::DEFAULT);
+    SettingsEffectRotate turn;
+    turn.interpolation = 2;
+    turn.fillColor = Color(255, 0, 0, 255);
+    struct Case {
+        double angle;
+        cv::Point bright; // none for a turn that spreads the pixel
+        cv::Vec3b corner; // blue, green, red
+    };
+    // The pixel right of the centre goes to the top for a quarter turn, to the left for a half turn.
+    for (auto const& c :
+         std::vector<Case>{{90, {5, 0}, {20, 20, 20}}, {180, {0, 5}, {20, 20, 20}}, {45, {-1, -1}, {0, 0, 255}}}) {
+        cv::Mat picture(11, 11, CV_8UC3, cv::Scalar::all(20));
+        picture.at<cv::Vec3b>(5, 10) = cv::Vec3b(250, 250, 250);
+        auto frame = FrameOf(picture);
+        turn.angle = c.angle;
+        rotate->SetSettings(static_cast<Settings const&>(turn));
+        rotate->Process(frame);
+        cv::Mat const turned = MatOf(frame);
+        cv::Point brightest;
+        cv::Mat grey;
+        cv::extractChannel(turned, grey, 0);
+        cv::minMaxLoc(grey, nullptr, nullptr, nullptr, &brightest);
+        if (c.bright.x >= 0) {
+            EXPECT_EQ(brightest, c.bright) << c.angle;
+        }
+        EXPECT_EQ(turned.at<cv::Vec3b>(0, 0), c.corner) << c.angle;
     }
 }
 
