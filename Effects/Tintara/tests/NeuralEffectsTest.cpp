@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace Kelvor::Proc {
 namespace {
@@ -193,6 +194,33 @@ TEST_F(NeuralEffectsTest, TheTaggerNamesTheStrongestChannelOfAMostlyRedPicture)
     tagger->SetSettings(settings);
     tagger->Process(green);
     EXPECT_EQ(Held<SettingsEffectAutoTagger>(tagger).tags, (std::vector<std::string>{"b", "g", "r"}));
+}
+
+TEST_F(NeuralEffectsTest, OnlyScoresAboveTheThresholdTagInClassOrder)
+{
+    struct Case {
+        std::vector<float> scores;
+        float threshold;
+        std::vector<std::string> tags;
+    };
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Case> const cases{{{0.9f, 0.2f, 0.8f}, 0.707f, {"a", "c"}},
+                                  {{0.9f, 0.2f, 0.8f}, 0.8f, {"a"}},
+                                  {{0.9f, 0.2f, 0.8f}, 0.95f, {}},
+                                  {{nan, 0.9f, 0.1f}, 0.5f, {"b"}}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto const& c = cases[i];
+        auto tagger = Neural(SettingsEffectAutoTagger::CLASS_ID);
+        auto settings = Model<SettingsEffectAutoTagger>(Write("scores" + std::to_string(i) + ".onnx",
+                                                              TestSupport::Onnx::Constant(c.scores, 1)),
+                                                        8, 8, 1);
+        settings.classNames = {"a", "b", "c"};
+        settings.threshold = c.threshold;
+        tagger->SetSettings(settings);
+        auto frame = FrameOf(cv::Mat(8, 8, CV_8UC1, cv::Scalar::all(1)));
+        tagger->Process(frame);
+        EXPECT_EQ(Held<SettingsEffectAutoTagger>(tagger).tags, c.tags) << i;
+    }
 }
 
 TEST_F(NeuralEffectsTest, FewerClassNamesThanScoresIsRefusedAndKeepsTheTags)
