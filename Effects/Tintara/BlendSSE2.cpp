@@ -1,6 +1,6 @@
 #include "Tintara/BlendSSE2.h"
 
-#include <emmintrin.h>
+#include <tmmintrin.h>
 
 #include <algorithm>
 #include <cstring>
@@ -324,36 +324,74 @@ __m128i Channel(__m128i pixels, int byte)
     return _mm_and_si128(_mm_srli_epi32(pixels, 8 * byte), _mm_set1_epi32(0xFF));
 }
 
-// Truncation of (x0 * y0 + x1 * y1 + addend) / divisor in single precision, per 32-bit lane.
-__m128i ColorComponentProcessing(__m128i x0, __m128i y0, __m128i x1, __m128i y1, __m128i addend, __m128 divisor)
+// The products of eight 16-bit lanes as four 32-bit lanes, for lanes whose high halves are 0.
+__m128i MulLanes16(__m128i a, __m128i b)
 {
-    __m128i const n = _mm_add_epi32(_mm_add_epi32(Mul32(x0, y0), Mul32(x1, y1)), addend);
+    return _mm_or_si128(_mm_mullo_epi16(a, b), _mm_slli_epi32(_mm_mulhi_epu16(a, b), 16));
+}
+
+// Byte `byte` of each of four pixels of d and s as the low and high 16-bit halves of a 32-bit lane.
+template <char byte>
+__m128i BytePairs(__m128i d, __m128i s)
+{
+    constexpr char b = byte;
+    __m128i const fromD = _mm_setr_epi8(b, -1, -1, -1, b + 4, -1, -1, -1, b + 8, -1, -1, -1, b + 12, -1, -1, -1);
+    __m128i const fromS = _mm_setr_epi8(-1, -1, b, -1, -1, -1, b + 4, -1, -1, -1, b + 8, -1, -1, -1, b + 12, -1);
+    return _mm_or_si128(_mm_shuffle_epi8(d, fromD), _mm_shuffle_epi8(s, fromS));
+}
+
+// The weights of the over compositing of four pixels, 32-bit lanes: wd and ws, each split at bit 15 into
+// two (wd, ws) pairs of 16-bit halves, and their sum. wd and ws stay below 2^22.
+struct OverLanes {
+    __m128i low;
+    __m128i high;
+    __m128i sum;
+};
+
+OverLanes OverWeightLanes(__m128i as, __m128i ad, __m128i g)
+{
+    __m128i const p = _mm_mullo_epi16(as, g);
+    __m128i const wd = _mm_srli_epi32(MulLanes16(ad, _mm_sub_epi32(_mm_set1_epi32(65025), p)), 2);
+    __m128i const ws = _mm_srli_epi32(_mm_sub_epi32(_mm_slli_epi32(p, 8), p), 2);
+    __m128i const low15 = _mm_set1_epi32(0x7FFF);
+    return {_mm_or_si128(_mm_and_si128(wd, low15), _mm_slli_epi32(_mm_and_si128(ws, low15), 16)),
+            _mm_or_si128(_mm_srli_epi32(wd, 15), _mm_slli_epi32(_mm_srli_epi32(ws, 15), 16)), _mm_add_epi32(wd, ws)};
+}
+
+// The colour byte `byte` of four pixels: trunc((cd * wd + cs * ws + S / 2) / S) in single precision, the
+// numerator formed exactly by two pair-wise 16-bit multiply-adds.
+template <char byte>
+__m128i OverColour(__m128i d, __m128i s, OverLanes const& w, __m128i half, __m128 divisor)
+{
+    __m128i const pairs = BytePairs<byte>(d, s);
+    __m128i const n = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w.low), half),
+                                    _mm_slli_epi32(_mm_madd_epi16(pairs, w.high), 15));
     return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(n), divisor));
 }
 
 // Over compositing of four packed pixels; alphaByte is 3 (RGBA32) or 0 (ARGB32).
+// Inlined into both the row loop and its tail, so that the constants stay in registers.
 template <int alphaByte>
-__m128i OverPixels(__m128i d, __m128i s, __m128i g)
+__attribute__((always_inline)) inline __m128i OverPixels(__m128i d, __m128i s, __m128i g)
 {
-    __m128i const as = Channel(s, alphaByte);
-    __m128i const ad = Channel(d, alphaByte);
-    __m128i const p = Mul32(as, g);
-    __m128i const wd = _mm_srli_epi32(Mul32(ad, _mm_sub_epi32(_mm_set1_epi32(65025), p)), 2);
-    __m128i const ws = _mm_srli_epi32(Mul32(_mm_set1_epi32(255), p), 2);
-    __m128i const sum = _mm_add_epi32(wd, ws);
-    __m128i const zeroSum = _mm_cmpeq_epi32(sum, g_zero);
-    // A zero sum is divided by one and masked out below.
-    __m128 const divisor = _mm_cvtepi32_ps(_mm_or_si128(sum, _mm_and_si128(zeroSum, _mm_set1_epi32(1))));
-    __m128i const half = _mm_srli_epi32(sum, 1);
-    __m128i result = _mm_cvttps_epi32(_mm_div_ps(_mm_add_ps(_mm_cvtepi32_ps(sum), g_valsqr255_8_f), g_valsqr255_4_f));
-    result = _mm_slli_epi32(result, 8 * alphaByte);
-    for (int byte = 0; byte < 4; ++byte) {
-        if (byte == alphaByte)
-            continue;
-        __m128i const c = ColorComponentProcessing(Channel(d, byte), wd, Channel(s, byte), ws, half, divisor);
-        result = _mm_or_si128(result, _mm_slli_epi32(c, 8 * byte));
-    }
-    return _mm_andnot_si128(zeroSum, result);
+    __m128i const lowByte = _mm_set1_epi32(0xFF);
+    __m128i const as = alphaByte == 3 ? _mm_srli_epi32(s, 24) : _mm_and_si128(s, lowByte);
+    __m128i const ad = alphaByte == 3 ? _mm_srli_epi32(d, 24) : _mm_and_si128(d, lowByte);
+    OverLanes const w = OverWeightLanes(as, ad, g);
+    // A zero sum gives zero numerators, so dividing by one instead makes every byte of the pixel 0.
+    __m128 const divisor = _mm_max_ps(_mm_cvtepi32_ps(w.sum), _mm_set1_ps(1.0f));
+    __m128i const half = _mm_srli_epi32(w.sum, 1);
+    __m128i const alpha =
+        _mm_cvttps_epi32(_mm_div_ps(_mm_add_ps(_mm_cvtepi32_ps(w.sum), g_valsqr255_8_f), g_valsqr255_4_f));
+    constexpr char first = alphaByte == 3 ? 0 : 1;
+    __m128i const c0 = OverColour<first>(d, s, w, half, divisor);
+    __m128i const c1 = OverColour<first + 1>(d, s, w, half, divisor);
+    __m128i const c2 = OverColour<first + 2>(d, s, w, half, divisor);
+    // Byte-major results, then back to pixel order.
+    __m128i const byteMajor = alphaByte == 3 ? _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, alpha))
+                                             : _mm_packus_epi16(_mm_packs_epi32(alpha, c0), _mm_packs_epi32(c1, c2));
+    __m128i const toPixels = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    return _mm_shuffle_epi8(byteMajor, toPixels);
 }
 
 template <int alphaByte>
