@@ -1,9 +1,13 @@
-// The blending kernels and the implode warp on 12-megapixel frames (4000 x 3000), single-threaded, against
-// plain OpenCV: BlendPlane and BlendRGBA32 against cv::addWeighted on the same bytes, the implode effect
-// (building its map and remapping) against building the same map and cv::remap. Each reports the peak resident
+// The blending kernels, the implode warp and the bokeh blur on 12-megapixel frames (4000 x 3000),
+// single-threaded, against plain OpenCV: BlendPlane and BlendRGBA32 against cv::addWeighted on the same bytes,
+// the implode effect (building its map and remapping) against building the same map and cv::remap, and the
+// bokeh blur of the portrait scaled to 12 megapixels against cv::resize to its working size, cv::filter2D with
+// the same disc, cv::resize back and cv::blendLinear through a mask. BM_BokehRow times both sides in the same
+// iterations and prints ours_ms, peer_ms, their ratio and the target ratio. Each reports the peak resident
 // memory of the process.
 #include "support/ToneEffects.h"
 
+#include "Dialmora/SettingsEffectBlurBokeh.h"
 #include "Dialmora/SettingsEffectImplode.h"
 #include "Fenwarp/ImplNames.h"
 #include "Tintara/BlendSSE2.h"
@@ -11,6 +15,10 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <QImage>
+
+#include <chrono>
 
 #include <sys/resource.h>
 
@@ -123,6 +131,76 @@ void BM_RemapSameMap(benchmark::State& state)
     ReportPeak(state);
 }
 
+// The portrait scaled to 4000 x 3000, three bytes a pixel, red first.
+QImage Photo12MP()
+{
+    QImage const photo("/usr/lib/python3/dist-packages/skimage/data/astronaut.png");
+    if (photo.isNull())
+        return {};
+    return photo.scaled(WIDTH, HEIGHT, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB888);
+}
+
+double MillisecondsOf(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The bokeh blur with a disc of 5 % of the working copy's shorter side at full blend, against the same work in
+// plain OpenCV: resize to the working size (512 x 384), filter2D with the disc the effect convolves with (19 x
+// 19), resize back and blendLinear of photo and blur through a brightness mask.
+void BM_BokehRow(benchmark::State& state)
+{
+    QImage const photo = Photo12MP();
+    if (photo.isNull()) {
+        state.SkipWithError("the portrait of python3-skimage is missing");
+        return;
+    }
+    auto const frame = Brisken::Bench::FrameOf(photo);
+    auto effect = Brisken::Bench::ToneEffects()->CreateOneInput(Proc::SettingsEffectBlurBokeh::CLASS_ID,
+                                                                Proc::ImplNames::DEFAULT, {});
+    Proc::SettingsEffectBlurBokeh settings;
+    settings.generator.shape = 0;
+    settings.generator.string1 = "64x64";
+    settings.blend = 1.0;
+    effect->SetSettings(static_cast<Proc::Settings const&>(settings));
+
+    cv::Mat const image(HEIGHT, WIDTH, CV_8UC3, const_cast<uchar*>(photo.constBits()),
+                        static_cast<std::size_t>(photo.bytesPerLine()));
+    int const side = 19;
+    cv::Mat disc = cv::Mat::zeros(side, side, CV_32F);
+    cv::circle(disc, {side / 2, side / 2}, side / 2, cv::Scalar(1), cv::FILLED, cv::LINE_AA);
+    disc /= cv::sum(disc)[0];
+    cv::Mat grey, weights, inverse;
+    cv::cvtColor(image, grey, cv::COLOR_RGB2GRAY);
+    grey.convertTo(weights, CV_32F, 1 / 255.0);
+    inverse = 1.0f - weights;
+
+    double ours = 0, peer = 0;
+    for (auto _ : state) {
+        auto const start = std::chrono::steady_clock::now();
+        SP<Proc::IDataVideo> work = frame;
+        effect->Process(work);
+        benchmark::DoNotOptimize(work.get());
+        auto const middle = std::chrono::steady_clock::now();
+        cv::Mat small, blurred, large, out;
+        cv::resize(image, small, {512, 384}, 0, 0, cv::INTER_AREA);
+        cv::filter2D(small, blurred, -1, disc);
+        cv::resize(blurred, large, {WIDTH, HEIGHT}, 0, 0, cv::INTER_LINEAR);
+        cv::blendLinear(image, large, inverse, weights, out);
+        benchmark::DoNotOptimize(out.data);
+        auto const end = std::chrono::steady_clock::now();
+        ours += MillisecondsOf(middle - start);
+        peer += MillisecondsOf(end - middle);
+    }
+    double const n = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = ours / n;
+    state.counters["peer_ms"] = peer / n;
+    state.counters["ratio"] = peer > 0 ? ours / peer : 0;
+    state.counters["target_ratio"] = 1.5;
+    ReportPeak(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_BlendPlane)->Unit(benchmark::kMillisecond);
@@ -131,4 +209,5 @@ BENCHMARK(BM_BlendRGBA32)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddWeightedRGBA)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Implode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemapSameMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BokehRow)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -17,6 +17,8 @@
 #include <limits>
 #include <vector>
 
+#include <xmmintrin.h>
+
 namespace Kelvor::Proc {
 namespace {
 
@@ -225,18 +227,7 @@ private:
         for (int i = 1; i <= kh - top; ++i)
             std::copy_n(&padded[(lastRow - i) * rowValues], rowValues, &padded[(lastRow + i) * rowValues]);
 
-        for (int ky = 0; ky < kh; ++ky)
-            for (int kx = 0; kx < kw; ++kx) {
-                float const k = kernel[static_cast<std::size_t>(ky) * kw + kx];
-                if (k == 0)
-                    continue;
-                for (int y = 0; y < h; ++y) {
-                    float const* in = &padded[(y + ky) * rowValues + kx * BYTES];
-                    float* out = &acc[y * accValues];
-                    for (int i = 0; i < w * BYTES; ++i)
-                        out[i] += k * in[i];
-                }
-            }
+        AddTaps(padded, rowValues, acc, accValues, w * BYTES, h, kw);
 
         SP<IDataVideo> output = frameFactory->CreateFrame(working->GetPixelFormat(), working->GetFrameInfo());
         Plane const target = output->GetPlane(0);
@@ -248,13 +239,53 @@ private:
         return output;
     }
 
+    // acc[y][i] += k * padded[y + ky][kx * 3 + i] for every kernel weight k that is not 0, in row-major
+    // kernel order. Sixteen outputs of a row at a time stay in registers while every weight is added, which
+    // keeps the order of the additions of each output, and so its bits, of a plain walk over the weights.
+    void AddTaps(std::vector<float> const& padded, std::size_t rowValues, std::vector<float>& acc,
+                 std::size_t accValues, int values, int h, int kw) const
+    {
+        struct Tap {
+            std::size_t offset;
+            float weight;
+        };
+        std::vector<Tap> taps;
+        for (std::size_t n = 0; n < kernel.size(); ++n)
+            if (kernel[n] != 0)
+                taps.push_back({n / static_cast<std::size_t>(kw) * rowValues + n % kw * BYTES, kernel[n]});
+        int const blocks = values / 16 * 16;
+        for (int y = 0; y < h; ++y) {
+            float const* in = &padded[static_cast<std::size_t>(y) * rowValues];
+            float* out = &acc[static_cast<std::size_t>(y) * accValues];
+            for (int i = 0; i < blocks; i += 16) {
+                __m128 a0 = _mm_loadu_ps(out + i), a1 = _mm_loadu_ps(out + i + 4);
+                __m128 a2 = _mm_loadu_ps(out + i + 8), a3 = _mm_loadu_ps(out + i + 12);
+                for (Tap const& tap : taps) {
+                    float const* p = in + tap.offset + i;
+                    __m128 const k = _mm_set1_ps(tap.weight);
+                    a0 = _mm_add_ps(a0, _mm_mul_ps(k, _mm_loadu_ps(p)));
+                    a1 = _mm_add_ps(a1, _mm_mul_ps(k, _mm_loadu_ps(p + 4)));
+                    a2 = _mm_add_ps(a2, _mm_mul_ps(k, _mm_loadu_ps(p + 8)));
+                    a3 = _mm_add_ps(a3, _mm_mul_ps(k, _mm_loadu_ps(p + 12)));
+                }
+                _mm_storeu_ps(out + i, a0);
+                _mm_storeu_ps(out + i + 4, a1);
+                _mm_storeu_ps(out + i + 8, a2);
+                _mm_storeu_ps(out + i + 12, a3);
+            }
+            for (int i = blocks; i < values; ++i) {
+                float sum = out[i];
+                for (Tap const& tap : taps)
+                    sum += tap.weight * in[tap.offset + i];
+                out[i] = sum;
+            }
+        }
+    }
+
     // Bright levels fall from 255 at the knee t to the blend level at the bright point and on toward 0.
     void ApplyMaskTable(Plane const& plane) const
     {
-        std::array<std::uint64_t, 256> histogram{};
-        for (int y = 0; y < plane.rows; ++y)
-            for (int x = 0; x < plane.rowBytes; ++x)
-                ++histogram[plane.data[y * plane.stride + x]];
+        std::array<std::uint64_t, 256> const histogram = Histogram(plane);
         auto const n = static_cast<std::uint64_t>(static_cast<std::uint32_t>(plane.rowBytes) *
                                                   static_cast<std::uint32_t>(plane.rows) * 0.05);
         int lo = 0, hi = 255;
@@ -274,9 +305,41 @@ private:
             for (int i = t; i <= 255; ++i)
                 table[static_cast<std::size_t>(i)] =
                     static_cast<std::uint8_t>(std::clamp(255 + ((i - t) * (m - 255)) / (hi - t), 0, 255));
-        for (int y = 0; y < plane.rows; ++y)
-            for (int x = 0; x < plane.rowBytes; ++x)
-                plane.data[y * plane.stride + x] = table[plane.data[y * plane.stride + x]];
+        for (int y = 0; y < plane.rows; ++y) {
+            std::uint8_t* const row = plane.data + static_cast<std::ptrdiff_t>(y) * plane.stride;
+            int const n = plane.rowBytes;
+            for (int x = 0; x < n; ++x)
+                row[x] = table[row[x]];
+        }
+    }
+
+    // The count of every level of a grey plane, in four interleaved sets of counts so that runs of one level do
+    // not wait on each other.
+    static std::array<std::uint64_t, 256> Histogram(Plane const& plane)
+    {
+        std::array<std::array<std::uint32_t, 256>, 4> counts{};
+        std::array<std::uint64_t, 256> histogram{};
+        for (int y = 0; y < plane.rows; ++y) {
+            std::uint8_t const* const row = plane.data + static_cast<std::ptrdiff_t>(y) * plane.stride;
+            int const n = plane.rowBytes;
+            int x = 0;
+            for (; x + 4 <= n; x += 4) {
+                ++counts[0][row[x]];
+                ++counts[1][row[x + 1]];
+                ++counts[2][row[x + 2]];
+                ++counts[3][row[x + 3]];
+            }
+            for (; x < n; ++x)
+                ++counts[0][row[x]];
+            // A row adds at most its width to a count, so the 32-bit counts are emptied before they could wrap.
+            if (y % 1024 == 1023 || y + 1 == plane.rows)
+                for (std::size_t level = 0; level < 256; ++level) {
+                    histogram[level] +=
+                        std::uint64_t(counts[0][level]) + counts[1][level] + counts[2][level] + counts[3][level];
+                    counts[0][level] = counts[1][level] = counts[2][level] = counts[3][level] = 0;
+                }
+        }
+        return histogram;
     }
 
     SP<IOneInputEffectVideo> shapeGenerator;
