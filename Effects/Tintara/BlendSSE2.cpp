@@ -530,16 +530,8 @@ void MoveBytes(Byte* out, std::int32_t outStride, Byte const* in, std::int32_t i
     }
 }
 
-} // namespace
-
-void BlendPlane(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
-                std::uint32_t height, std::uint32_t alpha)
-{
-    BlendPlane_SSE2(dst, dstStride, src, srcStride, width, height, Clamp255(alpha));
-}
-
-void BlendPlane_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
-                     std::uint32_t height, std::uint32_t alpha)
+void BlendPlaneVector(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
+                      std::uint32_t height, std::uint32_t alpha)
 {
     __m128i const w = _mm_set1_epi16(static_cast<short>(alpha));
     for (std::uint32_t y = 0; y < height; ++y)
@@ -551,8 +543,8 @@ void BlendPlane_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::in
                  });
 }
 
-void BlendPlane_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
-                    std::uint32_t height, std::uint32_t alpha)
+void BlendPlaneScalar(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
+                      std::uint32_t height, std::uint32_t alpha)
 {
     CheckIfAllowedCPP guard;
     for (std::uint32_t y = 0; y < height; ++y) {
@@ -563,46 +555,7 @@ void BlendPlane_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int
     }
 }
 
-void BlendPlaneAlpha(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,
-                     std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha_SSE2(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, Clamp255(globalAlpha));
-}
-
-void BlendPlaneAlpha_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,
-                          std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                          std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaVector<0>(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, globalAlpha);
-}
-
-void BlendPlaneAlpha_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,
-                         std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
-                          globalAlpha, 1);
-}
-
-void BlendPlaneAlphaNV(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,
-                       std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaNV_SSE2(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, Clamp255(globalAlpha));
-}
-
-void BlendPlaneAlphaNV_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride,
-                            Byte const* alpha, std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                            std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaVector<1>(dst, dstStride, src, srcStride, alpha, alphaStride, width * 2, height, globalAlpha);
-}
-
-void BlendPlaneAlphaNV_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride,
-                           Byte const* alpha, std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                           std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
-                          globalAlpha, 2);
-}
+} // namespace
 
 void exBlendPlaneAlpha_CPP(Byte* out, std::int32_t outStride, Byte const* background, std::int32_t backgroundStride,
                            Byte const* foreground, std::int32_t foregroundStride, Byte const* alpha,
@@ -679,127 +632,83 @@ void BlendPlaneAlphaAccurate_CPP(Byte* dst, std::int32_t dstStride, Byte const* 
     }
 }
 
-void BlendPlaneAlpha444(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                        std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha444_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha422(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                        std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha422_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha420(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                        std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha420_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha444_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                            std::uint32_t globalAlpha)
-{
-    CompositeOver(dst, src, width, height, globalAlpha, 1, 1);
-}
-void BlendPlaneAlpha422_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                            std::uint32_t globalAlpha)
-{
-    CompositeOver(dst, src, width, height, globalAlpha, 1, 2);
-}
-void BlendPlaneAlpha420_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                            std::uint32_t globalAlpha)
-{
-    CompositeOver(dst, src, width, height, globalAlpha, 2, 2);
-}
-
-void BlendPlaneAlpha444DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha444DstAlpha_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha422DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha422DstAlpha_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha420DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha420DstAlpha_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha444DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                    std::uint32_t globalAlpha)
-{
-    CompositeConstant(dst, src, width, height, globalAlpha, 1, 1);
-}
-void BlendPlaneAlpha422DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                    std::uint32_t globalAlpha)
-{
-    CompositeConstant(dst, src, width, height, globalAlpha, 1, 2);
-}
-void BlendPlaneAlpha420DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                    std::uint32_t globalAlpha)
-{
-    CompositeConstant(dst, src, width, height, globalAlpha, 2, 2);
-}
-
-#define TINTARA_PACKED_OVER(name, alphaByte)                                                                           \
-    void name(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,         \
-              std::uint32_t height, std::uint32_t globalAlpha)                                                         \
+// The exported entries. Each blend has a public entry that clamps the global alpha and runs the vector form,
+// and the two forms; PARAMS and ARGS are the parenthesised parameter and argument lists, the global alpha last.
+#define TINTARA_ENTRIES(name, PARAMS, ARGS, vectorForm, portableForm)                                                  \
+    void name PARAMS                                                                                                   \
     {                                                                                                                  \
-        name##_SSE2(dst, dstStride, src, srcStride, width, height, Clamp255(globalAlpha));                             \
+        globalAlpha = Clamp255(globalAlpha);                                                                           \
+        name##_SSE2 ARGS;                                                                                              \
     }                                                                                                                  \
-    void name##_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,  \
-                     std::uint32_t height, std::uint32_t globalAlpha)                                                  \
+    void name##_SSE2 PARAMS                                                                                            \
     {                                                                                                                  \
-        BlendOverVector<alphaByte>(dst, dstStride, src, srcStride, width, height, globalAlpha);                        \
+        vectorForm;                                                                                                    \
     }                                                                                                                  \
-    void name##_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,   \
-                    std::uint32_t height, std::uint32_t globalAlpha)                                                   \
+    void name##_CPP PARAMS                                                                                             \
     {                                                                                                                  \
-        BlendOverScalar<alphaByte>(dst, dstStride, src, srcStride, width, height, globalAlpha);                        \
+        portableForm;                                                                                                  \
+    }
+// The blends without a vector form: the public entry clamps and runs the portable one.
+#define TINTARA_PORTABLE_ENTRIES(name, PARAMS, ARGS, portableForm)                                                     \
+    void name PARAMS                                                                                                   \
+    {                                                                                                                  \
+        globalAlpha = Clamp255(globalAlpha);                                                                           \
+        name##_CPP ARGS;                                                                                               \
+    }                                                                                                                  \
+    void name##_CPP PARAMS                                                                                             \
+    {                                                                                                                  \
+        portableForm;                                                                                                  \
     }
 
-TINTARA_PACKED_OVER(BlendRGBA32, 3)
-TINTARA_PACKED_OVER(BlendARGB32, 0)
+#define TINTARA_PLANE_PARAMS                                                                                           \
+    (Byte * dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,                 \
+     std::uint32_t height, std::uint32_t globalAlpha)
+#define TINTARA_PLANE_ARGS (dst, dstStride, src, srcStride, width, height, globalAlpha)
+#define TINTARA_ALPHA_PARAMS                                                                                           \
+    (Byte * dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,                   \
+     std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
+#define TINTARA_ALPHA_ARGS (dst, dstStride, src, srcStride, alpha, alphaStride, width, height, globalAlpha)
+#define TINTARA_YUVA_PARAMS(Source)                                                                                    \
+    (YUVA const& dst, Source const& src, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
+#define TINTARA_YUVA_ARGS (dst, src, width, height, globalAlpha)
 
-#define TINTARA_PACKED_SPARE(name, spareByte)                                                                          \
-    void name(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,           \
-              std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)          \
-    {                                                                                                                  \
-        name##_SSE2(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, Clamp255(globalAlpha));         \
-    }                                                                                                                  \
-    void name##_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,    \
-                     std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)   \
-    {                                                                                                                  \
-        BlendSpareVector<spareByte>(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, globalAlpha);   \
-    }                                                                                                                  \
-    void name##_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,     \
-                    std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)    \
-    {                                                                                                                  \
-        BlendSpareScalar<spareByte>(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, globalAlpha);   \
-    }
+TINTARA_ENTRIES(BlendPlane, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendPlaneVector TINTARA_PLANE_ARGS,
+                BlendPlaneScalar TINTARA_PLANE_ARGS)
+TINTARA_ENTRIES(BlendPlaneAlpha, TINTARA_ALPHA_PARAMS, TINTARA_ALPHA_ARGS, BlendPlaneAlphaVector<0> TINTARA_ALPHA_ARGS,
+                BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
+                                      globalAlpha, 1))
+// The interleaved chroma form: two bytes a pair.
+TINTARA_ENTRIES(BlendPlaneAlphaNV, TINTARA_ALPHA_PARAMS, TINTARA_ALPHA_ARGS,
+                BlendPlaneAlphaVector<1>(dst, dstStride, src, srcStride, alpha, alphaStride, width * 2, height,
+                                         globalAlpha),
+                BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
+                                      globalAlpha, 2))
+TINTARA_ENTRIES(BlendRGBA32, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendOverVector<3> TINTARA_PLANE_ARGS,
+                BlendOverScalar<3> TINTARA_PLANE_ARGS)
+TINTARA_ENTRIES(BlendARGB32, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendOverVector<0> TINTARA_PLANE_ARGS,
+                BlendOverScalar<0> TINTARA_PLANE_ARGS)
+TINTARA_ENTRIES(BlendRGB032, TINTARA_ALPHA_PARAMS, TINTARA_ALPHA_ARGS, BlendSpareVector<3> TINTARA_ALPHA_ARGS,
+                BlendSpareScalar<3> TINTARA_ALPHA_ARGS)
+TINTARA_ENTRIES(Blend0RGB32, TINTARA_ALPHA_PARAMS, TINTARA_ALPHA_ARGS, BlendSpareVector<0> TINTARA_ALPHA_ARGS,
+                BlendSpareScalar<0> TINTARA_ALPHA_ARGS)
+TINTARA_ENTRIES(BlendRGB0_A_32, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendOwnAlphaVector<3> TINTARA_PLANE_ARGS,
+                BlendOwnAlphaScalar<3> TINTARA_PLANE_ARGS)
+TINTARA_ENTRIES(Blend0RGB_A_32, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendOwnAlphaVector<0> TINTARA_PLANE_ARGS,
+                BlendOwnAlphaScalar<0> TINTARA_PLANE_ARGS)
 
-TINTARA_PACKED_SPARE(BlendRGB032, 3)
-TINTARA_PACKED_SPARE(Blend0RGB32, 0)
-
-#define TINTARA_PACKED_OWN(name, alphaByte)                                                                            \
-    void name(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,         \
-              std::uint32_t height, std::uint32_t globalAlpha)                                                         \
-    {                                                                                                                  \
-        name##_SSE2(dst, dstStride, src, srcStride, width, height, Clamp255(globalAlpha));                             \
-    }                                                                                                                  \
-    void name##_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,  \
-                     std::uint32_t height, std::uint32_t globalAlpha)                                                  \
-    {                                                                                                                  \
-        BlendOwnAlphaVector<alphaByte>(dst, dstStride, src, srcStride, width, height, globalAlpha);                    \
-    }                                                                                                                  \
-    void name##_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,   \
-                    std::uint32_t height, std::uint32_t globalAlpha)                                                   \
-    {                                                                                                                  \
-        BlendOwnAlphaScalar<alphaByte>(dst, dstStride, src, srcStride, width, height, globalAlpha);                    \
-    }
-
-TINTARA_PACKED_OWN(BlendRGB0_A_32, 3)
-TINTARA_PACKED_OWN(Blend0RGB_A_32, 0)
+// The YUV layouts by their chroma grid: rows per chroma row, then columns per chroma column.
+TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha444, TINTARA_YUVA_PARAMS(YUVA), TINTARA_YUVA_ARGS,
+                         CompositeOver(dst, src, width, height, globalAlpha, 1, 1))
+TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha422, TINTARA_YUVA_PARAMS(YUVA), TINTARA_YUVA_ARGS,
+                         CompositeOver(dst, src, width, height, globalAlpha, 1, 2))
+TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha420, TINTARA_YUVA_PARAMS(YUVA), TINTARA_YUVA_ARGS,
+                         CompositeOver(dst, src, width, height, globalAlpha, 2, 2))
+TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha444DstAlpha, TINTARA_YUVA_PARAMS(YUV), TINTARA_YUVA_ARGS,
+                         CompositeConstant(dst, src, width, height, globalAlpha, 1, 1))
+TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha422DstAlpha, TINTARA_YUVA_PARAMS(YUV), TINTARA_YUVA_ARGS,
+                         CompositeConstant(dst, src, width, height, globalAlpha, 1, 2))
+TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha420DstAlpha, TINTARA_YUVA_PARAMS(YUV), TINTARA_YUVA_ARGS,
+                         CompositeConstant(dst, src, width, height, globalAlpha, 2, 2))
 
 #define TINTARA_MOVE(name, target, source, toStep, to, fromStep, from)                                                 \
     void name(target out, std::int32_t outStride, source in, std::int32_t inStride, std::uint32_t width,               \

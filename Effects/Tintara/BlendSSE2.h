@@ -66,32 +66,21 @@ TINTARA_BLEND_VARIANTS(BlendPlaneAlphaAccurate, std::uint8_t* dst, std::int32_t 
                        std::uint16_t const* weights, std::int32_t weightStride, std::uint32_t width,
                        std::uint32_t height);
 
+#define TINTARA_PORTABLE_VARIANTS(name, ...)                                                                           \
+    TINTARA_BLEND_API void name(__VA_ARGS__);                                                                          \
+    TINTARA_BLEND_API void name##_CPP(__VA_ARGS__)
+
 // Over compositing of a YUV image with alpha onto another, 4:4:4, 4:2:2 and 4:2:0; portable form only.
-TINTARA_BLEND_API void BlendPlaneAlpha444(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                                          std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha422(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                                          std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha420(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                                          std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha444_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width,
-                                              std::uint32_t height, std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha422_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width,
-                                              std::uint32_t height, std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha420_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width,
-                                              std::uint32_t height, std::uint32_t globalAlpha);
+#define TINTARA_YUVA_LAYOUTS(suffix, Source)                                                                           \
+    TINTARA_PORTABLE_VARIANTS(BlendPlaneAlpha444##suffix, YUVA const& dst, Source const& src, std::uint32_t width,     \
+                              std::uint32_t height, std::uint32_t globalAlpha);                                        \
+    TINTARA_PORTABLE_VARIANTS(BlendPlaneAlpha422##suffix, YUVA const& dst, Source const& src, std::uint32_t width,     \
+                              std::uint32_t height, std::uint32_t globalAlpha);                                        \
+    TINTARA_PORTABLE_VARIANTS(BlendPlaneAlpha420##suffix, YUVA const& dst, Source const& src, std::uint32_t width,     \
+                              std::uint32_t height, std::uint32_t globalAlpha)
+TINTARA_YUVA_LAYOUTS(, YUVA);
 // Over compositing of an opaque YUV image with a constant alpha onto one with alpha.
-TINTARA_BLEND_API void BlendPlaneAlpha444DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width,
-                                                  std::uint32_t height, std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha422DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width,
-                                                  std::uint32_t height, std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha420DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width,
-                                                  std::uint32_t height, std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha444DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width,
-                                                      std::uint32_t height, std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha422DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width,
-                                                      std::uint32_t height, std::uint32_t globalAlpha);
-TINTARA_BLEND_API void BlendPlaneAlpha420DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width,
-                                                      std::uint32_t height, std::uint32_t globalAlpha);
+TINTARA_YUVA_LAYOUTS(DstAlpha, YUV);
 
 // out = (foreground * a + background * (255 - a)) / 255, a = A * global / 255; the inputs stay unchanged.
 TINTARA_BLEND_API void exBlendPlaneAlpha_CPP(std::uint8_t* out, std::int32_t outStride, std::uint8_t const* background,
@@ -139,4 +128,6 @@ TINTARA_ALPHA_MOVE(InsertAlpha_RGBA, std::uint8_t* image, std::uint8_t const* al
 TINTARA_ALPHA_MOVE(InsertAlpha_RGBA_CPP, std::uint8_t* image, std::uint8_t const* alpha);
 
 #undef TINTARA_ALPHA_MOVE
+#undef TINTARA_YUVA_LAYOUTS
+#undef TINTARA_PORTABLE_VARIANTS
 #undef TINTARA_BLEND_VARIANTS
