@@ -557,23 +557,17 @@ void BlendPlaneScalar(Byte* dst, std::int32_t dstStride, Byte const* src, std::i
 
 } // namespace
 
-void exBlendPlaneAlpha_CPP(Byte* out, std::int32_t outStride, Byte const* background, std::int32_t backgroundStride,
-                           Byte const* foreground, std::int32_t foregroundStride, Byte const* alpha,
-                           std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                           std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaScalar(out, outStride, background, backgroundStride, foreground, foregroundStride, alpha,
-                          alphaStride, width, height, Clamp255(globalAlpha), 1);
-}
+#define TINTARA_EX_BLEND(name, bytesPerAlpha)                                                                          \
+    void name(Byte* out, std::int32_t outStride, Byte const* background, std::int32_t backgroundStride,                \
+              Byte const* foreground, std::int32_t foregroundStride, Byte const* alpha, std::int32_t alphaStride,      \
+              std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)                                    \
+    {                                                                                                                  \
+        BlendPlaneAlphaScalar(out, outStride, background, backgroundStride, foreground, foregroundStride, alpha,       \
+                              alphaStride, width, height, Clamp255(globalAlpha), bytesPerAlpha);                       \
+    }
 
-void exBlendPlaneAlphaNV_CPP(Byte* out, std::int32_t outStride, Byte const* background, std::int32_t backgroundStride,
-                             Byte const* foreground, std::int32_t foregroundStride, Byte const* alpha,
-                             std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                             std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaScalar(out, outStride, background, backgroundStride, foreground, foregroundStride, alpha,
-                          alphaStride, width, height, Clamp255(globalAlpha), 2);
-}
+TINTARA_EX_BLEND(exBlendPlaneAlpha_CPP, 1)
+TINTARA_EX_BLEND(exBlendPlaneAlphaNV_CPP, 2)
 
 void BlendPlaneAlphaAccurate(Byte* dst, std::int32_t dstStride, Byte const* first, std::int32_t firstStride,
                              Byte const* second, std::int32_t secondStride, std::uint16_t const* weights,
@@ -660,40 +654,35 @@ void BlendPlaneAlphaAccurate_CPP(Byte* dst, std::int32_t dstStride, Byte const* 
         portableForm;                                                                                                  \
     }
 
-#define TINTARA_PLANE_PARAMS                                                                                           \
-    (Byte * dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,                 \
-     std::uint32_t height, std::uint32_t globalAlpha)
 #define TINTARA_PLANE_ARGS (dst, dstStride, src, srcStride, width, height, globalAlpha)
-#define TINTARA_ALPHA_PARAMS                                                                                           \
-    (Byte * dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,                   \
-     std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
 #define TINTARA_ALPHA_ARGS (dst, dstStride, src, srcStride, alpha, alphaStride, width, height, globalAlpha)
 #define TINTARA_YUVA_PARAMS(Source)                                                                                    \
     (YUVA const& dst, Source const& src, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
 #define TINTARA_YUVA_ARGS (dst, src, width, height, globalAlpha)
 
-TINTARA_ENTRIES(BlendPlane, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendPlaneVector TINTARA_PLANE_ARGS,
+TINTARA_ENTRIES(BlendPlane, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendPlaneVector TINTARA_PLANE_ARGS,
                 BlendPlaneScalar TINTARA_PLANE_ARGS)
-TINTARA_ENTRIES(BlendPlaneAlpha, TINTARA_ALPHA_PARAMS, TINTARA_ALPHA_ARGS, BlendPlaneAlphaVector<0> TINTARA_ALPHA_ARGS,
+TINTARA_ENTRIES(BlendPlaneAlpha, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS,
+                BlendPlaneAlphaVector<0> TINTARA_ALPHA_ARGS,
                 BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
                                       globalAlpha, 1))
 // The interleaved chroma form: two bytes a pair.
-TINTARA_ENTRIES(BlendPlaneAlphaNV, TINTARA_ALPHA_PARAMS, TINTARA_ALPHA_ARGS,
+TINTARA_ENTRIES(BlendPlaneAlphaNV, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS,
                 BlendPlaneAlphaVector<1>(dst, dstStride, src, srcStride, alpha, alphaStride, width * 2, height,
                                          globalAlpha),
                 BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
                                       globalAlpha, 2))
-TINTARA_ENTRIES(BlendRGBA32, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendOverVector<3> TINTARA_PLANE_ARGS,
+TINTARA_ENTRIES(BlendRGBA32, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendOverVector<3> TINTARA_PLANE_ARGS,
                 BlendOverScalar<3> TINTARA_PLANE_ARGS)
-TINTARA_ENTRIES(BlendARGB32, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendOverVector<0> TINTARA_PLANE_ARGS,
+TINTARA_ENTRIES(BlendARGB32, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendOverVector<0> TINTARA_PLANE_ARGS,
                 BlendOverScalar<0> TINTARA_PLANE_ARGS)
-TINTARA_ENTRIES(BlendRGB032, TINTARA_ALPHA_PARAMS, TINTARA_ALPHA_ARGS, BlendSpareVector<3> TINTARA_ALPHA_ARGS,
+TINTARA_ENTRIES(BlendRGB032, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS, BlendSpareVector<3> TINTARA_ALPHA_ARGS,
                 BlendSpareScalar<3> TINTARA_ALPHA_ARGS)
-TINTARA_ENTRIES(Blend0RGB32, TINTARA_ALPHA_PARAMS, TINTARA_ALPHA_ARGS, BlendSpareVector<0> TINTARA_ALPHA_ARGS,
+TINTARA_ENTRIES(Blend0RGB32, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS, BlendSpareVector<0> TINTARA_ALPHA_ARGS,
                 BlendSpareScalar<0> TINTARA_ALPHA_ARGS)
-TINTARA_ENTRIES(BlendRGB0_A_32, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendOwnAlphaVector<3> TINTARA_PLANE_ARGS,
+TINTARA_ENTRIES(BlendRGB0_A_32, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendOwnAlphaVector<3> TINTARA_PLANE_ARGS,
                 BlendOwnAlphaScalar<3> TINTARA_PLANE_ARGS)
-TINTARA_ENTRIES(Blend0RGB_A_32, TINTARA_PLANE_PARAMS, TINTARA_PLANE_ARGS, BlendOwnAlphaVector<0> TINTARA_PLANE_ARGS,
+TINTARA_ENTRIES(Blend0RGB_A_32, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendOwnAlphaVector<0> TINTARA_PLANE_ARGS,
                 BlendOwnAlphaScalar<0> TINTARA_PLANE_ARGS)
 
 // The YUV layouts by their chroma grid: rows per chroma row, then columns per chroma column.
