@@ -97,9 +97,10 @@ std::vector<Case> Cases()
     band.mask.width = 2;
     band.mask.height = 0.25;
     band.mask.centerY = 0.45;
-    Proc::SettingsEffectTiltShift strong;
-    strong.blurA = 200;
-    strong.blurB = 120;
+    // A colour spread of 120 spares the edges: the blur stays on smooth areas.
+    Proc::SettingsEffectTiltShift edgeKeeping;
+    edgeKeeping.blurA = 200;
+    edgeKeeping.blurB = 120;
     Proc::SettingsEffectOilPaint fine, coarse;
     fine.radius = 2;
     fine.levels = 40;
@@ -131,7 +132,7 @@ std::vector<Case> Cases()
         One("Implode-bulge-100", Proc::SettingsEffectImplode(100, Proc::SettingsEffectImplode::Mode(1))),
         One("TiltShift-default", Proc::SettingsEffectTiltShift()),
         One("TiltShift-band", band),
-        One("TiltShift-strong", strong),
+        One("TiltShift-edge-keeping", edgeKeeping),
         One("OilPaint-default", Proc::SettingsEffectOilPaint()),
         One("OilPaint-fine", fine),
         One("OilPaint-coarse", coarse),
