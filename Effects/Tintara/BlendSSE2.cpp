@@ -324,12 +324,6 @@ __m128i Channel(__m128i pixels, int byte)
     return _mm_and_si128(_mm_srli_epi32(pixels, 8 * byte), _mm_set1_epi32(0xFF));
 }
 
-// The products of eight 16-bit lanes as four 32-bit lanes, for lanes whose high halves are 0.
-__m128i MulLanes16(__m128i a, __m128i b)
-{
-    return _mm_or_si128(_mm_mullo_epi16(a, b), _mm_slli_epi32(_mm_mulhi_epu16(a, b), 16));
-}
-
 // Byte `byte` of each of four pixels of d and s as the low and high 16-bit halves of a 32-bit lane.
 template <char byte>
 __m128i BytePairs(__m128i d, __m128i s)
@@ -340,8 +334,10 @@ __m128i BytePairs(__m128i d, __m128i s)
     return _mm_or_si128(_mm_shuffle_epi8(d, fromD), _mm_shuffle_epi8(s, fromS));
 }
 
-// The weights of the over compositing of four pixels, 32-bit lanes: wd and ws, each split at bit 15 into
-// two (wd, ws) pairs of 16-bit halves, and their sum. wd and ws stay below 2^22.
+// The weights of the over compositing of four pixels, each of wd = floor(Ad * (65025 - p) / 4) and
+// ws = floor(255 * p / 4) split at bit 14 into (wd, ws) pairs of 16-bit halves of a 32-bit lane (wd and ws stay
+// below 2^22), and their sum S. Both products are formed at once, (Ad, 255) times (65025 - p, p) in 16-bit
+// halves: the low halves of the products, shifted down by 2, are the low parts, their high halves the high ones.
 struct OverLanes {
     __m128i low;
     __m128i high;
@@ -351,11 +347,13 @@ struct OverLanes {
 OverLanes OverWeightLanes(__m128i as, __m128i ad, __m128i g)
 {
     __m128i const p = _mm_mullo_epi16(as, g);
-    __m128i const wd = _mm_srli_epi32(MulLanes16(ad, _mm_sub_epi32(_mm_set1_epi32(65025), p)), 2);
-    __m128i const ws = _mm_srli_epi32(_mm_sub_epi32(_mm_slli_epi32(p, 8), p), 2);
-    __m128i const low15 = _mm_set1_epi32(0x7FFF);
-    return {_mm_or_si128(_mm_and_si128(wd, low15), _mm_slli_epi32(_mm_and_si128(ws, low15), 16)),
-            _mm_or_si128(_mm_srli_epi32(wd, 15), _mm_slli_epi32(_mm_srli_epi32(ws, 15), 16)), _mm_add_epi32(wd, ws)};
+    __m128i const factors = _mm_or_si128(ad, _mm_set1_epi32(255 << 16));
+    __m128i const weights = _mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(65025), p), _mm_slli_epi32(p, 16));
+    __m128i const low = _mm_srli_epi16(_mm_mullo_epi16(factors, weights), 2);
+    __m128i const high = _mm_mulhi_epu16(factors, weights);
+    __m128i const ones = _mm_set1_epi16(1);
+    __m128i const sum = _mm_add_epi32(_mm_madd_epi16(low, ones), _mm_slli_epi32(_mm_madd_epi16(high, ones), 14));
+    return {low, high, sum};
 }
 
 // The colour byte `byte` of four pixels: trunc((cd * wd + cs * ws + S / 2) / S) in single precision, the
@@ -365,7 +363,7 @@ __m128i OverColour(__m128i d, __m128i s, OverLanes const& w, __m128i half, __m12
 {
     __m128i const pairs = BytePairs<byte>(d, s);
     __m128i const n = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w.low), half),
-                                    _mm_slli_epi32(_mm_madd_epi16(pairs, w.high), 15));
+                                    _mm_slli_epi32(_mm_madd_epi16(pairs, w.high), 14));
     return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(n), divisor));
 }
 
