@@ -29,6 +29,12 @@ namespace {
 constexpr int WIDTH = 4000;
 constexpr int HEIGHT = 3000;
 
+// OpenCV would spread its work over threads; both sides of every row run on one.
+int const g_singleThreaded = [] {
+    cv::setNumThreads(1);
+    return 1;
+}();
+
 cv::Mat Noise(int type, unsigned seed)
 {
     cv::Mat m(HEIGHT, WIDTH, type);
