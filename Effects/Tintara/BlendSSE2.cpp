@@ -670,32 +670,27 @@ TINTARA_ENTRIES(BlendPlaneAlphaNV, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_A
                                          globalAlpha),
                 BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
                                       globalAlpha, 2))
-TINTARA_ENTRIES(BlendRGBA32, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendOverVector<3> TINTARA_PLANE_ARGS,
-                BlendOverScalar<3> TINTARA_PLANE_ARGS)
-TINTARA_ENTRIES(BlendARGB32, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendOverVector<0> TINTARA_PLANE_ARGS,
-                BlendOverScalar<0> TINTARA_PLANE_ARGS)
-TINTARA_ENTRIES(BlendRGB032, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS, BlendSpareVector<3> TINTARA_ALPHA_ARGS,
-                BlendSpareScalar<3> TINTARA_ALPHA_ARGS)
-TINTARA_ENTRIES(Blend0RGB32, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS, BlendSpareVector<0> TINTARA_ALPHA_ARGS,
-                BlendSpareScalar<0> TINTARA_ALPHA_ARGS)
-TINTARA_ENTRIES(BlendRGB0_A_32, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendOwnAlphaVector<3> TINTARA_PLANE_ARGS,
-                BlendOwnAlphaScalar<3> TINTARA_PLANE_ARGS)
-TINTARA_ENTRIES(Blend0RGB_A_32, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendOwnAlphaVector<0> TINTARA_PLANE_ARGS,
-                BlendOwnAlphaScalar<0> TINTARA_PLANE_ARGS)
+// The packed kernels come in pairs: the special byte (alpha or spare) last, then first.
+#define TINTARA_PACKED_PAIR(byteLast, byteFirst, kernel, PARAMS, ARGS)                                                 \
+    TINTARA_ENTRIES(byteLast, PARAMS, ARGS, kernel##Vector<3> ARGS, kernel##Scalar<3> ARGS)                            \
+    TINTARA_ENTRIES(byteFirst, PARAMS, ARGS, kernel##Vector<0> ARGS, kernel##Scalar<0> ARGS)
 
-// The YUV layouts by their chroma grid: rows per chroma row, then columns per chroma column.
-TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha444, TINTARA_YUVA_PARAMS(YUVA), TINTARA_YUVA_ARGS,
-                         CompositeOver(dst, src, width, height, globalAlpha, 1, 1))
-TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha422, TINTARA_YUVA_PARAMS(YUVA), TINTARA_YUVA_ARGS,
-                         CompositeOver(dst, src, width, height, globalAlpha, 1, 2))
-TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha420, TINTARA_YUVA_PARAMS(YUVA), TINTARA_YUVA_ARGS,
-                         CompositeOver(dst, src, width, height, globalAlpha, 2, 2))
-TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha444DstAlpha, TINTARA_YUVA_PARAMS(YUV), TINTARA_YUVA_ARGS,
-                         CompositeConstant(dst, src, width, height, globalAlpha, 1, 1))
-TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha422DstAlpha, TINTARA_YUVA_PARAMS(YUV), TINTARA_YUVA_ARGS,
-                         CompositeConstant(dst, src, width, height, globalAlpha, 1, 2))
-TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha420DstAlpha, TINTARA_YUVA_PARAMS(YUV), TINTARA_YUVA_ARGS,
-                         CompositeConstant(dst, src, width, height, globalAlpha, 2, 2))
+TINTARA_PACKED_PAIR(BlendRGBA32, BlendARGB32, BlendOver, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS)
+TINTARA_PACKED_PAIR(BlendRGB032, Blend0RGB32, BlendSpare, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS)
+TINTARA_PACKED_PAIR(BlendRGB0_A_32, Blend0RGB_A_32, BlendOwnAlpha, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS)
+
+// The YUV layouts by their chroma grid (rows per chroma row, then columns per chroma column), for a source
+// with alpha (Over) and for an opaque one at a constant alpha (Constant).
+#define TINTARA_YUVA_LAYOUTS(suffix, Source, composite)                                                                \
+    TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha444##suffix, TINTARA_YUVA_PARAMS(Source), TINTARA_YUVA_ARGS,               \
+                             composite(dst, src, width, height, globalAlpha, 1, 1))                                    \
+    TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha422##suffix, TINTARA_YUVA_PARAMS(Source), TINTARA_YUVA_ARGS,               \
+                             composite(dst, src, width, height, globalAlpha, 1, 2))                                    \
+    TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha420##suffix, TINTARA_YUVA_PARAMS(Source), TINTARA_YUVA_ARGS,               \
+                             composite(dst, src, width, height, globalAlpha, 2, 2))
+
+TINTARA_YUVA_LAYOUTS(, YUVA, CompositeOver)
+TINTARA_YUVA_LAYOUTS(DstAlpha, YUV, CompositeConstant)
 
 #define TINTARA_MOVE(name, target, source, toStep, to, fromStep, from)                                                 \
     void name(target out, std::int32_t outStride, source in, std::int32_t inStride, std::uint32_t width,               \
