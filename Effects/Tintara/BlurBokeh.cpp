@@ -26,16 +26,6 @@ std::vector<PixFmt> const g_allowedPixelFormatsBlurBokeh{PIX_FMT_RGB24, PIX_FMT_
 constexpr int BYTES = 3;
 constexpr int WORKING_SIZE = 512;
 
-// Rounds half away from zero; values beyond the int range are held to it and NaN gives 0.
-int RoundHalfAway(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    double const rounded = value >= 0 ? value + 0.5 : value - 0.5;
-    return static_cast<int>(
-        std::clamp(rounded, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
-}
-
 // Truncates toward zero, held to the int range like RoundHalfAway.
 int Truncate(double value)
 {
@@ -91,10 +81,8 @@ protected:
             VELMORA_THROW(FilterException, "The bokeh blur needs a frame of at least one pixel");
         if (!(info == lastInfo)) {
             lastInfo = info;
-            double const scale = std::min(1.0, double(WORKING_SIZE) / std::max(info.width, info.height));
-            workingResizer->SetSettings(
-                static_cast<Settings const&>(Target(std::max(1, RoundHalfAway(info.width * scale)),
-                                                    std::max(1, RoundHalfAway(info.height * scale)))));
+            auto const [workingWidth, workingHeight] = WorkingSize(info, WORKING_SIZE);
+            workingResizer->SetSettings(static_cast<Settings const&>(Target(workingWidth, workingHeight)));
             outputResizer->SetSettings(
                 static_cast<Settings const&>(Target(static_cast<int>(info.width + info.width % 2),
                                                     static_cast<int>(info.height + info.height % 2))));
