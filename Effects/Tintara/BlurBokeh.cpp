@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -227,41 +228,50 @@ private:
         return output;
     }
 
+    struct Tap {
+        std::size_t offset;
+        float weight;
+    };
+
+    // out[0 .. 4 * vectors) += weight * in[offset + ...] for every tap in order, the outputs held in registers.
+    template <int vectors>
+    static void AddTapsToBlock(float const* in, float* out, std::vector<Tap> const& taps)
+    {
+        __m128 sums[vectors];
+#pragma GCC unroll 8
+        for (int v = 0; v < vectors; ++v)
+            sums[v] = _mm_loadu_ps(out + 4 * v);
+        for (Tap const& tap : taps) {
+            float const* p = in + tap.offset;
+            __m128 const k = _mm_set1_ps(tap.weight);
+#pragma GCC unroll 8
+            for (int v = 0; v < vectors; ++v)
+                sums[v] = _mm_add_ps(sums[v], _mm_mul_ps(k, _mm_loadu_ps(p + 4 * v)));
+        }
+#pragma GCC unroll 8
+        for (int v = 0; v < vectors; ++v)
+            _mm_storeu_ps(out + 4 * v, sums[v]);
+    }
+
     // acc[y][i] += k * padded[y + ky][kx * 3 + i] for every kernel weight k that is not 0, in row-major
-    // kernel order. Sixteen outputs of a row at a time stay in registers while every weight is added, which
+    // kernel order. Up to 32 outputs of a row at a time stay in registers while every weight is added, which
     // keeps the order of the additions of each output, and so its bits, of a plain walk over the weights.
     void AddTaps(std::vector<float> const& padded, std::size_t rowValues, std::vector<float>& acc,
                  std::size_t accValues, int values, int h, int kw) const
     {
-        struct Tap {
-            std::size_t offset;
-            float weight;
-        };
         std::vector<Tap> taps;
         for (std::size_t n = 0; n < kernel.size(); ++n)
             if (kernel[n] != 0)
                 taps.push_back({n / static_cast<std::size_t>(kw) * rowValues + n % kw * BYTES, kernel[n]});
-        int const blocks = values / 16 * 16;
         for (int y = 0; y < h; ++y) {
             float const* in = &padded[static_cast<std::size_t>(y) * rowValues];
             float* out = &acc[static_cast<std::size_t>(y) * accValues];
-            for (int i = 0; i < blocks; i += 16) {
-                __m128 a0 = _mm_loadu_ps(out + i), a1 = _mm_loadu_ps(out + i + 4);
-                __m128 a2 = _mm_loadu_ps(out + i + 8), a3 = _mm_loadu_ps(out + i + 12);
-                for (Tap const& tap : taps) {
-                    float const* p = in + tap.offset + i;
-                    __m128 const k = _mm_set1_ps(tap.weight);
-                    a0 = _mm_add_ps(a0, _mm_mul_ps(k, _mm_loadu_ps(p)));
-                    a1 = _mm_add_ps(a1, _mm_mul_ps(k, _mm_loadu_ps(p + 4)));
-                    a2 = _mm_add_ps(a2, _mm_mul_ps(k, _mm_loadu_ps(p + 8)));
-                    a3 = _mm_add_ps(a3, _mm_mul_ps(k, _mm_loadu_ps(p + 12)));
-                }
-                _mm_storeu_ps(out + i, a0);
-                _mm_storeu_ps(out + i + 4, a1);
-                _mm_storeu_ps(out + i + 8, a2);
-                _mm_storeu_ps(out + i + 12, a3);
-            }
-            for (int i = blocks; i < values; ++i) {
+            int i = 0;
+            for (; i + 32 <= values; i += 32)
+                AddTapsToBlock<8>(in + i, out + i, taps);
+            for (; i + 4 <= values; i += 4)
+                AddTapsToBlock<1>(in + i, out + i, taps);
+            for (; i < values; ++i) {
                 float sum = out[i];
                 for (Tap const& tap : taps)
                     sum += tap.weight * in[tap.offset + i];
@@ -311,11 +321,12 @@ private:
             std::uint8_t const* const row = plane.data + static_cast<std::ptrdiff_t>(y) * plane.stride;
             int const n = plane.rowBytes;
             int x = 0;
-            for (; x + 4 <= n; x += 4) {
-                ++counts[0][row[x]];
-                ++counts[1][row[x + 1]];
-                ++counts[2][row[x + 2]];
-                ++counts[3][row[x + 3]];
+            // Eight bytes are read as one word, so that the counts written between them need not be read back.
+            for (; x + 8 <= n; x += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, row + x, 8);
+                for (int k = 0; k < 8; ++k)
+                    ++counts[static_cast<std::size_t>(k % 4)][(word >> (8 * k)) & 0xFF];
             }
             for (; x < n; ++x)
                 ++counts[0][row[x]];
