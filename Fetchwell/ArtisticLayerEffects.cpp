@@ -25,6 +25,8 @@
 namespace Kelvor::Proc {
 namespace {
 
+using PlaneMat::Describe;
+using PlaneMat::ForEachColourByte;
 using PlaneMat::Wrap;
 
 // The remapping: every output pixel (x, y) takes the source value at the position the mapping gives,
@@ -44,10 +46,9 @@ private:
         auto const info = frame->GetFrameInfo();
         if (info.width == 0 || info.height == 0)
             VELMORA_THROW(ProcException, "The remapping needs a frame of at least one pixel");
-        auto const* d = PixFmtDescription::Find(frame->GetPixelFormat());
-        if (!d || d->hasPalette)
-            VELMORA_THROW(ProcException, "The remapping does not take frames in " +
-                                             std::string(d ? d->name : std::to_string(frame->GetPixelFormat())));
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (d.hasPalette)
+            VELMORA_THROW(ProcException, std::string("The remapping does not take frames in ") + d.name);
         int const w = static_cast<int>(info.width);
         int const h = static_cast<int>(info.height);
         cv::Mat mapX(h, w, CV_32FC1), mapY(h, w, CV_32FC1);
@@ -61,21 +62,21 @@ private:
             }
         }
         auto result = m_frames->CreateFrame(frame->GetPixelFormat(), info);
-        for (std::size_t i = 0; i < static_cast<std::size_t>(d->planeCount); ++i) {
-            bool const chroma = d->isPlanarYuv && (i == 1 || i == 2);
+        for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount); ++i) {
+            bool const chroma = d.isPlanarYuv && (i == 1 || i == 2);
             cv::Mat const source = Wrap(frame->GetPlane(i));
             cv::Mat target = Wrap(result->GetPlane(i));
-            if (!chroma || (d->log2ChromaW == 0 && d->log2ChromaH == 0)) {
+            if (!chroma || (d.log2ChromaW == 0 && d.log2ChromaH == 0)) {
                 cv::remap(source, target, mapX, mapY, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
                 continue;
             }
             cv::Mat cx(target.rows, target.cols, CV_32FC1), cy(target.rows, target.cols, CV_32FC1);
             for (int y = 0; y < target.rows; ++y)
                 for (int x = 0; x < target.cols; ++x) {
-                    int const lx = std::min(x << d->log2ChromaW, w - 1);
-                    int const ly = std::min(y << d->log2ChromaH, h - 1);
-                    cx.at<float>(y, x) = mapX.at<float>(ly, lx) / float(1 << d->log2ChromaW);
-                    cy.at<float>(y, x) = mapY.at<float>(ly, lx) / float(1 << d->log2ChromaH);
+                    int const lx = std::min(x << d.log2ChromaW, w - 1);
+                    int const ly = std::min(y << d.log2ChromaH, h - 1);
+                    cx.at<float>(y, x) = mapX.at<float>(ly, lx) / float(1 << d.log2ChromaW);
+                    cy.at<float>(y, x) = mapY.at<float>(ly, lx) / float(1 << d.log2ChromaH);
                 }
             cv::remap(source, target, cx, cy, cv::INTER_LINEAR, cv::BORDER_REPLICATE);
         }
@@ -94,8 +95,8 @@ private:
     {
         if (!frame || m_settings.radius <= 0)
             return;
-        auto const* d = PixFmtDescription::Find(frame->GetPixelFormat());
-        if (!d || d->isPlanarYuv || d->hasPalette || (d->bytesPerPixel[0] != 1 && d->bytesPerPixel[0] != 3))
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (d.isPlanarYuv || d.hasPalette || (d.bytesPerPixel[0] != 1 && d.bytesPerPixel[0] != 3))
             VELMORA_THROW(ProcException, "The oil painter takes frames of one or three bytes a pixel");
         auto result = m_frames->CreateFrame(frame->GetPixelFormat(), frame->GetFrameInfo());
         cv::Mat const source = Wrap(frame->GetPlane(0));
@@ -176,11 +177,6 @@ private:
     }
 };
 
-SP<IOneInputEffectVideo> MakeShapeGenerator(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<IOneInputEffectVideo>(new ShapeGenerator(frames));
-}
-
 // A grey copy of a frame of one, three or four bytes a pixel (colour order as the format says).
 cv::Mat Grey(cv::Mat const& source, PixFmtDescription const& d)
 {
@@ -200,10 +196,10 @@ cv::Mat Grey(cv::Mat const& source, PixFmtDescription const& d)
 
 PixFmtDescription const& PackedGreyOrColour(SP<IDataVideo const> const& frame, char const* who)
 {
-    auto const* d = PixFmtDescription::Find(frame->GetPixelFormat());
-    if (!d || d->isPlanarYuv || d->hasPalette || (d->bytesPerPixel[0] != 1 && d->red < 0))
+    auto const& d = Describe(frame->GetPixelFormat());
+    if (d.isPlanarYuv || d.hasPalette || (d.bytesPerPixel[0] != 1 && d.red < 0))
         VELMORA_THROW(ProcException, std::string(who) + " takes packed grey or colour frames");
-    return *d;
+    return d;
 }
 
 // The charcoal drawing: the edges of the grey frame (Sobel gradient magnitude over an aperture of `value1`,
@@ -236,15 +232,8 @@ private:
         cv::Mat drawing;
         cv::normalize(edges, edges, 0, 255, cv::NORM_MINMAX);
         edges.convertTo(drawing, CV_8U, -1, 255);
-        int const channels = target.channels();
-        for (int y = 0; y < target.rows; ++y) {
-            auto* row = target.ptr<std::uint8_t>(y);
-            auto const* value = drawing.ptr<std::uint8_t>(y);
-            for (int x = 0; x < target.cols; ++x)
-                for (int c = 0; c < channels; ++c)
-                    if (c != d.alpha)
-                        row[x * channels + c] = value[x];
-        }
+        ForEachColourByte(target, d.alpha,
+                          [&](std::uint8_t& byte, int y, int x, int) { byte = drawing.at<std::uint8_t>(y, x); });
         frame = result;
     }
 };
@@ -274,19 +263,13 @@ private:
             for (int s = 0; s < 256; ++s)
                 table[static_cast<std::size_t>(b * 256 + s)] = Combine(op, b / 255.0, s / 255.0);
         auto result = SP<IDataVideo const>(frame)->Clone(IDataVideo::CloneDeep);
-        Plane const target = result->GetPlane(0);
-        PlaneConst const source = second->GetPlane(0);
-        int const bpp = target.bytesPerPixel;
-        int const width = std::min(target.Width(), source.Width());
-        int const rows = std::min(target.rows, source.rows);
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < width; ++x)
-                for (int c = 0; c < bpp; ++c) {
-                    if (c == d.alpha)
-                        continue;
-                    auto& b = target.data[y * target.stride + x * bpp + c];
-                    b = table[static_cast<std::size_t>(b * 256 + source.data[y * source.stride + x * bpp + c])];
-                }
+        cv::Mat const whole = Wrap(result->GetPlane(0));
+        cv::Mat const source = Wrap(second->GetPlane(0));
+        cv::Mat covered = whole(cv::Rect(0, 0, std::min(whole.cols, source.cols), std::min(whole.rows, source.rows)));
+        int const bpp = covered.channels();
+        ForEachColourByte(covered, d.alpha, [&](std::uint8_t& b, int y, int x, int c) {
+            b = table[static_cast<std::size_t>(b * 256 + source.ptr<std::uint8_t>(y)[x * bpp + c])];
+        });
         frame = result;
     }
 
@@ -326,36 +309,23 @@ private:
     }
 };
 
-SP<IOneInputEffectVideo> MakeCharcoal(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
+template <class T, class Kind = IOneInputEffectVideo>
+SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
 {
-    return SP<IOneInputEffectVideo>(new Charcoal(frames));
-}
-
-SP<ITwoInputEffectVideo> MakeCompose(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<ITwoInputEffectVideo>(new Compose(frames));
-}
-
-SP<IOneInputEffectVideo> MakeOilPainter(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<IOneInputEffectVideo>(new OilPainter(frames));
-}
-
-SP<IOneInputEffectVideo> MakeRemapping(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<IOneInputEffectVideo>(new Remapping(frames));
+    return SP<Kind>(new T(frames));
 }
 
 } // namespace
 
 void RegisterArtisticLayerEffects(IEffectRegistrar& registrar)
 {
-    registrar.RegisterOneInput(&SettingsEffectRemapping::CLASS_ID, ImplNames::DEFAULT, &MakeRemapping, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectVideoGenerator::CLASS_ID, ImplNames::DEFAULT, &MakeShapeGenerator,
+    registrar.RegisterOneInput(&SettingsEffectRemapping::CLASS_ID, ImplNames::DEFAULT, &Make<Remapping>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectVideoGenerator::CLASS_ID, ImplNames::DEFAULT, &Make<ShapeGenerator>,
                                nullptr);
-    registrar.RegisterOneInput(&SettingsEffectCharcoal::CLASS_ID, ImplNames::DEFAULT, &MakeCharcoal, nullptr);
-    registrar.RegisterTwoInput(&SettingsEffectCompose::CLASS_ID, ImplNames::DEFAULT, &MakeCompose, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK, &MakeOilPainter,
+    registrar.RegisterOneInput(&SettingsEffectCharcoal::CLASS_ID, ImplNames::DEFAULT, &Make<Charcoal>, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectCompose::CLASS_ID, ImplNames::DEFAULT,
+                               &Make<Compose, ITwoInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK, &Make<OilPainter>,
                                nullptr);
 }
 

@@ -1,6 +1,7 @@
 // Runs the artistic and warp effects with their defaults and two other settings each on a photo (the portrait
 // by default), writing <effect>-<case>.png for each and a contact sheet of them all into the output folder.
 // Usage: ArtisticGallery [photo] outdir
+#include "support/ContactSheet.h"
 #include "support/ToneEffects.h"
 
 #include "Dialmora/SettingsEffectBlurBokeh.h"
@@ -13,15 +14,11 @@
 #include "Dialmora/SettingsEffectTiltShift.h"
 #include "Dialmora/SettingsEffectVignette.h"
 #include "Fenwarp/ImplNames.h"
-#include "Velmora/Exception.h"
 #include "Zandry/PixelConversion.h"
 #include "Zandry/SettingsEffectOilPaint.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QPainter>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -100,9 +97,10 @@ std::vector<Case> Cases()
     band.mask.width = 2;
     band.mask.height = 0.25;
     band.mask.centerY = 0.45;
-    Proc::SettingsEffectTiltShift strong;
-    strong.blurA = 200;
-    strong.blurB = 120;
+    // A colour spread of 120 spares the edges: the blur stays on smooth areas.
+    Proc::SettingsEffectTiltShift edgeKeeping;
+    edgeKeeping.blurA = 200;
+    edgeKeeping.blurB = 120;
     Proc::SettingsEffectOilPaint fine, coarse;
     fine.radius = 2;
     fine.levels = 40;
@@ -134,7 +132,7 @@ std::vector<Case> Cases()
         One("Implode-bulge-100", Proc::SettingsEffectImplode(100, Proc::SettingsEffectImplode::Mode(1))),
         One("TiltShift-default", Proc::SettingsEffectTiltShift()),
         One("TiltShift-band", band),
-        One("TiltShift-strong", strong),
+        One("TiltShift-edge-keeping", edgeKeeping),
         One("OilPaint-default", Proc::SettingsEffectOilPaint()),
         One("OilPaint-fine", fine),
         One("OilPaint-coarse", coarse),
@@ -157,48 +155,18 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: ArtisticGallery [photo] outdir\n");
-        return 2;
-    }
-    QString const photoPath = argc > 2 ? argv[1] : "/usr/lib/python3/dist-packages/skimage/data/astronaut.png";
-    QString const outDir = argv[argc > 2 ? 2 : 1];
-    QDir().mkpath(outDir);
-    QImage const photo(photoPath);
-    if (photo.isNull()) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(photoPath));
-        return 1;
-    }
-    std::vector<std::pair<QString, QImage>> sheet{{"original", photo}};
+    auto const arguments = Brisken::Bench::ReadGalleryArguments(argc, argv, "ArtisticGallery");
+    if (!arguments)
+        return argc < 2 ? 2 : 1;
+    std::vector<Brisken::Bench::SheetPicture> sheet{{"original", arguments->photo}};
     int failures = 0;
     for (auto const& c : Cases()) {
         QString const name = QString::fromStdString(c.name);
-        try {
-            QImage const result = Brisken::Bench::ImageOf(Run(c, Brisken::Bench::FrameOf(photo)));
-            result.save(QDir(outDir).filePath(name + ".png"));
-            sheet.emplace_back(name, result);
-        } catch (std::exception const& e) {
-            ++failures;
-            std::fprintf(stderr, "%s: %s\n", qPrintable(name), DescriptionOrDefault(e).c_str());
-        }
+        bool const rendered = Brisken::Bench::AddRendered(sheet, name, name, arguments->folder, [&] {
+            return Brisken::Bench::ImageOf(Run(c, Brisken::Bench::FrameOf(arguments->photo)));
+        });
+        failures += rendered ? 0 : 1;
     }
-    int const cell = 192, label = 14, columns = 6;
-    int const rows = (static_cast<int>(sheet.size()) + columns - 1) / columns;
-    QImage contact(columns * cell, rows * (cell + label), QImage::Format_RGB888);
-    contact.fill(QColor(32, 32, 32));
-    QPainter painter(&contact);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    painter.setFont(font);
-    for (std::size_t i = 0; i < sheet.size(); ++i) {
-        int const x = static_cast<int>(i % columns) * cell, y = static_cast<int>(i / columns) * (cell + label);
-        QImage const thumb = sheet[i].second.scaled(cell - 4, cell - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(x + (cell - thumb.width()) / 2, y + (cell - thumb.height()) / 2, thumb);
-        painter.drawText(QRect(x, y + cell, cell, label), Qt::AlignCenter, sheet[i].first);
-    }
-    painter.end();
-    contact.save(QDir(outDir).filePath("contact-sheet.png"));
-    std::printf("%zu pictures and contact-sheet.png in %s\n", sheet.size(), qPrintable(outDir));
+    Brisken::Bench::SaveContactSheet(sheet, 6, arguments->folder);
     return failures == 0 ? 0 : 1;
 }

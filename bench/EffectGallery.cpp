@@ -1,6 +1,7 @@
 // Runs every tone effect with its defaults and one or two telling settings on a photo (the portrait by
 // default) and on a made picture of gradients and colour patches, writing <effect>-<case>.png for each and a
 // contact sheet of them all into the output folder. Usage: EffectGallery [photo] outdir
+#include "support/ContactSheet.h"
 #include "support/ToneEffects.h"
 
 #include "Dialmora/SettingsEffectAutoEnhance.h"
@@ -19,15 +20,12 @@
 #include "Dialmora/SettingsEffectTintTemperature.h"
 #include "Dialmora/SettingsEffectWhiteBalance.h"
 #include "Fenwarp/ImplNames.h"
-#include "Velmora/Exception.h"
 #include "Zandry/PixelConversion.h"
 
 #include <QGuiApplication>
-#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -172,56 +170,28 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: EffectGallery [photo] outdir\n");
-        return 2;
-    }
-    QString const photoPath = argc > 2 ? argv[1] : "/usr/lib/python3/dist-packages/skimage/data/astronaut.png";
-    QString const outDir = argv[argc > 2 ? 2 : 1];
-    QDir().mkpath(outDir);
-    QImage const photo(photoPath);
-    if (photo.isNull()) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(photoPath));
-        return 1;
-    }
+    auto const arguments = Brisken::Bench::ReadGalleryArguments(argc, argv, "EffectGallery");
+    if (!arguments)
+        return argc < 2 ? 2 : 1;
     struct Source {
         QString name;
         QImage image;
     };
-    std::vector<Source> const sources{{"portrait", photo}, {"patches", MadePicture()}};
-    std::vector<std::pair<QString, QImage>> sheet;
+    std::vector<Source> const sources{{"portrait", arguments->photo}, {"patches", MadePicture()}};
+    std::vector<Brisken::Bench::SheetPicture> sheet;
     int failures = 0;
     for (auto const& source : sources) {
         sheet.emplace_back(source.name + "-original", source.image);
         for (auto const& c : Cases(source.image.width(), source.image.height())) {
-            QString const name = source.name + "-" + QString::fromStdString(c.name);
-            try {
-                QImage const result = Brisken::Bench::ImageOf(Run(c, Brisken::Bench::FrameOf(source.image)));
-                result.save(QDir(outDir).filePath(QString::fromStdString(c.name) + "-" + source.name + ".png"));
-                sheet.emplace_back(name, result);
-            } catch (std::exception const& e) {
-                ++failures;
-                std::fprintf(stderr, "%s: %s\n", qPrintable(name), DescriptionOrDefault(e).c_str());
-            }
+            QString const effect = QString::fromStdString(c.name);
+            bool const rendered = Brisken::Bench::AddRendered(sheet, source.name + "-" + effect,
+                                                              effect + "-" + source.name, arguments->folder, [&] {
+                                                                  return Brisken::Bench::ImageOf(
+                                                                      Run(c, Brisken::Bench::FrameOf(source.image)));
+                                                              });
+            failures += rendered ? 0 : 1;
         }
     }
-    int const cell = 192, label = 14, columns = 8;
-    int const rows = (static_cast<int>(sheet.size()) + columns - 1) / columns;
-    QImage contact(columns * cell, rows * (cell + label), QImage::Format_RGB888);
-    contact.fill(QColor(32, 32, 32));
-    QPainter painter(&contact);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    painter.setFont(font);
-    for (std::size_t i = 0; i < sheet.size(); ++i) {
-        int const x = static_cast<int>(i % columns) * cell, y = static_cast<int>(i / columns) * (cell + label);
-        QImage const thumb = sheet[i].second.scaled(cell - 4, cell - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        painter.drawImage(x + (cell - thumb.width()) / 2, y + (cell - thumb.height()) / 2, thumb);
-        painter.drawText(QRect(x, y + cell, cell, label), Qt::AlignCenter, sheet[i].first);
-    }
-    painter.end();
-    contact.save(QDir(outDir).filePath("contact-sheet.png"));
-    std::printf("%zu pictures and contact-sheet.png in %s\n", sheet.size(), qPrintable(outDir));
+    Brisken::Bench::SaveContactSheet(sheet, 8, arguments->folder);
     return failures == 0 ? 0 : 1;
 }

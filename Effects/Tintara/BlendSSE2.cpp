@@ -1,6 +1,6 @@
 #include "Tintara/BlendSSE2.h"
 
-#include <emmintrin.h>
+#include <tmmintrin.h>
 
 #include <algorithm>
 #include <cstring>
@@ -324,36 +324,72 @@ __m128i Channel(__m128i pixels, int byte)
     return _mm_and_si128(_mm_srli_epi32(pixels, 8 * byte), _mm_set1_epi32(0xFF));
 }
 
-// Truncation of (x0 * y0 + x1 * y1 + addend) / divisor in single precision, per 32-bit lane.
-__m128i ColorComponentProcessing(__m128i x0, __m128i y0, __m128i x1, __m128i y1, __m128i addend, __m128 divisor)
+// Byte `byte` of each of four pixels of d and s as the low and high 16-bit halves of a 32-bit lane.
+template <char byte>
+__m128i BytePairs(__m128i d, __m128i s)
 {
-    __m128i const n = _mm_add_epi32(_mm_add_epi32(Mul32(x0, y0), Mul32(x1, y1)), addend);
+    constexpr char b = byte;
+    __m128i const fromD = _mm_setr_epi8(b, -1, -1, -1, b + 4, -1, -1, -1, b + 8, -1, -1, -1, b + 12, -1, -1, -1);
+    __m128i const fromS = _mm_setr_epi8(-1, -1, b, -1, -1, -1, b + 4, -1, -1, -1, b + 8, -1, -1, -1, b + 12, -1);
+    return _mm_or_si128(_mm_shuffle_epi8(d, fromD), _mm_shuffle_epi8(s, fromS));
+}
+
+// The weights of the over compositing of four pixels, each of wd = floor(Ad * (65025 - p) / 4) and
+// ws = floor(255 * p / 4) split at bit 14 into (wd, ws) pairs of 16-bit halves of a 32-bit lane (wd and ws stay
+// below 2^22), and their sum S. Both products are formed at once, (Ad, 255) times (65025 - p, p) in 16-bit
+// halves: the low halves of the products, shifted down by 2, are the low parts, their high halves the high ones.
+struct OverLanes {
+    __m128i low;
+    __m128i high;
+    __m128i sum;
+};
+
+OverLanes OverWeightLanes(__m128i as, __m128i ad, __m128i g)
+{
+    __m128i const p = _mm_mullo_epi16(as, g);
+    __m128i const factors = _mm_or_si128(ad, _mm_set1_epi32(255 << 16));
+    __m128i const weights = _mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(65025), p), _mm_slli_epi32(p, 16));
+    __m128i const low = _mm_srli_epi16(_mm_mullo_epi16(factors, weights), 2);
+    __m128i const high = _mm_mulhi_epu16(factors, weights);
+    __m128i const ones = _mm_set1_epi16(1);
+    __m128i const sum = _mm_add_epi32(_mm_madd_epi16(low, ones), _mm_slli_epi32(_mm_madd_epi16(high, ones), 14));
+    return {low, high, sum};
+}
+
+// The colour byte `byte` of four pixels: trunc((cd * wd + cs * ws + S / 2) / S) in single precision, the
+// numerator formed exactly by two pair-wise 16-bit multiply-adds.
+template <char byte>
+__m128i OverColour(__m128i d, __m128i s, OverLanes const& w, __m128i half, __m128 divisor)
+{
+    __m128i const pairs = BytePairs<byte>(d, s);
+    __m128i const n = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, w.low), half),
+                                    _mm_slli_epi32(_mm_madd_epi16(pairs, w.high), 14));
     return _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(n), divisor));
 }
 
 // Over compositing of four packed pixels; alphaByte is 3 (RGBA32) or 0 (ARGB32).
+// Inlined into both the row loop and its tail, so that the constants stay in registers.
 template <int alphaByte>
-__m128i OverPixels(__m128i d, __m128i s, __m128i g)
+__attribute__((always_inline)) inline __m128i OverPixels(__m128i d, __m128i s, __m128i g)
 {
-    __m128i const as = Channel(s, alphaByte);
-    __m128i const ad = Channel(d, alphaByte);
-    __m128i const p = Mul32(as, g);
-    __m128i const wd = _mm_srli_epi32(Mul32(ad, _mm_sub_epi32(_mm_set1_epi32(65025), p)), 2);
-    __m128i const ws = _mm_srli_epi32(Mul32(_mm_set1_epi32(255), p), 2);
-    __m128i const sum = _mm_add_epi32(wd, ws);
-    __m128i const zeroSum = _mm_cmpeq_epi32(sum, g_zero);
-    // A zero sum is divided by one and masked out below.
-    __m128 const divisor = _mm_cvtepi32_ps(_mm_or_si128(sum, _mm_and_si128(zeroSum, _mm_set1_epi32(1))));
-    __m128i const half = _mm_srli_epi32(sum, 1);
-    __m128i result = _mm_cvttps_epi32(_mm_div_ps(_mm_add_ps(_mm_cvtepi32_ps(sum), g_valsqr255_8_f), g_valsqr255_4_f));
-    result = _mm_slli_epi32(result, 8 * alphaByte);
-    for (int byte = 0; byte < 4; ++byte) {
-        if (byte == alphaByte)
-            continue;
-        __m128i const c = ColorComponentProcessing(Channel(d, byte), wd, Channel(s, byte), ws, half, divisor);
-        result = _mm_or_si128(result, _mm_slli_epi32(c, 8 * byte));
-    }
-    return _mm_andnot_si128(zeroSum, result);
+    __m128i const lowByte = _mm_set1_epi32(0xFF);
+    __m128i const as = alphaByte == 3 ? _mm_srli_epi32(s, 24) : _mm_and_si128(s, lowByte);
+    __m128i const ad = alphaByte == 3 ? _mm_srli_epi32(d, 24) : _mm_and_si128(d, lowByte);
+    OverLanes const w = OverWeightLanes(as, ad, g);
+    // A zero sum gives zero numerators, so dividing by one instead makes every byte of the pixel 0.
+    __m128 const divisor = _mm_max_ps(_mm_cvtepi32_ps(w.sum), _mm_set1_ps(1.0f));
+    __m128i const half = _mm_srli_epi32(w.sum, 1);
+    __m128i const alpha =
+        _mm_cvttps_epi32(_mm_div_ps(_mm_add_ps(_mm_cvtepi32_ps(w.sum), g_valsqr255_8_f), g_valsqr255_4_f));
+    constexpr char first = alphaByte == 3 ? 0 : 1;
+    __m128i const c0 = OverColour<first>(d, s, w, half, divisor);
+    __m128i const c1 = OverColour<first + 1>(d, s, w, half, divisor);
+    __m128i const c2 = OverColour<first + 2>(d, s, w, half, divisor);
+    // Byte-major results, then back to pixel order.
+    __m128i const byteMajor = alphaByte == 3 ? _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, alpha))
+                                             : _mm_packus_epi16(_mm_packs_epi32(alpha, c0), _mm_packs_epi32(c1, c2));
+    __m128i const toPixels = _mm_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    return _mm_shuffle_epi8(byteMajor, toPixels);
 }
 
 template <int alphaByte>
@@ -492,16 +528,8 @@ void MoveBytes(Byte* out, std::int32_t outStride, Byte const* in, std::int32_t i
     }
 }
 
-} // namespace
-
-void BlendPlane(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
-                std::uint32_t height, std::uint32_t alpha)
-{
-    BlendPlane_SSE2(dst, dstStride, src, srcStride, width, height, Clamp255(alpha));
-}
-
-void BlendPlane_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
-                     std::uint32_t height, std::uint32_t alpha)
+void BlendPlaneVector(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
+                      std::uint32_t height, std::uint32_t alpha)
 {
     __m128i const w = _mm_set1_epi16(static_cast<short>(alpha));
     for (std::uint32_t y = 0; y < height; ++y)
@@ -513,8 +541,8 @@ void BlendPlane_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::in
                  });
 }
 
-void BlendPlane_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
-                    std::uint32_t height, std::uint32_t alpha)
+void BlendPlaneScalar(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
+                      std::uint32_t height, std::uint32_t alpha)
 {
     CheckIfAllowedCPP guard;
     for (std::uint32_t y = 0; y < height; ++y) {
@@ -525,64 +553,19 @@ void BlendPlane_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int
     }
 }
 
-void BlendPlaneAlpha(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,
-                     std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha_SSE2(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, Clamp255(globalAlpha));
-}
+} // namespace
 
-void BlendPlaneAlpha_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,
-                          std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                          std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaVector<0>(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, globalAlpha);
-}
+#define TINTARA_EX_BLEND(name, bytesPerAlpha)                                                                          \
+    void name(Byte* out, std::int32_t outStride, Byte const* background, std::int32_t backgroundStride,                \
+              Byte const* foreground, std::int32_t foregroundStride, Byte const* alpha, std::int32_t alphaStride,      \
+              std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)                                    \
+    {                                                                                                                  \
+        BlendPlaneAlphaScalar(out, outStride, background, backgroundStride, foreground, foregroundStride, alpha,       \
+                              alphaStride, width, height, Clamp255(globalAlpha), bytesPerAlpha);                       \
+    }
 
-void BlendPlaneAlpha_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,
-                         std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
-                          globalAlpha, 1);
-}
-
-void BlendPlaneAlphaNV(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,
-                       std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaNV_SSE2(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, Clamp255(globalAlpha));
-}
-
-void BlendPlaneAlphaNV_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride,
-                            Byte const* alpha, std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                            std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaVector<1>(dst, dstStride, src, srcStride, alpha, alphaStride, width * 2, height, globalAlpha);
-}
-
-void BlendPlaneAlphaNV_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride,
-                           Byte const* alpha, std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                           std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
-                          globalAlpha, 2);
-}
-
-void exBlendPlaneAlpha_CPP(Byte* out, std::int32_t outStride, Byte const* background, std::int32_t backgroundStride,
-                           Byte const* foreground, std::int32_t foregroundStride, Byte const* alpha,
-                           std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                           std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaScalar(out, outStride, background, backgroundStride, foreground, foregroundStride, alpha,
-                          alphaStride, width, height, Clamp255(globalAlpha), 1);
-}
-
-void exBlendPlaneAlphaNV_CPP(Byte* out, std::int32_t outStride, Byte const* background, std::int32_t backgroundStride,
-                             Byte const* foreground, std::int32_t foregroundStride, Byte const* alpha,
-                             std::int32_t alphaStride, std::uint32_t width, std::uint32_t height,
-                             std::uint32_t globalAlpha)
-{
-    BlendPlaneAlphaScalar(out, outStride, background, backgroundStride, foreground, foregroundStride, alpha,
-                          alphaStride, width, height, Clamp255(globalAlpha), 2);
-}
+TINTARA_EX_BLEND(exBlendPlaneAlpha_CPP, 1)
+TINTARA_EX_BLEND(exBlendPlaneAlphaNV_CPP, 2)
 
 void BlendPlaneAlphaAccurate(Byte* dst, std::int32_t dstStride, Byte const* first, std::int32_t firstStride,
                              Byte const* second, std::int32_t secondStride, std::uint16_t const* weights,
@@ -641,127 +624,73 @@ void BlendPlaneAlphaAccurate_CPP(Byte* dst, std::int32_t dstStride, Byte const* 
     }
 }
 
-void BlendPlaneAlpha444(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                        std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha444_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha422(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                        std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha422_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha420(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                        std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha420_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha444_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                            std::uint32_t globalAlpha)
-{
-    CompositeOver(dst, src, width, height, globalAlpha, 1, 1);
-}
-void BlendPlaneAlpha422_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                            std::uint32_t globalAlpha)
-{
-    CompositeOver(dst, src, width, height, globalAlpha, 1, 2);
-}
-void BlendPlaneAlpha420_CPP(YUVA const& dst, YUVA const& src, std::uint32_t width, std::uint32_t height,
-                            std::uint32_t globalAlpha)
-{
-    CompositeOver(dst, src, width, height, globalAlpha, 2, 2);
-}
-
-void BlendPlaneAlpha444DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha444DstAlpha_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha422DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha422DstAlpha_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha420DstAlpha(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                std::uint32_t globalAlpha)
-{
-    BlendPlaneAlpha420DstAlpha_CPP(dst, src, width, height, Clamp255(globalAlpha));
-}
-void BlendPlaneAlpha444DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                    std::uint32_t globalAlpha)
-{
-    CompositeConstant(dst, src, width, height, globalAlpha, 1, 1);
-}
-void BlendPlaneAlpha422DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                    std::uint32_t globalAlpha)
-{
-    CompositeConstant(dst, src, width, height, globalAlpha, 1, 2);
-}
-void BlendPlaneAlpha420DstAlpha_CPP(YUVA const& dst, YUV const& src, std::uint32_t width, std::uint32_t height,
-                                    std::uint32_t globalAlpha)
-{
-    CompositeConstant(dst, src, width, height, globalAlpha, 2, 2);
-}
-
-#define TINTARA_PACKED_OVER(name, alphaByte)                                                                           \
-    void name(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,         \
-              std::uint32_t height, std::uint32_t globalAlpha)                                                         \
+// The exported entries. Each blend has a public entry that clamps the global alpha and runs the vector form,
+// and the two forms; PARAMS and ARGS are the parenthesised parameter and argument lists, the global alpha last.
+#define TINTARA_ENTRIES(name, PARAMS, ARGS, vectorForm, portableForm)                                                  \
+    void name PARAMS                                                                                                   \
     {                                                                                                                  \
-        name##_SSE2(dst, dstStride, src, srcStride, width, height, Clamp255(globalAlpha));                             \
+        globalAlpha = Clamp255(globalAlpha);                                                                           \
+        name##_SSE2 ARGS;                                                                                              \
     }                                                                                                                  \
-    void name##_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,  \
-                     std::uint32_t height, std::uint32_t globalAlpha)                                                  \
+    void name##_SSE2 PARAMS                                                                                            \
     {                                                                                                                  \
-        BlendOverVector<alphaByte>(dst, dstStride, src, srcStride, width, height, globalAlpha);                        \
+        vectorForm;                                                                                                    \
     }                                                                                                                  \
-    void name##_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,   \
-                    std::uint32_t height, std::uint32_t globalAlpha)                                                   \
+    void name##_CPP PARAMS                                                                                             \
     {                                                                                                                  \
-        BlendOverScalar<alphaByte>(dst, dstStride, src, srcStride, width, height, globalAlpha);                        \
+        portableForm;                                                                                                  \
+    }
+// The blends without a vector form: the public entry clamps and runs the portable one.
+#define TINTARA_PORTABLE_ENTRIES(name, PARAMS, ARGS, portableForm)                                                     \
+    void name PARAMS                                                                                                   \
+    {                                                                                                                  \
+        globalAlpha = Clamp255(globalAlpha);                                                                           \
+        name##_CPP ARGS;                                                                                               \
+    }                                                                                                                  \
+    void name##_CPP PARAMS                                                                                             \
+    {                                                                                                                  \
+        portableForm;                                                                                                  \
     }
 
-TINTARA_PACKED_OVER(BlendRGBA32, 3)
-TINTARA_PACKED_OVER(BlendARGB32, 0)
+#define TINTARA_PLANE_ARGS (dst, dstStride, src, srcStride, width, height, globalAlpha)
+#define TINTARA_ALPHA_ARGS (dst, dstStride, src, srcStride, alpha, alphaStride, width, height, globalAlpha)
+#define TINTARA_YUVA_PARAMS(Source)                                                                                    \
+    (YUVA const& dst, Source const& src, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)
+#define TINTARA_YUVA_ARGS (dst, src, width, height, globalAlpha)
 
-#define TINTARA_PACKED_SPARE(name, spareByte)                                                                          \
-    void name(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,           \
-              std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)          \
-    {                                                                                                                  \
-        name##_SSE2(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, Clamp255(globalAlpha));         \
-    }                                                                                                                  \
-    void name##_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,    \
-                     std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)   \
-    {                                                                                                                  \
-        BlendSpareVector<spareByte>(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, globalAlpha);   \
-    }                                                                                                                  \
-    void name##_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, Byte const* alpha,     \
-                    std::int32_t alphaStride, std::uint32_t width, std::uint32_t height, std::uint32_t globalAlpha)    \
-    {                                                                                                                  \
-        BlendSpareScalar<spareByte>(dst, dstStride, src, srcStride, alpha, alphaStride, width, height, globalAlpha);   \
-    }
+TINTARA_ENTRIES(BlendPlane, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS, BlendPlaneVector TINTARA_PLANE_ARGS,
+                BlendPlaneScalar TINTARA_PLANE_ARGS)
+TINTARA_ENTRIES(BlendPlaneAlpha, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS,
+                BlendPlaneAlphaVector<0> TINTARA_ALPHA_ARGS,
+                BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
+                                      globalAlpha, 1))
+// The interleaved chroma form: two bytes a pair.
+TINTARA_ENTRIES(BlendPlaneAlphaNV, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS,
+                BlendPlaneAlphaVector<1>(dst, dstStride, src, srcStride, alpha, alphaStride, width * 2, height,
+                                         globalAlpha),
+                BlendPlaneAlphaScalar(dst, dstStride, dst, dstStride, src, srcStride, alpha, alphaStride, width, height,
+                                      globalAlpha, 2))
+// The packed kernels come in pairs: the special byte (alpha or spare) last, then first.
+#define TINTARA_PACKED_PAIR(byteLast, byteFirst, kernel, PARAMS, ARGS)                                                 \
+    TINTARA_ENTRIES(byteLast, PARAMS, ARGS, kernel##Vector<3> ARGS, kernel##Scalar<3> ARGS)                            \
+    TINTARA_ENTRIES(byteFirst, PARAMS, ARGS, kernel##Vector<0> ARGS, kernel##Scalar<0> ARGS)
 
-TINTARA_PACKED_SPARE(BlendRGB032, 3)
-TINTARA_PACKED_SPARE(Blend0RGB32, 0)
+TINTARA_PACKED_PAIR(BlendRGBA32, BlendARGB32, BlendOver, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS)
+TINTARA_PACKED_PAIR(BlendRGB032, Blend0RGB32, BlendSpare, (TINTARA_ALPHA_PLANE_PARAMS), TINTARA_ALPHA_ARGS)
+TINTARA_PACKED_PAIR(BlendRGB0_A_32, Blend0RGB_A_32, BlendOwnAlpha, (TINTARA_PLANE_PARAMS), TINTARA_PLANE_ARGS)
 
-#define TINTARA_PACKED_OWN(name, alphaByte)                                                                            \
-    void name(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,         \
-              std::uint32_t height, std::uint32_t globalAlpha)                                                         \
-    {                                                                                                                  \
-        name##_SSE2(dst, dstStride, src, srcStride, width, height, Clamp255(globalAlpha));                             \
-    }                                                                                                                  \
-    void name##_SSE2(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,  \
-                     std::uint32_t height, std::uint32_t globalAlpha)                                                  \
-    {                                                                                                                  \
-        BlendOwnAlphaVector<alphaByte>(dst, dstStride, src, srcStride, width, height, globalAlpha);                    \
-    }                                                                                                                  \
-    void name##_CPP(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,   \
-                    std::uint32_t height, std::uint32_t globalAlpha)                                                   \
-    {                                                                                                                  \
-        BlendOwnAlphaScalar<alphaByte>(dst, dstStride, src, srcStride, width, height, globalAlpha);                    \
-    }
+// The YUV layouts by their chroma grid (rows per chroma row, then columns per chroma column), for a source
+// with alpha (Over) and for an opaque one at a constant alpha (Constant).
+#define TINTARA_YUVA_LAYOUTS(suffix, Source, composite)                                                                \
+    TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha444##suffix, TINTARA_YUVA_PARAMS(Source), TINTARA_YUVA_ARGS,               \
+                             composite(dst, src, width, height, globalAlpha, 1, 1))                                    \
+    TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha422##suffix, TINTARA_YUVA_PARAMS(Source), TINTARA_YUVA_ARGS,               \
+                             composite(dst, src, width, height, globalAlpha, 1, 2))                                    \
+    TINTARA_PORTABLE_ENTRIES(BlendPlaneAlpha420##suffix, TINTARA_YUVA_PARAMS(Source), TINTARA_YUVA_ARGS,               \
+                             composite(dst, src, width, height, globalAlpha, 2, 2))
 
-TINTARA_PACKED_OWN(BlendRGB0_A_32, 3)
-TINTARA_PACKED_OWN(Blend0RGB_A_32, 0)
+TINTARA_YUVA_LAYOUTS(, YUVA, CompositeOver)
+TINTARA_YUVA_LAYOUTS(DstAlpha, YUV, CompositeConstant)
 
 #define TINTARA_MOVE(name, target, source, toStep, to, fromStep, from)                                                 \
     void name(target out, std::int32_t outStride, source in, std::int32_t inStride, std::uint32_t width,               \

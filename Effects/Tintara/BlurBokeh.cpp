@@ -14,8 +14,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
+
+#include <xmmintrin.h>
 
 namespace Kelvor::Proc {
 namespace {
@@ -23,16 +26,6 @@ namespace {
 std::vector<PixFmt> const g_allowedPixelFormatsBlurBokeh{PIX_FMT_RGB24, PIX_FMT_BGR24};
 constexpr int BYTES = 3;
 constexpr int WORKING_SIZE = 512;
-
-// Rounds half away from zero; values beyond the int range are held to it and NaN gives 0.
-int RoundHalfAway(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    double const rounded = value >= 0 ? value + 0.5 : value - 0.5;
-    return static_cast<int>(
-        std::clamp(rounded, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
-}
 
 // Truncates toward zero, held to the int range like RoundHalfAway.
 int Truncate(double value)
@@ -89,10 +82,8 @@ protected:
             VELMORA_THROW(FilterException, "The bokeh blur needs a frame of at least one pixel");
         if (!(info == lastInfo)) {
             lastInfo = info;
-            double const scale = std::min(1.0, double(WORKING_SIZE) / std::max(info.width, info.height));
-            workingResizer->SetSettings(
-                static_cast<Settings const&>(Target(std::max(1, RoundHalfAway(info.width * scale)),
-                                                    std::max(1, RoundHalfAway(info.height * scale)))));
+            auto const [workingWidth, workingHeight] = WorkingSize(info, WORKING_SIZE);
+            workingResizer->SetSettings(static_cast<Settings const&>(Target(workingWidth, workingHeight)));
             outputResizer->SetSettings(
                 static_cast<Settings const&>(Target(static_cast<int>(info.width + info.width % 2),
                                                     static_cast<int>(info.height + info.height % 2))));
@@ -225,18 +216,7 @@ private:
         for (int i = 1; i <= kh - top; ++i)
             std::copy_n(&padded[(lastRow - i) * rowValues], rowValues, &padded[(lastRow + i) * rowValues]);
 
-        for (int ky = 0; ky < kh; ++ky)
-            for (int kx = 0; kx < kw; ++kx) {
-                float const k = kernel[static_cast<std::size_t>(ky) * kw + kx];
-                if (k == 0)
-                    continue;
-                for (int y = 0; y < h; ++y) {
-                    float const* in = &padded[(y + ky) * rowValues + kx * BYTES];
-                    float* out = &acc[y * accValues];
-                    for (int i = 0; i < w * BYTES; ++i)
-                        out[i] += k * in[i];
-                }
-            }
+        AddTaps(padded, rowValues, acc, accValues, w * BYTES, h, kw);
 
         SP<IDataVideo> output = frameFactory->CreateFrame(working->GetPixelFormat(), working->GetFrameInfo());
         Plane const target = output->GetPlane(0);
@@ -248,13 +228,62 @@ private:
         return output;
     }
 
+    struct Tap {
+        std::size_t offset;
+        float weight;
+    };
+
+    // out[0 .. 4 * vectors) += weight * in[offset + ...] for every tap in order, the outputs held in registers.
+    template <int vectors>
+    static void AddTapsToBlock(float const* in, float* out, std::vector<Tap> const& taps)
+    {
+        __m128 sums[vectors];
+#pragma GCC unroll 8
+        for (int v = 0; v < vectors; ++v)
+            sums[v] = _mm_loadu_ps(out + 4 * v);
+        for (Tap const& tap : taps) {
+            float const* p = in + tap.offset;
+            __m128 const k = _mm_set1_ps(tap.weight);
+#pragma GCC unroll 8
+            for (int v = 0; v < vectors; ++v)
+                sums[v] = _mm_add_ps(sums[v], _mm_mul_ps(k, _mm_loadu_ps(p + 4 * v)));
+        }
+#pragma GCC unroll 8
+        for (int v = 0; v < vectors; ++v)
+            _mm_storeu_ps(out + 4 * v, sums[v]);
+    }
+
+    // acc[y][i] += k * padded[y + ky][kx * 3 + i] for every kernel weight k that is not 0, in row-major
+    // kernel order. Up to 32 outputs of a row at a time stay in registers while every weight is added, which
+    // keeps the order of the additions of each output, and so its bits, of a plain walk over the weights.
+    void AddTaps(std::vector<float> const& padded, std::size_t rowValues, std::vector<float>& acc,
+                 std::size_t accValues, int values, int h, int kw) const
+    {
+        std::vector<Tap> taps;
+        for (std::size_t n = 0; n < kernel.size(); ++n)
+            if (kernel[n] != 0)
+                taps.push_back({n / static_cast<std::size_t>(kw) * rowValues + n % kw * BYTES, kernel[n]});
+        for (int y = 0; y < h; ++y) {
+            float const* in = &padded[static_cast<std::size_t>(y) * rowValues];
+            float* out = &acc[static_cast<std::size_t>(y) * accValues];
+            int i = 0;
+            for (; i + 32 <= values; i += 32)
+                AddTapsToBlock<8>(in + i, out + i, taps);
+            for (; i + 4 <= values; i += 4)
+                AddTapsToBlock<1>(in + i, out + i, taps);
+            for (; i < values; ++i) {
+                float sum = out[i];
+                for (Tap const& tap : taps)
+                    sum += tap.weight * in[tap.offset + i];
+                out[i] = sum;
+            }
+        }
+    }
+
     // Bright levels fall from 255 at the knee t to the blend level at the bright point and on toward 0.
     void ApplyMaskTable(Plane const& plane) const
     {
-        std::array<std::uint64_t, 256> histogram{};
-        for (int y = 0; y < plane.rows; ++y)
-            for (int x = 0; x < plane.rowBytes; ++x)
-                ++histogram[plane.data[y * plane.stride + x]];
+        std::array<std::uint64_t, 256> const histogram = Histogram(plane);
         auto const n = static_cast<std::uint64_t>(static_cast<std::uint32_t>(plane.rowBytes) *
                                                   static_cast<std::uint32_t>(plane.rows) * 0.05);
         int lo = 0, hi = 255;
@@ -274,9 +303,42 @@ private:
             for (int i = t; i <= 255; ++i)
                 table[static_cast<std::size_t>(i)] =
                     static_cast<std::uint8_t>(std::clamp(255 + ((i - t) * (m - 255)) / (hi - t), 0, 255));
-        for (int y = 0; y < plane.rows; ++y)
-            for (int x = 0; x < plane.rowBytes; ++x)
-                plane.data[y * plane.stride + x] = table[plane.data[y * plane.stride + x]];
+        for (int y = 0; y < plane.rows; ++y) {
+            std::uint8_t* const row = plane.data + static_cast<std::ptrdiff_t>(y) * plane.stride;
+            int const n = plane.rowBytes;
+            for (int x = 0; x < n; ++x)
+                row[x] = table[row[x]];
+        }
+    }
+
+    // The count of every level of a grey plane, in four interleaved sets of counts so that runs of one level do
+    // not wait on each other.
+    static std::array<std::uint64_t, 256> Histogram(Plane const& plane)
+    {
+        std::array<std::array<std::uint32_t, 256>, 4> counts{};
+        std::array<std::uint64_t, 256> histogram{};
+        for (int y = 0; y < plane.rows; ++y) {
+            std::uint8_t const* const row = plane.data + static_cast<std::ptrdiff_t>(y) * plane.stride;
+            int const n = plane.rowBytes;
+            int x = 0;
+            // Eight bytes are read as one word, so that the counts written between them need not be read back.
+            for (; x + 8 <= n; x += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, row + x, 8);
+                for (int k = 0; k < 8; ++k)
+                    ++counts[static_cast<std::size_t>(k % 4)][(word >> (8 * k)) & 0xFF];
+            }
+            for (; x < n; ++x)
+                ++counts[0][row[x]];
+            // A row adds at most its width to a count, so the 32-bit counts are emptied before they could wrap.
+            if (y % 1024 == 1023 || y + 1 == plane.rows)
+                for (std::size_t level = 0; level < 256; ++level) {
+                    histogram[level] +=
+                        std::uint64_t(counts[0][level]) + counts[1][level] + counts[2][level] + counts[3][level];
+                    counts[0][level] = counts[1][level] = counts[2][level] = counts[3][level] = 0;
+                }
+        }
+        return histogram;
     }
 
     SP<IOneInputEffectVideo> shapeGenerator;

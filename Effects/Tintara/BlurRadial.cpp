@@ -1,5 +1,6 @@
 #include "Tintara/CreateFunctions.h"
 #include "Tintara/EffectBase.h"
+#include "Tintara/EffectTools.h"
 
 #include "Dialmora/SettingsEffectBlurRadial.h"
 #include "Trivane/FilterException.h"
@@ -18,11 +19,6 @@ constexpr int BYTES = 3;
 constexpr int WORKING_SIZE = 512;
 // Samples at most; more would only repeat pixels of the working copy.
 constexpr int MAX_SAMPLES = 256;
-
-int RoundHalfAway(double value)
-{
-    return static_cast<int>(value >= 0 ? value + 0.5 : value - 0.5);
-}
 
 // A zoom or spin blur towards a centre, or a motion blur along an angle, worked out on a copy of at most
 // 512 x 512 pixels and scaled back.
@@ -68,10 +64,8 @@ protected:
             VELMORA_THROW(FilterException, "The radial blur needs a frame of at least one pixel");
         if (!(info == lastInfo)) {
             lastInfo = info;
-            double const scale = std::min(1.0, double(WORKING_SIZE) / std::max(info.width, info.height));
-            workingResizer->SetSettings(
-                static_cast<Settings const&>(Target(std::max(1, RoundHalfAway(info.width * scale)),
-                                                    std::max(1, RoundHalfAway(info.height * scale)))));
+            auto const [workingWidth, workingHeight] = WorkingSize(info, WORKING_SIZE);
+            workingResizer->SetSettings(static_cast<Settings const&>(Target(workingWidth, workingHeight)));
             outputResizer->SetSettings(
                 static_cast<Settings const&>(Target(static_cast<int>(info.width), static_cast<int>(info.height))));
         }

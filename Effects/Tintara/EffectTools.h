@@ -4,10 +4,13 @@
 #include "Trivane/EffectException.h"
 #include "Trivane/IDataVideo.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Kelvor::Proc {
@@ -21,6 +24,24 @@ inline PixFmtDescription const& DescribeFormat(PixFmt format)
     if (!d)
         VELMORA_THROW(EffectException, "Unknown pixel format " + std::to_string(format));
     return *d;
+}
+
+// Rounds half away from zero; values beyond the int range are held to it and NaN gives 0.
+inline int RoundHalfAway(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    double const rounded = value >= 0 ? value + 0.5 : value - 0.5;
+    return static_cast<int>(
+        std::clamp(rounded, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
+// The size of a working copy of a frame: its own when neither side exceeds `limit`, else scaled so that the
+// longer side is `limit`; each side at least 1.
+inline std::pair<int, int> WorkingSize(Conf::FrameInfo const& info, int limit)
+{
+    double const scale = std::min(1.0, double(limit) / std::max(info.width, info.height));
+    return {std::max(1, RoundHalfAway(info.width * scale)), std::max(1, RoundHalfAway(info.height * scale))};
 }
 
 inline PixFmt ToPixFmt(int format)

@@ -251,8 +251,10 @@ TEST(BlurRadialTest, EveryModeBlursThePortraitAndKeepsItsSizeAndFormat)
     auto const photo = Portrait();
     ASSERT_TRUE(photo) << "python3-skimage's astronaut.png cannot be read";
     double const sharp = LaplacianVariance(photo);
-    // Zoom, spin, motion, and a strength far beyond the copy's samples, which is held to them.
-    for (auto const& s : {Radial(0, 0.1, 0), Radial(0, 0.1, 30), Radial(1, 0.05, 135), Radial(0, 50, 0)}) {
+    // Zoom, spin, motion, and strengths far beyond the copy's samples (one beyond the int range too), which are
+    // held to them.
+    for (auto const& s :
+         {Radial(0, 0.1, 0), Radial(0, 0.1, 30), Radial(1, 0.05, 135), Radial(0, 50, 0), Radial(1, 1e300, 10)}) {
         auto const out = Applied(s, photo);
         ASSERT_EQ(out->GetFrameInfo().width, 512u);
         ASSERT_EQ(out->GetFrameInfo().height, 512u);

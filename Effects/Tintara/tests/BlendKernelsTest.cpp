@@ -150,19 +150,48 @@ TEST(BlendKernelTableTest, TheByteAfterARowOf17IsUntouchedAndWidthZeroWritesNoth
         }
 }
 
+// Over compositing of one frame of 256 x 256 pixels per global alpha: source alpha along x, destination
+// alpha along y, so every (source alpha, destination alpha, global alpha) meets every kernel once per pass.
+// The colour bytes are random in one pass and 0/255 extremes (the largest numerators) in the other.
+void ExpectOverKernelsAgreeOnEveryAlphaCombination(int alphaByte,
+                                                   void (*vector)(std::uint8_t*, std::int32_t, std::uint8_t const*,
+                                                                  std::int32_t, std::uint32_t, std::uint32_t,
+                                                                  std::uint32_t),
+                                                   void (*portable)(std::uint8_t*, std::int32_t, std::uint8_t const*,
+                                                                    std::int32_t, std::uint32_t, std::uint32_t,
+                                                                    std::uint32_t))
+{
+    constexpr int SIDE = 256;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (bool extremes : {false, true})
+        for (std::uint32_t g = 0; g < 256; ++g) {
+            Bytes src(SIDE * SIDE * 4), dst(SIDE * SIDE * 4);
+            for (int ad = 0; ad < SIDE; ++ad)
+                for (int as = 0; as < SIDE; ++as) {
+                    std::uint8_t* s = &src[(ad * SIDE + as) * 4];
+                    std::uint8_t* d = &dst[(ad * SIDE + as) * 4];
+                    for (int c = 0, k = 0; c < 4; ++c) {
+                        if (c == alphaByte)
+                            continue;
+                        s[c] = static_cast<std::uint8_t>(extremes ? (k == 2 ? 0 : 255) : byte(random));
+                        d[c] = static_cast<std::uint8_t>(extremes ? (k == 1 ? 0 : 255) : byte(random));
+                        ++k;
+                    }
+                    s[alphaByte] = static_cast<std::uint8_t>(as);
+                    d[alphaByte] = static_cast<std::uint8_t>(ad);
+                }
+            Bytes dv = dst, dc = dst;
+            vector(dv.data(), SIDE * 4, src.data(), SIDE * 4, SIDE, SIDE, g);
+            portable(dc.data(), SIDE * 4, src.data(), SIDE * 4, SIDE, SIDE, g);
+            ASSERT_EQ(dv, dc) << "global alpha " << g << (extremes ? " extremes" : " random");
+        }
+}
+
 TEST(BlendKernelTableTest, VectorAndPortableOverCompositingAgreeOnEveryAlphaCombination)
 {
-    // Every (source alpha, destination alpha, global alpha) of a few colours, one pixel each.
-    for (int as = 0; as < 256; as += 5)
-        for (int ad = 0; ad < 256; ad += 3)
-            for (int g : {0, 1, 77, 128, 254, 255}) {
-                Bytes const s{static_cast<std::uint8_t>(as * 7), 200, 3, static_cast<std::uint8_t>(as)};
-                Bytes const d{9, static_cast<std::uint8_t>(ad), 250, static_cast<std::uint8_t>(ad)};
-                Bytes dv = d, dc = d;
-                BlendRGBA32_SSE2(dv.data(), 0, s.data(), 0, 1, 1, static_cast<std::uint32_t>(g));
-                BlendRGBA32_CPP(dc.data(), 0, s.data(), 0, 1, 1, static_cast<std::uint32_t>(g));
-                ASSERT_EQ(dv, dc) << as << " " << ad << " " << g;
-            }
+    ExpectOverKernelsAgreeOnEveryAlphaCombination(3, &BlendRGBA32_SSE2, &BlendRGBA32_CPP);
+    ExpectOverKernelsAgreeOnEveryAlphaCombination(0, &BlendARGB32_SSE2, &BlendARGB32_CPP);
 }
 
 struct PlaneCase {

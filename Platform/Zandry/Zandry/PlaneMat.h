@@ -1,7 +1,7 @@
 #pragma once
 
 // The small helpers the layer effects share: a plane seen as an OpenCV matrix over its own bytes, a pixel
-// format's description, a value rounded into a byte.
+// format's description, a value rounded into a byte, a walk over the colour bytes of a packed plane.
 
 #include "Fenwarp/PixFmtDescription.h"
 #include "Trivane/Plane.h"
@@ -40,6 +40,21 @@ inline std::uint8_t ClampRound(double value)
 {
     double const r = std::round(value);
     return static_cast<std::uint8_t>(r < 0 ? 0 : r > 255 ? 255 : r);
+}
+
+// Calls visit(byte, y, x, c) for every byte c of every pixel (x, y) of a packed matrix but the alpha byte
+// (none when alphaByte is negative), row by row.
+template <class Visit>
+void ForEachColourByte(cv::Mat& target, int alphaByte, Visit visit)
+{
+    int const channels = target.channels();
+    for (int y = 0; y < target.rows; ++y) {
+        auto* row = target.ptr<std::uint8_t>(y);
+        for (int x = 0; x < target.cols; ++x)
+            for (int c = 0; c < channels; ++c)
+                if (c != alphaByte)
+                    visit(row[x * channels + c], y, x, c);
+    }
 }
 
 } // namespace Kelvor::Proc::PlaneMat
