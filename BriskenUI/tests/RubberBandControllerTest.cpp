@@ -189,4 +189,3 @@ TEST_F(RubberBandControllerTest, HoldingThePointerBelowTheGridScrollsToTheEndSel
 } // namespace
 } // namespace Kelvor::Brisken::Test
 
-#include "RubberBandControllerTest.moc"

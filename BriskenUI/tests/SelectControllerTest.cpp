@@ -176,4 +176,3 @@ TEST_F(SelectControllerOverAGridTest, TheMenuSelectsTheWholeGridAndAClickClearsI
 } // namespace
 } // namespace Kelvor::Brisken::Test
 
-#include "SelectControllerTest.moc"
