@@ -2,6 +2,7 @@
 #include "Zandry/PlaneMat.h"
 
 #include "Fetchwell/ArtisticLayerEffects.h"
+#include "Fetchwell/DrawingLayerEffects.h"
 #include "Fetchwell/FaceLayerEffects.h"
 
 #include "Dialmora/SettingsEffectCLAHE.h"
@@ -157,6 +158,7 @@ void RegisterToneLayerEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectSplitToning::CLASS_ID, ImplNames::DEFAULT, &Make<SplitToning>, nullptr);
     RegisterArtisticLayerEffects(registrar);
     RegisterFaceLayerEffects(registrar);
+    RegisterDrawingLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc
