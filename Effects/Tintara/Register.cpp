@@ -22,6 +22,7 @@
 #include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectReduceLocalLuma.h"
 #include "Dialmora/SettingsEffectReplaceChroma.h"
+#include "Dialmora/SettingsEffectSegmentation.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
 #include "Dialmora/SettingsEffectSketch.h"
 #include "Dialmora/SettingsEffectStitcher.h"
@@ -64,6 +65,7 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectPixelate::CLASS_ID, name, &CreatePixelate, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectReduceLocalLuma::CLASS_ID, name, &CreateReduceLocalLuma, nullptr);
     registrar.RegisterOneInput(&SettingsEffectReplaceChroma::CLASS_ID, name, &CreateReplaceChroma, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectSegmentation::CLASS_ID, name, &CreateSegmentation, nullptr);
     registrar.RegisterOneInput(&SettingsEffectShapeMask::CLASS_ID, name, &CreateShapeMask, nullptr);
     registrar.RegisterOneInput(&SettingsEffectSketch::CLASS_ID, name, &CreateSketch, nullptr);
     registrar.RegisterVarInput(&SettingsEffectStitcher::CLASS_ID, name, &CreateStitcher, nullptr);
