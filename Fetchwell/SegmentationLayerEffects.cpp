@@ -93,7 +93,8 @@ private:
 
 // Morphology of every plane. The operation numbers are those the system's effects use: 1 shrinks (erosion),
 // 2 grows (dilation), 3 gives the edge strength (gradient), 4 opens, 5 closes. The kernel is 2 x size + 1 wide,
-// a rectangle (0), cross (1) or ellipse (2); `value` is the number of iterations.
+// a rectangle (0), cross (1) or ellipse (2); `value` is how the frame's edge is continued, as OpenCV numbers
+// border kinds (1 repeats the edge pixel, 2 mirrors, others repeat).
 class Morphology final : public OneInputEffect<SettingsEffectMorphology> {
 public:
     using OneInputEffect::OneInputEffect;
@@ -129,11 +130,13 @@ private:
                                                                                    : cv::MORPH_RECT;
         int const side = 2 * m_settings.size + 1;
         cv::Mat const kernel = cv::getStructuringElement(shape, cv::Size(side, side));
-        int const iterations = std::max(1, m_settings.value);
+        int const border = m_settings.value == cv::BORDER_REFLECT || m_settings.value == cv::BORDER_REFLECT_101
+                               ? m_settings.value
+                               : cv::BORDER_REPLICATE;
         auto const& d = Describe(frame->GetPixelFormat());
         for (std::size_t i = 0; i < std::size_t(d.planeCount); ++i) {
             cv::Mat plane = Wrap(frame->GetPlane(i));
-            cv::morphologyEx(plane, plane, operation, kernel, cv::Point(-1, -1), iterations, cv::BORDER_REPLICATE);
+            cv::morphologyEx(plane, plane, operation, kernel, cv::Point(-1, -1), 1, border);
         }
     }
 };

@@ -14,13 +14,16 @@
 #include "Dialmora/SettingsEffectCutter.h"
 #include "Dialmora/SettingsEffectDetailsEnhance.h"
 #include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
+#include "Dialmora/SettingsEffectEdgeRemove.h"
 #include "Dialmora/SettingsEffectEmpty.h"
 #include "Dialmora/SettingsEffectGradient.h"
 #include "Dialmora/SettingsEffectGradientPosterize.h"
 #include "Dialmora/SettingsEffectHistogram.h"
 #include "Dialmora/SettingsEffectImplode.h"
+#include "Dialmora/SettingsEffectMatting.h"
 #include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectReduceLocalLuma.h"
+#include "Dialmora/SettingsEffectRemoveBackground.h"
 #include "Dialmora/SettingsEffectReplaceChroma.h"
 #include "Dialmora/SettingsEffectSegmentation.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
@@ -56,14 +59,17 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectDetailsEnhance::CLASS_ID, name, &CreateDetailsEnhance, nullptr);
     registrar.RegisterOneInput(&SettingsEffectDirectionalAreaDeformation::CLASS_ID, name,
                                &CreateDirectionalAreaDeformation, nullptr);
+    registrar.RegisterVarInput(&SettingsEffectEdgeRemove::CLASS_ID, name, &CreateEdgeRemove, nullptr);
     registrar.RegisterOneInput(&SettingsEffectEmpty::CLASS_ID, name, &CreateEmpty, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradient::CLASS_ID, name, &CreateGradient, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradientPosterize::CLASS_ID, name, &CreateGradientPosterize, nullptr);
     registrar.RegisterOneInput(&SettingsEffectHistogram::CLASS_ID, name, &CreateHistogram, nullptr);
     registrar.RegisterOneInput(&SettingsEffectImplode::CLASS_ID, name, &CreateImplode, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectMatting::CLASS_ID, name, &CreateMatting, nullptr);
     registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, name, &CreateOilPaint, nullptr);
     registrar.RegisterOneInput(&SettingsEffectPixelate::CLASS_ID, name, &CreatePixelate, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectReduceLocalLuma::CLASS_ID, name, &CreateReduceLocalLuma, nullptr);
+    registrar.RegisterVarInput(&SettingsEffectRemoveBackground::CLASS_ID, name, &CreateRemoveBackground, nullptr);
     registrar.RegisterOneInput(&SettingsEffectReplaceChroma::CLASS_ID, name, &CreateReplaceChroma, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectSegmentation::CLASS_ID, name, &CreateSegmentation, nullptr);
     registrar.RegisterOneInput(&SettingsEffectShapeMask::CLASS_ID, name, &CreateShapeMask, nullptr);
