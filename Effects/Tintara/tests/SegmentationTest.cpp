@@ -244,6 +244,41 @@ TEST(SegmentationTest, MorphologyWorksOnThePhotosSizeAndKeptStrokesStayInTheMask
     EXPECT_EQ(bytes[std::size_t(h / 2) * w + w - 8], 0);
 }
 
+TEST(SegmentationTest, ATransparentPhotoGivesAnEmptyMask)
+{
+    int const w = 24, h = 16;
+    auto effect = Segmentation(Method(2));
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            bytes.insert(bytes.end(), {std::uint8_t(x < w / 2 ? 200 : 30), 60, std::uint8_t(x < w / 2 ? 30 : 200), 0});
+    SP<IDataVideo> frame = PackedFrame(PIX_FMT_RGBA, w, h, bytes);
+    effect->Process(frame, Strokes(w, h));
+    EXPECT_EQ(PlaneBytes(frame), std::vector<std::uint8_t>(std::size_t(w) * h, 0));
+}
+
+TEST(SegmentationTest, TheOverlayTintsACopyOfThePhotoOnTheForeground)
+{
+    int const w = 24, h = 16;
+    SettingsEffectSegmentation s = Method(2);
+    s.overlay = true;
+    s.overlayColor = Color{0, 255, 0, 255};
+    auto effect = Segmentation(s);
+    SP<IDataVideo> const photo = TwoColours(w, h, PIX_FMT_RGB24);
+    auto const before = PlaneBytes(photo);
+    SP<IDataVideo> frame = photo;
+    effect->Process(frame, Strokes(w, h));
+    ASSERT_EQ(frame->GetPixelFormat(), PIX_FMT_RGB24);
+    EXPECT_EQ(PlaneBytes(photo), before);
+    auto const plane = SP<IDataVideo const>(frame)->GetPlane(0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto const* p = plane.GetOffsetPtr(x, y);
+            auto const expected = x < w / 2 ? std::vector<int>{0, 255, 0} : std::vector<int>{30, 60, 190};
+            ASSERT_EQ((std::vector<int>{p[0], p[1], p[2]}), expected) << x << "," << y;
+        }
+}
+
 #ifdef CORTIVA_PLUGIN
 class AutomaticSegmentationTest : public ::testing::Test {
 protected:
