@@ -8,6 +8,7 @@
 #include "Dialmora/SettingsEffectSegmentation.h"
 #include "Fenwarp/ImplNames.h"
 #include "Zandry/OneInputEffect.h"
+#include "Zandry/PixelConversion.h"
 #include "Zandry/SettingsEffectMidEqualizer.h"
 #include "Zandry/TwoInputEffect.h"
 
@@ -35,7 +36,8 @@ bool SameSize(IDataVideo const& a, IDataVideo const& b)
     return SizeOf(a).width == SizeOf(b).width && SizeOf(a).height == SizeOf(b).height;
 }
 
-// The colour of a frame as blue, green, red bytes: packed formats by their byte positions, grey repeated.
+// The colour of a frame as blue, green, red bytes: packed formats by their byte positions, grey repeated, other
+// formats converted.
 cv::Mat BgrOf(IDataVideo const& frame, std::string const& effect)
 {
     auto const& d = Describe(frame.GetPixelFormat());
@@ -45,8 +47,13 @@ cv::Mat BgrOf(IDataVideo const& frame, std::string const& effect)
         cv::cvtColor(source, bgr, cv::COLOR_GRAY2BGR);
         return bgr;
     }
-    if (d.isPlanarYuv || d.hasPalette || d.red < 0)
-        VELMORA_THROW(ProcException, effect + " does not take frames in " + std::string(d.name));
+    if (d.isPlanarYuv || d.hasPalette || d.red < 0) {
+        if (d.planeCount == 0)
+            VELMORA_THROW(ProcException, effect + " does not take frames in " + std::string(d.name));
+        auto const converted = ConvertPixelFormat(frame.Clone(IDataVideo::CloneShared), PIX_FMT_BGR24, Color::Black(),
+                                                  *IFactoryDataVideo::Default());
+        return Wrap(SP<IDataVideo const>(converted)->GetPlane(0)).clone();
+    }
     bgr.create(source.rows, source.cols, CV_8UC3);
     int const from[] = {d.blue, 0, d.green, 1, d.red, 2};
     cv::mixChannels(&source, 1, &bgr, 1, from, 3);

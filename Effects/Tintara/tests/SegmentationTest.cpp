@@ -199,13 +199,13 @@ SP<IDataVideo> Trimap(int w, int h, bool withForeground)
 TEST(SegmentationTest, GrabCutReadsItsLabelsFromTheLabelMapAndWritesThroughIt)
 {
     int const w = 48, h = 32;
-    for (int method : {1, 3}) {
+    for (auto const& [method, format] : std::vector<std::pair<int, PixFmt>>{{1, PIX_FMT_RGB24}, {3, PIX_FMT_YUV420P}}) {
         SettingsEffectSegmentation s;
         s.method = method;
         auto effect = Segmentation(s);
         SP<IDataVideo> const labels = Trimap(w, h, true);
         SP<IDataVideo> view = labels->Clone(IDataVideo::CloneShared);
-        SP<IDataVideo const> const photo = TwoColours(w, h, PIX_FMT_RGB24);
+        SP<IDataVideo const> const photo = TwoColours(w, h, format);
         effect->Process(view, photo);
         EXPECT_EQ(PlaneBytes(labels), LeftHalf(w, h)) << method;
     }
