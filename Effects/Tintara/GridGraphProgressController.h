@@ -16,7 +16,7 @@ public:
     void SetProgress(double) override {}
     void Notify(int) override {}
     bool IsCancelled() const override { return CheckForStop(); }
-    // A maximum below one unit counts as one, so that a part of no steps still has a finite step.
+    // A maximum below one unit counts as one, so that work of no steps still has a finite step.
     void SetMaximum(double steps) override;
     void IncProgress(double steps) override;
     bool CheckForStop() const override;

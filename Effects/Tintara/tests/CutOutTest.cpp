@@ -220,6 +220,35 @@ TEST(EdgeRemoveTest, OnlyTheBandAlongTheLineChangesAndAFlatPhotoNotAtAll)
     }
 }
 
+TEST(EdgeRemoveTest, ASectionWithoutAnyReferenceBelowFullStrengthIsLeftUnrecoloured)
+{
+    // A fine black-and-white checker from column 20 gives full edge strength there; the mask holds the walk to
+    // columns 17 to 21, where only column 17 falls below full strength. No sample then has a reference to take
+    // a colour from.
+    auto const colour = [](int x, int y) {
+        std::uint8_t const v = x < 20 ? 128 : (x + y) % 2 ? 255 : 0;
+        return std::vector<std::uint8_t>{v, v, v};
+    };
+    SettingsEffectEdgeRemove s;
+    s.areaRight = 40;
+    s.areaBottom = 30;
+    s.lineStartX = 20;
+    s.lineStartY = 2;
+    s.lineEndX = 20;
+    s.lineEndY = 27;
+    s.reach = 10;
+    auto effect = VarInput(s);
+    auto const target = Photo(40, 30, PIX_FMT_RGB24, colour);
+    auto const before = PlaneBytes(target);
+    auto const out = effect->Process({Photo(40, 30, PIX_FMT_RGB24, colour),
+                                      Mask(40, 30, [](int x, int) { return x >= 17 && x <= 21 ? 255 : 0; }), target});
+    EXPECT_EQ(out, target);
+    auto const after = PlaneBytes(target);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 14; ++x)
+            ASSERT_EQ(after[(std::size_t(y) * 40 + x) * 3], before[(std::size_t(y) * 40 + x) * 3]) << x << "," << y;
+}
+
 SP<ITwoInputEffectVideo> Matting(std::uint32_t seed)
 {
     auto effect = TwoInput(SettingsEffectMatting::CLASS_ID);
