@@ -4,6 +4,7 @@
 #include "Fetchwell/ArtisticLayerEffects.h"
 #include "Fetchwell/DrawingLayerEffects.h"
 #include "Fetchwell/FaceLayerEffects.h"
+#include "Fetchwell/SegmentationLayerEffects.h"
 
 #include "Dialmora/SettingsEffectCLAHE.h"
 #include "Dialmora/SettingsEffectSplitToning.h"
@@ -159,6 +160,7 @@ void RegisterToneLayerEffects(IEffectRegistrar& registrar)
     RegisterArtisticLayerEffects(registrar);
     RegisterFaceLayerEffects(registrar);
     RegisterDrawingLayerEffects(registrar);
+    RegisterSegmentationLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

@@ -37,6 +37,8 @@ SP<IOneInputEffectVideo> CreateDirectionalAreaDeformation(SP<IEffectFactory cons
                                                           SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateDrawFace(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateEdgeRemove(SP<IEffectFactory const> const& factory,
+                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateEmpty(SP<IEffectFactory const> const& factory,
                                      SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateEyeExtending(SP<IEffectFactory const> const& factory,
@@ -53,14 +55,20 @@ SP<IOneInputEffectVideo> CreateHistogram(SP<IEffectFactory const> const& factory
                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateImplode(SP<IEffectFactory const> const& factory,
                                        SP<IFactoryDataVideo const> const& frameFactory);
+SP<ITwoInputEffectVideo> CreateMatting(SP<IEffectFactory const> const& factory,
+                                       SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateOilPaint(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreatePixelate(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<ITwoInputEffectVideo> CreateReduceLocalLuma(SP<IEffectFactory const> const& factory,
                                                SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateRemoveBackground(SP<IEffectFactory const> const& factory,
+                                                SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateReplaceChroma(SP<IEffectFactory const> const& factory,
                                              SP<IFactoryDataVideo const> const& frameFactory);
+SP<ITwoInputEffectVideo> CreateSegmentation(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateShapeMask(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateSketch(SP<IEffectFactory const> const& factory,
