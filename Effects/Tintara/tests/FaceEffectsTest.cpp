@@ -117,6 +117,9 @@ TEST_P(FaceRetouchTest, ChangesThePortraitOnlyInsideTheFacesBox)
         auto const change = Compare(frame, blank, box);
         EXPECT_GT(change.inside, 1000);
         EXPECT_EQ(change.outside, 0);
+        // The segmentation has turned the trimap's labels into the face area.
+        auto const bytes = PlaneBytes(frame);
+        EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0 || b == 255; }));
         return;
     }
     auto const change = Compare(frame, photo, box);
