@@ -2,6 +2,9 @@
 #include "Zandry/PlaneMat.h"
 
 #include "Fetchwell/ArtisticLayerEffects.h"
+#include "Fetchwell/DrawingLayerEffects.h"
+#include "Fetchwell/FaceLayerEffects.h"
+#include "Fetchwell/SegmentationLayerEffects.h"
 
 #include "Dialmora/SettingsEffectCLAHE.h"
 #include "Dialmora/SettingsEffectSplitToning.h"
@@ -155,6 +158,9 @@ void RegisterToneLayerEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectVibrance::CLASS_ID, ImplNames::DEFAULT, &Make<Vibrance>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectSplitToning::CLASS_ID, ImplNames::DEFAULT, &Make<SplitToning>, nullptr);
     RegisterArtisticLayerEffects(registrar);
+    RegisterFaceLayerEffects(registrar);
+    RegisterDrawingLayerEffects(registrar);
+    RegisterSegmentationLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

@@ -7,6 +7,8 @@ namespace Kelvor::Proc {
 // The creation functions of the plug-in's effects, one per effect unit; Registrator registers them.
 SP<IOneInputEffectVideo> CreateAutoEnhance(SP<IEffectFactory const> const& factory,
                                            SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateAutoGlareRemove(SP<IEffectFactory const> const& factory,
+                                               SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateAutoTagger(SP<IEffectFactory const> const& factory,
                                           SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateBalanceLuma(SP<IEffectFactory const> const& factory,
@@ -39,19 +41,31 @@ SP<IOneInputEffectVideo> CreateDetailsEnhance(SP<IEffectFactory const> const& fa
                                               SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateDirectionalAreaDeformation(SP<IEffectFactory const> const& factory,
                                                           SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateDrawFace(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateEdgeRemove(SP<IEffectFactory const> const& factory,
+                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateEmpty(SP<IEffectFactory const> const& factory,
                                      SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateEyeExtending(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateGradient(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateGradientPosterize(SP<IEffectFactory const> const& factory,
                                                  SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateFaceMask(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateFaceRectDetector(SP<IEffectFactory const> const& factory,
                                                 SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateFaceThinning(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateHistogram(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateImageQualityAssessment(SP<IEffectFactory const> const& factory,
                                                       SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateImplode(SP<IEffectFactory const> const& factory,
+                                       SP<IFactoryDataVideo const> const& frameFactory);
+SP<ITwoInputEffectVideo> CreateMatting(SP<IEffectFactory const> const& factory,
                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateOilPaint(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
@@ -59,8 +73,12 @@ SP<IOneInputEffectVideo> CreatePixelate(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<ITwoInputEffectVideo> CreateReduceLocalLuma(SP<IEffectFactory const> const& factory,
                                                SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateRemoveBackground(SP<IEffectFactory const> const& factory,
+                                                SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateReplaceChroma(SP<IEffectFactory const> const& factory,
                                              SP<IFactoryDataVideo const> const& frameFactory);
+SP<ITwoInputEffectVideo> CreateSegmentation(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateShapeMask(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateSketch(SP<IEffectFactory const> const& factory,
