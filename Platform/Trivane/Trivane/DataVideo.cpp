@@ -11,15 +11,37 @@
 #include <new>
 #include <vector>
 
+#include <sys/mman.h>
+
 namespace Kelvor::Proc {
 namespace {
+
+constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
+
+// A large plane in whole huge pages: a fresh photo-sized frame otherwise costs thousands of page faults, which
+// took longer than writing its pixels.
+void* AllocateLarge(std::size_t bytes, bool zeroed)
+{
+    std::size_t const rounded = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    void* memory = std::aligned_alloc(HUGE_PAGE, rounded);
+    if (!memory)
+        return nullptr;
+#if defined(MADV_HUGEPAGE)
+    madvise(memory, rounded, MADV_HUGEPAGE);
+#endif
+    if (zeroed)
+        std::memset(memory, 0, bytes);
+    return memory;
+}
 
 // Plane memory, zeroed or left as the allocator gives it (for planes about to be written in full). Never null,
 // even for an empty plane.
 std::shared_ptr<std::uint8_t> Allocate(std::size_t size, bool zeroed)
 {
     std::size_t const bytes = std::max<std::size_t>(size, 1);
-    void* memory = zeroed ? std::calloc(bytes, 1) : std::malloc(bytes);
+    void* memory = bytes >= 2 * HUGE_PAGE ? AllocateLarge(bytes, zeroed)
+                   : zeroed               ? std::calloc(bytes, 1)
+                                          : std::malloc(bytes);
     if (!memory)
         throw std::bad_alloc();
     return std::shared_ptr<std::uint8_t>(static_cast<std::uint8_t*>(memory), [](std::uint8_t* p) { std::free(p); });
