@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace Kelvor::Proc {
@@ -80,33 +81,49 @@ private:
     void Count(PlaneConst const& plane, int pixelSize, std::uint64_t const* w, bool luma)
     {
         // Four sets of 32-bit counts, pixel i counted into set i % 4, so that a run of one colour does not wait
-        // on its own count; a frame holds fewer than 2^32 pixels.
-        std::vector<std::uint32_t> bins(4 * 4 * 256, 0);
+        // on its own count; a frame holds fewer than 2^32 pixels. The sets lie a little more than 4 KiB apart:
+        // at exactly 4 KiB the processor takes a count in one set for a write to the same count in the next.
+        std::vector<std::uint32_t> bins(4 * SET, 0);
         // The weighted sums stay below 2^32, so 32-bit arithmetic gives the same bins.
-        auto const w0 = static_cast<std::uint32_t>(w[0]);
-        auto const w1 = static_cast<std::uint32_t>(w[1]);
-        auto const w2 = static_cast<std::uint32_t>(w[2]);
-        int const count = plane.rowBytes / pixelSize;
-        for (int y = 0; y < plane.rows; ++y) {
-            auto const* s = plane.data + y * plane.stride;
-            for (int i = 0; i < count; ++i) {
-                auto const* q = s + i * pixelSize;
-                auto* h = bins.data() + ((i & 3) << 10);
-                ++h[q[0]];
-                ++h[256 + q[1]];
-                ++h[512 + q[2]];
-            }
-            if (luma)
-                for (int i = 0; i < count; ++i) {
-                    auto const* q = s + i * pixelSize;
-                    ++bins[((i & 3) << 10) + 768 + (q[0] * w0 + q[1] * w1 + q[2] * w2) / 1000];
-                }
-        }
+        std::uint32_t const weights[3] = {static_cast<std::uint32_t>(w[0]), static_cast<std::uint32_t>(w[1]),
+                                          static_cast<std::uint32_t>(w[2])};
+        if (pixelSize == 3)
+            luma ? CountRows<3, true>(plane, weights, bins.data()) : CountRows<3, false>(plane, weights, bins.data());
+        else
+            luma ? CountRows<4, true>(plane, weights, bins.data()) : CountRows<4, false>(plane, weights, bins.data());
         histograms.assign(luma ? 4 : 3, std::vector<std::uint64_t>(256, 0));
         for (std::size_t h = 0; h < histograms.size(); ++h)
             for (std::size_t v = 0; v < 256; ++v)
                 for (std::size_t set = 0; set < 4; ++set)
-                    histograms[h][v] += bins[1024 * set + 256 * h + v];
+                    histograms[h][v] += bins[SET * set + 256 * h + v];
+    }
+
+    static constexpr int SET = 4 * 256 + 16;
+
+    template <int PixelSize, bool Luma>
+    static void CountRows(PlaneConst const& plane, std::uint32_t const* w, std::uint32_t* bins)
+    {
+        auto const add = [&](std::uint8_t const* q, std::uint32_t* h) {
+            ++h[q[0]];
+            ++h[256 + q[1]];
+            ++h[512 + q[2]];
+            if (Luma)
+                ++h[768 + (q[0] * w[0] + q[1] * w[1] + q[2] * w[2]) / 1000];
+        };
+        int const count = plane.rowBytes / PixelSize;
+        for (int y = 0; y < plane.rows; ++y) {
+            auto const* s = plane.data + y * plane.stride;
+            int i = 0;
+            // Four pixels copied out first: the counts cannot then be taken for writes into the pixels read.
+            for (; i + 4 <= count; i += 4) {
+                std::uint8_t q[4 * PixelSize];
+                std::memcpy(q, s + i * PixelSize, sizeof q);
+                for (int k = 0; k < 4; ++k)
+                    add(q + k * PixelSize, bins + k * SET);
+            }
+            for (; i < count; ++i)
+                add(s + i * PixelSize, bins + (i & 3) * SET);
+        }
     }
 
     void FindLevels(int h, std::uint64_t lowTarget, std::uint64_t highTarget)
