@@ -468,6 +468,22 @@ void Chroma(Row const& row, std::uint8_t* u, std::uint8_t* v)
            [&](int x) { return Clamp(128.0 + t.vr[r[x]] - t.vg[g[x]] - t.vb[b[x]]); });
 }
 
+#if defined(__SSE2__)
+// The sixteen rounded means (sum + 2) / 4 of the 2 x 2 blocks of 32 bytes of two rows.
+inline __m128i MeanOfBlocks(std::uint8_t const* top, std::uint8_t const* bottom)
+{
+    __m128i const low = _mm_set1_epi16(0xff);
+    auto const pairs = [&](std::uint8_t const* p) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+        return _mm_add_epi16(_mm_and_si128(v, low), _mm_srli_epi16(v, 8));
+    };
+    __m128i const two = _mm_set1_epi16(2);
+    __m128i const first = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(pairs(top), pairs(bottom)), two), 2);
+    __m128i const second = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(pairs(top + 16), pairs(bottom + 16)), two), 2);
+    return _mm_packus_epi16(first, second);
+}
+#endif
+
 // Writes one band of rows (the rows of one chroma row) of a planar frame.
 void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::vector<Row>& rows, int count)
 {
@@ -506,6 +522,13 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
         auto const* u1 = rows[1].u.data();
         auto const* v0 = rows[0].v.data();
         auto const* v1 = rows[1].v.data();
+#if defined(__SSE2__)
+        for (; 2 * cx + 32 <= width; cx += 16) {
+            int const x = 2 * cx;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(outU + cx), MeanOfBlocks(u0 + x, u1 + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(outV + cx), MeanOfBlocks(v0 + x, v1 + x));
+        }
+#endif
         for (; 2 * cx + 1 < width; ++cx) {
             int const x = 2 * cx;
             outU[cx] = static_cast<std::uint8_t>((u0[x] + u0[x + 1] + u1[x] + u1[x + 1] + 2) >> 2);
@@ -543,7 +566,8 @@ SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt tar
     auto const& to = Describe(target);
     if (to.hasPalette)
         VELMORA_THROW(ProcException, std::string("Conversion into ") + to.name + " is not supported");
-    auto result = frames.CreateFrame(target, source->GetFrameInfo());
+    // Every byte of every plane is written below.
+    auto result = frames.CreateFrameUnfilled(target, source->GetFrameInfo());
     result->SetAttribute(0, source->GetAttribute(0));
     result->SetAttribute(1, source->GetAttribute(1));
     auto const info = source->GetFrameInfo();
