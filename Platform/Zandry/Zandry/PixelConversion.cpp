@@ -91,22 +91,24 @@ struct Weights {
 #if defined(__SSE2__)
 // Eight rounded thousandths of s = c + x0 w0 + x1 w1 + x2 w2 as words, from the 16-bit pairs (x0, x1) and (x2, 0)
 // of two groups of four; `c500` is c + 500. The word t is all ones where s may lie exactly halfway between two
-// bytes (and at a few sums next to those), for the caller to decide.
+// bytes (or lies beyond the bytes and was held to 255), for the caller to decide.
 inline __m128i Quotients(__m128i const* p01, __m128i const* p2, __m128i w01, __m128i w2, __m128i c500, __m128i& t)
 {
     // The rounded quotient of s > 0 is floor((s + 500) / 1000) = floor(floor((s + 500) / 8) / 125). The inner
     // quotient, held to 0..32000 (which keeps every byte: 32000 / 125 = 256 saturates to 255), fits a word, and
     // (y * 33555) >> 22 is floor(y / 125) for every y below 59074.
-    __m128i y[2];
-    for (int k = 0; k < 2; ++k)
-        y[k] =
-            _mm_srai_epi32(_mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(p01[k], w01), _mm_madd_epi16(p2[k], w2)), c500),
-                           3);
+    __m128i x[2], y[2], rest[2];
+    for (int k = 0; k < 2; ++k) {
+        x[k] = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(p01[k], w01), _mm_madd_epi16(p2[k], w2)), c500);
+        y[k] = _mm_srai_epi32(x[k], 3);
+        rest[k] = _mm_and_si128(x[k], _mm_set1_epi32(7));
+    }
     __m128i const words =
         _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(y[0], y[1]), _mm_setzero_si128()), _mm_set1_epi16(32000));
     __m128i const q = _mm_srli_epi16(_mm_mulhi_epu16(words, _mm_set1_epi16(static_cast<short>(33555))), 6);
-    // An exact half has s + 500 = 1000 q, so the inner quotient is 125 q.
-    t = _mm_cmpeq_epi16(words, _mm_mullo_epi16(q, _mm_set1_epi16(125)));
+    // An exact half has s + 500 = 1000 q: a multiple of 8 whose eighth is 125 q.
+    t = _mm_and_si128(_mm_cmpeq_epi16(words, _mm_mullo_epi16(q, _mm_set1_epi16(125))),
+                      _mm_cmpeq_epi16(_mm_packs_epi32(rest[0], rest[1]), _mm_setzero_si128()));
     return q;
 }
 #endif
