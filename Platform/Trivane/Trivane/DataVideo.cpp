@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
 // Freed blocks kept for reuse, at most this many bytes in all.
-constexpr std::size_t KEPT_BYTES = std::size_t(192) << 20;
+constexpr std::size_t KEPT_BYTES = std::size_t(320) << 20;
 
 // Memory for photo-sized planes, in whole huge pages. Freed blocks are kept for the next planes that fit in
 // them: a fresh block must be faulted in and zeroed by the system, which took longer than the effects' own
