@@ -81,8 +81,7 @@ private:
     void Count(PlaneConst const& plane, int pixelSize, std::uint64_t const* w, bool luma)
     {
         // Four sets of 32-bit counts, pixel i counted into set i % 4, so that a run of one colour does not wait
-        // on its own count; a frame holds fewer than 2^32 pixels. The sets lie a little more than 4 KiB apart:
-        // at exactly 4 KiB the processor takes a count in one set for a write to the same count in the next.
+        // on its own count; a frame holds fewer than 2^32 pixels.
         std::vector<std::uint32_t> bins(4 * SET, 0);
         // The weighted sums stay below 2^32, so 32-bit arithmetic gives the same bins.
         std::uint32_t const weights[3] = {static_cast<std::uint32_t>(w[0]), static_cast<std::uint32_t>(w[1]),
@@ -98,7 +97,7 @@ private:
                     histograms[h][v] += bins[SET * set + 256 * h + v];
     }
 
-    static constexpr int SET = 4 * 256 + 16;
+    static constexpr int SET = 4 * 256;
 
     template <int PixelSize, bool Luma>
     static void CountRows(PlaneConst const& plane, std::uint32_t const* w, std::uint32_t* bins)
