@@ -11,6 +11,7 @@
 #include "Dialmora/SettingsEffectVibrance.h"
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"
+#include "Trivane/DataVideoTools.h"
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/PixelConversion.h"
 
@@ -64,6 +65,25 @@ private:
         auto const& d = Describe(frame->GetPixelFormat());
         bool const luma = d.isPlanarYuv || d.format == PIX_FMT_GRAY8;
         auto clahe = cv::createCLAHE(m_settings.value, cv::Size(8, 8));
+        if (luma && !d.hasPalette) {
+            // The equalised luma goes straight into a new frame; the other planes are copied.
+            SP<IDataVideo const> const source(frame);
+            auto result = m_frames->CreateFrameUnfilled(source->GetPixelFormat(), source->GetFrameInfo());
+            result->SetAttribute(0, source->GetAttribute(0));
+            result->SetAttribute(1, source->GetAttribute(1));
+            for (std::size_t i = 1; i < source->GetPlaneCount(); ++i) {
+                if (i < static_cast<std::size_t>(d.planeCount))
+                    CopyPlane(source->GetPlane(i), result->GetPlane(i));
+                else
+                    result->SetExtraPlane(i, source->GetPlane(i));
+            }
+            cv::Mat const plane = Wrap(source->GetPlane(0));
+            cv::Mat target = Wrap(result->GetPlane(0));
+            if (!plane.empty())
+                clahe->apply(plane, target);
+            frame = result;
+            return;
+        }
         frame = InFormat(frame, *m_frames, luma, PIX_FMT_YUV444P, [&](IDataVideo& work, PixFmtDescription const&) {
             cv::Mat plane = Wrap(work.GetPlane(0));
             if (plane.empty())

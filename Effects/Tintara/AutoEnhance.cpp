@@ -98,6 +98,7 @@ private:
         SP<IDataVideo> lumaCopy = mask;
         clahe->Process(lumaCopy);
         CopyPlane(SP<IDataVideo const>(lumaCopy)->GetPlane(0), work->GetPlane(0));
+        lumaCopy.reset();
 
         colorBalance->SetSettings(static_cast<Settings const&>(BalanceShift(-30)));
         colorBalance->Process(mask);
@@ -118,6 +119,8 @@ private:
         blender->Process(lighter, darker);
         yuvConverter->Process(lighter);
         blender->Process(work, lighter);
+        // Frames are let go as soon as the steps are done with them, so that the later ones reuse their memory.
+        lighter.reset();
 
         SP<IDataVideo> vivid = Balanced(frame, 5);
         SettingsEffectColorBalanceAuto brighter;
@@ -134,9 +137,13 @@ private:
 
         blender->SetSettings(static_cast<Settings const&>(BlendValue(255)));
         blender->Process(vivid, darker);
+        darker.reset();
+        mask.reset();
+        maskRef.reset();
         blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
         yuvConverter->Process(vivid);
         blender->Process(work, vivid);
+        vivid.reset();
 
         SettingsEffectColorBalanceAuto tone;
         tone.autoTone = true;

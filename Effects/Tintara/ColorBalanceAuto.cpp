@@ -3,9 +3,11 @@
 #include "Tintara/EffectTools.h"
 
 #include "Dialmora/SettingsEffectColorBalanceAuto.h"
+#include "Zandry/ChannelTables.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace Kelvor::Proc {
@@ -69,64 +71,58 @@ protected:
             ComposeTone();
         if (settings.brightness != 0)
             ComposeBrightness();
-        // Three bytes a pixel are all written below; a fourth byte is kept from a copy.
-        SP<IDataVideo> output;
-        if (p.pixelSize == 3) {
-            output = frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), info);
-            for (auto i = static_cast<std::size_t>(DescribeFormat(source->GetPixelFormat()).planeCount);
-                 i < source->GetPlaneCount(); ++i)
-                output->SetExtraPlane(i, source->GetPlane(i));
-        } else {
-            output = source->Clone(IDataVideo::CloneDeep);
-        }
-        auto const target = output->GetPlane(0);
-        // Local pointers: the byte stores below could otherwise alias the tables' own storage.
-        auto const* t0 = tables[0].data();
-        auto const* t1 = tables[1].data();
-        auto const* t2 = tables[2].data();
-        for (int y = 0; y < plane.rows; ++y) {
-            auto const* s = plane.data + y * plane.stride;
-            auto* t = target.data + y * target.stride;
-            int const end = plane.rowBytes - p.pixelSize;
-            for (int x = 0; x <= end; x += p.pixelSize) {
-                t[x] = t0[s[x]];
-                t[x + 1] = t1[s[x + 1]];
-                t[x + 2] = t2[s[x + 2]];
-            }
-        }
+        auto output = frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), info);
+        CopyExtraPlanes(*source, *output);
+        ApplyChannelTables(plane, output->GetPlane(0), p.pixelSize, tables[0], tables[1], tables[2]);
         frame = output;
     }
 
 private:
     void Count(PlaneConst const& plane, int pixelSize, std::uint64_t const* w, bool luma)
     {
-        // Counted into local arrays, which the compiler can keep apart from the bytes read, with one set for
-        // the even and one for the odd pixels so that runs of one colour do not wait on their own counts.
-        std::vector<std::uint64_t> bins(2 * 4 * 256, 0);
+        // Four sets of 32-bit counts, pixel i counted into set i % 4, so that a run of one colour does not wait
+        // on its own count; a frame holds fewer than 2^32 pixels.
+        std::vector<std::uint32_t> bins(4 * SET, 0);
         // The weighted sums stay below 2^32, so 32-bit arithmetic gives the same bins.
-        auto const w0 = static_cast<std::uint32_t>(w[0]);
-        auto const w1 = static_cast<std::uint32_t>(w[1]);
-        auto const w2 = static_cast<std::uint32_t>(w[2]);
-        int const count = plane.rowBytes / pixelSize;
-        for (int y = 0; y < plane.rows; ++y) {
-            auto const* s = plane.data + y * plane.stride;
-            for (int i = 0; i < count; ++i) {
-                auto const* q = s + i * pixelSize;
-                auto* h = bins.data() + ((i & 1) << 10);
-                ++h[q[0]];
-                ++h[256 + q[1]];
-                ++h[512 + q[2]];
-            }
-            if (luma)
-                for (int i = 0; i < count; ++i) {
-                    auto const* q = s + i * pixelSize;
-                    ++bins[((i & 1) << 10) + 768 + ((q[0] * w0 + q[1] * w1 + q[2] * w2) >> 3) / 125];
-                }
-        }
+        std::uint32_t const weights[3] = {static_cast<std::uint32_t>(w[0]), static_cast<std::uint32_t>(w[1]),
+                                          static_cast<std::uint32_t>(w[2])};
+        if (pixelSize == 3)
+            luma ? CountRows<3, true>(plane, weights, bins.data()) : CountRows<3, false>(plane, weights, bins.data());
+        else
+            luma ? CountRows<4, true>(plane, weights, bins.data()) : CountRows<4, false>(plane, weights, bins.data());
         histograms.assign(luma ? 4 : 3, std::vector<std::uint64_t>(256, 0));
         for (std::size_t h = 0; h < histograms.size(); ++h)
             for (std::size_t v = 0; v < 256; ++v)
-                histograms[h][v] = bins[256 * h + v] + bins[1024 + 256 * h + v];
+                for (std::size_t set = 0; set < 4; ++set)
+                    histograms[h][v] += bins[SET * set + 256 * h + v];
+    }
+
+    static constexpr int SET = 4 * 256;
+
+    template <int PixelSize, bool Luma>
+    static void CountRows(PlaneConst const& plane, std::uint32_t const* w, std::uint32_t* bins)
+    {
+        auto const add = [&](std::uint8_t const* q, std::uint32_t* h) {
+            ++h[q[0]];
+            ++h[256 + q[1]];
+            ++h[512 + q[2]];
+            if (Luma)
+                ++h[768 + (q[0] * w[0] + q[1] * w[1] + q[2] * w[2]) / 1000];
+        };
+        int const count = plane.rowBytes / PixelSize;
+        for (int y = 0; y < plane.rows; ++y) {
+            auto const* s = plane.data + y * plane.stride;
+            int i = 0;
+            // Four pixels copied out first: the counts cannot then be taken for writes into the pixels read.
+            for (; i + 4 <= count; i += 4) {
+                std::uint8_t q[4 * PixelSize];
+                std::memcpy(q, s + i * PixelSize, sizeof q);
+                for (int k = 0; k < 4; ++k)
+                    add(q + k * PixelSize, bins + k * SET);
+            }
+            for (; i < count; ++i)
+                add(s + i * PixelSize, bins + (i & 3) * SET);
+        }
     }
 
     void FindLevels(int h, std::uint64_t lowTarget, std::uint64_t highTarget)

@@ -3,6 +3,7 @@
 #include "Tintara/EffectTools.h"
 
 #include "Dialmora/SettingsEffectTintTemperature.h"
+#include "Zandry/ChannelTables.h"
 
 #include <map>
 
@@ -48,20 +49,10 @@ protected:
     {
         auto const& p = s_colorSpacePropertyListType.at(frame->GetPixelFormat());
         SP<IDataVideo const> const source(frame);
-        auto out = source->Clone(IDataVideo::CloneDeep);
-        auto const& first = tables[p.isBgr ? 2 : 0];
-        auto const& third = tables[p.isBgr ? 0 : 2];
-        auto const in = source->GetPlane(0);
-        auto const target = out->GetPlane(0);
-        for (int y = 0; y < in.rows; ++y) {
-            auto const* s = in.data + y * in.stride;
-            auto* t = target.data + y * target.stride;
-            for (int x = 0; x + p.pixelSize <= in.rowBytes; x += p.pixelSize) {
-                t[x] = first[s[x]];
-                t[x + 1] = tables[1][s[x + 1]];
-                t[x + 2] = third[s[x + 2]];
-            }
-        }
+        auto out = frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), source->GetFrameInfo());
+        CopyExtraPlanes(*source, *out);
+        ApplyChannelTables(source->GetPlane(0), out->GetPlane(0), p.pixelSize, tables[p.isBgr ? 2 : 0], tables[1],
+                           tables[p.isBgr ? 0 : 2]);
         frame = out;
     }
 

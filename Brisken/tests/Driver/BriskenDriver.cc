@@ -62,6 +62,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,9 @@
 #include "TestSupport/RealPhotos.h"
 
 #include <glog/logging.h>
+
+#include <algorithm>
+#include <map>
 
 #include <cstdio>
 #include <functional>
@@ -1266,6 +1270,134 @@ void ShootModal(QString const& name, std::function<void()> const& open)
 }
 
 // The main screens on the catalogue of real photos: by day, places, albums, the viewer and a dialog.
+// The bytes of each file, by path.
+std::map<QString, QByteArray> Contents(QStringList const& paths)
+{
+    std::map<QString, QByteArray> contents;
+    for (QString const& path : paths) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            contents[path] = file.readAll();
+    }
+    return contents;
+}
+
+// The names of the files whose bytes differ from those read before.
+QStringList ChangedFiles(std::map<QString, QByteArray> const& before)
+{
+    QStringList paths;
+    for (auto const& entry : before)
+        paths << entry.first;
+    QStringList changed;
+    for (auto const& [path, bytes] : Contents(paths))
+        if (bytes != before.at(path))
+            changed << QFileInfo(path).fileName();
+    return changed;
+}
+
+// The photo tiles on screen, top to bottom and left to right.
+std::vector<QWidget*> PhotoTiles(Driver& driver)
+{
+    std::vector<QWidget*> tiles;
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+        if (tile->isVisible()) {
+            QWidget* image = tile->findChild<Sorvent::ToolButtonWithImage*>();
+            tiles.push_back(image ? image : tile);
+        }
+    std::sort(tiles.begin(), tiles.end(), [&](QWidget* a, QWidget* b) {
+        QPoint const pa = a->mapTo(&driver.Window(), QPoint());
+        QPoint const pb = b->mapTo(&driver.Window(), QPoint());
+        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+    });
+    return tiles;
+}
+
+// Real photos copied into a folder of their own: one is opened, enhanced and saved in the viewer, then three are
+// selected in the grid, enhanced as one batch and the batch undone.
+void EnhanceWalk(Driver& driver, QString const& folder)
+{
+    QDir().mkpath(folder);
+    QStringList paths;
+    for (QString const name : {"astronaut.png", "coffee.png", "chelsea.png", "rocket.jpg"}) {
+        QString const target = QDir(folder).filePath(name);
+        QFile::copy(::Kelvor::TestSupport::SkimageData() + name, target);
+        QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        paths << target;
+    }
+    // The question on leaving a changed photo is answered with Save, as the user saves it.
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return box.GetText().contains("changed files") ? QMessageBox::Save : QMessageBox::Ok;
+    });
+    driver.AddFiles(paths);
+    Say("IMPORTED", Until([&] { return driver.PhotoCount() >= 4; }) ? "yes" : "no");
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    driver.Shoot("enhance-1-grid");
+
+    auto const original = Contents(paths);
+    driver.OpenFirstPhotoByDoubleClick("VIEWER");
+    driver.Shoot("enhance-2-viewer");
+    QToolButton* enhance = driver.LastVisibleButton("autoEnhance");
+    Say("VIEWER_ENHANCE_ENABLED", enhance && enhance->isEnabled() ? "yes" : "no");
+    if (enhance)
+        QTest::mouseClick(enhance, Qt::LeftButton);
+    Pause(3000);
+    Driver::Settle();
+    driver.Shoot("enhance-3-viewer-enhanced");
+    Say("WRITTEN_BEFORE_SAVE", ChangedFiles(original).join(","));
+    auto* back = driver.LastVisibleButton("btnBack");
+    Say("BACK_BUTTON", back ? "yes" : "no");
+    if (back)
+        QTest::mouseClick(back, Qt::LeftButton);
+    else
+        driver.Open(SystemID::AllPhotos);
+    bool const saved = UntilWithin(20000, [&] { return !ChangedFiles(original).isEmpty(); });
+    Say("SAVED_ON_LEAVING", saved ? ChangedFiles(original).join(",") : QStringLiteral("nothing"));
+    Pause(1000);
+    Driver::Settle();
+    driver.SayState();
+    driver.Shoot("enhance-4-saved-back-in-grid");
+
+    auto const beforeBatch = Contents(paths);
+    // The photo last viewed comes back selected; the walk starts from no selection.
+    for (QAbstractButton* button : driver.Window().findChildren<QAbstractButton*>("resetSelectionButton"))
+        if (button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+    Driver::Settle();
+    auto const tiles = PhotoTiles(driver);
+    Say("TILES", QString::number(tiles.size()));
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, tiles.size()); ++i)
+        QTest::mouseClick(tiles[i], Qt::LeftButton, Qt::ControlModifier, tiles[i]->rect().center());
+    Driver::Settle();
+    driver.Shoot("enhance-5-three-selected");
+    QToolButton* batch = nullptr;
+    if (auto* bar = driver.Window().findChild<QWidget*>("BatchProcessingWidget"))
+        batch = bar->findChild<QToolButton*>("autoEnhance");
+    Say("BATCH_ENHANCE_ENABLED", batch && batch->isVisible() && batch->isEnabled() ? "yes" : "no");
+    if (batch)
+        QTest::mouseClick(batch, Qt::LeftButton);
+    bool const enhanced = UntilWithin(60000, [&] { return ChangedFiles(beforeBatch).size() >= 3; });
+    Pause(2000);
+    Driver::Settle();
+    Say("BATCH_CHANGED", ChangedFiles(beforeBatch).join(",") + (enhanced ? "" : " (not all three)"));
+    driver.Shoot("enhance-6-batch-done");
+    // The enhanced files themselves, kept beside the screenshots to be looked at.
+    if (QString const shots = qEnvironmentVariable("BRISKEN_SCREENSHOT_DIR"); !shots.isEmpty())
+        for (QString const& path : paths)
+            QFile::copy(path, QDir(shots).filePath("enhance-batch-" + QFileInfo(path).fileName()));
+    if (auto* undo = driver.Window().findChild<QAction*>("MenuActionUndo")) {
+        Say("UNDO_ENABLED", undo->isEnabled() ? "yes" : "no");
+        undo->trigger();
+    }
+    bool const undone = UntilWithin(30000, [&] { return ChangedFiles(beforeBatch).isEmpty(); });
+    Say("UNDO_BYTE_IDENTICAL", undone ? QStringLiteral("yes") : ChangedFiles(beforeBatch).join(","));
+    Pause(2000);
+    Driver::Settle();
+    driver.Shoot("enhance-7-undone");
+    driver.Quit();
+}
+
 void Screenshots(Driver& driver, QString const& photoFolder)
 {
     driver.Window().showNormal();
@@ -1335,7 +1467,8 @@ int main(int argc, char** argv)
         std::fprintf(
             stderr,
             "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder> | "
-            "close-in-import <photo folder> <count> | keyboard <photo folder> | look <folder> <width>x<height>\n");
+            "close-in-import <photo folder> <count> | keyboard <photo folder> | enhance <photo folder> | look <folder> "
+            "<width>x<height>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
@@ -1364,6 +1497,8 @@ int main(int argc, char** argv)
             CloseInImport(driver, argument, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2000);
         else if (mode == "keyboard")
             Keyboard(driver, argument);
+        else if (mode == "enhance")
+            EnhanceWalk(driver, argument);
         else if (mode == "look" && argc > 3)
             LookAround(driver, argument, LookSize(QString::fromLocal8Bit(argv[3])));
         else

@@ -8,17 +8,92 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace Kelvor::Proc {
 namespace {
 
-// Plane memory, zeroed or left as the allocator gives it (for planes about to be written in full). Never null,
-// even for an empty plane.
+constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
+// Freed blocks kept for reuse, at most this many bytes in all.
+constexpr std::size_t KEPT_BYTES = std::size_t(320) << 20;
+
+// Memory for photo-sized planes, in whole huge pages. Freed blocks are kept for the next planes that fit in
+// them: a fresh block must be faulted in and zeroed by the system, which took longer than the effects' own
+// work on its pixels, and an effect chain makes and drops many frames of one size.
+class LargeBlocks {
+public:
+    static LargeBlocks& Instance()
+    {
+        // Never destroyed: frames may outlive every static object.
+        static auto* const blocks = new LargeBlocks;
+        return *blocks;
+    }
+
+    static std::size_t Rounded(std::size_t bytes) { return (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE; }
+
+    // A block of at least `size` bytes (a multiple of HUGE_PAGE) with its real size, or null.
+    std::pair<void*, std::size_t> Take(std::size_t size)
+    {
+        {
+            std::lock_guard<std::mutex> const lock(m_mutex);
+            auto best = m_kept.end();
+            for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+                if (it->second >= size && (best == m_kept.end() || it->second < best->second))
+                    best = it;
+            if (best != m_kept.end()) {
+                auto const block = *best;
+                m_kept.erase(best);
+                m_keptBytes -= block.second;
+                return block;
+            }
+        }
+        void* memory = std::aligned_alloc(HUGE_PAGE, size);
+#if defined(MADV_HUGEPAGE)
+        if (memory)
+            madvise(memory, size, MADV_HUGEPAGE);
+#endif
+        return {memory, size};
+    }
+
+    void Give(void* memory, std::size_t size)
+    {
+        {
+            std::lock_guard<std::mutex> const lock(m_mutex);
+            if (m_keptBytes + size <= KEPT_BYTES) {
+                m_kept.emplace_back(memory, size);
+                m_keptBytes += size;
+                return;
+            }
+        }
+        std::free(memory);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::pair<void*, std::size_t>> m_kept;
+    std::size_t m_keptBytes = 0;
+};
+
+// Plane memory, zeroed or left as it comes (for planes about to be written in full). Never null, even for an
+// empty plane.
 std::shared_ptr<std::uint8_t> Allocate(std::size_t size, bool zeroed)
 {
     std::size_t const bytes = std::max<std::size_t>(size, 1);
+    if (bytes >= 2 * HUGE_PAGE) {
+        auto const [memory, real] = LargeBlocks::Instance().Take(LargeBlocks::Rounded(bytes));
+        if (!memory)
+            throw std::bad_alloc();
+        if (zeroed)
+            std::memset(memory, 0, bytes);
+        std::size_t const kept = real;
+        return std::shared_ptr<std::uint8_t>(static_cast<std::uint8_t*>(memory),
+                                             [kept](std::uint8_t* p) { LargeBlocks::Instance().Give(p, kept); });
+    }
     void* memory = zeroed ? std::calloc(bytes, 1) : std::malloc(bytes);
     if (!memory)
         throw std::bad_alloc();

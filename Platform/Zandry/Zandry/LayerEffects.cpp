@@ -1,6 +1,7 @@
 #include "Zandry/LayerEffects.h"
 #include "Zandry/PlaneMat.h"
 
+#include "Zandry/ChannelTables.h"
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/PixelConversion.h"
 #include "Zandry/SettingsEffectAlphaExtractor.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -151,7 +153,9 @@ private:
             std::uint8_t const* b = full ? below.GetOffsetPtr(x0, y) : t;
             std::uint8_t const* s = source.GetOffsetPtr(x0 - ox, y - oy);
             std::uint8_t const* m = mask.data ? mask.data + ((y - oy) << sy) * mask.stride : nullptr;
-            if (perPixel) {
+            if (perPixel && m && !packedAlpha)
+                MaskWeights(weights.data(), m + ((x0 - ox) << sx), n, sx, bpp, weight);
+            else if (perPixel)
                 for (int x = 0; x < n; ++x) {
                     int const a = weight[m ? m[(x + x0 - ox) << sx] : s[x * bpp + d.alpha]];
                     for (int c = 0; c < bpp; ++c)
@@ -159,9 +163,32 @@ private:
                     if (packedAlpha && keepAlphaByte)
                         weights[x * bpp + d.alpha] = 0;
                 }
-            }
             MixRow(t, b, s, weights.data(), n * bpp);
         }
+    }
+
+    // The weights of n pixels of bpp bytes from a mask read at every (1 << sx)-th byte: the common cases in whole
+    // groups of bytes.
+    static void MaskWeights(std::uint8_t* w, std::uint8_t const* m, int n, int sx, int bpp, std::uint8_t const* weight)
+    {
+        if (sx == 0 && bpp == 1) {
+            for (int x = 0; x < n; ++x)
+                w[x] = weight[m[x]];
+            return;
+        }
+        if (sx == 0 && bpp == 3) {
+            int x = 0;
+            for (; x + 4 <= n; x += 4) {
+                std::uint8_t const a[4] = {weight[m[x]], weight[m[x + 1]], weight[m[x + 2]], weight[m[x + 3]]};
+                std::uint8_t const out[12] = {a[0], a[0], a[0], a[1], a[1], a[1], a[2], a[2], a[2], a[3], a[3], a[3]};
+                std::memcpy(w + 3 * x, out, 12);
+            }
+            for (; x < n; ++x)
+                w[3 * x] = w[3 * x + 1] = w[3 * x + 2] = weight[m[x]];
+            return;
+        }
+        for (int x = 0; x < n; ++x)
+            std::memset(w + x * bpp, weight[m[x << sx]], static_cast<std::size_t>(bpp));
     }
 
     // t[i] = Mix(s[i], b[i], w[i]) over n bytes; t may be b.
@@ -260,9 +287,21 @@ private:
         auto const& v = m_settings.values;
         if (IsPackedRgb(d)) {
             int const bpp = d.bytesPerPixel[0];
-            cv::Mat lut(1, 256, CV_8UC(bpp));
             std::array<Table, 3> const tables{Build(v, 0), Build(v, 1), Build(v, 2)};
             int const position[3] = {d.red, d.green, d.blue};
+            if (d.red < 3 && d.green < 3 && d.blue < 3) {
+                std::array<Table const*, 3> byPosition{};
+                for (int k = 0; k < 3; ++k)
+                    byPosition[static_cast<std::size_t>(position[k])] = &tables[k];
+                auto result = m_frames->CreateFrameUnfilled(frame->GetPixelFormat(), frame->GetFrameInfo());
+                SP<IDataVideo const> const source(frame);
+                ApplyChannelTables(source->GetPlane(0), result->GetPlane(0), bpp, *byPosition[0], *byPosition[1],
+                                   *byPosition[2]);
+                CopyExtraPlanes(*source, *result);
+                frame = result;
+                return;
+            }
+            cv::Mat lut(1, 256, CV_8UC(bpp));
             for (int i = 0; i < 256; ++i)
                 for (int c = 0; c < bpp; ++c)
                     lut.ptr<std::uint8_t>()[i * bpp + c] = static_cast<std::uint8_t>(i);

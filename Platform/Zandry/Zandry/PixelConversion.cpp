@@ -14,6 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <tmmintrin.h>
+#endif
 
 namespace Kelvor::Proc {
 namespace {
@@ -86,18 +89,27 @@ struct Weights {
 };
 
 #if defined(__SSE2__)
-// Four sums s = c + (x0 w0 + x1 w1) + x2 w2 from the 16-bit pairs (x0, x1) and (x2, 0): q = the rounded
-// thousandths of s (before clamping), and t all ones where s > 0 lies exactly halfway between two bytes.
-inline void Quotients(__m128i p01, __m128i p2, __m128i w01, __m128i w2, __m128i c, __m128i& q, __m128i& t)
+// Eight rounded thousandths of s = c + x0 w0 + x1 w1 + x2 w2 as words, from the 16-bit pairs (x0, x1) and (x2, 0)
+// of two groups of four; `c500` is c + 500. The word t is all ones where s may lie exactly halfway between two
+// bytes (or lies beyond the bytes and was held to 255), for the caller to decide.
+inline __m128i Quotients(__m128i const* p01, __m128i const* p2, __m128i w01, __m128i w2, __m128i c500, __m128i& t)
 {
-    // Sums stay below 2^24 in magnitude, so they and these steps are exact in single precision; the
-    // quotient (s + 500.5) / 1000 lies at least 0.0005 from a whole number, far beyond the rounding error.
-    __m128i const s = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(p01, w01), _mm_madd_epi16(p2, w2)), c);
-    __m128 const sf = _mm_cvtepi32_ps(s);
-    q = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(sf, _mm_set1_ps(500.5f)), _mm_set1_ps(0.001f)));
-    __m128 const exact =
-        _mm_cmpeq_ps(_mm_mul_ps(_mm_cvtepi32_ps(q), _mm_set1_ps(1000.0f)), _mm_add_ps(sf, _mm_set1_ps(500.0f)));
-    t = _mm_and_si128(_mm_cmpgt_epi32(s, _mm_setzero_si128()), _mm_castps_si128(exact));
+    // The rounded quotient of s > 0 is floor((s + 500) / 1000) = floor(floor((s + 500) / 8) / 125). The inner
+    // quotient, held to 0..32000 (which keeps every byte: 32000 / 125 = 256 saturates to 255), fits a word, and
+    // (y * 33555) >> 22 is floor(y / 125) for every y below 59074.
+    __m128i x[2], y[2], rest[2];
+    for (int k = 0; k < 2; ++k) {
+        x[k] = _mm_add_epi32(_mm_add_epi32(_mm_madd_epi16(p01[k], w01), _mm_madd_epi16(p2[k], w2)), c500);
+        y[k] = _mm_srai_epi32(x[k], 3);
+        rest[k] = _mm_and_si128(x[k], _mm_set1_epi32(7));
+    }
+    __m128i const words =
+        _mm_min_epi16(_mm_max_epi16(_mm_packs_epi32(y[0], y[1]), _mm_setzero_si128()), _mm_set1_epi16(32000));
+    __m128i const q = _mm_srli_epi16(_mm_mulhi_epu16(words, _mm_set1_epi16(static_cast<short>(33555))), 6);
+    // An exact half has s + 500 = 1000 q: a multiple of 8 whose eighth is 125 q.
+    t = _mm_and_si128(_mm_cmpeq_epi16(words, _mm_mullo_epi16(q, _mm_set1_epi16(125))),
+                      _mm_cmpeq_epi16(_mm_packs_epi32(rest[0], rest[1]), _mm_setzero_si128()));
+    return q;
 }
 #endif
 
@@ -117,7 +129,7 @@ void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, st
         __m128i const w01 = _mm_set1_epi32(
             static_cast<int>((static_cast<std::uint32_t>(k.w1) << 16) | (static_cast<std::uint32_t>(k.w0) & 0xffffu)));
         __m128i const w2 = _mm_set1_epi32(k.w2 & 0xffff);
-        __m128i const c = _mm_set1_epi32(k.c);
+        __m128i const c500 = _mm_set1_epi32(k.c + 500);
         // The last block overlaps the one before it when the row is not a multiple of 16 wide.
         for (int next = 0; next < n; next += 16) {
             int const x = std::min(next, n - 16);
@@ -127,15 +139,15 @@ void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, st
             __m128i const x0[2] = {_mm_unpacklo_epi8(v0, zero), _mm_unpackhi_epi8(v0, zero)};
             __m128i const x1[2] = {_mm_unpacklo_epi8(v1, zero), _mm_unpackhi_epi8(v1, zero)};
             __m128i const x2[2] = {_mm_unpacklo_epi8(v2, zero), _mm_unpackhi_epi8(v2, zero)};
-            __m128i q[4], t[4];
-            Quotients(_mm_unpacklo_epi16(x0[0], x1[0]), _mm_unpacklo_epi16(x2[0], zero), w01, w2, c, q[0], t[0]);
-            Quotients(_mm_unpackhi_epi16(x0[0], x1[0]), _mm_unpackhi_epi16(x2[0], zero), w01, w2, c, q[1], t[1]);
-            Quotients(_mm_unpacklo_epi16(x0[1], x1[1]), _mm_unpacklo_epi16(x2[1], zero), w01, w2, c, q[2], t[2]);
-            Quotients(_mm_unpackhi_epi16(x0[1], x1[1]), _mm_unpackhi_epi16(x2[1], zero), w01, w2, c, q[3], t[3]);
-            __m128i const bytes = _mm_packus_epi16(_mm_packs_epi32(q[0], q[1]), _mm_packs_epi32(q[2], q[3]));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), bytes);
-            unsigned ties = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_packs_epi16(_mm_packs_epi32(t[0], t[1]), _mm_packs_epi32(t[2], t[3]))));
+            __m128i const lo01[2] = {_mm_unpacklo_epi16(x0[0], x1[0]), _mm_unpackhi_epi16(x0[0], x1[0])};
+            __m128i const lo2[2] = {_mm_unpacklo_epi16(x2[0], zero), _mm_unpackhi_epi16(x2[0], zero)};
+            __m128i const hi01[2] = {_mm_unpacklo_epi16(x0[1], x1[1]), _mm_unpackhi_epi16(x0[1], x1[1])};
+            __m128i const hi2[2] = {_mm_unpacklo_epi16(x2[1], zero), _mm_unpackhi_epi16(x2[1], zero)};
+            __m128i t[2];
+            __m128i const qlo = Quotients(lo01, lo2, w01, w2, c500, t[0]);
+            __m128i const qhi = Quotients(hi01, hi2, w01, w2, c500, t[1]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(qlo, qhi));
+            unsigned ties = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(t[0], t[1])));
             while (ties) {
                 int const i = __builtin_ctz(ties);
                 out[x + i] = tie(x + i);
@@ -158,11 +170,94 @@ struct Row {
     std::vector<std::uint8_t> r, g, b, a, u, v;
 };
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZANDRY_SSSE3 1
+// Three-byte pixels are split and joined with byte shuffles where the processor has them (every x86-64 one of
+// the last fifteen years); the word kernels below stay for the others.
+bool HasSsse3()
+{
+    static bool const has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// The shuffle that moves the byte at `offset` of each of the pixels 3 i + offset lying in the 16-byte block
+// `block` of 48 packed bytes into lane i, and the one that moves lane i of a channel back there.
+__m128i SplitMask(int offset, int block)
+{
+    alignas(16) std::int8_t lanes[16];
+    for (int i = 0; i < 16; ++i) {
+        int const at = 3 * i + offset - 16 * block;
+        lanes[i] = static_cast<std::int8_t>(at >= 0 && at < 16 ? at : -128);
+    }
+    return _mm_load_si128(reinterpret_cast<__m128i const*>(lanes));
+}
+
+__m128i JoinMask(int offset, int block)
+{
+    alignas(16) std::int8_t lanes[16];
+    for (int j = 0; j < 16; ++j) {
+        int const at = 16 * block + j;
+        lanes[j] = static_cast<std::int8_t>(at % 3 == offset ? at / 3 : -128);
+    }
+    return _mm_load_si128(reinterpret_cast<__m128i const*>(lanes));
+}
+
+// Sixteen pixels a step; returns how many pixels were done.
+__attribute__((target("ssse3"))) int Split3Ssse3(std::uint8_t const* p, int const* offsets, int n,
+                                                 std::uint8_t* const* channels)
+{
+    __m128i masks[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int block = 0; block < 3; ++block)
+            masks[c][block] = SplitMask(offsets[c], block);
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m128i const v[3] = {_mm_loadu_si128(reinterpret_cast<__m128i const*>(p + 3 * x)),
+                              _mm_loadu_si128(reinterpret_cast<__m128i const*>(p + 3 * x + 16)),
+                              _mm_loadu_si128(reinterpret_cast<__m128i const*>(p + 3 * x + 32))};
+        for (int c = 0; c < 3; ++c)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(channels[c] + x),
+                             _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v[0], masks[c][0]),
+                                                       _mm_shuffle_epi8(v[1], masks[c][1])),
+                                          _mm_shuffle_epi8(v[2], masks[c][2])));
+    }
+    return x;
+}
+
+__attribute__((target("ssse3"))) int Join3Ssse3(std::uint8_t* p, int const* offsets, int n,
+                                                std::uint8_t const* const* channels)
+{
+    __m128i masks[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int block = 0; block < 3; ++block)
+            masks[c][block] = JoinMask(offsets[c], block);
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m128i const v[3] = {_mm_loadu_si128(reinterpret_cast<__m128i const*>(channels[0] + x)),
+                              _mm_loadu_si128(reinterpret_cast<__m128i const*>(channels[1] + x)),
+                              _mm_loadu_si128(reinterpret_cast<__m128i const*>(channels[2] + x))};
+        for (int block = 0; block < 3; ++block)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 3 * x + 16 * block),
+                             _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v[0], masks[0][block]),
+                                                       _mm_shuffle_epi8(v[1], masks[1][block])),
+                                          _mm_shuffle_epi8(v[2], masks[2][block])));
+    }
+    return x;
+}
+#endif
+
 // The channels at offsets ri, gi, bi of packed pixels of Bpp bytes, into separate rows and back.
 template <int Bpp>
 void Split(std::uint8_t const* p, int ri, int gi, int bi, int n, std::uint8_t* r, std::uint8_t* g, std::uint8_t* b)
 {
     int x = 0;
+#if defined(ZANDRY_SSSE3)
+    if (Bpp == 3 && HasSsse3()) {
+        int const offsets[3] = {ri, gi, bi};
+        std::uint8_t* const channels[3] = {r, g, b};
+        x = Split3Ssse3(p, offsets, n, channels);
+    }
+#endif
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     // Eight pixels gathered into words and stored at once: far fewer stores than one a byte.
     for (; x + 8 <= n; x += 8) {
@@ -189,7 +284,15 @@ template <int Bpp>
 void Join(std::uint8_t* p, int ri, int gi, int bi, int n, std::uint8_t const* r, std::uint8_t const* g,
           std::uint8_t const* b)
 {
-    for (int x = 0; x < n; ++x) {
+    int x = 0;
+#if defined(ZANDRY_SSSE3)
+    if (Bpp == 3 && HasSsse3()) {
+        int const offsets[3] = {ri, gi, bi};
+        std::uint8_t const* const channels[3] = {r, g, b};
+        x = Join3Ssse3(p, offsets, n, channels);
+    }
+#endif
+    for (; x < n; ++x) {
         p[Bpp * x + ri] = r[x];
         p[Bpp * x + gi] = g[x];
         p[Bpp * x + bi] = b[x];
@@ -199,7 +302,8 @@ void Join(std::uint8_t* p, int ri, int gi, int bi, int n, std::uint8_t const* r,
 // Reads row `y` of the source.
 class RowReader {
 public:
-    RowReader(IDataVideo const& frame, PixFmtDescription const& d) : m_d(d)
+    // Without `alpha`, a row of a frame without alpha leaves its alpha bytes unset.
+    RowReader(IDataVideo const& frame, PixFmtDescription const& d, bool alpha) : m_d(d), m_alpha(alpha)
     {
         for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount); ++i)
             m_planes[i] = frame.GetPlane(i);
@@ -218,7 +322,18 @@ public:
             auto const* u = m_planes[1].GetOffsetPtr(0, y >> m_d.log2ChromaH);
             auto const* v = m_planes[2].GetOffsetPtr(0, y >> m_d.log2ChromaH);
             if (int const sw = m_d.log2ChromaW) {
-                for (int x = 0; x < width; ++x) {
+                int x = 0;
+#if defined(__SSE2__)
+                for (; sw == 1 && x + 32 <= width; x += 32) {
+                    __m128i const cu = _mm_loadu_si128(reinterpret_cast<__m128i const*>(u + x / 2));
+                    __m128i const cv = _mm_loadu_si128(reinterpret_cast<__m128i const*>(v + x / 2));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row.u.data() + x), _mm_unpacklo_epi8(cu, cu));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row.u.data() + x + 16), _mm_unpackhi_epi8(cu, cu));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row.v.data() + x), _mm_unpacklo_epi8(cv, cv));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(row.v.data() + x + 16), _mm_unpackhi_epi8(cv, cv));
+                }
+#endif
+                for (; x < width; ++x) {
                     row.u[x] = u[x >> sw];
                     row.v[x] = v[x >> sw];
                 }
@@ -233,7 +348,7 @@ public:
                    [&](int x) { return Clamp(t.c[luma[x]] + t.bu[u[x]]); });
             if (m_d.hasAlpha)
                 std::memcpy(a, m_planes[3].GetOffsetPtr(0, y), static_cast<std::size_t>(width));
-            else
+            else if (m_alpha)
                 std::memset(a, 255, static_cast<std::size_t>(width));
             return;
         }
@@ -242,7 +357,8 @@ public:
             std::memcpy(r, p, static_cast<std::size_t>(width));
             std::memcpy(g, p, static_cast<std::size_t>(width));
             std::memcpy(b, p, static_cast<std::size_t>(width));
-            std::memset(a, 255, static_cast<std::size_t>(width));
+            if (m_alpha)
+                std::memset(a, 255, static_cast<std::size_t>(width));
             return;
         }
         if (m_d.hasPalette) {
@@ -272,13 +388,14 @@ public:
             p = m_planes[0].GetOffsetPtr(0, y) + alpha;
             for (int x = 0; x < width; ++x, p += bpp)
                 a[x] = p[0];
-        } else {
+        } else if (m_alpha) {
             std::memset(a, 255, static_cast<std::size_t>(width));
         }
     }
 
 private:
     PixFmtDescription const& m_d;
+    bool m_alpha;
     PlaneConst m_planes[4];
 };
 
@@ -340,18 +457,34 @@ void WritePackedRow(Plane const& plane, PixFmtDescription const& d, int y, Row c
     }
 }
 
-// The chroma of a row in full width.
-void Chroma(Row& row)
+// The chroma of a row in full width, into u and v.
+void Chroma(Row const& row, std::uint8_t* u, std::uint8_t* v)
 {
     auto const& t = Bt601();
     auto const* r = row.r.data();
     auto const* g = row.g.data();
     auto const* b = row.b.data();
-    SumRow({-148, -291, 439, 128000}, r, g, b, row.Width(), row.u.data(),
+    SumRow({-148, -291, 439, 128000}, r, g, b, row.Width(), u,
            [&](int x) { return Clamp(128.0 - t.ur[r[x]] - t.ug[g[x]] + t.ub[b[x]]); });
-    SumRow({439, -368, -71, 128000}, r, g, b, row.Width(), row.v.data(),
+    SumRow({439, -368, -71, 128000}, r, g, b, row.Width(), v,
            [&](int x) { return Clamp(128.0 + t.vr[r[x]] - t.vg[g[x]] - t.vb[b[x]]); });
 }
+
+#if defined(__SSE2__)
+// The sixteen rounded means (sum + 2) / 4 of the 2 x 2 blocks of 32 bytes of two rows.
+inline __m128i MeanOfBlocks(std::uint8_t const* top, std::uint8_t const* bottom)
+{
+    __m128i const low = _mm_set1_epi16(0xff);
+    auto const pairs = [&](std::uint8_t const* p) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(p));
+        return _mm_add_epi16(_mm_and_si128(v, low), _mm_srli_epi16(v, 8));
+    };
+    __m128i const two = _mm_set1_epi16(2);
+    __m128i const first = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(pairs(top), pairs(bottom)), two), 2);
+    __m128i const second = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(pairs(top + 16), pairs(bottom + 16)), two), 2);
+    return _mm_packus_epi16(first, second);
+}
+#endif
 
 // Writes one band of rows (the rows of one chroma row) of a planar frame.
 void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::vector<Row>& rows, int count)
@@ -371,8 +504,6 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
         for (int k = 0; k < count; ++k)
             std::memcpy(alpha.GetOffsetPtr(0, top + k), rows[k].a.data(), static_cast<std::size_t>(width));
     }
-    for (int k = 0; k < count; ++k)
-        Chroma(rows[k]);
     auto u = frame.GetPlane(1);
     auto v = frame.GetPlane(2);
     int const cy = top >> d.log2ChromaH;
@@ -381,10 +512,11 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
     auto* outV = v.GetOffsetPtr(0, cy);
     if (bw == 1 && count == 1) {
         // Full chroma: the mean of one sample is the sample.
-        std::memcpy(outU, rows[0].u.data(), static_cast<std::size_t>(width));
-        std::memcpy(outV, rows[0].v.data(), static_cast<std::size_t>(width));
+        Chroma(rows[0], outU, outV);
         return;
     }
+    for (int k = 0; k < count; ++k)
+        Chroma(rows[k], rows[k].u.data(), rows[k].v.data());
     int cx = 0;
     if (bw == 2 && count == 2) {
         // Whole blocks of four: the rounded mean is (sum + 2) / 4.
@@ -392,6 +524,13 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
         auto const* u1 = rows[1].u.data();
         auto const* v0 = rows[0].v.data();
         auto const* v1 = rows[1].v.data();
+#if defined(__SSE2__)
+        for (; 2 * cx + 32 <= width; cx += 16) {
+            int const x = 2 * cx;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(outU + cx), MeanOfBlocks(u0 + x, u1 + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(outV + cx), MeanOfBlocks(v0 + x, v1 + x));
+        }
+#endif
         for (; 2 * cx + 1 < width; ++cx) {
             int const x = 2 * cx;
             outU[cx] = static_cast<std::uint8_t>((u0[x] + u0[x + 1] + u1[x] + u1[x + 1] + 2) >> 2);
@@ -418,7 +557,7 @@ Color GetPixel(SP<IDataVideo const> const& frame, int x, int y)
 {
     auto const& d = Describe(frame->GetPixelFormat());
     Row row(x + 1);
-    RowReader(*frame, d).Read(y, row);
+    RowReader(*frame, d, true).Read(y, row);
     return Color(row.r[x], row.g[x], row.b[x], row.a[x]);
 }
 
@@ -429,7 +568,8 @@ SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt tar
     auto const& to = Describe(target);
     if (to.hasPalette)
         VELMORA_THROW(ProcException, std::string("Conversion into ") + to.name + " is not supported");
-    auto result = frames.CreateFrame(target, source->GetFrameInfo());
+    // Every byte of every plane is written below.
+    auto result = frames.CreateFrameUnfilled(target, source->GetFrameInfo());
     result->SetAttribute(0, source->GetAttribute(0));
     result->SetAttribute(1, source->GetAttribute(1));
     auto const info = source->GetFrameInfo();
@@ -437,7 +577,7 @@ SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt tar
     int const height = static_cast<int>(info.height);
     if (width == 0 || height == 0)
         return result;
-    RowReader const reader(*source, from);
+    RowReader const reader(*source, from, to.hasAlpha);
     int const band = to.isPlanarYuv ? 1 << to.log2ChromaH : 1;
     std::vector<Row> rows(static_cast<std::size_t>(band), Row(width));
     Plane const packed = to.isPlanarYuv ? Plane{} : result->GetPlane(0);
