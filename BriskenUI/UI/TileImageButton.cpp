@@ -7,6 +7,7 @@
 #include "BriskenInt/SystemID.h"
 
 #include "BriskenUtil/UI/ElidedLabel.h"
+#include "BriskenUtil/UI/ElidedLabelWithExtention.h"
 #include "BriskenUtil/Util/DateCountStrings.h"
 
 #include "Oskelt/ObjectsConnector.h"
@@ -153,7 +154,7 @@ void TileImageButton::Build()
     top->addWidget(m_countLabel);
     overlay->addLayout(top);
     overlay->addStretch();
-    m_photoNameLabel = new ElidedLabel(m_imageBtn);
+    m_photoNameLabel = new ElidedLabelWithExtention(m_imageBtn);
     m_photoNameLabel->setObjectName(QStringLiteral("photoNameLabel"));
     m_photoNameLabel->setTextFormat(Qt::PlainText);
     m_photoNameLabel->setAlignment(Qt::AlignCenter);

@@ -22,6 +22,7 @@ class ToolButtonWithImage;
 namespace Kelvor::Brisken {
 
 class ElidedLabel;
+class ElidedLabelWithExtention;
 
 // The picture tile: a checkable image button carrying the selection mark, the photo name and the
 // quality star, each shown by the tile's flag word for its hovered and selected state.
@@ -93,7 +94,7 @@ private:
     Sorvent::ToolButtonWithImage* m_imageBtn = nullptr;
     QLabel* m_selectedLabel = nullptr;
     QLabel* m_qualityStar = nullptr;
-    ElidedLabel* m_photoNameLabel = nullptr;
+    ElidedLabelWithExtention* m_photoNameLabel = nullptr;
     QLabel* m_nameView = nullptr;
     QLabel* m_countLabel = nullptr;
     QLabel* m_daysLeftLabel = nullptr;

@@ -38,6 +38,7 @@ namespace Kelvor::Brisken::Test {
 namespace {
 
 constexpr int TIMEOUT_MS = 10000;
+constexpr int NAME_TIMEOUT_MS = 2000;
 
 class TileImageButtonTest : public testing::Test {
 protected:
@@ -275,6 +276,33 @@ TEST_F(TileImageButtonTest, WithThePreferenceOffHoveringShowsNoPhotoName)
     emit tile->GetImageButton()->hoverEnter();
     EXPECT_FALSE(tile->IsPhotoNameShown());
     EXPECT_EQ(tile->GetImageButton()->property("stateHovered").toString(), "false");
+}
+
+// A tile first laid out too narrow for any name (as while the window opens) shows the name once it is
+// wide enough, and shortens it to its own width, not to the width of what it showed before.
+TEST_F(TileImageButtonTest, TheShownNameFollowsTheTilesWidthNotTheNameShownBefore)
+{
+    auto tile = PhotoTile();
+    auto* label = tile->findChild<QLabel*>(QStringLiteral("photoNameLabel"));
+    ASSERT_NE(label, nullptr);
+    label->setStyleSheet(QStringLiteral("padding: 2px 6px;"));
+    tile->resize(80, 180);
+    tile->SetSelected(true);
+    QApplication::sendPostedEvents();
+
+    tile->resize(320, 180);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == "one.jpg"; }, NAME_TIMEOUT_MS))
+        << label->text().toStdString();
+
+    tile->SetData(catalogue.AddPhoto("P", "harbour_at_dawn.jpg", QDateTime(QDate(2021, 3, 2), QTime(8, 0))));
+    tile->SetPhotoName();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == "harbour_at_dawn.jpg"; }, NAME_TIMEOUT_MS))
+        << label->text().toStdString();
+
+    tile->resize(190, 180);
+    QString const narrow = label->text();
+    EXPECT_TRUE(narrow.endsWith(QString(QChar(0x2026)) + "jpg")) << narrow.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(narrow) + 12, label->maximumWidth());
 }
 
 TEST_F(TileImageButtonTest, HoveringReusesTheLastExistenceAnswer)

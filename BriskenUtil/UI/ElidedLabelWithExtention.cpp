@@ -27,9 +27,12 @@ QString ElidedLabelWithExtention::GetOriginText() const
     return ElidedLabel::GetOriginText() + m_extension;
 }
 
+// Measured from the maximum width, not the present one: a label laid out at its own size hint would
+// otherwise shorten its next name to the width of the last. The frame and padding take their share.
 int ElidedLabelWithExtention::Width() const
 {
-    return maximumWidth() - QFontMetrics(font()).horizontalAdvance(m_extension);
+    int const frameAndPadding = width() - contentsRect().width();
+    return maximumWidth() - frameAndPadding - QFontMetrics(font()).horizontalAdvance(m_extension);
 }
 
 void ElidedLabelWithExtention::PrepareViewText(QString& text)
