@@ -15,6 +15,7 @@
 #include <glog/logging.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Kelvor::Brisken {
@@ -637,10 +638,48 @@ QString const LARGE_FOLDER_COUNT = QStringLiteral(
 QString const ARCHIVE_COUNT =
     QStringLiteral("SELECT count(*) CNT FROM data d WHERE d.is_deleted != 0 AND d.is_deleted = 1");
 
+// A kept count, or nothing when the catalogue has no kept counts; a folder that never had a member
+// has no row and counts 0. The unordered count is NULL after a change that may move many photos at
+// once, and is then read from the catalogue and kept again in one statement, so that no change can
+// come between the reading and the keeping.
+std::optional<int> DataBaseImpl::KeptCount(QString const& id) const
+{
+    if (!DatabaseArtifact::HasKeptCounts(*m_connection))
+        return std::nullopt;
+    auto const read = [&]() -> QVariant {
+        auto reader = m_connection->Read(QStringLiteral("SELECT n FROM kept_count WHERE id = :id"), true);
+        reader->Exec({{":id", id}});
+        return reader->Next() ? reader->Value(0) : QVariant(0);
+    };
+    QVariant kept = read();
+    if (!kept.isNull())
+        return kept.toInt();
+    if (id != SystemID::Unordered)
+        return std::nullopt;
+    try {
+        QueryParameters parameters = UnorderedParameters();
+        parameters.push_back({":unordered_id", SystemID::Unordered});
+        StoreFrame::Write(*this, "DataBaseImpl: Keep the unordered count", [&](ISQLTransaction& transaction) {
+            transaction
+                .Write("UPDATE kept_count SET n = ( " + UnorderedCount() + " ) WHERE id = :unordered_id AND n IS NULL")
+                ->Exec(parameters);
+        });
+    } catch (Exception const&) {
+        // A catalogue that cannot be written now still answers, from the catalogue.
+        return std::nullopt;
+    }
+    kept = read();
+    return kept.isNull() ? std::nullopt : std::optional<int>(kept.toInt());
+}
+
 void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get children count", [&] {
         QString const& id = container.GetId();
+        if (auto const kept = KeptCount(id)) {
+            container.SetIntValue(*kept);
+            return;
+        }
         bool const large = id == SystemID::AllPhotos || id == SystemID::AllAlbums;
         ReadCount(*m_connection, large ? LARGE_FOLDER_COUNT : DatabaseArtifact::SelectChildrenCount, {{":id", id}},
                   container);
@@ -649,14 +688,22 @@ void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetUnorderedCount(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get unordered count",
-                     [&] { ReadCount(*m_connection, UnorderedCount(), UnorderedParameters(), container); });
+    StoreFrame::Read("DataBaseImpl: Get unordered count", [&] {
+        if (auto const kept = KeptCount(SystemID::Unordered))
+            container.SetIntValue(*kept);
+        else
+            ReadCount(*m_connection, UnorderedCount(), UnorderedParameters(), container);
+    });
 }
 
 void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get archive count",
-                     [&] { ReadCount(*m_connection, ARCHIVE_COUNT, {}, container); });
+    StoreFrame::Read("DataBaseImpl: Get archive count", [&] {
+        if (auto const kept = KeptCount(SystemID::Archive))
+            container.SetIntValue(*kept);
+        else
+            ReadCount(*m_connection, ARCHIVE_COUNT, {}, container);
+    });
 }
 
 // total_changes() counts every row this connection changed, inside triggers too; data_version moves
