@@ -63,6 +63,9 @@ public:
     static QString const SelectLastImportedNonAlbumedPhoto;
     static QString const SelectArchiveCount;
     static QString const SelectUnorderedCount;
+    // The condition on `data d` of a photo in no live album and no photo folder of a live tag, with the
+    // parameters :all_albums_id and :tags_id; cheaper than the schema's statement, with its rows.
+    static QString const UnorderedCondition;
     static QString const InsertToChildTable;
     static QString const InsertParentsCopy;
     static QString const UpdateChildPermutation;

@@ -208,9 +208,10 @@ void MakeKeptCounts(Ambrel::ISQLTransaction& transaction)
         .Write("INSERT INTO kept_count(id, n) SELECT c.id, count(*) FROM child c JOIN data d ON d.id = c.child AND "
                "d.is_deleted = 0 GROUP BY c.id")
         ->Exec({});
-    // The unordered count is read from the catalogue on its first use.
-    transaction.Write("INSERT OR REPLACE INTO kept_count(id, n) VALUES (:id, NULL)")
-        ->Exec({{":id", SystemID::Unordered}});
+    transaction
+        .Write("INSERT OR REPLACE INTO kept_count(id, n) SELECT :id, count(d.id) FROM data d WHERE " +
+               DatabaseArtifact::UnorderedCondition)
+        ->Exec({{":id", SystemID::Unordered}, {":all_albums_id", SystemID::AllAlbums}, {":tags_id", SystemID::Tags}});
     transaction
         .Write("INSERT OR REPLACE INTO kept_count(id, n) SELECT :id, count(*) FROM data d WHERE d.is_deleted = 1")
         ->Exec({{":id", SystemID::Archive}});

@@ -34,21 +34,9 @@ int ArchiveFlag(IDataBaseContainer const& container)
     return container.GetArchiveMode() ? 1 : 0;
 }
 
-// The photos in no live album and in the photo folder of no live tag of the tags folder: the
-// condition of the schema's unordered statements, with the album-and-tag view (which SQLite walks
-// in full for every photo) replaced by one set of such folders, read once per statement. Each photo's
-// own memberships are looked up in that set, so the cost follows the photos and their memberships,
-// never a set of every member; the `+` keeps SQLite from driving the look-up from the folders.
-QString const UNORDERED_CONDITION = QStringLiteral(
-    "d.type = 0 AND d.is_deleted = 0 AND NOT EXISTS ( SELECT 1 FROM child c WHERE c.child = d.id AND "
-    "+c.id IN ( SELECT a.child FROM child a JOIN data f ON f.id = a.child AND f.type = 2 AND f.is_deleted = 0 "
-    "WHERE a.id = :all_albums_id UNION ALL SELECT s.child FROM child g JOIN data t ON t.id = g.child AND "
-    "t.is_deleted = 0 JOIN child s ON s.id = t.id JOIN data f ON f.id = s.child AND f.type = 2 "
-    "WHERE g.id = :tags_id ) )");
-
 QString UnorderedCount()
 {
-    return "SELECT count(d.id) CNT FROM data d WHERE " + UNORDERED_CONDITION;
+    return "SELECT count(d.id) CNT FROM data d WHERE " + DatabaseArtifact::UnorderedCondition;
 }
 
 QueryParameters UnorderedParameters()
@@ -70,7 +58,7 @@ QString ChildrenWithGeoId()
 
 QString UnorderedWithGeoId()
 {
-    return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + UNORDERED_CONDITION;
+    return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + DatabaseArtifact::UnorderedCondition;
 }
 
 // The item is made in place and moved into the carrier: a listing of a whole catalogue would
