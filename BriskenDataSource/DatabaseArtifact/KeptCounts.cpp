@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <exception>
+
 namespace Kelvor::Brisken {
 
 namespace {
@@ -227,9 +229,15 @@ void DatabaseArtifact::EnsureKeptCounts(Ambrel::IDataBaseConnection& connection)
     if (KeptCountsComplete(connection))
         return;
     LOG(INFO) << "Making the kept counts of the catalogue's folders";
-    auto transaction = connection.StartTransaction("make kept counts");
-    MakeKeptCounts(*transaction);
-    transaction->Commit();
+    // A catalogue that cannot be written now still opens: without every trigger the counts are not
+    // trusted, and they are read from the catalogue instead.
+    try {
+        auto transaction = connection.StartTransaction("make kept counts");
+        MakeKeptCounts(*transaction);
+        transaction->Commit();
+    } catch (std::exception const& e) {
+        LOG(WARNING) << "The kept counts could not be made, the counts are read from the catalogue: " << e.what();
+    }
 }
 
 bool DatabaseArtifact::HasKeptCounts(Ambrel::IDataBaseConnection const& connection)

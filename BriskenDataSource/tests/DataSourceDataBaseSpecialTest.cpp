@@ -414,4 +414,17 @@ TEST_F(DataSourceDataBaseSpecialTest, TheKeptCountsLeaveTheSchemasTablesAtVersio
     EXPECT_EQ(DatabaseArtifact::Migrate(*connection), MigrationResult::Actual);
 }
 
+// A catalogue that cannot be written at open still opens: its counts are read from the catalogue.
+TEST_F(DataSourceDataBaseSpecialTest, ACatalogueThatCannotBeWrittenCountsWithoutKeptCounts)
+{
+    DataModels photos = {Photo("w0.jpg"), Photo("w1.jpg")};
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    RunSql(*connection, "PRAGMA query_only = 1");
+    EXPECT_NO_THROW(DatabaseArtifact::EnsureKeptCounts(*connection));
+    EXPECT_FALSE(DatabaseArtifact::HasKeptCounts(*connection));
+    EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered), 2);
+    EXPECT_EQ(source->GetChildrenCount(SystemID::AllPhotos), 2);
+    RunSql(*connection, "PRAGMA query_only = 0");
+}
+
 } // namespace Kelvor::Brisken::Test
