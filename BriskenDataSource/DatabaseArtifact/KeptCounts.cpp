@@ -206,9 +206,14 @@ void MakeKeptCounts(Ambrel::ISQLTransaction& transaction)
     transaction.Write("CREATE TABLE IF NOT EXISTS kept_count (id varchar(36) PRIMARY KEY NOT NULL, n integer)")
         ->Exec({});
     transaction.Write("DELETE FROM kept_count")->Exec({});
+    // The members of each folder from the folders' index, less the few that are not live, read from the
+    // index of the items that are not: looking every member up took seconds at a million photos. The
+    // schema's cascade keeps every member an item, so this is the count of live members.
+    transaction.Write("INSERT INTO kept_count(id, n) SELECT id, count(*) FROM child GROUP BY id")->Exec({});
     transaction
-        .Write("INSERT INTO kept_count(id, n) SELECT c.id, count(*) FROM child c JOIN data d ON d.id = c.child AND "
-               "d.is_deleted = 0 GROUP BY c.id")
+        .Write("UPDATE kept_count SET n = n - (SELECT count(*) FROM data d CROSS JOIN child c ON c.child = d.id WHERE "
+               "d.is_deleted != 0 AND c.id = kept_count.id) WHERE id IN (SELECT c.id FROM data d CROSS JOIN child c "
+               "ON c.child = d.id WHERE d.is_deleted != 0)")
         ->Exec({});
     transaction
         .Write("INSERT OR REPLACE INTO kept_count(id, n) SELECT :id, count(d.id) FROM data d WHERE " +
