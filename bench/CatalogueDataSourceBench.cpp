@@ -154,14 +154,23 @@ void BM_NavigationTreeCounts(benchmark::State& state)
                                                        {"favorites_ms", SystemID::Favorites}};
     std::map<std::string, double> spent;
     double all = 0;
-    bool const changed = state.range(0) != 0;
+    long const change = state.range(0);
+    bool member = false;
     for (auto _ : state) {
         // With argument 1 a change comes before every round, as a user's work makes between two
         // refreshes of the counts, so no count may be answered from what an earlier round read;
-        // with 0 the counts are refreshed over an unchanged catalogue.
+        // with 2 that change puts a photo in an album or takes it out again; with 0 the counts are
+        // refreshed over an unchanged catalogue.
         state.PauseTiming();
-        if (changed)
+        if (change == 1)
             Touch(catalogue);
+        if (change == 2) {
+            member = !member;
+            if (member)
+                catalogue.source->AddChildrenToParents({{Id('a', 3), {PhotoId(7)}}});
+            else
+                catalogue.source->RemoveChildren(Id('a', 3), {PhotoId(7)});
+        }
         state.ResumeTiming();
         QElapsedTimer round;
         round.start();
@@ -182,7 +191,7 @@ void BM_NavigationTreeCounts(benchmark::State& state)
     for (auto const& [name, ms] : spent)
         state.counters[name] = ms / static_cast<double>(state.iterations());
     ReportTarget(state, "all_counts_ms", all / static_cast<double>(state.iterations()), 30, 100);
-    state.SetLabel(changed ? "after a change" : "unchanged");
+    state.SetLabel(change == 0 ? "unchanged" : change == 1 ? "after a change" : "after a membership change");
 }
 
 void BM_Add10000Photos(benchmark::State& state)
@@ -245,7 +254,7 @@ BENCHMARK(BM_EngineChildrenOfAllPhotosWithPlaces)
     ->ComputeStatistics("min", Least);
 BENCHMARK(BM_UnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
 BENCHMARK(BM_EngineUnorderedCount)->Unit(benchmark::kMillisecond)->Iterations(5)->ComputeStatistics("min", Least);
-BENCHMARK(BM_NavigationTreeCounts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_NavigationTreeCounts)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Add10000Photos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Delete1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 

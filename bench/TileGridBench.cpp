@@ -41,10 +41,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace Kelvor::Brisken::Bench {
@@ -57,6 +59,13 @@ bool WaitForThumbnails()
 
 constexpr int TILES = 6;
 constexpr int SOURCE_JPEGS = 4;
+// A file system limits the links of one file (65 000 on ext4): a large catalogue links to more JPEGs.
+constexpr int LINKS_PER_JPEG = 50000;
+
+int SourceJpegs()
+{
+    return std::max(SOURCE_JPEGS, (Photos() + LINKS_PER_JPEG - 1) / LINKS_PER_JPEG);
+}
 
 class CountingSelecter : public ISelecter {
 public:
@@ -102,10 +111,11 @@ void LinkFiles(Catalogue& catalogue)
 {
     QDir(catalogue.dir.path()).mkpath("photos");
     std::vector<QByteArray> sources;
-    for (int i = 0; i < SOURCE_JPEGS; ++i) {
+    int const jpegs = SourceJpegs();
+    for (int i = 0; i < jpegs; ++i) {
         QImage image(1600, 1200, QImage::Format_RGB32);
-        image.fill(QColor::fromHsv(i * 80, 180, 220));
-        QPainter(&image).drawEllipse(200 + i * 100, 200, 600, 600);
+        image.fill(QColor::fromHsv(i * 80 % 360, 180, 220));
+        QPainter(&image).drawEllipse(200 + i % 8 * 100, 200, 600, 600);
         QString const file = catalogue.File(QString("source%1.jpg").arg(i));
         image.save(file, "JPEG", 85);
         sources.push_back(QFile::encodeName(file));
@@ -115,7 +125,8 @@ void LinkFiles(Catalogue& catalogue)
     auto update = transaction->Write("UPDATE data SET path = :path, path_lower = lower(:path) WHERE id = :id");
     for (int i = 0; i < Photos(); ++i) {
         QString const path = catalogue.File(QString("photos/IMG_%1.jpg").arg(i));
-        ::link(sources[static_cast<std::size_t>(i % SOURCE_JPEGS)].constData(), QFile::encodeName(path).constData());
+        if (::link(sources[static_cast<std::size_t>(i % jpegs)].constData(), QFile::encodeName(path).constData()) != 0)
+            throw std::runtime_error("cannot link " + path.toStdString());
         update->Exec({{":path", path}, {":id", Id('f', i)}});
     }
     transaction->Commit();

@@ -41,6 +41,13 @@ public:
     // finding the photos of a place does not read every photo, and finding the photos in no album
     // another, so that it does not walk every album for each photo. Harmless to files of any version.
     static void EnsureSearchIndexes(Ambrel::IDataBaseConnection& connection);
+    // The kept counts: a side table of the live members of every folder, of the archive and of the
+    // unordered photos, kept by triggers in the same transaction as every change of the catalogue, by
+    // this program or any other, so that a count is one look-up instead of a walk of the catalogue.
+    // Made and filled at open when missing or incomplete; no schema table changes.
+    static void EnsureKeptCounts(Ambrel::IDataBaseConnection& connection);
+    // The kept counts and every trigger that keeps them are in the catalogue.
+    static bool HasKeptCounts(Ambrel::IDataBaseConnection const& connection);
 
     // The item insert of the current schema, which fills the lower-case columns itself.
     static QString const InsertToDataTable;
@@ -56,6 +63,9 @@ public:
     static QString const SelectLastImportedNonAlbumedPhoto;
     static QString const SelectArchiveCount;
     static QString const SelectUnorderedCount;
+    // The condition on `data d` of a photo in no live album and no photo folder of a live tag, with the
+    // parameters :all_albums_id and :tags_id; cheaper than the schema's statement, with its rows.
+    static QString const UnorderedCondition;
     static QString const InsertToChildTable;
     static QString const InsertParentsCopy;
     static QString const UpdateChildPermutation;

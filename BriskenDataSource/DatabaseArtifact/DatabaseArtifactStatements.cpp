@@ -46,6 +46,18 @@ QString const DatabaseArtifact::SelectLastImportedNonAlbumedPhoto = QStringLiter
     ":all_albums_id and (d1.is_deleted = 0 or a.rowid IS NOT NULL) )");
 QString const DatabaseArtifact::SelectArchiveCount =
     QStringLiteral("SELECT count(d.id) CNT FROM data d WHERE d.is_deleted = 1");
+// The photos in no live album and in the photo folder of no live tag of the tags folder: the
+// condition of the schema's unordered statements, with the album-and-tag view (which SQLite walks
+// in full for every photo) replaced by one set of such folders, read once per statement. Each photo's
+// own memberships are looked up in that set, so the cost follows the photos and their memberships,
+// never a set of every member; the `+` keeps SQLite from driving the look-up from the folders.
+QString const DatabaseArtifact::UnorderedCondition = QStringLiteral(
+    "d.type = 0 AND d.is_deleted = 0 AND NOT EXISTS ( SELECT 1 FROM child c WHERE c.child = d.id AND "
+    "+c.id IN ( SELECT a.child FROM child a JOIN data f ON f.id = a.child AND f.type = 2 AND f.is_deleted = 0 "
+    "WHERE a.id = :all_albums_id UNION ALL SELECT s.child FROM child g JOIN data t ON t.id = g.child AND "
+    "t.is_deleted = 0 JOIN child s ON s.id = t.id JOIN data f ON f.id = s.child AND f.type = 2 "
+    "WHERE g.id = :tags_id ) )");
+
 QString const DatabaseArtifact::SelectUnorderedCount = QStringLiteral(
     "select count(d.id) CNT from data d where d.type = 0 and d.is_deleted = 0 and not exists( select 42 from child c "
     "join album_union_tag_photo a on a.id = c.id and a.is_deleted = 0 where c.child = d.id)");

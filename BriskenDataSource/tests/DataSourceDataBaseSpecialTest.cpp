@@ -295,4 +295,136 @@ TEST_F(DataSourceDataBaseSpecialTest, TheLargeFoldersAndTheArchiveCountAsTheSche
     EXPECT_EQ(source->GetChildrenCount(SystemID::Archive), 3);
 }
 
+// The kept counts follow every change of the memberships and of the items, made through the source,
+// straight in SQL or by a second program, and survive a reopen; a catalogue whose triggers another
+// program dropped has its counts made again at the next open. Every count is the schema's, both as
+// the source answers it and as the side table holds it.
+TEST_F(DataSourceDataBaseSpecialTest, KeptCountsFollowMembershipsDeletesArchiveAndReopen)
+{
+    DatabaseArtifact::EnsureKeptCounts(*connection);
+    ASSERT_TRUE(DatabaseArtifact::HasKeptCounts(*connection));
+    DataModels photos;
+    for (int i = 0; i < 8; ++i)
+        photos.push_back(Photo(QString("m%1.jpg").arg(i)));
+    DataModels const albums = {Album("first"), Album("second"), Album("third")};
+    QString const tag = AddTag("kept tag");
+    QString const tagPhotos = source->GetChildrenTyped(tag, ItemType::Album).at(0).id;
+    auto second = OpenCatalogue();
+    auto const sql = [&](QString const& statement) { return [&, statement] { RunSql(*connection, statement); }; };
+    auto const member = [](QString const& folder, QString const& item) {
+        return QString("'%1', '%2'").arg(folder, item);
+    };
+
+    std::vector<std::pair<char const*, std::function<void()>>> const changes = {
+        {"photos added", [&] { source->AddDataToParent(SystemID::AllPhotos, photos, {}); }},
+        {"albums added", [&] { source->AddDataToParent(SystemID::AllAlbums, albums, {}); }},
+        {"photos put in albums",
+         [&] {
+             source->AddChildrenToParents({{albums[0].id, {photos[0].id, photos[1].id, photos[2].id}},
+                                           {albums[1].id, {photos[2].id, photos[3].id}}});
+         }},
+        {"a membership added again", sql("INSERT OR IGNORE INTO child(id, child) VALUES(" +
+                                         member(albums[0].id, photos[0].id) + ")")},
+        {"a membership replaced", sql("INSERT OR REPLACE INTO child(id, child, num) VALUES(" +
+                                      member(albums[1].id, photos[3].id) + ", 7)")},
+        {"a photo taken out of one of its albums", [&] { source->RemoveChildren(albums[1].id, {photos[2].id}); }},
+        {"a photo taken out of its only album", [&] { source->RemoveChildren(albums[1].id, {photos[3].id}); }},
+        {"a photo tagged", [&] { source->AddTags({photos[4].id, photos[0].id}, {tag}); }},
+        {"a photo archived", [&] { source->DeleteData({photos[5].id, photos[1].id}); }},
+        {"a photo restored", [&] { source->RestoreData({photos[1].id}); }},
+        {"an album with photos archived", [&] { source->DeleteData({albums[0].id}); }},
+        {"the album restored", [&] { source->RestoreData({albums[0].id}); }},
+        {"the tag archived", [&] { source->DeleteData({tag}); }},
+        {"the tag restored", [&] { source->RestoreData({tag}); }},
+        {"a photo deleted for good", [&] { source->DeleteDataPermanently({photos[6].id}); }},
+        {"a photo's row removed", sql(QString("DELETE FROM data WHERE id = '%1'").arg(photos[2].id))},
+        {"an album's row removed with its members", sql(QString("DELETE FROM data WHERE id = '%1'").arg(albums[0].id))},
+        {"a photo moved between albums",
+         sql(QString("UPDATE child SET id = '%1' WHERE id = '%2' AND child = '%3'")
+                 .arg(albums[2].id, tagPhotos, photos[4].id))},
+        {"a photo made an album", sql(QString("UPDATE data SET type = 2 WHERE id = '%1'").arg(photos[7].id))},
+        {"a second program's membership",
+         [&] {
+             RunSql(*second, "INSERT INTO child(id, child) VALUES(" + member(albums[2].id, photos[5].id) + ")");
+             RunSql(*second, QString("UPDATE data SET is_deleted = 0 WHERE id = '%1'").arg(photos[5].id));
+         }},
+    };
+    auto const expectSchemaCounts = [&](char const* after) {
+        ASSERT_TRUE(DatabaseArtifact::HasKeptCounts(*connection)) << after;
+        EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered),
+                  Count(*connection, DatabaseArtifact::SelectUnorderedCount))
+            << after;
+        EXPECT_EQ(source->GetChildrenCount(SystemID::Archive), Count(*connection, DatabaseArtifact::SelectArchiveCount))
+            << after;
+        for (QString const& id : {SystemID::Unordered, SystemID::Archive}) {
+            int const answered = source->GetChildrenCount(id);
+            EXPECT_EQ(Count(*connection, "SELECT n FROM kept_count WHERE id = :id", {{":id", id}}), answered)
+                << after << " " << id.toStdString();
+        }
+        for (QString const& id : {SystemID::AllPhotos, SystemID::AllAlbums, SystemID::Tags, albums[0].id, albums[1].id,
+                                  albums[2].id, tag, tagPhotos}) {
+            int const schema = Count(*connection, DatabaseArtifact::SelectChildrenCount, {{":id", id}});
+            EXPECT_EQ(source->GetChildrenCount(id), schema) << after << " " << id.toStdString();
+            EXPECT_EQ(Count(*connection, "SELECT coalesce((SELECT n FROM kept_count WHERE id = :id), 0)",
+                            {{":id", id}}),
+                      schema)
+                << after << " " << id.toStdString();
+        }
+    };
+    for (auto const& [what, change] : changes) {
+        change();
+        expectSchemaCounts(what);
+    }
+
+    auto const reopen = [&] {
+        second.reset();
+        source.reset();
+        connection.reset();
+        connection = OpenCatalogue();
+        ASSERT_EQ(DatabaseArtifact::Migrate(*connection), MigrationResult::Actual);
+        DatabaseArtifact::EnsureKeptCounts(*connection);
+        source = MetaDataSource::Create(connection, handler);
+        second = OpenCatalogue();
+    };
+    reopen();
+    EXPECT_EQ(DatabaseArtifact::GetDBVersion(*connection), 4);
+    expectSchemaCounts("a reopen");
+
+    RunSql(*second, "DROP TRIGGER kept_count_on_add_member");
+    RunSql(*second, "INSERT INTO child(id, child) VALUES(" + member(albums[1].id, photos[0].id) + ")");
+    RunSql(*second, "INSERT INTO child(id, child) VALUES(" + member(SystemID::AllPhotos, albums[1].id) + ")");
+    EXPECT_FALSE(DatabaseArtifact::HasKeptCounts(*connection));
+    reopen();
+    expectSchemaCounts("a reopen after another program dropped a trigger");
+}
+
+// The kept counts are a side table and its triggers: the schema's tables stay as they were and the
+// catalogue stays at version 4.
+TEST_F(DataSourceDataBaseSpecialTest, TheKeptCountsLeaveTheSchemasTablesAtVersionFour)
+{
+    auto const tables = [&] {
+        return Column(*connection, "SELECT name || ':' || sql FROM sqlite_master WHERE type = 'table' AND name != "
+                                   "'kept_count' ORDER BY name");
+    };
+    QStringList const before = tables();
+    DatabaseArtifact::EnsureKeptCounts(*connection);
+    DatabaseArtifact::EnsureKeptCounts(*connection);
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(DatabaseArtifact::GetDBVersion(*connection), 4);
+    EXPECT_EQ(DatabaseArtifact::Migrate(*connection), MigrationResult::Actual);
+}
+
+// A catalogue that cannot be written at open still opens: its counts are read from the catalogue.
+TEST_F(DataSourceDataBaseSpecialTest, ACatalogueThatCannotBeWrittenCountsWithoutKeptCounts)
+{
+    DataModels photos = {Photo("w0.jpg"), Photo("w1.jpg")};
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    RunSql(*connection, "PRAGMA query_only = 1");
+    EXPECT_NO_THROW(DatabaseArtifact::EnsureKeptCounts(*connection));
+    EXPECT_FALSE(DatabaseArtifact::HasKeptCounts(*connection));
+    EXPECT_EQ(source->GetChildrenCount(SystemID::Unordered), 2);
+    EXPECT_EQ(source->GetChildrenCount(SystemID::AllPhotos), 2);
+    RunSql(*connection, "PRAGMA query_only = 0");
+}
+
 } // namespace Kelvor::Brisken::Test

@@ -236,7 +236,7 @@ TEST_F(DuplicateManagerTest, AFileRemovedBeforeItsComparisonStillEndsTheSearch)
     TestSupport::LogCapture log(google::GLOG_WARNING);
     auto const a = Photo("a", jpeg);
     auto const b = Photo("b", jpeg);
-    // Two checksum stop tests, then the one before comparing b with a.
+    // The stop tests before the comparison and before a is opened, then the one before b is opened.
     SP<GateController> gate(new GateController(3));
     Answer answer;
     manager.FindDuplicates({a}, {a, b}, gate, Into(answer));

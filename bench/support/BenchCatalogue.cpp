@@ -202,6 +202,7 @@ void Catalogue::MakeCached(QString const& folder)
             throw std::runtime_error("the new catalogue is too new");
         Generate(*made);
         DatabaseArtifact::EnsureSearchIndexes(*made);
+        DatabaseArtifact::EnsureKeptCounts(*made);
     }
     QDir(folder).removeRecursively();
     if (!QDir().rename(staging, folder))
@@ -222,6 +223,7 @@ Catalogue::Catalogue()
     if (DatabaseArtifact::Migrate(*connection) == MigrationResult::TooBigVersion)
         throw std::runtime_error("the kept catalogue is too new");
     DatabaseArtifact::EnsureSearchIndexes(*connection);
+    DatabaseArtifact::EnsureKeptCounts(*connection);
     source = MetaDataSource::Create(connection, handler);
     source->SetLocale("de_DE");
 }

@@ -141,6 +141,7 @@ SP<Ambrel::IDataBaseConnection> OpenCatalogue(ioPath const& cataloguePath, ioPat
             DatabaseTooBigVersionException()
             << TagDescription("Too big database version. Are you trying to use the old version of the application?")));
     DatabaseArtifact::EnsureSearchIndexes(*connection);
+    DatabaseArtifact::EnsureKeptCounts(*connection);
     return connection;
 }
 

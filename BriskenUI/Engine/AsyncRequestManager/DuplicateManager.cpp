@@ -115,39 +115,125 @@ std::uint32_t LastBlockCrc(ioPath const& path)
     return BlockCrcAt(file, std::max<qint64>(0, file.Size() - BLOCK_SIZE));
 }
 
-// The 32-bit sum of the CRC-32 of the file's successive blocks.
-std::uint32_t BlockChecksum(ioPath const& path)
+// Fills the buffer from the file's position on; less only at the end of the file.
+qint64 ReadFull(InputFile& file, char* buffer, qint64 count)
 {
-    InputFile file(path);
-    std::vector<char> buffer(READ_SIZE);
-    std::uint32_t sum = 0;
-    for (qint64 read; (read = file.Read(buffer.data(), READ_SIZE)) > 0;) {
-        for (qint64 at = 0; at < read; at += BLOCK_SIZE)
-            sum += BlockCrc(buffer.data() + at, std::min(BLOCK_SIZE, read - at));
-    }
-    return sum;
+    qint64 filled = 0;
+    for (qint64 read; filled < count && (read = file.Read(buffer + filled, count - filled)) > 0;)
+        filled += read;
+    return filled;
 }
 
-// Whole-file equality, measured now: a file that grew or shrank since it was catalogued differs.
-bool SameContent(ioPath const& first, ioPath const& second)
-{
-    InputFile a(first);
-    InputFile b(second);
-    if (a.Size() != b.Size())
-        return false;
-    std::vector<char> left(READ_SIZE);
-    std::vector<char> right(READ_SIZE);
-    for (;;) {
-        auto const readA = a.Read(left.data(), READ_SIZE);
-        auto const readB = b.Read(right.data(), READ_SIZE);
-        if (readA != readB)
-            return false;
-        if (readA == 0)
-            return true;
-        if (std::memcmp(left.data(), right.data(), static_cast<std::size_t>(readA)) != 0)
-            return false;
+// Buffers of a whole comparison: the chunk shrinks with the number of files compared at once.
+constexpr qint64 LOCKSTEP_MEMORY = 32 * 1024 * 1024;
+// More files than this are opened again for each chunk instead of being held open together.
+constexpr std::size_t OPEN_FILES = 256;
+
+// The files of one bucket read side by side, chunk after chunk, each at most once to its end: the
+// files whose chunks hold the same bytes stay together, a file whose chunk differs from all others
+// leaves the comparison at once.
+class Lockstep {
+public:
+    explicit Lockstep(std::vector<DataModel> const& photos)
+        : m_photos(photos), m_chunk(ChunkSize(photos.size())), m_files(photos.size()), m_positions(photos.size(), 0),
+          m_buffers(photos.size()), m_filled(photos.size(), 0)
+    {}
+
+    // The photos of equal bytes, each class in catalogue order; false when a stop was seen. A stop
+    // test comes before each chunk and before each file is first opened.
+    template <class Stop>
+    bool Compare(Stop const& stopRequested, DuplicateManager::Groups& out)
+    {
+        std::vector<std::vector<std::size_t>> classes(1);
+        for (std::size_t i = 0; i < m_photos.size(); ++i)
+            classes.front().push_back(i);
+        while (!classes.empty()) {
+            if (stopRequested())
+                return false;
+            std::vector<std::vector<std::size_t>> next;
+            for (auto const& members : classes) {
+                for (std::size_t i : members)
+                    if (!ReadChunk(i, stopRequested))
+                        return false;
+                Split(members, next, out);
+            }
+            classes = std::move(next);
+        }
+        return true;
     }
-}
+
+private:
+    static qint64 ChunkSize(std::size_t files)
+    {
+        qint64 const share = LOCKSTEP_MEMORY / static_cast<qint64>(std::max<std::size_t>(files, 1));
+        return std::clamp<qint64>(share / BLOCK_SIZE * BLOCK_SIZE, 4 * BLOCK_SIZE, READ_SIZE);
+    }
+
+    template <class Stop>
+    bool ReadChunk(std::size_t i, Stop const& stopRequested)
+    {
+        if (!m_files[i]) {
+            if (m_positions[i] == 0 && stopRequested())
+                return false;
+            m_files[i] = std::make_unique<InputFile>(m_photos[i].path);
+            if (m_positions[i] > 0)
+                m_files[i]->Seek(m_positions[i]);
+        }
+        m_buffers[i].resize(static_cast<std::size_t>(m_chunk));
+        m_filled[i] = ReadFull(*m_files[i], m_buffers[i].data(), m_chunk);
+        m_positions[i] += m_filled[i];
+        if (m_photos.size() > OPEN_FILES)
+            m_files[i].reset();
+        return true;
+    }
+
+    bool SameChunk(std::size_t a, std::size_t b) const
+    {
+        return m_filled[a] == m_filled[b] &&
+               std::memcmp(m_buffers[a].data(), m_buffers[b].data(), static_cast<std::size_t>(m_filled[a])) == 0;
+    }
+
+    // The class split by its last chunks: a class at the end of its files is a group, a file alone
+    // with its chunk a group of its own; the others read on.
+    void Split(std::vector<std::size_t> const& members, std::vector<std::vector<std::size_t>>& next,
+               DuplicateManager::Groups& out)
+    {
+        std::vector<std::vector<std::size_t>> parts;
+        for (std::size_t i : members) {
+            auto const same =
+                std::find_if(parts.begin(), parts.end(), [&](auto const& part) { return SameChunk(part.front(), i); });
+            if (same == parts.end())
+                parts.push_back({i});
+            else
+                same->push_back(i);
+        }
+        for (auto& part : parts) {
+            if (part.size() > 1 && m_filled[part.front()] > 0) {
+                next.push_back(std::move(part));
+                continue;
+            }
+            DuplicateManager::Groups::value_type group;
+            for (std::size_t i : part) {
+                group.push_back(m_photos[i]);
+                Release(i);
+            }
+            out.push_back(std::move(group));
+        }
+    }
+
+    void Release(std::size_t i)
+    {
+        m_files[i].reset();
+        std::vector<char>().swap(m_buffers[i]);
+    }
+
+    std::vector<DataModel> const& m_photos;
+    qint64 const m_chunk;
+    std::vector<std::unique_ptr<InputFile>> m_files;
+    std::vector<qint64> m_positions;
+    std::vector<std::vector<char>> m_buffers;
+    std::vector<qint64> m_filled;
+};
 
 DuplicateManager::Groups StoppedGroups()
 {
@@ -211,47 +297,32 @@ private:
         return {record.token, StoppedGroups(), true};
     }
 
-    // Same size, then the same first and last blocks, then the same checksum of the whole file,
-    // then the same bytes: a file that shares these blocks with no other is read no further.
+    // Same size, then the same first and last blocks, then the same bytes, the candidates of each
+    // bucket read side by side once: a file that shares these blocks with no other is read no further.
     ThreadWorkerResult Work(ThreadWorkerParameter const& record) const override
     {
         ThreadWorkerResult result{record.token, {}, false};
-        auto const sameFirstBlocks = Split(record.cluster, &FirstBlockCrc, nullptr, result.groups);
-        for (auto const& sameFirst : *sameFirstBlocks) {
-            auto const sameEnds = Split(sameFirst, &LastBlockCrc, nullptr, result.groups);
-            for (auto const& candidates : *sameEnds) {
-                auto const sameSums = Split(candidates, &BlockChecksum, &record, result.groups);
-                if (!sameSums)
+        for (auto const& sameFirst : Split(record.cluster, &FirstBlockCrc, result.groups)) {
+            for (auto const& candidates : Split(sameFirst, &LastBlockCrc, result.groups))
+                if (!Lockstep(candidates).Compare([&] { return StopRequested(record); }, result.groups))
                     return Stopped(record);
-                for (auto const& bucket : *sameSums)
-                    if (!GroupBucket(record, bucket, result.groups))
-                        return Stopped(record);
-            }
         }
         return result;
     }
 
     // The photos split by the checksum, read on a few threads at once; a photo alone with its
-    // checksum goes straight to `single` as a group of its own. With a record, each photo is first
-    // a stop test; nothing when a stop was seen.
-    std::optional<Groups> Split(std::vector<DataModel> const& photos, Checksum checksum,
-                                ThreadWorkerParameter const* record, Groups& single) const
+    // checksum goes straight to `single` as a group of its own.
+    Groups Split(std::vector<DataModel> const& photos, Checksum checksum, Groups& single) const
     {
         std::vector<std::optional<std::uint32_t>> sums(photos.size());
         std::atomic<std::size_t> next{0};
-        std::atomic<bool> stopped{false};
         std::mutex failureMutex;
         std::exception_ptr failure;
         // A failure other than an unreadable file ends every reader and reaches the worker's caller.
         auto work = [&] {
             try {
-                for (std::size_t i; !stopped && (i = next++) < photos.size();) {
-                    if (record && StopRequested(*record)) {
-                        stopped = true;
-                        return;
-                    }
+                for (std::size_t i; (i = next++) < photos.size();)
                     sums[i] = SumOf(photos[i], checksum);
-                }
             } catch (...) {
                 std::lock_guard<std::mutex> lock(failureMutex);
                 failure = std::current_exception();
@@ -267,8 +338,6 @@ private:
             reader.join();
         if (failure)
             std::rethrow_exception(failure);
-        if (stopped)
-            return std::nullopt;
         Buckets buckets;
         for (std::size_t i = 0; i < photos.size(); ++i)
             if (sums[i])
@@ -289,29 +358,6 @@ private:
             LOG(WARNING) << photo.path.utf8string() << ": " << (description.empty() ? "Unknown io error" : description);
             return std::nullopt;
         }
-    }
-
-    // False when a stop was seen.
-    bool GroupBucket(ThreadWorkerParameter const& record, std::vector<DataModel> const& bucket, Groups& out) const
-    {
-        Groups groups;
-        for (auto const& photo : bucket) {
-            bool placed = false;
-            for (auto& group : groups) {
-                if (StopRequested(record))
-                    return false;
-                if (SameContent(photo.path, group.front().path)) {
-                    group.push_back(photo);
-                    placed = true;
-                    break;
-                }
-            }
-            if (!placed)
-                groups.push_back({photo});
-        }
-        for (auto& group : groups)
-            out.push_back(std::move(group));
-        return true;
     }
 
     void ProcessResult(ThreadWorkerResult&& result) override

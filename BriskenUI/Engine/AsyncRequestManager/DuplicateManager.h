@@ -11,7 +11,8 @@
 namespace Kelvor::Brisken {
 
 // Finds catalogue photos whose files hold the same bytes, on a worker thread of its own. Photos are
-// clustered by their recorded size, then by a block checksum, then compared byte by byte.
+// clustered by their recorded size, then by their first and last blocks, then compared byte by byte,
+// the candidates side by side so that each file is read to its end at most once.
 class DuplicateManager {
 public:
     using Groups = std::vector<std::vector<DataModel>>;

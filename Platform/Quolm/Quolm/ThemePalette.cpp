@@ -1,7 +1,9 @@
 #include "Quolm/ThemePalette.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QPalette>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyleFactory>
 
@@ -49,7 +51,9 @@ QString ExpandThemeTokens(QString const& sheet)
     return result;
 }
 
-QIcon ThemeToggleIcon(QString const& off, QString const& on)
+namespace {
+
+QIcon LoadToggleIcon(QString const& off, QString const& on)
 {
     QIcon icon;
     for (auto const& [path, state] : {std::pair{off, QIcon::Off}, std::pair{on, QIcon::On}}) {
@@ -57,6 +61,38 @@ QIcon ThemeToggleIcon(QString const& off, QString const& on)
         icon.addFile(path + QStringLiteral("/hover.png"), QSize(), QIcon::Active, state);
     }
     return icon;
+}
+
+// The toggle icons made so far: each new tile of a grid asks for the same few, and making one reads
+// and decodes its four files. Held by the application, so that their pixmaps go while it lives.
+class ToggleIcons : public QObject {
+public:
+    explicit ToggleIcons(QObject* application) : QObject(application) {}
+
+    QIcon Get(QString const& off, QString const& on)
+    {
+        QString const key = off + QChar('\n') + on;
+        auto found = m_icons.constFind(key);
+        if (found == m_icons.constEnd())
+            found = m_icons.insert(key, LoadToggleIcon(off, on));
+        return *found;
+    }
+
+private:
+    QHash<QString, QIcon> m_icons;
+};
+
+} // namespace
+
+QIcon ThemeToggleIcon(QString const& off, QString const& on)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return LoadToggleIcon(off, on);
+    static QPointer<ToggleIcons> icons;
+    if (!icons)
+        icons = new ToggleIcons(application);
+    return icons->Get(off, on);
 }
 
 void ApplyTheme(QApplication& application, QString const& styleSheet)

@@ -86,19 +86,21 @@ struct PreviewService::Impl {
             }
             if (observer)
                 observer(path);
-            auto const image = DecodeOrNull(path, size);
-            forwarder.Forward([this, client, alive, key, image] {
+            // Moved on to the pixmap, so that the pixmap takes the decoded pixels instead of a copy.
+            QImage image = DecodeOrNull(path, size);
+            forwarder.Forward([this, client, alive, key, image = std::move(image)]() mutable {
                 --outstanding;
-                Deliver(client, alive, key, image);
+                Deliver(client, alive, key, std::move(image));
             });
         });
     }
 
-    void Deliver(Ambrel::IPreviewRequester* client, Alive const& alive, PreviewKey const& key, QImage const& image)
+    void Deliver(Ambrel::IPreviewRequester* client, Alive const& alive, PreviewKey const& key, QImage&& image)
     {
         QPixmap pixmap;
-        if (!image.isNull()) {
-            pixmap = QPixmap::fromImage(image);
+        bool const decoded = !image.isNull();
+        if (decoded) {
+            pixmap = QPixmap::fromImage(std::move(image));
             cache.Insert(key, pixmap);
         }
         auto const found = pending.find(client);
@@ -106,7 +108,7 @@ struct PreviewService::Impl {
             return;
         pending.erase(found);
         *alive = false;
-        Answer(client, image.isNull() ? Mode::MODE_NONE : Mode::MODE_FINAL, pixmap);
+        Answer(client, decoded ? Mode::MODE_FINAL : Mode::MODE_NONE, pixmap);
     }
 
     void Withdraw(Ambrel::IPreviewRequester* client)

@@ -15,6 +15,7 @@
 #include <glog/logging.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Kelvor::Brisken {
@@ -33,21 +34,9 @@ int ArchiveFlag(IDataBaseContainer const& container)
     return container.GetArchiveMode() ? 1 : 0;
 }
 
-// The photos in no live album and in the photo folder of no live tag of the tags folder: the
-// condition of the schema's unordered statements, with the album-and-tag view (which SQLite walks
-// in full for every photo) replaced by one set of such folders, read once per statement. Each photo's
-// own memberships are looked up in that set, so the cost follows the photos and their memberships,
-// never a set of every member; the `+` keeps SQLite from driving the look-up from the folders.
-QString const UNORDERED_CONDITION = QStringLiteral(
-    "d.type = 0 AND d.is_deleted = 0 AND NOT EXISTS ( SELECT 1 FROM child c WHERE c.child = d.id AND "
-    "+c.id IN ( SELECT a.child FROM child a JOIN data f ON f.id = a.child AND f.type = 2 AND f.is_deleted = 0 "
-    "WHERE a.id = :all_albums_id UNION ALL SELECT s.child FROM child g JOIN data t ON t.id = g.child AND "
-    "t.is_deleted = 0 JOIN child s ON s.id = t.id JOIN data f ON f.id = s.child AND f.type = 2 "
-    "WHERE g.id = :tags_id ) )");
-
 QString UnorderedCount()
 {
-    return "SELECT count(d.id) CNT FROM data d WHERE " + UNORDERED_CONDITION;
+    return "SELECT count(d.id) CNT FROM data d WHERE " + DatabaseArtifact::UnorderedCondition;
 }
 
 QueryParameters UnorderedParameters()
@@ -69,7 +58,7 @@ QString ChildrenWithGeoId()
 
 QString UnorderedWithGeoId()
 {
-    return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + UNORDERED_CONDITION;
+    return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + DatabaseArtifact::UnorderedCondition;
 }
 
 // The item is made in place and moved into the carrier: a listing of a whole catalogue would
@@ -637,10 +626,48 @@ QString const LARGE_FOLDER_COUNT = QStringLiteral(
 QString const ARCHIVE_COUNT =
     QStringLiteral("SELECT count(*) CNT FROM data d WHERE d.is_deleted != 0 AND d.is_deleted = 1");
 
+// A kept count, or nothing when the catalogue has no kept counts; a folder that never had a member
+// has no row and counts 0. The unordered count is NULL after a change that may move many photos at
+// once, and is then read from the catalogue and kept again in one statement, so that no change can
+// come between the reading and the keeping.
+std::optional<int> DataBaseImpl::KeptCount(QString const& id) const
+{
+    if (!DatabaseArtifact::HasKeptCounts(*m_connection))
+        return std::nullopt;
+    auto const read = [&]() -> QVariant {
+        auto reader = m_connection->Read(QStringLiteral("SELECT n FROM kept_count WHERE id = :id"), true);
+        reader->Exec({{":id", id}});
+        return reader->Next() ? reader->Value(0) : QVariant(0);
+    };
+    QVariant kept = read();
+    if (!kept.isNull())
+        return kept.toInt();
+    if (id != SystemID::Unordered)
+        return std::nullopt;
+    try {
+        QueryParameters parameters = UnorderedParameters();
+        parameters.push_back({":unordered_id", SystemID::Unordered});
+        StoreFrame::Write(*this, "DataBaseImpl: Keep the unordered count", [&](ISQLTransaction& transaction) {
+            transaction
+                .Write("UPDATE kept_count SET n = ( " + UnorderedCount() + " ) WHERE id = :unordered_id AND n IS NULL")
+                ->Exec(parameters);
+        });
+    } catch (Exception const&) {
+        // A catalogue that cannot be written now still answers, from the catalogue.
+        return std::nullopt;
+    }
+    kept = read();
+    return kept.isNull() ? std::nullopt : std::optional<int>(kept.toInt());
+}
+
 void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get children count", [&] {
         QString const& id = container.GetId();
+        if (auto const kept = KeptCount(id)) {
+            container.SetIntValue(*kept);
+            return;
+        }
         bool const large = id == SystemID::AllPhotos || id == SystemID::AllAlbums;
         ReadCount(*m_connection, large ? LARGE_FOLDER_COUNT : DatabaseArtifact::SelectChildrenCount, {{":id", id}},
                   container);
@@ -649,14 +676,22 @@ void DataBaseImpl::GetChildrenCount(IDataBaseContainer& container) const
 
 void DataBaseImpl::GetUnorderedCount(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get unordered count",
-                     [&] { ReadCount(*m_connection, UnorderedCount(), UnorderedParameters(), container); });
+    StoreFrame::Read("DataBaseImpl: Get unordered count", [&] {
+        if (auto const kept = KeptCount(SystemID::Unordered))
+            container.SetIntValue(*kept);
+        else
+            ReadCount(*m_connection, UnorderedCount(), UnorderedParameters(), container);
+    });
 }
 
 void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get archive count",
-                     [&] { ReadCount(*m_connection, ARCHIVE_COUNT, {}, container); });
+    StoreFrame::Read("DataBaseImpl: Get archive count", [&] {
+        if (auto const kept = KeptCount(SystemID::Archive))
+            container.SetIntValue(*kept);
+        else
+            ReadCount(*m_connection, ARCHIVE_COUNT, {}, container);
+    });
 }
 
 // total_changes() counts every row this connection changed, inside triggers too; data_version moves

@@ -11,6 +11,7 @@
 #include "Velmora/ioPath.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Kelvor::Brisken {
@@ -111,6 +112,8 @@ public:
     void CleanupOnStart() const;
 
 private:
+    std::optional<int> KeptCount(QString const& id) const;
+
     struct PathCheck;
     // The items flagged in `skipped` take no part in the check.
     PathCheck CheckPaths(IDataBaseContainer const& container, std::vector<bool> const& skipped,
