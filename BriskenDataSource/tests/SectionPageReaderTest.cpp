@@ -41,12 +41,12 @@ protected:
         source->DeleteData({archived});
     }
 
-    std::vector<SectionPage> ReadAll(bool archive, int size)
+    std::vector<SectionPage> ReadAll(bool archive, int size, QString const& section = SystemID::AllPhotos)
     {
         std::vector<SectionPage> pages;
         QString before;
         for (int guard = 0; guard < 100; ++guard) {
-            auto page = source->GetChildrenPage(SystemID::AllPhotos, archive, before, size);
+            auto page = source->GetChildrenPage(section, archive, before, size);
             EXPECT_TRUE(page.has_value());
             if (!page)
                 break;
@@ -109,6 +109,25 @@ TEST_P(SectionPageSizeTest, PagesOfWholeDaysAddUpToTheSectionReadWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SectionPageSizeTest, ::testing::Values(1, 5, 17, 0, 1000));
+
+TEST_F(SectionPageReaderTest, ThePhotosInNoAlbumAreReadInPagesToo)
+{
+    DataModel const album = Album("Some");
+    source->AddDataToParent(SystemID::AllAlbums, album, {});
+    DataModels const all = source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    std::vector<QString> members;
+    for (std::size_t i = 0; i < all.size(); i += 3)
+        members.push_back(all[i].id);
+    source->AddChildrenToParents({{album.id, members}});
+    DataModels const whole = source->GetChildrenWithGeo(SystemID::Unordered, false);
+    ASSERT_EQ(whole.size(), all.size() - members.size());
+
+    std::vector<QString> ids;
+    for (auto const& page : ReadAll(false, 4, SystemID::Unordered))
+        for (auto const& photo : page.records)
+            ids.push_back(photo.id);
+    EXPECT_EQ(Sorted(ids), Ids(whole));
+}
 
 TEST_F(SectionPageReaderTest, TheArchiveIsReadInPagesOfItsOwn)
 {

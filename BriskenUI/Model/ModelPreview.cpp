@@ -180,7 +180,8 @@ DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& remov
 
 bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) const
 {
-    return mode == Reload && newData.empty() && m_modelId == SystemID::AllPhotos &&
+    return mode == Reload && newData.empty() &&
+           (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered) &&
            m_sortCommand.sortType == SortCommand::SortDateTaken && m_sortCommand.direction == SortCommand::Direction0;
 }
 

@@ -686,6 +686,11 @@ QueryParameters DataBaseImpl::UnorderedParameters()
     return Brisken::UnorderedParameters();
 }
 
+QString DataBaseImpl::UnorderedCondition()
+{
+    return UNORDERED_CONDITION;
+}
+
 void DataBaseImpl::DeleteData(IDataBaseContainer& container) const
 {
     SetDeletedStatus(container, DeletedStatus::Deleted);

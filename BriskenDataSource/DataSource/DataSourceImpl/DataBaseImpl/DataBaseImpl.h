@@ -73,6 +73,8 @@ public:
     // measured apart from the store.
     static QString UnorderedCountStatement();
     static Ambrel::QueryParameters UnorderedParameters();
+    // The condition on an item `d` of the photos in no album, with UnorderedParameters.
+    static QString UnorderedCondition();
 
     // Deletion states.
     void DeleteData(IDataBaseContainer& container) const;

@@ -5,6 +5,8 @@
 #include "BriskenDataSource/ItemRowReader.h"
 #include "BriskenDataSource/StoreFrame.h"
 
+#include "BriskenInt/SystemID.h"
+
 namespace Kelvor::Brisken {
 
 namespace {
@@ -13,7 +15,7 @@ using Ambrel::QueryParameters;
 
 // The folder's members, each found from its own memberships, so that the engine can walk the
 // items in the order of the taken-time index and stop at the page's end.
-QString const MEMBERS = QStringLiteral(
+QString const FOLDER_MEMBERS = QStringLiteral(
     "FROM data d WHERE d.is_deleted = :is_deleted AND EXISTS ( SELECT 1 FROM child c WHERE c.child = d.id AND "
     "c.id = :id )");
 
@@ -61,12 +63,17 @@ SectionPageReader::SectionPageReader(Ambrel::IDataBaseConnection const& connecti
 
 SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QString const& before, int size) const
 {
-    QueryParameters parameters{{":is_deleted", archive ? 1 : 0}, {":id", folderId}};
+    // The photos in no album are no folder's members: they are found by their own memberships too.
+    bool const unordered = folderId == SystemID::Unordered;
+    QString const members =
+        unordered ? QStringLiteral("FROM data d WHERE ") + DataBaseImpl::UnorderedCondition() : FOLDER_MEMBERS;
+    QueryParameters parameters = unordered ? DataBaseImpl::UnorderedParameters()
+                                           : QueryParameters{{":is_deleted", archive ? 1 : 0}, {":id", folderId}};
     bool const bounded = !before.isNull();
     if (bounded)
         parameters.emplace_back(":before", before);
     SectionPage page;
-    QString const day = size > 0 ? DayOf(Boundary(parameters, bounded, size)) : QString();
+    QString const day = size > 0 ? DayOf(Boundary(members, parameters, bounded, size)) : QString();
     QString range;
     if (day.isNull()) {
         range = bounded ? REST_BEFORE : QString();
@@ -76,15 +83,16 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
         parameters.emplace_back(":from", day);
         page.next = day;
     }
-    ReadRecords(range, parameters, page);
-    ReadDayCounts(range, parameters, page);
+    ReadRecords(members + range, parameters, page);
+    ReadDayCounts(members + range, parameters, page);
     return page;
 }
 
-QString SectionPageReader::Boundary(QueryParameters const& parameters, bool bounded, int size) const
+QString SectionPageReader::Boundary(QString const& members, QueryParameters const& parameters, bool bounded,
+                                    int size) const
 {
     auto reader =
-        m_connection.Read(QStringLiteral("SELECT d.date_time DATE_TIME ") + MEMBERS + (bounded ? BEFORE : QString()) +
+        m_connection.Read(QStringLiteral("SELECT d.date_time DATE_TIME ") + members + (bounded ? BEFORE : QString()) +
                               QStringLiteral(" ORDER BY d.date_time DESC LIMIT 1 OFFSET :offset"),
                           true);
     QueryParameters withOffset = parameters;
@@ -96,12 +104,13 @@ QString SectionPageReader::Boundary(QueryParameters const& parameters, bool boun
     return value.isNull() ? QString() : value.toString();
 }
 
-void SectionPageReader::ReadRecords(QString const& range, QueryParameters const& parameters, SectionPage& page) const
+void SectionPageReader::ReadRecords(QString const& selection, QueryParameters const& parameters,
+                                    SectionPage& page) const
 {
     auto reader = m_connection.Read(
         QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
                        "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID ") +
-            MEMBERS + range,
+            selection,
         true);
     reader->Exec(parameters);
     ItemRowReader row(*reader, "ID", true);
@@ -113,10 +122,11 @@ void SectionPageReader::ReadRecords(QString const& range, QueryParameters const&
     }
 }
 
-void SectionPageReader::ReadDayCounts(QString const& range, QueryParameters const& parameters, SectionPage& page) const
+void SectionPageReader::ReadDayCounts(QString const& selection, QueryParameters const& parameters,
+                                      SectionPage& page) const
 {
-    auto reader = m_connection.Read(QStringLiteral("SELECT substr(d.date_time, 1, 10) DAY, count(*) CNT ") + MEMBERS +
-                                        range + QStringLiteral(" GROUP BY 1"),
+    auto reader = m_connection.Read(QStringLiteral("SELECT substr(d.date_time, 1, 10) DAY, count(*) CNT ") + selection +
+                                        QStringLiteral(" GROUP BY 1"),
                                     true);
     reader->Exec(parameters);
     while (reader->Next()) {

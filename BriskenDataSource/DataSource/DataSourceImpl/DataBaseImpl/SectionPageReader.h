@@ -8,7 +8,7 @@
 
 namespace Kelvor::Brisken {
 
-// Reads the members of one folder page by page in taken order from the index on the taken time:
+// Reads the members of one folder (or the photos in no album) page by page in taken order from the index on the taken time:
 // the first screen of a large section without reading the rest. A page holds at least the asked
 // number of photos, or every one that is left, and always whole days.
 class SectionPageReader {
@@ -21,9 +21,10 @@ public:
 
 private:
     // The taken time of the size-th newest member before `before`; null when there are fewer.
-    QString Boundary(Ambrel::QueryParameters const& parameters, bool bounded, int size) const;
-    void ReadRecords(QString const& range, Ambrel::QueryParameters const& parameters, SectionPage& page) const;
-    void ReadDayCounts(QString const& range, Ambrel::QueryParameters const& parameters, SectionPage& page) const;
+    QString Boundary(QString const& members, Ambrel::QueryParameters const& parameters, bool bounded, int size) const;
+    // `selection` is the FROM and WHERE of the page's photos.
+    void ReadRecords(QString const& selection, Ambrel::QueryParameters const& parameters, SectionPage& page) const;
+    void ReadDayCounts(QString const& selection, Ambrel::QueryParameters const& parameters, SectionPage& page) const;
 
     Ambrel::IDataBaseConnection const& m_connection;
     int const m_localeId;
