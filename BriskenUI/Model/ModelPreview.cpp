@@ -29,9 +29,10 @@ constexpr DataAttributeId NEW_PHOTO_ATTRIBUTE = 5;
 constexpr DataAttributeId SIMILAR_MARK_ATTRIBUTE = 6;
 
 // The first page covers the first screen of the largest grid with room to scroll; the later ones
-// are small enough that adding one to the grid does not hold up the GUI thread.
+// are small enough that adding one to the grid does not hold up the GUI thread, nor a section left
+// during its load the next one.
 int g_firstPageSize = 300;
-int g_pageSize = 5000;
+int g_pageSize = 1000;
 
 struct FetchRule {
     QString parent;

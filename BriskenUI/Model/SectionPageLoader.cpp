@@ -14,18 +14,21 @@ namespace Kelvor::Brisken {
 SectionPageLoader::SectionPageLoader(std::shared_ptr<IDataSource> dataSource, QString folderId, bool archive,
                                      QString next, int pageSize, PageHandler onPage, QObject* parent)
     : QObject(parent), m_dataSource(std::move(dataSource)), m_folderId(std::move(folderId)), m_archive(archive),
-      m_next(std::move(next)), m_pageSize(pageSize), m_onPage(std::move(onPage))
+      m_next(std::move(next)), m_pageSize(pageSize), m_onPage(std::move(onPage)),
+      m_cancelled(std::make_shared<std::atomic<bool>>(false))
 {}
 
 SectionPageLoader::~SectionPageLoader()
 {
+    // A page whose read gives way is not read again: the wait ends with the read under way.
+    m_cancelled->store(true);
     if (m_flight.valid())
         m_flight.wait();
 }
 
 SectionPageLoader::Result SectionPageLoader::ReadPage(std::shared_ptr<IDataSource> const& dataSource,
                                                       QString const& folderId, bool archive, QString const& before,
-                                                      int size)
+                                                      int size, std::atomic<bool> const& cancelled)
 {
     // The page can wait: its reads give way to the GUI thread, and a read cut short is made again.
     Ambrel::YieldingReads yielding;
@@ -41,7 +44,7 @@ SectionPageLoader::Result SectionPageLoader::ReadPage(std::shared_ptr<IDataSourc
         } catch (std::exception const& e) {
             result.error = e.what();
         }
-        if (!yielding.Yielded())
+        if (!yielding.Yielded() || cancelled.load())
             return result;
     }
 }
@@ -55,8 +58,9 @@ void SectionPageLoader::Start()
     bool const archive = m_archive;
     QString const before = m_next;
     int const size = m_pageSize;
-    m_flight = std::async(std::launch::async, [this, dataSource, folderId, archive, before, size] {
-        Result result = ReadPage(dataSource, folderId, archive, before, size);
+    auto const cancelled = m_cancelled;
+    m_flight = std::async(std::launch::async, [this, dataSource, folderId, archive, before, size, cancelled] {
+        Result result = ReadPage(dataSource, folderId, archive, before, size, *cancelled);
         // Posted before the result is set: the handler's get() waits for the return. A loader that is
         // destroyed meanwhile waits for this task first and then drops the posted call.
         QMetaObject::invokeMethod(

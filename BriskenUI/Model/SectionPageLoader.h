@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -42,7 +43,7 @@ private:
     };
 
     static Result ReadPage(std::shared_ptr<IDataSource> const& dataSource, QString const& folderId, bool archive,
-                           QString const& before, int size);
+                           QString const& before, int size, std::atomic<bool> const& cancelled);
     void OnPageRead();
     // Takes the page under way; false when the read failed (the load then stops where it is).
     bool TakeResult(SectionPage& page);
@@ -55,6 +56,7 @@ private:
     int const m_pageSize;
     PageHandler m_onPage;
     std::future<Result> m_flight;
+    std::shared_ptr<std::atomic<bool>> m_cancelled;
     bool m_done = false;
 };
 

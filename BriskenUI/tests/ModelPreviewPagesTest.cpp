@@ -96,7 +96,7 @@ protected:
     void TearDown() override
     {
         testers.clear();
-        ModelPreview::SetPageSizes(300, 5000);
+        ModelPreview::SetPageSizes(300, 1000);
         Util::ObjectsConnector::Reset();
     }
 
