@@ -33,6 +33,9 @@ constexpr DataAttributeId SIMILAR_MARK_ATTRIBUTE = 6;
 // during its load the next one.
 int g_firstPageSize = 300;
 int g_pageSize = 1000;
+// The rest waits this long, so that the first screen is painted and the work that a new screen
+// starts on the catalogue is done before.
+int g_restDelayMs = 250;
 
 struct FetchRule {
     QString parent;
@@ -89,6 +92,11 @@ void ModelPreview::SetPageSizes(int first, int next)
 {
     g_firstPageSize = std::max(1, first);
     g_pageSize = std::max(1, next);
+}
+
+void ModelPreview::SetRestDelay(int milliseconds)
+{
+    g_restDelayMs = std::max(0, milliseconds);
 }
 
 ModelPreview::~ModelPreview()
@@ -197,8 +205,7 @@ DataModels ModelPreview::FetchFirstPage()
         m_loader = std::make_unique<SectionPageLoader>(
             m_dataSource, m_modelId, false, first->next, g_pageSize,
             [this](SectionPage&& page) { AppendPage(std::move(page)); }, nullptr);
-        // The rest is read once the first screen is painted.
-        QTimer::singleShot(0, m_loader.get(), &SectionPageLoader::Start);
+        QTimer::singleShot(g_restDelayMs, m_loader.get(), &SectionPageLoader::Start);
     }
     return std::move(first->records);
 }

@@ -39,6 +39,8 @@ public:
 
     // The least photo counts of the first page of a section read in pages and of each later page.
     static void SetPageSizes(int first, int next);
+    // The time between the first page and the start of the reads of the rest.
+    static void SetRestDelay(int milliseconds);
 
     // Rebuilds the grid. On failure the grid is left empty and the exception reaches the caller.
     void Refresh(RefreshMode mode, DataModels const& removed, DataModels&& newData);
