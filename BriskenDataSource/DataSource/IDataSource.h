@@ -5,6 +5,7 @@
 #include "BriskenDataSource/DataSource/IPreviewSource.h"
 #include "BriskenDataSource/DataSource/ISearchSource.h"
 #include "BriskenDataSource/DataSource/ProcessQueueItem.h"
+#include "BriskenDataSource/DataSource/SectionPage.h"
 #include "BriskenInt/ISimilarDataSource.h"
 
 #include "BriskenInt/Album.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +56,14 @@ public:
                                           ItemType type) const = 0;
     virtual DataModels GetChildrenWithGeo(QString const& id, bool archive) const = 0;
     virtual DataModels GetChildrenTyped(QString const& id, ItemType type) const = 0;
+    // The members of a folder (with places, as GetChildrenWithGeo) page by page, newest day first:
+    // the page below the day text `before` (from the newest when it is null) with at least `size`
+    // photos, cut at whole days; `size` 0 reads all that is left. Nothing when the source cannot.
+    virtual std::optional<SectionPage> GetChildrenPage(QString const& /*id*/, bool /*archive*/,
+                                                       QString const& /*before*/, int /*size*/) const
+    {
+        return std::nullopt;
+    }
     virtual QString GetDataAttribute(QString const& id, DataAttributeId const& attribute) const = 0;
     virtual AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,
                                                 bool archive) const = 0;

@@ -209,6 +209,12 @@ DataModels MetaDataSource::GetChildrenWithGeo(QString const& id, bool archive) c
     return GetDataSource(GetDataSourceType(id)).GetChildrenWithGeo(id, archive);
 }
 
+std::optional<SectionPage> MetaDataSource::GetChildrenPage(QString const& id, bool archive, QString const& before,
+                                                           int size) const
+{
+    return GetDataSource(GetDataSourceType(id)).GetChildrenPage(id, archive, before, size);
+}
+
 DataModels MetaDataSource::GetChildrenTyped(QString const& id, ItemType type) const
 {
     return GetDataSource(GetDataSourceType(id)).GetChildrenTyped(id, type);

@@ -64,6 +64,8 @@ public:
     DataModels GetChildDataPaths(QString const& id, bool archive) const override;
     DataModels GetChildrenByNames(QString const& id, std::vector<QString> const& names, ItemType type) const override;
     DataModels GetChildrenWithGeo(QString const& id, bool archive) const override;
+    std::optional<SectionPage> GetChildrenPage(QString const& id, bool archive, QString const& before,
+                                               int size) const override;
     DataModels GetChildrenTyped(QString const& id, ItemType type) const override;
     QString GetDataAttribute(QString const& id, DataAttributeId const& attribute) const override;
     AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,

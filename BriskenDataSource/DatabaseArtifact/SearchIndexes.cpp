@@ -20,6 +20,9 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
                              "is_deleted != 0"),
               true)
         ->Exec({});
+    // The first screen of a large section is read from the newest taken times down, a page at a time.
+    connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_date_time_index ON data (date_time)"), true)
+        ->Exec({});
 }
 
 } // namespace Kelvor::Brisken

@@ -3,6 +3,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/IItemModelRow.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
+#include "BriskenUI/Model/SectionPageLoader.h"
 
 #include "BriskenDataSource/DataSource/IDataSource.h"
 
@@ -26,6 +27,15 @@ constexpr DataAttributeId ARCHIVE_TIME_ATTRIBUTE = 3;
 constexpr DataAttributeId CAMERA_MODEL_ATTRIBUTE = 4;
 constexpr DataAttributeId NEW_PHOTO_ATTRIBUTE = 5;
 constexpr DataAttributeId SIMILAR_MARK_ATTRIBUTE = 6;
+
+// The first page covers the first screen of the largest grid with room to scroll; the later ones
+// are small enough that adding one to the grid does not hold up the GUI thread, nor a section left
+// during its load the next one.
+int g_firstPageSize = 300;
+int g_pageSize = 1000;
+// The rest waits this long, so that the first screen is painted and the work that a new screen
+// starts on the catalogue is done before.
+int g_restDelayMs = 250;
 
 struct FetchRule {
     QString parent;
@@ -78,8 +88,20 @@ ModelPreview::ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QStri
     RegisterEmitters();
 }
 
+void ModelPreview::SetPageSizes(int first, int next)
+{
+    g_firstPageSize = std::max(1, first);
+    g_pageSize = std::max(1, next);
+}
+
+void ModelPreview::SetRestDelay(int milliseconds)
+{
+    g_restDelayMs = std::max(0, milliseconds);
+}
+
 ModelPreview::~ModelPreview()
 {
+    m_loader.reset();
     ClearGrid();
 }
 
@@ -165,13 +187,55 @@ DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& remov
     return records;
 }
 
+bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) const
+{
+    return mode == Reload && newData.empty() &&
+           (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered) &&
+           m_sortCommand.sortType == SortCommand::SortDateTaken && m_sortCommand.direction == SortCommand::Direction0;
+}
+
+DataModels ModelPreview::FetchFirstPage()
+{
+    auto first = m_dataSource->GetChildrenPage(m_modelId, false, QString(), g_firstPageSize);
+    if (!first)
+        return Fetch();
+    KeepDayCounts(*first);
+    if (!first->last) {
+        m_sectionCount = m_dataSource->GetChildrenCount(m_modelId);
+        m_loader = std::make_unique<SectionPageLoader>(
+            m_dataSource, m_modelId, false, first->next, g_pageSize,
+            [this](SectionPage&& page) { AppendPage(std::move(page)); }, nullptr);
+        QTimer::singleShot(g_restDelayMs, m_loader.get(), &SectionPageLoader::Start);
+    }
+    return std::move(first->records);
+}
+
+void ModelPreview::KeepDayCounts(SectionPage const& page)
+{
+    for (auto const& [day, count] : page.dayCounts)
+        m_dayCounts[day] = count;
+}
+
+void ModelPreview::FinishLoad()
+{
+    if (!m_loader || m_loader->Done())
+        return;
+    for (auto& page : m_loader->Finish())
+        AppendPage(std::move(page));
+}
+
 void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataModels&& newData)
 {
+    if (mode == Reload)
+        m_loader.reset();
+    else
+        FinishLoad();
     std::vector<QString> const selected = SelectedIds();
     m_selectedInfoCache->Clear();
+    m_dayCounts.clear();
     beginResetModel();
     try {
-        DataModels records = GatherRecords(mode, removed);
+        DataModels records = ReadsInPages(mode, newData) ? FetchFirstPage() : GatherRecords(mode, removed);
         m_showNew = !newData.empty();
         if (m_showNew)
             DropIds(records, IdSet(newData));
@@ -180,6 +244,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
         UpdateAttributes(mode != Regroup);
         Setup(std::move(records), std::move(newData));
     } catch (...) {
+        m_loader.reset();
         ClearGrid();
         endResetModel();
         emit dataWasChanged(0);
@@ -298,6 +363,7 @@ void ModelPreview::EmitRowRuns(std::vector<int> const& rows)
 
 void ModelPreview::UpdateData(DataModels const& updated)
 {
+    FinishLoad();
     std::map<QString, DataModel const*> byId;
     for (auto const& record : updated)
         byId.emplace(record.id, &record);
@@ -369,6 +435,7 @@ std::set<std::pair<int, int>> ModelPreview::IdsToIndexRanges(std::vector<QString
 
 void ModelPreview::SelectItems(std::vector<QString> const& ids, bool replace)
 {
+    FinishLoad();
     auto const wanted = IdsToIndexRanges(ids);
     if (replace) {
         std::set<std::pair<int, int>> others;

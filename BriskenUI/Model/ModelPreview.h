@@ -21,7 +21,9 @@
 namespace Kelvor::Brisken {
 
 class IDataSource;
+class SectionPageLoader;
 struct ItemRenameInfo;
+struct SectionPage;
 
 // The list model of the main tile grid: the children of one catalogue item, grouped and sorted by
 // the sort command into group headers and rows of tiles, with their selection. Views and the
@@ -34,6 +36,11 @@ public:
     ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QString const& modelId, int tilesPerRow,
                  SortCommand const& sortCommand, bool showNew, QObject* parent);
     ~ModelPreview() override;
+
+    // The least photo counts of the first page of a section read in pages and of each later page.
+    static void SetPageSizes(int first, int next);
+    // The time between the first page and the start of the reads of the rest.
+    static void SetRestDelay(int milliseconds);
 
     // Rebuilds the grid. On failure the grid is left empty and the exception reaches the caller.
     void Refresh(RefreshMode mode, DataModels const& removed, DataModels&& newData);
@@ -65,6 +72,16 @@ private:
     using Items = std::vector<std::unique_ptr<IItemModelPreview>>;
 
     void SetupImpl(DataModels&& data, DataModels&& newData);
+    // Headers and tile rows for the groups from `firstGroup` on.
+    void AddGroupItems(std::size_t firstGroup, std::vector<QString> const& titles, Items& items);
+
+    // A large section by day is read page by page: the first page before the first paint, the
+    // rest after it, below the rows shown. Every command on the whole section finishes the load first.
+    bool ReadsInPages(RefreshMode mode, DataModels const& newData) const;
+    DataModels FetchFirstPage();
+    void AppendPage(SectionPage&& page);
+    void FinishLoad();
+    void KeepDayCounts(SectionPage const& page);
     void ClearGrid();
     DataModels TakeRecords();
     DataModels GatherRecords(RefreshMode mode, DataModels const& removed);
@@ -105,6 +122,10 @@ private:
     std::map<QString, std::int64_t> m_similarClusters;
     std::map<QString, double> m_similarMarks;
     bool m_showNew;
+    // The photo count of each stored day of a section read in pages, and the section's count.
+    std::map<QString, int> m_dayCounts;
+    int m_sectionCount = 0;
+    std::unique_ptr<SectionPageLoader> m_loader;
 };
 
 } // namespace Kelvor::Brisken

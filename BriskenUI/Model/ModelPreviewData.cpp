@@ -3,6 +3,7 @@
 #include "BriskenUI/Model/ItemRenameInfo.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
 #include "BriskenUI/Model/ModelPreview.h"
+#include "BriskenUI/Model/SectionPageLoader.h"
 
 #include <glog/logging.h>
 
@@ -79,6 +80,7 @@ QVariant ModelPreview::RowData(int row, int role) const
 
 QVariant ModelPreview::LostRows() const
 {
+    const_cast<ModelPreview*>(this)->FinishLoad();
     LostRowList lost;
     for (int r = 0; r < rowCount(); ++r) {
         auto* item = m_items[static_cast<std::size_t>(r)].get();
@@ -93,6 +95,7 @@ QVariant ModelPreview::LostRows() const
 
 DataModels ModelPreview::AllRecords(bool withLost) const
 {
+    const_cast<ModelPreview*>(this)->FinishLoad();
     std::size_t total = 0;
     for (auto const& group : m_groups)
         total += group.size();
@@ -159,6 +162,8 @@ QVariant ModelPreview::ModelData(int role) const
     case RoleAllData:
         return QVariant::fromValue(AllRecords(false));
     case RoleTotalCount: {
+        if (m_loader && !m_loader->Done())
+            return m_sectionCount;
         std::size_t total = 0;
         for (auto const& group : m_groups)
             total += group.size();
@@ -235,6 +240,7 @@ bool ModelPreview::SetModelData(QVariant const& value, int role)
         return true;
     }
     case RoleSelectAll:
+        FinishLoad();
         m_selectedInfoCache->SelectAll();
         return true;
     case RoleUnselectAll:

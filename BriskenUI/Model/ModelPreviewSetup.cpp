@@ -1,6 +1,7 @@
 #include "BriskenUI/Model/ItemModelGroup.h"
 #include "BriskenUI/Model/ItemModelRow.h"
 #include "BriskenUI/Model/ModelPreview.h"
+#include "BriskenUI/Model/SectionPageLoader.h"
 #include "BriskenUI/Model/SortingHelper.h"
 #include "BriskenUI/UI/Retranslatable.h"
 
@@ -310,18 +311,65 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
         CreateTileRows(m_tilesPerRow, m_items, m_groups[0], 0);
         return;
     }
-    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+    AddGroupItems(0, titles, m_items);
+}
+
+void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> const& titles, Items& items)
+{
+    // The rows made here follow the rows of the grid that are already there.
+    std::size_t const base = &items == &m_items ? 0 : m_items.size();
+    bool const daysCounted = m_sortCommand.sortType == SortCommand::SortDateTaken && !m_dayCounts.empty();
+    for (std::size_t i = firstGroup; i < m_groups.size(); ++i) {
         auto& group = m_groups[i];
-        int const groupIndex = static_cast<int>(m_items.size());
+        int const groupIndex = static_cast<int>(base + items.size());
         bool const withPlace =
             std::any_of(group.begin(), group.end(), [](DataModel const& record) { return record.geo.geo_id != 0; });
         auto const type =
             withPlace ? static_cast<IItemModelPreview::Type>(IItemModelPreview::Group | IItemModelPreview::WithPlace)
                       : IItemModelPreview::Group;
-        m_items.push_back(
-            std::make_unique<ItemModelGroup>(titles[i], groupIndex, static_cast<int>(i), group.size(), type));
-        CreateTileRows(m_tilesPerRow, m_items, group, groupIndex);
+        std::size_t count = group.size();
+        if (daysCounted) {
+            QDate const day = group.front().date_time.date();
+            auto const found = day.isValid() ? m_dayCounts.find(day.toString(Qt::ISODate)) : m_dayCounts.end();
+            if (found != m_dayCounts.end())
+                count = static_cast<std::size_t>(found->second);
+        }
+        items.push_back(
+            std::make_unique<ItemModelGroup>(titles[i - firstGroup], groupIndex, static_cast<int>(i), count, type));
+        CreateTileRows(m_tilesPerRow, items, group, groupIndex);
     }
+}
+
+void ModelPreview::AppendPage(SectionPage&& page)
+{
+    KeepDayCounts(page);
+    std::vector<SortEntry> entries;
+    entries.reserve(page.records.size());
+    for (auto& record : page.records)
+        entries.emplace_back(&record);
+    std::vector<Bucket> buckets = ByDay<std::greater<void>>(std::move(entries), false);
+    std::size_t const firstGroup = m_groups.size();
+    std::vector<QString> titles;
+    titles.reserve(buckets.size());
+    for (auto& bucket : buckets) {
+        DataModels list;
+        list.reserve(bucket.entries.size());
+        for (auto const& entry : bucket.entries)
+            list.push_back(std::move(*entry.record));
+        m_groups.push_back(std::move(list));
+        titles.push_back(std::move(bucket.title));
+    }
+    Items items;
+    AddGroupItems(firstGroup, titles, items);
+    if (!items.empty()) {
+        int const first = rowCount();
+        beginInsertRows(QModelIndex(), first, first + static_cast<int>(items.size()) - 1);
+        std::move(items.begin(), items.end(), std::back_inserter(m_items));
+        endInsertRows();
+    }
+    int const total = data(QModelIndex(), RoleTotalCount).toInt();
+    if (m_loader->Done() && total != m_sectionCount)
+        emit dataWasChanged(total);
 }
 
 } // namespace Kelvor::Brisken

@@ -179,6 +179,12 @@ DataModels DataSourceDataBase::GetChildrenWithGeo(QString const& id, bool archiv
     return carrier.TakeData();
 }
 
+std::optional<SectionPage> DataSourceDataBase::GetChildrenPage(QString const& id, bool archive, QString const& before,
+                                                               int size) const
+{
+    return m_store->GetChildrenPage(id, archive, before, size);
+}
+
 DataModels DataSourceDataBase::GetChildrenTyped(QString const& id, ItemType type) const
 {
     DataBaseIntermediary carrier;

@@ -721,6 +721,11 @@ QueryParameters DataBaseImpl::UnorderedParameters()
     return Brisken::UnorderedParameters();
 }
 
+QString DataBaseImpl::UnorderedCondition()
+{
+    return DatabaseArtifact::UnorderedCondition;
+}
+
 void DataBaseImpl::DeleteData(IDataBaseContainer& container) const
 {
     SetDeletedStatus(container, DeletedStatus::Deleted);

@@ -2,6 +2,7 @@
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/IDataBaseContainer.h"
 #include "BriskenDataSource/DataSource/IDataSourceCheckHandler.h"
+#include "BriskenDataSource/DataSource/SectionPage.h"
 #include "BriskenDataSource/DatabaseUser.h"
 
 #include "BriskenInt/DeletedStatus.h"
@@ -62,6 +63,8 @@ public:
     void GetChildDataWithGeo(IDataBaseContainer& container) const;
     void GetChildrenTyped(IDataBaseContainer& container) const;
     void GetChildDataWithGeoUnordered(IDataBaseContainer& container) const;
+    // A page of a folder's members in taken order (SectionPageReader).
+    SectionPage GetChildrenPage(QString const& id, bool archive, QString const& before, int size) const;
     void GetChildrenCount(IDataBaseContainer& container) const;
     void GetUnorderedCount(IDataBaseContainer& container) const;
     void GetArchiveCount(IDataBaseContainer& container) const;
@@ -71,6 +74,8 @@ public:
     // measured apart from the store.
     static QString UnorderedCountStatement();
     static Ambrel::QueryParameters UnorderedParameters();
+    // The condition on an item `d` of the photos in no album, with UnorderedParameters.
+    static QString UnorderedCondition();
 
     // Deletion states.
     void DeleteData(IDataBaseContainer& container) const;

@@ -1,0 +1,168 @@
+#include "DataSourceFixture.h"
+
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+QString DayText(DataModel const& photo)
+{
+    return photo.date_time.isValid() ? photo.date_time.date().toString(Qt::ISODate) : QString();
+}
+
+// All photos over twelve days of different sizes, most photos of a day taken at one and the same
+// second, three without a taken time and one in the archive; the catalogue has its indexes.
+class SectionPageReaderTest : public DataSourceFixture {
+protected:
+    void SetUp() override
+    {
+        DataSourceFixture::SetUp();
+        DatabaseArtifact::EnsureSearchIndexes(*connection);
+        DataModels photos;
+        for (int day = 0; day < 12; ++day) {
+            int const count = (day * 7) % 13 + 1;
+            for (int i = 0; i < count; ++i) {
+                DataModel photo = Photo(QString("d%1-%2.jpg").arg(day).arg(i));
+                photo.date_time = QDateTime(QDate(2022, 1, 1).addDays(day * 3), QTime(i % 3 == 0 ? 9 + i : 12, 0));
+                photos.push_back(photo);
+            }
+        }
+        for (int i = 0; i < 3; ++i)
+            photos.push_back(Photo(QString("undated-%1.jpg").arg(i)));
+        source->AddDataToParent(SystemID::AllPhotos, photos, {});
+        for (int i = 0; i < 3; ++i)
+            RunSql(*connection, "UPDATE data SET date_time = NULL WHERE id = :id",
+                   {{":id", photos[photos.size() - 1 - i].id}});
+        archived = photos.front().id;
+        source->DeleteData({archived});
+    }
+
+    std::vector<SectionPage> ReadAll(bool archive, int size, QString const& section = SystemID::AllPhotos)
+    {
+        std::vector<SectionPage> pages;
+        QString before;
+        for (int guard = 0; guard < 100; ++guard) {
+            auto page = source->GetChildrenPage(section, archive, before, size);
+            EXPECT_TRUE(page.has_value());
+            if (!page)
+                break;
+            pages.push_back(*page);
+            if (page->last)
+                break;
+            before = page->next;
+        }
+        return pages;
+    }
+
+    QString archived;
+};
+
+class SectionPageSizeTest : public SectionPageReaderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SectionPageSizeTest, PagesOfWholeDaysAddUpToTheSectionReadWhole)
+{
+    int const size = GetParam();
+    DataModels const whole = source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    std::map<QString, int> wholeDays;
+    for (auto const& photo : whole)
+        ++wholeDays[DayText(photo)];
+
+    std::vector<QString> ids;
+    std::map<QString, int> counted;
+    QString previousLowest;
+    std::vector<SectionPage> const pages = ReadAll(false, size);
+    ASSERT_FALSE(pages.empty());
+    ASSERT_TRUE(pages.back().last);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SectionPage const& page = pages[p];
+        std::map<QString, int> own;
+        for (auto const& photo : page.records) {
+            ids.push_back(photo.id);
+            ++own[DayText(photo)];
+        }
+        if (!page.last) {
+            EXPECT_GE(static_cast<int>(page.records.size()), size) << "page " << p;
+        }
+        // The store's counts of the page's days are those of its photos, and each day is whole.
+        std::map<QString, int> const stored(page.dayCounts.begin(), page.dayCounts.end());
+        EXPECT_EQ(stored, own) << "page " << p;
+        for (auto const& [day, count] : own) {
+            EXPECT_EQ(count, wholeDays[day]) << day.toStdString();
+            EXPECT_TRUE(counted.emplace(day, count).second) << day.toStdString() << " in two pages";
+            if (!day.isNull() && !previousLowest.isNull()) {
+                EXPECT_LT(day, previousLowest) << "page " << p << " is not below the page before";
+            }
+            if (day.isNull()) {
+                EXPECT_TRUE(page.last) << "undated photos before the last page";
+            }
+        }
+        for (auto const& [day, count] : own)
+            if (!day.isNull() && (previousLowest.isNull() || day < previousLowest))
+                previousLowest = day;
+    }
+    EXPECT_EQ(Sorted(ids), Ids(whole));
+    EXPECT_EQ(counted, wholeDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SectionPageSizeTest, ::testing::Values(1, 5, 17, 0, 1000));
+
+TEST_F(SectionPageReaderTest, ThePhotosInNoAlbumAreReadInPagesToo)
+{
+    DataModel const album = Album("Some");
+    source->AddDataToParent(SystemID::AllAlbums, album, {});
+    DataModels const all = source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    std::vector<QString> members;
+    for (std::size_t i = 0; i < all.size(); i += 3)
+        members.push_back(all[i].id);
+    source->AddChildrenToParents({{album.id, members}});
+    DataModels const whole = source->GetChildrenWithGeo(SystemID::Unordered, false);
+    ASSERT_EQ(whole.size(), all.size() - members.size());
+
+    std::vector<QString> ids;
+    for (auto const& page : ReadAll(false, 4, SystemID::Unordered))
+        for (auto const& photo : page.records)
+            ids.push_back(photo.id);
+    EXPECT_EQ(Sorted(ids), Ids(whole));
+}
+
+TEST_F(SectionPageReaderTest, TheArchiveIsReadInPagesOfItsOwn)
+{
+    std::vector<SectionPage> const pages = ReadAll(true, 1);
+    std::vector<QString> ids;
+    for (auto const& page : pages)
+        for (auto const& photo : page.records)
+            ids.push_back(photo.id);
+    EXPECT_EQ(ids, std::vector<QString>{archived});
+}
+
+QStringList WithoutPageIndex(QStringList dump)
+{
+    dump.erase(std::remove_if(dump.begin(), dump.end(),
+                              [](QString const& line) { return line.contains("data_date_time_index"); }),
+               dump.end());
+    return dump;
+}
+
+TEST_F(SectionPageReaderTest, ACatalogueWithThePageIndexOpensUnchangedAtVersionFour)
+{
+    RunSql(*connection, "DROP INDEX data_date_time_index");
+    QStringList const before = Dump(*connection);
+    DatabaseArtifact::EnsureSearchIndexes(*connection);
+    source.reset();
+    connection.reset();
+    connection = OpenCatalogue();
+    DatabaseArtifact::EnsureSearchIndexes(*connection);
+    EXPECT_EQ(DatabaseArtifact::Migrate(*connection), MigrationResult::Actual);
+    EXPECT_EQ(DatabaseArtifact::GetDBVersion(*connection), 4);
+    EXPECT_EQ(WithoutPageIndex(Dump(*connection)), before);
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM sqlite_master WHERE name = 'data_date_time_index'"), 1);
+    EXPECT_EQ(Column(*connection, "SELECT type FROM pragma_table_info('data') WHERE name = 'id'"),
+              QStringList{"varchar(36)"});
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test

@@ -1,0 +1,212 @@
+#include "PhotoCatalogue.h"
+
+#include "BriskenUI/Model/IItemModelRow.h"
+#include "BriskenUI/Model/ModelMetaTypes.h"
+#include "BriskenUI/Model/ModelPreview.h"
+
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include "Quolm/Application.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+SortCommand ByDayLaterFirst()
+{
+    SortCommand command;
+    command.sortType = SortCommand::SortDateTaken;
+    command.direction = SortCommand::Direction0;
+    return command;
+}
+
+// The grid as a list of lines: a header's title and count, or a row's tile ids in order.
+std::vector<QString> Lines(QAbstractItemModel const& model)
+{
+    std::vector<QString> lines;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QModelIndex const index = model.index(r, 0);
+        auto const type = model.data(index, RoleItemType).value<IItemModelPreview::Type>();
+        if (type & IItemModelPreview::Group) {
+            lines.push_back(model.data(index, RoleGroupName).toString() + " (" +
+                            model.data(index, RoleCount).toString() + ")");
+            continue;
+        }
+        QStringList ids;
+        for (auto const* tile : model.data(index, RoleItemRow).value<IItemModelRow::Ptr>()->GetAllData())
+            ids << tile->id;
+        lines.push_back(ids.join(' '));
+    }
+    return lines;
+}
+
+// The photos in the rows of the grid so far.
+int TilesShown(QAbstractItemModel const& model)
+{
+    int tiles = 0;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QModelIndex const index = model.index(r, 0);
+        if (model.data(index, RoleItemType).value<IItemModelPreview::Type>() & IItemModelPreview::Row)
+            tiles += model.data(index, RoleCount).toInt();
+    }
+    return tiles;
+}
+
+// All photos over fourteen days of different sizes, most of a day taken at one second, two without
+// a taken time; the same photos form an album, whose grid is read whole. The section is read in
+// pages of at least 10 and then 25 photos.
+class ModelPreviewPagesTest : public ::testing::Test {
+protected:
+    static constexpr int UNDATED = 2;
+
+    void SetUp() override
+    {
+        Util::ObjectsConnector::Reset();
+        App::Application::GetLookAndFeel()->SetLocale("en_US");
+        DatabaseArtifact::EnsureSearchIndexes(*catalogue.connection);
+        ModelPreview::SetPageSizes(10, 25);
+        QDir().mkpath(catalogue.Folder("p"));
+        DataModels photos;
+        for (int day = 0; day < 14; ++day)
+            for (int i = 0; i < (day * 5) % 11 + 2; ++i)
+                photos.push_back(
+                    Photo(QString("d%1-%2").arg(day).arg(i),
+                          QDateTime(QDate(2023, 3, 1).addDays(day * 2), QTime(i % 4 == 0 ? 8 + i : 15, 30))));
+        for (int i = 0; i < UNDATED; ++i)
+            photos.push_back(Photo(QString("undated-%1").arg(i), QDateTime(QDate(2023, 1, 1), QTime(1, 0))));
+        catalogue.source->AddDataToParent(SystemID::AllPhotos, photos, {});
+        for (int i = 0; i < UNDATED; ++i)
+            catalogue.Sql(
+                QString("UPDATE data SET date_time = NULL WHERE id = '%1'").arg(photos[photos.size() - 1 - i].id));
+        total = static_cast<int>(photos.size());
+        lastDayPhoto = photos.front().id;
+        album = catalogue.AddAlbum("Whole", false).id;
+        catalogue.source->AddChildrenToParents({{album, DataModel::ToIds(photos)}});
+    }
+
+    void TearDown() override
+    {
+        testers.clear();
+        ModelPreview::SetPageSizes(300, 1000);
+        Util::ObjectsConnector::Reset();
+    }
+
+    DataModel Photo(QString const& name, QDateTime const& taken)
+    {
+        QString const path = QDir(catalogue.Folder("p")).filePath(name + ".jpg");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        return DataModel(name, PhotoCatalogue::NewId(), ItemType::Photo, FromQString(path), taken, 1,
+                         DataModel::GeoInfo(), QDateTime());
+    }
+
+    std::unique_ptr<ModelPreview> Make(QString const& id)
+    {
+        auto model = std::make_unique<ModelPreview>(catalogue.source, id, 4, ByDayLaterFirst(), false, nullptr);
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(model.get()));
+        return model;
+    }
+
+    bool WaitForWholeGrid(QAbstractItemModel const& model)
+    {
+        return QTest::qWaitFor([&] { return TilesShown(model) == total; }, 10000);
+    }
+
+    PhotoCatalogue catalogue;
+    int total = 0;
+    QString lastDayPhoto;
+    QString album;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+};
+
+TEST_F(ModelPreviewPagesTest, PagesArriveBelowTheShownRowsAndEndAsTheSectionReadWhole)
+{
+    auto whole = Make(album);
+    auto paged = Make(SystemID::AllPhotos);
+    ASSERT_LT(paged->rowCount(), whole->rowCount());
+    EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), total);
+    ASSERT_TRUE(paged->setData(paged->index(1), 0, RoleSelectItem));
+    auto const selected = paged->data({}, RoleSelectedIds).value<std::vector<QString>>();
+    ASSERT_EQ(selected.size(), 1u);
+
+    QSignalSpy resets(paged.get(), &QAbstractItemModel::modelReset);
+    std::vector<std::pair<int, int>> inserts;
+    int shownBefore = paged->rowCount();
+    QObject::connect(paged.get(), &QAbstractItemModel::rowsInserted, [&](QModelIndex const&, int first, int last) {
+        inserts.emplace_back(first - shownBefore, last);
+        shownBefore = last + 1;
+    });
+    ASSERT_TRUE(WaitForWholeGrid(*paged));
+
+    EXPECT_EQ(Lines(*paged), Lines(*whole));
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_FALSE(inserts.empty());
+    for (auto const& [gap, last] : inserts)
+        EXPECT_EQ(gap, 0) << "rows inserted inside the shown part, up to row " << last;
+    EXPECT_EQ(paged->data({}, RoleSelectedIds).value<std::vector<QString>>(), selected);
+    EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), total);
+}
+
+struct AllCommandCase {
+    char const* name;
+    std::function<void(ModelPreview&, QString const& lastDayPhoto)> command;
+    std::function<int(ModelPreview const&)> photos;
+};
+
+void PrintTo(AllCommandCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModelPreviewAllDuringLoadTest : public ModelPreviewPagesTest,
+                                      public ::testing::WithParamInterface<AllCommandCase> {};
+
+TEST_P(ModelPreviewAllDuringLoadTest, ACommandOnTheWholeSectionActsOnEveryPhoto)
+{
+    auto paged = Make(SystemID::AllPhotos);
+    ASSERT_LT(TilesShown(*paged), total);
+    GetParam().command(*paged, lastDayPhoto);
+    EXPECT_EQ(GetParam().photos(*paged), GetParam().name == std::string("select by id") ? 1 : total);
+    EXPECT_EQ(TilesShown(*paged), total);
+}
+
+int SelectedCount(ModelPreview const& model)
+{
+    return model.data({}, RoleSelectedCount).toInt();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ModelPreviewAllDuringLoadTest,
+    ::testing::Values(
+        AllCommandCase{"select all", [](ModelPreview& m, QString const&) { m.setData({}, QVariant(), RoleSelectAll); },
+                       &SelectedCount},
+        AllCommandCase{"all records", [](ModelPreview&, QString const&) {},
+                       [](ModelPreview const& m) {
+                           return static_cast<int>(m.data({}, RoleAllDataWithLost).value<DataModels>().size());
+                       }},
+        AllCommandCase{"select by id",
+                       [](ModelPreview& m, QString const& id) {
+                           m.setData({}, QVariant::fromValue(SelectByIdsRequest({id}, true)), RoleSelectBatch);
+                       },
+                       &SelectedCount},
+        AllCommandCase{"re-sort",
+                       [](ModelPreview& m, QString const&) {
+                           SortCommand byName;
+                           byName.sortType = SortCommand::SortName;
+                           m.setData({}, QVariant::fromValue(byName), RoleSortCommand);
+                           m.setData({}, QVariant(), RoleSelectAll);
+                       },
+                       &SelectedCount}));
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
