@@ -10,8 +10,12 @@
 #include "BriskenUtil/Util/Rename.h"
 
 #include "Crestal/MetadataSettings.h"
+
+#include "Hastrel/CoreManager.h"
+
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/Screenshot.h"
+#include "TestSupport/TestModels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -295,7 +299,7 @@ TEST_F(BatchProcessingTest, ContextMenuRequestForOnePhotoProcessesItAlone)
     EXPECT_EQ(Tip(), "1 photo(s) processed.");
 }
 
-TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
+TEST_F(BatchProcessingTest, AlignmentWithoutItsModelFilesIsDisabledWithAReason)
 {
     m_bar->resize(900, 48);
     m_bar->show();
@@ -312,7 +316,40 @@ TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
     EXPECT_FALSE(m_bar->IsProcessing());
     EXPECT_TRUE(m_recorder->before.empty());
     ASSERT_EQ(asked.size(), 1u); // the reason is shown, nothing is processed
-    EXPECT_TRUE(asked.front().contains("not available"));
+    EXPECT_TRUE(asked.front().contains("model files"));
+}
+
+// The stand-in aligner turns a photo upside down once both of its model files are listed and present.
+TEST_F(BatchProcessingTest, AlignmentWithItsModelFilesTurnsTheSelectedPhotoInOneUndoStep)
+{
+    Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS);
+    QString const libraries = m_dir.File("data/resources/libraries");
+    ASSERT_TRUE(QDir().mkpath(libraries));
+    ::Kelvor::TestSupport::TestModels models(libraries.toStdString());
+    models.Write("DeepAligner.dat", "tilt model");
+    models.Write("DeepHorizonDetector.dat", "horizon model");
+    m_bar = std::make_unique<BatchProcessingWidget>(m_ui);
+    auto* align = m_bar->findChild<QToolButton*>("align");
+    ASSERT_NE(align, nullptr);
+    ASSERT_TRUE(align->isEnabled());
+    auto const photos = Select({"a.jpg"});
+
+    Click("align");
+    WaitForRun();
+
+    QImage const image(photos[0].path.toQString());
+    EXPECT_EQ(image.size(), QSize(64, 32));
+    EXPECT_GT(image.pixelColor(2, 2).green(), 200) << "yellow was bottom-right";
+    EXPECT_GT(image.pixelColor(2, 2).red(), 200);
+    EXPECT_GT(image.pixelColor(61, 29).red(), 200) << "red was top-left";
+    EXPECT_LT(image.pixelColor(61, 29).green(), 60);
+    auto const undo = Undo();
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+    ASSERT_EQ(statistics.events.size(), 1u);
+    EXPECT_EQ(statistics.events.front().first, Crestal::IStatisticsEventHandler::NAME_ALIGNMENT_HORIZON);
+    undo->UnDo();
+    EXPECT_FALSE(undo->IsUndoEnabled()) << "the alignment was one undo step";
+    EXPECT_EQ(Bytes(photos[0]), Original(photos[0]));
 }
 
 TEST_F(BatchProcessingTest, EnhancingThreeSelectedPhotosChangesThemInOneUndoStepThatUndoReverts)

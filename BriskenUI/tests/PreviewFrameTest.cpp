@@ -10,9 +10,14 @@
 
 #include "TestSupport/FileBytes.h"
 #include "TestSupport/Screenshot.h"
+#include "TestSupport/TestModels.h"
+
+#include "Hastrel/CoreManager.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -228,6 +233,51 @@ TEST_F(ViewerTest, AutoEnhanceChangesTheOpenPhotoAndSaveWritesIt)
     EXPECT_NE(::Kelvor::TestSupport::ReadAll(photos[0].path.toQString()), before);
     EXPECT_EQ(SizeOnDisk(0), QSize(WIDTH, HEIGHT));
 }
+
+struct AlignCase {
+    char const* name;
+    bool filesListed;
+};
+
+class ViewerAlignTest : public ViewerTest, public ::testing::WithParamInterface<AlignCase> {};
+
+// The stand-in aligner turns the photo upside down; the change is one undo step once saved.
+TEST_P(ViewerAlignTest, AlignIsUsableExactlyWhenItsModelFilesAreThere)
+{
+    Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS);
+    QString const libraries = m_dir.File("data/resources/libraries");
+    ASSERT_TRUE(QDir().mkpath(libraries));
+    ::Kelvor::TestSupport::TestModels models(libraries.toStdString());
+    if (GetParam().filesListed) {
+        models.Write("DeepAligner.dat", "tilt model");
+        models.Write("DeepHorizonDetector.dat", "horizon model");
+    }
+    Open();
+    auto* align = Find<QToolButton>("align");
+    ASSERT_NE(align, nullptr);
+    EXPECT_FALSE(align->toolTip().isEmpty());
+    ASSERT_EQ(align->isEnabled(), GetParam().filesListed);
+    if (!GetParam().filesListed)
+        return;
+
+    align->click();
+    Settle();
+    ASSERT_TRUE(page->GetActionBar()->Save());
+    QImage const image(photos[0].path.toQString());
+    EXPECT_EQ(image.size(), QSize(WIDTH, HEIGHT));
+    EXPECT_GT(image.pixelColor(2, 2).red(), 200) << "yellow was bottom-right";
+    EXPECT_GT(image.pixelColor(2, 2).green(), 200);
+    EXPECT_LT(image.pixelColor(WIDTH - 3, HEIGHT - 3).green(), 60) << "red was top-left";
+    auto undo = Undo();
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+    undo->UnDo();
+    EXPECT_FALSE(undo->IsUndoEnabled()) << "the alignment was one undo step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, ViewerAlignTest,
+                         ::testing::Values(AlignCase{"WithItsFiles", true}, AlignCase{"WithoutThem", false}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
