@@ -7,6 +7,8 @@ namespace Kelvor::Proc {
 // The creation functions of the plug-in's effects, one per effect unit; Registrator registers them.
 SP<IOneInputEffectVideo> CreateAutoEnhance(SP<IEffectFactory const> const& factory,
                                            SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateAutoTagger(SP<IEffectFactory const> const& factory,
+                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateBalanceLuma(SP<IEffectFactory const> const& factory,
                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateBiColorToning(SP<IEffectFactory const> const& factory,
@@ -29,6 +31,10 @@ SP<IOneInputEffectVideo> CreateCustom(SP<IEffectFactory const> const& factory,
                                       SP<IFactoryDataVideo const> const& frameFactory);
 SP<IVarInputEffectVideo> CreateCutter(SP<IEffectFactory const> const& factory,
                                       SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateDeepAligner(SP<IEffectFactory const> const& factory,
+                                           SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateDeepRestorer(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateDetailsEnhance(SP<IEffectFactory const> const& factory,
                                               SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateDirectionalAreaDeformation(SP<IEffectFactory const> const& factory,
@@ -41,6 +47,8 @@ SP<IOneInputEffectVideo> CreateGradientPosterize(SP<IEffectFactory const> const&
                                                  SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateHistogram(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateImageQualityAssessment(SP<IEffectFactory const> const& factory,
+                                                      SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateImplode(SP<IEffectFactory const> const& factory,
                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateOilPaint(SP<IEffectFactory const> const& factory,

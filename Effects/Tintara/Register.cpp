@@ -1,6 +1,7 @@
 #include "Tintara/CreateFunctions.h"
 
 #include "Dialmora/SettingsEffectAutoEnhance.h"
+#include "Dialmora/SettingsEffectAutoTagger.h"
 #include "Dialmora/SettingsEffectBalanceLuma.h"
 #include "Dialmora/SettingsEffectBiColorToning.h"
 #include "Dialmora/SettingsEffectBlackWhite.h"
@@ -12,12 +13,15 @@
 #include "Dialmora/SettingsEffectColoredGlass.h"
 #include "Dialmora/SettingsEffectCustom.h"
 #include "Dialmora/SettingsEffectCutter.h"
+#include "Dialmora/SettingsEffectDeepAligner.h"
+#include "Dialmora/SettingsEffectDeepRestorer.h"
 #include "Dialmora/SettingsEffectDetailsEnhance.h"
 #include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
 #include "Dialmora/SettingsEffectEmpty.h"
 #include "Dialmora/SettingsEffectGradient.h"
 #include "Dialmora/SettingsEffectGradientPosterize.h"
 #include "Dialmora/SettingsEffectHistogram.h"
+#include "Dialmora/SettingsEffectImageQualityAssessment.h"
 #include "Dialmora/SettingsEffectImplode.h"
 #include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectReduceLocalLuma.h"
@@ -41,6 +45,7 @@ void Register(IEffectRegistrar& registrar)
 {
     auto const& name = ImplNames::KELVOR;
     registrar.RegisterOneInput(&SettingsEffectAutoEnhance::CLASS_ID, name, &CreateAutoEnhance, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectAutoTagger::CLASS_ID, name, &CreateAutoTagger, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBalanceLuma::CLASS_ID, name, &CreateBalanceLuma, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBiColorToning::CLASS_ID, name, &CreateBiColorToning, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBlackWhite::CLASS_ID, name, &CreateBlackWhite, nullptr);
@@ -52,6 +57,8 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectColorReduce::CLASS_ID, name, &CreateColorReduce, nullptr);
     registrar.RegisterOneInput(&SettingsEffectCustom::CLASS_ID, name, &CreateCustom, nullptr);
     registrar.RegisterVarInput(&SettingsEffectCutter::CLASS_ID, name, &CreateCutter, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectDeepAligner::CLASS_ID, name, &CreateDeepAligner, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectDeepRestorer::CLASS_ID, name, &CreateDeepRestorer, nullptr);
     registrar.RegisterOneInput(&SettingsEffectDetailsEnhance::CLASS_ID, name, &CreateDetailsEnhance, nullptr);
     registrar.RegisterOneInput(&SettingsEffectDirectionalAreaDeformation::CLASS_ID, name,
                                &CreateDirectionalAreaDeformation, nullptr);
@@ -59,6 +66,8 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectGradient::CLASS_ID, name, &CreateGradient, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradientPosterize::CLASS_ID, name, &CreateGradientPosterize, nullptr);
     registrar.RegisterOneInput(&SettingsEffectHistogram::CLASS_ID, name, &CreateHistogram, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectImageQualityAssessment::CLASS_ID, name, &CreateImageQualityAssessment,
+                               nullptr);
     registrar.RegisterOneInput(&SettingsEffectImplode::CLASS_ID, name, &CreateImplode, nullptr);
     registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, name, &CreateOilPaint, nullptr);
     registrar.RegisterOneInput(&SettingsEffectPixelate::CLASS_ID, name, &CreatePixelate, nullptr);

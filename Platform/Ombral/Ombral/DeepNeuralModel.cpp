@@ -7,11 +7,14 @@
 #include <opencv2/core.hpp>
 #include <opencv2/dnn.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/ml.hpp>
+#include <opencv2/quality/qualitybrisque.hpp>
 
 #include <glog/logging.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -137,6 +140,54 @@ private:
     std::list<std::pair<std::string, cv::dnn::Net>> m_nets; // the most recent first
 };
 
+// The file of a companion that a manifest entry names: a bare file name beside the model, never a path.
+ioPath Beside(ioPath const& model, std::string const& name)
+{
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        Fail("Model manifest entry names a bad companion file '" + name + "'", model.utf8string());
+    return model.parent_path() / ioPath(name);
+}
+
+// BRISQUE from its checked support-vector model and its checked feature ranges (entry option "range").
+cv::Ptr<cv::quality::QualityBRISQUE> ReadBrisque(ioPath const& path, Core::ModelManifest::Entry const& entry)
+{
+    ioPath const rangePath = Beside(path, entry.Option("range"));
+    std::vector<char> const model = Core::ModelManifest::ReadChecked(path);
+    std::vector<char> const range = Core::ModelManifest::ReadChecked(rangePath);
+    cv::Ptr<cv::ml::SVM> svm;
+    cv::Mat ranges;
+    try {
+        cv::FileStorage modelText(std::string(model.begin(), model.end()),
+                                  cv::FileStorage::READ | cv::FileStorage::MEMORY);
+        svm = cv::ml::SVM::create();
+        svm->read(modelText.getFirstTopLevelNode());
+        cv::FileStorage rangeText(std::string(range.begin(), range.end()),
+                                  cv::FileStorage::READ | cv::FileStorage::MEMORY);
+        rangeText["range"] >> ranges;
+    } catch (cv::Exception const& e) {
+        Fail(std::string("Model file cannot be read as a BRISQUE model (") + e.what() + ")", path.utf8string());
+    }
+    if (!svm->isTrained() || svm->getVarCount() <= 0)
+        Fail("Model file holds no trained BRISQUE model", path.utf8string());
+    if (ranges.type() != CV_32F || ranges.rows != 2 || ranges.cols != svm->getVarCount())
+        Fail("Range file does not fit its BRISQUE model", rangePath.utf8string());
+    return cv::quality::QualityBRISQUE::create(svm, ranges);
+}
+
+// BRISQUE's score runs from 0 (best) to 100 (worst); the quality is 1 - score / 100, held to 0..1.
+float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, std::string const& path)
+{
+    double score = 100;
+    try {
+        score = model.compute(frame)[0];
+    } catch (cv::Exception const& e) {
+        Fail(std::string("The BRISQUE model failed to run (") + e.what() + ")", path);
+    }
+    if (!std::isfinite(score))
+        Fail("The BRISQUE model gave no score", path);
+    return static_cast<float>(std::clamp(1.0 - score / 100.0, 0.0, 1.0));
+}
+
 } // namespace
 
 struct DeepNeuralModel::Impl {
@@ -156,6 +207,7 @@ struct DeepNeuralModel::Impl {
     cv::Scalar mean;
     std::string key;
     mutable cv::dnn::Net net;
+    mutable cv::Ptr<cv::quality::QualityBRISQUE> brisque;
     std::vector<std::string> outputs;
 
     void ReadOptions(Core::ModelManifest::Entry const& entry, bool modelFlag)
@@ -206,14 +258,19 @@ DeepNeuralModel::DeepNeuralModel(std::string const& path, int channels, int widt
         Fail("A model needs an input size above zero", path);
     auto const entry = Core::ModelManifest::Find(ioPath(path));
     std::string const kind = entry.Option("kind", "dnn");
-    if (kind != "dnn")
-        Fail("Model file of kind '" + kind + "' is not read by the network runner", path);
-    m_impl->ReadOptions(entry, modelFlag);
+    if (kind != "dnn" && kind != "brisque")
+        Fail("Model file of kind '" + kind + "' is not read by the model runner", path);
     ioPath const file(path);
     if (!file.exists())
         Fail("Model file is missing", path);
     if (file.file_size() != entry.size)
         Fail("Model file differs in size from the one listed", path);
+    if (kind == "brisque") {
+        m_impl->brisque = ReadBrisque(file, entry);
+        LOG(INFO) << "Loaded the BRISQUE model " << path << " for " << width << "x" << height;
+        return;
+    }
+    m_impl->ReadOptions(entry, modelFlag);
     m_impl->key = NetKey(file, entry.sha256, width, height);
     if (auto idle = IdleNets::Instance().Take(m_impl->key)) {
         m_impl->net = *idle;
@@ -243,6 +300,8 @@ std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* da
     if (!data)
         Fail("A model runs on a frame", m.path);
     cv::Mat const frame(m.height, m.width, CV_8UC(m.channels), const_cast<unsigned char*>(data), stride);
+    if (m.brisque)
+        return {{BrisqueQuality(*m.brisque, frame, m.path)}};
     cv::Mat blob = m.Blob(frame);
     if (!shape.empty()) {
         auto const count = std::accumulate(shape.begin(), shape.end(), 1ul, std::multiplies<unsigned long>());

@@ -12,7 +12,9 @@ namespace Kelvor::Neural {
 // how to read it ("kind", "dnn" when absent) and may set "channelOrder" ("BGR" or "RGB"), "layout" ("NCHW"
 // or "NHWC"), "mean" (one value or one per channel) and "scale". Without them a three-channel frame goes
 // in as blue, green, red, and values are scaled to 0..1 when modelFlag is true, kept at 0..255 otherwise.
-// Readers by file name: ".onnx" and ".dat" ONNX; ".pb" TensorFlow (with a ".pbtxt" of its stem when there
+// Kind "brisque": the file is a BRISQUE support-vector model, its entry's "range" names the feature-range
+// file beside it (listed too), and the one output is the quality 1 - score / 100, held to 0..1.
+// Readers of kind "dnn" by file name: ".onnx" and ".dat" ONNX; ".pb" TensorFlow (with a ".pbtxt" of its stem when there
 // is one); ".prototxt" Caffe (with a ".caffemodel" of its stem when there is one). Failures are
 // Core::CoreException naming the file.
 class DeepNeuralModel {

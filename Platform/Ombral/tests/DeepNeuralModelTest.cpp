@@ -4,12 +4,18 @@
 #include "TestSupport/TestModels.h"
 
 #include "Velmora/Exception.h"
+#include "Velmora/ModelManifest.h"
 
 #include <QDateTime>
 #include <QFile>
 
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/quality/qualitybrisque.hpp>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -33,6 +39,15 @@ layer {
   power_param { power: 1 scale: 2 shift: 1 }
 }
 )";
+
+std::string const BRISQUE_MODEL = "/usr/share/opencv4/quality/brisque_model_live.yml";
+std::string const BRISQUE_RANGE = "/usr/share/opencv4/quality/brisque_range_live.yml";
+
+// The BRISQUE model of the test folder, its range "range.yml" beside it.
+std::string Brisque(TestSupport::TestModels& models)
+{
+    return models.Copy(BRISQUE_MODEL, "brisque.yml", {{"kind", "brisque"}, {"range", "range.yml"}});
+}
 
 class DeepNeuralModelTest : public ::testing::Test {
 protected:
@@ -151,6 +166,55 @@ TEST_F(DeepNeuralModelTest, TensorFlowGraphRunsFromItsCheckedBytes)
     EXPECT_EQ(model.Predict(grey.data(), 3, {})[0], (std::vector<float>{0, 10, 20, 30, 40, 50}));
 }
 
+// The portrait at 224 x 224, as it is, blurred (sigma 4) and under Gaussian noise (sigma 40), blue first.
+std::vector<cv::Mat> Portraits()
+{
+    cv::Mat const photo = cv::imread("/usr/lib/python3/dist-packages/skimage/data/astronaut.png", cv::IMREAD_COLOR);
+    EXPECT_FALSE(photo.empty());
+    cv::Mat blurred, noisy, deviates(photo.size(), CV_32FC3);
+    cv::GaussianBlur(photo, blurred, cv::Size(), 4);
+    cv::theRNG().state = 7;
+    cv::randn(deviates, cv::Scalar::all(0), cv::Scalar::all(40));
+    cv::Mat values;
+    photo.convertTo(values, CV_32FC3);
+    cv::Mat const sum = values + deviates;
+    sum.convertTo(noisy, CV_8UC3);
+    std::vector<cv::Mat> frames;
+    for (auto const& source : {photo, blurred, noisy}) {
+        cv::Mat frame;
+        cv::resize(source, frame, cv::Size(224, 224), 0, 0, cv::INTER_AREA);
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+TEST_F(DeepNeuralModelTest, BrisqueGivesOneMinusAHundredthOfPlainBrisquesScoreAndRanksThePortraitFirst)
+{
+    m_models.Copy(BRISQUE_RANGE, "range.yml");
+    DeepNeuralModel const model(Brisque(m_models), 3, 224, 224, true);
+    auto const plain = cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE);
+    std::vector<float> qualities;
+    for (auto const& frame : Portraits()) {
+        auto const outputs = model.Predict(frame.data, static_cast<unsigned long>(frame.step), {});
+        ASSERT_EQ(outputs.size(), 1u);
+        ASSERT_EQ(outputs[0].size(), 1u);
+        double const expected = std::clamp(1.0 - plain->compute(frame)[0] / 100.0, 0.0, 1.0);
+        EXPECT_NEAR(outputs[0][0], expected, 1e-5);
+        qualities.push_back(outputs[0][0]);
+    }
+    EXPECT_GT(qualities[0], qualities[1]) << "blurred";
+    EXPECT_GT(qualities[0], qualities[2]) << "noisy";
+}
+
+TEST(DeepNeuralModelShippedTest, TheInstalledBrisqueFilesMatchTheShippedManifestAndLoad)
+{
+    EXPECT_TRUE(Core::ModelManifest::Matches(ioPath(BRISQUE_MODEL)));
+    EXPECT_TRUE(Core::ModelManifest::Matches(ioPath(BRISQUE_RANGE)));
+    DeepNeuralModel const model(BRISQUE_MODEL, 3, 224, 224, true);
+    auto const frame = Portraits().front();
+    EXPECT_GT(model.Predict(frame.data, static_cast<unsigned long>(frame.step), {})[0][0], 0.f);
+}
+
 // A model file that must not be read; prepare returns the file to load, and the failure names it (or
 // the named file, when another file of the model is at fault).
 struct RefusedCase {
@@ -231,7 +295,41 @@ INSTANTIATE_TEST_SUITE_P(Files, DeepNeuralModelRefusalTest,
                                                        }},
                                            RefusedCase{"OtherKind",
                                                        [](TestSupport::TestModels& m, std::string const&) {
-                                                           return m.Copy(POOL, "pool.onnx", {{"kind", "brisque"}});
+                                                           return m.Copy(POOL, "pool.onnx", {{"kind", "tflite"}});
+                                                       }},
+                                           RefusedCase{
+                                               "BrisqueWithoutRange",
+                                               [](TestSupport::TestModels& m, std::string const&) {
+                                                   return m.Copy(BRISQUE_MODEL, "brisque.yml", {{"kind", "brisque"}});
+                                               }},
+                                           RefusedCase{"BrisqueRangeGivenAsAPath",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           m.Copy(BRISQUE_RANGE, "range.yml");
+                                                           return m.Copy(BRISQUE_MODEL, "brisque.yml",
+                                                                         {{"kind", "brisque"},
+                                                                          {"range", "../range.yml"}});
+                                                       }},
+                                           RefusedCase{"BrisqueRangeUnlisted",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           m.Copy(BRISQUE_RANGE, "range.yml");
+                                                           m.Unlist("range.yml");
+                                                           return Brisque(m);
+                                                       },
+                                                       "range.yml"},
+                                           RefusedCase{"BrisqueRangeAltered",
+                                                       [](TestSupport::TestModels& m, std::string const& folder) {
+                                                           m.Copy(BRISQUE_RANGE, "range.yml");
+                                                           QByteArray bytes = Read(folder + "/range.yml");
+                                                           bytes[40] = char(bytes[40] ^ 1);
+                                                           Overwrite(folder + "/range.yml", bytes);
+                                                           return Brisque(m);
+                                                       },
+                                                       "range.yml"},
+                                           RefusedCase{"BrisqueModelNotASupportVectorModel",
+                                                       [](TestSupport::TestModels& m, std::string const&) {
+                                                           m.Copy(BRISQUE_RANGE, "range.yml");
+                                                           return m.Copy(BRISQUE_RANGE, "brisque.yml",
+                                                                         {{"kind", "brisque"}, {"range", "range.yml"}});
                                                        }},
                                            RefusedCase{"NotANetwork",
                                                        [](TestSupport::TestModels& m, std::string const&) {

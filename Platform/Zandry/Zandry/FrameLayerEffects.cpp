@@ -4,6 +4,7 @@
 #include "Zandry/OneInputEffect.h"
 #include "Zandry/SettingsEffectNoiseVideo.h"
 #include "Zandry/SettingsEffectPad.h"
+#include "Zandry/SettingsEffectRotate.h"
 #include "Zandry/SettingsEffectSmartBlur.h"
 
 #include "Fenwarp/ImplNames.h"
@@ -190,6 +191,43 @@ private:
     }
 };
 
+// The rotation about the frame's centre by `angle` degrees, counter-clockwise for positive angles as the
+// picture is seen, into a frame of the same size whose uncovered corners take the fill colour. Interpolation
+// 0 is nearest, 1 linear, 2 cubic; size mode 0 keeps the frame's size. It always writes a new frame.
+class Rotate final : public OneInputEffect<SettingsEffectRotate> {
+public:
+    using OneInputEffect::OneInputEffect;
+
+private:
+    void Work(SP<IDataVideo>& frame) override
+    {
+        if (!frame)
+            return;
+        if (m_settings.interpolation < 0 || m_settings.interpolation > 2)
+            VELMORA_THROW(ProcException,
+                          "The rotation knows no interpolation " + std::to_string(m_settings.interpolation));
+        if (m_settings.sizeMode != 0)
+            VELMORA_THROW(ProcException, "The rotation knows no size mode " + std::to_string(m_settings.sizeMode));
+        if (!std::isfinite(m_settings.angle))
+            VELMORA_THROW(ProcException, "The rotation needs a finite angle");
+        auto const& d = Describe(frame->GetPixelFormat());
+        if (d.hasPalette || (d.isPlanarYuv && d.log2ChromaW != d.log2ChromaH))
+            VELMORA_THROW(ProcException, std::string("The rotation does not turn frames in ") + d.name);
+        auto result = m_frames->CreateFrame(frame->GetPixelFormat(), frame->GetFrameInfo());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount); ++i) {
+            cv::Mat const source = Wrap(SP<IDataVideo const>(frame)->GetPlane(i));
+            cv::Mat target = Wrap(result->GetPlane(i));
+            if (source.empty())
+                continue;
+            cv::Point2f const centre((source.cols - 1) / 2.0f, (source.rows - 1) / 2.0f);
+            cv::Mat const turn = cv::getRotationMatrix2D(centre, m_settings.angle, 1.0);
+            cv::warpAffine(source, target, turn, target.size(), m_settings.interpolation, cv::BORDER_CONSTANT,
+                           FillValue(d, i, m_settings.fillColor));
+        }
+        frame = result;
+    }
+};
+
 template <class T, class Kind>
 SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
 {
@@ -205,6 +243,7 @@ void RegisterFrameLayerEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectNoiseVideo::CLASS_ID, name, &Make<Noise, IOneInputEffectVideo>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectSmartBlur::CLASS_ID, name, &Make<SmartBlur, IOneInputEffectVideo>,
                                nullptr);
+    registrar.RegisterOneInput(&SettingsEffectRotate::CLASS_ID, name, &Make<Rotate, IOneInputEffectVideo>, nullptr);
 }
 
 } // namespace Kelvor::Proc
