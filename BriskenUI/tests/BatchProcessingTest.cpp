@@ -1,3 +1,4 @@
+#include "AlignerModels.h"
 #include "ControllerCommandsTest.h"
 #include "DataUpdateRecorder.h"
 #include "ProcessingTourAnswerer.h"
@@ -11,11 +12,8 @@
 
 #include "Crestal/MetadataSettings.h"
 
-#include "Hastrel/CoreManager.h"
-
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/Screenshot.h"
-#include "TestSupport/TestModels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -319,37 +317,38 @@ TEST_F(BatchProcessingTest, AlignmentWithoutItsModelFilesIsDisabledWithAReason)
     EXPECT_TRUE(asked.front().contains("model files"));
 }
 
-// The stand-in aligner turns a photo upside down once both of its model files are listed and present.
+// On a square photo the model's largest tilt turns it 13.2463 degrees clockwise: the top just right of
+// the middle now shows the red of the top-left quarter, the corners the black fill.
 TEST_F(BatchProcessingTest, AlignmentWithItsModelFilesTurnsTheSelectedPhotoInOneUndoStep)
 {
-    Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS);
-    QString const libraries = m_dir.File("data/resources/libraries");
-    ASSERT_TRUE(QDir().mkpath(libraries));
-    ::Kelvor::TestSupport::TestModels models(libraries.toStdString());
-    models.Write("DeepAligner.dat", "tilt model");
-    models.Write("DeepHorizonDetector.dat", "horizon model");
+    LoadNeuralEffects();
+    AlignerModels models(m_dir.File("data"));
     m_bar = std::make_unique<BatchProcessingWidget>(m_ui);
     auto* align = m_bar->findChild<QToolButton*>("align");
     ASSERT_NE(align, nullptr);
     ASSERT_TRUE(align->isEnabled());
-    auto const photos = Select({"a.jpg"});
+    m_selecter.items = {Jpeg("square.jpg", ::Kelvor::TestSupport::QuadrantImage(64, 64))};
+    auto const photo = m_selecter.items.front();
+    QByteArray const original = Bytes(photo);
 
     Click("align");
     WaitForRun();
 
-    QImage const image(photos[0].path.toQString());
-    EXPECT_EQ(image.size(), QSize(64, 32));
-    EXPECT_GT(image.pixelColor(2, 2).green(), 200) << "yellow was bottom-right";
-    EXPECT_GT(image.pixelColor(2, 2).red(), 200);
-    EXPECT_GT(image.pixelColor(61, 29).red(), 200) << "red was top-left";
-    EXPECT_LT(image.pixelColor(61, 29).green(), 60);
+    QImage const image(photo.path.toQString());
+    ASSERT_EQ(image.size(), QSize(64, 64));
+    EXPECT_GT(image.pixelColor(35, 4).red(), 200);
+    EXPECT_LT(image.pixelColor(35, 4).green(), 80);
+    for (QPoint const corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
+        EXPECT_LT(qGray(image.pixel(corner)), 40) << corner.x() << "," << corner.y();
+    EXPECT_GT(image.pixelColor(40, 40).red(), 200) << "the middle keeps its quarters";
+    EXPECT_GT(image.pixelColor(40, 40).green(), 200);
     auto const undo = Undo();
+    EXPECT_EQ(undo->GetUndoItem().action, IUndo::Action::Process);
     EXPECT_EQ(undo->GetUndoItem().count, 1u);
     ASSERT_EQ(statistics.events.size(), 1u);
     EXPECT_EQ(statistics.events.front().first, Crestal::IStatisticsEventHandler::NAME_ALIGNMENT_HORIZON);
     undo->UnDo();
-    EXPECT_FALSE(undo->IsUndoEnabled()) << "the alignment was one undo step";
-    EXPECT_EQ(Bytes(photos[0]), Original(photos[0]));
+    EXPECT_EQ(Bytes(photo), original);
 }
 
 TEST_F(BatchProcessingTest, EnhancingThreeSelectedPhotosChangesThemInOneUndoStepThatUndoReverts)

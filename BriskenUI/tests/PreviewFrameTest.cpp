@@ -1,3 +1,4 @@
+#include "AlignerModels.h"
 #include "ToneEffectsLoader.h"
 #include "ViewerFixture.h"
 
@@ -10,9 +11,6 @@
 
 #include "TestSupport/FileBytes.h"
 #include "TestSupport/Screenshot.h"
-#include "TestSupport/TestModels.h"
-
-#include "Hastrel/CoreManager.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,6 +21,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Kelvor::Brisken::Test {
@@ -241,17 +240,14 @@ struct AlignCase {
 
 class ViewerAlignTest : public ViewerTest, public ::testing::WithParamInterface<AlignCase> {};
 
-// The stand-in aligner turns the photo upside down; the change is one undo step once saved.
+// The test tilt model turns the open photo (64 by 48) by -atan(tan(13.2463 degrees) * 48 / 64), about
+// 10 degrees: two opposite corners show the black fill, the middle keeps its colours.
 TEST_P(ViewerAlignTest, AlignIsUsableExactlyWhenItsModelFilesAreThere)
 {
-    Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS);
-    QString const libraries = m_dir.File("data/resources/libraries");
-    ASSERT_TRUE(QDir().mkpath(libraries));
-    ::Kelvor::TestSupport::TestModels models(libraries.toStdString());
-    if (GetParam().filesListed) {
-        models.Write("DeepAligner.dat", "tilt model");
-        models.Write("DeepHorizonDetector.dat", "horizon model");
-    }
+    LoadNeuralEffects();
+    std::optional<AlignerModels> models;
+    if (GetParam().filesListed)
+        models.emplace(m_dir.File("data"));
     Open();
     auto* align = Find<QToolButton>("align");
     ASSERT_NE(align, nullptr);
@@ -264,10 +260,11 @@ TEST_P(ViewerAlignTest, AlignIsUsableExactlyWhenItsModelFilesAreThere)
     Settle();
     ASSERT_TRUE(page->GetActionBar()->Save());
     QImage const image(photos[0].path.toQString());
-    EXPECT_EQ(image.size(), QSize(WIDTH, HEIGHT));
-    EXPECT_GT(image.pixelColor(2, 2).red(), 200) << "yellow was bottom-right";
-    EXPECT_GT(image.pixelColor(2, 2).green(), 200);
-    EXPECT_LT(image.pixelColor(WIDTH - 3, HEIGHT - 3).green(), 60) << "red was top-left";
+    ASSERT_EQ(image.size(), QSize(WIDTH, HEIGHT));
+    EXPECT_LT(qGray(image.pixel(0, 0)), 40);
+    EXPECT_LT(qGray(image.pixel(WIDTH - 1, HEIGHT - 1)), 40);
+    EXPECT_GT(image.pixelColor(WIDTH / 2 + 4, HEIGHT / 2 + 4).red(), 200) << "yellow stays in the middle";
+    EXPECT_GT(image.pixelColor(WIDTH / 2 + 4, HEIGHT / 2 + 4).green(), 200);
     auto undo = Undo();
     ASSERT_TRUE(undo->IsUndoEnabled());
     EXPECT_EQ(undo->GetUndoItem().count, 1u);

@@ -1,10 +1,8 @@
 // Small stand-ins for the analysis effects, loaded by the tests as a plug-in: the tagger reports the
 // first two class names and a feature vector made from the frame, the quality effect scores a
 // frame by its height and fails on frames 13 pixels high, the face detector finds one face in the middle
-// quarter of the frame, the face effect describes a face by its corner, the aligner turns a photo
-// upside down when it is given both of its model files.
+// quarter of the frame, the face effect describes a face by its corner.
 #include "Dialmora/SettingsEffectAutoTagger.h"
-#include "Dialmora/SettingsEffectDeepAligner.h"
 #include "Dialmora/SettingsEffectImageQualityAssessment.h"
 
 #include "Dialmora/SettingsEffectFaceDetection.h"
@@ -13,9 +11,7 @@
 #include "Trivane/IEffectRegistrar.h"
 #include "Zandry/OneInputEffect.h"
 
-#include <cstring>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -91,45 +87,6 @@ private:
     }
 };
 
-class TestAligner final : public Proc::OneInputEffect<Proc::SettingsEffectDeepAligner> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<Proc::IDataVideo>& frame) override
-    {
-        if (!frame || m_settings.modelPath.empty() || m_settings.horizonModelPath.empty())
-            throw std::runtime_error("The test aligner needs a frame and both model files");
-        auto turned = frame->Clone(Proc::IDataVideo::CloneDeep);
-        for (std::size_t i = 0; i < turned->GetPlaneCount(); ++i)
-            TurnPlane(turned->GetPlane(i));
-        frame = turned;
-    }
-
-    static void TurnPlane(Proc::Plane plane)
-    {
-        int const width = plane.Width();
-        std::vector<std::uint8_t> row(static_cast<std::size_t>(plane.rowBytes));
-        for (int y = 0; y < (plane.rows + 1) / 2; ++y) {
-            auto* top = plane.data + y * plane.stride;
-            auto* bottom = plane.data + (plane.rows - 1 - y) * plane.stride;
-            std::memcpy(row.data(), top, row.size());
-            Mirror(bottom, top, width, plane.bytesPerPixel);
-            if (top != bottom)
-                Mirror(row.data(), bottom, width, plane.bytesPerPixel);
-        }
-    }
-
-    // The pixels of `from` in reverse order into `to`.
-    static void Mirror(std::uint8_t const* from, std::uint8_t* to, int width, int bytesPerPixel)
-    {
-        std::vector<std::uint8_t> copy(from, from + width * bytesPerPixel);
-        for (int x = 0; x < width; ++x)
-            std::memcpy(to + x * bytesPerPixel, copy.data() + (width - 1 - x) * bytesPerPixel,
-                        static_cast<std::size_t>(bytesPerPixel));
-    }
-};
-
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) void Registrator(Kelvor::Proc::IEffectRegistrar* registrar)
@@ -157,12 +114,6 @@ extern "C" __attribute__((visibility("default"))) void Registrator(Kelvor::Proc:
         &Proc::SettingsEffectFaceRecognitionTrainer::CLASS_ID, Proc::ImplNames::DEFAULT,
         [](SP<Proc::IEffectFactory const> const&, SP<Proc::IFactoryDataVideo const> const& frames) {
             return SP<Proc::IOneInputEffectVideo>(new TestFaceDescriptor(frames));
-        },
-        nullptr);
-    registrar->RegisterOneInput(
-        &Proc::SettingsEffectDeepAligner::CLASS_ID, Proc::ImplNames::DEFAULT,
-        [](SP<Proc::IEffectFactory const> const&, SP<Proc::IFactoryDataVideo const> const& frames) {
-            return SP<Proc::IOneInputEffectVideo>(new TestAligner(frames));
         },
         nullptr);
 }

@@ -15,7 +15,7 @@ QString const RESOURCE_TYPE = QStringLiteral("dat.zip");
 QString const RESOURCE_CATEGORY = QStringLiteral("libraries");
 
 // Files that Debian packages install, checked against the manifest like any resource.
-char const* const BRISQUE_MODEL = "/usr/share/doc/opencv-doc/examples/quality/brisque_model_live.yml";
+char const* const BRISQUE_MODEL = "/usr/share/opencv4/quality/brisque_model_live.yml";
 char const* const DLIB_LANDMARKS = "/usr/share/dlib/shape_predictor_68_face_landmarks.dat";
 
 ioPath ResourceFile(char const* name)
