@@ -2,6 +2,7 @@
 #include "Zandry/PlaneMat.h"
 
 #include "Fetchwell/ArtisticLayerEffects.h"
+#include "Fetchwell/FaceLayerEffects.h"
 
 #include "Dialmora/SettingsEffectCLAHE.h"
 #include "Dialmora/SettingsEffectSplitToning.h"
@@ -155,6 +156,7 @@ void RegisterToneLayerEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectVibrance::CLASS_ID, ImplNames::DEFAULT, &Make<Vibrance>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectSplitToning::CLASS_ID, ImplNames::DEFAULT, &Make<SplitToning>, nullptr);
     RegisterArtisticLayerEffects(registrar);
+    RegisterFaceLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc
