@@ -45,6 +45,8 @@ SP<IOneInputEffectVideo> CreateGradient(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateGradientPosterize(SP<IEffectFactory const> const& factory,
                                                  SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateFaceRectDetector(SP<IEffectFactory const> const& factory,
+                                                SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateHistogram(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateImageQualityAssessment(SP<IEffectFactory const> const& factory,

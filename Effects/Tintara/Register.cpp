@@ -18,6 +18,7 @@
 #include "Dialmora/SettingsEffectDetailsEnhance.h"
 #include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
 #include "Dialmora/SettingsEffectEmpty.h"
+#include "Dialmora/SettingsEffectFaceRectDetector.h"
 #include "Dialmora/SettingsEffectGradient.h"
 #include "Dialmora/SettingsEffectGradientPosterize.h"
 #include "Dialmora/SettingsEffectHistogram.h"
@@ -65,6 +66,7 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectEmpty::CLASS_ID, name, &CreateEmpty, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradient::CLASS_ID, name, &CreateGradient, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradientPosterize::CLASS_ID, name, &CreateGradientPosterize, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectFaceRectDetector::CLASS_ID, name, &CreateFaceRectDetector, nullptr);
     registrar.RegisterOneInput(&SettingsEffectHistogram::CLASS_ID, name, &CreateHistogram, nullptr);
     registrar.RegisterOneInput(&SettingsEffectImageQualityAssessment::CLASS_ID, name, &CreateImageQualityAssessment,
                                nullptr);
