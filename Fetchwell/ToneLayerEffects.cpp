@@ -3,6 +3,7 @@
 
 #include "Fetchwell/ArtisticLayerEffects.h"
 #include "Fetchwell/FaceLayerEffects.h"
+#include "Fetchwell/SegmentationLayerEffects.h"
 
 #include "Dialmora/SettingsEffectCLAHE.h"
 #include "Dialmora/SettingsEffectSplitToning.h"
@@ -157,6 +158,7 @@ void RegisterToneLayerEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectSplitToning::CLASS_ID, ImplNames::DEFAULT, &Make<SplitToning>, nullptr);
     RegisterArtisticLayerEffects(registrar);
     RegisterFaceLayerEffects(registrar);
+    RegisterSegmentationLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

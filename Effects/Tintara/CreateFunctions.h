@@ -39,6 +39,8 @@ SP<IOneInputEffectVideo> CreateDetailsEnhance(SP<IEffectFactory const> const& fa
                                               SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateDirectionalAreaDeformation(SP<IEffectFactory const> const& factory,
                                                           SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateEdgeRemove(SP<IEffectFactory const> const& factory,
+                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateEmpty(SP<IEffectFactory const> const& factory,
                                      SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateGradient(SP<IEffectFactory const> const& factory,
@@ -53,14 +55,20 @@ SP<IOneInputEffectVideo> CreateImageQualityAssessment(SP<IEffectFactory const> c
                                                       SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateImplode(SP<IEffectFactory const> const& factory,
                                        SP<IFactoryDataVideo const> const& frameFactory);
+SP<ITwoInputEffectVideo> CreateMatting(SP<IEffectFactory const> const& factory,
+                                       SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateOilPaint(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreatePixelate(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<ITwoInputEffectVideo> CreateReduceLocalLuma(SP<IEffectFactory const> const& factory,
                                                SP<IFactoryDataVideo const> const& frameFactory);
+SP<IVarInputEffectVideo> CreateRemoveBackground(SP<IEffectFactory const> const& factory,
+                                                SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateReplaceChroma(SP<IEffectFactory const> const& factory,
                                              SP<IFactoryDataVideo const> const& frameFactory);
+SP<ITwoInputEffectVideo> CreateSegmentation(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateShapeMask(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateSketch(SP<IEffectFactory const> const& factory,

@@ -17,6 +17,7 @@
 #include "Dialmora/SettingsEffectDeepRestorer.h"
 #include "Dialmora/SettingsEffectDetailsEnhance.h"
 #include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
+#include "Dialmora/SettingsEffectEdgeRemove.h"
 #include "Dialmora/SettingsEffectEmpty.h"
 #include "Dialmora/SettingsEffectFaceRectDetector.h"
 #include "Dialmora/SettingsEffectGradient.h"
@@ -24,9 +25,12 @@
 #include "Dialmora/SettingsEffectHistogram.h"
 #include "Dialmora/SettingsEffectImageQualityAssessment.h"
 #include "Dialmora/SettingsEffectImplode.h"
+#include "Dialmora/SettingsEffectMatting.h"
 #include "Dialmora/SettingsEffectPixelate.h"
 #include "Dialmora/SettingsEffectReduceLocalLuma.h"
+#include "Dialmora/SettingsEffectRemoveBackground.h"
 #include "Dialmora/SettingsEffectReplaceChroma.h"
+#include "Dialmora/SettingsEffectSegmentation.h"
 #include "Dialmora/SettingsEffectShapeMask.h"
 #include "Dialmora/SettingsEffectSketch.h"
 #include "Dialmora/SettingsEffectStitcher.h"
@@ -63,6 +67,7 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectDetailsEnhance::CLASS_ID, name, &CreateDetailsEnhance, nullptr);
     registrar.RegisterOneInput(&SettingsEffectDirectionalAreaDeformation::CLASS_ID, name,
                                &CreateDirectionalAreaDeformation, nullptr);
+    registrar.RegisterVarInput(&SettingsEffectEdgeRemove::CLASS_ID, name, &CreateEdgeRemove, nullptr);
     registrar.RegisterOneInput(&SettingsEffectEmpty::CLASS_ID, name, &CreateEmpty, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradient::CLASS_ID, name, &CreateGradient, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradientPosterize::CLASS_ID, name, &CreateGradientPosterize, nullptr);
@@ -71,10 +76,13 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectImageQualityAssessment::CLASS_ID, name, &CreateImageQualityAssessment,
                                nullptr);
     registrar.RegisterOneInput(&SettingsEffectImplode::CLASS_ID, name, &CreateImplode, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectMatting::CLASS_ID, name, &CreateMatting, nullptr);
     registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, name, &CreateOilPaint, nullptr);
     registrar.RegisterOneInput(&SettingsEffectPixelate::CLASS_ID, name, &CreatePixelate, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectReduceLocalLuma::CLASS_ID, name, &CreateReduceLocalLuma, nullptr);
+    registrar.RegisterVarInput(&SettingsEffectRemoveBackground::CLASS_ID, name, &CreateRemoveBackground, nullptr);
     registrar.RegisterOneInput(&SettingsEffectReplaceChroma::CLASS_ID, name, &CreateReplaceChroma, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectSegmentation::CLASS_ID, name, &CreateSegmentation, nullptr);
     registrar.RegisterOneInput(&SettingsEffectShapeMask::CLASS_ID, name, &CreateShapeMask, nullptr);
     registrar.RegisterOneInput(&SettingsEffectSketch::CLASS_ID, name, &CreateSketch, nullptr);
     registrar.RegisterVarInput(&SettingsEffectStitcher::CLASS_ID, name, &CreateStitcher, nullptr);
