@@ -11,7 +11,8 @@ namespace Kelvor::Proc {
 class SettingsEffectMorphology : public SettingsBase<SettingsEffectMorphology> {
 public:
     static const std::string CLASS_ID;
-    enum Operation : int { Erode = 0, Dilate = 1, Open = 2, Close = 3, Gradient = 4, TopHat = 5, BlackHat = 6 };
+    // The numbers the effects give: 1 shrinks what is bright, 2 grows it, 4 closes small dark gaps.
+    enum Operation : int { Erode = 1, Dilate = 2, Open = 3, Close = 4, Gradient = 5, TopHat = 6, BlackHat = 7 };
     enum Kernel : int { Rect = 0, Cross = 1, Ellipse = 2 };
 
     SettingsEffectMorphology();

@@ -2,6 +2,7 @@
 #include "Zandry/PlaneMat.h"
 
 #include "Fetchwell/ArtisticLayerEffects.h"
+#include "Fetchwell/DrawingLayerEffects.h"
 #include "Fetchwell/FaceLayerEffects.h"
 #include "Fetchwell/SegmentationLayerEffects.h"
 
@@ -159,6 +160,7 @@ void RegisterToneLayerEffects(IEffectRegistrar& registrar)
     RegisterArtisticLayerEffects(registrar);
     RegisterFaceLayerEffects(registrar);
     RegisterSegmentationLayerEffects(registrar);
+    RegisterDrawingLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

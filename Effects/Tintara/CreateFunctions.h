@@ -7,6 +7,8 @@ namespace Kelvor::Proc {
 // The creation functions of the plug-in's effects, one per effect unit; Registrator registers them.
 SP<IOneInputEffectVideo> CreateAutoEnhance(SP<IEffectFactory const> const& factory,
                                            SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateAutoGlareRemove(SP<IEffectFactory const> const& factory,
+                                               SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateAutoTagger(SP<IEffectFactory const> const& factory,
                                           SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateBalanceLuma(SP<IEffectFactory const> const& factory,
@@ -39,16 +41,24 @@ SP<IOneInputEffectVideo> CreateDetailsEnhance(SP<IEffectFactory const> const& fa
                                               SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateDirectionalAreaDeformation(SP<IEffectFactory const> const& factory,
                                                           SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateDrawFace(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<IVarInputEffectVideo> CreateEdgeRemove(SP<IEffectFactory const> const& factory,
                                           SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateEmpty(SP<IEffectFactory const> const& factory,
                                      SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateEyeExtending(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateGradient(SP<IEffectFactory const> const& factory,
                                         SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateGradientPosterize(SP<IEffectFactory const> const& factory,
                                                  SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateFaceMask(SP<IEffectFactory const> const& factory,
+                                        SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateFaceRectDetector(SP<IEffectFactory const> const& factory,
                                                 SP<IFactoryDataVideo const> const& frameFactory);
+SP<IOneInputEffectVideo> CreateFaceThinning(SP<IEffectFactory const> const& factory,
+                                            SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateHistogram(SP<IEffectFactory const> const& factory,
                                          SP<IFactoryDataVideo const> const& frameFactory);
 SP<IOneInputEffectVideo> CreateImageQualityAssessment(SP<IEffectFactory const> const& factory,

@@ -1,6 +1,7 @@
 #include "Tintara/CreateFunctions.h"
 
 #include "Dialmora/SettingsEffectAutoEnhance.h"
+#include "Dialmora/SettingsEffectAutoGlareRemove.h"
 #include "Dialmora/SettingsEffectAutoTagger.h"
 #include "Dialmora/SettingsEffectBalanceLuma.h"
 #include "Dialmora/SettingsEffectBiColorToning.h"
@@ -17,9 +18,13 @@
 #include "Dialmora/SettingsEffectDeepRestorer.h"
 #include "Dialmora/SettingsEffectDetailsEnhance.h"
 #include "Dialmora/SettingsEffectDirectionalAreaDeformation.h"
+#include "Dialmora/SettingsEffectDrawFace.h"
 #include "Dialmora/SettingsEffectEdgeRemove.h"
 #include "Dialmora/SettingsEffectEmpty.h"
+#include "Dialmora/SettingsEffectEyeExtending.h"
+#include "Dialmora/SettingsEffectFaceMask.h"
 #include "Dialmora/SettingsEffectFaceRectDetector.h"
+#include "Dialmora/SettingsEffectFaceThinning.h"
 #include "Dialmora/SettingsEffectGradient.h"
 #include "Dialmora/SettingsEffectGradientPosterize.h"
 #include "Dialmora/SettingsEffectHistogram.h"
@@ -50,6 +55,7 @@ void Register(IEffectRegistrar& registrar)
 {
     auto const& name = ImplNames::KELVOR;
     registrar.RegisterOneInput(&SettingsEffectAutoEnhance::CLASS_ID, name, &CreateAutoEnhance, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectAutoGlareRemove::CLASS_ID, name, &CreateAutoGlareRemove, nullptr);
     registrar.RegisterOneInput(&SettingsEffectAutoTagger::CLASS_ID, name, &CreateAutoTagger, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBalanceLuma::CLASS_ID, name, &CreateBalanceLuma, nullptr);
     registrar.RegisterOneInput(&SettingsEffectBiColorToning::CLASS_ID, name, &CreateBiColorToning, nullptr);
@@ -67,11 +73,15 @@ void Register(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectDetailsEnhance::CLASS_ID, name, &CreateDetailsEnhance, nullptr);
     registrar.RegisterOneInput(&SettingsEffectDirectionalAreaDeformation::CLASS_ID, name,
                                &CreateDirectionalAreaDeformation, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectDrawFace::CLASS_ID, name, &CreateDrawFace, nullptr);
     registrar.RegisterVarInput(&SettingsEffectEdgeRemove::CLASS_ID, name, &CreateEdgeRemove, nullptr);
     registrar.RegisterOneInput(&SettingsEffectEmpty::CLASS_ID, name, &CreateEmpty, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectEyeExtending::CLASS_ID, name, &CreateEyeExtending, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradient::CLASS_ID, name, &CreateGradient, nullptr);
     registrar.RegisterOneInput(&SettingsEffectGradientPosterize::CLASS_ID, name, &CreateGradientPosterize, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectFaceMask::CLASS_ID, name, &CreateFaceMask, nullptr);
     registrar.RegisterOneInput(&SettingsEffectFaceRectDetector::CLASS_ID, name, &CreateFaceRectDetector, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectFaceThinning::CLASS_ID, name, &CreateFaceThinning, nullptr);
     registrar.RegisterOneInput(&SettingsEffectHistogram::CLASS_ID, name, &CreateHistogram, nullptr);
     registrar.RegisterOneInput(&SettingsEffectImageQualityAssessment::CLASS_ID, name, &CreateImageQualityAssessment,
                                nullptr);
