@@ -24,6 +24,7 @@
 
 #include "TestSupport/OnnxModels.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,11 @@ QTemporaryDir& Data()
 {
     static QTemporaryDir dir;
     static bool const ready = [] {
+        // The analysis hands its similar-photo news to a Qt event loop's thread.
+        static int argc = 1;
+        static char name[] = "AnalysisBench";
+        static char* argv[] = {name, nullptr};
+        static QCoreApplication application(argc, argv);
         qputenv("BRISKEN_DATA_DIR", dir.path().toUtf8());
         Core::ModelManifest::Entries entries;
         for (auto const& path : {BRISQUE_MODEL, BRISQUE_RANGE, LANDMARKS})
@@ -136,6 +142,22 @@ SP<Proc::IOneInputEffectVideo> Effect(std::string const& classId, Proc::Settings
     return effect;
 }
 
+// Milliseconds spent in each step, summed over the runs.
+struct Steps {
+    double decode = 0;
+    double quality = 0;
+    double faces = 0;
+    double Total() const { return decode + quality + faces; }
+};
+
+template <class Work>
+double Time(Work&& work)
+{
+    auto const start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The analysis's own steps for one photo, through its effects as the worker runs them.
 class AnalysisSteps {
 public:
@@ -150,13 +172,14 @@ public:
         m_faces = Effect(Proc::SettingsEffectFaceDetection::CLASS_ID, Proc::SettingsEffectFaceDetection(LANDMARKS));
     }
 
-    // The number of faces found.
-    std::size_t Run()
+    // The number of faces found; the steps' milliseconds are added to `steps`.
+    std::size_t Run(Steps& steps)
     {
         SP<Conf::IFormatCodecVideo const> format;
-        SP<Proc::IDataVideo> frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), ioPath(Photo()), format, {});
-        m_quality->Process(frame);
-        m_faces->Process(frame);
+        SP<Proc::IDataVideo> frame;
+        steps.decode += Time([&] { frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), ioPath(Photo()), format, {}); });
+        steps.quality += Time([&] { m_quality->Process(frame); });
+        steps.faces += Time([&] { m_faces->Process(frame); });
         return dynamic_cast<Proc::SettingsEffectFaceDetection const&>(m_faces->GetSettingsBase()).faces.size();
     }
 
@@ -174,40 +197,45 @@ private:
     SP<Proc::IOneInputEffectVideo> m_faces;
 };
 
-// The same work called plainly: decode, BRISQUE on an area-resized 224 x 224 copy, dlib's detector and
-// landmarks on a copy of at most 1024 pixels.
+// The same work called plainly: decode, BRISQUE (its model read once) on an area-resized 224 x 224 copy,
+// dlib's detector and landmarks on a copy of at most 1024 pixels.
 class PlainSteps {
 public:
-    PlainSteps() : m_detector(dlib::get_frontal_face_detector()) { dlib::deserialize(LANDMARKS) >> m_landmarks; }
-
-    std::size_t Run()
+    PlainSteps()
+        : m_brisque(cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE)),
+          m_detector(dlib::get_frontal_face_detector())
     {
-        cv::Mat const photo = cv::imread(Photo(), cv::IMREAD_COLOR);
-        cv::Mat small;
-        cv::resize(photo, small, cv::Size(224, 224), 0, 0, cv::INTER_AREA);
-        benchmark::DoNotOptimize(cv::quality::QualityBRISQUE::compute(small, BRISQUE_MODEL, BRISQUE_RANGE));
-        double const scale = static_cast<double>(FACE_SIDE) / std::max(photo.cols, photo.rows);
-        cv::Mat reduced;
-        cv::resize(photo, reduced, cv::Size(), scale, scale, cv::INTER_AREA);
-        dlib::cv_image<dlib::bgr_pixel> image(reduced);
-        auto const rects = m_detector(image);
-        for (auto const& rect : rects)
-            benchmark::DoNotOptimize(m_landmarks(image, rect));
-        return rects.size();
+        dlib::deserialize(LANDMARKS) >> m_landmarks;
+    }
+
+    std::size_t Run(Steps& steps)
+    {
+        cv::Mat photo;
+        steps.decode += Time([&] { photo = cv::imread(Photo(), cv::IMREAD_COLOR); });
+        steps.quality += Time([&] {
+            cv::Mat small;
+            cv::resize(photo, small, cv::Size(224, 224), 0, 0, cv::INTER_AREA);
+            benchmark::DoNotOptimize(m_brisque->compute(small));
+        });
+        std::size_t found = 0;
+        steps.faces += Time([&] {
+            double const scale = static_cast<double>(FACE_SIDE) / std::max(photo.cols, photo.rows);
+            cv::Mat reduced;
+            cv::resize(photo, reduced, cv::Size(), scale, scale, cv::INTER_AREA);
+            dlib::cv_image<dlib::bgr_pixel> image(reduced);
+            auto const rects = m_detector(image);
+            for (auto const& rect : rects)
+                benchmark::DoNotOptimize(m_landmarks(image, rect));
+            found = rects.size();
+        });
+        return found;
     }
 
 private:
+    cv::Ptr<cv::quality::QualityBRISQUE> m_brisque;
     dlib::frontal_face_detector m_detector;
     dlib::shape_predictor m_landmarks;
 };
-
-template <class Steps>
-double Milliseconds(Steps& steps, std::size_t& faces)
-{
-    auto const start = std::chrono::steady_clock::now();
-    faces = steps.Run();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Both, in turns, so that the machine's load falls on the two alike.
 void BM_AnalysisOfAPhoto(benchmark::State& state)
@@ -215,22 +243,29 @@ void BM_AnalysisOfAPhoto(benchmark::State& state)
     Data();
     AnalysisSteps ours;
     PlainSteps plain;
-    double oursMs = 0;
-    double plainMs = 0;
+    Steps oursMs;
+    Steps plainMs;
     std::size_t oursFaces = 0;
     std::size_t plainFaces = 0;
     for (auto _ : state) {
-        oursMs += Milliseconds(ours, oursFaces);
-        plainMs += Milliseconds(plain, plainFaces);
+        oursFaces = ours.Run(oursMs);
+        plainFaces = plain.Run(plainMs);
     }
     auto const runs = static_cast<double>(state.iterations());
     // 200 photos in 60 s leave 300 ms to each.
-    Brisken::Bench::ReportTarget(state, "analysis_ms", oursMs / runs, 300, 300);
-    state.counters["plain_ms"] = plainMs / runs;
-    Brisken::Bench::ReportTarget(state, "ratio", oursMs / plainMs, 1.3, 1.3);
-    Brisken::Bench::ReportPeer(state, "analysis", oursMs, "plain", plainMs);
-    state.counters["faces"] = static_cast<double>(oursFaces);
-    state.counters["plain_faces"] = static_cast<double>(plainFaces);
+    Brisken::Bench::ReportTarget(state, "analysis_ms", oursMs.Total() / runs, 300, 300);
+    state.counters["plain_ms"] = plainMs.Total() / runs;
+    Brisken::Bench::ReportTarget(state, "ratio", oursMs.Total() / plainMs.Total(), 1.3, 1.3);
+    Brisken::Bench::ReportPeer(state, "analysis", oursMs.Total(), "plain", plainMs.Total());
+    for (auto const& [name, ms] : {std::pair<char const*, double>{"decode", oursMs.decode},
+                                   {"quality", oursMs.quality},
+                                   {"faces", oursMs.faces},
+                                   {"plain_decode", plainMs.decode},
+                                   {"plain_quality", plainMs.quality},
+                                   {"plain_faces", plainMs.faces}})
+        state.counters[std::string(name) + "_ms"] = ms / runs;
+    state.counters["faces_found"] = static_cast<double>(oursFaces);
+    state.counters["plain_faces_found"] = static_cast<double>(plainFaces);
     state.counters["peak_MiB"] = PeakMiB();
 }
 
@@ -256,8 +291,13 @@ void BM_AnalysisOf200Photos(benchmark::State& state)
         state.PauseTiming();
         QTemporaryDir folder;
         auto const catalogue = [&folder](QString const& name) { return FromQString(folder.filePath(name)); };
-        Ambrel::SQLiteConnection::Create(catalogue("GeoDatabase.db"), "AnalysisBenchGeo",
-                                         DatabaseArtifact::CreateGeoDatabase(), {});
+        {
+            // The place tables as the generated geo database has them, with their search columns.
+            auto geo = Ambrel::SQLiteConnection::Create(catalogue("GeoDatabase.db"), "AnalysisBenchGeo",
+                                                        DatabaseArtifact::CreateGeoDatabase(), {});
+            geo->Read("ALTER TABLE Place ADD COLUMN name_lower TEXT", true)->Exec({});
+            geo->Read("ALTER TABLE Translation ADD COLUMN description_lower TEXT", true)->Exec({});
+        }
         auto connection =
             Ambrel::SQLiteConnection::Create(catalogue("Brisken.db"), "AnalysisBench",
                                              DatabaseArtifact::CreateBriskenDatabase(),
