@@ -93,6 +93,8 @@ struct DetectionCase {
     int squareX;
     Cascade cascade;
     std::vector<Rect> expected;
+    int width = 64;
+    int scale = 1; // frame and square this many times larger
 };
 
 void PrintTo(DetectionCase const& c, std::ostream* os)
@@ -114,17 +116,22 @@ class FaceRectDetectionTest : public FaceRectDetectorTest, public ::testing::Wit
 // squared to 22.75 from -5.375, rounded -5..17 x 15..37, kept 0..17; offsets of 18 x 23 give 2.25, 20.75,
 // 14.75, 31.25.
 //
+// A frame of 3840 x 128 with the square twice as large is analysed at 1920 x 64, and its rectangles doubled.
+//
 // Beyond the right edge: offsets of +5 move the window to 85..97, wholly outside: skipped.
 TEST_P(FaceRectDetectionTest, GivesTheRectanglesOfTheCascadesArithmetic)
 {
     auto const& c = GetParam();
-    EXPECT_EQ(Detect(Detector(), SquareFrame(64, 64, c.squareX, 20, 12), Write(c.cascade)), c.expected);
+    int const k = c.scale;
+    EXPECT_EQ(Detect(Detector(), SquareFrame(c.width * k, 64 * k, c.squareX * k, 20 * k, 12 * k), Write(c.cascade)),
+              c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cascade, FaceRectDetectionTest,
     ::testing::Values(
         DetectionCase{"Inside", 20, STANDARD, {{{20, 25}, {37, 36}}}},
+        DetectionCase{"CappedAt1920", 20, STANDARD, {{{40, 50}, {74, 72}}}, 1920, 2},
         DetectionCase{
             "AtTheLeftEdge", 0, {{-0.5f, 0, 0, 0}, STANDARD.refinement, STANDARD.output}, {{{2, 20}, {14, 31}}}},
         DetectionCase{"BeyondTheRightEdge", 20, {{5, 0, 5, 0}, STANDARD.refinement, STANDARD.output}, {}},

@@ -7,6 +7,7 @@
 #include "Trivane/EffectException.h"
 #include "Trivane/FilterException.h"
 #include "Trivane/IProgressController.h"
+#include "Zandry/SettingsEffectRotate.h"
 
 #include "TestSupport/OnnxModels.h"
 #include "TestSupport/TempDir.h"
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace Kelvor::Proc {
 namespace {
@@ -194,6 +196,33 @@ TEST_F(NeuralEffectsTest, TheTaggerNamesTheStrongestChannelOfAMostlyRedPicture)
     EXPECT_EQ(Held<SettingsEffectAutoTagger>(tagger).tags, (std::vector<std::string>{"b", "g", "r"}));
 }
 
+TEST_F(NeuralEffectsTest, OnlyScoresAboveTheThresholdTagInClassOrder)
+{
+    struct Case {
+        std::vector<float> scores;
+        float threshold;
+        std::vector<std::string> tags;
+    };
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Case> const cases{{{0.9f, 0.2f, 0.8f}, 0.707f, {"a", "c"}},
+                                  {{0.9f, 0.2f, 0.8f}, 0.8f, {"a"}},
+                                  {{0.9f, 0.2f, 0.8f}, 0.95f, {}},
+                                  {{nan, 0.9f, 0.1f}, 0.5f, {"b"}}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto const& c = cases[i];
+        auto tagger = Neural(SettingsEffectAutoTagger::CLASS_ID);
+        auto settings = Model<SettingsEffectAutoTagger>(Write("scores" + std::to_string(i) + ".onnx",
+                                                              TestSupport::Onnx::Constant(c.scores, 1)),
+                                                        8, 8, 1);
+        settings.classNames = {"a", "b", "c"};
+        settings.threshold = c.threshold;
+        tagger->SetSettings(settings);
+        auto frame = FrameOf(cv::Mat(8, 8, CV_8UC1, cv::Scalar::all(1)));
+        tagger->Process(frame);
+        EXPECT_EQ(Held<SettingsEffectAutoTagger>(tagger).tags, c.tags) << i;
+    }
+}
+
 TEST_F(NeuralEffectsTest, FewerClassNamesThanScoresIsRefusedAndKeepsTheTags)
 {
     auto tagger = Neural(SettingsEffectAutoTagger::CLASS_ID);
@@ -265,6 +294,38 @@ TEST_F(NeuralEffectsTest, AHorizonModelWhoseFirstValueIsGreaterLeavesThePhotoUnt
         aligner->Process(frame);
         EXPECT_EQ(frame.get() != before, c.turned) << c.horizon.size();
         EXPECT_EQ(cv::norm(MatOf(frame), photo, cv::NORM_INF) > 0, c.turned) << c.horizon.size();
+    }
+}
+
+TEST_F(NeuralEffectsTest, TheRotationTurnsCounterClockwiseAboutTheCentreAndFillsTheUncoveredCorners)
+{
+    auto rotate = OneInput(SettingsEffectRotate::CLASS_ID, ImplNames::DEFAULT);
+    SettingsEffectRotate turn;
+    turn.interpolation = 2;
+    turn.fillColor = Color(255, 0, 0, 255);
+    struct Case {
+        double angle;
+        cv::Point bright; // none for a turn that spreads the pixel
+        cv::Vec3b corner; // blue, green, red
+    };
+    // The pixel right of the centre goes to the top for a quarter turn, to the left for a half turn.
+    for (auto const& c :
+         std::vector<Case>{{90, {5, 0}, {20, 20, 20}}, {180, {0, 5}, {20, 20, 20}}, {45, {-1, -1}, {0, 0, 255}}}) {
+        cv::Mat picture(11, 11, CV_8UC3, cv::Scalar::all(20));
+        picture.at<cv::Vec3b>(5, 10) = cv::Vec3b(250, 250, 250);
+        auto frame = FrameOf(picture);
+        turn.angle = c.angle;
+        rotate->SetSettings(static_cast<Settings const&>(turn));
+        rotate->Process(frame);
+        cv::Mat const turned = MatOf(frame);
+        cv::Point brightest;
+        cv::Mat grey;
+        cv::extractChannel(turned, grey, 0);
+        cv::minMaxLoc(grey, nullptr, nullptr, nullptr, &brightest);
+        if (c.bright.x >= 0) {
+            EXPECT_EQ(brightest, c.bright) << c.angle;
+        }
+        EXPECT_EQ(turned.at<cv::Vec3b>(0, 0), c.corner) << c.angle;
     }
 }
 
