@@ -11,8 +11,9 @@ namespace Kelvor::Proc {
 class SettingsEffectMorphology : public SettingsBase<SettingsEffectMorphology> {
 public:
     static const std::string CLASS_ID;
-    // The numbers the effects give: 1 shrinks what is bright, 2 grows it, 4 closes small dark gaps.
-    enum Operation : int { Erode = 1, Dilate = 2, Open = 3, Close = 4, Gradient = 5, TopHat = 6, BlackHat = 7 };
+    // The numbers the effects give: 1 shrinks what is bright, 2 grows it, 3 keeps its edges, 4 removes small
+    // bright specks, 5 closes small dark gaps.
+    enum Operation : int { Erode = 1, Dilate = 2, Gradient = 3, Open = 4, Close = 5 };
     enum Kernel : int { Rect = 0, Cross = 1, Ellipse = 2 };
 
     SettingsEffectMorphology();

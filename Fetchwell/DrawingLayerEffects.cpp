@@ -3,7 +3,6 @@
 
 #include "Dialmora/SettingsEffectDrawContours.h"
 #include "Dialmora/SettingsEffectDrawShape.h"
-#include "Dialmora/SettingsEffectMorphology.h"
 #include "Fenwarp/ImplNames.h"
 #include "Zandry/OneInputEffect.h"
 
@@ -117,34 +116,6 @@ private:
     }
 };
 
-class Morphology final : public OneInputEffect<SettingsEffectMorphology> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
-    {
-        int const operation = static_cast<int>(m_settings.operation);
-        if (!frame || operation == 0 || m_settings.size <= 0 || m_settings.value <= 0)
-            return;
-        if (operation < SettingsEffectMorphology::Erode || operation > SettingsEffectMorphology::BlackHat)
-            VELMORA_THROW(ProcException, "The morphology knows no operation " + std::to_string(operation));
-        int const kernel = static_cast<int>(m_settings.kernel);
-        if (kernel < 0 || kernel > 2)
-            VELMORA_THROW(ProcException, "The morphology knows no kernel " + std::to_string(kernel));
-        auto const& d = Describe(frame->GetPixelFormat());
-        if (d.hasPalette)
-            VELMORA_THROW(ProcException, "The morphology does not take frames in " + FormatName(d));
-        int const side = 2 * std::min(m_settings.size, 512) + 1;
-        cv::Mat const element = cv::getStructuringElement(kernel, cv::Size(side, side));
-        for (int i = 0; i < d.planeCount; ++i) {
-            cv::Mat plane = Wrap(frame->GetPlane(static_cast<std::size_t>(i)));
-            if (!plane.empty())
-                cv::morphologyEx(plane, plane, operation - 1, element, cv::Point(-1, -1), m_settings.value);
-        }
-    }
-};
-
 template <class T>
 SP<IOneInputEffectVideo> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
 {
@@ -157,7 +128,6 @@ void RegisterDrawingLayerEffects(IEffectRegistrar& registrar)
 {
     registrar.RegisterOneInput(&SettingsEffectDrawContours::CLASS_ID, ImplNames::DEFAULT, &Make<DrawContours>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectDrawShape::CLASS_ID, ImplNames::DEFAULT, &Make<DrawShape>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectMorphology::CLASS_ID, ImplNames::DEFAULT, &Make<Morphology>, nullptr);
 }
 
 } // namespace Kelvor::Proc

@@ -159,8 +159,8 @@ void RegisterToneLayerEffects(IEffectRegistrar& registrar)
     registrar.RegisterOneInput(&SettingsEffectSplitToning::CLASS_ID, ImplNames::DEFAULT, &Make<SplitToning>, nullptr);
     RegisterArtisticLayerEffects(registrar);
     RegisterFaceLayerEffects(registrar);
-    RegisterSegmentationLayerEffects(registrar);
     RegisterDrawingLayerEffects(registrar);
+    RegisterSegmentationLayerEffects(registrar);
 }
 
 } // namespace Kelvor::Proc

@@ -1,7 +1,8 @@
 // The segmentation on made photos: GrabCut (method 1) on a 12-megapixel photo against a plain cv::grabCut with
-// the same label map and iterations, and the graph cut (method 2) on a 1-megapixel photo with strokes. Each
-// reports its time and the process's peak resident memory beside its target; run them one at a time
-// (--benchmark_filter) for a peak of their own.
+// the same label map and iterations, and the graph cut (method 2) on a 1-megapixel photo with strokes against a
+// plain Boost.Graph Boykov-Kolmogorov max-flow over an adjacency list of the same capacities. Each reports its
+// time and the process's peak resident memory beside its target; run them one at a time (--benchmark_filter) for
+// a peak of their own (the graph cut's peak is taken before its peer runs).
 #include "support/BenchTarget.h"
 #include "support/ToneEffects.h"
 
@@ -11,6 +12,12 @@
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+// Boost's edge iterators of adjacency lists trip GCC's maybe-uninitialized analysis inside Boost's own code.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/boykov_kolmogorov_max_flow.hpp>
+#pragma GCC diagnostic pop
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -116,6 +123,59 @@ void BM_GrabCut12MP(benchmark::State& state)
 }
 BENCHMARK(BM_GrabCut12MP)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// The plain peer of the graph cut: the same capacities (colour differences of neighbours, 1024 under strokes) as
+// an adjacency list with reverse edges, cut by Boost's Boykov-Kolmogorov max-flow. Returns its seconds.
+double PlainBoostGraphCut(SP<Proc::IDataVideo const> const& photo, cv::Mat const& strokes)
+{
+    using Traits = boost::adjacency_list_traits<boost::vecS, boost::vecS, boost::directedS>;
+    using Graph = boost::adjacency_list<
+        boost::vecS, boost::vecS, boost::directedS,
+        boost::property<boost::vertex_color_t, boost::default_color_type,
+                        boost::property<boost::vertex_distance_t, long,
+                                        boost::property<boost::vertex_predecessor_t, Traits::edge_descriptor>>>,
+        boost::property<boost::edge_capacity_t, long,
+                        boost::property<boost::edge_residual_capacity_t, long,
+                                        boost::property<boost::edge_reverse_t, Traits::edge_descriptor>>>>;
+    auto const start = std::chrono::steady_clock::now();
+    auto const plane = photo->GetPlane(0);
+    int const w = plane.Width(), h = plane.rows;
+    Graph graph(std::size_t(w) * h + 2);
+    auto const source = Traits::vertex_descriptor(std::size_t(w) * h), sink = source + 1;
+    auto capacity = get(boost::edge_capacity, graph);
+    auto reverse = get(boost::edge_reverse, graph);
+    auto addPair = [&](std::size_t a, std::size_t b, long forward, long backward) {
+        auto const e = add_edge(a, b, graph).first;
+        auto const r = add_edge(b, a, graph).first;
+        capacity[e] = forward;
+        capacity[r] = backward;
+        reverse[e] = r;
+        reverse[r] = e;
+    };
+    auto tie = [&](int x, int y, int nx, int ny) {
+        auto const* a = plane.GetOffsetPtr(x, y);
+        auto const* b = plane.GetOffsetPtr(nx, ny);
+        double d = 0;
+        for (int c = 0; c < 3; ++c)
+            d += (double(a[c]) - b[c]) * (double(a[c]) - b[c]);
+        long const c = long(std::trunc(std::exp(d / 9.0 * -0.0625) * 1024.0 + 1.0));
+        addPair(std::size_t(y) * w + x, std::size_t(ny) * w + nx, c, c);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::size_t const v = std::size_t(y) * w + x;
+            if (strokes.at<std::uint8_t>(y, x) == 255)
+                addPair(source, v, 1024, 0);
+            else if (strokes.at<std::uint8_t>(y, x) == 0)
+                addPair(v, sink, 1024, 0);
+            if (x < w - 1)
+                tie(x, y, x + 1, y);
+            if (y < h - 1)
+                tie(x, y, x, y + 1);
+        }
+    benchmark::DoNotOptimize(boost::boykov_kolmogorov_max_flow(graph, source, sink));
+    return Seconds(start);
+}
+
 void BM_GraphCut1MP(benchmark::State& state)
 {
     int const width = 1000, height = 1000;
@@ -146,8 +206,13 @@ void BM_GraphCut1MP(benchmark::State& state)
         state.SetIterationTime(seconds);
         benchmark::DoNotOptimize(frame.get());
     }
-    Brisken::Bench::ReportTarget(state, "seconds", total / double(state.iterations()), 1.0, 1.0);
+    double const seconds = total / double(state.iterations());
+    Brisken::Bench::ReportTarget(state, "seconds", seconds, 1.0, 1.0);
     Brisken::Bench::ReportTarget(state, "peakMiB", PeakMiB(), 1024, 1024);
+    double const peer = PlainBoostGraphCut(photo, map);
+    state.counters["boostAdjacencyListSeconds"] = peer;
+    Brisken::Bench::ReportPeer(state, "seconds", seconds, "boostAdjacencyList", peer);
+    state.counters["peakMiBWithPeer"] = PeakMiB();
 }
 BENCHMARK(BM_GraphCut1MP)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

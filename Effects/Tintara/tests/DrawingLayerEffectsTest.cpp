@@ -53,8 +53,8 @@ TEST_P(MorphologyTest, TheOperationNumberSaysWhatHappensToTheBrightSquares)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, MorphologyTest,
-                         ::testing::Values(MorphologyCase{0, 18}, MorphologyCase{1, 2}, MorphologyCase{2, 45},
-                                           MorphologyCase{4, 21}));
+                         ::testing::Values(MorphologyCase{1, 2}, MorphologyCase{2, 45}, MorphologyCase{3, 43},
+                                           MorphologyCase{4, 18}, MorphologyCase{5, 21}));
 
 TEST(DrawingLayerEffectsTest, AFilledContourTakesTheColourInTheFramesOwnTerms)
 {

@@ -7,7 +7,6 @@
 #include "Dialmora/SettingsEffectFaceMask.h"
 #include "Dialmora/SettingsEffectFaceRecognitionTrainer.h"
 #include "Dialmora/SettingsEffectFaceThinning.h"
-#include "Dialmora/SettingsEffectSegmentation.h"
 #include "Trivane/EffectException.h"
 #include "Velmora/Exception.h"
 #include "Velmora/ModelManifest.h"
@@ -38,48 +37,6 @@ SP<IDataVideo> Photo(QString const& name)
     for (int y = 0; y < plane.rows; ++y)
         std::copy(image.constScanLine(y), image.constScanLine(y) + plane.rowBytes, plane.data + y * plane.stride);
     return frame;
-}
-
-// Until the plug-in has its own segmentation, the face area is the trimap's sure and probable face, written
-// into the label frame as the segmentation does.
-class TrimapSegmentation final : public RefCounted<ITwoInputEffectVideo> {
-public:
-    void Process(SP<IDataVideo>& labels, SP<IDataVideo const> const&) override
-    {
-        auto const plane = labels->GetPlane(0);
-        for (int y = 0; y < plane.rows; ++y)
-            for (int x = 0; x < plane.rowBytes; ++x) {
-                auto& v = plane.data[y * plane.stride + x];
-                v = (v == 1 || v == 3) ? 255 : 0;
-            }
-    }
-    Core::Property GetSettings() const override { return Core::Property(); }
-    void SetSettings(Core::Property const&) override {}
-    void SetSettings(Settings const& s) override { m_settings = dynamic_cast<SettingsEffectSegmentation const&>(s); }
-    Settings const& GetSettingsBase() const override { return m_settings; }
-    void Reset() override {}
-    Core::Property GetStatistic() const override { return Core::Property(); }
-
-private:
-    SettingsEffectSegmentation m_settings;
-};
-
-void EnsureSegmentation()
-{
-    static bool const ready = [] {
-        try {
-            Effects()->CreateTwoInput(SettingsEffectSegmentation::CLASS_ID, ImplNames::KELVOR, {});
-        } catch (std::exception const&) {
-            Core::CoreManager::Instance().GetEffectRegistrar().RegisterTwoInput(
-                &SettingsEffectSegmentation::CLASS_ID, ImplNames::DEFAULT,
-                [](SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const&) {
-                    return SP<ITwoInputEffectVideo>(new TrimapSegmentation);
-                },
-                nullptr);
-        }
-        return true;
-    }();
-    static_cast<void>(ready);
 }
 
 Face PortraitFace()
@@ -145,7 +102,6 @@ class FaceRetouchTest : public ::testing::TestWithParam<RetouchCase> {};
 
 TEST_P(FaceRetouchTest, ChangesThePortraitOnlyInsideTheFacesBox)
 {
-    EnsureSegmentation();
     Face const face = PortraitFace();
     ASSERT_FALSE(face.outline.empty()) << "no face found on astronaut.png";
     auto const settings = GetParam().settings(face);
@@ -161,6 +117,9 @@ TEST_P(FaceRetouchTest, ChangesThePortraitOnlyInsideTheFacesBox)
         auto const change = Compare(frame, blank, box);
         EXPECT_GT(change.inside, 1000);
         EXPECT_EQ(change.outside, 0);
+        // The segmentation has turned the trimap's labels into the face area.
+        auto const bytes = PlaneBytes(frame);
+        EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0 || b == 255; }));
         return;
     }
     auto const change = Compare(frame, photo, box);
@@ -216,7 +175,6 @@ class FaceMaskPartsTest : public ::testing::TestWithParam<PartsCase> {};
 // The portrait's face on a photo without one: a complete face is never searched for again.
 TEST_P(FaceMaskPartsTest, ShowsWhiteExactlyTheAskedParts)
 {
-    EnsureSegmentation();
     Face const face = PortraitFace();
     ASSERT_FALSE(face.outline.empty());
     SettingsEffectFaceMask settings;
@@ -262,7 +220,6 @@ TEST(FaceEffectsTest, AFaceDrawingDrawsTheLandmarksOfTheFaceItFindsAndKeepsThem)
 // Effects that find the face themselves fail on a photo without one and leave it as it was.
 TEST(FaceEffectsTest, APhotoWithoutAFaceComesBackUnchanged)
 {
-    EnsureSegmentation();
     auto const photo = Photo("coffee.png");
     ASSERT_TRUE(photo);
     auto const before = PlaneBytes(photo);
@@ -332,7 +289,6 @@ TEST(FaceEffectsTest, AnEyeWhoseCornersMeetIsLeftAsItIsAndTheOtherIsEnlarged)
 
 TEST(FaceEffectsTest, AFaceOutsideThePhotoMakesAnEmptyMaskAndTheGlareRemovalChangesNothing)
 {
-    EnsureSegmentation();
     Face face = PortraitFace();
     ASSERT_FALSE(face.outline.empty());
     std::vector<Face::FaceItemBase*> const groups{&face.outline,     &face.eyebrows.first, &face.eyebrows.second,
