@@ -78,11 +78,10 @@ BatchProcessingWidget::BatchProcessingWidget(IUIController& controller, QWidget*
         bool const align = BUTTONS[i].name == ImageProcessingHelper::AUTO_ALIGN;
         auto* button = align ? new BriskenDownloadableButton(this) : new QToolButton(this);
         button->setObjectName(BUTTONS[i].name);
+        button->setFocusPolicy(BUTTONS[i].focus);
+        // The download button is enabled by the state of its files.
         if (align)
             DownloadableButtonSetup(static_cast<BriskenDownloadableButton&>(*button));
-        button->setFocusPolicy(BUTTONS[i].focus);
-        // An action whose effect this build lacks stays visible but cannot be used.
-        button->setEnabled(GetUnavailableReason(BUTTONS[i].name).isEmpty());
         connect(button, &QToolButton::clicked, this, &BatchProcessingWidget::OnApplyEffectClicked);
         m_form->horizontalLayout->addWidget(button);
         m_form->buttons[i] = button;
@@ -121,13 +120,9 @@ void BatchProcessingWidget::Retranslate()
     for (std::size_t i = 0; i < BUTTONS.size(); ++i) {
         auto* button = m_form->buttons[i];
         button->setText(QCoreApplication::translate(CONTEXT, BUTTONS[i].text));
-        auto const reason = GetUnavailableReason(BUTTONS[i].name);
-        if (!reason.isEmpty())
-            button->setToolTip(reason);
-        else if (BUTTONS[i].tooltip)
+        // The download button keeps the tip that tells the state of its files.
+        if (BUTTONS[i].tooltip)
             button->setToolTip(QCoreApplication::translate(CONTEXT, BUTTONS[i].tooltip));
-        else
-            button->setToolTip(button->text()); // the button shows its icon only
     }
 }
 

@@ -5,9 +5,13 @@
 #include "BriskenUI/UI/ResizeSettingsCreator.h"
 
 #include "Crestal/AutoEnhanceSettings.h"
+#include "Crestal/DeepAlignerSettings.h"
 #include "Crestal/FlipSettings.h"
 #include "Crestal/IStatisticsEventHandler.h"
 #include "Crestal/TransposeSettings.h"
+
+#include "SorventUtil/DownloadableResource.h"
+#include "SorventUtil/ResourcePath.h"
 
 #include <QCoreApplication>
 
@@ -70,14 +74,50 @@ Crestal::EffectsSettings GetSettingsAutoEnhance(SP<Crestal::ICrestalDrawer> cons
                    statName);
 }
 
+// The model files of the horizon alignment, as the download button names them.
+std::array<char const*, 2> const g_alignerResources{"DeepAligner", "DeepHorizonDetector"};
+
+QString const RESOURCE_TYPE = QStringLiteral("dat.zip");
+QString const RESOURCE_CATEGORY = QStringLiteral("libraries");
+
+// The file the download button checks: the resource folder of the data folder.
+std::string AlignerModelPath(char const* name)
+{
+    return Sorvent::GetResourcePath(QStringLiteral("resources/libraries/%1.dat").arg(QString::fromUtf8(name)))
+        .utf8string();
+}
+
+// The tilt model sees the photo as 256 by 256 grey pixels; the horizon detector decides first whether to turn.
+Crestal::EffectsSettings GetSettingsAligner(SP<Crestal::ICrestalDrawer> const&, std::string const& statName)
+{
+    Proc::SettingsEffectDeepAligner aligner;
+    aligner.width = 256;
+    aligner.height = 256;
+    aligner.channels = 1;
+    aligner.modelPath = AlignerModelPath(g_alignerResources[0]);
+    aligner.modelFlag = true;
+    aligner.horizonModelPath = AlignerModelPath(g_alignerResources[1]);
+    return Package(SP<Crestal::IEffectSettings>(new Crestal::DeepAlignerSettings(std::move(aligner))), statName);
+}
+
+bool AlignerModelsPresent()
+{
+    for (auto const* name : g_alignerResources) {
+        Sorvent::DownloadableResource resource;
+        resource.Init(QString::fromUtf8(name), RESOURCE_TYPE, RESOURCE_CATEGORY);
+        if (!resource.IsPresent())
+            return false;
+    }
+    return true;
+}
+
 struct CreatorRow {
     QString const& actionName;
     SettingsFunction function;
     std::string const& statName;
 };
 
-// Horizon alignment has no row: its effect is not part of this build.
-std::array<CreatorRow, 5> const g_settingsCreators{{
+std::array<CreatorRow, 6> const g_settingsCreators{{
     {ImageProcessingHelper::FLIP_HOR, &GetSettingsFlipH, Crestal::IStatisticsEventHandler::NAME_EFFECT_FLIP},
     {ImageProcessingHelper::FLIP_VERT, &GetSettingsFlipV, Crestal::IStatisticsEventHandler::NAME_EFFECT_FLIP},
     {ImageProcessingHelper::TRANSPOSE_LEFT, &GetSettingsTransposeLeft,
@@ -86,12 +126,10 @@ std::array<CreatorRow, 5> const g_settingsCreators{{
      Crestal::IStatisticsEventHandler::NAME_EFFECT_ROTATE},
     {ImageProcessingHelper::AUTO_ENHANCE, &GetSettingsAutoEnhance,
      Crestal::IStatisticsEventHandler::NAME_MAGIC_ENHANCE},
+    {ImageProcessingHelper::AUTO_ALIGN, &GetSettingsAligner, Crestal::IStatisticsEventHandler::NAME_ALIGNMENT_HORIZON},
 }};
 
 char const* const CONTEXT = "Kelvor::Brisken::ImageProcessingHelper";
-
-// The model files of the horizon alignment, as the download button names them.
-std::array<char const*, 2> const g_alignerResources{"DeepAligner", "DeepHorizonDetector"};
 
 QString const ALIGNER_TOOLTIP = QStringLiteral("AlignerTooltip");
 
@@ -113,8 +151,9 @@ SettingsCreator GetSettingsCreator(QString const& actionName, Conf::FrameInfo co
 
 QString GetUnavailableReason(QString const& actionName)
 {
-    if (actionName == ImageProcessingHelper::AUTO_ALIGN)
-        return QCoreApplication::translate(CONTEXT, "Horizon alignment is not available in this version.");
+    if (actionName == ImageProcessingHelper::AUTO_ALIGN && !AlignerModelsPresent())
+        return QCoreApplication::translate(CONTEXT,
+                                           "Horizon alignment needs its model files, which are not installed.");
     return {};
 }
 

@@ -17,10 +17,11 @@ using SettingsCreator = std::function<Crestal::EffectsSettings(SP<Crestal::ICres
 
 // The creator of a photo action named by an ImageProcessingHelper constant. For "resize" it runs the
 // resize dialog (GUI thread), seeded with `frameInfo`, and is empty when the user cancels. It is empty
-// for an action whose effect this build lacks (see GetUnavailableReason) and for an unknown name.
+// for an unknown name.
 SettingsCreator GetSettingsCreator(QString const& actionName, Conf::FrameInfo const& frameInfo);
 
-// Why the action cannot run in this build, translated; empty when it can.
+// Why the action cannot run now, translated; empty when it can. Horizon alignment cannot while its
+// model files are missing or altered.
 QString GetUnavailableReason(QString const& actionName);
 
 class BriskenDownloadableButton;

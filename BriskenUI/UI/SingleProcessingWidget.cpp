@@ -1,6 +1,7 @@
 #include "BriskenUI/UI/SingleProcessingWidget.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/BriskenDownloadableButton.h"
 #include "BriskenUI/UI/CropTool.h"
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/SettingsCreator.h"
@@ -94,14 +95,16 @@ SingleProcessingWidget::~SingleProcessingWidget()
         controller->UnregisterDrawerEventHandler(this);
 }
 
+// "align" is a download button: its files' state enables it.
 QToolButton* SingleProcessingWidget::AddEffectButton(char const* name)
 {
-    auto* button = new QToolButton(this);
+    bool const align = ImageProcessingHelper::AUTO_ALIGN == QLatin1String(name);
+    auto* button = align ? new BriskenDownloadableButton(this) : new QToolButton(this);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
     m_layout->addWidget(button);
-    QString const reason = GetUnavailableReason(name);
-    button->setEnabled(reason.isEmpty());
+    if (align)
+        DownloadableButtonSetup(static_cast<BriskenDownloadableButton&>(*button));
     connect(button, &QToolButton::clicked, this, &SingleProcessingWidget::OnApplyEffectClicked);
     return button;
 }
@@ -201,10 +204,10 @@ void SingleProcessingWidget::Retranslate()
         if (!button)
             continue;
         button->setText(Translate(effect.text));
-        QString const reason = GetUnavailableReason(effect.name);
-        // The button shows its icon only: the tool tip says what it does.
-        QString const toolTip = *effect.toolTip ? Translate(effect.toolTip) : button->text();
-        button->setToolTip(reason.isEmpty() ? toolTip : reason);
+        // The button shows its icon only: the tool tip says what it does. The download button keeps the
+        // tip that tells the state of its files.
+        if (*effect.toolTip)
+            button->setToolTip(Translate(effect.toolTip));
     }
 }
 

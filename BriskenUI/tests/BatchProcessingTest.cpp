@@ -1,3 +1,4 @@
+#include "AlignerModels.h"
 #include "ControllerCommandsTest.h"
 #include "DataUpdateRecorder.h"
 #include "ProcessingTourAnswerer.h"
@@ -10,6 +11,7 @@
 #include "BriskenUtil/Util/Rename.h"
 
 #include "Crestal/MetadataSettings.h"
+
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/Screenshot.h"
 
@@ -295,7 +297,7 @@ TEST_F(BatchProcessingTest, ContextMenuRequestForOnePhotoProcessesItAlone)
     EXPECT_EQ(Tip(), "1 photo(s) processed.");
 }
 
-TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
+TEST_F(BatchProcessingTest, AlignmentWithoutItsModelFilesIsDisabledWithAReason)
 {
     m_bar->resize(900, 48);
     m_bar->show();
@@ -312,7 +314,41 @@ TEST_F(BatchProcessingTest, ActionsWithoutTheirEffectAreDisabledWithAReason)
     EXPECT_FALSE(m_bar->IsProcessing());
     EXPECT_TRUE(m_recorder->before.empty());
     ASSERT_EQ(asked.size(), 1u); // the reason is shown, nothing is processed
-    EXPECT_TRUE(asked.front().contains("not available"));
+    EXPECT_TRUE(asked.front().contains("model files"));
+}
+
+// On a square photo the model's largest tilt turns it 13.2463 degrees clockwise: the top just right of
+// the middle now shows the red of the top-left quarter, the corners the black fill.
+TEST_F(BatchProcessingTest, AlignmentWithItsModelFilesTurnsTheSelectedPhotoInOneUndoStep)
+{
+    LoadNeuralEffects();
+    AlignerModels models(m_dir.File("data"));
+    m_bar = std::make_unique<BatchProcessingWidget>(m_ui);
+    auto* align = m_bar->findChild<QToolButton*>("align");
+    ASSERT_NE(align, nullptr);
+    ASSERT_TRUE(align->isEnabled());
+    m_selecter.items = {Jpeg("square.jpg", ::Kelvor::TestSupport::QuadrantImage(64, 64))};
+    auto const photo = m_selecter.items.front();
+    QByteArray const original = Bytes(photo);
+
+    Click("align");
+    WaitForRun();
+
+    QImage const image(photo.path.toQString());
+    ASSERT_EQ(image.size(), QSize(64, 64));
+    EXPECT_GT(image.pixelColor(35, 4).red(), 200);
+    EXPECT_LT(image.pixelColor(35, 4).green(), 80);
+    for (QPoint const corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 63), QPoint(63, 63)})
+        EXPECT_LT(qGray(image.pixel(corner)), 40) << corner.x() << "," << corner.y();
+    EXPECT_GT(image.pixelColor(40, 40).red(), 200) << "the middle keeps its quarters";
+    EXPECT_GT(image.pixelColor(40, 40).green(), 200);
+    auto const undo = Undo();
+    EXPECT_EQ(undo->GetUndoItem().action, IUndo::Action::Process);
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+    ASSERT_EQ(statistics.events.size(), 1u);
+    EXPECT_EQ(statistics.events.front().first, Crestal::IStatisticsEventHandler::NAME_ALIGNMENT_HORIZON);
+    undo->UnDo();
+    EXPECT_EQ(Bytes(photo), original);
 }
 
 TEST_F(BatchProcessingTest, EnhancingThreeSelectedPhotosChangesThemInOneUndoStepThatUndoReverts)

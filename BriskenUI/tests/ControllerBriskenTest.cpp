@@ -4,12 +4,15 @@
 #include "UndoPuller.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 
 #include "BriskenInt/SystemID.h"
 
 #include "DataBase/SQLiteConnection.h"
+
+#include "Hastrel/CoreManager.h"
 
 #include "Oskelt/ObjectsConnector.h"
 
@@ -18,11 +21,14 @@
 
 #include "TestSupport/GeoDatabasePath.h"
 #include "TestSupport/LogCapture.h"
+#include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/TestModels.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +304,104 @@ TEST_F(ControllerBriskenTest, AFailingExitCleanUpIsLoggedAndTheUndoIsStillReset)
     EXPECT_TRUE(log.Contains("Catalogue clean-up on exit failed: "));
     EXPECT_FALSE(undo->IsUndoEnabled());
 }
+
+// How each analysis model file stands when the controller starts.
+enum class ModelFile { Present, Missing, Altered };
+
+struct AnalysisCase {
+    char const* name;
+    ModelFile tagger;
+    ModelFile quality;
+    // The bits left in the catalogue's queue, and the file a log line names.
+    int leftQueued;
+    char const* namedFile;
+};
+
+void PrintTo(AnalysisCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ControllerAnalysisTest : public ControllerBriskenTest, public ::testing::WithParamInterface<AnalysisCase> {
+protected:
+    static void SetUpTestSuite() { Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS); }
+
+    // A real JPEG 20 pixels high in the catalogue, queued for tags and quality alone.
+    DataModel QueuedPhoto()
+    {
+        QDir().mkpath(m_dir.File("photos"));
+        QString const path = m_dir.File("photos/p.jpg");
+        TestSupport::WriteImage(TestSupport::QuadrantImage(24, 20), path);
+        DataModel const photo("p.jpg", NewId(), ItemType::Photo, FromQString(path),
+                              QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), QFileInfo(path).size(),
+                              DataModel::GeoInfo(), QDateTime());
+        CatalogueView view(DataFolder());
+        view.source->AddDataToParent(SystemID::AllPhotos, DataModels{photo}, {});
+        view.m_connection->Read("DELETE FROM process_queue", true)->Exec({});
+        view.source->EnqueueProcess({ProcessQueueItem(photo.id, QUEUED, photo.path, 0, 0)});
+        return photo;
+    }
+
+    void Place(TestSupport::TestModels& models, std::string const& name, ModelFile state)
+    {
+        if (state == ModelFile::Missing)
+            return;
+        std::string const path = models.Write(name, "model bytes of " + name);
+        if (state == ModelFile::Altered) {
+            QFile file(QString::fromStdString(path));
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("!");
+        }
+    }
+
+    static QString Value(CatalogueView& view, QString const& statement)
+    {
+        auto reader = view.m_connection->Read(statement, true);
+        reader->Exec({});
+        return reader->Next() ? reader->Value(0).toString() : QString();
+    }
+
+    static constexpr int QUEUED = ReadMetadata | LoadImage | AutoTags | Quality;
+};
+
+// The stand-in effects tag with the vocabulary's first classes and score a frame by its height; only the
+// steps whose model file is listed and unchanged run, the others stay queued with a line naming the file.
+TEST_P(ControllerAnalysisTest, OnlyTheStepsWhoseModelFilesAreVerifiedRun)
+{
+    auto const& c = GetParam();
+    Start().reset();
+    auto const photo = QueuedPhoto();
+    QString const libraries = DataFolder() + "/resources/libraries";
+    ASSERT_TRUE(QDir().mkpath(libraries));
+    TestSupport::TestModels models(libraries.toStdString());
+    Place(models, "AutoTaggerModel.dat", c.tagger);
+    Place(models, "ImageQualityAssessment.dat", c.quality);
+
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+    auto controller = Start();
+    CatalogueView view(DataFolder());
+    QString const processed = QString("SELECT value FROM processed WHERE id = '%1'").arg(photo.id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Value(view, processed).isEmpty(); }, 20000));
+    controller.reset();
+
+    QString const left = Value(view, QString("SELECT value FROM process_queue WHERE id = '%1'").arg(photo.id));
+    EXPECT_EQ(left.toInt(), c.leftQueued);
+    EXPECT_EQ(view.source->GetDataAttribute(photo.id, 6), (c.leftQueued & Quality) ? QString() : QString("0.2"));
+    EXPECT_EQ(Value(view, processed).toInt() & QUEUED, QUEUED & ~c.leftQueued);
+    if (c.namedFile)
+        EXPECT_GE(log.Count(c.namedFile), 1) << c.namedFile;
+    else
+        EXPECT_EQ(log.Count("AutoTaggerModel.dat") + log.Count("ImageQualityAssessment.dat"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControllerBrisken, ControllerAnalysisTest,
+                         ::testing::Values(AnalysisCase{"BothPresent", ModelFile::Present, ModelFile::Present, 0,
+                                                        nullptr},
+                                           AnalysisCase{"QualityAltered", ModelFile::Present, ModelFile::Altered,
+                                                        Quality, "ImageQualityAssessment.dat"},
+                                           AnalysisCase{"TaggerMissing", ModelFile::Missing, ModelFile::Present,
+                                                        AutoTags, "AutoTaggerModel.dat"}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -1,3 +1,4 @@
+#include "AlignerModels.h"
 #include "ToneEffectsLoader.h"
 #include "ViewerFixture.h"
 
@@ -12,12 +13,15 @@
 #include "TestSupport/Screenshot.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Kelvor::Brisken::Test {
@@ -228,6 +232,49 @@ TEST_F(ViewerTest, AutoEnhanceChangesTheOpenPhotoAndSaveWritesIt)
     EXPECT_NE(::Kelvor::TestSupport::ReadAll(photos[0].path.toQString()), before);
     EXPECT_EQ(SizeOnDisk(0), QSize(WIDTH, HEIGHT));
 }
+
+struct AlignCase {
+    char const* name;
+    bool filesListed;
+};
+
+class ViewerAlignTest : public ViewerTest, public ::testing::WithParamInterface<AlignCase> {};
+
+// The test tilt model turns the open photo (64 by 48) by -atan(tan(13.2463 degrees) * 48 / 64), about
+// 10 degrees: two opposite corners show the black fill, the middle keeps its colours.
+TEST_P(ViewerAlignTest, AlignIsUsableExactlyWhenItsModelFilesAreThere)
+{
+    LoadNeuralEffects();
+    std::optional<AlignerModels> models;
+    if (GetParam().filesListed)
+        models.emplace(m_dir.File("data"));
+    Open();
+    auto* align = Find<QToolButton>("align");
+    ASSERT_NE(align, nullptr);
+    EXPECT_FALSE(align->toolTip().isEmpty());
+    ASSERT_EQ(align->isEnabled(), GetParam().filesListed);
+    if (!GetParam().filesListed)
+        return;
+
+    align->click();
+    Settle();
+    ASSERT_TRUE(page->GetActionBar()->Save());
+    QImage const image(photos[0].path.toQString());
+    ASSERT_EQ(image.size(), QSize(WIDTH, HEIGHT));
+    EXPECT_LT(qGray(image.pixel(0, 0)), 40);
+    EXPECT_LT(qGray(image.pixel(WIDTH - 1, HEIGHT - 1)), 40);
+    EXPECT_GT(image.pixelColor(WIDTH / 2 + 4, HEIGHT / 2 + 4).red(), 200) << "yellow stays in the middle";
+    EXPECT_GT(image.pixelColor(WIDTH / 2 + 4, HEIGHT / 2 + 4).green(), 200);
+    auto undo = Undo();
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+    undo->UnDo();
+    EXPECT_FALSE(undo->IsUndoEnabled()) << "the alignment was one undo step";
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, ViewerAlignTest,
+                         ::testing::Values(AlignCase{"WithItsFiles", true}, AlignCase{"WithoutThem", false}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 
 #include "Crestal/AutoEnhanceSettings.h"
+#include "Crestal/DeepAlignerSettings.h"
 #include "Crestal/FlipSettings.h"
 #include "Crestal/IStatisticsEventHandler.h"
 #include "Crestal/ResizeSettings.h"
@@ -12,10 +13,13 @@
 #include "Quolm/Application.h"
 #include "Quolm/SettingsManager.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/TestModels.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -76,14 +80,60 @@ INSTANTIATE_TEST_SUITE_P(
                       FlipCase{ImageProcessingHelper::TRANSPOSE_RIGHT, false, false, 90, Stats::NAME_EFFECT_ROTATE}),
     [](auto const& info) { return info.param.action.toStdString(); });
 
-TEST(SettingsCreator, NamesDifferingInCaseAndActionsWithoutTheirEffectGiveNoCreator)
+TEST(SettingsCreator, NamesDifferingInCaseGiveNoCreator)
 {
-    for (QString const name : {"FlipH", "FLIPV", "transposeleft", "", "rotate"})
+    for (QString const name : {"FlipH", "FLIPV", "transposeleft", "", "rotate", "Align"})
         EXPECT_FALSE(GetSettingsCreator(name, UnsetFrameInfo())) << name.toStdString();
-    EXPECT_FALSE(GetSettingsCreator(ImageProcessingHelper::AUTO_ALIGN, UnsetFrameInfo()));
-    EXPECT_FALSE(GetUnavailableReason(ImageProcessingHelper::AUTO_ALIGN).isEmpty());
     EXPECT_TRUE(GetUnavailableReason(ImageProcessingHelper::FLIP_HOR).isEmpty());
     EXPECT_TRUE(GetUnavailableReason(ImageProcessingHelper::AUTO_ENHANCE).isEmpty());
+}
+
+// The data folder of a test, with the aligner's two model files written into its resource folder.
+class AlignerFilesTest : public ::testing::Test {
+protected:
+    AlignerFilesTest() { qputenv("BRISKEN_DATA_DIR", m_dir.Path().toUtf8()); }
+    ~AlignerFilesTest() override { qunsetenv("BRISKEN_DATA_DIR"); }
+
+    std::string Libraries() const { return m_dir.File("resources/libraries").toStdString(); }
+
+    TestSupport::TempDir m_dir;
+};
+
+TEST_F(AlignerFilesTest, TheAlignmentRunsTheTiltModelAtTwoHundredFiftySixSquareGreyWithTheHorizonModel)
+{
+    auto const creator = GetSettingsCreator(ImageProcessingHelper::AUTO_ALIGN, UnsetFrameInfo());
+    ASSERT_TRUE(creator);
+    auto const package = creator({});
+    ASSERT_EQ(package.settings.size(), 1u);
+    auto const* aligner = dynamic_cast<Crestal::DeepAlignerSettings const*>(package.settings.front().get());
+    ASSERT_NE(aligner, nullptr);
+    EXPECT_EQ(aligner->GetClassId(), "EFFECT_DEEP_ALIGNER");
+    auto const& value = aligner->Value();
+    EXPECT_EQ(value.width, 256);
+    EXPECT_EQ(value.height, 256);
+    EXPECT_EQ(value.channels, 1);
+    EXPECT_TRUE(value.modelFlag);
+    EXPECT_EQ(value.modelPath, Libraries() + "/DeepAligner.dat");
+    EXPECT_EQ(value.horizonModelPath, Libraries() + "/DeepHorizonDetector.dat");
+    EXPECT_TRUE(value.outputs.empty());
+    EXPECT_EQ(package.statistic.name, Stats::NAME_ALIGNMENT_HORIZON);
+    EXPECT_FALSE(package.statistic.accumulate);
+}
+
+TEST_F(AlignerFilesTest, TheAlignmentHasAReasonUntilBothModelFilesAreListedAndUnchanged)
+{
+    QDir().mkpath(QString::fromStdString(Libraries()));
+    TestSupport::TestModels models(Libraries());
+    EXPECT_FALSE(GetUnavailableReason(ImageProcessingHelper::AUTO_ALIGN).isEmpty()) << "no files";
+    models.Write("DeepAligner.dat", "tilt");
+    EXPECT_FALSE(GetUnavailableReason(ImageProcessingHelper::AUTO_ALIGN).isEmpty()) << "one file";
+    models.Write("DeepHorizonDetector.dat", "horizon");
+    EXPECT_TRUE(GetUnavailableReason(ImageProcessingHelper::AUTO_ALIGN).isEmpty());
+    QFile file(QString::fromStdString(Libraries() + "/DeepHorizonDetector.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("altered");
+    file.close();
+    EXPECT_FALSE(GetUnavailableReason(ImageProcessingHelper::AUTO_ALIGN).isEmpty()) << "altered";
 }
 
 TEST(SettingsCreator, AutoEnhanceEnhancesAtHalfStrength)

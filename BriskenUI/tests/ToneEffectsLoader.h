@@ -17,4 +17,15 @@ inline void LoadToneEffects()
     static_cast<void>(loaded);
 }
 
+// The neural predictor plug-in as well, for the effects that run models.
+inline void LoadNeuralEffects()
+{
+    LoadToneEffects();
+    static bool const loaded = [] {
+        Core::CoreManager::Instance().LoadPlugin(BRISKENUI_CORTIVA_PLUGIN);
+        return true;
+    }();
+    static_cast<void>(loaded);
+}
+
 } // namespace Kelvor::Brisken::Test

@@ -121,6 +121,13 @@
     </message>
 </context>
 <context>
+    <name>Kelvor::Brisken::BriskenDownloadableButton</name>
+    <message>
+        <source>AlignerTooltip</source>
+        <translation>Align the horizon</translation>
+    </message>
+</context>
+<context>
     <name>Kelvor::Brisken::ButtonWithActionMenu</name>
     <message>
         <source>ADD_PHOTO_FROM_BRISKEN</source>

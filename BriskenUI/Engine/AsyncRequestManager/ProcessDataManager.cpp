@@ -187,15 +187,15 @@ private:
         return bits;
     }
 
-    // Under the tools mutex.
+    // Under the tools mutex. A step whose model was not given gets no tool, so its bit stays queued.
     void PrepareTools(int mode)
     {
-        if ((mode & AutoTags) != 0) {
+        if ((mode & AutoTags) != 0 && !m_models.tagger.empty()) {
             FillTagTable();
             if (!m_tagger)
                 CreateTagger();
         }
-        if ((mode & Quality) != 0 && !m_quality)
+        if ((mode & Quality) != 0 && !m_quality && !m_models.quality.empty())
             CreateQuality();
         if ((mode & Faces) != 0 && !m_faceDetector)
             CreateFaceTools();

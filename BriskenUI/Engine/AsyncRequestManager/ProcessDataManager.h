@@ -37,7 +37,8 @@ public:
 
     // Reads a first batch of the catalogue's queue; nothing before SetReady.
     void Start();
-    // The model files of the analyses; faces are analysed only when both face models are given.
+    // The model files of the analyses; an empty path leaves its steps queued, and faces are analysed
+    // only when both face models are given.
     struct ModelPaths {
         std::string tagger;
         std::string quality;

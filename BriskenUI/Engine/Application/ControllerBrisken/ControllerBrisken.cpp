@@ -1,5 +1,6 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
+#include "BriskenUI/Engine/Application/ControllerBrisken/AnalysisModels.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 #include "BriskenUI/Engine/Application/FileWatcherProvider.h"
@@ -110,6 +111,7 @@ void ControllerBrisken::CreateSource()
         ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
     DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
+    m_impl->processData->SetReady(FindAnalysisModels());
 }
 
 void ControllerBrisken::FinishLeftBehindRename()
