@@ -82,6 +82,36 @@ cv::Mat LumaOf(SP<IDataVideo> const& frame)
     return Wrap(SP<IDataVideo const>(grey)->GetPlane(0)).clone();
 }
 
+// The frame in grey at the working size. A packed colour frame is reduced before it is turned grey, so a
+// large photo is converted at the working size, not at its own.
+cv::Mat WorkingGrey(SP<IDataVideo> const& frame, cv::Size const& working)
+{
+    auto const& d = Describe(frame->GetPixelFormat());
+    SP<IDataVideo const> const source(frame);
+    int const channels = d.bytesPerPixel[0];
+    bool const packedColour = !d.isPlanarYuv && !d.hasPalette && d.planeCount == 1 &&
+                              (channels == 3 || channels == 4) && d.red >= 0 && d.green >= 0 && d.blue >= 0;
+    cv::Mat grey;
+    if (packedColour) {
+        cv::Mat const pixels = Wrap(source->GetPlane(0));
+        cv::Mat reduced;
+        if (pixels.size() == working)
+            reduced = pixels;
+        else
+            cv::resize(pixels, reduced, working, 0, 0, cv::INTER_AREA);
+        cv::Mat weights = cv::Mat::zeros(1, channels, CV_32F);
+        weights.at<float>(0, d.red) = 0.299f;
+        weights.at<float>(0, d.green) = 0.587f;
+        weights.at<float>(0, d.blue) = 0.114f;
+        cv::transform(reduced, grey, weights);
+        return grey;
+    }
+    grey = LumaOf(frame);
+    if (grey.size() != working)
+        cv::resize(grey, grey, working, 0, 0, cv::INTER_AREA);
+    return grey;
+}
+
 dlib::array2d<unsigned char> ToDlib(cv::Mat const& grey)
 {
     dlib::array2d<unsigned char> image(grey.rows, grey.cols);
@@ -155,13 +185,9 @@ private:
         std::string const path = m_settings.source.empty() ? DefaultFaceLandmarksPath() : m_settings.source;
         auto const landmarks = LoadLandmarks(path);
         double const scale = std::min(1.0, double(WORKING_SIDE) / std::max(width, height));
-        cv::Mat grey = LumaOf(frame);
-        if (scale < 1.0)
-            cv::resize(grey, grey,
-                       cv::Size(std::max(1, int(std::lround(width * scale))),
-                                std::max(1, int(std::lround(height * scale)))),
-                       0, 0, cv::INTER_AREA);
-        auto const image = ToDlib(grey);
+        cv::Size const working(std::max(1, int(std::lround(width * scale))),
+                               std::max(1, int(std::lround(height * scale))));
+        auto const image = ToDlib(WorkingGrey(frame, working));
         if (!m_detector)
             m_detector = std::make_unique<dlib::frontal_face_detector>(dlib::get_frontal_face_detector());
         for (auto const& box : (*m_detector)(image))
