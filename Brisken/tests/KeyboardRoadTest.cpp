@@ -64,6 +64,8 @@ TEST(KeyboardRoadTest, TheViewerOpensByReturnPagesWithRightAndEscapeLeadsBackInT
     EXPECT_EQ(run.First("VIEWER_ROW"), "1") << "Right, Right: the second tile. " << run.output;
     EXPECT_TRUE(run.First("VIEWER_FOCUS").contains("WorkspaceView")) << "no click needed: " << run.output;
     EXPECT_EQ(run.First("PAGED"), "yes") << run.output;
+    EXPECT_TRUE(run.First("VIEWER_SAVE_KEYS").split("; ").contains("Ctrl+S")) << run.output;
+    EXPECT_EQ(run.First("SAVED_BY_KEY"), "yes") << "the Save key writes the flipped photo: " << run.output;
     EXPECT_EQ(run.First("BACK"), "yes") << run.output;
     EXPECT_EQ(run.First("BACK_FOCUS"), "QListView") << "the grid has the keyboard again: " << run.output;
     EXPECT_EQ(run.First("ARCHIVE_BEFORE"), "2") << run.output;

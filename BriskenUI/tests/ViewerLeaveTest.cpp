@@ -2,6 +2,10 @@
 
 #include "BriskenUI/UI/SingleManipulationWidget.h"
 
+#include "SorventUtil/HotkeyManager.h"
+#include "Varnett/HotkeyActionHandler.h"
+
+#include <QAction>
 #include <QImage>
 #include <QToolButton>
 
@@ -94,6 +98,29 @@ TEST_F(ViewerTest, SavingWithTheHotkeyActionWritesTheEditAndReopensThePhoto)
     undo->UnDo();
     EXPECT_FALSE(TopLeftIsGreen(photos[0].path));
     EXPECT_TRUE(answer == QMessageBox::Ok && asked.empty()) << "a save with no problem asks nothing";
+}
+
+// The application registers its table of default keys before any window exists.
+TEST_F(ViewerTest, ThePlatformSaveKeyWritesTheEditOfTheShownPhoto)
+{
+    App::HotkeyActionHandler defaults(nullptr);
+    Sorvent::HotkeyManager::get().addHandler(&defaults);
+    Open();
+    QAction* save = page->GetActionBar()->GetSaveAction();
+    EXPECT_EQ(save->shortcuts(), QKeySequence::keyBindings(QKeySequence::Save));
+    Find<QToolButton>("flipH")->click();
+    Settle();
+    // The key reaches a window the user is typing in.
+    window->hide();
+    window->setAttribute(Qt::WA_DontShowOnScreen, false);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 5000));
+
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_TRUE(TopLeftIsGreen(photos[0].path));
+    EXPECT_TRUE(Workspace()->GetDocument()->IsUnmodified()) << "the workspace shows the saved file";
 }
 
 } // namespace

@@ -6,13 +6,16 @@
 
 #include "Quolm/Application.h"
 
+#include "Varnett/ActionParser.h"
 #include "Varnett/HotkeyActionHandler.h"
+#include "Varnett/IHotkeyEditor.h"
 #include "Varnett/WidgetControlsParser.h"
 
 #include "AmbrelInt/Settings.h"
 #include "Crestal/LogStatisticsEventHandler.h"
 #include "Fetchwell/ToneLayerEffects.h"
 #include "Hastrel/CoreManager.h"
+#include "SorventUtil/HotkeyManager.h"
 
 namespace Kelvor::Brisken {
 namespace {
@@ -29,6 +32,14 @@ std::shared_ptr<App::ICustomizationManager> MakeCustomization(QString const& tes
     if (testFile.isEmpty())
         return product;
     return std::make_shared<QA::CustomizationManager>(ioPath(testFile.toStdString()), product);
+}
+
+// The hotkey-tagged buttons and actions of every window get their default keys from these editors.
+void RegisterHotkeyEditors(App::ActionParser const& parser)
+{
+    for (App::AbstractHandler* handler : parser.handlers())
+        if (auto* editor = dynamic_cast<App::IHotkeyEditor*>(handler))
+            Sorvent::HotkeyManager::get().addHandler(editor);
 }
 
 void KeepDownloadDefault()
@@ -51,6 +62,7 @@ Application::Application(int& argc, char** argv) : App::ConfigurableApplicationM
     m_controlsParser = new App::WidgetControlsParser(this);
     // Buttons inside widgets get their default shortcuts like menu actions.
     m_controlsParser->addHandler(new App::HotkeyActionHandler(this));
+    RegisterHotkeyEditors(*actionParser());
 }
 
 Application::~Application() = default;

@@ -59,6 +59,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -624,8 +625,38 @@ public:
         return ribbon && ribbon->isVisible() ? ribbon->currentIndex().row() : -1;
     }
 
-    // All photos, then Tab into the grid, two arrows, Return, Right in the viewer and Escape back.
-    void KeyboardRoad() const
+    // In the viewer: the shown photo flipped with the bar's button and saved with the platform's Save key.
+    void SaveByKey(QDir const& photoFolder) const
+    {
+        QAction* save = nullptr;
+        for (auto* action : Window().findChildren<QAction*>())
+            if (action->property("hotkeyTag").toString() == "save")
+                save = action;
+        Say("VIEWER_SAVE_KEYS",
+            save ? QKeySequence::listToString(save->shortcuts(), QKeySequence::PortableText) : QStringLiteral("none"));
+        std::map<QString, QDateTime> written;
+        for (QFileInfo const& file : photoFolder.entryInfoList(QDir::Files))
+            written[file.filePath()] = file.lastModified();
+        QToolButton* flip = LastVisibleButton("flipH");
+        if (!flip) {
+            Say("SAVED_BY_KEY", "no flip button");
+            return;
+        }
+        QTest::mouseClick(flip, Qt::LeftButton);
+        Settle();
+        Key(Qt::Key_S, Qt::ControlModifier);
+        bool const saved = Until([&] {
+            for (auto const& [path, time] : written)
+                if (QFileInfo(path).lastModified() != time)
+                    return true;
+            return false;
+        });
+        Settle();
+        Say("SAVED_BY_KEY", saved ? "yes" : "no");
+    }
+
+    // All photos, then Tab into the grid, two arrows, Return, Right in the viewer, the Save key and Escape back.
+    void KeyboardRoad(QDir const& photoFolder) const
     {
         Open(SystemID::AllPhotos);
         CloseTour();
@@ -650,6 +681,7 @@ public:
         Key(Qt::Key_Right);
         Say("PAGED", Until([&] { return RibbonRow() == row + 1; }) ? "yes" : "no");
         Settle();
+        SaveByKey(photoFolder);
         Key(Qt::Key_Escape);
         Say("BACK", Until([&] { return Ui()->GetCurrentState() == BriskenState::ViewAllPhoto; }) ? "yes" : "no");
         Settle();
@@ -838,7 +870,7 @@ void CloseInImport(Driver& driver, QString const& photoFolder, int count)
 void Keyboard(Driver& driver, QString const& photoFolder)
 {
     Import(driver, photoFolder);
-    driver.KeyboardRoad();
+    driver.KeyboardRoad(QDir(photoFolder));
     driver.DeleteForGoodFromTheArchive();
     driver.DeleteForGoodFromTheArchiveViewer();
     driver.Quit();

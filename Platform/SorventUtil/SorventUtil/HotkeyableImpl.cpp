@@ -1,5 +1,6 @@
 #include "SorventUtil/HotkeyableImpl.h"
 
+#include "SorventUtil/HotkeyManager.h"
 #include "SorventUtil/Hotkeyable.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,9 @@ QList<QKeySequence> HotkeyableImpl::KeysOf(QString const& name)
         if (found != TheHotkeys().table.constEnd())
             return found.value();
     }
+    QList<QKeySequence> defaults = HotkeyManager::get().defaultSequences(name);
+    if (!defaults.isEmpty())
+        return defaults;
     QKeySequence const own(name, QKeySequence::PortableText);
     if (own.isEmpty() || own[0] == Qt::Key_unknown)
         return {};

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace Kelvor::Sorvent {
 
-// Turns hotkey names into shortcuts. A name is looked up in the table of configured hotkeys;
-// a name the table lacks is read as a key sequence of its own ("Ctrl+A").
+// Turns hotkey names into shortcuts. A name is looked up in the table of configured hotkeys, then
+// in the defaults of the hotkey manager's editors; a name neither has is read as a key sequence of
+// its own ("Ctrl+A").
 class HotkeyableImpl {
 public:
     using Table = QHash<QString, QList<QKeySequence>>;
