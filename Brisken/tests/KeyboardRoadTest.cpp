@@ -68,6 +68,7 @@ TEST(KeyboardRoadTest, TheViewerOpensByReturnPagesWithRightAndEscapeLeadsBackInT
     EXPECT_EQ(run.First("SAVED_BY_KEY"), "yes") << "the Save key writes the flipped photo: " << run.output;
     EXPECT_EQ(run.First("BACK"), "yes") << run.output;
     EXPECT_EQ(run.First("BACK_FOCUS"), "QListView") << "the grid has the keyboard again: " << run.output;
+    EXPECT_EQ(run.First("UNDONE_BY_KEY"), "yes") << "the Undo key takes back the save: " << run.output;
     EXPECT_EQ(run.First("ARCHIVE_BEFORE"), "2") << run.output;
     EXPECT_EQ(run.First("ARCHIVE_DELETE"), "yes") << "the first press deletes: " << run.output;
     EXPECT_EQ(run.First("VIEWER_DELETE"), "yes") << "the viewer's first press deletes: " << run.output;

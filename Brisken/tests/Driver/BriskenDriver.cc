@@ -688,7 +688,30 @@ public:
         Say("BACK_FOCUS", FocusClass());
         Key(Qt::Key_Right);
         Say("BACK_CURRENT", Ui()->GetPreviewPage()->GetViewWidget()->hasFocus() ? "grid" : "elsewhere");
+        UndoByKey(photoFolder);
         SayState();
+    }
+
+    // In the grid: the platform's Undo key takes back the save, which writes the photo once more.
+    void UndoByKey(QDir const& photoFolder) const
+    {
+        std::map<QString, QByteArray> written;
+        for (QFileInfo const& file : photoFolder.entryInfoList(QDir::Files)) {
+            QFile photo(file.filePath());
+            if (photo.open(QIODevice::ReadOnly))
+                written[file.filePath()] = photo.readAll();
+        }
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        bool const undone = Until([&] {
+            for (auto const& [path, bytes] : written) {
+                QFile photo(path);
+                if (photo.open(QIODevice::ReadOnly) && photo.readAll() != bytes)
+                    return true;
+            }
+            return false;
+        });
+        Settle();
+        Say("UNDONE_BY_KEY", undone ? "yes" : "no");
     }
 
     // Archives two photos, opens the archive, clicks one and presses "Delete permanently" once.

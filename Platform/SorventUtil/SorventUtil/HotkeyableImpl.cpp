@@ -3,6 +3,8 @@
 #include "SorventUtil/HotkeyManager.h"
 #include "SorventUtil/Hotkeyable.h"
 
+#include "Varnett/HotkeyOwner.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QShortcut>
@@ -44,6 +46,8 @@ bool BindButton(QAbstractButton* button)
     if (tag.isEmpty())
         return false;
     RemoveOldShortcuts(button);
+    if (App::IsReachedThroughAnAction(*button, tag))
+        return false;
     auto const keys = HotkeyableImpl::KeysOf(tag);
     for (auto const& key : keys) {
         auto* shortcut = new QShortcut(key, button);

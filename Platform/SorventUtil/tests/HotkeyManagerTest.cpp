@@ -100,5 +100,31 @@ TEST(HotkeyManagerRegisterTest, TheSaveKeyTriggersAHiddenActionTaggedSave)
     EXPECT_EQ(all.count(), 1);
 }
 
+// An undo panel: its button carries the tag for its tip, its action (clicking the button) the key.
+TEST(HotkeyManagerRegisterTest, AButtonReachedThroughItsPanelsActionLeavesTheKeyToTheAction)
+{
+    App::HotkeyActionHandler editor(nullptr);
+    HotkeyManager::get().addHandler(&editor);
+    QWidget window;
+    auto* panel = new QWidget(&window);
+    auto* button = new QPushButton("Undo", panel);
+    button->setProperty(Hotkeyable::HOTKEY_TAG_STR, "undo");
+    auto* undo = new QAction(panel);
+    panel->addAction(undo);
+    undo->setProperty(Hotkeyable::HOTKEY_TAG_STR, "undo");
+    undo->setShortcutContext(Qt::ApplicationShortcut);
+    QObject::connect(undo, &QAction::triggered, button, &QPushButton::click);
+    ASSERT_TRUE(HotkeyableImpl::parse(undo));
+    HotkeyableImpl::parse(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 5000));
+    QSignalSpy clicked(button, &QPushButton::clicked);
+
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+
+    EXPECT_EQ(clicked.count(), 1);
+}
+
 } // namespace
 } // namespace Kelvor::Sorvent

@@ -1,5 +1,7 @@
 #include "Varnett/HotkeyActionHandler.h"
 
+#include "Varnett/HotkeyOwner.h"
+
 #include <QAbstractButton>
 #include <QVariant>
 
@@ -20,8 +22,12 @@ void HotkeyActionHandler::apply(QObject& object)
             action->setShortcutContext(ContextOf(context.toString()));
         return;
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(&object))
-        button->setShortcut(sequences.front());
+    if (auto* button = qobject_cast<QAbstractButton*>(&object)) {
+        if (IsReachedThroughAnAction(*button, object.property("hotkeyTag").toString().trimmed()))
+            button->setShortcut(QKeySequence());
+        else
+            button->setShortcut(sequences.front());
+    }
 }
 
 QList<QKeySequence> HotkeyActionHandler::defaultSequences(QString const& name) const
