@@ -2,7 +2,7 @@
 #include "Zandry/PlaneMat.h"
 
 #include "Zandry/ChannelTables.h"
-#include "Zandry/OneInputEffect.h"
+#include "Zandry/LayerEffect.h"
 #include "Zandry/PixelConversion.h"
 #include "Zandry/SettingsEffectAlphaExtractor.h"
 #include "Zandry/SettingsEffectAlphaInserter.h"
@@ -324,15 +324,9 @@ private:
 };
 
 // The alpha extractor: a grey frame of the frame's alpha (255 where it has none).
-class AlphaExtractor final : public OneInputEffect<SettingsEffectAlphaExtractor> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class AlphaExtractor final : public FrameEffect<SettingsEffectAlphaExtractor> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const& d = Describe(frame->GetPixelFormat());
         auto result = m_frames->CreateFrameUnfilled(PIX_FMT_GRAY8, frame->GetFrameInfo());
         SP<IDataVideo const> source(frame);
@@ -349,15 +343,9 @@ private:
 
 // The extra-alpha extractor: the mask (plane 0 of the frame) as the second alpha plane for frames of its
 // pixel format, each pixel the mean of the chroma block it lies in; a copy for formats of full chroma.
-class ExtraAlphaExtractor final : public OneInputEffect<SettingsEffectExtraAlphaExtractor> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class ExtraAlphaExtractor final : public FrameEffect<SettingsEffectExtraAlphaExtractor> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const* target = PixFmtDescription::Find(static_cast<PixFmt>(m_settings.pixelFormat));
         auto const info = frame->GetFrameInfo();
         auto result = m_frames->CreateFrameUnfilled(PIX_FMT_GRAY8, info);
@@ -413,15 +401,9 @@ private:
 
 // The posterize: every colour sample falls to one of colorsNumber levels; with levelIndex, plane 0 holds
 // the level index of each pixel's luma.
-class Posterize final : public OneInputEffect<SettingsEffectPosterize> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Posterize final : public FrameEffect<SettingsEffectPosterize> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         int const n = std::clamp(m_settings.colorsNumber, 1, 256);
         Table index{}, level{};
         for (int i = 0; i < 256; ++i) {
@@ -463,30 +445,22 @@ private:
     }
 };
 
-template <class T, class Kind>
-SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<Kind>(new T(frames));
-}
-
 } // namespace
 
 void RegisterLayerEffects(IEffectRegistrar& registrar)
 {
     auto const& name = ImplNames::DEFAULT;
-    registrar.RegisterTwoInput(&SettingsEffectImageBlender::CLASS_ID, name, &Make<ImageBlender, ITwoInputEffectVideo>,
+    registrar.RegisterTwoInput(&SettingsEffectImageBlender::CLASS_ID, name,
+                               &MakeLayerEffect<ImageBlender, ITwoInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBlur::CLASS_ID, name, &MakeLayerEffect<Blur>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectColorBalance::CLASS_ID, name, &MakeLayerEffect<ColorBalance>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectAlphaExtractor::CLASS_ID, name, &MakeLayerEffect<AlphaExtractor>,
                                nullptr);
-    registrar.RegisterOneInput(&SettingsEffectBlur::CLASS_ID, name, &Make<Blur, IOneInputEffectVideo>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectColorBalance::CLASS_ID, name, &Make<ColorBalance, IOneInputEffectVideo>,
-                               nullptr);
-    registrar.RegisterOneInput(&SettingsEffectAlphaExtractor::CLASS_ID, name,
-                               &Make<AlphaExtractor, IOneInputEffectVideo>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectExtraAlphaExtractor::CLASS_ID, name,
-                               &Make<ExtraAlphaExtractor, IOneInputEffectVideo>, nullptr);
-    registrar.RegisterTwoInput(&SettingsEffectAlphaInserter::CLASS_ID, name, &Make<AlphaInserter, ITwoInputEffectVideo>,
-                               nullptr);
-    registrar.RegisterOneInput(&SettingsEffectPosterize::CLASS_ID, name, &Make<Posterize, IOneInputEffectVideo>,
-                               nullptr);
+                               &MakeLayerEffect<ExtraAlphaExtractor>, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectAlphaInserter::CLASS_ID, name,
+                               &MakeLayerEffect<AlphaInserter, ITwoInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectPosterize::CLASS_ID, name, &MakeLayerEffect<Posterize>, nullptr);
 }
 
 } // namespace Kelvor::Proc

@@ -1,0 +1,50 @@
+#pragma once
+
+// What the layer effects share beyond their planes: a one-input effect that works only on a frame that is there,
+// and the factory function the registrar is given for an effect class.
+
+#include "Zandry/OneInputEffect.h"
+
+#include "Trivane/IEffectRegistrar.h"
+
+#include <type_traits>
+
+namespace Kelvor::Proc {
+
+// A one-input layer effect over typed settings: a missing frame passes through untouched (the call still
+// counts); a frame that is there goes to WorkOn. It is made by MakeLayerEffect with the registrar's frames.
+template <class S>
+class FrameEffect : public OneInputEffect<S> {
+public:
+    FrameEffect() : OneInputEffect<S>(nullptr) {}
+
+    void UseFrames(SP<IFactoryDataVideo const> frames)
+    {
+        this->m_frames = frames ? frames : IFactoryDataVideo::Default();
+    }
+
+protected:
+    virtual void WorkOn(SP<IDataVideo>& frame) = 0;
+
+private:
+    void Work(SP<IDataVideo>& frame) final
+    {
+        if (frame)
+            WorkOn(frame);
+    }
+};
+
+// The factory the registrar calls for effect class T, seen through interface Kind.
+template <class T, class Kind = IOneInputEffectVideo>
+SP<Kind> MakeLayerEffect(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
+{
+    if constexpr (std::is_constructible_v<T, SP<IFactoryDataVideo const>>) {
+        return SP<Kind>(new T(frames));
+    } else {
+        auto* effect = new T();
+        effect->UseFrames(frames);
+        return SP<Kind>(effect);
+    }
+}
+
+} // namespace Kelvor::Proc
