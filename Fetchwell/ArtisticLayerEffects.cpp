@@ -10,7 +10,6 @@
 #include "Fenwarp/PixFmtDescription.h"
 #include "Zandry/LayerEffect.h"
 #include "Zandry/SettingsEffectOilPaint.h"
-#include "Zandry/TwoInputEffect.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -227,15 +226,9 @@ class Charcoal final : public FrameEffect<SettingsEffectCharcoal> {
 // ColorDodge b / (1 - s), ColorBurn 1 - (1 - b) / s, Darken min, Lighten max, SoftLight
 // (1 - 2s) b^2 + 2 s b. Both frames are of one format and the first one's size; the second is placed at the
 // top left and the part it does not cover is kept.
-class Compose final : public TwoInputEffect<SettingsEffectCompose> {
-public:
-    using TwoInputEffect::TwoInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame, SP<IDataVideo const> const& second) override
+class Compose final : public FramePairEffect<SettingsEffectCompose> {
+    void WorkOn(SP<IDataVideo>& frame, SP<IDataVideo const> const& second) override
     {
-        if (!frame || !second)
-            return;
         auto const& d = PackedGreyOrColour(frame, "The compose");
         if (second->GetPixelFormat() != frame->GetPixelFormat())
             VELMORA_THROW(ProcException, "The compose takes two frames of one pixel format");

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the layer effects share beyond their planes: a one-input effect that works only on a frame that is there,
-// and the factory function the registrar is given for an effect class.
+// What the layer effects share beyond their planes: one- and two-input effects that work only on frames that
+// are there, and the factory function the registrar is given for an effect class.
 
 #include "Zandry/OneInputEffect.h"
+#include "Zandry/TwoInputEffect.h"
 
 #include "Trivane/IEffectRegistrar.h"
 
@@ -31,6 +32,29 @@ private:
     {
         if (frame)
             WorkOn(frame);
+    }
+};
+
+// A two-input layer effect over typed settings: unless both frames are there the first passes through
+// untouched (the call still counts); otherwise both go to WorkOn. It is made by MakeLayerEffect.
+template <class S>
+class FramePairEffect : public TwoInputEffect<S> {
+public:
+    FramePairEffect() : TwoInputEffect<S>(nullptr) {}
+
+    void UseFrames(SP<IFactoryDataVideo const> frames)
+    {
+        this->m_frames = frames ? frames : IFactoryDataVideo::Default();
+    }
+
+protected:
+    virtual void WorkOn(SP<IDataVideo>& frame, SP<IDataVideo const> const& second) = 0;
+
+private:
+    void Work(SP<IDataVideo>& frame, SP<IDataVideo const> const& second) final
+    {
+        if (frame && second)
+            WorkOn(frame, second);
     }
 };
 

@@ -11,7 +11,6 @@
 #include "Zandry/SettingsEffectExtraAlphaExtractor.h"
 #include "Zandry/SettingsEffectImageBlender.h"
 #include "Zandry/SettingsEffectPosterize.h"
-#include "Zandry/TwoInputEffect.h"
 
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"
@@ -75,15 +74,9 @@ SP<IDataVideo> MapPlanes(SP<IDataVideo> const& frame, IFactoryDataVideo const& f
 // The image blender: the second frame laid over the first at (x, y) with opacity value / 255, further
 // scaled per pixel by the second frame's extra planes (plane 0 for full-size planes, plane 1 when present
 // for chroma planes) or, without them, by its own alpha.
-class ImageBlender final : public TwoInputEffect<SettingsEffectImageBlender> {
-public:
-    using TwoInputEffect::TwoInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame, SP<IDataVideo const> const& secondIn) override
+class ImageBlender final : public FramePairEffect<SettingsEffectImageBlender> {
+    void WorkOn(SP<IDataVideo>& frame, SP<IDataVideo const> const& secondIn) override
     {
-        if (!frame || !secondIn)
-            return;
         auto const& d = Describe(frame->GetPixelFormat());
         if (d.hasPalette)
             VELMORA_THROW(ProcException, std::string("The blender does not blend frames in ") + d.name);
@@ -370,15 +363,9 @@ class ExtraAlphaExtractor final : public FrameEffect<SettingsEffectExtraAlphaExt
 
 // The alpha inserter: plane 0 of the second frame becomes the first frame's alpha, or its extra plane 0
 // when its format holds no alpha.
-class AlphaInserter final : public TwoInputEffect<SettingsEffectAlphaInserter> {
-public:
-    using TwoInputEffect::TwoInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame, SP<IDataVideo const> const& mask) override
+class AlphaInserter final : public FramePairEffect<SettingsEffectAlphaInserter> {
+    void WorkOn(SP<IDataVideo>& frame, SP<IDataVideo const> const& mask) override
     {
-        if (!frame || !mask)
-            return;
         if (!(frame->GetFrameInfo().width == mask->GetFrameInfo().width &&
               frame->GetFrameInfo().height == mask->GetFrameInfo().height))
             VELMORA_THROW(ProcException, "The alpha to insert differs in size from the frame");
