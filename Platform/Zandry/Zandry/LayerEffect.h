@@ -12,18 +12,22 @@
 
 namespace Kelvor::Proc {
 
-// A one-input layer effect over typed settings: a missing frame passes through untouched (the call still
-// counts); a frame that is there goes to WorkOn. It is made by MakeLayerEffect with the registrar's frames.
-template <class S>
-class FrameEffect : public OneInputEffect<S> {
+// An effect base made without a frame factory, to be handed the registrar's by MakeLayerEffect.
+template <class Base>
+class FramesLater : public Base {
 public:
-    FrameEffect() : OneInputEffect<S>(nullptr) {}
+    FramesLater() : Base(nullptr) {}
 
     void UseFrames(SP<IFactoryDataVideo const> frames)
     {
         this->m_frames = frames ? frames : IFactoryDataVideo::Default();
     }
+};
 
+// A one-input layer effect over typed settings: a missing frame passes through untouched (the call still
+// counts); a frame that is there goes to WorkOn.
+template <class S>
+class FrameEffect : public FramesLater<OneInputEffect<S>> {
 protected:
     virtual void WorkOn(SP<IDataVideo>& frame) = 0;
 
@@ -36,17 +40,9 @@ private:
 };
 
 // A two-input layer effect over typed settings: unless both frames are there the first passes through
-// untouched (the call still counts); otherwise both go to WorkOn. It is made by MakeLayerEffect.
+// untouched (the call still counts); otherwise both go to WorkOn.
 template <class S>
-class FramePairEffect : public TwoInputEffect<S> {
-public:
-    FramePairEffect() : TwoInputEffect<S>(nullptr) {}
-
-    void UseFrames(SP<IFactoryDataVideo const> frames)
-    {
-        this->m_frames = frames ? frames : IFactoryDataVideo::Default();
-    }
-
+class FramePairEffect : public FramesLater<TwoInputEffect<S>> {
 protected:
     virtual void WorkOn(SP<IDataVideo>& frame, SP<IDataVideo const> const& second) = 0;
 
