@@ -8,9 +8,8 @@
 #include "Dialmora/SettingsEffectVideoGenerator.h"
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"
-#include "Zandry/OneInputEffect.h"
+#include "Zandry/LayerEffect.h"
 #include "Zandry/SettingsEffectOilPaint.h"
-#include "Zandry/TwoInputEffect.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -32,15 +31,9 @@ using PlaneMat::Wrap;
 // The remapping: every output pixel (x, y) takes the source value at the position the mapping gives,
 // interpolated linearly; positions outside the frame take the nearest edge pixel. Subsampled chroma planes
 // follow the mapping of their first luma pixel.
-class Remapping final : public OneInputEffect<SettingsEffectRemapping> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Remapping final : public FrameEffect<SettingsEffectRemapping> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         if (!m_settings.mapping)
             VELMORA_THROW(ProcException, "The remapping has no mapping");
         auto const info = frame->GetFrameInfo();
@@ -86,14 +79,10 @@ private:
 
 // The oil painter: each pixel takes the mean colour of the most frequent intensity within `radius` pixels,
 // intensities counted in `levels` bins. Frames of one or three bytes a pixel.
-class OilPainter final : public OneInputEffect<SettingsEffectOilPaint> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class OilPainter final : public FrameEffect<SettingsEffectOilPaint> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame || m_settings.radius <= 0)
+        if (m_settings.radius <= 0)
             return;
         auto const& d = Describe(frame->GetPixelFormat());
         if (d.isPlanarYuv || d.hasPalette || (d.bytesPerPixel[0] != 1 && d.bytesPerPixel[0] != 3))
@@ -205,15 +194,9 @@ PixFmtDescription const& PackedGreyOrColour(SP<IDataVideo const> const& frame, c
 // The charcoal drawing: the edges of the grey frame (Sobel gradient magnitude over an aperture of `value1`,
 // held to 1, 3, 5 or 7), softened by a Gaussian of sigma `value2`, stretched to 0..255 and inverted, so strokes
 // are dark on white. Every colour byte of a pixel takes the drawing; an alpha byte keeps its value.
-class Charcoal final : public OneInputEffect<SettingsEffectCharcoal> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Charcoal final : public FrameEffect<SettingsEffectCharcoal> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const& d = PackedGreyOrColour(frame, "The charcoal drawing");
         auto result = SP<IDataVideo const>(frame)->Clone(IDataVideo::CloneDeep);
         cv::Mat target = Wrap(result->GetPlane(0));
@@ -243,15 +226,9 @@ private:
 // ColorDodge b / (1 - s), ColorBurn 1 - (1 - b) / s, Darken min, Lighten max, SoftLight
 // (1 - 2s) b^2 + 2 s b. Both frames are of one format and the first one's size; the second is placed at the
 // top left and the part it does not cover is kept.
-class Compose final : public TwoInputEffect<SettingsEffectCompose> {
-public:
-    using TwoInputEffect::TwoInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame, SP<IDataVideo const> const& second) override
+class Compose final : public FramePairEffect<SettingsEffectCompose> {
+    void WorkOn(SP<IDataVideo>& frame, SP<IDataVideo const> const& second) override
     {
-        if (!frame || !second)
-            return;
         auto const& d = PackedGreyOrColour(frame, "The compose");
         if (second->GetPixelFormat() != frame->GetPixelFormat())
             VELMORA_THROW(ProcException, "The compose takes two frames of one pixel format");
@@ -309,24 +286,20 @@ private:
     }
 };
 
-template <class T, class Kind = IOneInputEffectVideo>
-SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<Kind>(new T(frames));
-}
-
 } // namespace
 
 void RegisterArtisticLayerEffects(IEffectRegistrar& registrar)
 {
-    registrar.RegisterOneInput(&SettingsEffectRemapping::CLASS_ID, ImplNames::DEFAULT, &Make<Remapping>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectVideoGenerator::CLASS_ID, ImplNames::DEFAULT, &Make<ShapeGenerator>,
+    registrar.RegisterOneInput(&SettingsEffectRemapping::CLASS_ID, ImplNames::DEFAULT, &MakeLayerEffect<Remapping>,
                                nullptr);
-    registrar.RegisterOneInput(&SettingsEffectCharcoal::CLASS_ID, ImplNames::DEFAULT, &Make<Charcoal>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectVideoGenerator::CLASS_ID, ImplNames::DEFAULT,
+                               &MakeLayerEffect<ShapeGenerator>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectCharcoal::CLASS_ID, ImplNames::DEFAULT, &MakeLayerEffect<Charcoal>,
+                               nullptr);
     registrar.RegisterTwoInput(&SettingsEffectCompose::CLASS_ID, ImplNames::DEFAULT,
-                               &Make<Compose, ITwoInputEffectVideo>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK, &Make<OilPainter>,
-                               nullptr);
+                               &MakeLayerEffect<Compose, ITwoInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectOilPaint::CLASS_ID, ImplPhotoNames::IMAGEMAGICK,
+                               &MakeLayerEffect<OilPainter>, nullptr);
 }
 
 } // namespace Kelvor::Proc

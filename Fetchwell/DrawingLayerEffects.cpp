@@ -4,7 +4,7 @@
 #include "Dialmora/SettingsEffectDrawContours.h"
 #include "Dialmora/SettingsEffectDrawShape.h"
 #include "Fenwarp/ImplNames.h"
-#include "Zandry/OneInputEffect.h"
+#include "Zandry/LayerEffect.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -65,15 +65,9 @@ std::vector<Ink> InksOf(IDataVideo& frame, Color const& color, char const* effec
     return {{Wrap(frame.GetPlane(0)), value}};
 }
 
-class DrawContours final : public OneInputEffect<SettingsEffectDrawContours> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class DrawContours final : public FrameEffect<SettingsEffectDrawContours> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const& all = m_settings.contours;
         int const index = m_settings.value1;
         if (index >= static_cast<int>(all.size()))
@@ -95,15 +89,9 @@ private:
     }
 };
 
-class DrawShape final : public OneInputEffect<SettingsEffectDrawShape> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class DrawShape final : public FrameEffect<SettingsEffectDrawShape> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         if (m_settings.shape != 0)
             VELMORA_THROW(ProcException, "The shape drawing knows no shape " + std::to_string(m_settings.shape));
         int const thickness = m_settings.value == 1 ? -1 : 1;
@@ -116,18 +104,14 @@ private:
     }
 };
 
-template <class T>
-SP<IOneInputEffectVideo> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<IOneInputEffectVideo>(new T(frames));
-}
-
 } // namespace
 
 void RegisterDrawingLayerEffects(IEffectRegistrar& registrar)
 {
-    registrar.RegisterOneInput(&SettingsEffectDrawContours::CLASS_ID, ImplNames::DEFAULT, &Make<DrawContours>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectDrawShape::CLASS_ID, ImplNames::DEFAULT, &Make<DrawShape>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectDrawContours::CLASS_ID, ImplNames::DEFAULT,
+                               &MakeLayerEffect<DrawContours>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectDrawShape::CLASS_ID, ImplNames::DEFAULT, &MakeLayerEffect<DrawShape>,
+                               nullptr);
 }
 
 } // namespace Kelvor::Proc

@@ -7,7 +7,7 @@
 #include "Ombral/DeepNeuralModel.h"
 #include "Velmora/ApplicationDir.h"
 #include "Velmora/ModelManifest.h"
-#include "Zandry/OneInputEffect.h"
+#include "Zandry/LayerEffect.h"
 #include "Zandry/PixelConversion.h"
 
 #include <dlib/image_processing.h>
@@ -287,12 +287,6 @@ private:
     int m_channels = 0;
 };
 
-template <class T>
-SP<IOneInputEffectVideo> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<IOneInputEffectVideo>(new T(frames));
-}
-
 } // namespace
 
 std::string DefaultFaceLandmarksPath()
@@ -305,10 +299,10 @@ std::string DefaultFaceLandmarksPath()
 
 void RegisterFaceLayerEffects(IEffectRegistrar& registrar)
 {
-    registrar.RegisterOneInput(&SettingsEffectFaceDetection::CLASS_ID, ImplNames::DEFAULT, &Make<FaceDetection>,
-                               nullptr);
+    registrar.RegisterOneInput(&SettingsEffectFaceDetection::CLASS_ID, ImplNames::DEFAULT,
+                               &MakeLayerEffect<FaceDetection>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectFaceRecognitionTrainer::CLASS_ID, ImplNames::DEFAULT,
-                               &Make<FaceRecognitionTrainer>, nullptr);
+                               &MakeLayerEffect<FaceRecognitionTrainer>, nullptr);
 }
 
 } // namespace Kelvor::Proc

@@ -7,7 +7,7 @@
 #include "Dialmora/SettingsEffectMorphology.h"
 #include "Dialmora/SettingsEffectSegmentation.h"
 #include "Fenwarp/ImplNames.h"
-#include "Zandry/OneInputEffect.h"
+#include "Zandry/LayerEffect.h"
 #include "Zandry/PixelConversion.h"
 #include "Zandry/SettingsEffectMidEqualizer.h"
 #include "Zandry/TwoInputEffect.h"
@@ -62,15 +62,9 @@ cv::Mat BgrOf(IDataVideo const& frame, std::string const& effect)
 
 // Grey conversion to a one-plane frame: method 0 the channels' average, 2 the lightness (mean of the largest and
 // smallest), otherwise the BT.601 luma. Planar YUV gives its Y plane.
-class Grayscale final : public OneInputEffect<SettingsEffectGrayscale> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Grayscale final : public FrameEffect<SettingsEffectGrayscale> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const& d = Describe(frame->GetPixelFormat());
         auto grey = m_frames->CreateFrame(PIX_FMT_GRAY8, frame->GetFrameInfo());
         cv::Mat target = Wrap(grey->GetPlane(0));
@@ -102,11 +96,7 @@ private:
 // 2 grows (dilation), 3 gives the edge strength (gradient), 4 opens, 5 closes. The kernel is 2 x size + 1 wide,
 // a rectangle (0), cross (1) or ellipse (2); `value` is how the frame's edge is continued, as OpenCV numbers
 // border kinds (1 repeats the edge pixel, 2 mirrors, others repeat).
-class Morphology final : public OneInputEffect<SettingsEffectMorphology> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
+class Morphology final : public FrameEffect<SettingsEffectMorphology> {
     static int OpenCvOperation(int operation)
     {
         switch (operation) {
@@ -125,10 +115,8 @@ private:
         }
     }
 
-    void Work(SP<IDataVideo>& frame) override
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         if (m_settings.size < 0 || m_settings.size > 1024)
             VELMORA_THROW(ProcException, "Morphology size out of range: " + std::to_string(m_settings.size));
         int const operation = OpenCvOperation(m_settings.operation);
@@ -282,27 +270,19 @@ private:
     }
 };
 
-template <class T, class Kind>
-SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<Kind>(new T(frames));
-}
-
 } // namespace
 
 void RegisterSegmentationLayerEffects(IEffectRegistrar& registrar)
 {
     auto const& name = ImplNames::DEFAULT;
-    registrar.RegisterOneInput(&SettingsEffectGrayscale::CLASS_ID, name, &Make<Grayscale, IOneInputEffectVideo>,
-                               nullptr);
-    registrar.RegisterOneInput(&SettingsEffectMorphology::CLASS_ID, name, &Make<Morphology, IOneInputEffectVideo>,
-                               nullptr);
-    registrar.RegisterTwoInput(&SettingsEffectGuidedFilter::CLASS_ID, name, &Make<GuidedFilter, ITwoInputEffectVideo>,
-                               nullptr);
-    registrar.RegisterTwoInput(&SettingsEffectMidEqualizer::CLASS_ID, name, &Make<MidEqualizer, ITwoInputEffectVideo>,
-                               nullptr);
+    registrar.RegisterOneInput(&SettingsEffectGrayscale::CLASS_ID, name, &MakeLayerEffect<Grayscale>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectMorphology::CLASS_ID, name, &MakeLayerEffect<Morphology>, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectGuidedFilter::CLASS_ID, name,
+                               &MakeLayerEffect<GuidedFilter, ITwoInputEffectVideo>, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectMidEqualizer::CLASS_ID, name,
+                               &MakeLayerEffect<MidEqualizer, ITwoInputEffectVideo>, nullptr);
     registrar.RegisterTwoInput(&SettingsEffectSegmentation::CLASS_ID, ImplPhotoNames::OPENCV,
-                               &Make<GrabCutSegmentation, ITwoInputEffectVideo>, nullptr);
+                               &MakeLayerEffect<GrabCutSegmentation, ITwoInputEffectVideo>, nullptr);
 }
 
 } // namespace Kelvor::Proc

@@ -12,7 +12,7 @@
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"
 #include "Trivane/DataVideoTools.h"
-#include "Zandry/OneInputEffect.h"
+#include "Zandry/LayerEffect.h"
 #include "Zandry/PixelConversion.h"
 
 #include <opencv2/core.hpp>
@@ -53,15 +53,9 @@ bool IsPackedRgb(PixFmtDescription const& d)
 }
 
 // Contrast-limited adaptive equalisation of the luma, tiles of 8 x 8, `value` as the clip limit.
-class Clahe final : public OneInputEffect<SettingsEffectCLAHE> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Clahe final : public FrameEffect<SettingsEffectCLAHE> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const& d = Describe(frame->GetPixelFormat());
         bool const luma = d.isPlanarYuv || d.format == PIX_FMT_GRAY8;
         auto clahe = cv::createCLAHE(m_settings.value, cv::Size(8, 8));
@@ -96,14 +90,10 @@ private:
 };
 
 // Vibrance: raises (or lowers) the saturation of dull colours more than of vivid ones, by value percent.
-class Vibrance final : public OneInputEffect<SettingsEffectVibrance> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Vibrance final : public FrameEffect<SettingsEffectVibrance> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame || m_settings.value == 0)
+        if (m_settings.value == 0)
             return;
         double const amount = m_settings.value / 100.0;
         auto const& d = Describe(frame->GetPixelFormat());
@@ -128,15 +118,9 @@ private:
 };
 
 // Split toning: every pixel takes the colour between color1 (black) and color2 (white) at its luma.
-class SplitToning final : public OneInputEffect<SettingsEffectSplitToning> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class SplitToning final : public FrameEffect<SettingsEffectSplitToning> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         std::uint8_t tone[256][3];
         Color const& a = m_settings.color1;
         Color const& b = m_settings.color2;
@@ -164,19 +148,15 @@ private:
     }
 };
 
-template <class T>
-SP<IOneInputEffectVideo> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<IOneInputEffectVideo>(new T(frames));
-}
-
 } // namespace
 
 void RegisterToneLayerEffects(IEffectRegistrar& registrar)
 {
-    registrar.RegisterOneInput(&SettingsEffectCLAHE::CLASS_ID, ImplNames::DEFAULT, &Make<Clahe>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectVibrance::CLASS_ID, ImplNames::DEFAULT, &Make<Vibrance>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectSplitToning::CLASS_ID, ImplNames::DEFAULT, &Make<SplitToning>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectCLAHE::CLASS_ID, ImplNames::DEFAULT, &MakeLayerEffect<Clahe>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectVibrance::CLASS_ID, ImplNames::DEFAULT, &MakeLayerEffect<Vibrance>,
+                               nullptr);
+    registrar.RegisterOneInput(&SettingsEffectSplitToning::CLASS_ID, ImplNames::DEFAULT, &MakeLayerEffect<SplitToning>,
+                               nullptr);
     RegisterArtisticLayerEffects(registrar);
     RegisterFaceLayerEffects(registrar);
     RegisterDrawingLayerEffects(registrar);

@@ -103,6 +103,18 @@ QString AddToUnordered(QString const& amount, QString const& condition)
         .arg(amount, Unordered(), condition);
 }
 
+// The statements that count a membership in (row NEW, sign "+") or off (row OLD, sign "-"): the folder's own
+// count, and the unordered count when the member is a photo that the folder orders or not.
+QString MemberCounted(QString const& row, QString const& sign)
+{
+    QString const folder = row + ".id";
+    QString const member = row + ".child";
+    return "UPDATE kept_count SET n = n " + sign + " 1 WHERE id = " + folder + " AND " + Live(member) + "; " +
+           AddToUnordered(sign == "+" ? "-1" : "1",
+                          LivePhoto(member) + " AND " + OrderingFolder(folder) + " AND NOT " + Ordered(member)) +
+           ForgetUnordered(NotPhoto(member) + " AND " + OrderingParent(folder) + " AND " + HasMembers(member));
+}
+
 // A membership is counted when it is added or removed, unless the pair was there already (an insert
 // that is ignored or that replaces its row). Before the insert the pair's own row is not there, so
 // the photo's memberships are those it had.
@@ -110,27 +122,15 @@ QString AddMemberTrigger()
 {
     return "CREATE TRIGGER kept_count_on_add_member BEFORE INSERT ON child FOR EACH ROW WHEN NOT EXISTS (SELECT 1 "
            "FROM child x WHERE x.id = NEW.id AND x.child = NEW.child) BEGIN "
-           "INSERT OR IGNORE INTO kept_count(id, n) VALUES (NEW.id, 0); "
-           "UPDATE kept_count SET n = n + 1 WHERE id = NEW.id AND " +
-           Live("NEW.child") + "; " +
-           AddToUnordered("-1", LivePhoto("NEW.child") + " AND " + OrderingFolder("NEW.id") + " AND NOT " +
-                                    Ordered("NEW.child")) +
-           ForgetUnordered(NotPhoto("NEW.child") + " AND " + OrderingParent("NEW.id") + " AND " +
-                           HasMembers("NEW.child")) +
-           " END";
+           "INSERT OR IGNORE INTO kept_count(id, n) VALUES (NEW.id, 0); " +
+           MemberCounted("NEW", "+") + " END";
 }
 
 // A member whose item went first (the cascade of an item's removal) was counted off with the item.
 QString RemoveMemberTrigger()
 {
-    return "CREATE TRIGGER kept_count_on_remove_member AFTER DELETE ON child FOR EACH ROW BEGIN "
-           "UPDATE kept_count SET n = n - 1 WHERE id = OLD.id AND " +
-           Live("OLD.child") + "; " +
-           AddToUnordered("1", LivePhoto("OLD.child") + " AND " + OrderingFolder("OLD.id") + " AND NOT " +
-                                   Ordered("OLD.child")) +
-           ForgetUnordered(NotPhoto("OLD.child") + " AND " + OrderingParent("OLD.id") + " AND " +
-                           HasMembers("OLD.child")) +
-           " END";
+    return "CREATE TRIGGER kept_count_on_remove_member AFTER DELETE ON child FOR EACH ROW BEGIN " +
+           MemberCounted("OLD", "-") + " END";
 }
 
 QString MoveMemberTrigger()
@@ -145,27 +145,28 @@ QString MoveMemberTrigger()
            Live("NEW.child") + "; " + ForgetUnordered("1") + " END";
 }
 
-// With the schema's foreign keys an item has no memberships yet when it is added; without them it
-// may, and they are counted then.
-QString AddItemTrigger()
+// An item counted in when it is added (row NEW, sign "+") or off before it goes (row OLD, sign "-"). With the
+// schema's foreign keys an item has no memberships yet when it is added; without them it may, and they are
+// counted then. Before the row goes its memberships are still there to be seen.
+QString ItemRowTrigger(QString const& name, QString const& when, QString const& row, QString const& sign)
 {
-    return "CREATE TRIGGER kept_count_on_add_item AFTER INSERT ON data FOR EACH ROW BEGIN "
-           "UPDATE kept_count SET n = n + 1 WHERE NEW.is_deleted = 0 AND id IN (SELECT c.id FROM child c WHERE "
-           "c.child = NEW.id); " +
-           AddToUnordered("1", "NEW.type = 0 AND NEW.is_deleted = 0 AND NOT " + Ordered("NEW.id")) +
-           ForgetUnordered("NEW.type IS NOT 0 AND " + FolderTouchesOrdering("NEW.id")) +
-           "UPDATE kept_count SET n = n + 1 WHERE id = " + Archive() + " AND NEW.is_deleted = 1; END";
+    QString const id = row + ".id";
+    return "CREATE TRIGGER " + name + " " + when + " ON data FOR EACH ROW BEGIN UPDATE kept_count SET n = n " + sign +
+           " 1 WHERE " + row + ".is_deleted = 0 AND id IN (SELECT c.id FROM child c WHERE c.child = " + id + "); " +
+           AddToUnordered(sign == "+" ? "1" : "-1",
+                          row + ".type = 0 AND " + row + ".is_deleted = 0 AND NOT " + Ordered(id)) +
+           ForgetUnordered(row + ".type IS NOT 0 AND " + FolderTouchesOrdering(id)) + "UPDATE kept_count SET n = n " +
+           sign + " 1 WHERE id = " + Archive() + " AND " + row + ".is_deleted = 1; END";
 }
 
-// Counted off before the row goes, while its memberships are still there to be seen.
+QString AddItemTrigger()
+{
+    return ItemRowTrigger("kept_count_on_add_item", "AFTER INSERT", "NEW", "+");
+}
+
 QString RemoveItemTrigger()
 {
-    return "CREATE TRIGGER kept_count_on_remove_item BEFORE DELETE ON data FOR EACH ROW BEGIN "
-           "UPDATE kept_count SET n = n - 1 WHERE OLD.is_deleted = 0 AND id IN (SELECT c.id FROM child c WHERE "
-           "c.child = OLD.id); " +
-           AddToUnordered("-1", "OLD.type = 0 AND OLD.is_deleted = 0 AND NOT " + Ordered("OLD.id")) +
-           ForgetUnordered("OLD.type IS NOT 0 AND " + FolderTouchesOrdering("OLD.id")) +
-           "UPDATE kept_count SET n = n - 1 WHERE id = " + Archive() + " AND OLD.is_deleted = 1; END";
+    return ItemRowTrigger("kept_count_on_remove_item", "BEFORE DELETE", "OLD", "-");
 }
 
 QString DeletedStatusTrigger()

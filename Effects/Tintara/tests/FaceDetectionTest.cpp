@@ -15,27 +15,6 @@ namespace {
 
 using namespace Testing;
 
-QString const SKIMAGE = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/");
-
-// A photo of python3-skimage as a frame of three bytes a pixel, red first, optionally scaled.
-SP<IDataVideo> Photo(QString const& name, int scale = 1)
-{
-    QImage image(SKIMAGE + name);
-    if (image.isNull())
-        return {};
-    if (scale != 1)
-        image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image = image.convertToFormat(QImage::Format_RGB888);
-    Conf::FrameInfo info;
-    info.width = static_cast<std::uint32_t>(image.width());
-    info.height = static_cast<std::uint32_t>(image.height());
-    auto frame = IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
-    auto plane = frame->GetPlane(0);
-    for (int y = 0; y < plane.rows; ++y)
-        std::copy(image.constScanLine(y), image.constScanLine(y) + plane.rowBytes, plane.data + y * plane.stride);
-    return frame;
-}
-
 std::vector<Face> Detect(SP<IDataVideo> frame, std::string const& source = {})
 {
     auto effect = OneInput(SettingsEffectFaceDetection::CLASS_ID, ImplNames::DEFAULT);
@@ -46,7 +25,7 @@ std::vector<Face> Detect(SP<IDataVideo> frame, std::string const& source = {})
 
 TEST(FaceDetectionTest, ThePortraitHasOneFaceWithItsSixtyEightLandmarksInsideItsRectangle)
 {
-    auto photo = Photo("astronaut.png");
+    auto photo = SkimagePhoto("astronaut.png");
     ASSERT_TRUE(photo) << "astronaut.png (python3-skimage) cannot be read";
     auto const before = PlaneBytes(photo);
     auto const faces = Detect(photo);
@@ -69,8 +48,8 @@ TEST(FaceDetectionTest, ThePortraitHasOneFaceWithItsSixtyEightLandmarksInsideIts
 
 TEST(FaceDetectionTest, ALargePhotoIsSearchedSmallerAndItsLandmarksComeBackInItsOwnPixels)
 {
-    auto const small = Detect(Photo("astronaut.png"));
-    auto const large = Detect(Photo("astronaut.png", 4));
+    auto const small = Detect(SkimagePhoto("astronaut.png"));
+    auto const large = Detect(SkimagePhoto("astronaut.png", 4));
     ASSERT_EQ(small.size(), 1u);
     ASSERT_EQ(large.size(), 1u);
     auto const a = small[0].GetAllPoints();
@@ -84,7 +63,7 @@ TEST(FaceDetectionTest, ALargePhotoIsSearchedSmallerAndItsLandmarksComeBackInIts
 
 TEST(FaceDetectionTest, APhotoWithoutAFaceGivesNoFaceAndStaysAsItWas)
 {
-    auto photo = Photo("coffee.png");
+    auto photo = SkimagePhoto("coffee.png");
     ASSERT_TRUE(photo);
     auto const before = PlaneBytes(photo);
     EXPECT_TRUE(Detect(photo).empty());
@@ -104,7 +83,7 @@ TEST(FaceDetectionTest, AnAlteredLandmarkModelIsRefusedBeforeItIsRead)
     file.seek(file.size() / 2);
     file.putChar(static_cast<char>(byte ^ 1));
     file.close();
-    EXPECT_THROW(Detect(Photo("astronaut.png"), copy.toStdString()), Exception);
+    EXPECT_THROW(Detect(SkimagePhoto("astronaut.png"), copy.toStdString()), Exception);
 }
 
 } // namespace

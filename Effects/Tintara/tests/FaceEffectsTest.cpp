@@ -22,27 +22,10 @@ namespace {
 
 using namespace Testing;
 
-QString const SKIMAGE = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/");
-
-SP<IDataVideo> Photo(QString const& name)
-{
-    QImage const image = QImage(SKIMAGE + name).convertToFormat(QImage::Format_RGB888);
-    if (image.isNull())
-        return {};
-    Conf::FrameInfo info;
-    info.width = static_cast<std::uint32_t>(image.width());
-    info.height = static_cast<std::uint32_t>(image.height());
-    auto frame = IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
-    auto plane = frame->GetPlane(0);
-    for (int y = 0; y < plane.rows; ++y)
-        std::copy(image.constScanLine(y), image.constScanLine(y) + plane.rowBytes, plane.data + y * plane.stride);
-    return frame;
-}
-
 Face PortraitFace()
 {
     static Face const face = [] {
-        auto frame = Photo("astronaut.png");
+        auto frame = SkimagePhoto("astronaut.png");
         auto detection = OneInput(SettingsEffectFaceDetection::CLASS_ID, ImplNames::DEFAULT);
         detection->SetSettings(SettingsEffectFaceDetection());
         detection->Process(frame);
@@ -105,7 +88,7 @@ TEST_P(FaceRetouchTest, ChangesThePortraitOnlyInsideTheFacesBox)
     Face const face = PortraitFace();
     ASSERT_FALSE(face.outline.empty()) << "no face found on astronaut.png";
     auto const settings = GetParam().settings(face);
-    auto const photo = Photo("astronaut.png");
+    auto const photo = SkimagePhoto("astronaut.png");
     SP<IDataVideo> frame = photo->Clone(IDataVideo::CloneDeep);
     auto effect = OneInput(settings->GetClassId());
     effect->SetSettings(*settings);
@@ -180,7 +163,7 @@ TEST_P(FaceMaskPartsTest, ShowsWhiteExactlyTheAskedParts)
     SettingsEffectFaceMask settings;
     settings.face = face;
     settings.parts = GetParam().parts;
-    SP<IDataVideo> frame = Photo("coffee.png");
+    SP<IDataVideo> frame = SkimagePhoto("coffee.png");
     auto effect = OneInput(SettingsEffectFaceMask::CLASS_ID);
     effect->SetSettings(settings);
     effect->Process(frame);
@@ -204,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Bits, FaceMaskPartsTest,
 
 TEST(FaceEffectsTest, AFaceDrawingDrawsTheLandmarksOfTheFaceItFindsAndKeepsThem)
 {
-    auto frame = Photo("astronaut.png");
+    auto frame = SkimagePhoto("astronaut.png");
     auto const before = PlaneBytes(frame);
     auto effect = OneInput(SettingsEffectDrawFace::CLASS_ID);
     effect->SetSettings(SettingsEffectDrawFace(std::string()));
@@ -220,7 +203,7 @@ TEST(FaceEffectsTest, AFaceDrawingDrawsTheLandmarksOfTheFaceItFindsAndKeepsThem)
 // Effects that find the face themselves fail on a photo without one and leave it as it was.
 TEST(FaceEffectsTest, APhotoWithoutAFaceComesBackUnchanged)
 {
-    auto const photo = Photo("coffee.png");
+    auto const photo = SkimagePhoto("coffee.png");
     ASSERT_TRUE(photo);
     auto const before = PlaneBytes(photo);
     SettingsEffectFaceMask mask;

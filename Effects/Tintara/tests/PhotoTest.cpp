@@ -21,17 +21,7 @@ char const* const PORTRAIT = "/usr/lib/python3/dist-packages/skimage/data/astron
 // The portrait as a frame of three bytes a pixel, red first.
 SP<IDataVideo> Portrait()
 {
-    QImage const image = QImage(PORTRAIT).convertToFormat(QImage::Format_RGB888);
-    if (image.isNull())
-        return {};
-    Conf::FrameInfo info;
-    info.width = static_cast<std::uint32_t>(image.width());
-    info.height = static_cast<std::uint32_t>(image.height());
-    auto frame = IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
-    auto plane = frame->GetPlane(0);
-    for (int y = 0; y < plane.rows; ++y)
-        std::copy(image.constScanLine(y), image.constScanLine(y) + plane.rowBytes, plane.data + y * plane.stride);
-    return frame;
+    return SkimagePhoto("astronaut.png");
 }
 
 SP<IDataVideo> Apply(Settings const& settings, SP<IDataVideo> frame)

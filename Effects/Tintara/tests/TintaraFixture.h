@@ -7,7 +7,12 @@
 #include "Trivane/IEffectFactory.h"
 #include "Trivane/IFactoryDataVideo.h"
 
+#include <QImage>
+#include <QString>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <functional>
@@ -53,6 +58,26 @@ inline SP<IDataVideo> PackedFrame(PixFmt format, int width, int height, std::vec
     for (int y = 0; y < plane.rows; ++y)
         for (int x = 0; x < plane.rowBytes && k < bytes.size(); ++x)
             plane.data[y * plane.stride + x] = bytes[k++];
+    return frame;
+}
+
+// A photo of python3-skimage's data folder as a frame of three bytes a pixel, red first, optionally scaled;
+// empty when it cannot be read.
+inline SP<IDataVideo> SkimagePhoto(QString const& name, int scale = 1)
+{
+    QImage image(QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/") + name);
+    if (image.isNull())
+        return {};
+    if (scale != 1)
+        image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_RGB888);
+    Conf::FrameInfo info;
+    info.width = static_cast<std::uint32_t>(image.width());
+    info.height = static_cast<std::uint32_t>(image.height());
+    auto frame = IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+    auto plane = frame->GetPlane(0);
+    for (int y = 0; y < plane.rows; ++y)
+        std::copy(image.constScanLine(y), image.constScanLine(y) + plane.rowBytes, plane.data + y * plane.stride);
     return frame;
 }
 

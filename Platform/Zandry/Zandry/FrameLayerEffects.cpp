@@ -1,7 +1,7 @@
 #include "Zandry/FrameLayerEffects.h"
 #include "Zandry/PlaneMat.h"
 
-#include "Zandry/OneInputEffect.h"
+#include "Zandry/LayerEffect.h"
 #include "Zandry/SettingsEffectNoiseVideo.h"
 #include "Zandry/SettingsEffectPad.h"
 #include "Zandry/SettingsEffectRotate.h"
@@ -48,15 +48,9 @@ cv::Scalar FillValue(PixFmtDescription const& d, std::size_t index, Color const&
 // The pad: a new frame with the given margins around the old one, filled with the colour (mode 0), the edge
 // pixels repeated (mode 1) or the frame mirrored about its edge pixels (mode 2). Margins on subsampled chroma
 // planes shrink with the planes.
-class Pad final : public OneInputEffect<SettingsEffectPad> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Pad final : public FrameEffect<SettingsEffectPad> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const& b = m_settings.borders;
         if (b.left < 0 || b.right < 0 || b.top < 0 || b.bottom < 0)
             VELMORA_THROW(ProcException, "The pad takes no negative margin");
@@ -95,15 +89,9 @@ private:
 // The smart blur: an edge-keeping (bilateral) blur of spatial sigma `radius` pixels that spares edges whose
 // step exceeds about `threshold`; without a threshold it blurs across every edge. It always writes a new frame, so a frame it shares with its caller is
 // never changed in place.
-class SmartBlur final : public OneInputEffect<SettingsEffectSmartBlur> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class SmartBlur final : public FrameEffect<SettingsEffectSmartBlur> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const& d = Describe(frame->GetPixelFormat());
         if (d.hasPalette)
             VELMORA_THROW(ProcException, std::string("The smart blur does not blur frames in ") + d.name);
@@ -151,14 +139,10 @@ private:
 // The noise: every byte of a packed frame moves by a normal deviate of standard deviation `amount`, drawn by
 // cv::randn and saturated to 0..255. Uniform moves the colour bytes of a pixel alike (grey noise), Gaussian draws
 // one deviate per byte. An alpha byte keeps its value; an amount of 0 or below leaves the frame.
-class Noise final : public OneInputEffect<SettingsEffectNoiseVideo> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Noise final : public FrameEffect<SettingsEffectNoiseVideo> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame || m_settings.amount <= 0)
+        if (m_settings.amount <= 0)
             return;
         auto const& d = Describe(frame->GetPixelFormat());
         if (d.isPlanarYuv || d.hasPalette)
@@ -194,15 +178,9 @@ private:
 // The rotation about the frame's centre by `angle` degrees, counter-clockwise for positive angles as the
 // picture is seen, into a frame of the same size whose uncovered corners take the fill colour. Interpolation
 // 0 is nearest, 1 linear, 2 cubic; size mode 0 keeps the frame's size. It always writes a new frame.
-class Rotate final : public OneInputEffect<SettingsEffectRotate> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Rotate final : public FrameEffect<SettingsEffectRotate> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         if (m_settings.interpolation < 0 || m_settings.interpolation > 2)
             VELMORA_THROW(ProcException,
                           "The rotation knows no interpolation " + std::to_string(m_settings.interpolation));
@@ -228,22 +206,15 @@ private:
     }
 };
 
-template <class T, class Kind>
-SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<Kind>(new T(frames));
-}
-
 } // namespace
 
 void RegisterFrameLayerEffects(IEffectRegistrar& registrar)
 {
     auto const& name = ImplNames::DEFAULT;
-    registrar.RegisterOneInput(&SettingsEffectPad::CLASS_ID, name, &Make<Pad, IOneInputEffectVideo>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectNoiseVideo::CLASS_ID, name, &Make<Noise, IOneInputEffectVideo>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectSmartBlur::CLASS_ID, name, &Make<SmartBlur, IOneInputEffectVideo>,
-                               nullptr);
-    registrar.RegisterOneInput(&SettingsEffectRotate::CLASS_ID, name, &Make<Rotate, IOneInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectPad::CLASS_ID, name, &MakeLayerEffect<Pad>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectNoiseVideo::CLASS_ID, name, &MakeLayerEffect<Noise>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectSmartBlur::CLASS_ID, name, &MakeLayerEffect<SmartBlur>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectRotate::CLASS_ID, name, &MakeLayerEffect<Rotate>, nullptr);
 }
 
 } // namespace Kelvor::Proc

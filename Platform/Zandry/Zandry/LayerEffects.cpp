@@ -2,7 +2,7 @@
 #include "Zandry/PlaneMat.h"
 
 #include "Zandry/ChannelTables.h"
-#include "Zandry/OneInputEffect.h"
+#include "Zandry/LayerEffect.h"
 #include "Zandry/PixelConversion.h"
 #include "Zandry/SettingsEffectAlphaExtractor.h"
 #include "Zandry/SettingsEffectAlphaInserter.h"
@@ -11,7 +11,6 @@
 #include "Zandry/SettingsEffectExtraAlphaExtractor.h"
 #include "Zandry/SettingsEffectImageBlender.h"
 #include "Zandry/SettingsEffectPosterize.h"
-#include "Zandry/TwoInputEffect.h"
 
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"
@@ -75,15 +74,9 @@ SP<IDataVideo> MapPlanes(SP<IDataVideo> const& frame, IFactoryDataVideo const& f
 // The image blender: the second frame laid over the first at (x, y) with opacity value / 255, further
 // scaled per pixel by the second frame's extra planes (plane 0 for full-size planes, plane 1 when present
 // for chroma planes) or, without them, by its own alpha.
-class ImageBlender final : public TwoInputEffect<SettingsEffectImageBlender> {
-public:
-    using TwoInputEffect::TwoInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame, SP<IDataVideo const> const& secondIn) override
+class ImageBlender final : public FramePairEffect<SettingsEffectImageBlender> {
+    void WorkOn(SP<IDataVideo>& frame, SP<IDataVideo const> const& secondIn) override
     {
-        if (!frame || !secondIn)
-            return;
         auto const& d = Describe(frame->GetPixelFormat());
         if (d.hasPalette)
             VELMORA_THROW(ProcException, std::string("The blender does not blend frames in ") + d.name);
@@ -324,15 +317,9 @@ private:
 };
 
 // The alpha extractor: a grey frame of the frame's alpha (255 where it has none).
-class AlphaExtractor final : public OneInputEffect<SettingsEffectAlphaExtractor> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class AlphaExtractor final : public FrameEffect<SettingsEffectAlphaExtractor> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const& d = Describe(frame->GetPixelFormat());
         auto result = m_frames->CreateFrameUnfilled(PIX_FMT_GRAY8, frame->GetFrameInfo());
         SP<IDataVideo const> source(frame);
@@ -349,15 +336,9 @@ private:
 
 // The extra-alpha extractor: the mask (plane 0 of the frame) as the second alpha plane for frames of its
 // pixel format, each pixel the mean of the chroma block it lies in; a copy for formats of full chroma.
-class ExtraAlphaExtractor final : public OneInputEffect<SettingsEffectExtraAlphaExtractor> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class ExtraAlphaExtractor final : public FrameEffect<SettingsEffectExtraAlphaExtractor> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         auto const* target = PixFmtDescription::Find(static_cast<PixFmt>(m_settings.pixelFormat));
         auto const info = frame->GetFrameInfo();
         auto result = m_frames->CreateFrameUnfilled(PIX_FMT_GRAY8, info);
@@ -382,15 +363,9 @@ private:
 
 // The alpha inserter: plane 0 of the second frame becomes the first frame's alpha, or its extra plane 0
 // when its format holds no alpha.
-class AlphaInserter final : public TwoInputEffect<SettingsEffectAlphaInserter> {
-public:
-    using TwoInputEffect::TwoInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame, SP<IDataVideo const> const& mask) override
+class AlphaInserter final : public FramePairEffect<SettingsEffectAlphaInserter> {
+    void WorkOn(SP<IDataVideo>& frame, SP<IDataVideo const> const& mask) override
     {
-        if (!frame || !mask)
-            return;
         if (!(frame->GetFrameInfo().width == mask->GetFrameInfo().width &&
               frame->GetFrameInfo().height == mask->GetFrameInfo().height))
             VELMORA_THROW(ProcException, "The alpha to insert differs in size from the frame");
@@ -413,15 +388,9 @@ private:
 
 // The posterize: every colour sample falls to one of colorsNumber levels; with levelIndex, plane 0 holds
 // the level index of each pixel's luma.
-class Posterize final : public OneInputEffect<SettingsEffectPosterize> {
-public:
-    using OneInputEffect::OneInputEffect;
-
-private:
-    void Work(SP<IDataVideo>& frame) override
+class Posterize final : public FrameEffect<SettingsEffectPosterize> {
+    void WorkOn(SP<IDataVideo>& frame) override
     {
-        if (!frame)
-            return;
         int const n = std::clamp(m_settings.colorsNumber, 1, 256);
         Table index{}, level{};
         for (int i = 0; i < 256; ++i) {
@@ -463,30 +432,22 @@ private:
     }
 };
 
-template <class T, class Kind>
-SP<Kind> Make(SP<IEffectFactory const> const&, SP<IFactoryDataVideo const> const& frames)
-{
-    return SP<Kind>(new T(frames));
-}
-
 } // namespace
 
 void RegisterLayerEffects(IEffectRegistrar& registrar)
 {
     auto const& name = ImplNames::DEFAULT;
-    registrar.RegisterTwoInput(&SettingsEffectImageBlender::CLASS_ID, name, &Make<ImageBlender, ITwoInputEffectVideo>,
+    registrar.RegisterTwoInput(&SettingsEffectImageBlender::CLASS_ID, name,
+                               &MakeLayerEffect<ImageBlender, ITwoInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectBlur::CLASS_ID, name, &MakeLayerEffect<Blur>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectColorBalance::CLASS_ID, name, &MakeLayerEffect<ColorBalance>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectAlphaExtractor::CLASS_ID, name, &MakeLayerEffect<AlphaExtractor>,
                                nullptr);
-    registrar.RegisterOneInput(&SettingsEffectBlur::CLASS_ID, name, &Make<Blur, IOneInputEffectVideo>, nullptr);
-    registrar.RegisterOneInput(&SettingsEffectColorBalance::CLASS_ID, name, &Make<ColorBalance, IOneInputEffectVideo>,
-                               nullptr);
-    registrar.RegisterOneInput(&SettingsEffectAlphaExtractor::CLASS_ID, name,
-                               &Make<AlphaExtractor, IOneInputEffectVideo>, nullptr);
     registrar.RegisterOneInput(&SettingsEffectExtraAlphaExtractor::CLASS_ID, name,
-                               &Make<ExtraAlphaExtractor, IOneInputEffectVideo>, nullptr);
-    registrar.RegisterTwoInput(&SettingsEffectAlphaInserter::CLASS_ID, name, &Make<AlphaInserter, ITwoInputEffectVideo>,
-                               nullptr);
-    registrar.RegisterOneInput(&SettingsEffectPosterize::CLASS_ID, name, &Make<Posterize, IOneInputEffectVideo>,
-                               nullptr);
+                               &MakeLayerEffect<ExtraAlphaExtractor>, nullptr);
+    registrar.RegisterTwoInput(&SettingsEffectAlphaInserter::CLASS_ID, name,
+                               &MakeLayerEffect<AlphaInserter, ITwoInputEffectVideo>, nullptr);
+    registrar.RegisterOneInput(&SettingsEffectPosterize::CLASS_ID, name, &MakeLayerEffect<Posterize>, nullptr);
 }
 
 } // namespace Kelvor::Proc
