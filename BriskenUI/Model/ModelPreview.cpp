@@ -240,7 +240,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
         if (m_showNew)
             DropIds(records, IdSet(newData));
         if (mode == Reload)
-            m_similarClusters = m_dataSource->GetSimilarPhotoId();
+            m_similarClustersRead = false;
         UpdateAttributes(mode != Regroup);
         Setup(std::move(records), std::move(newData));
     } catch (...) {
@@ -283,6 +283,11 @@ void ModelPreview::UpdateAttributes(bool reload)
         ReadCameraModels();
         break;
     case SortCommand::SortSimilar:
+        // The clusters are read once per reload, by the first grouping that needs them.
+        if (!m_similarClustersRead) {
+            m_similarClusters = m_dataSource->GetSimilarPhotoId();
+            m_similarClustersRead = true;
+        }
         if (reload)
             ReadSimilarMarks();
         break;

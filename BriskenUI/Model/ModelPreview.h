@@ -120,6 +120,7 @@ private:
     std::map<QString, std::int64_t> m_archiveTimes;
     std::map<QString, QString> m_cameraModels;
     std::map<QString, std::int64_t> m_similarClusters;
+    bool m_similarClustersRead = false;
     std::map<QString, double> m_similarMarks;
     bool m_showNew;
     // The photo count of each stored day of a section read in pages, and the section's count.

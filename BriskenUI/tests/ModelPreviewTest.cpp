@@ -482,7 +482,8 @@ TEST_F(ModelPreviewTest, AFailedReloadEndsItsResetWithAnEmptyGrid)
     EXPECT_EQ(Selected(*model), 0);
 }
 
-// A back end whose routing source lacks the similar-photo source cannot answer a reload.
+// A back end whose routing source lacks the similar-photo source cannot answer the reload of a
+// grid grouped by similarity.
 TEST_F(ModelPreviewTest, AReloadThatThrowsReachesTheCaller)
 {
     MetaDataSource::Sources sources;
@@ -491,7 +492,7 @@ TEST_F(ModelPreviewTest, AReloadThatThrowsReachesTheCaller)
                                                                                 catalogue.m_handler),
                                                            catalogue.m_handler));
     auto const partial = std::make_shared<MetaDataSource>(std::move(sources));
-    EXPECT_THROW(ModelPreview(partial, ALL, 3, Sort(2, 0), false, nullptr), std::out_of_range);
+    EXPECT_THROW(ModelPreview(partial, ALL, 3, Sort(12, 0), false, nullptr), std::out_of_range);
 }
 
 TEST_F(ModelPreviewTest, TheBusCarriesTheReportsToARealReceiverAndForgetsADestroyedModel)
