@@ -71,6 +71,14 @@ std::shared_ptr<dlib::shape_predictor const> LoadLandmarks(std::string const& pa
     return model;
 }
 
+// dlib's frontal face detector, decoded from its compressed form once per process. A detector keeps the
+// pyramid of its last picture, so each effect searches with its own copy.
+dlib::frontal_face_detector const& FrontalFaces()
+{
+    static dlib::frontal_face_detector const detector = dlib::get_frontal_face_detector();
+    return detector;
+}
+
 // Plane 0 of a grey or planar YUV frame is its luma; any other frame is converted to grey.
 cv::Mat LumaOf(SP<IDataVideo> const& frame)
 {
@@ -189,7 +197,7 @@ private:
                                std::max(1, int(std::lround(height * scale))));
         auto const image = ToDlib(WorkingGrey(frame, working));
         if (!m_detector)
-            m_detector = std::make_unique<dlib::frontal_face_detector>(dlib::get_frontal_face_detector());
+            m_detector = std::make_unique<dlib::frontal_face_detector>(FrontalFaces());
         for (auto const& box : (*m_detector)(image))
             m_settings.faces.push_back(FaceOf((*landmarks)(image, box), scale, width, height));
     }
@@ -203,7 +211,13 @@ cv::Mat AlignedFace(SP<IDataVideo> const& frame, Face const& face, int width, in
 {
     PixFmt const format = channels == 3 ? PIX_FMT_BGR24 : PIX_FMT_GRAY8;
     SP<IDataVideo const> source(frame);
-    if (frame->GetPixelFormat() != format)
+    auto const& d = Describe(frame->GetPixelFormat());
+    // A three-byte colour frame in another byte order is warped as it is and only the face's picture is
+    // reordered, which gives the same bytes as turning the whole frame blue first.
+    bool const reorder = channels == 3 && frame->GetPixelFormat() != format && !d.isPlanarYuv && !d.hasPalette &&
+                         !d.hasAlpha && d.planeCount == 1 && d.bytesPerPixel[0] == 3 && d.red >= 0 && d.green >= 0 &&
+                         d.blue >= 0;
+    if (frame->GetPixelFormat() != format && !reorder)
         source = ConvertPixelFormat(source, format, Color::Black(), *IFactoryDataVideo::Default());
     cv::Mat const pixels = Wrap(source->GetPlane(0));
     auto const& a = face.eyes.first.center;
@@ -225,7 +239,12 @@ cv::Mat AlignedFace(SP<IDataVideo> const& frame, Face const& face, int width, in
     cv::Mat chip;
     cv::warpAffine(pixels, chip, cv::getAffineTransform(from, to), cv::Size(width, height), cv::INTER_LINEAR,
                    cv::BORDER_REPLICATE);
-    return chip;
+    if (!reorder)
+        return chip;
+    cv::Mat blueFirst(chip.size(), CV_8UC3);
+    int const order[] = {d.blue, 0, d.green, 1, d.red, 2};
+    cv::mixChannels(&chip, 1, &blueFirst, 1, order, 3);
+    return blueFirst;
 }
 
 int PositiveOption(Core::ModelManifest::Entry const& entry, char const* name, int fallback, std::string const& path)

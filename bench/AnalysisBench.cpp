@@ -247,6 +247,13 @@ void BM_AnalysisOfAPhoto(benchmark::State& state)
     Steps plainMs;
     std::size_t oursFaces = 0;
     std::size_t plainFaces = 0;
+    {
+        // Both sides read their models before the timed runs: the plain side in its constructor, the effects on
+        // their first photo.
+        Steps first;
+        ours.Run(first);
+        plain.Run(first);
+    }
     for (auto _ : state) {
         oursFaces = ours.Run(oursMs);
         plainFaces = plain.Run(plainMs);

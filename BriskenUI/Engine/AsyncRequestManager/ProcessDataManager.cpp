@@ -26,6 +26,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <exception>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
@@ -308,14 +310,42 @@ private:
                 result.cameraModel = Util::GetCameraModel(metadata);
             result.done |= CameraModel;
         }
+        // The faces of the photo are looked for beside its tagging and scoring: the steps only read the frame
+        // and each has its own tool. What they give is kept as if they had run one after the other (tags,
+        // faces, quality): a step that fails drops the results of the steps after it. The future waits for the
+        // faces in its destructor, so on every way out no step outlives the tools it uses.
+        std::future<FoundFaces> faces;
+        if ((result.mode & Faces) != 0 && tools.faceDetector && tools.faceRecognizer)
+            faces = std::async(std::launch::async, [&tools, frame]() mutable {
+                return FindFaces(*tools.faceDetector, *tools.faceRecognizer, frame);
+            });
         if ((result.mode & AutoTags) != 0 && tools.tagger)
             RunTagger(*tools.tagger, frame, result);
-        if ((result.mode & Faces) != 0 && tools.faceDetector && tools.faceRecognizer)
-            FindFaces(*tools.faceDetector, *tools.faceRecognizer, frame, result);
-        if ((result.mode & Quality) != 0 && tools.quality) {
-            tools.quality->Process(frame);
-            result.quality =
-                dynamic_cast<Proc::SettingsEffectImageQualityAssessment const&>(tools.quality->GetSettingsBase()).score;
+        bool scored = false;
+        double quality = 0;
+        std::exception_ptr qualityFailure;
+        try {
+            if ((result.mode & Quality) != 0 && tools.quality) {
+                tools.quality->Process(frame);
+                quality =
+                    dynamic_cast<Proc::SettingsEffectImageQualityAssessment const&>(tools.quality->GetSettingsBase())
+                        .score;
+                scored = true;
+            }
+        } catch (...) {
+            qualityFailure = std::current_exception();
+        }
+        if (faces.valid()) {
+            auto const found = faces.get();
+            result.faces.reserve(found.size());
+            for (auto const& face : found)
+                result.faces.emplace_back(result.id, result.path, face.first, face.second, -1, -1, QString());
+            result.done |= Faces;
+        }
+        if (qualityFailure)
+            std::rethrow_exception(qualityFailure);
+        if (scored) {
+            result.quality = quality;
             result.done |= Quality;
         }
     }
@@ -335,16 +365,19 @@ private:
         result.done |= AutoTags;
     }
 
-    static void FindFaces(Proc::IOneInputEffectVideo& detector, IFaceRecognitionManager const& recognizer,
-                          SP<Proc::IDataVideo>& frame, ThreadWorkerResult& result)
+    // Each face's descriptor and rectangle.
+    using FoundFaces = std::vector<std::pair<std::vector<float>, Proc::Face::Rect>>;
+
+    static FoundFaces FindFaces(Proc::IOneInputEffectVideo& detector, IFaceRecognitionManager const& recognizer,
+                                SP<Proc::IDataVideo>& frame)
     {
         detector.Process(frame);
         auto const& settings = dynamic_cast<Proc::SettingsEffectFaceDetection const&>(detector.GetSettingsBase());
-        result.faces.reserve(settings.faces.size());
+        FoundFaces found;
+        found.reserve(settings.faces.size());
         for (auto const& face : settings.faces)
-            result.faces.emplace_back(result.id, result.path, recognizer.GetFaceDescriptor(frame, face), face.rect, -1,
-                                      -1, QString());
-        result.done |= Faces;
+            found.emplace_back(recognizer.GetFaceDescriptor(frame, face), face.rect);
+        return found;
     }
 
     void ProcessResult(ThreadWorkerResult&& result) override

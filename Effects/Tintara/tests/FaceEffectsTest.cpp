@@ -344,5 +344,43 @@ TEST(FaceEffectsTest, AFaceIsDescribedByTheListedModelRunOnItsAlignedPicture)
     Core::ModelManifest::SetManifest(std::nullopt);
 }
 
+TEST(FaceEffectsTest, AFaceOfAPhotoRedFirstIsDescribedAsTheSamePhotoBlueFirst)
+{
+    // The face is found under the shipped manifest, before the test lists its model alone.
+    Face const face = PortraitFace();
+    ASSERT_GE(face.eyes.first.center.x, 0);
+    std::string const model = "/usr/share/libonnx-testdata/data/node/test_globalaveragepool/model.onnx";
+    QFile file(QString::fromStdString(model));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray const bytes = file.readAll();
+    Core::ModelManifest::SetManifest(Core::ModelManifest::Entries{
+        {"model.onnx",
+         {static_cast<std::uint64_t>(bytes.size()), Core::Sha256Hex(bytes.constData(), bytes.size()), {}}}});
+    QImage const image = QImage(SKIMAGE + "astronaut.png").convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(image.isNull());
+    std::vector<std::uint8_t> red, blue;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            auto const* p = image.constScanLine(y) + 3 * x;
+            red.insert(red.end(), {p[0], p[1], p[2]});
+            blue.insert(blue.end(), {p[2], p[1], p[0]});
+        }
+    std::vector<float> descriptors[2];
+    PixFmt const formats[] = {PIX_FMT_RGB24, PIX_FMT_BGR24};
+    for (int i = 0; i < 2; ++i) {
+        SP<IDataVideo> frame = PackedFrame(formats[i], image.width(), image.height(), i == 0 ? red : blue);
+        auto effect = OneInput(SettingsEffectFaceRecognitionTrainer::CLASS_ID, ImplNames::DEFAULT);
+        effect->SetSettings(SettingsEffectFaceRecognitionTrainer(face, model));
+        effect->Process(frame);
+        descriptors[i] =
+            dynamic_cast<SettingsEffectFaceRecognitionTrainer const&>(effect->GetSettingsBase()).descriptor;
+    }
+    Core::ModelManifest::SetManifest(std::nullopt);
+    ASSERT_EQ(descriptors[0].size(), 3u);
+    EXPECT_EQ(descriptors[0], descriptors[1]);
+    // The portrait's face is not grey: its channels differ.
+    EXPECT_NE(descriptors[0][0], descriptors[0][2]);
+}
+
 } // namespace
 } // namespace Kelvor::Proc

@@ -61,11 +61,14 @@ inline SP<IDataVideo> PackedFrame(PixFmt format, int width, int height, std::vec
     return frame;
 }
 
+// python3-skimage's folder of sample photos.
+inline QString const SKIMAGE = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/");
+
 // A photo of python3-skimage's data folder as a frame of three bytes a pixel, red first, optionally scaled;
 // empty when it cannot be read.
 inline SP<IDataVideo> SkimagePhoto(QString const& name, int scale = 1)
 {
-    QImage image(QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/") + name);
+    QImage image(SKIMAGE + name);
     if (image.isNull())
         return {};
     if (scale != 1)
