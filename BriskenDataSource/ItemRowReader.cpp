@@ -62,4 +62,18 @@ QString ItemRowReader::TextAt(int column) const
     return column < 0 ? QString() : m_reader.Text(column);
 }
 
+DataModel ItemRowReader::Item(unsigned long long geoId, QString const& place, QString const& country)
+{
+    DataModel item;
+    item.id = Id();
+    item.name = Name();
+    item.type = static_cast<ItemType>(Type());
+    item.path = Path();
+    item.date_time = DateTime();
+    item.file_size = FileSize();
+    item.geo = DataModel::GeoInfo(geoId, place, country);
+    item.import_time = ImportTime();
+    return item;
+}
+
 } // namespace Kelvor::Brisken

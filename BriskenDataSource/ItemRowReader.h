@@ -2,6 +2,8 @@
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
 
+#include "BriskenInt/DataModel.h"
+
 #include "DataBase/ISQLReader.h"
 
 #include "Velmora/ioPath.h"
@@ -33,6 +35,8 @@ public:
     unsigned long long GeoId() const;
     // The text of a column that the statement may lack (column -1): null then, and for NULL.
     QString TextAt(int column) const;
+    // The row's item with the place of the given names.
+    DataModel Item(unsigned long long geoId, QString const& place, QString const& country);
 
 private:
     Ambrel::ISQLReader const& m_reader;

@@ -66,16 +66,7 @@ QString UnorderedWithGeoId()
 void AddRow(IDataBaseContainer& container, ItemRowReader& row, unsigned long long geoId, QString const& place,
             QString const& country)
 {
-    DataModel item;
-    item.id = row.Id();
-    item.name = row.Name();
-    item.type = static_cast<ItemType>(row.Type());
-    item.path = row.Path();
-    item.date_time = row.DateTime();
-    item.file_size = row.FileSize();
-    item.geo = DataModel::GeoInfo(geoId, place, country);
-    item.import_time = row.ImportTime();
-    container.AddData(std::move(item));
+    container.AddData(row.Item(geoId, place, country));
 }
 
 void AddTypeOnly(IDataBaseContainer& container, int type)

@@ -43,16 +43,7 @@ QString DayOf(QString const& taken)
 
 void AddRow(DataModels& records, ItemRowReader& row, unsigned long long geoId, PlaceNameReader::Names const& names)
 {
-    DataModel item;
-    item.id = row.Id();
-    item.name = row.Name();
-    item.type = static_cast<ItemType>(row.Type());
-    item.path = row.Path();
-    item.date_time = row.DateTime();
-    item.file_size = row.FileSize();
-    item.geo = DataModel::GeoInfo(geoId, names.place, names.country);
-    item.import_time = row.ImportTime();
-    records.push_back(std::move(item));
+    records.push_back(row.Item(geoId, names.place, names.country));
 }
 
 } // namespace
