@@ -960,6 +960,26 @@ bool UntilWithin(int milliseconds, std::function<bool()> const& condition)
     return true;
 }
 
+// Runs `open`; once the modal dialog it brings up is shown, hands it to `step` and closes it again.
+void OnTheModal(std::function<void(QWidget*)> const& step, std::function<void()> const& open)
+{
+    QTimer::singleShot(0, [step] {
+        QWidget* dialog = nullptr;
+        UntilWithin(4000, [&] {
+            dialog = QApplication::activeModalWidget();
+            return dialog && dialog->isVisible();
+        });
+        if (!dialog)
+            return;
+        step(dialog);
+        if (auto* modal = qobject_cast<QDialog*>(dialog))
+            modal->reject();
+        else
+            dialog->close();
+    });
+    open();
+}
+
 // Every screen of the state machine, every dialog, pop-up and notice, one after the other, each
 // told ("LOOK_SCREEN name") with what the look inspector finds on it ("LOOK_FAULT name fault").
 class LookWalk {
@@ -1030,23 +1050,13 @@ public:
     void CheckDialog(QString const& name, std::function<void()> const& open)
     {
         bool seen = false;
-        QTimer::singleShot(0, [this, name, &seen] {
-            QWidget* dialog = nullptr;
-            UntilWithin(4000, [&] {
-                dialog = QApplication::activeModalWidget();
-                return dialog && dialog->isVisible();
-            });
-            if (!dialog)
-                return;
-            seen = true;
-            Pause(300);
-            Check(name, ShownWindowsBut(&m_driver.Window()));
-            if (auto* modal = qobject_cast<QDialog*>(dialog))
-                modal->reject();
-            else
-                dialog->close();
-        });
-        open();
+        OnTheModal(
+            [this, name, &seen](QWidget*) {
+                seen = true;
+                Pause(300);
+                Check(name, ShownWindowsBut(&m_driver.Window()));
+            },
+            open);
         if (!seen) {
             Say("LOOK_SCREEN", name);
             Say("LOOK_FAULT", name + " MISSING the dialog did not open");
@@ -1308,20 +1318,12 @@ void LookAround(Driver& driver, QString const& folder, QSize const& size)
 // Opens the modal dialog that `open` brings up, keeps a picture of it and closes it again.
 void ShootModal(QString const& name, std::function<void()> const& open)
 {
-    QTimer::singleShot(0, [name] {
-        QWidget* dialog = nullptr;
-        UntilWithin(4000, [&] {
-            dialog = QApplication::activeModalWidget();
-            return dialog && dialog->isVisible();
-        });
-        if (!dialog)
-            return;
-        Pause(500);
-        Driver::Save(dialog->grab(), name);
-        if (auto* modal = qobject_cast<QDialog*>(dialog))
-            modal->reject();
-    });
-    open();
+    OnTheModal(
+        [name](QWidget* dialog) {
+            Pause(500);
+            Driver::Save(dialog->grab(), name);
+        },
+        open);
 }
 
 // The main screens on the catalogue of real photos: by day, places, albums, the viewer and a dialog.
