@@ -26,6 +26,7 @@ enum class BriskenState : std::int32_t;
 namespace ContextMenu {
 enum ContextAction : int;
 }
+class IDialogFactory;
 class IFileWatcher;
 class IModelFactory;
 class ISelecter;
@@ -53,6 +54,8 @@ public:
     virtual BriskenState GetEmptyTargetState() const = 0;
     virtual ISelecter* GetSelecter() = 0;
     virtual IModelFactory* GetModelFactory() = 0;
+    // The dialogs that the application controller asks the user with; null where none can be shown.
+    virtual IDialogFactory* GetDialogFactory() { return nullptr; }
     // The onboarding tours recorded as shown in the catalogue's application settings. The screen
     // state machine forwards both to the application controller; an implementation without a
     // catalogue records nothing.

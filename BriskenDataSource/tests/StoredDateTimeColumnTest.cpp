@@ -3,36 +3,15 @@
 #include "DataBase/SQLiteConnection.h"
 
 #include "TestSupport/TempDir.h"
+#include "TestSupport/TimeZoneGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <ctime>
 
 namespace Kelvor::Brisken::Test {
 
 namespace {
-
-class BerlinZone {
-public:
-    BerlinZone() : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", "Europe/Berlin");
-        tzset();
-    }
-    ~BerlinZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
 
 void ExpectSame(QDateTime const& column, QDateTime const& value, std::string const& where)
 {
@@ -51,7 +30,7 @@ void ExpectSame(QDateTime const& column, QDateTime const& value, std::string con
 // repeated texts, days of the daylight-saving switches, NULL, numbers and texts of other forms.
 TEST(StoredDateTimeColumnTest, ColumnReadsEqualValueReads)
 {
-    BerlinZone zone;
+    TestSupport::TimeZoneGuard zone("Europe/Berlin");
     TestSupport::TempDir dir;
     static std::atomic<int> counter{0};
     auto connection =

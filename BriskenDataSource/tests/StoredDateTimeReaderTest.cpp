@@ -2,41 +2,15 @@
 
 #include "DataBase/DateText.h"
 
-#include <gtest/gtest.h>
+#include "TestSupport/TimeZoneGuard.h"
 
-#include <ctime>
+#include <gtest/gtest.h>
 
 namespace Kelvor::Brisken::Test {
 
-namespace {
-
-// Runs the test in a zone with daylight-saving switches and restores the previous zone.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(char const* zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
-
-} // namespace
-
 TEST(StoredDateTimeReaderTest, ReadsTheSameTimesAsTheGeneralParserAcrossDaylightSavingSwitches)
 {
-    ZoneGuard zone("Europe/Berlin");
+    TestSupport::TimeZoneGuard zone("Europe/Berlin");
     StoredDateTimeReader reader;
     QDateTime const start(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
     for (int step = 0; step < 365 * 24 * 60 / 37; ++step) {

@@ -5,6 +5,7 @@
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Model/INameValidator.h"
 #include "BriskenUI/UI/CatalogueNameValidator.h"
+#include "BriskenUI/UI/DialogKeys.h"
 #include "BriskenUI/UI/ResourceIconDelegate.h"
 
 #include "Oskelt/WidgetStyle.h"
@@ -70,18 +71,7 @@ void CreateTagDialog::OnOkClicked()
 
 void CreateTagDialog::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_ui->okBtn->isEnabled())
-            m_ui->okBtn->click();
-        break;
-    case Qt::Key_Escape:
-        m_ui->cancelBtn->click();
-        break;
-    default:
-        break;
-    }
+    HandleOkCancelKeys(*event, *m_ui->okBtn, *m_ui->cancelBtn);
 }
 
 } // namespace Kelvor::Brisken

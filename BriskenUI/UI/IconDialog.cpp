@@ -3,6 +3,7 @@
 #include "ui_IconDialog.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
+#include "BriskenUI/UI/DialogKeys.h"
 #include "BriskenUI/UI/ResourceIconDelegate.h"
 
 #include "Oskelt/WidgetStyle.h"
@@ -71,18 +72,7 @@ void IconDialog::UpdateText()
 
 void IconDialog::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_ui->okBtn->isEnabled())
-            m_ui->okBtn->click();
-        break;
-    case Qt::Key_Escape:
-        m_ui->cancelBtn->click();
-        break;
-    default:
-        break;
-    }
+    HandleOkCancelKeys(*event, *m_ui->okBtn, *m_ui->cancelBtn);
 }
 
 } // namespace Kelvor::Brisken

@@ -3,6 +3,7 @@
 #include "ui_InputNameWidget.h"
 
 #include "BriskenUI/UI/CatalogueNameValidator.h"
+#include "BriskenUI/UI/DialogKeys.h"
 
 #include "Oskelt/WidgetStyle.h"
 
@@ -49,18 +50,7 @@ QPoint InputNameWidget::GetToolTipPosition() const
 
 void InputNameWidget::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (m_ui->okButton->isEnabled())
-            emit okButtonClicked(m_ui->inputNameLineEdit->text());
-        break;
-    case Qt::Key_Escape:
-        emit cancelButtonClicked();
-        break;
-    default:
-        break;
-    }
+    HandleOkCancelKeys(*event, *m_ui->okButton, *m_ui->cancelButton);
 }
 
 void InputNameWidget::showEvent(QShowEvent* event)

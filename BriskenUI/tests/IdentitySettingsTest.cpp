@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Kelvor::Brisken::Test {
 namespace {
 
@@ -29,17 +31,56 @@ TEST(IdentitySettingsTest, GridsOpenWithTheSortOfTheirFolder)
     EXPECT_EQ(IdentitySettings::GetDefaultIDForSelectPhoto(), SystemID::Unordered);
 }
 
-TEST(IdentitySettingsTest, SwitchesPerState)
+// What a screen lets the user do with the bar above the grid, and whether entering it scrolls back up.
+struct ScreenSwitches {
+    BriskenState state;
+    bool searchField;
+    bool tilesPerRow;
+    bool scrollsToTop;
+};
+
+std::vector<ScreenSwitches> const SCREEN_SWITCHES = {
+    {BriskenState::Default, true, true, true},
+    {BriskenState::ViewAllPhoto, true, true, true},
+    {BriskenState::ViewAllAlbums, true, true, true},
+    {BriskenState::ViewAlbum, true, true, true},
+    {BriskenState::ViewFavorites, true, true, true},
+    {BriskenState::ViewAllPersons, true, true, true},
+    {BriskenState::ViewPerson, true, true, true},
+    {BriskenState::ViewAllPlaces, true, true, true},
+    {BriskenState::ViewPlace, true, true, true},
+    {BriskenState::ViewSimilarPhotos, true, true, true},
+    {BriskenState::ViewTag, true, true, true},
+    {BriskenState::ViewUnorderedPhoto, true, true, true},
+    {BriskenState::SearchPhotos, true, true, true},
+    {BriskenState::SearchAlbums, true, true, true},
+    {BriskenState::SearchTags, true, true, true},
+    {BriskenState::SearchPlaces, true, true, true},
+    // Choosing photos for an album, making one and the archive: grids without search.
+    {BriskenState::ChoosePhotoOrAlbum, false, true, true},
+    {BriskenState::AddNewAlbum, false, false, true},
+    {BriskenState::ViewArchive, false, true, true},
+    // The single-photo screens: no search and no tiles per row.
+    {BriskenState::ViewPhoto, false, false, false},
+    {BriskenState::ViewArchivePhoto, false, false, false},
+    {BriskenState::ViewPlacePhoto, false, false, false},
+    {BriskenState::ViewPersonPhoto, false, false, false},
+    {BriskenState::ViewPhotoAddedToAlbum, false, false, true},
+    {BriskenState::ViewSimilarPhoto, false, false, true},
+    // Full screen leaves the grid where it was.
+    {BriskenState::ViewPhotoInFullScreen, true, true, false},
+    {BriskenState::EmptyState, false, false, false},
+    {S(35), true, true, true}, // no screen at all
+};
+
+TEST(IdentitySettingsTest, SwitchesPerScreen)
 {
-    EXPECT_TRUE(IdentitySettings::SearchIsEnable(S(0)));
-    EXPECT_TRUE(IdentitySettings::SearchIsEnable(S(29)));
-    EXPECT_TRUE(IdentitySettings::SearchIsEnable(S(35)));
-    EXPECT_FALSE(IdentitySettings::SearchIsEnable(S(24)));
-    EXPECT_TRUE(IdentitySettings::TilesCountChangesIsEnable(S(16)));
-    EXPECT_FALSE(IdentitySettings::TilesCountChangesIsEnable(S(17)));
-    EXPECT_TRUE(IdentitySettings::ScrollBarResetIsRequired(S(28)));
-    EXPECT_TRUE(IdentitySettings::ScrollBarResetIsRequired(S(32)));
-    EXPECT_FALSE(IdentitySettings::ScrollBarResetIsRequired(S(29)));
+    for (auto const& screen : SCREEN_SWITCHES) {
+        int const state = static_cast<int>(screen.state);
+        EXPECT_EQ(IdentitySettings::SearchIsEnable(screen.state), screen.searchField) << "state " << state;
+        EXPECT_EQ(IdentitySettings::TilesCountChangesIsEnable(screen.state), screen.tilesPerRow) << "state " << state;
+        EXPECT_EQ(IdentitySettings::ScrollBarResetIsRequired(screen.state), screen.scrollsToTop) << "state " << state;
+    }
 }
 
 class FileWatcherProviderTest : public ::testing::Test {

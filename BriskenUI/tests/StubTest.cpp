@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -17,19 +18,71 @@ State S(int value)
     return static_cast<State>(value);
 }
 
-std::set<int> StatesWhere(bool (*predicate)(BriskenState))
+// What a screen is, as the rest of the interface asks about it.
+enum Fact : unsigned {
+    NONE = 0,
+    SEARCH_RESULTS = 1 << 0, // lists what a search found
+    VIEWER = 1 << 1, // one photo with the viewer's bars
+    EMPTY_PAGE = 1 << 2, // shows the empty-state page when it holds nothing
+    ARCHIVE = 1 << 3, // deletes for good and restores
+    PLACES = 1 << 4, // places, where delete does nothing
+    CHOOSES_FOR_PARENT = 1 << 5, // adds what is chosen to an album
+};
+
+struct Screen {
+    State state;
+    unsigned facts;
+};
+
+// Every value a state can take; values missing here (21, 22, 35 and beyond, -1) are no screen at all.
+std::vector<Screen> const SCREENS = {
+    {State::Default, NONE},
+    {State::ViewAllPhoto, EMPTY_PAGE},
+    {State::ViewAllAlbums, EMPTY_PAGE},
+    {State::ViewAlbum, NONE},
+    {State::ViewFavorites, EMPTY_PAGE},
+    {State::ViewFavoritesAlbums, NONE},
+    {State::ViewFavoritesPhoto, NONE},
+    {State::ViewAllPersons, NONE},
+    {State::ViewPerson, NONE},
+    {State::ViewAllPlaces, PLACES},
+    {State::ViewPlace, PLACES},
+    {State::ViewSimilarPhotos, EMPTY_PAGE},
+    {State::ViewTag, EMPTY_PAGE},
+    {State::ViewTagAlbums, NONE},
+    {State::ViewTagPhoto, NONE},
+    {State::ViewPhoto, VIEWER},
+    {State::ChoosePhotoOrAlbum, CHOOSES_FOR_PARENT},
+    {State::AddNewAlbum, NONE},
+    {State::SearchPhotos, SEARCH_RESULTS},
+    {State::SearchAlbums, SEARCH_RESULTS},
+    {State::SearchTags, SEARCH_RESULTS},
+    {State::SearchPlaces, SEARCH_RESULTS | PLACES},
+    {State::ViewArchive, ARCHIVE | EMPTY_PAGE},
+    {UNENTERED_ARCHIVE_STATE_25, ARCHIVE},
+    {UNENTERED_ARCHIVE_STATE_26, ARCHIVE},
+    {State::ViewArchivePhoto, ARCHIVE | VIEWER},
+    {State::ViewPhotoAddedToAlbum, VIEWER | CHOOSES_FOR_PARENT},
+    {State::ViewPhotoInFullScreen, VIEWER},
+    {State::ViewPlacePhoto, PLACES | VIEWER},
+    {State::ViewPersonPhoto, NONE}, // one photo of a person, yet not counted as a viewer screen
+    {State::ViewSimilarPhoto, VIEWER},
+    {State::ViewUnorderedPhoto, EMPTY_PAGE},
+    {State::EmptyState, NONE},
+};
+
+unsigned FactsOf(int value)
 {
-    std::set<int> states;
-    for (int value = -1; value <= 40; ++value)
-        if (predicate(S(value)))
-            states.insert(value);
-    return states;
+    for (auto const& screen : SCREENS)
+        if (static_cast<int>(screen.state) == value)
+            return screen.facts;
+    return NONE;
 }
 
 struct PredicateCase {
     char const* name;
     bool (*predicate)(BriskenState);
-    std::set<int> states;
+    Fact fact;
 };
 
 void PrintTo(PredicateCase const& c, std::ostream* os)
@@ -39,19 +92,20 @@ void PrintTo(PredicateCase const& c, std::ostream* os)
 
 class StatePredicateTest : public ::testing::TestWithParam<PredicateCase> {};
 
-TEST_P(StatePredicateTest, HoldsForExactlyItsStates)
+TEST_P(StatePredicateTest, HoldsForTheScreensOfItsKind)
 {
-    EXPECT_EQ(StatesWhere(GetParam().predicate), GetParam().states);
+    for (int value = -1; value <= 40; ++value)
+        EXPECT_EQ(GetParam().predicate(S(value)), (FactsOf(value) & GetParam().fact) != 0) << "state " << value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Stub, StatePredicateTest,
-                         ::testing::Values(PredicateCase{"Search", &IsSearchState, {18, 19, 20, 23}},
-                                           PredicateCase{"ViewPhoto", &IsViewPhotoState, {15, 27, 28, 29, 30, 32}},
-                                           PredicateCase{"NeedsEmpty", &NeedsEmptyState, {1, 2, 4, 11, 12, 24, 33}},
-                                           PredicateCase{"Archive", &IsArchiveState, {24, 25, 26, 27}},
-                                           PredicateCase{"Place", &IsPlaceState, {9, 10, 23, 30}},
-                                           PredicateCase{"AddItemToParent", &IsAddItemToParentState, {16, 28}}),
-                         [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Stub, StatePredicateTest,
+    ::testing::Values(PredicateCase{"Search", &IsSearchState, SEARCH_RESULTS},
+                      PredicateCase{"ViewPhoto", &IsViewPhotoState, VIEWER},
+                      PredicateCase{"NeedsEmpty", &NeedsEmptyState, EMPTY_PAGE},
+                      PredicateCase{"Archive", &IsArchiveState, ARCHIVE}, PredicateCase{"Place", &IsPlaceState, PLACES},
+                      PredicateCase{"AddItemToParent", &IsAddItemToParentState, CHOOSES_FOR_PARENT}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 TEST(StubTest, StateNamesCoverTheNamedScreensOnly)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
+#include "BriskenUI/UI/DialogFactory.h"
 
 #include "BriskenInt/IUIController.h"
 
@@ -32,6 +33,7 @@ public:
     BriskenState GetEmptyTargetState() const override { return emptyTarget; }
     ISelecter* GetSelecter() override { return selecter; }
     IModelFactory* GetModelFactory() override { return nullptr; }
+    IDialogFactory* GetDialogFactory() override { return &dialogs; }
 
     IFileWatcher* watcher = nullptr;
     ISelecter* selecter = nullptr;
@@ -41,6 +43,7 @@ public:
     BriskenState previous = BriskenState::Default;
     bool buildingAlbum = false;
     std::vector<QString> forgottenForAlbum;
+    DialogFactory dialogs;
     // The toasts shown, owned as the toast display owns them.
     mutable std::vector<std::unique_ptr<Sorvent::IToolTipProvider>> toasts;
 };

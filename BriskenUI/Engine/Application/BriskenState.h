@@ -41,6 +41,10 @@ enum class BriskenState : std::int32_t {
     EmptyState = 34,
 };
 
+// Two values inside the archive range that no screen enters; IsArchiveState keeps them.
+inline constexpr BriskenState UNENTERED_ARCHIVE_STATE_25 = static_cast<BriskenState>(25);
+inline constexpr BriskenState UNENTERED_ARCHIVE_STATE_26 = static_cast<BriskenState>(26);
+
 } // namespace Kelvor::Brisken
 
 Q_DECLARE_METATYPE(Kelvor::Brisken::BriskenState)

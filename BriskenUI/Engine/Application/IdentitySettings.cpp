@@ -32,9 +32,11 @@ std::vector<std::pair<QString, int>> const& SortTable()
     return table;
 }
 
-bool IsOneOf(BriskenState state, std::initializer_list<int> values)
+using State = BriskenState;
+
+bool IsOneOf(BriskenState state, std::initializer_list<BriskenState> states)
 {
-    return std::find(values.begin(), values.end(), static_cast<int>(state)) != values.end();
+    return std::find(states.begin(), states.end(), state) != states.end();
 }
 
 } // namespace
@@ -57,17 +59,21 @@ QString IdentitySettings::GetDefaultIDForSelectPhoto()
 
 bool IdentitySettings::SearchIsEnable(BriskenState state)
 {
-    return !IsOneOf(state, {15, 16, 17, 24, 27, 28, 30, 31, 32, 34});
+    return !IsOneOf(state, {State::ViewPhoto, State::ChoosePhotoOrAlbum, State::AddNewAlbum, State::ViewArchive,
+                            State::ViewArchivePhoto, State::ViewPhotoAddedToAlbum, State::ViewPlacePhoto,
+                            State::ViewPersonPhoto, State::ViewSimilarPhoto, State::EmptyState});
 }
 
 bool IdentitySettings::TilesCountChangesIsEnable(BriskenState state)
 {
-    return !IsOneOf(state, {15, 17, 27, 28, 30, 31, 32, 34});
+    return !IsOneOf(state, {State::ViewPhoto, State::AddNewAlbum, State::ViewArchivePhoto, State::ViewPhotoAddedToAlbum,
+                            State::ViewPlacePhoto, State::ViewPersonPhoto, State::ViewSimilarPhoto, State::EmptyState});
 }
 
 bool IdentitySettings::ScrollBarResetIsRequired(BriskenState state)
 {
-    return !IsOneOf(state, {15, 27, 29, 30, 31, 34});
+    return !IsOneOf(state, {State::ViewPhoto, State::ViewArchivePhoto, State::ViewPhotoInFullScreen,
+                            State::ViewPlacePhoto, State::ViewPersonPhoto, State::EmptyState});
 }
 
 } // namespace Kelvor::Brisken

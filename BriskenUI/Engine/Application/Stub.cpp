@@ -173,9 +173,9 @@ std::vector<std::pair<State, std::vector<Single> const*>> const SINGLE_CONTROLS 
     {State::ViewArchivePhoto, &SINGLE_ARCHIVE},
 };
 
-bool IsOneOf(BriskenState state, std::initializer_list<int> values)
+bool IsOneOf(BriskenState state, std::initializer_list<BriskenState> states)
 {
-    return std::find(values.begin(), values.end(), static_cast<int>(state)) != values.end();
+    return std::find(states.begin(), states.end(), state) != states.end();
 }
 
 template <class Key, class Value>
@@ -191,27 +191,30 @@ Value const* Find(std::vector<std::pair<Key, Value>> const& table, Key key)
 
 bool IsSearchState(BriskenState state)
 {
-    return IsOneOf(state, {18, 19, 20, 23});
+    return IsOneOf(state, {State::SearchPhotos, State::SearchAlbums, State::SearchTags, State::SearchPlaces});
 }
 bool IsViewPhotoState(BriskenState state)
 {
-    return IsOneOf(state, {15, 27, 28, 29, 30, 32});
+    return IsOneOf(state, {State::ViewPhoto, State::ViewArchivePhoto, State::ViewPhotoAddedToAlbum,
+                           State::ViewPhotoInFullScreen, State::ViewPlacePhoto, State::ViewSimilarPhoto});
 }
 bool NeedsEmptyState(BriskenState state)
 {
-    return IsOneOf(state, {1, 2, 4, 11, 12, 24, 33});
+    return IsOneOf(state, {State::ViewAllPhoto, State::ViewAllAlbums, State::ViewFavorites, State::ViewSimilarPhotos,
+                           State::ViewTag, State::ViewArchive, State::ViewUnorderedPhoto});
 }
 bool IsArchiveState(BriskenState state)
 {
-    return IsOneOf(state, {24, 25, 26, 27});
+    return IsOneOf(state, {State::ViewArchive, UNENTERED_ARCHIVE_STATE_25, UNENTERED_ARCHIVE_STATE_26,
+                           State::ViewArchivePhoto});
 }
 bool IsPlaceState(BriskenState state)
 {
-    return IsOneOf(state, {9, 10, 23, 30});
+    return IsOneOf(state, {State::ViewAllPlaces, State::ViewPlace, State::SearchPlaces, State::ViewPlacePhoto});
 }
 bool IsAddItemToParentState(BriskenState state)
 {
-    return IsOneOf(state, {16, 28});
+    return IsOneOf(state, {State::ChoosePhotoOrAlbum, State::ViewPhotoAddedToAlbum});
 }
 
 QString const& BriskenStateToString(BriskenState state)

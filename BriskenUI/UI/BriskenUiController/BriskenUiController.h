@@ -8,6 +8,7 @@
 #include "BriskenUI/UI/BackStackItem.h"
 #include "BriskenUI/UI/ContextAction.h"
 #include "BriskenUI/UI/DemoInfoProvider.h"
+#include "BriskenUI/UI/DialogFactory.h"
 #include "BriskenUI/UI/IScreenBuilder.h"
 #include "BriskenUI/UI/ITransitionHost.h"
 #include "BriskenUI/UI/Initializer.h"
@@ -108,6 +109,7 @@ public:
     bool IsAnyItemsTagged(std::vector<QString> const& ids) const override;
     IFileWatcher* GetFileWatcher() const override;
     IModelFactory* GetModelFactory() override;
+    IDialogFactory* GetDialogFactory() override;
     ISelecter* GetSelecter() override;
     QString GetSourceConstant(QString const& key) const;
     void SetSourceConstant(QString const& key, QString const& value);
@@ -333,6 +335,7 @@ private:
     QPointer<QWidget> m_viewerAnchor;
     std::unique_ptr<ShortcutedActionProvider> m_shortcutProvider;
     std::unique_ptr<BriskenStatesController> m_statesController;
+    DialogFactory m_dialogs;
 };
 
 } // namespace Kelvor::Brisken

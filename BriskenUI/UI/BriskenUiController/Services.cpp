@@ -145,6 +145,11 @@ IModelFactory* BriskenUiController::GetModelFactory()
     return m_controller;
 }
 
+IDialogFactory* BriskenUiController::GetDialogFactory()
+{
+    return &m_dialogs;
+}
+
 ISelecter* BriskenUiController::GetSelecter()
 {
     return m_controller;

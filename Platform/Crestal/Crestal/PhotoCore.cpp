@@ -4,9 +4,8 @@
 #include "Crestal/ICoreEventHandler.h"
 #include "Crestal/MetadataSettings.h"
 
+#include "AmbrelInt/IFrameLoader.h"
 #include "Fenwarp/PixFmt.h"
-#include "Fetchwell/Fetchwell.h"
-#include "Velmora/Timer.h"
 #include "Wendrik/DecodeLimits.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 
@@ -36,11 +35,8 @@ SP<Proc::IDataVideo const> LoadUpright(ioPath const& path, SP<Proc::IImageMetada
     Media::TakeReducedDecode();
     if (!path.exists())
         VELMORA_THROW(CrestalException, "The photo " + path.utf8string() + " does not exist", path.utf8string());
-    Core::PerformanceTimer timer;
     Proc::SettingsColorspaceConverter const conversion({PIX_FMT_RGB24, PIX_FMT_RGBA, PIX_FMT_GRAY8}, true);
-    Ambrel::Fetchwell loader(timer, conversion);
-    SP<Conf::IFormatCodecVideo const> format;
-    auto frame = loader.LoadFrame(SP<Proc::IDataVideo>(), path, format, metadata);
+    auto frame = Ambrel::GetFrameLoader()->LoadFrame(SP<Proc::IDataVideo>(), path, conversion, metadata);
     reduced = Media::TakeReducedDecode();
     if (reduced)
         LOG(WARNING) << path.utf8string() << " is shown reduced to fit the decode budget; edits cannot be saved";

@@ -9,7 +9,7 @@
 
 namespace Kelvor::Crestal {
 
-// The photo core of one photo file, decoded upright through Fetchwell.
+// The photo core of one photo file, decoded upright through the registered frame loader.
 class PhotoCore final : public RefCounted<ICrestal> {
 public:
     explicit PhotoCore(Initializer const& initializer);

@@ -1,7 +1,9 @@
 #include "Dunmere/FormatHelperQt.h"
 
 #include "AmbrelInt/FormatHelper.h"
-#include "Fetchwell/Fetchwell.h"
+#include "AmbrelInt/IFrameLoader.h"
+#include "Fenwarp/FrameInfo.h"
+#include "Trivane/IImageMetadata.h"
 #include "Velmora/ioPath.h"
 
 #include <QFileInfo>
@@ -22,7 +24,7 @@ bool HasKnownExtension(QFileInfo const& info)
 bool ContentReadable(QString const& path)
 {
     try {
-        auto const frame = Fetchwell::GetFrameInfo(ioPath(path.toStdString()), SP<Proc::IImageMetadata>());
+        auto const frame = GetFrameLoader()->GetFrameInfo(ioPath(path.toStdString()), SP<Proc::IImageMetadata>());
         return frame.width > 0 && frame.height > 0;
     } catch (std::exception const& e) {
         VLOG(1) << path.toStdString() << " cannot be opened: " << e.what();

@@ -1,10 +1,9 @@
 #include "SorventUtil/ThumbnailDecoder.h"
 
+#include "AmbrelInt/IFrameLoader.h"
 #include "Crestal/MetadataSettings.h"
 #include "Fenwarp/PixFmt.h"
-#include "Fetchwell/Fetchwell.h"
 #include "Hastrel/CoreManager.h"
-#include "Velmora/Timer.h"
 #include "Wendrik/OpenStream.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 
@@ -46,21 +45,18 @@ SP<Proc::IDataVideo> DecodeReduced(ioPath const& path, int side)
     return {};
 }
 
-// Fetchwell turns the frame upright; given no frame it decodes the file fully with every decoder it has.
+// The frame loader turns the frame upright; given no frame it decodes the file fully with every decoder it has.
 SP<Proc::IDataVideo> LoadRgba(ioPath const& path, int side)
 {
-    Core::PerformanceTimer timer;
     Proc::SettingsColorspaceConverter const rgba({PIX_FMT_RGBA}, true);
-    Ambrel::Fetchwell loader(timer, rgba);
-    SP<Conf::IFormatCodecVideo const> format;
-    return loader.LoadFrame(DecodeReduced(path, side), path, format, ReadMetadata(path));
+    return Ambrel::GetFrameLoader()->LoadFrame(DecodeReduced(path, side), path, rgba, ReadMetadata(path));
 }
 
 QImage ToImage(Proc::IDataVideo const& frame, ioPath const& path)
 {
     auto const info = frame.GetFrameInfo();
     if (frame.GetPixelFormat() != PIX_FMT_RGBA || info.width == 0 || info.height == 0)
-        BOOST_THROW_EXCEPTION(AddStack(Ambrel::FetchwellException()
+        BOOST_THROW_EXCEPTION(AddStack(Ambrel::FrameLoadException()
                                        << TagDescription("Cannot load frame from \"" + path.utf8string() + "\"")));
     auto const plane = frame.GetPlane(0);
     QImage const view(plane.data, static_cast<int>(info.width), static_cast<int>(info.height),

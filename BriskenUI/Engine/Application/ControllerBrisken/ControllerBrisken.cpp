@@ -5,12 +5,12 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 #include "BriskenUI/Engine/Application/FileWatcherProvider.h"
 #include "BriskenUI/Engine/Application/PreviewDataController.h"
+#include "BriskenUI/Engine/Application/SearchThreadKeeper.h"
 #include "BriskenUI/Engine/Application/StartPrepare.h"
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequestManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FacePreviewRequestManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
 #include "BriskenUI/Engine/AsyncRequestManager/PreviewRequestManager.h"
-#include "BriskenUI/UI/SearchThreadKeeper.h"
 
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsDataBase.h"
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsImpl/ApplicationSettingsImpl.h"

@@ -12,7 +12,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/IFileFinderHandler.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IProcessDataManagerCallBack.h"
 
-#include "BriskenUI/UI/IPreviewIdCounter.h"
+#include "BriskenUI/Engine/Application/IPreviewIdCounter.h"
 
 #include "BriskenDataSource/DataSource/ISourceEventHandler.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/Application/DemoInfoProvider.h"
 #include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/DuplicateManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileFinder.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ICache.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/UpdateFilesManager.h"
-#include "BriskenUI/UI/DemoInfoProvider.h"
 
 #include "BriskenDataSource/ApplicationSettingsSource/IApplicationSettingsSource.h"
 #include "BriskenDataSource/DataSource/IDataSource.h"

@@ -1,17 +1,8 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 
+#include "BriskenUI/Engine/Application/IDialogFactory.h"
+#include "BriskenUI/Engine/Application/ITileRenamable.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/AddPhotoToAlbumDialog.h"
-#include "BriskenUI/UI/AddTagDialog.h"
-#include "BriskenUI/UI/AlbumInfoDialog.h"
-#include "BriskenUI/UI/CreateTagDialog.h"
-#include "BriskenUI/UI/DataInfoDialog.h"
-#include "BriskenUI/UI/DuplicateDialog.h"
-#include "BriskenUI/UI/FindFileDialog.h"
-#include "BriskenUI/UI/ITileRenamable.h"
-#include "BriskenUI/UI/IconDialog.h"
-#include "BriskenUI/UI/InputNameDialog.h"
-#include "BriskenUI/UI/RemoveTagDialog.h"
 
 #include "BriskenUI/Model/ModelsTreeWrapper.h"
 #include "BriskenUI/Model/NewTagParameters.h"
@@ -27,8 +18,6 @@
 #include "Quolm/Application.h"
 
 #include "SorventUtil/Uuid.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -62,6 +51,14 @@ std::vector<Registration> const& DialogReceivers()
     return receivers;
 }
 
+IDialogFactory* DialogsOf(IUIController& ui)
+{
+    auto* dialogs = ui.GetDialogFactory();
+    if (!dialogs)
+        LOG(ERROR) << "No dialog can be shown here";
+    return dialogs;
+}
+
 } // namespace
 
 void ControllerBrisken::SetupDialogConnect()
@@ -78,20 +75,17 @@ void ControllerBrisken::OnAddPhotoToAlbum(LaunchMode mode)
 
 void ControllerBrisken::OnAddPhotoToAlbum(LaunchMode mode, std::vector<QString> const& ids)
 {
-    QString albumId;
-    {
-        AddPhotoToAlbumDialog dialog(this, App::Application::GetMainWindow());
-        if (dialog.GetAlbumsCount() != 0) {
-            if (dialog.exec() != QDialog::Accepted)
-                return;
-            albumId = dialog.GetSelectedAlbumId();
-        }
-    }
-    if (albumId.isEmpty()) {
+    auto* dialogs = DialogsOf(m_impl->uiController);
+    if (!dialogs)
+        return;
+    auto const albumId = dialogs->ChooseAlbum(*this, App::Application::GetMainWindow());
+    if (!albumId)
+        return;
+    if (albumId->isEmpty()) {
         AskNewAlbumName(mode, ids);
         return;
     }
-    AddToExistingAlbum(mode, albumId, ids);
+    AddToExistingAlbum(mode, *albumId, ids);
 }
 
 void ControllerBrisken::AddToExistingAlbum(LaunchMode mode, QString const& albumId, std::vector<QString> const& ids)
@@ -110,13 +104,14 @@ void ControllerBrisken::AddToExistingAlbum(LaunchMode mode, QString const& album
 
 void ControllerBrisken::AskNewAlbumName(LaunchMode mode, std::vector<QString> const& ids)
 {
-    auto* input = new InputNameDialog(App::Application::GetMainWindow());
-    input->Setup(tr("Input album name"), tr("Ok"), tr("Cancel"));
-    QPointer<InputNameDialog> guard(input);
-    input->Show(
-        [this, mode, ids, guard](QString const& name) {
+    auto* dialogs = DialogsOf(m_impl->uiController);
+    if (!dialogs)
+        return;
+    dialogs->AskName(
+        tr("Input album name"), tr("Ok"), tr("Cancel"), App::Application::GetMainWindow(),
+        [this, mode, ids](QString const& name, QPoint toolTipPosition) {
             bool taken = false;
-            OnCheckContainsAlbumsByNames(taken, {name}, guard ? guard->GetToolTipPosition() : QPoint());
+            OnCheckContainsAlbumsByNames(taken, {name}, toolTipPosition);
             if (taken)
                 return false;
             CreateNewAlbum(mode, Album(DataModel(name, Sorvent::GenerateUuid(), ItemType::Album), ids,
@@ -132,10 +127,13 @@ void ControllerBrisken::AskNewAlbumName(LaunchMode mode, std::vector<QString> co
 
 void ControllerBrisken::OnShowAlbumInfo(LaunchMode mode, DataModel const& album, ITileRenamable* tile)
 {
-    AlbumInfoDialog dialog(album, App::Application::GetMainWindow(), {});
-    if (dialog.exec() != QDialog::Accepted)
+    auto* dialogs = DialogsOf(m_impl->uiController);
+    if (!dialogs)
         return;
-    QString const name = dialog.GetName();
+    auto const accepted = dialogs->AskAlbumName(album, App::Application::GetMainWindow());
+    if (!accepted)
+        return;
+    QString const& name = *accepted;
     if (name == album.name)
         return;
     if (tile) {
@@ -154,17 +152,13 @@ void ControllerBrisken::OnShowAlbumInfo(LaunchMode mode, DataModel const& album,
 
 void ControllerBrisken::OnFindFile(LaunchMode mode, DataModel const& lost)
 {
-    IFileFinderHandler::Found found;
-    bool browsed = false;
-    {
-        FindFileDialog dialog(mode, *m_impl->dataSource, *this, *m_impl->finder, lost,
-                              App::Application::GetMainWindow());
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        found = dialog.GetFound();
-        browsed = dialog.GetFoundType(found);
-    }
-    OnLostFileFound(mode, lost, found, browsed);
+    auto* dialogs = DialogsOf(m_impl->uiController);
+    if (!dialogs)
+        return;
+    auto const file = dialogs->FindLostFile(mode, *m_impl->dataSource, *this, *m_impl->finder, lost,
+                                            App::Application::GetMainWindow());
+    if (file)
+        OnLostFileFound(mode, lost, file->found, file->browsed);
 }
 
 void ControllerBrisken::OnShowDuplicateDialog(LaunchMode mode)
@@ -174,28 +168,28 @@ void ControllerBrisken::OnShowDuplicateDialog(LaunchMode mode)
 
 void ControllerBrisken::OnShowDuplicateDialog(LaunchMode mode, DataModels items)
 {
+    auto* dialogs = DialogsOf(m_impl->uiController);
+    if (!dialogs)
+        return;
     auto const source = items.empty() ? m_impl->dataSource->GetData(GetSelectedIds()) : items;
     std::size_t groups = 0;
-    DuplicateDialog dialog(App::Application::GetMainWindow());
-    QPointer<DuplicateDialog> target(&dialog);
-    // A result that arrives once the dialog is gone is dropped; closing it stops the search.
-    FindDuplicateModels(source, dialog.GetProgressController(), &dialog,
-                        [target, &groups](std::vector<QAbstractListModel*>&& models) {
-                            if (!target)
-                                return;
-                            groups = models.size();
-                            target->Setup(std::move(models));
-                        });
-    connect(
-        &dialog, &QDialog::finished, this, [this](int) { UpdatePreviewModel(); }, Qt::DirectConnection);
-    dialog.exec();
+    auto const search = [this, &source, &groups](SP<Core::IProgressController> const& progress, QObject* owner,
+                                                 IDialogFactory::DuplicateGroupsTaker take) {
+        FindDuplicateModels(source, progress, owner,
+                            [take = std::move(take), &groups](std::vector<QAbstractListModel*>&& models) {
+                                std::size_t const count = models.size();
+                                if (take(std::move(models)))
+                                    groups = count;
+                            });
+    };
+    dialogs->ShowDuplicates(App::Application::GetMainWindow(), search, [this] { UpdatePreviewModel(); });
     SendStatistics(Crestal::IStatisticsEventHandler::NAME_FIND_DUPLICATES, UpdateStat(mode, source.size(), groups, {}));
 }
 
 void ControllerBrisken::OnShowDataInfo(LaunchMode, DataModel const& item)
 {
-    DataInfoDialog dialog(item, App::Application::GetMainWindow(), {});
-    dialog.exec();
+    if (auto* dialogs = DialogsOf(m_impl->uiController))
+        dialogs->ShowDataInfo(item, App::Application::GetMainWindow());
 }
 
 void ControllerBrisken::OnAddDataToTag(LaunchMode mode)
@@ -205,13 +199,16 @@ void ControllerBrisken::OnAddDataToTag(LaunchMode mode)
 
 void ControllerBrisken::OnAddDataToTag(LaunchMode mode, std::vector<QString> const& ids)
 {
-    AddTagDialog dialog(this, App::Application::GetMainWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    auto* dialogs = DialogsOf(m_impl->uiController);
+    if (!dialogs)
         return;
-    for (auto const& [id, tag] : dialog.GetNewTag())
+    auto const tags = dialogs->ChooseTagsToAdd(*this, App::Application::GetMainWindow());
+    if (!tags)
+        return;
+    for (auto const& [id, tag] : tags->created)
         OnCreateNewTag(mode, id, tag.first, tag.second);
     ReloadTagsSection();
-    OnAddDataToTag(mode, ids, dialog.GetSelectedId());
+    OnAddDataToTag(mode, ids, tags->selected);
 }
 
 void ControllerBrisken::OnRemoveTagFromData(LaunchMode mode)
@@ -221,31 +218,39 @@ void ControllerBrisken::OnRemoveTagFromData(LaunchMode mode)
 
 void ControllerBrisken::OnRemoveTagFromData(LaunchMode mode, std::vector<QString> const& ids)
 {
+    auto* dialogs = DialogsOf(m_impl->uiController);
+    if (!dialogs)
+        return;
     auto tags = m_impl->dataSource->GetTags(ids);
     std::sort(tags.begin(), tags.end());
-    RemoveTagDialog dialog(std::move(tags), this, App::Application::GetMainWindow());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    RemoveTagsFromData(mode, ids, dialog.GetSelectedId());
+    auto const chosen = dialogs->ChooseTagsToRemove(std::move(tags), *this, App::Application::GetMainWindow());
+    if (chosen)
+        RemoveTagsFromData(mode, ids, *chosen);
 }
 
 void ControllerBrisken::OnGetNewTagParameters(NewTagParameters& parameters)
 {
-    CreateTagDialog dialog(this, parameters.validator, App::Application::GetMainWindow(), {});
-    if (dialog.exec() != QDialog::Accepted)
+    auto* dialogs = DialogsOf(m_impl->uiController);
+    if (!dialogs)
         return;
-    parameters.name = dialog.GetName();
-    parameters.icon = dialog.GetIcon();
+    auto const tag = dialogs->AskNewTag(*this, parameters.validator, App::Application::GetMainWindow());
+    if (!tag)
+        return;
+    parameters.name = tag->name;
+    parameters.icon = tag->icon;
 }
 
 void ControllerBrisken::OnSetIconTag(LaunchMode, QString const& tagId)
 {
-    QString const current = m_impl->dataSource->GetIconPath(tagId);
-    IconDialog dialog(this, current, QStringLiteral("Select icon"), App::Application::GetMainWindow(), {});
-    dialog.setWindowTitle(tr("Select icon"));
-    if (dialog.exec() != QDialog::Accepted)
+    auto* dialogs = DialogsOf(m_impl->uiController);
+    if (!dialogs)
         return;
-    m_impl->dataSource->SetDataAttributes({{tagId, {{TAG_ICON_ATTRIBUTE, dialog.GetIconPath()}}}}, false);
+    QString const current = m_impl->dataSource->GetIconPath(tagId);
+    auto const icon = dialogs->ChooseIcon(*this, current, QStringLiteral("Select icon"), tr("Select icon"),
+                                          App::Application::GetMainWindow());
+    if (!icon)
+        return;
+    m_impl->dataSource->SetDataAttributes({{tagId, {{TAG_ICON_ATTRIBUTE, *icon}}}}, false);
     if (auto* tree = dynamic_cast<ModelsTreeWrapper*>(m_impl->treeModel.get()))
         tree->UpdateItem(tagId);
 }

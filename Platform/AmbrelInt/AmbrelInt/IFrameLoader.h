@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Velmora/Exception.h"
+#include "Velmora/RefCount.h"
+#include "Velmora/ioPath.h"
+
+#include <memory>
+
+namespace Kelvor::Conf {
+struct FrameInfo;
+}
+
+namespace Kelvor::Proc {
+class IDataVideo;
+class IImageMetadata;
+class SettingsColorspaceConverter;
+} // namespace Kelvor::Proc
+
+namespace Kelvor::Ambrel {
+
+// A photo could not be loaded into a frame.
+class FrameLoadException : public virtual Exception {};
+
+// Loads photo files into upright frames for the libraries below the program, which cannot reach the
+// program's own image loader. The image loader implements it and registers itself when it is loaded;
+// an executable without it registers a loader of its own.
+class IFrameLoader {
+public:
+    virtual ~IFrameLoader() = default;
+
+    // `frame`, when given, is the decoded photo to turn upright; without it the file is decoded. The
+    // frame is converted to the first pixel format of `conversion` that fits. Throws on any failure.
+    virtual SP<Proc::IDataVideo> LoadFrame(SP<Proc::IDataVideo> frame, ioPath const& path,
+                                           Proc::SettingsColorspaceConverter const& conversion,
+                                           SP<Proc::IImageMetadata> const& metadata) const = 0;
+    // The size of the upright photo. Throws when the file cannot be read.
+    virtual Conf::FrameInfo GetFrameInfo(ioPath const& path, SP<Proc::IImageMetadata> const& metadata) const = 0;
+};
+
+// Replaces the loader of the process; safe on any thread.
+void RegisterFrameLoader(std::shared_ptr<IFrameLoader const> loader);
+// The loader of the process; throws FrameLoadException when none is registered.
+std::shared_ptr<IFrameLoader const> GetFrameLoader();
+
+} // namespace Kelvor::Ambrel

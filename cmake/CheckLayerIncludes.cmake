@@ -1,0 +1,87 @@
+# Fails on an include that runs back up the layers:
+#   - BriskenUI/Engine and BriskenUI/Model include nothing from BriskenUI/UI (the views build on the
+#     engine and the models, never the other way round);
+#   - the libraries under Platform/ include no deliverable (they stand for outside libraries, which
+#     know nothing of the program).
+# Tests are left out: a test may use whatever it checks with.
+#
+#   cmake -DROOT=<source folder> [-DEXCEPTIONS=<file>] -P CheckLayerIncludes.cmake
+#
+# EXCEPTIONS lists includes still waiting to be mended, one "<file relative to ROOT> <included header>"
+# a line ('#' starts a comment); an exception that no longer occurs is an error too, so that the
+# list only shrinks.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "CheckLayerIncludes: ROOT is not set")
+endif()
+
+set(known "")
+if(EXCEPTIONS)
+  file(STRINGS ${EXCEPTIONS} lines REGEX "^[^#]")
+  foreach(line IN LISTS lines)
+    string(STRIP "${line}" line)
+    if(line)
+      string(REGEX REPLACE "[ \t]+" " " line "${line}")
+      list(APPEND known "${line}")
+    endif()
+  endforeach()
+endif()
+set(seen "")
+set(offences "")
+
+# check(<folder under ROOT> <regex of a forbidden header> <why>)
+function(check folder forbidden why)
+  if(NOT IS_DIRECTORY ${ROOT}/${folder})
+    return()
+  endif()
+  file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.hpp ${ROOT}/${folder}/*.cpp
+       ${ROOT}/${folder}/*.c)
+  list(FILTER files EXCLUDE REGEX "(^|/)tests/")
+  foreach(file IN LISTS files)
+    file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
+      if(NOT header MATCHES "${forbidden}")
+        continue()
+      endif()
+      if("${file} ${header}" IN_LIST known)
+        list(APPEND seen "${file} ${header}")
+        continue()
+      endif()
+      list(APPEND offences "${file} includes ${header}: ${why}")
+    endforeach()
+  endforeach()
+  set(seen "${seen}" PARENT_SCOPE)
+  set(offences "${offences}" PARENT_SCOPE)
+endfunction()
+
+check(BriskenUI/Engine "^(BriskenUI/)?UI/|^(\\.\\./)+UI/" "the engine does not include the views")
+check(BriskenUI/Model "^(BriskenUI/)?UI/|^(\\.\\./)+UI/" "the models do not include the views")
+
+# The deliverables are the top folders with a CMakeLists.txt, and the effect plug-ins; each is included
+# by its folder's name.
+file(GLOB tops RELATIVE ${ROOT} ${ROOT}/*/CMakeLists.txt ${ROOT}/Effects/*/CMakeLists.txt)
+set(deliverables "")
+foreach(top IN LISTS tops)
+  get_filename_component(folder ${top} DIRECTORY)
+  get_filename_component(name ${folder} NAME)
+  if(NOT name MATCHES "^(Platform|bench|data|tests|cmake|scripts|docs)$")
+    list(APPEND deliverables ${name})
+  endif()
+endforeach()
+if(deliverables)
+  list(JOIN deliverables "|" alternatives)
+  check(Platform "^(${alternatives})/" "a platform library does not include a deliverable")
+endif()
+
+foreach(exception IN LISTS known)
+  if(NOT exception IN_LIST seen)
+    list(APPEND offences "${exception}: listed in ${EXCEPTIONS} but no longer included; take it off the list")
+  endif()
+endforeach()
+
+if(offences)
+  list(JOIN offences "\n  " text)
+  message(FATAL_ERROR "Includes that run back up the layers:\n  ${text}")
+endif()
+message(STATUS "No include runs back up the layers")
