@@ -188,6 +188,23 @@ struct Grid {
         }
     }
 
+    // The model reads a large section in pages after the first paint: done once the row count
+    // has stayed put for a while.
+    bool WaitForWholeSection()
+    {
+        int rows = -1;
+        QElapsedTimer still;
+        return QTest::qWaitFor(
+            [&] {
+                if (model->rowCount() != rows) {
+                    rows = model->rowCount();
+                    still.start();
+                }
+                return still.elapsed() > 1000;
+            },
+            120000);
+    }
+
     int VisibleTiles() const
     {
         int tiles = 0;
@@ -255,6 +272,10 @@ void BM_ScrollStep(benchmark::State& state)
         grid.ShowPage();
         grid.Paint();
     }
+    // The step is measured over the whole section: lines still arriving in pages would stop the
+    // scroll at the end of the part read so far.
+    if (!grid.WaitForWholeSection())
+        state.SkipWithError("the section did not finish loading");
     QScrollBar* bar = grid.View()->verticalScrollBar();
     bar->setValue(0);
     grid.Paint();
@@ -275,6 +296,7 @@ void BM_ScrollStep(benchmark::State& state)
     ReportTarget(state, "step_ms", steps ? timer.nsecsElapsed() / 1e6 / steps : 0, 10, 10);
     // The list scrolls by lines: a step is three lines, as one wheel notch.
     state.counters["lines_scrolled"] = bar->value() - start;
+    state.counters["lines"] = grid.model->rowCount();
     state.counters["row_widgets_alive"] = grid.page->findChildren<ItemRowTiles*>().size();
     state.counters["distinct_files_decoded"] = static_cast<double>(grid.decoded.size());
     state.counters["line_height"] = grid.View()->visualRect(grid.model->index(1, 0)).height();

@@ -66,18 +66,50 @@ void ItemRowTiles::Setup(QModelIndex const& index)
     auto* layout = new QHBoxLayout(this);
     m_tileCount = index.model() ? std::max(0, index.data(RoleCount).toInt()) : 0;
     m_tiles.reserve(static_cast<std::size_t>(m_tileCount));
-    for (int i = 0; i < m_tileCount; ++i) {
-        m_tiles.push_back(TileFactory::Create(m_controller, index, i, this));
-        if (!m_tiles.back())
-            continue;
-        ConnectTile(m_tiles.back());
-        layout->addWidget(m_tiles.back(), 0);
-    }
-    if (index.model())
-        MarkQualityStar(index);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    for (int i = 0; i < m_tileCount; ++i)
+        AddTile(index, i);
+    if (index.model())
+        MarkQualityStar(index);
+}
+
+// Tiles go before the closing spacer.
+void ItemRowTiles::AddTile(QModelIndex const& index, int tileIndex)
+{
+    m_tiles.push_back(TileFactory::Create(m_controller, index, tileIndex, this));
+    if (!m_tiles.back())
+        return;
+    ConnectTile(m_tiles.back());
+    auto* rowLayout = static_cast<QHBoxLayout*>(layout());
+    rowLayout->insertWidget(rowLayout->count() - 1, m_tiles.back(), 0);
+}
+
+void ItemRowTiles::Rebind(QModelIndex const& index)
+{
+    m_pendingRole = 0;
+    m_pendingValue = QVariant();
+    auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
+    int const count = row ? std::max(0, index.data(RoleCount).toInt()) : 0;
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        DataModel const* item = i < static_cast<std::size_t>(count) ? row->GetData(i) : nullptr;
+        TileButtonBase* tile = m_tiles[i];
+        bool const fits = tile && item && tile->IsDataReady() && tile->GetData().type == item->type;
+        if (fits) {
+            tile->Recycle();
+            continue;
+        }
+        // Tiles that the line does not need, or of another type, go; the line makes its own below.
+        for (std::size_t rest = i; rest < m_tiles.size(); ++rest)
+            delete m_tiles[rest].data();
+        m_tiles.resize(i);
+        break;
+    }
+    while (static_cast<int>(m_tiles.size()) < count)
+        AddTile(index, static_cast<int>(m_tiles.size()));
+    m_tileCount = count;
+    MarkQualityStar(index);
 }
 
 int ItemRowTiles::TileCount() const

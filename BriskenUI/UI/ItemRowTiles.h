@@ -31,6 +31,9 @@ public:
     void setData(QModelIndex const& index) override;
     void getData(QAbstractItemModel* model, QModelIndex const& index) const override;
     void updateContentGeometry(int width, int height, QMargins const& margins, int spacing) override;
+    // Makes a row that scrolled out ready for another line: as many tiles as the line has, each as
+    // a new one; setData then shows the line's items.
+    void Rebind(QModelIndex const& index);
 
     int TileCount() const;
     // Null for a slot whose item has no tile.
@@ -82,6 +85,7 @@ private:
     void PostNewAlbumState(std::vector<QString> ids) const;
     void RegisterCommands();
     void ConnectTile(TileButtonBase* tile);
+    void AddTile(QModelIndex const& index, int tileIndex);
     void SelectAndNotify(LaunchMode launchMode, int tileIndex, int eventType);
     // Runs `send` with a copy of the tile's item on the next event-loop turn, while the row lives.
     void PostWithItem(int tileIndex, std::function<void(ItemRowTiles&, DataModel const&)> send);

@@ -77,6 +77,8 @@ ItemRowWidget::ItemRowWidget(IItemModelPreview::Type type, std::unique_ptr<IShor
         connect(label, &Sorvent::ClickableLabel::clicked, m_checkBoxSelectAll, &QToolButton::click);
     }
     connect(m_checkBoxSelectAll, &QToolButton::toggled, this, [this](bool on) { OnSelectStateChanged(on); });
+    connect(m_checkBoxRoolUp, &QCheckBox::stateChanged, this,
+            [this](int state) { emit setRollUp(state != Qt::Unchecked); });
     connect(m_geoTimer.get(), &QTimer::timeout, this, &ItemRowWidget::UpdateGeoText);
 }
 
@@ -114,12 +116,20 @@ void ItemRowWidget::BuildWidgets()
 void ItemRowWidget::setData(QModelIndex const& index)
 {
     if (m_kind & TitleBit) {
-        m_title = index.data(RoleGroupName).toString();
+        QString const title = index.data(RoleGroupName).toString();
+        // A reused header keeps no tool tip of the title it showed before.
+        if (title != m_title)
+            m_labelTitle->setToolTip(QString());
+        m_title = title;
         UpdateTitle();
     }
     if (m_kind & PlacesBit) {
+        int const previous = m_groupIndex;
         if (auto const* group = index.data(RoleItemGroup).value<IItemModelGroup::Ptr>())
             m_groupIndex = group->GetGroupIndex();
+        // A reused header shows no places of the group it showed before.
+        if (m_groupIndex != previous)
+            m_labelGeo->clear();
         m_groupData = index.data(RoleGroupData).value<DataModels>();
         m_geoTimer->start();
     }
@@ -137,9 +147,8 @@ void ItemRowWidget::getData(QAbstractItemModel* model, QModelIndex const& index)
 
 void ItemRowWidget::SetRollUp(bool rolledUp)
 {
+    QSignalBlocker const blocker(m_checkBoxRoolUp);
     m_checkBoxRoolUp->setChecked(rolledUp);
-    connect(m_checkBoxRoolUp, &QCheckBox::stateChanged, this,
-            [this](int state) { emit setRollUp(state != Qt::Unchecked); });
 }
 
 QString ItemRowWidget::GeoText() const

@@ -4,6 +4,7 @@
 
 #include <QListView>
 
+#include <algorithm>
 #include <vector>
 
 namespace Kelvor::Brisken {
@@ -48,8 +49,16 @@ void PersistentEditorOpener::OpenPersistentEditor(QModelIndex const& index)
     }
     if (index.row() < top || index.row() > bottom)
         return;
-    m_openRows.insert(index.row());
-    m_view.openPersistentEditor(index);
+    // Every line that came on screen opens now, while the widgets of the lines that left can be
+    // reused for it.
+    // A reset of the model closes the editors without telling: the view says which lines have one.
+    for (int row = std::max(0, top); row <= bottom; ++row) {
+        QModelIndex const line = m_view.model()->index(row, 0);
+        if (m_view.isRowHidden(row) || m_view.indexWidget(line))
+            continue;
+        m_openRows.insert(row);
+        m_view.openPersistentEditor(line);
+    }
 }
 
 } // namespace Kelvor::Brisken

@@ -151,6 +151,11 @@ void TileButtonBase::SetData(DataModel const& data)
     m_lost = m_item->IsLost();
 }
 
+void TileButtonBase::Recycle()
+{
+    m_pressArmed = false;
+}
+
 void TileButtonBase::RegisterSelectionCommands()
 {
     namespace Id = IObjectsConnectorID;

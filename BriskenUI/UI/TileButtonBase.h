@@ -36,6 +36,9 @@ public:
     ~TileButtonBase() override;
 
     virtual void SetData(DataModel const& data);
+    // Forgets what the tile was doing for its item (a press, questions in flight), before the tile
+    // shows another item of a reused row.
+    virtual void Recycle();
     virtual void SetSelected(bool selected) = 0;
     virtual void OnRenameModeActivated() = 0;
     virtual void OnRenameModeDeactivated() = 0;

@@ -236,6 +236,25 @@ void TileImageButton::SetData(DataModel const& data)
     SetTileControlFlags(m_flags);
 }
 
+void TileImageButton::Recycle()
+{
+    TileButtonBase::Recycle();
+    m_clickTimer.stop();
+    m_clickPending = false;
+    UnregisterDataSourceRequest();
+    if (m_countRequester)
+        m_countRequester->UnregisterDataSourceRequest();
+    if (IsRenameMode()) {
+        QSignalBlocker const blocker(m_nameEdit);
+        m_nameEdit->clearFocus();
+        m_nameStack->setCurrentWidget(m_nameView);
+    }
+    SetFavorite(false);
+    SetCount(-1);
+    m_daysLeftLabel->clear();
+    SetQualityStar(false);
+}
+
 void TileImageButton::UpdateDaysLeft()
 {
     if (!m_daysLeft || !IsDataReady())

@@ -37,6 +37,7 @@ public:
     ~TileImageButton() override;
 
     void SetData(DataModel const& data) override;
+    void Recycle() override;
     void SetSelected(bool selected) override;
     void SetQualityStar(bool shown) override;
     void UiSetSelected(bool selected) override;

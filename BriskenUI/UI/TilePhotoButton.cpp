@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace Kelvor::Brisken {
 
@@ -37,12 +38,21 @@ TilePhotoButton::~TilePhotoButton()
     }
 }
 
+void TilePhotoButton::Recycle()
+{
+    TileImageButton::Recycle();
+    m_recycled = true;
+}
+
 void TilePhotoButton::SetData(DataModel const& item)
 {
+    bool const recycled = std::exchange(m_recycled, false);
     if (IsDataReady() && !(GetData().path == item.path)) {
         if (m_watcher)
             m_watcher->Unregister(GetData().path, this);
         UnregisterPreviewRequest();
+        if (recycled)
+            GetImageButton()->SetPreview(QPixmap(), 0, 0);
     }
     if (m_watcher)
         m_watcher->Register(item.path, this);

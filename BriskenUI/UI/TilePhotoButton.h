@@ -23,6 +23,7 @@ public:
     ~TilePhotoButton() override;
 
     void SetData(DataModel const& item) override;
+    void Recycle() override;
     void SetPixmap(Mode mode, QPixmap const& pixmap) override;
     bool NonCachedRequired() const override { return true; }
     FileUnavailableWidget* GetOverlay() const { return m_overlay.get(); }
@@ -48,6 +49,8 @@ private:
     QSize m_requestedSize{-1, -1};
     bool m_updateRequestRegistered = false;
     IFileWatcher* m_watcher = nullptr;
+    // Set while a reused tile waits for its next item: the thumbnail of another file is not shown meanwhile.
+    bool m_recycled = false;
 };
 
 } // namespace Kelvor::Brisken

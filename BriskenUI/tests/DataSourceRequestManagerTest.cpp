@@ -187,6 +187,26 @@ TEST_F(DataSourceRequestManagerTest, AnswerToAnUnregisteredClientIsDroppedAndNot
     EXPECT_FALSE(called);
 }
 
+// A reused tile withdraws its question and asks the same kind of question about another item: the
+// answer to the withdrawn one, still on its way, must not reach the new callback.
+TEST_F(DataSourceRequestManagerTest, WithdrawnQuestionsAnswerDoesNotReachTheNextQuestion)
+{
+    DataModel const three = Album("three", 3);
+    DataModel const one = Album("one", 1);
+    DataSourceRequester client;
+    std::vector<int> counts;
+    client.RegisterDataSourceRequestChidrenCount(three.id, [&counts](int count) { counts.push_back(-count); });
+    client.UnregisterDataSourceRequest();
+    client.RegisterDataSourceRequestChidrenCount(one.id, [&counts](int count) { counts.push_back(count); });
+
+    ASSERT_TRUE(QTest::qWaitFor([&counts] { return !counts.empty(); }, WAIT_MS));
+    DataSourceRequester marker;
+    std::optional<int> later;
+    marker.RegisterDataSourceRequestChidrenCount(three.id, [&later](int value) { later = value; });
+    ASSERT_TRUE(QTest::qWaitFor([&later] { return later.has_value(); }, WAIT_MS));
+    EXPECT_EQ(counts, std::vector<int>{1});
+}
+
 struct DaysLeftCase {
     int daysAgo;
     int delivered;

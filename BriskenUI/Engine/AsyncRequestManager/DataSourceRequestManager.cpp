@@ -65,7 +65,7 @@ public:
 
     void RegisterRequestId(IDataSourceRequester* requester, RequestType type, QString const& id)
     {
-        if (Register(requester, type))
+        if (Register(requester, type, id, {}))
             Enqueue(std::make_unique<ThreadWorkerParameter>(ThreadWorkerParameter{requester->GetId(), type, id, {}}));
     }
 
@@ -76,7 +76,7 @@ public:
             requester->SetIsChildOf(cached->second);
             return;
         }
-        if (Register(requester, RequestType::IsChildOf))
+        if (Register(requester, RequestType::IsChildOf, id, parentId))
             Enqueue(std::make_unique<ThreadWorkerParameter>(
                 ThreadWorkerParameter{requester->GetId(), RequestType::IsChildOf, id, parentId}));
     }
@@ -102,11 +102,18 @@ public:
 
 private:
     using Key = std::pair<std::uint64_t, RequestType>;
+    // A client (a reused tile) may withdraw a question and ask one of the same kind about another
+    // item: an answer is delivered only to the question it answers.
+    struct Registration {
+        IDataSourceRequester* requester = nullptr;
+        QString id;
+        QString parentId;
+    };
 
-    bool Register(IDataSourceRequester* requester, RequestType type)
+    bool Register(IDataSourceRequester* requester, RequestType type, QString const& id, QString const& parentId)
     {
         std::lock_guard<std::mutex> lock(m_registrationMutex);
-        return m_registrations.emplace(Key{requester->GetId(), type}, requester).second;
+        return m_registrations.emplace(Key{requester->GetId(), type}, Registration{requester, id, parentId}).second;
     }
 
     void EnqueueImpl(std::unique_ptr<ThreadWorkerParameter>&& record) const override
@@ -178,7 +185,9 @@ private:
     void ProcessError(std::unique_ptr<ThreadWorkerParameter>&& record, boost::exception_ptr) override
     {
         std::lock_guard<std::mutex> lock(m_registrationMutex);
-        m_registrations.erase({record->requestId, record->type});
+        auto const found = m_registrations.find({record->requestId, record->type});
+        if (found != m_registrations.end() && found->second.id == record->id)
+            m_registrations.erase(found);
     }
 
     void Deliver(ThreadWorkerResult const& result)
@@ -187,9 +196,10 @@ private:
         {
             std::lock_guard<std::mutex> lock(m_registrationMutex);
             auto const found = m_registrations.find({result.requestId, result.type});
-            if (found == m_registrations.end())
+            if (found == m_registrations.end() || found->second.id != result.id ||
+                found->second.parentId != result.parentId)
                 return;
-            requester = found->second;
+            requester = found->second.requester;
             m_registrations.erase(found);
         }
         switch (result.type) {
@@ -211,7 +221,7 @@ private:
     Util::FunctorExecutionForwarder m_forwarder;
     mutable Ambrel::LifoQueue<ThreadWorkerParameter> m_queue;
     std::mutex m_registrationMutex;
-    std::map<Key, IDataSourceRequester*> m_registrations;
+    std::map<Key, Registration> m_registrations;
     mutable int m_archiveDuration = -1;
     std::map<std::pair<QString, QString>, bool> m_isChildOfCache;
 };
