@@ -1,5 +1,6 @@
 #include "DataBase/SQLiteConnection.h"
 
+#include "DataBase/IntegrityCheck.h"
 #include "DataBase/SQLQueryRead.h"
 #include "DataBase/SQLTransaction.h"
 #include "DataBase/SQLTransactionWrapper.h"
@@ -44,6 +45,8 @@ struct SQLiteConnection::Impl {
     // SQLite's progress callback: a non-zero answer interrupts the running statement. Only a
     // yielding thread's read outside a transaction is interrupted, so no write is ever undone.
     static int YieldToWaiters(void* context);
+    // SQLite's commit hook: a non-zero answer turns the commit into a rollback.
+    static int RefuseUnchecked(void* context);
 
     RefCountImpl refCount;
     ioPath path;
@@ -58,7 +61,17 @@ struct SQLiteConnection::Impl {
     mutable QSqlDatabase database;
     sqlite3* handle = nullptr;
     bool registered = false;
+    std::shared_ptr<IntegrityCheck> check;
 };
+
+int SQLiteConnection::Impl::RefuseUnchecked(void* context)
+{
+    auto const* check = static_cast<IntegrityCheck const*>(context);
+    if (check->Passed())
+        return 0;
+    LOG(ERROR) << "A write to a damaged database file is refused";
+    return 1;
+}
 
 int SQLiteConnection::Impl::YieldToWaiters(void* context)
 {
@@ -186,8 +199,21 @@ bool SQLiteConnection::OpenConnection(AttachList const& attach)
     return OpenAndCreate(attach, existed) && IsOpen();
 }
 
+void SQLiteConnection::HoldCommitsFor(std::shared_ptr<IntegrityCheck> check)
+{
+    std::lock_guard<ConnectionLock> guard(m_impl->lock);
+    if (!m_impl->handle)
+        VELMORA_THROW(Exception, "No open database to hold the writes of: " + m_impl->path.utf8string());
+    m_impl->check = std::move(check);
+    sqlite3_commit_hook(m_impl->handle, m_impl->check ? &Impl::RefuseUnchecked : nullptr, m_impl->check.get());
+}
+
 void SQLiteConnection::CloseConnection()
 {
+    // A check still running is stopped; the commits of the closing connection need it no longer.
+    if (m_impl->handle)
+        sqlite3_commit_hook(m_impl->handle, nullptr, nullptr);
+    m_impl->check.reset();
     if (!m_impl->registered)
         return;
     if (m_impl->database.isOpen()) {

@@ -11,6 +11,8 @@
 
 namespace Kelvor::Ambrel {
 
+class IntegrityCheck;
+
 using DataBaseCreator = std::function<void(IDataBaseConnection&)>;
 using AttachList = std::vector<std::pair<ioPath, QString>>;
 
@@ -34,6 +36,11 @@ public:
     std::unique_ptr<ISQLTransaction> StartTransaction(std::string const& name) override;
     std::unique_ptr<ISQLReader> Read(QString const& statement, bool forwardOnly) const override;
     void EnqueueTableForDrop(QString const& table) override;
+
+    // Every commit of this connection, on any thread, waits for the check to end and is rolled back
+    // when the check found damage, so that nothing is written to a damaged file. The connection keeps
+    // the check and stops it when it closes.
+    void HoldCommitsFor(std::shared_ptr<IntegrityCheck> check);
 
     // For a connection whose file failed to open; never on an open one.
     bool OpenConnection(AttachList const& attach);
