@@ -5,6 +5,7 @@
 #include <glog/logging.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -50,6 +51,7 @@ struct IntegrityCheck::Impl {
     mutable std::condition_variable ended;
     bool done = false;
     bool passed = true;
+    std::atomic<bool> stopped{false};
 
     void Run()
     {
@@ -68,7 +70,9 @@ struct IntegrityCheck::Impl {
         db = nullptr;
         auto const ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-        if (sound)
+        if (stopped)
+            LOG(INFO) << "Integrity check of " << path << " stopped after " << ms << " ms";
+        else if (sound)
             LOG(INFO) << "Integrity of " << path << " checked in " << ms << " ms";
         else
             LOG(ERROR) << "Integrity check of " << path << " failed: " << finding;
@@ -108,8 +112,10 @@ IntegrityCheck::~IntegrityCheck()
 {
     {
         std::lock_guard<std::mutex> lock(m_impl->mutex);
-        if (!m_impl->done && m_impl->db)
+        if (!m_impl->done && m_impl->db) {
+            m_impl->stopped = true;
             sqlite3_interrupt(m_impl->db);
+        }
     }
     if (m_impl->thread.joinable())
         m_impl->thread.join();
@@ -120,6 +126,12 @@ bool IntegrityCheck::Passed() const
     std::unique_lock<std::mutex> lock(m_impl->mutex);
     m_impl->ended.wait(lock, [this] { return m_impl->done; });
     return m_impl->passed;
+}
+
+bool IntegrityCheck::Ended() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    return m_impl->done;
 }
 
 } // namespace Kelvor::Ambrel

@@ -27,6 +27,8 @@ public:
 
     // Waits for the end of the check; false when it found damage.
     bool Passed() const;
+    // Whether the check has ended, without waiting.
+    bool Ended() const;
 
     struct Impl;
 

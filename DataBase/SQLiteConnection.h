@@ -37,9 +37,10 @@ public:
     std::unique_ptr<ISQLReader> Read(QString const& statement, bool forwardOnly) const override;
     void EnqueueTableForDrop(QString const& table) override;
 
-    // Every commit of this connection, on any thread, waits for the check to end and is rolled back
-    // when the check found damage, so that nothing is written to a damaged file. The connection keeps
-    // the check and stops it when it closes.
+    // Every commit of this connection that writes to the file waits for the check to end and is rolled
+    // back when the check found damage, so that nothing is written to a damaged file; transactions off
+    // the GUI thread wait for the check before they take the connection. The connection keeps the check
+    // and stops it when it closes.
     void HoldCommitsFor(std::shared_ptr<IntegrityCheck> check);
 
     // For a connection whose file failed to open; never on an open one.
@@ -54,6 +55,7 @@ public:
 private:
     SQLiteConnection(ioPath const& path, QString const& connectionName, DataBaseCreator const& creator);
     bool OpenSequence(AttachList const& attach);
+    void WaitForCheckOffTheGuiThread(std::string const& name);
     // The open sequence and, on a file that did not exist, the creator; a new file is removed on failure.
     bool OpenAndCreate(AttachList const& attach, bool existedBefore);
 

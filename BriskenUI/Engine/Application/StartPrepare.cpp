@@ -21,7 +21,7 @@
 
 #include <glog/logging.h>
 
-#include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace Kelvor::Brisken {
@@ -183,8 +183,33 @@ void CheckRootPages(Ambrel::IDataBaseConnection& connection, ioPath const& path)
     }
 }
 
+std::mutex& HandlerMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+LateCatalogueProblemHandler& Handler()
+{
+    static LateCatalogueProblemHandler handler;
+    return handler;
+}
+
+void TellLateProblem(CatalogueOpenException const& problem)
+{
+    LateCatalogueProblemHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(HandlerMutex());
+        handler = Handler();
+    }
+    if (handler)
+        handler(problem);
+    else
+        ShowCatalogueProblem(problem);
+}
+
 // Reads every page of the catalogue's b-trees on a thread of its own: the first screen does not wait
-// for it, every write does. Damage found is told in the same box as at the start, and the program ends.
+// for it, every write does. Damage found is told as at the start.
 void CheckIntegrityLater(Ambrel::IDataBaseConnection& connection, ioPath const& path)
 {
     auto* sqlite = dynamic_cast<Ambrel::SQLiteConnection*>(&connection);
@@ -193,10 +218,7 @@ void CheckIntegrityLater(Ambrel::IDataBaseConnection& connection, ioPath const& 
             return;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [problem = Problem(path, CatalogueProblem::Damaged, finding)] {
-                ShowCatalogueProblem(problem);
-                QCoreApplication::exit(EXIT_FAILURE);
-            },
+            [problem = Problem(path, CatalogueProblem::Damaged, finding)] { TellLateProblem(problem); },
             Qt::QueuedConnection);
     });
     if (sqlite)
@@ -242,6 +264,12 @@ SP<Ambrel::IDataBaseConnection> OpenCatalogue(ioPath const& cataloguePath, ioPat
 }
 
 } // namespace
+
+void SetLateCatalogueProblemHandler(LateCatalogueProblemHandler handler)
+{
+    std::lock_guard<std::mutex> lock(HandlerMutex());
+    Handler() = std::move(handler);
+}
 
 SP<Ambrel::IDataBaseConnection> CreateDBConnection()
 {
