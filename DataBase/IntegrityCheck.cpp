@@ -53,6 +53,13 @@ struct IntegrityCheck::Impl {
     bool passed = true;
     std::atomic<bool> stopped{false};
 
+    void Close()
+    {
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+
     void Run()
     {
         auto const started = std::chrono::steady_clock::now();
@@ -65,9 +72,10 @@ struct IntegrityCheck::Impl {
             done = true;
         }
         ended.notify_all();
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        db = nullptr;
+        // A damaged file stays under the check's read lock until the check goes, so that no write of
+        // another connection, not even a cache spill before its commit, can reach it.
+        if (sound)
+            Close();
         auto const ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
         if (stopped)
@@ -119,6 +127,8 @@ IntegrityCheck::~IntegrityCheck()
     }
     if (m_impl->thread.joinable())
         m_impl->thread.join();
+    if (m_impl->db)
+        m_impl->Close();
 }
 
 bool IntegrityCheck::Passed() const

@@ -71,7 +71,7 @@ struct SQLiteConnection::Impl {
 int SQLiteConnection::Impl::RefuseUnchecked(void* context)
 {
     auto const* impl = static_cast<Impl const*>(context);
-    // Writes to the attached scratch databases only touch no byte of the file.
+    // A commit that writes only the attached scratch databases leaves the file alone.
     if (!impl->check || sqlite3_txn_state(impl->handle, "main") != SQLITE_TXN_WRITE)
         return 0;
     if (impl->check->Passed())
@@ -86,6 +86,9 @@ int SQLiteConnection::Impl::WaitForLock(void* context, int count)
     constexpr int STEPS_WITHOUT_CHECK = 1000;
     auto const* impl = static_cast<Impl const*>(context);
     bool const checking = impl->check && !impl->check->Ended();
+    // The damaged file stays locked by its check: the write is refused at once.
+    if (impl->check && !checking && !impl->check->Passed())
+        return 0;
     if (!checking && count >= STEPS_WITHOUT_CHECK)
         return 0;
     if (checking && count == 0)
