@@ -4,6 +4,7 @@
 #include "Brisken/Program.h"
 
 #include "BriskenUI/Engine/Application/CatalogueOpenException.h"
+#include "BriskenUI/Engine/Application/StartPrepare.h"
 
 #include "Oskelt/AlertBox.h"
 
@@ -19,6 +20,7 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace Kelvor::Brisken {
@@ -90,6 +92,15 @@ QPointer<App::SingleInstance> CreateSingleInstance(Application* application, boo
 int RunBrisken(int& argc, char** argv)
 {
     Program objects;
+    struct HandlerReset {
+        ~HandlerReset() { SetLateCatalogueProblemHandler({}); }
+    } const handlerReset;
+    // Damage that the full check finds after the first screen ends the program as damage found before.
+    SetLateCatalogueProblemHandler([&objects](CatalogueOpenException const& e) {
+        TellUser(objects, e);
+        LOG(ERROR) << "The catalogue is damaged: " << GetDescription(e);
+        QCoreApplication::exit(EXIT_FAILURE);
+    });
     try {
         objects.StartUp(argc, argv);
         return objects.Exec();

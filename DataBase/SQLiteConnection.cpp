@@ -1,5 +1,6 @@
 #include "DataBase/SQLiteConnection.h"
 
+#include "DataBase/IntegrityCheck.h"
 #include "DataBase/SQLQueryRead.h"
 #include "DataBase/SQLTransaction.h"
 #include "DataBase/SQLTransactionWrapper.h"
@@ -9,6 +10,7 @@
 
 #include "Velmora/Exception.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSqlError>
 #include <QThread>
@@ -44,6 +46,11 @@ struct SQLiteConnection::Impl {
     // SQLite's progress callback: a non-zero answer interrupts the running statement. Only a
     // yielding thread's read outside a transaction is interrupted, so no write is ever undone.
     static int YieldToWaiters(void* context);
+    // SQLite's commit hook: a non-zero answer turns the commit into a rollback.
+    static int RefuseUnchecked(void* context);
+    // SQLite's busy handler: waits for another connection's lock, as long as the check of the file runs
+    // and else for a few seconds, as Qt's driver does.
+    static int WaitForLock(void* context, int count);
 
     RefCountImpl refCount;
     ioPath path;
@@ -58,7 +65,37 @@ struct SQLiteConnection::Impl {
     mutable QSqlDatabase database;
     sqlite3* handle = nullptr;
     bool registered = false;
+    std::shared_ptr<IntegrityCheck> check;
 };
+
+int SQLiteConnection::Impl::RefuseUnchecked(void* context)
+{
+    auto const* impl = static_cast<Impl const*>(context);
+    // A commit that writes only the attached scratch databases leaves the file alone.
+    if (!impl->check || sqlite3_txn_state(impl->handle, "main") != SQLITE_TXN_WRITE)
+        return 0;
+    if (impl->check->Passed())
+        return 0;
+    LOG(ERROR) << "A write to the damaged database file " << impl->path.utf8string() << " is refused";
+    return 1;
+}
+
+int SQLiteConnection::Impl::WaitForLock(void* context, int count)
+{
+    constexpr int STEP_MS = 5;
+    constexpr int STEPS_WITHOUT_CHECK = 1000;
+    auto const* impl = static_cast<Impl const*>(context);
+    bool const checking = impl->check && !impl->check->Ended();
+    // The damaged file stays locked by its check: the write is refused at once.
+    if (impl->check && !checking && !impl->check->Passed())
+        return 0;
+    if (!checking && count >= STEPS_WITHOUT_CHECK)
+        return 0;
+    if (checking && count == 0)
+        LOG(INFO) << "A write waits for the integrity check of " << impl->path.utf8string();
+    sqlite3_sleep(STEP_MS);
+    return 1;
+}
 
 int SQLiteConnection::Impl::YieldToWaiters(void* context)
 {
@@ -186,8 +223,44 @@ bool SQLiteConnection::OpenConnection(AttachList const& attach)
     return OpenAndCreate(attach, existed) && IsOpen();
 }
 
+void SQLiteConnection::HoldCommitsFor(std::shared_ptr<IntegrityCheck> check)
+{
+    std::lock_guard<ConnectionLock> guard(m_impl->lock);
+    if (!m_impl->handle)
+        VELMORA_THROW(Exception, "No open database to hold the writes of: " + m_impl->path.utf8string());
+    m_impl->check = std::move(check);
+    sqlite3_commit_hook(m_impl->handle, &Impl::RefuseUnchecked, m_impl.get());
+    sqlite3_busy_handler(m_impl->handle, &Impl::WaitForLock, m_impl.get());
+}
+
+// Work off the GUI thread waits for the check before it takes the connection, so that its wait does not
+// hold up the screens' reads. The GUI thread goes on: its reads write only scratch tables, and a write
+// of its own to the file waits for the check at its commit.
+void SQLiteConnection::WaitForCheckOffTheGuiThread(std::string const& name)
+{
+    std::shared_ptr<IntegrityCheck> check;
+    {
+        std::lock_guard<ConnectionLock> guard(m_impl->lock);
+        check = m_impl->check;
+    }
+    auto const* application = QCoreApplication::instance();
+    if (!check || (application && QThread::currentThread() == application->thread()))
+        return;
+    if (!check->Ended())
+        VLOG(1) << "Transaction " << name << " waits for the integrity check of " << m_impl->path.utf8string();
+    if (!check->Passed())
+        VELMORA_THROW(Exception, "The database file is damaged; nothing is written to it: " + m_impl->path.utf8string(),
+                      m_impl->path.utf8string());
+}
+
 void SQLiteConnection::CloseConnection()
 {
+    // A check still running is stopped; the commits of the closing connection need it no longer.
+    if (m_impl->handle && m_impl->check) {
+        sqlite3_commit_hook(m_impl->handle, nullptr, nullptr);
+        sqlite3_busy_timeout(m_impl->handle, 5000);
+    }
+    m_impl->check.reset();
     if (!m_impl->registered)
         return;
     if (m_impl->database.isOpen()) {
@@ -216,6 +289,7 @@ bool SQLiteConnection::IsOpen() const
 
 std::unique_ptr<ISQLTransaction> SQLiteConnection::StartTransaction(std::string const& name)
 {
+    WaitForCheckOffTheGuiThread(name);
     std::lock_guard<ConnectionLock> guard(m_impl->lock);
     if (auto live = m_impl->liveTransaction.lock())
         return std::make_unique<SQLTransactionWrapper>(live, name);

@@ -11,6 +11,8 @@
 
 namespace Kelvor::Ambrel {
 
+class IntegrityCheck;
+
 using DataBaseCreator = std::function<void(IDataBaseConnection&)>;
 using AttachList = std::vector<std::pair<ioPath, QString>>;
 
@@ -35,6 +37,12 @@ public:
     std::unique_ptr<ISQLReader> Read(QString const& statement, bool forwardOnly) const override;
     void EnqueueTableForDrop(QString const& table) override;
 
+    // Every commit of this connection that writes to the file waits for the check to end and is rolled
+    // back when the check found damage, so that nothing is written to a damaged file; transactions off
+    // the GUI thread wait for the check before they take the connection. The connection keeps the check
+    // and stops it when it closes.
+    void HoldCommitsFor(std::shared_ptr<IntegrityCheck> check);
+
     // For a connection whose file failed to open; never on an open one.
     bool OpenConnection(AttachList const& attach);
     void CloseConnection();
@@ -47,6 +55,7 @@ public:
 private:
     SQLiteConnection(ioPath const& path, QString const& connectionName, DataBaseCreator const& creator);
     bool OpenSequence(AttachList const& attach);
+    void WaitForCheckOffTheGuiThread(std::string const& name);
     // The open sequence and, on a file that did not exist, the creator; a new file is removed on failure.
     bool OpenAndCreate(AttachList const& attach, bool existedBefore);
 

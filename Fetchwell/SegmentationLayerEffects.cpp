@@ -16,15 +16,43 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/ximgproc.hpp>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <string>
+#include <type_traits>
 
 namespace Kelvor::Proc {
 namespace {
 
 using PlaneMat::Describe;
 using PlaneMat::Wrap;
+
+using GuidedFilterFunction = void (*)(cv::InputArray, cv::InputArray, cv::OutputArray, int, double, int);
+static_assert(std::is_same_v<decltype(&cv::ximgproc::guidedFilter), GuidedFilterFunction>,
+              "the guided filter of the contrib module changed its form");
+
+// OpenCV's guided filter, from its contrib module opened at the first use. Linked, the module would
+// load some hundred libraries of its own (image codecs, geodata, databases) at every program start.
+GuidedFilterFunction GuidedFilterOfContrib()
+{
+    static std::string failure;
+    static GuidedFilterFunction const function = []() -> GuidedFilterFunction {
+        void* module = dlopen(BRISKEN_OPENCV_XIMGPROC_PATH, RTLD_NOW | RTLD_LOCAL);
+        void* symbol =
+            module ? dlsym(module, "_ZN2cv8ximgproc12guidedFilterERKNS_11_InputArrayES3_RKNS_12_OutputArrayEidi")
+                   : nullptr;
+        if (!symbol) {
+            char const* const reason = dlerror();
+            failure = reason ? reason : BRISKEN_OPENCV_XIMGPROC_PATH;
+        }
+        return reinterpret_cast<GuidedFilterFunction>(symbol);
+    }();
+    if (!function)
+        VELMORA_THROW(ProcException, "The guided filter is not available: " + failure);
+    return function;
+}
 
 Conf::FrameInfo SizeOf(IDataVideo const& frame)
 {
@@ -157,7 +185,7 @@ private:
             cv::extractChannel(plane, source, 0);
         cv::Mat filtered;
         double const eps = m_settings.value3 * 255.0 * 255.0;
-        cv::ximgproc::guidedFilter(bgr, source, filtered, std::max(1, m_settings.value1), eps, -1);
+        GuidedFilterOfContrib()(bgr, source, filtered, std::max(1, m_settings.value1), eps, -1);
         if (plane.channels() == 1)
             filtered.copyTo(plane);
         else

@@ -49,6 +49,9 @@ DatabaseArtifact::CleanupSteps DatabaseArtifact::GetCleanupOnStartQuery()
     return {{"Delete attributes for deleted data", "DELETE FROM data_attr WHERE id_attr = 5"}};
 }
 
+QString const DatabaseArtifact::SelectCleanupOnStartNeeded =
+    QStringLiteral("SELECT EXISTS (SELECT 1 FROM data_attr WHERE id_attr = 5)");
+
 namespace {
 
 void LogAndRethrow(char const* prefix)

@@ -31,6 +31,8 @@ public:
     static QString PlatformPathLower(QString const& expression);
     static CleanupSteps GetCleanupOnExitQuery();
     static CleanupSteps GetCleanupOnStartQuery();
+    // 1 when the start's clean-up has something to remove, else 0.
+    static QString const SelectCleanupOnStartNeeded;
 
     static Creator CreateBriskenDatabase();
     static Creator CreateGeoDatabase();

@@ -19,7 +19,10 @@
 #include "Quolm/Application.h"
 #include "Quolm/SettingsManager.h"
 
+#include "Velmora/ModelManifest.h"
+
 #include "TestSupport/GeoDatabasePath.h"
+#include "TestSupport/HeldFile.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
@@ -118,6 +121,28 @@ TEST_F(ControllerBriskenTest, TheBatchUndoIsOfferedOnTheBusOnceTheBackEndIsCompl
     auto undo = puller.Pull();
     ASSERT_TRUE(undo);
     EXPECT_FALSE(undo->IsUndoEnabled());
+}
+
+// The start does not wait for the check of the analysis models: it has ended while a model file is still
+// being read, and the check goes on to the other models once that file is read to its end.
+TEST_F(ControllerBriskenTest, TheStartGoesOnWhileTheAnalysisModelsAreChecked)
+{
+    QString const libraries = DataFolder() + "/resources/libraries";
+    QDir().mkpath(libraries);
+    TestSupport::HeldFile tagger((libraries + "/AutoTaggerModel.dat").toStdString());
+    Core::ModelManifest::SetManifest(
+        Core::ModelManifest::Entries{{"AutoTaggerModel.dat", {0, Core::Sha256Hex("", 0), {}}}});
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+
+    auto controller = Start();
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tagger.Reading(); }, 5000)) << "the start waited for the check";
+    EXPECT_FALSE(log.Contains("No verified model for the quality analysis"));
+    tagger.LetGo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.Contains("No verified model for the quality analysis"); }, 5000));
+    EXPECT_FALSE(log.Contains("No verified model for the tagging analysis"));
+    controller.reset();
+    Core::ModelManifest::SetManifest(std::nullopt);
 }
 
 TEST_F(ControllerBriskenTest, StartRemovesImportMarksAndExitRemovesNewAlbumMarks)

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 
@@ -309,6 +310,48 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"GeoTruncated", true, Truncate, CatalogueProblem::Damaged, "damaged"},
                       DamageCase{"GeoEmpty", true, Empty, CatalogueProblem::Damaged, "damaged"}),
     [](auto const& info) { return std::string(info.param.label); });
+
+// Damage inside a table, past the first pages of the tables that the start checks, is found by the full
+// check beside the start: no write of the program reaches the file, and the user is told in the same box.
+TEST_F(CreateDBConnectionTest, DamageInsideATableIsToldAboutAndNothingIsWritten)
+{
+    qint64 pageSize = 0, pages = 0;
+    {
+        auto connection = CreateDBConnection();
+        auto transaction = connection->StartTransaction("test: pages");
+        transaction->Write("CREATE TABLE filler(x)")->Exec({});
+        for (int i = 0; i < 400; ++i)
+            transaction->Write("INSERT INTO filler VALUES(randomblob(1000))")->Exec({});
+        transaction->Commit();
+        pageSize = Scalar(*connection, "PRAGMA page_size").toLongLong();
+        pages = Scalar(*connection, "PRAGMA page_count").toLongLong();
+    }
+    // A leaf of the filler, which was written last.
+    ASSERT_TRUE(Rewrite(CataloguePath(), [&](QByteArray& bytes) {
+        bytes.replace((pages - 3) * pageSize, pageSize, QByteArray(pageSize, 0));
+    }));
+    QByteArray const before = Bytes(CataloguePath());
+    std::vector<QString> texts;
+    Util::AlertBox::SetAnswerProvider([&](Util::AlertBox const& box) {
+        texts.push_back(box.GetText());
+        return QMessageBox::Close;
+    });
+
+    {
+        auto connection = CreateDBConnection();
+        auto transaction = connection->StartTransaction("test: write");
+        transaction->Write("INSERT INTO constant(name, value) VALUES('probe', 'written')")->Exec({});
+        EXPECT_THROW(transaction->Commit(), Exception);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !texts.empty(); }, 5000));
+    }
+
+    Util::AlertBox::SetAnswerProvider({});
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].contains(CataloguePath())) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("damaged")) << texts[0].toStdString();
+    EXPECT_EQ(Bytes(CataloguePath()), before);
+    EXPECT_FALSE(QFile::exists(CataloguePath() + "-journal"));
+}
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

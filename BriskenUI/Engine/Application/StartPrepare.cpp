@@ -7,10 +7,12 @@
 
 #include "Crestal/CrestalException.h"
 
+#include "DataBase/IntegrityCheck.h"
 #include "DataBase/SQLiteConnection.h"
 
 #include "SorventUtil/ResourcePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,9 @@
 #include <QtEndian>
 
 #include <glog/logging.h>
+
+#include <mutex>
+#include <vector>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -30,11 +35,17 @@ ioPath const MEMORY(":memory:");
 constexpr qint64 MIN_FREE_BYTES = 1024 * 1024;
 constexpr int SQLITE_HEADER_SIZE = 100;
 
+CatalogueOpenException Problem(ioPath const& file, CatalogueProblem problem, std::string const& detail)
+{
+    CatalogueOpenException e;
+    e << TagFilename(file.utf8string()) << TagCatalogueProblem(problem)
+      << TagDescription("Cannot open " + file.utf8string() + ": " + detail);
+    return e;
+}
+
 [[noreturn]] void ThrowProblem(ioPath const& file, CatalogueProblem problem, std::string const& detail)
 {
-    BOOST_THROW_EXCEPTION(AddStack(CatalogueOpenException()
-                                   << TagFilename(file.utf8string()) << TagCatalogueProblem(problem)
-                                   << TagDescription("Cannot open " + file.utf8string() + ": " + detail)));
+    BOOST_THROW_EXCEPTION(AddStack(Problem(file, problem, detail)));
 }
 
 bool IsFull(QString const& folder)
@@ -98,15 +109,120 @@ CatalogueProblem ProblemOf(ioPath const& path, std::string const& text)
     return CatalogueProblem::Unreadable;
 }
 
-// Reads every page of the catalogue's b-trees once, so that damage inside the file is found before
-// anything writes to it.
-void CheckIntegrity(Ambrel::IDataBaseConnection& connection, ioPath const& path, QString const& schema)
+// The damage of one b-tree page as SQLite's file format lays it out; empty for a well-formed page.
+QString PageDamage(QByteArray const& page, qint64 number, qint64 pageCount, qint64 usable)
 {
-    auto reader = connection.Read("PRAGMA " + schema + ".quick_check(1)", true);
+    int const at = number == 1 ? SQLITE_HEADER_SIZE : 0;
+    auto const* bytes = reinterpret_cast<uchar const*>(page.constData());
+    auto const word = [&](int offset) { return static_cast<qint64>(qFromBigEndian<quint16>(bytes + at + offset)); };
+    int const flag = bytes[at];
+    if (flag != 2 && flag != 5 && flag != 10 && flag != 13)
+        return QStringLiteral("page %1 is not a b-tree page").arg(number);
+    bool const interior = flag == 2 || flag == 5;
+    qint64 const pointersEnd = at + (interior ? 12 : 8) + 2 * word(3);
+    qint64 const contentStart = word(5) == 0 ? 65536 : word(5);
+    qint64 const freeblock = word(1);
+    if (pointersEnd > contentStart || contentStart > usable || bytes[at + 7] > 60 ||
+        (freeblock != 0 && (freeblock < contentStart || freeblock >= usable)))
+        return QStringLiteral("page %1 has a broken header").arg(number);
+    if (interior) {
+        qint64 const right = qFromBigEndian<quint32>(bytes + at + 8);
+        if (right < 1 || right > pageCount)
+            return QStringLiteral("page %1 points outside the file").arg(number);
+    }
+    for (qint64 pointer = at + (interior ? 12 : 8); pointer < pointersEnd; pointer += 2) {
+        qint64 const cell = qFromBigEndian<quint16>(bytes + pointer);
+        if (cell < contentStart || cell >= usable)
+            return QStringLiteral("page %1 has a cell outside its page").arg(number);
+    }
+    return {};
+}
+
+QVariant Scalar(Ambrel::IDataBaseConnection& connection, QString const& statement)
+{
+    auto reader = connection.Read(statement, true);
     reader->Exec({});
-    QString const result = reader->Next() ? reader->Value(0).toString() : QStringLiteral("no answer");
-    if (result != QStringLiteral("ok"))
-        ThrowProblem(path, CatalogueProblem::Damaged, result.toStdString());
+    return reader->Next() ? reader->Value(0) : QVariant();
+}
+
+// The root page of every table and index: what every read and write of the catalogue starts from.
+// Its cost follows the schema, not the photos. Read from the file itself while the engine holds no lock
+// on it (closing a file of the process drops the engine's locks on it).
+void CheckRootPages(Ambrel::IDataBaseConnection& connection, ioPath const& path)
+{
+    std::vector<qint64> roots;
+    {
+        auto reader =
+            connection.Read(QStringLiteral("SELECT rootpage FROM main.sqlite_master WHERE rootpage > 0"), true);
+        reader->Exec({});
+        while (reader->Next())
+            roots.push_back(reader->Integer(0));
+    }
+    qint64 const pageCount = Scalar(connection, QStringLiteral("PRAGMA main.page_count")).toLongLong();
+    QFile file(path.toQString());
+    if (!file.open(QIODevice::ReadOnly))
+        ThrowProblem(path, CatalogueProblem::Unreadable, file.errorString().toStdString());
+    QByteArray const header = file.read(SQLITE_HEADER_SIZE);
+    auto const* bytes = reinterpret_cast<uchar const*>(header.constData());
+    // A catalogue written ahead (WAL) may hold its newest pages outside the file; the full check sees them.
+    if (bytes[18] == 2 || bytes[19] == 2)
+        return;
+    qint64 pageSize = qFromBigEndian<quint16>(bytes + 16);
+    if (pageSize == 1)
+        pageSize = 65536;
+    qint64 const usable = pageSize - bytes[20];
+    for (qint64 const root : roots) {
+        if (root > pageCount)
+            ThrowProblem(path, CatalogueProblem::Damaged, "a table starts outside the file");
+        file.seek((root - 1) * pageSize);
+        QByteArray const page = file.read(pageSize);
+        QString const damage = page.size() == pageSize ? PageDamage(page, root, pageCount, usable)
+                                                       : QStringLiteral("page %1 is cut short").arg(root);
+        if (!damage.isEmpty())
+            ThrowProblem(path, CatalogueProblem::Damaged, damage.toStdString());
+    }
+}
+
+std::mutex& HandlerMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+LateCatalogueProblemHandler& Handler()
+{
+    static LateCatalogueProblemHandler handler;
+    return handler;
+}
+
+void TellLateProblem(CatalogueOpenException const& problem)
+{
+    LateCatalogueProblemHandler handler;
+    {
+        std::lock_guard<std::mutex> lock(HandlerMutex());
+        handler = Handler();
+    }
+    if (handler)
+        handler(problem);
+    else
+        ShowCatalogueProblem(problem);
+}
+
+// Reads every page of the catalogue's b-trees on a thread of its own: the first screen does not wait
+// for it, every write does. Damage found is told as at the start.
+void CheckIntegrityLater(Ambrel::IDataBaseConnection& connection, ioPath const& path)
+{
+    auto* sqlite = dynamic_cast<Ambrel::SQLiteConnection*>(&connection);
+    auto check = Ambrel::IntegrityCheck::Start(path, [path](std::string const& finding) {
+        if (finding.empty() || !QCoreApplication::instance())
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [problem = Problem(path, CatalogueProblem::Damaged, finding)] { TellLateProblem(problem); },
+            Qt::QueuedConnection);
+    });
+    if (sqlite)
+        sqlite->HoldCommitsFor(std::move(check));
 }
 
 void CopyGeoDatabase(ioPath const& geoPath)
@@ -134,8 +250,10 @@ SP<Ambrel::IDataBaseConnection> OpenCatalogue(ioPath const& cataloguePath, ioPat
                                          {{geoPath, QStringLiteral("geo")}, {MEMORY, QStringLiteral("tmp")}});
     // The place database is a copy of the installed one, checked by its header only: its reading at
     // every start would cost more than the catalogue's.
-    if (existed)
-        CheckIntegrity(*connection, cataloguePath, QStringLiteral("main"));
+    if (existed) {
+        CheckRootPages(*connection, cataloguePath);
+        CheckIntegrityLater(*connection, cataloguePath);
+    }
     if (DatabaseArtifact::Migrate(*connection) == MigrationResult::TooBigVersion)
         BOOST_THROW_EXCEPTION(AddStack(
             DatabaseTooBigVersionException()
@@ -146,6 +264,12 @@ SP<Ambrel::IDataBaseConnection> OpenCatalogue(ioPath const& cataloguePath, ioPat
 }
 
 } // namespace
+
+void SetLateCatalogueProblemHandler(LateCatalogueProblemHandler handler)
+{
+    std::lock_guard<std::mutex> lock(HandlerMutex());
+    Handler() = std::move(handler);
+}
 
 SP<Ambrel::IDataBaseConnection> CreateDBConnection()
 {

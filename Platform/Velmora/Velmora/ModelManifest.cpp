@@ -10,9 +10,13 @@
 #include <glog/logging.h>
 #include <openssl/evp.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 namespace Kelvor::Core {
 namespace {
@@ -113,6 +117,81 @@ ModelManifest::Entry CheckedEntry(ioPath const& path)
     return entry;
 }
 
+// What identifies one version of a file on disk without reading it: a file rewritten or replaced gets
+// another change time, inode or size.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modified = 0; // nanoseconds
+    std::int64_t changed = 0; // nanoseconds
+
+    bool operator==(FileStamp const& other) const
+    {
+        return std::tie(device, inode, size, modified, changed) ==
+               std::tie(other.device, other.inode, other.size, other.modified, other.changed);
+    }
+};
+
+std::int64_t Nanoseconds(timespec const& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+std::optional<FileStamp> StampOf(ioPath const& path)
+{
+    struct stat info {};
+    if (::stat(path.utf8string().c_str(), &info) != 0)
+        return std::nullopt;
+    return FileStamp{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+}
+
+std::int64_t NowNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// A file written this shortly before its check may be written again within the same tick of the file
+// system's clock without its stamp moving; such a file is checked again each time.
+constexpr std::int64_t SETTLED_NS = 2000000000;
+
+// The files whose digest matched during this process, by path: the version that matched and the
+// listed digest it matched. A file is hashed once per process while it stays that version.
+class VerifiedFiles {
+public:
+    static VerifiedFiles& Instance()
+    {
+        static VerifiedFiles files;
+        return files;
+    }
+
+    bool Has(ioPath const& path, std::string const& sha256, std::optional<FileStamp> const& stamp) const
+    {
+        if (!stamp)
+            return false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto const found = m_files.find(path.utf8string());
+        return found != m_files.end() && found->second.first == *stamp && found->second.second == sha256;
+    }
+
+    // Keeps the version that was stamped before reading it, if it is still the one on disk.
+    void Keep(ioPath const& path, std::string const& sha256, std::optional<FileStamp> const& before,
+              std::int64_t checkStarted)
+    {
+        if (!before || !(StampOf(path) == before))
+            return;
+        if (checkStarted - before->modified < SETTLED_NS)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_files[path.utf8string()] = {*before, sha256};
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::pair<FileStamp, std::string>> m_files;
+};
+
 } // namespace
 
 std::string ModelManifest::Entry::Option(std::string const& name, std::string const& fallback) const
@@ -137,12 +216,18 @@ ModelManifest::Entry ModelManifest::Find(ioPath const& path)
 std::vector<char> ModelManifest::ReadChecked(ioPath const& path)
 {
     auto const entry = CheckedEntry(path);
+    std::int64_t const started = NowNanoseconds();
+    auto const before = StampOf(path);
     std::vector<char> bytes(entry.size);
     std::ifstream file(path.utf8string(), std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
         VELMORA_THROW(CoreException, "Model file cannot be read: " + path.utf8string(), path.utf8string());
+    // The bytes read are those of the version that matched when the file has not changed since.
+    if (VerifiedFiles::Instance().Has(path, entry.sha256, before) && StampOf(path) == before)
+        return bytes;
     if (Sha256Hex(bytes.data(), bytes.size()) != entry.sha256)
         VELMORA_THROW(CoreException, "Model file differs from the one listed: " + path.utf8string(), path.utf8string());
+    VerifiedFiles::Instance().Keep(path, entry.sha256, before, started);
     return bytes;
 }
 
@@ -150,6 +235,10 @@ bool ModelManifest::Matches(ioPath const& path)
 {
     try {
         auto const entry = CheckedEntry(path);
+        std::int64_t const started = NowNanoseconds();
+        auto const before = StampOf(path);
+        if (VerifiedFiles::Instance().Has(path, entry.sha256, before))
+            return true;
         std::ifstream file(path.utf8string(), std::ios::binary);
         auto const digest = NewDigest();
         std::vector<char> chunk(1 << 20);
@@ -157,7 +246,10 @@ bool ModelManifest::Matches(ioPath const& path)
             file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
             EVP_DigestUpdate(digest.get(), chunk.data(), static_cast<std::size_t>(file.gcount()));
         }
-        return file.eof() && Finish(digest) == entry.sha256;
+        if (!file.eof() || Finish(digest) != entry.sha256)
+            return false;
+        VerifiedFiles::Instance().Keep(path, entry.sha256, before, started);
+        return true;
     } catch (CoreException const& e) {
         VLOG(1) << DescriptionOrDefault(e);
         return false;

@@ -12,7 +12,9 @@
 namespace Kelvor::Core {
 
 // The shipped list of model and resource files that the program may read, by file name, with each
-// file's size and SHA-256. A file is used only when it matches its entry byte for byte.
+// file's size and SHA-256. A file is used only when it matches its entry byte for byte. A file that
+// matched is hashed again only when it changes on disk (its size, inode or times move), so the
+// checks of a process hash each unchanged file once.
 class VELMORA_EXPORT ModelManifest {
 public:
     struct Entry {

@@ -1,9 +1,16 @@
 #include "Velmora/Velmora.h"
 #include "Velmora/ModelManifest.h"
 
+#include "TestSupport/HeldFile.h"
 #include "TestSupport/TempDir.h"
 
 #include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -177,4 +184,37 @@ TEST(ModelManifestTest, ChecksListedFilesByNameSizeAndDigest)
     EXPECT_FALSE(Core::ModelManifest::Matches(ioPath(path)));
     Core::ModelManifest::SetManifest(std::nullopt);
     EXPECT_THROW(Core::ModelManifest::Find(ioPath(path)), Core::CoreException);
+}
+
+// A file whose digest matched is not read again while it stays the same file, so that the checks of
+// the start and of the analysis hash a large model once; once changed on disk it is read again.
+TEST(ModelManifestTest, AFileThatMatchedIsReadAgainOnlyOnceChanged)
+{
+    TestSupport::TempDir dir;
+    TestSupport::HeldFile file(dir.FileUtf8("landmarks.dat"));
+    Core::ModelManifest::SetManifest(Core::ModelManifest::Entries{{"landmarks.dat", {0, Core::Sha256Hex("", 0), {}}}});
+    auto const dateBack = [&](int hours) {
+        timespec const times[2] = {{0, UTIME_OMIT}, {time(nullptr) - hours * 3600, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, file.Path().c_str(), times, 0), 0);
+    };
+    // Read to its end while the test holds it, so the file is seen being read.
+    auto const readWhileHeld = [&] {
+        auto match = std::async(std::launch::async, [&] { return Core::ModelManifest::Matches(ioPath(file.Path())); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return file.Reading(); }, 5000));
+        file.LetGo();
+        return match.get();
+    };
+    dateBack(2);
+    EXPECT_TRUE(readWhileHeld());
+
+    auto again = std::async(std::launch::async, [&] { return Core::ModelManifest::Matches(ioPath(file.Path())); });
+    bool const answered = again.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!answered && QTest::qWaitFor([&] { return file.Reading(); }, 5000))
+        file.LetGo();
+    EXPECT_TRUE(answered) << "the unchanged file was read again";
+    EXPECT_TRUE(again.get());
+
+    dateBack(1);
+    EXPECT_TRUE(readWhileHeld());
+    Core::ModelManifest::SetManifest(std::nullopt);
 }

@@ -1088,10 +1088,18 @@ void DataBaseImpl::CleanupOnExit() const
 
 void DataBaseImpl::CleanupOnStart() const
 {
-    StoreFrame::Write(*this, "DataBaseImpl: Start cleanup", [&](ISQLTransaction& transaction) {
-        for (auto const& step : DatabaseArtifact::GetCleanupOnStartQuery())
-            transaction.Write(step.second)->Exec({});
-    });
+    // Looked up first: a write at the start, even one that changes nothing, waits for the catalogue's check.
+    bool needed = false;
+    {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectCleanupOnStartNeeded, true);
+        reader->Exec({});
+        needed = reader->Next() && reader->Integer(0) != 0;
+    }
+    if (needed)
+        StoreFrame::Write(*this, "DataBaseImpl: Start cleanup", [&](ISQLTransaction& transaction) {
+            for (auto const& step : DatabaseArtifact::GetCleanupOnStartQuery())
+                transaction.Write(step.second)->Exec({});
+        });
     SweepEditLeftovers();
 }
 

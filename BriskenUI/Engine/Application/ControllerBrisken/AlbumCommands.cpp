@@ -111,6 +111,9 @@ void ControllerBrisken::DeleteDataAddedInAlbumCreationMode()
         if (values.empty() || values.front().second.toInt() != 2)
             leftOver.push_back(id);
     }
+    // No write when there is nothing to remove: a write at the start would wait for the catalogue's check.
+    if (leftOver.empty())
+        return;
     m_impl->dataSource->DeleteDataPermanently(leftOver);
     m_impl->undo->Cleanup(leftOver);
 }

@@ -4,7 +4,11 @@
 
 #include "Velmora/ModelManifest.h"
 
+#include <QMetaObject>
+
 #include <glog/logging.h>
+
+#include <exception>
 
 #include <vector>
 
@@ -52,6 +56,21 @@ ProcessDataManager::ModelPaths FindAnalysisModels()
     models.faceDetector = Choose("face detection", {ioPath(DLIB_LANDMARKS)});
     models.faceRecognizer = Choose("face recognition", {ResourceFile("FaceRecognitionModel")});
     return models;
+}
+
+std::future<void> FindAnalysisModelsLater(QObject* receiver,
+                                          std::function<void(ProcessDataManager::ModelPaths const&)> found)
+{
+    return std::async(std::launch::async, [receiver, found = std::move(found)] {
+        ProcessDataManager::ModelPaths models;
+        try {
+            models = FindAnalysisModels();
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "The analysis models cannot be checked, their steps stay queued: " << e.what();
+        }
+        QMetaObject::invokeMethod(
+            receiver, [found, models] { found(models); }, Qt::QueuedConnection);
+    });
 }
 
 } // namespace Kelvor::Brisken

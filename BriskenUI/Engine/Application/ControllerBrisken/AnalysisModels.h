@@ -2,6 +2,11 @@
 
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 
+#include <QObject>
+
+#include <functional>
+#include <future>
+
 namespace Kelvor::Brisken {
 
 // The model files that the background analysis may use: the tagger, the quality model and the two face
@@ -10,5 +15,11 @@ namespace Kelvor::Brisken {
 // The quality model is the resource "ImageQualityAssessment" when present, else the installed BRISQUE
 // model; the face detector's landmarks come from the installed dlib model.
 ProcessDataManager::ModelPaths FindAnalysisModels();
+
+// FindAnalysisModels on a thread of its own, so that nobody waits for the hashing of the model files;
+// `found` gets the paths on the thread of `receiver`, unless the receiver is gone by then. The future
+// is ready once the check has ended; a receiver waits for it before it goes.
+std::future<void> FindAnalysisModelsLater(QObject* receiver,
+                                          std::function<void(ProcessDataManager::ModelPaths const&)> found);
 
 } // namespace Kelvor::Brisken

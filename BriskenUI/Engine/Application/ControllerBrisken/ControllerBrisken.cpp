@@ -111,7 +111,11 @@ void ControllerBrisken::CreateSource()
         ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
     DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
-    m_impl->processData->SetReady(FindAnalysisModels());
+    // The processing waits for its models; the screens do not wait for their check.
+    m_impl->modelCheck = FindAnalysisModelsLater(this, [this](ProcessDataManager::ModelPaths const& models) {
+        if (m_impl->processData)
+            m_impl->processData->SetReady(models);
+    });
 }
 
 void ControllerBrisken::FinishLeftBehindRename()
@@ -149,6 +153,8 @@ void RunExitStep(char const* name, Step&& step)
 ControllerBrisken::~ControllerBrisken()
 {
     StopObservingLookAndFeel();
+    if (m_impl->modelCheck.valid())
+        m_impl->modelCheck.wait();
     // Made after the data source, so released before it rather than with the Qt children.
     qDeleteAll(findChildren<PreviewDataController*>(QString(), Qt::FindDirectChildrenOnly));
     // The workers stop before the data source and the catalogue connection go.

@@ -28,6 +28,7 @@
 
 #include "Quolm/ILookAndFeelManager.h"
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct ControllerBrisken::Impl {
     std::unique_ptr<FileFinder> finder;
     std::unique_ptr<DuplicateManager> duplicates;
     std::unique_ptr<ProcessDataManager> processData;
+    // The check of the analysis models, which hands them to the processing when it ends.
+    std::future<void> modelCheck;
     // The rename run's catalogue writes, committed in short transactions.
     std::unique_ptr<Ambrel::ISQLTransaction> renameTransaction;
     std::size_t renameWrites = 0;
