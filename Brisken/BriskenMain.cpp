@@ -99,7 +99,7 @@ int RunBrisken(int& argc, char** argv)
     SetLateCatalogueProblemHandler([&objects](CatalogueOpenException const& e) {
         TellUser(objects, e);
         LOG(ERROR) << "The catalogue is damaged: " << GetDescription(e);
-        QCoreApplication::exit(EXIT_FAILURE);
+        objects.EndWithFailure();
     });
     try {
         objects.StartUp(argc, argv);

@@ -21,6 +21,7 @@
 #include <glog/logging.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Kelvor::Brisken {
@@ -133,10 +134,17 @@ int Program::Exec()
 {
     if (m_application->IsTestOptionSet(QA::OptionTypes::TestQuitAfterStart))
         QTimer::singleShot(0, m_window.get(), &QWidget::close);
-    int const code = QApplication::exec();
+    // A failure told while starting (before the loop ran) would otherwise be lost to QApplication::exit.
+    int const code = m_endWithFailure ? EXIT_FAILURE : QApplication::exec();
     Ogl::OglManager::GetInstance()->Deinitialize();
     TearDown();
     return code;
+}
+
+void Program::EndWithFailure()
+{
+    m_endWithFailure = true;
+    QCoreApplication::exit(EXIT_FAILURE);
 }
 
 void Program::TearDown()

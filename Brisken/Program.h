@@ -25,6 +25,8 @@ public:
     // The event loop, then the orderly end; returns the loop's exit code.
     int Exec();
     void TearDown();
+    // Ends the program with failure: the event loop ends now, or at once when it has not begun.
+    void EndWithFailure();
 
     Application* GetApplication() const { return m_application.get(); }
     Mediator* GetMediator() const { return m_mediator.get(); }
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<Application> m_application;
     std::unique_ptr<Mediator> m_mediator;
     std::unique_ptr<MainWindow> m_window;
+    bool m_endWithFailure = false;
 };
 
 } // namespace Kelvor::Brisken

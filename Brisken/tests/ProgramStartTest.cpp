@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <ostream>
 
@@ -187,6 +188,51 @@ TEST_F(ProgramStartTest, ADamagedCatalogueIsToldAboutAndTheProgramEndsWithOne)
     EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), garbage);
+}
+
+// Damage inside a table, past the pages the start reads, is found by the check that runs beside the
+// first screen: the user is told as at the start, the program ends with 1 and the file stays as it was.
+TEST_F(ProgramStartTest, DamageFoundAfterTheFirstScreenIsToldAndTheProgramEndsWithOne)
+{
+    ProgramRun first = Run();
+    first.Start({QUIT_AFTER_START});
+    ASSERT_EQ(first.Finish(), 0) << first.Output();
+    QString const catalogue = data.File(QStringLiteral("Brisken.db"));
+    qint64 pageSize = 0, pages = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(catalogue.toUtf8().constData(), &db), SQLITE_OK);
+        char const* fill = "CREATE TABLE filler(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 400) INSERT INTO filler SELECT randomblob(1000) FROM n;";
+        EXPECT_EQ(sqlite3_exec(db, fill, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "SELECT page_size, page_count FROM pragma_page_size, pragma_page_count", -1, &statement,
+                           nullptr);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+        pageSize = sqlite3_column_int64(statement, 0);
+        pages = sqlite3_column_int64(statement, 1);
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+    QFile file(catalogue);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((pages - 3) * pageSize)); // a leaf of the filler, written last
+    file.write(QByteArray(static_cast<int>(pageSize), '\0'));
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray const before = file.readAll();
+    file.close();
+
+    ProgramRun run = Run();
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 1) << run.Output();
+    EXPECT_TRUE(
+        run.Printed(QStringLiteral("Alert box answered with Quit: Brisken cannot open its catalogue:\n") + catalogue))
+        << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("The catalogue is damaged"))) << run.Output();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 } // namespace
