@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 
 namespace Kelvor::Proc {
@@ -97,31 +96,45 @@ private:
                     histograms[h][v] += bins[SET * set + 256 * h + v];
     }
 
-    static constexpr int SET = 4 * 256;
+    // The sets lie 4 KiB + 64 bytes apart: at a multiple of 4 KiB, the count of a pixel would wait on the store
+    // of its neighbour's count of the same value in the next set, which the processor takes for the same address.
+    static constexpr int SET = 4 * 256 + 16;
 
     template <int PixelSize, bool Luma>
     static void CountRows(PlaneConst const& plane, std::uint32_t const* w, std::uint32_t* bins)
     {
-        auto const add = [&](std::uint8_t const* q, std::uint32_t* h) {
-            ++h[q[0]];
-            ++h[256 + q[1]];
-            ++h[512 + q[2]];
-            if (Luma)
-                ++h[768 + (q[0] * w[0] + q[1] * w[1] + q[2] * w[2]) / 1000];
-        };
+        // The weights are held in locals and the bins of four pixels found before any is counted: a count is a
+        // store that the compiler must otherwise take for a write into the weights or the pixels.
+        std::uint32_t const w0 = w[0], w1 = w[1], w2 = w[2];
+        constexpr int PER = Luma ? 4 : 3;
         int const count = plane.rowBytes / PixelSize;
         for (int y = 0; y < plane.rows; ++y) {
             auto const* s = plane.data + y * plane.stride;
             int i = 0;
-            // Four pixels copied out first: the counts cannot then be taken for writes into the pixels read.
             for (; i + 4 <= count; i += 4) {
-                std::uint8_t q[4 * PixelSize];
-                std::memcpy(q, s + i * PixelSize, sizeof q);
-                for (int k = 0; k < 4; ++k)
-                    add(q + k * PixelSize, bins + k * SET);
+                std::uint32_t at[4 * PER];
+                for (int k = 0; k < 4; ++k) {
+                    std::uint32_t const a = s[(i + k) * PixelSize];
+                    std::uint32_t const b = s[(i + k) * PixelSize + 1];
+                    std::uint32_t const c = s[(i + k) * PixelSize + 2];
+                    at[PER * k] = k * SET + a;
+                    at[PER * k + 1] = k * SET + 256 + b;
+                    at[PER * k + 2] = k * SET + 512 + c;
+                    if (Luma)
+                        at[PER * k + PER - 1] = k * SET + 768 + (a * w0 + b * w1 + c * w2) / 1000;
+                }
+                for (int j = 0; j < 4 * PER; ++j)
+                    ++bins[at[j]];
             }
-            for (; i < count; ++i)
-                add(s + i * PixelSize, bins + (i & 3) * SET);
+            for (; i < count; ++i) {
+                std::uint32_t* h = bins + (i & 3) * SET;
+                std::uint32_t const a = s[i * PixelSize], b = s[i * PixelSize + 1], c = s[i * PixelSize + 2];
+                ++h[a];
+                ++h[256 + b];
+                ++h[512 + c];
+                if (Luma)
+                    ++h[768 + (a * w0 + b * w1 + c * w2) / 1000];
+            }
         }
     }
 
