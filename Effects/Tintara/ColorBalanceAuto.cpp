@@ -103,38 +103,31 @@ private:
     template <int PixelSize, bool Luma>
     static void CountRows(PlaneConst const& plane, std::uint32_t const* w, std::uint32_t* bins)
     {
-        // The weights are held in locals and the bins of four pixels found before any is counted: a count is a
-        // store that the compiler must otherwise take for a write into the weights or the pixels.
+        // The weights and the colour bytes of four pixels are read into locals before any is counted: a count
+        // is a store that the compiler must otherwise take for a write into the weights or the pixels.
         std::uint32_t const w0 = w[0], w1 = w[1], w2 = w[2];
-        constexpr int PER = Luma ? 4 : 3;
-        int const count = plane.rowBytes / PixelSize;
+        auto const add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t* h) {
+            ++h[a];
+            ++h[256 + b];
+            ++h[512 + c];
+            if (Luma)
+                ++h[768 + (a * w0 + b * w1 + c * w2) / 1000];
+        };
+        constexpr int P = PixelSize;
+        int const count = plane.rowBytes / P;
         for (int y = 0; y < plane.rows; ++y) {
             auto const* s = plane.data + y * plane.stride;
             int i = 0;
             for (; i + 4 <= count; i += 4) {
-                std::uint32_t at[4 * PER];
-                for (int k = 0; k < 4; ++k) {
-                    std::uint32_t const a = s[(i + k) * PixelSize];
-                    std::uint32_t const b = s[(i + k) * PixelSize + 1];
-                    std::uint32_t const c = s[(i + k) * PixelSize + 2];
-                    at[PER * k] = k * SET + a;
-                    at[PER * k + 1] = k * SET + 256 + b;
-                    at[PER * k + 2] = k * SET + 512 + c;
-                    if (Luma)
-                        at[PER * k + PER - 1] = k * SET + 768 + (a * w0 + b * w1 + c * w2) / 1000;
-                }
-                for (int j = 0; j < 4 * PER; ++j)
-                    ++bins[at[j]];
+                auto const* q = s + P * i;
+                std::uint32_t const v[12] = {q[0],         q[1],     q[2],         q[P],
+                                             q[P + 1],     q[P + 2], q[2 * P],     q[2 * P + 1],
+                                             q[2 * P + 2], q[3 * P], q[3 * P + 1], q[3 * P + 2]};
+                for (int k = 0; k < 4; ++k)
+                    add(v[3 * k], v[3 * k + 1], v[3 * k + 2], bins + k * SET);
             }
-            for (; i < count; ++i) {
-                std::uint32_t* h = bins + (i & 3) * SET;
-                std::uint32_t const a = s[i * PixelSize], b = s[i * PixelSize + 1], c = s[i * PixelSize + 2];
-                ++h[a];
-                ++h[256 + b];
-                ++h[512 + c];
-                if (Luma)
-                    ++h[768 + (a * w0 + b * w1 + c * w2) / 1000];
-            }
+            for (; i < count; ++i)
+                add(s[P * i], s[P * i + 1], s[P * i + 2], bins + (i & 3) * SET);
         }
     }
 

@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -113,6 +114,72 @@ inline __m128i Quotients(__m128i const* p01, __m128i const* p2, __m128i w01, __m
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZANDRY_AVX2 1
+
+bool HasAvx2()
+{
+    static bool const has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Quotients on sixteen words at once. The 256-bit unpacks and packs work within each 128-bit half, so the
+// packs put back the order the unpacks took apart, as in the 128-bit kernel.
+__attribute__((target("avx2"))) inline __m256i Quotients256(__m256i const* p01, __m256i const* p2, __m256i w01,
+                                                            __m256i w2, __m256i c500, __m256i& t)
+{
+    __m256i x[2], y[2], rest[2];
+    for (int k = 0; k < 2; ++k) {
+        x[k] = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(p01[k], w01), _mm256_madd_epi16(p2[k], w2)), c500);
+        y[k] = _mm256_srai_epi32(x[k], 3);
+        rest[k] = _mm256_and_si256(x[k], _mm256_set1_epi32(7));
+    }
+    __m256i const words = _mm256_min_epi16(_mm256_max_epi16(_mm256_packs_epi32(y[0], y[1]), _mm256_setzero_si256()),
+                                           _mm256_set1_epi16(32000));
+    __m256i const q = _mm256_srli_epi16(_mm256_mulhi_epu16(words, _mm256_set1_epi16(static_cast<short>(33555))), 6);
+    t = _mm256_and_si256(_mm256_cmpeq_epi16(words, _mm256_mullo_epi16(q, _mm256_set1_epi16(125))),
+                         _mm256_cmpeq_epi16(_mm256_packs_epi32(rest[0], rest[1]), _mm256_setzero_si256()));
+    return q;
+}
+
+// SumRow's kernel on 32 bytes a step, for rows of at least 32 bytes, where the processor has 256-bit integer
+// vectors; the results are those of the 128-bit kernel.
+template <class Tie>
+__attribute__((target("avx2"))) void SumRowAvx2(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1,
+                                                std::uint8_t const* a2, int n, std::uint8_t* out, Tie& tie)
+{
+    __m256i const zero = _mm256_setzero_si256();
+    __m256i const w01 = _mm256_set1_epi32(
+        static_cast<int>((static_cast<std::uint32_t>(k.w1) << 16) | (static_cast<std::uint32_t>(k.w0) & 0xffffu)));
+    __m256i const w2 = _mm256_set1_epi32(k.w2 & 0xffff);
+    __m256i const c500 = _mm256_set1_epi32(k.c + 500);
+    // The last block overlaps the one before it when the row is not a multiple of 32 wide.
+    for (int next = 0; next < n; next += 32) {
+        int const x = std::min(next, n - 32);
+        __m256i const v0 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a0 + x));
+        __m256i const v1 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a1 + x));
+        __m256i const v2 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a2 + x));
+        __m256i const x0[2] = {_mm256_unpacklo_epi8(v0, zero), _mm256_unpackhi_epi8(v0, zero)};
+        __m256i const x1[2] = {_mm256_unpacklo_epi8(v1, zero), _mm256_unpackhi_epi8(v1, zero)};
+        __m256i const x2[2] = {_mm256_unpacklo_epi8(v2, zero), _mm256_unpackhi_epi8(v2, zero)};
+        __m256i const lo01[2] = {_mm256_unpacklo_epi16(x0[0], x1[0]), _mm256_unpackhi_epi16(x0[0], x1[0])};
+        __m256i const lo2[2] = {_mm256_unpacklo_epi16(x2[0], zero), _mm256_unpackhi_epi16(x2[0], zero)};
+        __m256i const hi01[2] = {_mm256_unpacklo_epi16(x0[1], x1[1]), _mm256_unpackhi_epi16(x0[1], x1[1])};
+        __m256i const hi2[2] = {_mm256_unpacklo_epi16(x2[1], zero), _mm256_unpackhi_epi16(x2[1], zero)};
+        __m256i t[2];
+        __m256i const qlo = Quotients256(lo01, lo2, w01, w2, c500, t[0]);
+        __m256i const qhi = Quotients256(hi01, hi2, w01, w2, c500, t[1]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(qlo, qhi));
+        auto ties = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(t[0], t[1])));
+        while (ties) {
+            int const i = __builtin_ctz(ties);
+            out[x + i] = tie(x + i);
+            ties &= ties - 1;
+        }
+    }
+}
+#endif
+
 // out[i] = the rounded thousandths of the weighted sum of a0[i], a1[i], a2[i]; a sum exactly halfway between
 // two bytes takes tie(i), the double formula whose rounding error decides such a tie.
 template <class Tie>
@@ -123,6 +190,12 @@ void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, st
         int const r = RoundThousandths(k.c + k.w0 * a0[i] + k.w1 * a1[i] + k.w2 * a2[i]);
         out[i] = r >= 0 ? static_cast<std::uint8_t>(r) : tie(i);
     };
+#if defined(ZANDRY_AVX2)
+    if (n >= 32 && HasAvx2()) {
+        SumRowAvx2(k, a0, a1, a2, n, out, tie);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     if (n >= 16) {
         __m128i const zero = _mm_setzero_si128();
