@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fenwarp/ImplNames.h"
+#include "Fenwarp/PixFmtDescription.h"
 #include "Trivane/DataVideoTools.h"
 #include "Trivane/IEffectFactory.h"
 #include "Trivane/IFactoryDataVideo.h"
@@ -9,10 +10,12 @@
 #include "Trivane/IVarInputEffectVideo.h"
 #include "Velmora/Property.h"
 #include "Velmora/Timer.h"
+#include "Zandry/PixelConversion.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -238,10 +241,18 @@ public:
         : EffectBaseCSC<Interface, S>(std::move(factory_), frameFactory_),
           lumaConverter(Details::CreateConverter(this->factory))
     {
-        lumaConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({5, 81})));
+        lumaConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings(LumaFormats())));
     }
 
 protected:
+    using Base = EffectBaseCSC<Interface, S>;
+
+    void ProcessInternalImpl(SP<IDataVideo>& frame) override
+    {
+        if (!WorksOnPixels() || !ProcessInStrips(frame))
+            Base::ProcessInternalImpl(frame);
+    }
+
     void ProcessInternalCSC(SP<IDataVideo>& frame) override
     {
         SP<IDataVideo> incoming = frame;
@@ -254,8 +265,96 @@ protected:
     }
 
     virtual void ProcessInternalCSCLuma(SP<IDataVideo>& frame) = 0;
+    // True for a work routine whose result at a pixel depends on that pixel alone and which keeps the frame's
+    // format: the frame then goes through the steps above a strip of rows at a time, each strip staying in the
+    // processor's cache, with the same result.
+    virtual bool WorksOnPixels() const { return false; }
 
     SP<IOneInputEffectVideo> lumaConverter;
+
+private:
+    static std::vector<std::int32_t> const& LumaFormats()
+    {
+        static std::vector<std::int32_t> const formats{5, 81};
+        return formats;
+    }
+
+    // The steps of ProcessInternalImpl on strips of rows, converting as the converters do; the converters are
+    // set up as for a whole frame. Only the planes that the steps keep are made: the luma of the incoming frame
+    // and the rest of the work routine's result. False, having done nothing, when the frame does not suit.
+    bool ProcessInStrips(SP<IDataVideo>& frame)
+    {
+        constexpr int STRIP = 64;
+        PixFmt const source = frame->GetPixelFormat();
+        auto const* from = PixFmtDescription::Find(source);
+        auto const info = frame->GetFrameInfo();
+        if (!from || info.width == 0 || info.height == 0 || STRIP % (1 << from->log2ChromaH) != 0)
+            return false;
+        if (source != this->sourcePixelFormat) {
+            this->backPixelFormat = -1;
+            this->sourcePixelFormat = source;
+            auto const& allowed = this->GetAllowedPixelFormats();
+            this->convertNeeded = !allowed.empty();
+            if (this->convertNeeded) {
+                if (!this->toAllowedConverter)
+                    this->toAllowedConverter = Details::CreateConverter(this->factory);
+                this->toAllowedConverter->SetSettings(
+                    static_cast<Settings const&>(Details::ConverterSettings({allowed.begin(), allowed.end()})));
+            }
+        }
+        auto const& allowed = this->GetAllowedPixelFormats();
+        PixFmt work = source;
+        if (this->convertNeeded && std::find(allowed.begin(), allowed.end(), source) == allowed.end()) {
+            std::vector<std::int32_t> const listed(allowed.begin(), allowed.end());
+            work = ConversionTarget(listed, true, source);
+        }
+        auto const& luma = LumaFormats();
+        if (std::find(luma.begin(), luma.end(), work) != luma.end())
+            return false;
+        PixFmt const lumaFormat = ConversionTarget(luma, true, work);
+        bool const back = lumaFormat != source && this->CheckForConvertColorspaceToSource();
+        if (back && lumaFormat != this->backPixelFormat) {
+            this->backPixelFormat = lumaFormat;
+            this->toSourceConverter->SetSettings(
+                static_cast<Settings const&>(Details::ConverterSettings({this->sourcePixelFormat})));
+        }
+
+        int const width = static_cast<int>(info.width);
+        int const height = static_cast<int>(info.height);
+        auto const strip = [&](PixFmt format) {
+            Conf::FrameInfo size = info;
+            size.height = static_cast<std::uint32_t>(std::min(STRIP, height));
+            return this->frameFactory->CreateFrameUnfilled(format, size);
+        };
+        // A view of rows [top, top + rows) of a frame, or of the first rows of a strip frame.
+        auto const rowsOf = [&](SP<IDataVideo> const& of, int top, int rows) {
+            SP<IDataVideo> view = of->Clone(IDataVideo::CloneShared);
+            view->SetRegion(0, top, width, rows);
+            return view;
+        };
+        Color const pad = Color::Black();
+        SP<IDataVideo> const converted = work != source ? strip(work) : SP<IDataVideo>();
+        SP<IDataVideo> const output = this->frameFactory->CreateFrameUnfilled(back ? source : lumaFormat, info);
+        SP<IDataVideo> const lumaStrip = back ? strip(lumaFormat) : SP<IDataVideo>();
+        for (int top = 0; top < height; top += STRIP) {
+            int const rows = std::min(STRIP, height - top);
+            SP<IDataVideo> in = rowsOf(frame, top, rows);
+            if (converted) {
+                SP<IDataVideo> into = rowsOf(converted, 0, rows);
+                ConvertPixelFormatInto(*in, *into, pad);
+                in = into;
+            }
+            SP<IDataVideo> result = back ? rowsOf(lumaStrip, 0, rows) : rowsOf(output, top, rows);
+            ConvertPixelFormatInto(*in, *result, pad, 1u);
+            SP<IDataVideo> colour = in;
+            ProcessInternalCSCLuma(colour);
+            ConvertPixelFormatInto(*colour, *result, pad, ~1u);
+            if (back)
+                ConvertPixelFormatInto(*result, *rowsOf(output, top, rows), pad);
+        }
+        frame = output;
+        return true;
+    }
 };
 
 // A var-input effect: makes one frame from a list of frames, and may rewrite the list it was handed

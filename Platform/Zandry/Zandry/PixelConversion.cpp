@@ -560,23 +560,25 @@ inline __m128i MeanOfBlocks(std::uint8_t const* top, std::uint8_t const* bottom)
 #endif
 
 // Writes one band of rows (the rows of one chroma row) of a planar frame.
-void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::vector<Row>& rows, int count)
+void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::vector<Row>& rows, int count,
+                  unsigned planes)
 {
     auto const& t = Bt601();
     int const width = rows.front().Width();
-    auto luma = frame.GetPlane(0);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count && (planes & 1u); ++k) {
         auto const* r = rows[k].r.data();
         auto const* g = rows[k].g.data();
         auto const* b = rows[k].b.data();
-        SumRow({257, 504, 98, 16000}, r, g, b, width, luma.GetOffsetPtr(0, top + k),
+        SumRow({257, 504, 98, 16000}, r, g, b, width, frame.GetPlane(0).GetOffsetPtr(0, top + k),
                [&](int x) { return Clamp(16.0 + t.yr[r[x]] + t.yg[g[x]] + t.yb[b[x]]); });
     }
-    if (d.hasAlpha) {
+    if (d.hasAlpha && (planes & 8u)) {
         auto alpha = frame.GetPlane(3);
         for (int k = 0; k < count; ++k)
             std::memcpy(alpha.GetOffsetPtr(0, top + k), rows[k].a.data(), static_cast<std::size_t>(width));
     }
+    if (!(planes & 6u))
+        return;
     auto u = frame.GetPlane(1);
     auto v = frame.GetPlane(2);
     int const cy = top >> d.log2ChromaH;
@@ -626,6 +628,19 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
 
 } // namespace
 
+PixFmt ConversionTarget(std::vector<std::int32_t> const& formats, bool keepAlpha, PixFmt source)
+{
+    auto const* from = PixFmtDescription::Find(source);
+    bool const wantsAlpha = from && from->hasAlpha && keepAlpha;
+    bool const colour = from && from->format != PIX_FMT_GRAY8;
+    for (auto format : formats) {
+        auto const* to = PixFmtDescription::Find(static_cast<PixFmt>(format));
+        if (to && !to->hasPalette && to->hasAlpha == wantsAlpha && !(colour && to->format == PIX_FMT_GRAY8))
+            return static_cast<PixFmt>(format);
+    }
+    return static_cast<PixFmt>(formats.front());
+}
+
 Color GetPixel(SP<IDataVideo const> const& frame, int x, int y)
 {
     auto const& d = Describe(frame->GetPixelFormat());
@@ -637,7 +652,6 @@ Color GetPixel(SP<IDataVideo const> const& frame, int x, int y)
 SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt target, Color const& pad,
                                   IFactoryDataVideo const& frames)
 {
-    auto const& from = Describe(source->GetPixelFormat());
     auto const& to = Describe(target);
     if (to.hasPalette)
         VELMORA_THROW(ProcException, std::string("Conversion into ") + to.name + " is not supported");
@@ -645,15 +659,28 @@ SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt tar
     auto result = frames.CreateFrameUnfilled(target, source->GetFrameInfo());
     result->SetAttribute(0, source->GetAttribute(0));
     result->SetAttribute(1, source->GetAttribute(1));
-    auto const info = source->GetFrameInfo();
+    ConvertPixelFormatInto(*source, *result, pad);
+    return result;
+}
+
+void ConvertPixelFormatInto(IDataVideo const& source, IDataVideo& result, Color const& pad, unsigned planes)
+{
+    auto const& from = Describe(source.GetPixelFormat());
+    auto const& to = Describe(result.GetPixelFormat());
+    if (to.hasPalette)
+        VELMORA_THROW(ProcException, std::string("Conversion into ") + to.name + " is not supported");
+    auto const info = source.GetFrameInfo();
+    auto const into = result.GetFrameInfo();
+    if (into.width != info.width || into.height != info.height)
+        VELMORA_THROW(ProcException, "A conversion needs a target frame of the size of its source");
     int const width = static_cast<int>(info.width);
     int const height = static_cast<int>(info.height);
     if (width == 0 || height == 0)
-        return result;
-    RowReader const reader(*source, from, to.hasAlpha);
+        return;
+    RowReader const reader(source, from, to.hasAlpha);
     int const band = to.isPlanarYuv ? 1 << to.log2ChromaH : 1;
     std::vector<Row> rows(static_cast<std::size_t>(band), Row(width));
-    Plane const packed = to.isPlanarYuv ? Plane{} : result->GetPlane(0);
+    Plane const packed = to.isPlanarYuv ? Plane{} : result.GetPlane(0);
     for (int top = 0; top < height; top += band) {
         int const count = std::min(band, height - top);
         for (int k = 0; k < count; ++k) {
@@ -662,11 +689,10 @@ SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt tar
                 Over(rows[k], pad);
         }
         if (to.isPlanarYuv)
-            WriteYuvBand(*result, to, top, rows, count);
+            WriteYuvBand(result, to, top, rows, count, planes);
         else
             WritePackedRow(packed, to, top, rows[0]);
     }
-    return result;
 }
 
 } // namespace Kelvor::Proc
