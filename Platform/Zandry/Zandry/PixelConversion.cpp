@@ -125,12 +125,15 @@ bool HasAvx2()
 
 // Quotients on sixteen words at once. The 256-bit unpacks and packs work within each 128-bit half, so the
 // packs put back the order the unpacks took apart, as in the 128-bit kernel.
+// With `Pair`, the sums have two terms and p2 is not read.
+template <bool Pair>
 __attribute__((target("avx2"))) inline __m256i Quotients256(__m256i const* p01, __m256i const* p2, __m256i w01,
                                                             __m256i w2, __m256i c500, __m256i& t)
 {
     __m256i x[2], y[2], rest[2];
     for (int k = 0; k < 2; ++k) {
-        x[k] = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(p01[k], w01), _mm256_madd_epi16(p2[k], w2)), c500);
+        __m256i const sum = _mm256_madd_epi16(p01[k], w01);
+        x[k] = _mm256_add_epi32(Pair ? sum : _mm256_add_epi32(sum, _mm256_madd_epi16(p2[k], w2)), c500);
         y[k] = _mm256_srai_epi32(x[k], 3);
         rest[k] = _mm256_and_si256(x[k], _mm256_set1_epi32(7));
     }
@@ -143,8 +146,8 @@ __attribute__((target("avx2"))) inline __m256i Quotients256(__m256i const* p01, 
 }
 
 // SumRow's kernel on 32 bytes a step, for rows of at least 32 bytes, where the processor has 256-bit integer
-// vectors; the results are those of the 128-bit kernel.
-template <class Tie>
+// vectors; the results are those of the 128-bit kernel. With `Pair`, the weight of a2 is 0 and a2 is not read.
+template <bool Pair, class Tie>
 __attribute__((target("avx2"))) void SumRowAvx2(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1,
                                                 std::uint8_t const* a2, int n, std::uint8_t* out, Tie& tie)
 {
@@ -158,17 +161,22 @@ __attribute__((target("avx2"))) void SumRowAvx2(Weights const& k, std::uint8_t c
         int const x = std::min(next, n - 32);
         __m256i const v0 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a0 + x));
         __m256i const v1 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a1 + x));
-        __m256i const v2 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a2 + x));
         __m256i const x0[2] = {_mm256_unpacklo_epi8(v0, zero), _mm256_unpackhi_epi8(v0, zero)};
         __m256i const x1[2] = {_mm256_unpacklo_epi8(v1, zero), _mm256_unpackhi_epi8(v1, zero)};
-        __m256i const x2[2] = {_mm256_unpacklo_epi8(v2, zero), _mm256_unpackhi_epi8(v2, zero)};
         __m256i const lo01[2] = {_mm256_unpacklo_epi16(x0[0], x1[0]), _mm256_unpackhi_epi16(x0[0], x1[0])};
-        __m256i const lo2[2] = {_mm256_unpacklo_epi16(x2[0], zero), _mm256_unpackhi_epi16(x2[0], zero)};
         __m256i const hi01[2] = {_mm256_unpacklo_epi16(x0[1], x1[1]), _mm256_unpackhi_epi16(x0[1], x1[1])};
-        __m256i const hi2[2] = {_mm256_unpacklo_epi16(x2[1], zero), _mm256_unpackhi_epi16(x2[1], zero)};
+        __m256i lo2[2] = {zero, zero}, hi2[2] = {zero, zero};
+        if (!Pair) {
+            __m256i const v2 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a2 + x));
+            __m256i const x2[2] = {_mm256_unpacklo_epi8(v2, zero), _mm256_unpackhi_epi8(v2, zero)};
+            lo2[0] = _mm256_unpacklo_epi16(x2[0], zero);
+            lo2[1] = _mm256_unpackhi_epi16(x2[0], zero);
+            hi2[0] = _mm256_unpacklo_epi16(x2[1], zero);
+            hi2[1] = _mm256_unpackhi_epi16(x2[1], zero);
+        }
         __m256i t[2];
-        __m256i const qlo = Quotients256(lo01, lo2, w01, w2, c500, t[0]);
-        __m256i const qhi = Quotients256(hi01, hi2, w01, w2, c500, t[1]);
+        __m256i const qlo = Quotients256<Pair>(lo01, lo2, w01, w2, c500, t[0]);
+        __m256i const qhi = Quotients256<Pair>(hi01, hi2, w01, w2, c500, t[1]);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(qlo, qhi));
         auto ties = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(t[0], t[1])));
         while (ties) {
@@ -192,7 +200,13 @@ void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, st
     };
 #if defined(ZANDRY_AVX2)
     if (n >= 32 && HasAvx2()) {
-        SumRowAvx2(k, a0, a1, a2, n, out, tie);
+        // A sum of two terms (a weight of 0, as red and blue from the luma and one chroma) reads two rows.
+        if (k.w2 == 0)
+            SumRowAvx2<true>(k, a0, a1, a2, n, out, tie);
+        else if (k.w1 == 0)
+            SumRowAvx2<true>(Weights{k.w0, k.w2, 0, k.c}, a0, a2, a1, n, out, tie);
+        else
+            SumRowAvx2<false>(k, a0, a1, a2, n, out, tie);
         return;
     }
 #endif
