@@ -25,6 +25,9 @@ public:
     static std::map<PixFmt, ColorSpaceProperty> const s_colorSpacePropertyListType;
 
 protected:
+    // Only the brightness step leaves each pixel to itself; the stretches depend on the whole frame.
+    bool WorksOnPixels() const override { return !settings.autoColor && !settings.autoTone; }
+
     std::vector<PixFmt> const& GetAllowedPixelFormats() const override
     {
         static std::vector<PixFmt> const formats = [] {

@@ -129,12 +129,12 @@ protected:
     bool CheckForConvertColorspaceToSource() const override { return false; }
 };
 
-// Shifts red, green and blue by different amounts in the packed formats, keeping the luma; with `Strips` the
-// template runs it a strip of rows at a time.
-template <bool Strips>
-class ShiftCSCLuma : public EffectBaseCSCLuma<IOneInputEffectVideo, TestSettings> {
+// Shifts red, green and blue by different amounts in the packed formats; with `Strips` the template runs it
+// a strip of rows at a time.
+template <template <class, class> class Base, bool Strips>
+class ShiftEffect : public Base<IOneInputEffectVideo, TestSettings> {
 public:
-    using EffectBaseCSCLuma::EffectBaseCSCLuma;
+    using Base<IOneInputEffectVideo, TestSettings>::Base;
 
 protected:
     std::vector<PixFmt> const& GetAllowedPixelFormats() const override
@@ -143,7 +143,7 @@ protected:
         return formats;
     }
     bool WorksOnPixels() const override { return Strips; }
-    void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override
+    void Shift(SP<IDataVideo>& frame)
     {
         std::array<std::uint8_t, 256> up{}, down{}, twice{};
         for (int v = 0; v < 256; ++v) {
@@ -152,10 +152,29 @@ protected:
             twice[v] = static_cast<std::uint8_t>(std::min(255, 2 * v));
         }
         SP<IDataVideo const> const source(frame);
-        auto out = frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), source->GetFrameInfo());
+        auto out = this->frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), source->GetFrameInfo());
         ApplyChannelTables(source->GetPlane(0), out->GetPlane(0), source->GetPlane(0).bytesPerPixel, up, down, twice);
         frame = out;
     }
+};
+
+template <bool Strips>
+class ShiftCSC : public ShiftEffect<EffectBaseCSC, Strips> {
+public:
+    using ShiftEffect<EffectBaseCSC, Strips>::ShiftEffect;
+
+protected:
+    void ProcessInternalCSC(SP<IDataVideo>& frame) override { this->Shift(frame); }
+};
+
+// The same, keeping the luma.
+template <bool Strips>
+class ShiftCSCLuma : public ShiftEffect<EffectBaseCSCLuma, Strips> {
+public:
+    using ShiftEffect<EffectBaseCSCLuma, Strips>::ShiftEffect;
+
+protected:
+    void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override { this->Shift(frame); }
 };
 
 template <class T>
@@ -296,14 +315,14 @@ SP<IDataVideo> MadeGradient()
     return PackedFrame(PIX_FMT_RGB24, width, height, bytes);
 }
 
-TEST(EffectBaseTest, ACscLumaEffectRunInStripsOfRowsGivesTheResultOfTheWholeFrameSteps)
+// Runs the whole-frame and the strip variant of a CSC effect on the same frames and compares them.
+template <class Whole, class Strips>
+void ExpectStripsGiveTheWholeFrameResult(SP<IDataVideo> const& photo)
 {
-    auto const photo = SkimagePhoto("astronaut.png");
-    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png is needed";
     SP<TestSupport::RecordingEffectFactory> wholeLog(new TestSupport::RecordingEffectFactory(Effects()));
     SP<TestSupport::RecordingEffectFactory> stripLog(new TestSupport::RecordingEffectFactory(Effects()));
-    auto whole = Make<ShiftCSCLuma<false>>(wholeLog);
-    auto strips = Make<ShiftCSCLuma<true>>(stripLog);
+    auto whole = Make<Whole>(wholeLog);
+    auto strips = Make<Strips>(stripLog);
     whole->SetSettings(static_cast<Settings const&>(TestSettings(1)));
     strips->SetSettings(static_cast<Settings const&>(TestSettings(1)));
     // The same effects see the formats in turn, some twice, as a chain of effects would hand them on.
@@ -329,6 +348,14 @@ TEST(EffectBaseTest, ACscLumaEffectRunInStripsOfRowsGivesTheResultOfTheWholeFram
             EXPECT_TRUE(changed) << format;
         }
     EXPECT_EQ(ConverterTargets(*wholeLog), ConverterTargets(*stripLog));
+}
+
+TEST(EffectBaseTest, CscEffectsRunInStripsOfRowsGiveTheResultOfTheWholeFrameSteps)
+{
+    auto const photo = SkimagePhoto("astronaut.png");
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png is needed";
+    ExpectStripsGiveTheWholeFrameResult<ShiftCSC<false>, ShiftCSC<true>>(photo);
+    ExpectStripsGiveTheWholeFrameResult<ShiftCSCLuma<false>, ShiftCSCLuma<true>>(photo);
 }
 
 } // namespace
