@@ -1,6 +1,7 @@
 #include "Tintara/CreateFunctions.h"
 #include "Tintara/EffectBase.h"
 #include "Tintara/EffectTools.h"
+#include "Tintara/TablePass.h"
 
 #include "Dialmora/SettingsEffectAutoEnhance.h"
 #include "Dialmora/SettingsEffectCLAHE.h"
@@ -85,6 +86,55 @@ private:
         return copy;
     }
 
+    // Frames without extra planes whose format has a ramp take the steps below that only map bytes through
+    // tables as one table pass: the tables are read off the steps' result on the ramp.
+    bool MapsByTables(SP<IDataVideo> const& frame) const
+    {
+        return frame->GetPlaneCount() == static_cast<std::size_t>(DescribeFormat(frame->GetPixelFormat()).planeCount);
+    }
+
+    // The lighter balance of the frame and the darker one (made just before) mixed half and half.
+    SP<IDataVideo> LightAndDarkMix(SP<IDataVideo> const& frame, SP<IDataVideo> const& darker)
+    {
+        if (MapsByTables(frame)) {
+            auto const found = TablesOf(*frameFactory, frame->GetPixelFormat(), [&](SP<IDataVideo> ramp) {
+                // The balance still holds the darker settings.
+                SP<IDataVideo> dark = ramp;
+                colorBalance->Process(dark);
+                SP<IDataVideo> light = Balanced(ramp, 25);
+                blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
+                blender->Process(light, dark);
+                return light;
+            });
+            if (!found.tables.empty())
+                return Mapped(*frameFactory, frame, found);
+        }
+        SP<IDataVideo> lighter = Balanced(frame, 25);
+        blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
+        blender->Process(lighter, darker);
+        return lighter;
+    }
+
+    // The frame slightly lifted and then brightened.
+    SP<IDataVideo> Vivid(SP<IDataVideo> const& frame)
+    {
+        SettingsEffectColorBalanceAuto brighter;
+        brighter.brightness = 10;
+        auto const steps = [&](SP<IDataVideo> const& from) {
+            SP<IDataVideo> vivid = Balanced(from, 5);
+            colorBalanceAuto->SetSettings(static_cast<Settings const&>(brighter));
+            colorBalanceAuto->Process(vivid);
+            return vivid;
+        };
+        // The brightening works in packed formats: only there are both steps tables on the frame's own bytes.
+        if (MapsByTables(frame) && !DescribeFormat(frame->GetPixelFormat()).isPlanarYuv) {
+            auto const found = TablesOf(*frameFactory, frame->GetPixelFormat(), steps);
+            if (!found.tables.empty())
+                return Mapped(*frameFactory, frame, found);
+        }
+        return steps(frame);
+    }
+
     void Enhance(SP<IDataVideo>& frame)
     {
         // The converter writes a new frame unless the photo is in its format already; the luma equaliser
@@ -114,19 +164,13 @@ private:
         blur->Process(mask);
 
         SP<IDataVideo> darker = Balanced(frame, -25);
-        SP<IDataVideo> lighter = Balanced(frame, 25);
-        blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
-        blender->Process(lighter, darker);
+        SP<IDataVideo> lighter = LightAndDarkMix(frame, darker);
         yuvConverter->Process(lighter);
         blender->Process(work, lighter);
         // Frames are let go as soon as the steps are done with them, so that the later ones reuse their memory.
         lighter.reset();
 
-        SP<IDataVideo> vivid = Balanced(frame, 5);
-        SettingsEffectColorBalanceAuto brighter;
-        brighter.brightness = 10;
-        colorBalanceAuto->SetSettings(static_cast<Settings const&>(brighter));
-        colorBalanceAuto->Process(vivid);
+        SP<IDataVideo> vivid = Vivid(frame);
 
         SP<IDataVideo> maskRef = mask;
         alphaExtractor->SetSettings(static_cast<Settings const&>(SettingsEffectExtraAlphaExtractor(sourcePixelFormat)));

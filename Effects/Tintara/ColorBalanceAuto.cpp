@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 
 namespace Kelvor::Proc {
@@ -26,6 +25,9 @@ public:
     static std::map<PixFmt, ColorSpaceProperty> const s_colorSpacePropertyListType;
 
 protected:
+    // Only the brightness step leaves each pixel to itself; the stretches depend on the whole frame.
+    bool WorksOnPixels() const override { return !settings.autoColor && !settings.autoTone; }
+
     std::vector<PixFmt> const& GetAllowedPixelFormats() const override
     {
         static std::vector<PixFmt> const formats = [] {
@@ -97,31 +99,38 @@ private:
                     histograms[h][v] += bins[SET * set + 256 * h + v];
     }
 
-    static constexpr int SET = 4 * 256;
+    // The sets lie 4 KiB + 64 bytes apart: at a multiple of 4 KiB, the count of a pixel would wait on the store
+    // of its neighbour's count of the same value in the next set, which the processor takes for the same address.
+    static constexpr int SET = 4 * 256 + 16;
 
     template <int PixelSize, bool Luma>
     static void CountRows(PlaneConst const& plane, std::uint32_t const* w, std::uint32_t* bins)
     {
-        auto const add = [&](std::uint8_t const* q, std::uint32_t* h) {
-            ++h[q[0]];
-            ++h[256 + q[1]];
-            ++h[512 + q[2]];
+        // The weights and the colour bytes of four pixels are read into locals before any is counted: a count
+        // is a store that the compiler must otherwise take for a write into the weights or the pixels.
+        std::uint32_t const w0 = w[0], w1 = w[1], w2 = w[2];
+        auto const add = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t* h) {
+            ++h[a];
+            ++h[256 + b];
+            ++h[512 + c];
             if (Luma)
-                ++h[768 + (q[0] * w[0] + q[1] * w[1] + q[2] * w[2]) / 1000];
+                ++h[768 + (a * w0 + b * w1 + c * w2) / 1000];
         };
-        int const count = plane.rowBytes / PixelSize;
+        constexpr int P = PixelSize;
+        int const count = plane.rowBytes / P;
         for (int y = 0; y < plane.rows; ++y) {
             auto const* s = plane.data + y * plane.stride;
             int i = 0;
-            // Four pixels copied out first: the counts cannot then be taken for writes into the pixels read.
             for (; i + 4 <= count; i += 4) {
-                std::uint8_t q[4 * PixelSize];
-                std::memcpy(q, s + i * PixelSize, sizeof q);
+                auto const* q = s + P * i;
+                std::uint32_t const v[12] = {q[0],         q[1],     q[2],         q[P],
+                                             q[P + 1],     q[P + 2], q[2 * P],     q[2 * P + 1],
+                                             q[2 * P + 2], q[3 * P], q[3 * P + 1], q[3 * P + 2]};
                 for (int k = 0; k < 4; ++k)
-                    add(q + k * PixelSize, bins + k * SET);
+                    add(v[3 * k], v[3 * k + 1], v[3 * k + 2], bins + k * SET);
             }
             for (; i < count; ++i)
-                add(s + i * PixelSize, bins + (i & 3) * SET);
+                add(s[P * i], s[P * i + 1], s[P * i + 2], bins + (i & 3) * SET);
         }
     }
 

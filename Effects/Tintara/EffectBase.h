@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fenwarp/ImplNames.h"
+#include "Fenwarp/PixFmtDescription.h"
 #include "Trivane/DataVideoTools.h"
 #include "Trivane/IEffectFactory.h"
 #include "Trivane/IFactoryDataVideo.h"
@@ -9,10 +10,12 @@
 #include "Trivane/IVarInputEffectVideo.h"
 #include "Velmora/Property.h"
 #include "Velmora/Timer.h"
+#include "Zandry/PixelConversion.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -190,29 +193,122 @@ public:
 protected:
     void ProcessInternalImpl(SP<IDataVideo>& frame) override
     {
-        if (frame->GetPixelFormat() != sourcePixelFormat) {
-            backPixelFormat = -1;
-            sourcePixelFormat = frame->GetPixelFormat();
-            auto const& allowed = GetAllowedPixelFormats();
-            convertNeeded = !allowed.empty();
-            if (convertNeeded) {
-                if (!toAllowedConverter)
-                    toAllowedConverter = Details::CreateConverter(this->factory);
-                toAllowedConverter->SetSettings(
-                    static_cast<Settings const&>(Details::ConverterSettings({allowed.begin(), allowed.end()})));
-            }
-        }
+        if (WorksOnPixels() && ProcessInStrips(frame))
+            return;
+        UpdateSourceFormat(frame->GetPixelFormat());
         if (convertNeeded)
             toAllowedConverter->Process(frame);
         ProcessInternalCSC(frame);
         if (frame->GetPixelFormat() == sourcePixelFormat || !CheckForConvertColorspaceToSource())
             return;
-        if (frame->GetPixelFormat() != backPixelFormat) {
-            backPixelFormat = frame->GetPixelFormat();
-            toSourceConverter->SetSettings(
-                static_cast<Settings const&>(Details::ConverterSettings({sourcePixelFormat})));
-        }
+        UpdateBackFormat(frame->GetPixelFormat());
         toSourceConverter->Process(frame);
+    }
+
+    // Sets the converters up for frames in `source` when the format changes.
+    void UpdateSourceFormat(PixFmt source)
+    {
+        if (source == sourcePixelFormat)
+            return;
+        backPixelFormat = -1;
+        sourcePixelFormat = source;
+        auto const& allowed = GetAllowedPixelFormats();
+        convertNeeded = !allowed.empty();
+        if (convertNeeded) {
+            if (!toAllowedConverter)
+                toAllowedConverter = Details::CreateConverter(this->factory);
+            toAllowedConverter->SetSettings(
+                static_cast<Settings const&>(Details::ConverterSettings({allowed.begin(), allowed.end()})));
+        }
+    }
+    // Sets the way back up for results in `format` when that changes.
+    void UpdateBackFormat(PixFmt format)
+    {
+        if (format == backPixelFormat)
+            return;
+        backPixelFormat = format;
+        toSourceConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({sourcePixelFormat})));
+    }
+    // The format the work routine sees a frame in `source` in, as the inward converter chooses it.
+    PixFmt WorkFormat(PixFmt source) const
+    {
+        auto const& allowed = GetAllowedPixelFormats();
+        if (!convertNeeded || std::find(allowed.begin(), allowed.end(), source) != allowed.end())
+            return source;
+        return ConversionTarget(std::vector<std::int32_t>(allowed.begin(), allowed.end()), true, source);
+    }
+
+    // True for a work routine whose result at a pixel depends on that pixel alone: the frame then goes through
+    // the steps a strip of rows at a time, each strip staying in the processor's cache, with the same result.
+    virtual bool WorksOnPixels() const { return false; }
+
+    static constexpr int STRIP_ROWS = 32;
+
+    // A view of rows [top, top + rows) of a frame.
+    static SP<IDataVideo> RowsOf(SP<IDataVideo> const& frame, int top, int rows)
+    {
+        SP<IDataVideo> view = frame->Clone(IDataVideo::CloneShared);
+        view->SetRegion(0, top, static_cast<int>(frame->GetFrameInfo().width), rows);
+        return view;
+    }
+
+    // A frame of `format` as wide as `info` and a strip high.
+    SP<IDataVideo> StripFrame(PixFmt format, Conf::FrameInfo info) const
+    {
+        info.height = std::min<std::uint32_t>(info.height, STRIP_ROWS);
+        return this->frameFactory->CreateFrameUnfilled(format, info);
+    }
+
+    // Whether strips of the frame can stand for it: a known format whose chroma rows the strips do not split,
+    // and no extra planes (which the whole-frame steps may hand on).
+    static bool SuitsStrips(IDataVideo const& frame)
+    {
+        auto const* d = PixFmtDescription::Find(frame.GetPixelFormat());
+        auto const info = frame.GetFrameInfo();
+        return d && info.width > 0 && info.height > 0 && STRIP_ROWS % (1 << d->log2ChromaH) == 0 &&
+               frame.GetPlaneCount() == static_cast<std::size_t>(d->planeCount);
+    }
+
+    // The steps of ProcessInternalImpl on strips of rows, converting as the converters do and setting them up
+    // as for the whole frame. False, having done nothing, when the frame does not suit.
+    virtual bool ProcessInStrips(SP<IDataVideo>& frame)
+    {
+        if (!SuitsStrips(*frame))
+            return false;
+        PixFmt const source = frame->GetPixelFormat();
+        UpdateSourceFormat(source);
+        PixFmt const work = WorkFormat(source);
+        // Without a conversion in, the strips would only add a copy of the result.
+        if (work == source)
+            return false;
+        auto const info = frame->GetFrameInfo();
+        int const height = static_cast<int>(info.height);
+        Color const pad = Color::Black();
+        SP<IDataVideo> const converted = StripFrame(work, info);
+        SP<IDataVideo> output;
+        bool back = false;
+        for (int top = 0; top < height; top += STRIP_ROWS) {
+            int const rows = std::min(STRIP_ROWS, height - top);
+            SP<IDataVideo> in = RowsOf(converted, 0, rows);
+            ConvertPixelFormatInto(*RowsOf(frame, top, rows), *in, pad);
+            ProcessInternalCSC(in);
+            if (!output) {
+                PixFmt const result = in->GetPixelFormat();
+                back = result != source && CheckForConvertColorspaceToSource();
+                if (back)
+                    UpdateBackFormat(result);
+                output = this->frameFactory->CreateFrameUnfilled(back ? source : result, info);
+            }
+            SP<IDataVideo> const target = RowsOf(output, top, rows);
+            if (back) {
+                ConvertPixelFormatInto(*in, *target, pad);
+                continue;
+            }
+            for (std::size_t i = 0; i < target->GetPlaneCount(); ++i)
+                CopyPlane(SP<IDataVideo const>(in)->GetPlane(i), target->GetPlane(i));
+        }
+        frame = output;
+        return true;
     }
 
     virtual void ProcessInternalCSC(SP<IDataVideo>& frame) = 0;
@@ -238,7 +334,7 @@ public:
         : EffectBaseCSC<Interface, S>(std::move(factory_), frameFactory_),
           lumaConverter(Details::CreateConverter(this->factory))
     {
-        lumaConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({5, 81})));
+        lumaConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings(LumaFormats())));
     }
 
 protected:
@@ -253,9 +349,61 @@ protected:
         frame = result;
     }
 
+    // A work routine that works on pixels (see WorksOnPixels) must also keep the frame's format.
     virtual void ProcessInternalCSCLuma(SP<IDataVideo>& frame) = 0;
 
     SP<IOneInputEffectVideo> lumaConverter;
+
+private:
+    static std::vector<std::int32_t> const& LumaFormats()
+    {
+        static std::vector<std::int32_t> const formats{5, 81};
+        return formats;
+    }
+
+    // The luma-keeping steps on strips of rows; only the planes that the steps keep are made: the luma of the
+    // incoming frame and the rest of the work routine's result.
+    bool ProcessInStrips(SP<IDataVideo>& frame) override
+    {
+        if (!this->SuitsStrips(*frame))
+            return false;
+        PixFmt const source = frame->GetPixelFormat();
+        this->UpdateSourceFormat(source);
+        PixFmt const work = this->WorkFormat(source);
+        auto const& luma = LumaFormats();
+        if (std::find(luma.begin(), luma.end(), work) != luma.end())
+            return false;
+        PixFmt const lumaFormat = ConversionTarget(luma, true, work);
+        bool const back = lumaFormat != source && this->CheckForConvertColorspaceToSource();
+        if (back)
+            this->UpdateBackFormat(lumaFormat);
+
+        auto const info = frame->GetFrameInfo();
+        int const height = static_cast<int>(info.height);
+        int const strip = this->STRIP_ROWS;
+        Color const pad = Color::Black();
+        SP<IDataVideo> const converted = work != source ? this->StripFrame(work, info) : SP<IDataVideo>();
+        SP<IDataVideo> const output = this->frameFactory->CreateFrameUnfilled(back ? source : lumaFormat, info);
+        SP<IDataVideo> const lumaStrip = back ? this->StripFrame(lumaFormat, info) : SP<IDataVideo>();
+        for (int top = 0; top < height; top += strip) {
+            int const rows = std::min(strip, height - top);
+            SP<IDataVideo> in = this->RowsOf(frame, top, rows);
+            if (converted) {
+                SP<IDataVideo> into = this->RowsOf(converted, 0, rows);
+                ConvertPixelFormatInto(*in, *into, pad);
+                in = into;
+            }
+            SP<IDataVideo> result = back ? this->RowsOf(lumaStrip, 0, rows) : this->RowsOf(output, top, rows);
+            ConvertPixelFormatInto(*in, *result, pad, 1u);
+            SP<IDataVideo> colour = in;
+            ProcessInternalCSCLuma(colour);
+            ConvertPixelFormatInto(*colour, *result, pad, ~1u);
+            if (back)
+                ConvertPixelFormatInto(*result, *this->RowsOf(output, top, rows), pad);
+        }
+        frame = output;
+        return true;
+    }
 };
 
 // A var-input effect: makes one frame from a list of frames, and may rewrite the list it was handed

@@ -45,6 +45,8 @@ protected:
         return formats;
     }
 
+    bool WorksOnPixels() const override { return true; }
+
     void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override
     {
         auto const& p = s_colorSpacePropertyListType.at(frame->GetPixelFormat());

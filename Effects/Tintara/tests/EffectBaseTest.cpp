@@ -2,6 +2,9 @@
 
 #include "Tintara/EffectBase.h"
 
+#include "Zandry/ChannelTables.h"
+#include "Zandry/PixelConversion.h"
+
 #include "TestSupport/RecordingEffectFactory.h"
 #include "TestSupport/VerboseLogCapture.h"
 
@@ -126,6 +129,54 @@ protected:
     bool CheckForConvertColorspaceToSource() const override { return false; }
 };
 
+// Shifts red, green and blue by different amounts in the packed formats; with `Strips` the template runs it
+// a strip of rows at a time.
+template <template <class, class> class Base, bool Strips>
+class ShiftEffect : public Base<IOneInputEffectVideo, TestSettings> {
+public:
+    using Base<IOneInputEffectVideo, TestSettings>::Base;
+
+protected:
+    std::vector<PixFmt> const& GetAllowedPixelFormats() const override
+    {
+        static std::vector<PixFmt> const formats{PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_RGBA, PIX_FMT_BGRA};
+        return formats;
+    }
+    bool WorksOnPixels() const override { return Strips; }
+    void Shift(SP<IDataVideo>& frame)
+    {
+        std::array<std::uint8_t, 256> up{}, down{}, twice{};
+        for (int v = 0; v < 256; ++v) {
+            up[v] = static_cast<std::uint8_t>(std::min(255, v + 40));
+            down[v] = static_cast<std::uint8_t>(std::max(0, v - 25));
+            twice[v] = static_cast<std::uint8_t>(std::min(255, 2 * v));
+        }
+        SP<IDataVideo const> const source(frame);
+        auto out = this->frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), source->GetFrameInfo());
+        ApplyChannelTables(source->GetPlane(0), out->GetPlane(0), source->GetPlane(0).bytesPerPixel, up, down, twice);
+        frame = out;
+    }
+};
+
+template <bool Strips>
+class ShiftCSC : public ShiftEffect<EffectBaseCSC, Strips> {
+public:
+    using ShiftEffect<EffectBaseCSC, Strips>::ShiftEffect;
+
+protected:
+    void ProcessInternalCSC(SP<IDataVideo>& frame) override { this->Shift(frame); }
+};
+
+// The same, keeping the luma.
+template <bool Strips>
+class ShiftCSCLuma : public ShiftEffect<EffectBaseCSCLuma, Strips> {
+public:
+    using ShiftEffect<EffectBaseCSCLuma, Strips>::ShiftEffect;
+
+protected:
+    void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override { this->Shift(frame); }
+};
+
 template <class T>
 SP<T> Make(SP<IEffectFactory const> const& factory)
 {
@@ -246,6 +297,65 @@ TEST(EffectBaseTest, AnEmptyAllowedListSkipsTheInwardConversionButNotTheWayBack)
     kept->Process(second);
     EXPECT_EQ(kept->seen, PIX_FMT_RGB24);
     EXPECT_EQ(second->GetPixelFormat(), PIX_FMT_YUV444P);
+}
+
+// A gradient with a band of saturated colours, of odd size so that the last strip of rows is short and 4:2:0
+// chroma ends on a half block.
+SP<IDataVideo> MadeGradient()
+{
+    int const width = 203, height = 75;
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool const band = y > 30 && y < 45;
+            bytes.push_back(static_cast<std::uint8_t>(band ? (x < 100 ? 255 : 0) : x * 255 / width));
+            bytes.push_back(static_cast<std::uint8_t>(band ? (x % 50 < 25 ? 255 : 10) : y * 255 / height));
+            bytes.push_back(static_cast<std::uint8_t>(band ? 0 : (x + y) % 256));
+        }
+    return PackedFrame(PIX_FMT_RGB24, width, height, bytes);
+}
+
+// Runs the whole-frame and the strip variant of a CSC effect on the same frames and compares them.
+template <class Whole, class Strips>
+void ExpectStripsGiveTheWholeFrameResult(SP<IDataVideo> const& photo)
+{
+    SP<TestSupport::RecordingEffectFactory> wholeLog(new TestSupport::RecordingEffectFactory(Effects()));
+    SP<TestSupport::RecordingEffectFactory> stripLog(new TestSupport::RecordingEffectFactory(Effects()));
+    auto whole = Make<Whole>(wholeLog);
+    auto strips = Make<Strips>(stripLog);
+    whole->SetSettings(static_cast<Settings const&>(TestSettings(1)));
+    strips->SetSettings(static_cast<Settings const&>(TestSettings(1)));
+    // The same effects see the formats in turn, some twice, as a chain of effects would hand them on.
+    for (auto const& picture : {photo, MadeGradient()})
+        for (int format : {2, 0, 26, 3, 28, 121, 123, 5, 81, 8, 0, 2}) {
+            auto const input = format == 2
+                                   ? picture
+                                   : ConvertPixelFormat(SP<IDataVideo const>(picture), static_cast<PixFmt>(format),
+                                                        Color::Black(), *IFactoryDataVideo::Default());
+            input->SetAttribute(0, 41);
+            SP<IDataVideo> a = input;
+            SP<IDataVideo> b = input;
+            whole->Process(a);
+            strips->Process(b);
+            ASSERT_EQ(a->GetPixelFormat(), b->GetPixelFormat()) << format;
+            ASSERT_EQ(a->GetPlaneCount(), b->GetPlaneCount()) << format;
+            EXPECT_EQ(b->GetAttribute(0), 41);
+            for (std::size_t i = 0; i < a->GetPlaneCount(); ++i)
+                EXPECT_EQ(PlaneBytes(a, i), PlaneBytes(b, i)) << "format " << format << ", plane " << i;
+            bool changed = false;
+            for (std::size_t i = 0; i < b->GetPlaneCount() && i < input->GetPlaneCount(); ++i)
+                changed = changed || PlaneBytes(b, i) != PlaneBytes(input, i);
+            EXPECT_TRUE(changed) << format;
+        }
+    EXPECT_EQ(ConverterTargets(*wholeLog), ConverterTargets(*stripLog));
+}
+
+TEST(EffectBaseTest, CscEffectsRunInStripsOfRowsGiveTheResultOfTheWholeFrameSteps)
+{
+    auto const photo = SkimagePhoto("astronaut.png");
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png is needed";
+    ExpectStripsGiveTheWholeFrameResult<ShiftCSC<false>, ShiftCSC<true>>(photo);
+    ExpectStripsGiveTheWholeFrameResult<ShiftCSCLuma<false>, ShiftCSCLuma<true>>(photo);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Dialmora/SettingsEffectAutoEnhance.h"
 #include "Dialmora/SettingsEffectBiColorToning.h"
 #include "Dialmora/SettingsEffectCLAHE.h"
+#include "Dialmora/SettingsEffectColorBalanceAuto.h"
 #include "Dialmora/SettingsEffectCustom.h"
 #include "Dialmora/SettingsEffectDetailsEnhance.h"
 #include "Dialmora/SettingsEffectSplitToning.h"
@@ -15,6 +16,9 @@
 #include "Hastrel/EffectFactory.h"
 #include "Trivane/ProcException.h"
 #include "Zandry/GenericEffects.h"
+#include "Zandry/PixelConversion.h"
+
+#include "Tintara/TablePass.h"
 
 #include "TestSupport/RecordingEffectFactory.h"
 #include "TestSupport/VerboseLogCapture.h"
@@ -116,6 +120,61 @@ TEST(AutoEnhanceTest, AtFullStrengthTheResultStaysInTheLumaFormatAndRunsRepeatEx
     SP<IDataVideo> b = Gradient(40, 30);
     effect->Process(b);
     EXPECT_EQ(PlaneBytes(a), PlaneBytes(b));
+}
+
+// Automatic enhancement takes its steps that only map bytes through tables (the lighter and darker balances
+// mixed, the lifted and brightened frame) as one table pass read off a ramp: on a photo and a made gradient in
+// each format with a ramp, the pass gives what the steps give; formats with alpha have no ramp.
+TEST(AutoEnhanceTest, ItsTableStepsTakenAsOneTablePassGiveWhatTheStepsGive)
+{
+    auto const photo = SkimagePhoto("astronaut.png");
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png is needed";
+    auto balance = Effects()->CreateOneInput(SettingsEffectColorBalance::CLASS_ID, ImplNames::DEFAULT, {});
+    auto blender = Effects()->CreateTwoInput(SettingsEffectImageBlender::CLASS_ID, ImplNames::DEFAULT, {});
+    auto brighten = Effects()->CreateOneInput(SettingsEffectColorBalanceAuto::CLASS_ID, ImplNames::DEFAULT, {});
+    auto const balanced = [&](SP<IDataVideo> frame, int shift) {
+        SettingsEffectColorBalance settings;
+        settings.values = {0, 0, 0, 0, shift, 0, 0, 0, 100};
+        balance->SetSettings(static_cast<Settings const&>(settings));
+        balance->Process(frame);
+        return frame;
+    };
+    std::function<SP<IDataVideo>(SP<IDataVideo>)> const mix = [&](SP<IDataVideo> frame) {
+        auto const dark = balanced(frame, -25);
+        auto light = balanced(frame, 25);
+        blender->SetSettings(static_cast<Settings const&>(
+            SettingsEffectImageBlender(0, 0, 127, static_cast<SettingsEffectImageBlender::BlendAlphaMode>(0))));
+        blender->Process(light, dark);
+        return light;
+    };
+    std::function<SP<IDataVideo>(SP<IDataVideo>)> const vivid = [&](SP<IDataVideo> frame) {
+        auto lifted = balanced(frame, 5);
+        SettingsEffectColorBalanceAuto settings;
+        settings.brightness = 10;
+        brighten->SetSettings(static_cast<Settings const&>(settings));
+        brighten->Process(lifted);
+        return lifted;
+    };
+    for (auto const& picture : {photo, Gradient(203, 75)})
+        for (int format : {2, 3, 0, 5}) {
+            SP<IDataVideo> const input = ConvertPixelFormat(SP<IDataVideo const>(picture), static_cast<PixFmt>(format),
+                                                            Color::Black(), *IFactoryDataVideo::Default());
+            std::vector<std::function<SP<IDataVideo>(SP<IDataVideo>)>> steps{mix};
+            if (format == 2 || format == 3)
+                steps.push_back(vivid);
+            for (auto const& step : steps) {
+                auto const found = TablesOf(*IFactoryDataVideo::Default(), static_cast<PixFmt>(format), step);
+                ASSERT_FALSE(found.tables.empty()) << format;
+                auto const pass = Mapped(*IFactoryDataVideo::Default(), input, found);
+                auto const stepped = step(input);
+                ASSERT_EQ(pass->GetPlaneCount(), stepped->GetPlaneCount());
+                for (std::size_t i = 0; i < pass->GetPlaneCount(); ++i)
+                    EXPECT_EQ(PlaneBytes(pass, i), PlaneBytes(stepped, i)) << "format " << format << ", plane " << i;
+                EXPECT_NE(PlaneBytes(pass), PlaneBytes(input)) << format;
+            }
+        }
+    for (int format : {26, 28, 121})
+        EXPECT_TRUE(TablesOf(*IFactoryDataVideo::Default(), static_cast<PixFmt>(format), mix).tables.empty());
 }
 
 TEST(BiColorToningTest, HandsTheColoursToSplitToningAndFixedValuesToTheOthers)

@@ -119,21 +119,7 @@ private:
         frame = ConvertPixelFormat(SP<IDataVideo const>(frame), target, pad, *m_frames);
     }
 
-    // The first listed format that keeps the frame's alpha (when asked to) or, for a frame without alpha, the
-    // first listed format without one, a colour frame going to a colour format; else the first of the list.
-    PixFmt Target(PixFmt source) const
-    {
-        auto const& formats = m_settings.formats;
-        auto const* from = PixFmtDescription::Find(source);
-        bool const wantsAlpha = from && from->hasAlpha && m_settings.keepAlpha;
-        bool const colour = from && from->format != PIX_FMT_GRAY8;
-        for (auto format : formats) {
-            auto const* to = PixFmtDescription::Find(static_cast<PixFmt>(format));
-            if (to && !to->hasPalette && to->hasAlpha == wantsAlpha && !(colour && to->format == PIX_FMT_GRAY8))
-                return static_cast<PixFmt>(format);
-        }
-        return static_cast<PixFmt>(formats.front());
-    }
+    PixFmt Target(PixFmt source) const { return ConversionTarget(m_settings.formats, m_settings.keepAlpha, source); }
 };
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -113,6 +114,80 @@ inline __m128i Quotients(__m128i const* p01, __m128i const* p2, __m128i w01, __m
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZANDRY_AVX2 1
+
+bool HasAvx2()
+{
+    static bool const has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// Quotients on sixteen words at once. The 256-bit unpacks and packs work within each 128-bit half, so the
+// packs put back the order the unpacks took apart, as in the 128-bit kernel.
+// With `Pair`, the sums have two terms and p2 is not read.
+template <bool Pair>
+__attribute__((target("avx2"))) inline __m256i Quotients256(__m256i const* p01, __m256i const* p2, __m256i w01,
+                                                            __m256i w2, __m256i c500, __m256i& t)
+{
+    __m256i x[2], y[2], rest[2];
+    for (int k = 0; k < 2; ++k) {
+        __m256i const sum = _mm256_madd_epi16(p01[k], w01);
+        x[k] = _mm256_add_epi32(Pair ? sum : _mm256_add_epi32(sum, _mm256_madd_epi16(p2[k], w2)), c500);
+        y[k] = _mm256_srai_epi32(x[k], 3);
+        rest[k] = _mm256_and_si256(x[k], _mm256_set1_epi32(7));
+    }
+    __m256i const words = _mm256_min_epi16(_mm256_max_epi16(_mm256_packs_epi32(y[0], y[1]), _mm256_setzero_si256()),
+                                           _mm256_set1_epi16(32000));
+    __m256i const q = _mm256_srli_epi16(_mm256_mulhi_epu16(words, _mm256_set1_epi16(static_cast<short>(33555))), 6);
+    t = _mm256_and_si256(_mm256_cmpeq_epi16(words, _mm256_mullo_epi16(q, _mm256_set1_epi16(125))),
+                         _mm256_cmpeq_epi16(_mm256_packs_epi32(rest[0], rest[1]), _mm256_setzero_si256()));
+    return q;
+}
+
+// SumRow's kernel on 32 bytes a step, for rows of at least 32 bytes, where the processor has 256-bit integer
+// vectors; the results are those of the 128-bit kernel. With `Pair`, the weight of a2 is 0 and a2 is not read.
+template <bool Pair, class Tie>
+__attribute__((target("avx2"))) void SumRowAvx2(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1,
+                                                std::uint8_t const* a2, int n, std::uint8_t* out, Tie& tie)
+{
+    __m256i const zero = _mm256_setzero_si256();
+    __m256i const w01 = _mm256_set1_epi32(
+        static_cast<int>((static_cast<std::uint32_t>(k.w1) << 16) | (static_cast<std::uint32_t>(k.w0) & 0xffffu)));
+    __m256i const w2 = _mm256_set1_epi32(k.w2 & 0xffff);
+    __m256i const c500 = _mm256_set1_epi32(k.c + 500);
+    // The last block overlaps the one before it when the row is not a multiple of 32 wide.
+    for (int next = 0; next < n; next += 32) {
+        int const x = std::min(next, n - 32);
+        __m256i const v0 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a0 + x));
+        __m256i const v1 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a1 + x));
+        __m256i const x0[2] = {_mm256_unpacklo_epi8(v0, zero), _mm256_unpackhi_epi8(v0, zero)};
+        __m256i const x1[2] = {_mm256_unpacklo_epi8(v1, zero), _mm256_unpackhi_epi8(v1, zero)};
+        __m256i const lo01[2] = {_mm256_unpacklo_epi16(x0[0], x1[0]), _mm256_unpackhi_epi16(x0[0], x1[0])};
+        __m256i const hi01[2] = {_mm256_unpacklo_epi16(x0[1], x1[1]), _mm256_unpackhi_epi16(x0[1], x1[1])};
+        __m256i lo2[2] = {zero, zero}, hi2[2] = {zero, zero};
+        if (!Pair) {
+            __m256i const v2 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a2 + x));
+            __m256i const x2[2] = {_mm256_unpacklo_epi8(v2, zero), _mm256_unpackhi_epi8(v2, zero)};
+            lo2[0] = _mm256_unpacklo_epi16(x2[0], zero);
+            lo2[1] = _mm256_unpackhi_epi16(x2[0], zero);
+            hi2[0] = _mm256_unpacklo_epi16(x2[1], zero);
+            hi2[1] = _mm256_unpackhi_epi16(x2[1], zero);
+        }
+        __m256i t[2];
+        __m256i const qlo = Quotients256<Pair>(lo01, lo2, w01, w2, c500, t[0]);
+        __m256i const qhi = Quotients256<Pair>(hi01, hi2, w01, w2, c500, t[1]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(qlo, qhi));
+        auto ties = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(t[0], t[1])));
+        while (ties) {
+            int const i = __builtin_ctz(ties);
+            out[x + i] = tie(x + i);
+            ties &= ties - 1;
+        }
+    }
+}
+#endif
+
 // out[i] = the rounded thousandths of the weighted sum of a0[i], a1[i], a2[i]; a sum exactly halfway between
 // two bytes takes tie(i), the double formula whose rounding error decides such a tie.
 template <class Tie>
@@ -123,6 +198,18 @@ void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, st
         int const r = RoundThousandths(k.c + k.w0 * a0[i] + k.w1 * a1[i] + k.w2 * a2[i]);
         out[i] = r >= 0 ? static_cast<std::uint8_t>(r) : tie(i);
     };
+#if defined(ZANDRY_AVX2)
+    if (n >= 32 && HasAvx2()) {
+        // A sum of two terms (a weight of 0, as red and blue from the luma and one chroma) reads two rows.
+        if (k.w2 == 0)
+            SumRowAvx2<true>(k, a0, a1, a2, n, out, tie);
+        else if (k.w1 == 0)
+            SumRowAvx2<true>(Weights{k.w0, k.w2, 0, k.c}, a0, a2, a1, n, out, tie);
+        else
+            SumRowAvx2<false>(k, a0, a1, a2, n, out, tie);
+        return;
+    }
+#endif
 #if defined(__SSE2__)
     if (n >= 16) {
         __m128i const zero = _mm_setzero_si128();
@@ -487,23 +574,25 @@ inline __m128i MeanOfBlocks(std::uint8_t const* top, std::uint8_t const* bottom)
 #endif
 
 // Writes one band of rows (the rows of one chroma row) of a planar frame.
-void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::vector<Row>& rows, int count)
+void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::vector<Row>& rows, int count,
+                  unsigned planes)
 {
     auto const& t = Bt601();
     int const width = rows.front().Width();
-    auto luma = frame.GetPlane(0);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < count && (planes & 1u); ++k) {
         auto const* r = rows[k].r.data();
         auto const* g = rows[k].g.data();
         auto const* b = rows[k].b.data();
-        SumRow({257, 504, 98, 16000}, r, g, b, width, luma.GetOffsetPtr(0, top + k),
+        SumRow({257, 504, 98, 16000}, r, g, b, width, frame.GetPlane(0).GetOffsetPtr(0, top + k),
                [&](int x) { return Clamp(16.0 + t.yr[r[x]] + t.yg[g[x]] + t.yb[b[x]]); });
     }
-    if (d.hasAlpha) {
+    if (d.hasAlpha && (planes & 8u)) {
         auto alpha = frame.GetPlane(3);
         for (int k = 0; k < count; ++k)
             std::memcpy(alpha.GetOffsetPtr(0, top + k), rows[k].a.data(), static_cast<std::size_t>(width));
     }
+    if (!(planes & 6u))
+        return;
     auto u = frame.GetPlane(1);
     auto v = frame.GetPlane(2);
     int const cy = top >> d.log2ChromaH;
@@ -553,6 +642,19 @@ void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::v
 
 } // namespace
 
+PixFmt ConversionTarget(std::vector<std::int32_t> const& formats, bool keepAlpha, PixFmt source)
+{
+    auto const* from = PixFmtDescription::Find(source);
+    bool const wantsAlpha = from && from->hasAlpha && keepAlpha;
+    bool const colour = from && from->format != PIX_FMT_GRAY8;
+    for (auto format : formats) {
+        auto const* to = PixFmtDescription::Find(static_cast<PixFmt>(format));
+        if (to && !to->hasPalette && to->hasAlpha == wantsAlpha && !(colour && to->format == PIX_FMT_GRAY8))
+            return static_cast<PixFmt>(format);
+    }
+    return static_cast<PixFmt>(formats.front());
+}
+
 Color GetPixel(SP<IDataVideo const> const& frame, int x, int y)
 {
     auto const& d = Describe(frame->GetPixelFormat());
@@ -564,7 +666,6 @@ Color GetPixel(SP<IDataVideo const> const& frame, int x, int y)
 SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt target, Color const& pad,
                                   IFactoryDataVideo const& frames)
 {
-    auto const& from = Describe(source->GetPixelFormat());
     auto const& to = Describe(target);
     if (to.hasPalette)
         VELMORA_THROW(ProcException, std::string("Conversion into ") + to.name + " is not supported");
@@ -572,15 +673,28 @@ SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt tar
     auto result = frames.CreateFrameUnfilled(target, source->GetFrameInfo());
     result->SetAttribute(0, source->GetAttribute(0));
     result->SetAttribute(1, source->GetAttribute(1));
-    auto const info = source->GetFrameInfo();
+    ConvertPixelFormatInto(*source, *result, pad);
+    return result;
+}
+
+void ConvertPixelFormatInto(IDataVideo const& source, IDataVideo& result, Color const& pad, unsigned planes)
+{
+    auto const& from = Describe(source.GetPixelFormat());
+    auto const& to = Describe(result.GetPixelFormat());
+    if (to.hasPalette)
+        VELMORA_THROW(ProcException, std::string("Conversion into ") + to.name + " is not supported");
+    auto const info = source.GetFrameInfo();
+    auto const into = result.GetFrameInfo();
+    if (into.width != info.width || into.height != info.height)
+        VELMORA_THROW(ProcException, "A conversion needs a target frame of the size of its source");
     int const width = static_cast<int>(info.width);
     int const height = static_cast<int>(info.height);
     if (width == 0 || height == 0)
-        return result;
-    RowReader const reader(*source, from, to.hasAlpha);
+        return;
+    RowReader const reader(source, from, to.hasAlpha);
     int const band = to.isPlanarYuv ? 1 << to.log2ChromaH : 1;
     std::vector<Row> rows(static_cast<std::size_t>(band), Row(width));
-    Plane const packed = to.isPlanarYuv ? Plane{} : result->GetPlane(0);
+    Plane const packed = to.isPlanarYuv ? Plane{} : result.GetPlane(0);
     for (int top = 0; top < height; top += band) {
         int const count = std::min(band, height - top);
         for (int k = 0; k < count; ++k) {
@@ -589,11 +703,10 @@ SP<IDataVideo> ConvertPixelFormat(SP<IDataVideo const> const& source, PixFmt tar
                 Over(rows[k], pad);
         }
         if (to.isPlanarYuv)
-            WriteYuvBand(*result, to, top, rows, count);
+            WriteYuvBand(result, to, top, rows, count, planes);
         else
             WritePackedRow(packed, to, top, rows[0]);
     }
-    return result;
 }
 
 } // namespace Kelvor::Proc
