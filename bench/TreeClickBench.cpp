@@ -187,9 +187,8 @@ std::vector<Case> const& Cases()
         {"Large album", BigAlbum(), TILE, {{TREE, SystemID::AllAlbums}}},
         {"Album", Id('a', 1), TILE, {{TREE, SystemID::AllAlbums}}},
         {"Tag", Id('t', 0), TREE, {}, S::SortNone, S::Direction0, Id('p', 0)},
-        {"Favourite photos", SystemID::FavoritesPhotos},
-        {"Archived photos", SystemID::ArchivePhotos},
-        {"Places", SystemID::Places},
+        {"Favourite photos", SystemID::Favorites, TREE, {}, S::SortNone, S::Direction0, SystemID::FavoritesPhotos},
+        {"Archived photos", SystemID::Archive, TREE, {}, S::SortNone, S::Direction0, SystemID::ArchivePhotos},
         {"Similar photos", SystemID::SimilarPhotos},
         {"All photos, earlier first", SystemID::AllPhotos, TREE, {}, S::SortDateTaken, S::Direction1},
         {"All photos by import date", SystemID::AllPhotos, TREE, {}, S::SortDateImported},
@@ -255,7 +254,7 @@ BENCHMARK(Kelvor::Brisken::Bench::BM_TreeClickToPaintedGrid)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(3)
     ->ComputeStatistics("min", Kelvor::Brisken::Bench::Least);
 
 int main(int argc, char** argv)
