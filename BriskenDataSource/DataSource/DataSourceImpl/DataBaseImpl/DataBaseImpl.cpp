@@ -541,6 +541,21 @@ void DataBaseImpl::GetChildrenLocalized(IDataBaseContainer& container) const
     });
 }
 
+void DataBaseImpl::GetChildDataPathsSample(IDataBaseContainer& container) const
+{
+    StoreFrame::Read("DataBaseImpl: Get child data paths sample", [&] {
+        auto reader =
+            m_connection->Read(DatabaseArtifact::SelectChildrenPaths + QStringLiteral(" ORDER BY random() LIMIT :lim"),
+                               true);
+        reader->Exec({{":id", container.GetId()}, {":is_deleted", 0}, {":lim", container.GetIntValue()}});
+        int const id = reader->IndexOf("ID", true);
+        int const path = reader->IndexOf("PATH", true);
+        while (reader->Next())
+            container.AddData(reader->Value(id).toString(), QString(), 0, PathFrom(reader->Value(path)), QDateTime(), 0,
+                              QDateTime(), 0, QString(), QString());
+    });
+}
+
 void DataBaseImpl::GetChildDataPaths(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get child data paths", [&] {
