@@ -90,7 +90,7 @@ ModelPreview::ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QStri
 
 void ModelPreview::SetPageSizes(int first, int next)
 {
-    g_firstPageSize = std::max(1, first);
+    g_firstPageSize = std::max(0, first);
     g_pageSize = std::max(1, next);
 }
 
@@ -189,9 +189,12 @@ DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& remov
 
 bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) const
 {
-    return mode == Reload && newData.empty() &&
-           (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered) &&
-           m_sortCommand.sortType == SortCommand::SortDateTaken && m_sortCommand.direction == SortCommand::Direction0;
+    if (mode != Reload || !newData.empty() || g_firstPageSize == 0 ||
+        m_sortCommand.sortType != SortCommand::SortDateTaken || m_sortCommand.direction != SortCommand::Direction0)
+        return false;
+    // Besides the two large sections, every folder of photos (albums, the favourites, a tag's photos).
+    return m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered ||
+           (SystemFetchTable().count(m_modelId) == 0 && m_dataSource->GetType(m_modelId) == ItemType::Album);
 }
 
 DataModels ModelPreview::FetchFirstPage()

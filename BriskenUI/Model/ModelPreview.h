@@ -37,7 +37,8 @@ public:
                  SortCommand const& sortCommand, bool showNew, QObject* parent);
     ~ModelPreview() override;
 
-    // The least photo counts of the first page of a section read in pages and of each later page.
+    // The least photo counts of the first page of a section read in pages and of each later page;
+    // a first page of 0 reads every section whole.
     static void SetPageSizes(int first, int next);
     // The time between the first page and the start of the reads of the rest.
     static void SetRestDelay(int milliseconds);
