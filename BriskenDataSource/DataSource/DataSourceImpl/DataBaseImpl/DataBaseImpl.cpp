@@ -56,6 +56,16 @@ QString ChildrenWithGeoId()
            "FROM child c JOIN data d ON d.id = c.child and d.is_deleted = :is_deleted WHERE c.id = :id";
 }
 
+// The archived members: the few items that are not live, each looked up in its own memberships,
+// instead of every member of the folder (the literal term lets the engine use the index of the
+// items that are not live). Both forms give the members in the order of their ids.
+QString ArchivedChildrenWithGeoId()
+{
+    return ITEM_COLUMNS_WITH_GEO_ID +
+           "FROM data d WHERE d.is_deleted = :is_deleted AND d.is_deleted != 0 AND EXISTS ( SELECT 1 FROM child c "
+           "WHERE c.child = d.id AND c.id = :id ) ORDER BY d.id";
+}
+
 QString UnorderedWithGeoId()
 {
     return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + DatabaseArtifact::UnorderedCondition;
@@ -586,8 +596,9 @@ void DataBaseImpl::GetChildDataAttributes(IDataBaseContainer& container) const
 void DataBaseImpl::GetChildDataWithGeo(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get children with geo", [&] {
-        GetShortDataWithPlaces(container, {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}},
-                               ChildrenWithGeoId());
+        int const archive = ArchiveFlag(container);
+        GetShortDataWithPlaces(container, {{":id", container.GetId()}, {":is_deleted", archive}},
+                               archive != 0 ? ArchivedChildrenWithGeoId() : ChildrenWithGeoId());
     });
 }
 
