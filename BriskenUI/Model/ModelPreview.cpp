@@ -192,9 +192,21 @@ bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) con
     if (mode != Reload || !newData.empty() || g_firstPageSize == 0 ||
         m_sortCommand.sortType != SortCommand::SortDateTaken || m_sortCommand.direction != SortCommand::Direction0)
         return false;
-    // Besides the two large sections, every folder of photos (albums, the favourites, a tag's photos).
-    return m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered ||
-           (SystemFetchTable().count(m_modelId) == 0 && m_dataSource->GetType(m_modelId) == ItemType::Album);
+    if (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered)
+        return true;
+    // Besides the two large sections, a large folder of photos (an album, the favourites, a tag's photos).
+    return SystemFetchTable().count(m_modelId) == 0 && m_dataSource->GetType(m_modelId) == ItemType::Album &&
+           PagesPay();
+}
+
+bool ModelPreview::PagesPay() const
+{
+    // A folder's first page walks the catalogue by taken time until it has met enough members, about
+    // (photos / members) x page rows; reading the folder whole costs about its members. A folder
+    // below a share of the catalogue is therefore read whole.
+    double const members = m_dataSource->GetChildrenCount(m_modelId);
+    double const photos = std::max(1, m_dataSource->GetChildrenCount(SystemID::AllPhotos));
+    return members * members >= static_cast<double>(g_firstPageSize) * photos;
 }
 
 DataModels ModelPreview::FetchFirstPage()

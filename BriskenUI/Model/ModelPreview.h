@@ -79,6 +79,8 @@ private:
     // A large section by day is read page by page: the first page before the first paint, the
     // rest after it, below the rows shown. Every command on the whole section finishes the load first.
     bool ReadsInPages(RefreshMode mode, DataModels const& newData) const;
+    // Whether the folder is large enough in the catalogue that its first page is cheaper than the whole.
+    bool PagesPay() const;
     DataModels FetchFirstPage();
     void AppendPage(SectionPage&& page);
     void FinishLoad();
