@@ -194,9 +194,10 @@ bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) con
         return false;
     if (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered)
         return true;
-    // Besides the two large sections, a large folder of photos (an album, the favourites, a tag's photos).
-    return SystemFetchTable().count(m_modelId) == 0 && m_dataSource->GetType(m_modelId) == ItemType::Album &&
-           PagesPay();
+    // Besides the two large sections, a large folder of photos of the catalogue (an album, the
+    // favourites, a tag's photos); search results are no folder of the catalogue.
+    return SystemFetchTable().count(m_modelId) == 0 && !IsSearchID(m_modelId) &&
+           m_dataSource->GetType(m_modelId) == ItemType::Album && PagesPay();
 }
 
 bool ModelPreview::PagesPay() const
