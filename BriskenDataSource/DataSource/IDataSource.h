@@ -52,6 +52,12 @@ public:
     virtual IdList IsChildrenOf(QString const& id, IdList&& ids) const = 0;
     virtual DataModels GetChildDataSimple(QString const& id, bool archive) const = 0;
     virtual DataModels GetChildDataPaths(QString const& id, bool archive) const = 0;
+    // At most `count` of the live children's ids and paths, chosen at random; every child when the
+    // source cannot choose.
+    virtual DataModels GetChildDataPathsSample(QString const& id, int /*count*/) const
+    {
+        return GetChildDataPaths(id, false);
+    }
     virtual DataModels GetChildrenByNames(QString const& id, std::vector<QString> const& names,
                                           ItemType type) const = 0;
     virtual DataModels GetChildrenWithGeo(QString const& id, bool archive) const = 0;

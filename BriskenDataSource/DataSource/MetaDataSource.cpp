@@ -199,6 +199,11 @@ DataModels MetaDataSource::GetChildDataPaths(QString const& id, bool archive) co
     return GetDataSource(GetDataSourceType(id)).GetChildDataPaths(id, archive);
 }
 
+DataModels MetaDataSource::GetChildDataPathsSample(QString const& id, int count) const
+{
+    return GetDataSource(GetDataSourceType(id)).GetChildDataPathsSample(id, count);
+}
+
 DataModels MetaDataSource::GetChildrenByNames(QString const& id, std::vector<QString> const& names, ItemType type) const
 {
     return GetDataSource(DataSourceType::Catalogue).GetChildrenByNames(id, names, type);

@@ -62,6 +62,7 @@ public:
     IdList IsChildrenOf(QString const& id, IdList&& ids) const override;
     DataModels GetChildDataSimple(QString const& id, bool archive) const override;
     DataModels GetChildDataPaths(QString const& id, bool archive) const override;
+    DataModels GetChildDataPathsSample(QString const& id, int count) const override;
     DataModels GetChildrenByNames(QString const& id, std::vector<QString> const& names, ItemType type) const override;
     DataModels GetChildrenWithGeo(QString const& id, bool archive) const override;
     std::optional<SectionPage> GetChildrenPage(QString const& id, bool archive, QString const& before,

@@ -23,6 +23,13 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
     // The first screen of a large section is read from the newest taken times down, a page at a time.
     connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_date_time_index ON data (date_time)"), true)
         ->Exec({});
+    // A similar photo is listed when another live photo shares its cluster: without the index each
+    // link looks through every other link (seconds with a few thousand similar photos).
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS l_similar_photo_cluster_cluster_index ON "
+                             "l_similar_photo_cluster (id_cluster, id_data)"),
+              true)
+        ->Exec({});
 }
 
 } // namespace Kelvor::Brisken

@@ -90,7 +90,7 @@ ModelPreview::ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QStri
 
 void ModelPreview::SetPageSizes(int first, int next)
 {
-    g_firstPageSize = std::max(1, first);
+    g_firstPageSize = std::max(0, first);
     g_pageSize = std::max(1, next);
 }
 
@@ -189,9 +189,25 @@ DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& remov
 
 bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) const
 {
-    return mode == Reload && newData.empty() &&
-           (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered) &&
-           m_sortCommand.sortType == SortCommand::SortDateTaken && m_sortCommand.direction == SortCommand::Direction0;
+    if (mode != Reload || !newData.empty() || g_firstPageSize == 0 ||
+        m_sortCommand.sortType != SortCommand::SortDateTaken || m_sortCommand.direction != SortCommand::Direction0)
+        return false;
+    if (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered)
+        return true;
+    // Besides the two large sections, a large folder of photos of the catalogue (an album, the
+    // favourites, a tag's photos); search results are no folder of the catalogue.
+    return SystemFetchTable().count(m_modelId) == 0 && !IsSearchID(m_modelId) &&
+           m_dataSource->GetType(m_modelId) == ItemType::Album && PagesPay();
+}
+
+bool ModelPreview::PagesPay() const
+{
+    // A folder's first page walks the catalogue by taken time until it has met enough members, about
+    // (photos / members) x page rows; reading the folder whole costs about its members. A folder
+    // below a share of the catalogue is therefore read whole.
+    double const members = m_dataSource->GetChildrenCount(m_modelId);
+    double const photos = std::max(1, m_dataSource->GetChildrenCount(SystemID::AllPhotos));
+    return members * members >= static_cast<double>(g_firstPageSize) * photos;
 }
 
 DataModels ModelPreview::FetchFirstPage()

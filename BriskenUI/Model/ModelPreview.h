@@ -37,7 +37,8 @@ public:
                  SortCommand const& sortCommand, bool showNew, QObject* parent);
     ~ModelPreview() override;
 
-    // The least photo counts of the first page of a section read in pages and of each later page.
+    // The least photo counts of the first page of a section read in pages and of each later page;
+    // a first page of 0 reads every section whole.
     static void SetPageSizes(int first, int next);
     // The time between the first page and the start of the reads of the rest.
     static void SetRestDelay(int milliseconds);
@@ -78,6 +79,8 @@ private:
     // A large section by day is read page by page: the first page before the first paint, the
     // rest after it, below the rows shown. Every command on the whole section finishes the load first.
     bool ReadsInPages(RefreshMode mode, DataModels const& newData) const;
+    // Whether the folder is large enough in the catalogue that its first page is cheaper than the whole.
+    bool PagesPay() const;
     DataModels FetchFirstPage();
     void AppendPage(SectionPage&& page);
     void FinishLoad();

@@ -62,8 +62,8 @@ int TilesShown(QAbstractItemModel const& model)
 }
 
 // All photos over fourteen days of different sizes, most of a day taken at one second, two without
-// a taken time; the same photos form an album, whose grid is read whole. The section is read in
-// pages of at least 10 and then 25 photos.
+// a taken time; the same photos form an album. A section is read in pages of at least 10 and then 25
+// photos, or whole where a test says so.
 class ModelPreviewPagesTest : public ::testing::Test {
 protected:
     static constexpr int UNDATED = 2;
@@ -117,6 +117,19 @@ protected:
         return model;
     }
 
+public:
+    QString Album() const { return album; }
+    // The same photos as the favourites.
+    QString Favourites()
+    {
+        std::vector<QString> ids;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(album, false))
+            ids.push_back(photo.id);
+        catalogue.source->AddChildrenToParents({{SystemID::FavoritesPhotos, ids}});
+        return SystemID::FavoritesPhotos;
+    }
+
+protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
         return QTest::qWaitFor([&] { return TilesShown(model) == total; }, 10000);
@@ -131,7 +144,9 @@ protected:
 
 TEST_F(ModelPreviewPagesTest, PagesArriveBelowTheShownRowsAndEndAsTheSectionReadWhole)
 {
+    ModelPreview::SetPageSizes(0, 0);
     auto whole = Make(album);
+    ModelPreview::SetPageSizes(10, 25);
     auto paged = Make(SystemID::AllPhotos);
     ASSERT_LT(paged->rowCount(), whole->rowCount());
     EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), total);
@@ -156,6 +171,44 @@ TEST_F(ModelPreviewPagesTest, PagesArriveBelowTheShownRowsAndEndAsTheSectionRead
     EXPECT_EQ(paged->data({}, RoleSelectedIds).value<std::vector<QString>>(), selected);
     EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), total);
 }
+
+// A kind of section read in pages: the folder whose grid is made.
+struct PagedKind {
+    char const* name;
+    std::function<QString(ModelPreviewPagesTest&)> folder;
+};
+
+void PrintTo(PagedKind const& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+class ModelPreviewPagedKindTest : public ModelPreviewPagesTest, public ::testing::WithParamInterface<PagedKind> {
+protected:
+    QString Folder() { return GetParam().folder(*this); }
+};
+
+TEST_P(ModelPreviewPagedKindTest, TheSectionLoadedInPagesEqualsTheSectionReadWhole)
+{
+    QString const folder = Folder();
+    ModelPreview::SetPageSizes(0, 0);
+    auto whole = Make(folder);
+    ModelPreview::SetPageSizes(10, 25);
+    auto paged = Make(folder);
+    ASSERT_LT(TilesShown(*paged), total);
+    QSignalSpy resets(paged.get(), &QAbstractItemModel::modelReset);
+    ASSERT_TRUE(WaitForWholeGrid(*paged));
+    EXPECT_EQ(Lines(*paged), Lines(*whole));
+    EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), whole->data({}, RoleTotalCount).toInt());
+    EXPECT_EQ(paged->data({}, RoleAllDataWithLost).value<DataModels>().size(), static_cast<std::size_t>(total));
+    EXPECT_EQ(resets.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ModelPreviewPagedKindTest,
+    ::testing::Values(PagedKind{"all photos", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; }},
+                      PagedKind{"album", [](ModelPreviewPagesTest& t) { return t.Album(); }},
+                      PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }}));
 
 struct AllCommandCase {
     char const* name;

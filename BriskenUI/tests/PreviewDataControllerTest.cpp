@@ -138,6 +138,41 @@ TEST_F(PreviewDataControllerTest, RememberedPhotosWhoseFilesAreGoneAreForgottenA
     EXPECT_EQ(remembered, expected);
 }
 
+TEST_F(PreviewDataControllerTest, TheFewPhotosThatAreThereInAnAlbumOfManyLostOnesAreChosen)
+{
+    DataModels photos;
+    for (int i = 0; i < 60; ++i)
+        photos.push_back(Photo(QString("gone%1.jpg").arg(i), true));
+    photos.push_back(Photo("here1.jpg"));
+    photos.push_back(Photo("here2.jpg"));
+    photos = AddPhotos(photos);
+    std::vector<QString> ids;
+    for (auto const& photo : photos)
+        ids.push_back(photo.id);
+    auto const album = AddAlbum("Mostly gone", ids);
+
+    EXPECT_EQ(Sorted(asker->Collage(album.id)), Sorted({photos[60].path, photos[61].path}));
+}
+
+TEST_F(PreviewDataControllerTest, AnAlbumOfManyPhotosGivesFourDifferentOnesOfIt)
+{
+    DataModels photos;
+    for (int i = 0; i < 40; ++i)
+        photos.push_back(Photo(QString("many%1.jpg").arg(i)));
+    photos = AddPhotos(photos);
+    std::vector<QString> ids;
+    for (auto const& photo : photos)
+        ids.push_back(photo.id);
+    auto const album = AddAlbum("Many", ids);
+
+    auto const paths = Sorted(asker->Collage(album.id));
+    ASSERT_EQ(paths.size(), 4u);
+    EXPECT_EQ(std::adjacent_find(paths.begin(), paths.end()), paths.end());
+    auto const members = PathsOf(photos);
+    for (auto const& path : paths)
+        EXPECT_NE(std::find(members.begin(), members.end(), path), members.end());
+}
+
 TEST_F(PreviewDataControllerTest, AnEmptyAlbumGivesNoPathAndWritesNothing)
 {
     auto const album = AddAlbum("Empty");

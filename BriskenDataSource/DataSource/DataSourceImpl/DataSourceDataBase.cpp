@@ -159,6 +159,15 @@ DataModels DataSourceDataBase::GetChildDataPaths(QString const& id, bool archive
     return carrier.TakeData();
 }
 
+DataModels DataSourceDataBase::GetChildDataPathsSample(QString const& id, int count) const
+{
+    DataBaseIntermediary carrier;
+    carrier.SetId(id);
+    carrier.SetIntValue(count);
+    m_store->GetChildDataPathsSample(carrier);
+    return carrier.TakeData();
+}
+
 DataModels DataSourceDataBase::GetChildrenByNames(QString const& id, std::vector<QString> const& names,
                                                   ItemType type) const
 {

@@ -13,6 +13,8 @@ namespace Kelvor::Brisken {
 namespace {
 
 constexpr std::size_t COLLAGE_SIZE = 4;
+// How many photos per missing one are read at random before the whole album is.
+constexpr std::size_t SAMPLE_FACTOR = 4;
 
 bool Contains(DataModels const& records, QString const& id)
 {
@@ -119,18 +121,34 @@ void PreviewDataController::OnGetDataForFacePreview(QString const& personId, Fac
 
 DataModels PreviewDataController::ChooseNew(QString const& albumId, DataModels const& stored, std::size_t wanted) const
 {
-    DataModels candidates;
-    for (auto const& photo : m_dataSource->GetChildDataPaths(albumId, false)) {
-        if (!photo.IsLost() && !Contains(stored, photo.id))
-            candidates.push_back(photo);
-    }
-    std::size_t const count = std::min(wanted, candidates.size());
-    if (count == 0)
+    if (wanted == 0)
         return {};
+    // A random few of the album's photos are enough unless too many of them are lost or shown
+    // already; only then is every photo of the album looked at. Either way the choice is uniform
+    // over the photos that are there and not shown.
+    int const sampled = static_cast<int>(stored.size() + wanted * SAMPLE_FACTOR);
+    DataModels sample = m_dataSource->GetChildDataPathsSample(albumId, sampled);
+    bool const whole = sample.size() < static_cast<std::size_t>(sampled);
+    DataModels chosen = Pick(std::move(sample), stored, wanted);
+    if (chosen.size() == wanted || whole)
+        return chosen;
+    return Pick(m_dataSource->GetChildDataPaths(albumId, false), stored, wanted);
+}
+
+// Up to `wanted` photos in a random order that are neither lost nor stored; each file is looked
+// for only until enough are found.
+DataModels PreviewDataController::Pick(DataModels&& candidates, DataModels const& stored, std::size_t wanted)
+{
     std::mt19937 generator{std::random_device{}()};
     std::shuffle(candidates.begin(), candidates.end(), generator);
-    candidates.resize(count);
-    return candidates;
+    DataModels chosen;
+    for (auto& photo : candidates) {
+        if (chosen.size() == wanted)
+            break;
+        if (!Contains(stored, photo.id) && !photo.IsLost())
+            chosen.push_back(std::move(photo));
+    }
+    return chosen;
 }
 
 } // namespace Kelvor::Brisken

@@ -60,6 +60,7 @@ public slots:
 private:
     // Up to `wanted` random existing photos of the album that are not among `stored`.
     DataModels ChooseNew(QString const& albumId, DataModels const& stored, std::size_t wanted) const;
+    static DataModels Pick(DataModels&& candidates, DataModels const& stored, std::size_t wanted);
 
     std::shared_ptr<IDataSource> m_dataSource;
     std::unique_ptr<WriteCache> m_writeCache;

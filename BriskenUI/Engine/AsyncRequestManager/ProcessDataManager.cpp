@@ -17,6 +17,7 @@
 
 #include "AmbrelInt/LifoQueue.h"
 #include "AmbrelInt/ThreadWorker.h"
+#include "DataBase/YieldingReads.h"
 #include "Fenwarp/ImplNames.h"
 #include "Fetchwell/Fetchwell.h"
 #include "Hastrel/CoreManager.h"
@@ -110,7 +111,8 @@ public:
         Read(FIRST_BATCH);
     }
 
-    void Read(int count)
+    // `yielding`: the read is the worker's own, which gives way to the interface's reads.
+    void Read(int count, bool yielding = false)
     {
         if (IsReady())
             return;
@@ -121,7 +123,7 @@ public:
         }
         std::lock_guard<std::mutex> tools(m_toolsMutex);
         // Items that are skipped below must not crowd out the ones behind them.
-        auto items = m_source->GetProcessQueue(count + static_cast<int>(m_parked.size() + m_tried.size() + inWork));
+        auto items = ReadQueue(count + static_cast<int>(m_parked.size() + m_tried.size() + inWork), yielding);
         int queued = 0;
         for (auto& item : items) {
             if (queued == count)
@@ -146,6 +148,26 @@ public:
     }
 
 private:
+    // A read of the queue that gives way is cut short whenever another thread waits for the catalogue,
+    // and is then made again; so the worker never holds up a click.
+    std::vector<ProcessQueueItem> ReadQueue(int limit, bool yielding) const
+    {
+        if (!yielding)
+            return m_source->GetProcessQueue(limit);
+        Ambrel::YieldingReads guard;
+        for (;;) {
+            guard.Clear();
+            try {
+                auto items = m_source->GetProcessQueue(limit);
+                if (!guard.Yielded())
+                    return items;
+            } catch (std::exception const&) {
+                if (!guard.Yielded())
+                    throw;
+            }
+        }
+    }
+
     static std::chrono::microseconds Now()
     {
         return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -549,7 +571,7 @@ private:
     void Refill()
     {
         if (!IsReady())
-            Read(REFILL_BATCH);
+            Read(REFILL_BATCH, true);
         if (IsReady())
             return;
         {

@@ -56,6 +56,16 @@ QString ChildrenWithGeoId()
            "FROM child c JOIN data d ON d.id = c.child and d.is_deleted = :is_deleted WHERE c.id = :id";
 }
 
+// The archived members: the few items that are not live, each looked up in its own memberships,
+// instead of every member of the folder (the literal term lets the engine use the index of the
+// items that are not live). Both forms give the members in the order of their ids.
+QString ArchivedChildrenWithGeoId()
+{
+    return ITEM_COLUMNS_WITH_GEO_ID +
+           "FROM data d WHERE d.is_deleted = :is_deleted AND d.is_deleted != 0 AND EXISTS ( SELECT 1 FROM child c "
+           "WHERE c.child = d.id AND c.id = :id ) ORDER BY d.id";
+}
+
 QString UnorderedWithGeoId()
 {
     return ITEM_COLUMNS_WITH_GEO_ID + "FROM data d WHERE " + DatabaseArtifact::UnorderedCondition;
@@ -541,6 +551,21 @@ void DataBaseImpl::GetChildrenLocalized(IDataBaseContainer& container) const
     });
 }
 
+void DataBaseImpl::GetChildDataPathsSample(IDataBaseContainer& container) const
+{
+    StoreFrame::Read("DataBaseImpl: Get child data paths sample", [&] {
+        auto reader =
+            m_connection->Read(DatabaseArtifact::SelectChildrenPaths + QStringLiteral(" ORDER BY random() LIMIT :lim"),
+                               true);
+        reader->Exec({{":id", container.GetId()}, {":is_deleted", 0}, {":lim", container.GetIntValue()}});
+        int const id = reader->IndexOf("ID", true);
+        int const path = reader->IndexOf("PATH", true);
+        while (reader->Next())
+            container.AddData(reader->Value(id).toString(), QString(), 0, PathFrom(reader->Value(path)), QDateTime(), 0,
+                              QDateTime(), 0, QString(), QString());
+    });
+}
+
 void DataBaseImpl::GetChildDataPaths(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get child data paths", [&] {
@@ -571,8 +596,9 @@ void DataBaseImpl::GetChildDataAttributes(IDataBaseContainer& container) const
 void DataBaseImpl::GetChildDataWithGeo(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get children with geo", [&] {
-        GetShortDataWithPlaces(container, {{":id", container.GetId()}, {":is_deleted", ArchiveFlag(container)}},
-                               ChildrenWithGeoId());
+        int const archive = ArchiveFlag(container);
+        GetShortDataWithPlaces(container, {{":id", container.GetId()}, {":is_deleted", archive}},
+                               archive != 0 ? ArchivedChildrenWithGeoId() : ChildrenWithGeoId());
     });
 }
 

@@ -59,6 +59,8 @@ public:
     void GetChildrenByNames(IDataBaseContainer& container) const;
     void GetChildrenLocalized(IDataBaseContainer& container) const;
     void GetChildDataPaths(IDataBaseContainer& container) const;
+    // The int value is the most children to choose.
+    void GetChildDataPathsSample(IDataBaseContainer& container) const;
     void GetChildDataAttributes(IDataBaseContainer& container) const;
     void GetChildDataWithGeo(IDataBaseContainer& container) const;
     void GetChildrenTyped(IDataBaseContainer& container) const;
