@@ -154,10 +154,15 @@ struct Workspace {
     BriskenUiController* ui = nullptr;
 };
 
+// Made at the first click and gone with the application object, whose widgets and timers it holds.
 Workspace& Screen()
 {
-    static Workspace workspace;
-    return workspace;
+    static std::unique_ptr<Workspace> workspace;
+    if (!workspace) {
+        workspace = std::make_unique<Workspace>();
+        qAddPostRoutine([] { workspace.reset(); });
+    }
+    return *workspace;
 }
 
 using Event = BriskenEvent::EventType;
