@@ -10,7 +10,7 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
-#include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
 
 #include "BriskenInt/SystemID.h"
