@@ -6,7 +6,7 @@
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Model/ModelAllAlbumsPreviewSimple.h"
-#include "BriskenUI/UI/AddPhotoToAlbumDialog.h"
+#include "BriskenUI/UI/Dialogs/AddPhotoToAlbumDialog.h"
 
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"

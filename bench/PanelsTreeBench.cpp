@@ -8,7 +8,7 @@
 #include "BriskenUI/Engine/Application/TreeItemSettings.h"
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequestManager.h"
 #include "BriskenUI/Model/ModelTree.h"
-#include "BriskenUI/UI/TreeViewPage.h"
+#include "BriskenUI/UI/Tree/TreeViewPage.h"
 
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"

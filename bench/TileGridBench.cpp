@@ -12,8 +12,8 @@
 #include "BriskenUI/Model/ModelPreview.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/SortCommand.h"
-#include "BriskenUI/UI/ItemRowTiles.h"
-#include "BriskenUI/UI/PreviewViewPage.h"
+#include "BriskenUI/UI/Tiles/ItemRowTiles.h"
+#include "BriskenUI/UI/Tiles/PreviewViewPage.h"
 
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 

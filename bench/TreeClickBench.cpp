@@ -13,7 +13,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Model/SortCommand.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
-#include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
 
 #include "BriskenInt/SystemID.h"

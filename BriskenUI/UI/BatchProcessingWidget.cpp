@@ -5,7 +5,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
 #include "BriskenUI/UI/BatchEffectApplierImpl.h"
 #include "BriskenUI/UI/BriskenDownloadableButton.h"
-#include "BriskenUI/UI/ProcessingInfoTipProvider.h"
+#include "BriskenUI/UI/Notices/ProcessingInfoTipProvider.h"
 #include "BriskenUI/UI/SettingsCreator.h"
 
 #include "BriskenUtil/Util/CheckSaveAvailable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/DemoInfoProvider.h"
+#include "BriskenUI/Engine/Application/DemoInfoProvider.h"
 
 #include "BriskenUtil/Statistics.h"
 #include "BriskenUtil/UI/UIControllerUser.h"

@@ -2,8 +2,8 @@
 
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
 #include "BriskenUI/Engine/Application/IModelsController.h"
+#include "BriskenUI/Engine/Application/IPreviewIdCounter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/IPreviewIdCounter.h"
 
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/SystemID.h"

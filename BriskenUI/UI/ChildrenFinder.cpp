@@ -1,6 +1,6 @@
 #include "BriskenUI/UI/ChildrenFinder.h"
 
-#include "BriskenUI/UI/ListItemWithRect.h"
+#include "BriskenUI/UI/Tour/ListItemWithRect.h"
 
 #include "SorventUtil/RectItemWidget.h"
 

@@ -6,10 +6,10 @@
 #include "BriskenUI/Engine/Application/InfoTipController.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
-#include "BriskenUI/UI/DemoController.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
 #include "BriskenUI/UI/PreviewCountWidget.h"
-#include "BriskenUI/UI/SearchPanel.h"
+#include "BriskenUI/UI/Search/SearchPanel.h"
+#include "BriskenUI/UI/Tour/DemoController.h"
 #include "BriskenUI/UI/UndoSwitcher.h"
 #include "ui_WorkspaceWidget.h"
 

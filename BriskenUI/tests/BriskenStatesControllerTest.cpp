@@ -1,5 +1,5 @@
 #include "BriskenUI/UI/BriskenStatesController.h"
-#include "BriskenUI/UI/IPreviewIdCounter.h"
+#include "BriskenUI/Engine/Application/IPreviewIdCounter.h"
 
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
 #include "BriskenUI/Engine/Application/IModelsController.h"

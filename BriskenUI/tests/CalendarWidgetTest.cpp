@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/CalendarWidgetWithIntervalSelection.h"
+#include "BriskenUI/UI/Dialogs/CalendarWidgetWithIntervalSelection.h"
 
 #include "Quolm/Application.h"
 

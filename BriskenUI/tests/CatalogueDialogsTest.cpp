@@ -1,15 +1,15 @@
 #include "CatalogueDialogsFixture.h"
 
+#include "BriskenUI/Engine/Application/SearchThreadKeeper.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileFinder.h"
 #include "BriskenUI/Model/ModelPreview.h"
-#include "BriskenUI/UI/AddPhotoToAlbumDialog.h"
-#include "BriskenUI/UI/AlbumInfoDialog.h"
-#include "BriskenUI/UI/DataInfoDialog.h"
-#include "BriskenUI/UI/DeleteDuplicateDialog.h"
-#include "BriskenUI/UI/DuplicateDialog.h"
-#include "BriskenUI/UI/FindFileDialog.h"
-#include "BriskenUI/UI/InputNameDialog.h"
-#include "BriskenUI/UI/SearchThreadKeeper.h"
+#include "BriskenUI/UI/Dialogs/AddPhotoToAlbumDialog.h"
+#include "BriskenUI/UI/Dialogs/AlbumInfoDialog.h"
+#include "BriskenUI/UI/Dialogs/DataInfoDialog.h"
+#include "BriskenUI/UI/Dialogs/DeleteDuplicateDialog.h"
+#include "BriskenUI/UI/Dialogs/DuplicateDialog.h"
+#include "BriskenUI/UI/Dialogs/FindFileDialog.h"
+#include "BriskenUI/UI/Dialogs/InputNameDialog.h"
 
 #include "BriskenUtil/UI/ElidedLabel.h"
 

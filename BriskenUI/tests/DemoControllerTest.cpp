@@ -2,8 +2,8 @@
 #include "TourHost.h"
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
+#include "BriskenUI/Engine/Application/DemoInfoProvider.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/DemoInfoProvider.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

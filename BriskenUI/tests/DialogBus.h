@@ -1,8 +1,8 @@
 #pragma once
 
+#include "BriskenUI/Engine/Application/ITileRenamable.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/NewTagParameters.h"
-#include "BriskenUI/UI/ITileRenamable.h"
 
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/LaunchMode.h"

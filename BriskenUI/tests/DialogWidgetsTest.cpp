@@ -2,14 +2,14 @@
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
-#include "BriskenUI/UI/AddPhotoToAlbumDialog.h"
-#include "BriskenUI/UI/CalendarDialog.h"
 #include "BriskenUI/UI/CatalogueNameValidator.h"
-#include "BriskenUI/UI/DuplicateDialog.h"
-#include "BriskenUI/UI/InputNameDialog.h"
-#include "BriskenUI/UI/InputNameWidget.h"
-#include "BriskenUI/UI/SearchPanel.h"
-#include "BriskenUI/UI/VisibilityNotificationDelegate.h"
+#include "BriskenUI/UI/Dialogs/AddPhotoToAlbumDialog.h"
+#include "BriskenUI/UI/Dialogs/CalendarDialog.h"
+#include "BriskenUI/UI/Dialogs/DuplicateDialog.h"
+#include "BriskenUI/UI/Dialogs/InputNameDialog.h"
+#include "BriskenUI/UI/Dialogs/InputNameWidget.h"
+#include "BriskenUI/UI/Dialogs/VisibilityNotificationDelegate.h"
+#include "BriskenUI/UI/Search/SearchPanel.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

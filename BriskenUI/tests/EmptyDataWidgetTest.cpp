@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/EmptyDataWidget.h"
+#include "BriskenUI/UI/Notices/EmptyDataWidget.h"
 
 #include "ContextTranslator.h"
 

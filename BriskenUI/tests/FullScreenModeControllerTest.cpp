@@ -1,7 +1,7 @@
-#include "BriskenUI/UI/FullScreenModeController.h"
+#include "BriskenUI/UI/Viewer/FullScreenModeController.h"
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
-#include "BriskenUI/UI/ImageSwitcher.h"
-#include "BriskenUI/UI/ToolTipWidget.h"
+#include "BriskenUI/UI/Notices/ToolTipWidget.h"
+#include "BriskenUI/UI/Viewer/ImageSwitcher.h"
 #include "QuietShow.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"

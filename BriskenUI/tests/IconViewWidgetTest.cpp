@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/IconViewWidget.h"
+#include "BriskenUI/UI/Dialogs/IconViewWidget.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

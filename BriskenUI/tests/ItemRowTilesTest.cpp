@@ -3,12 +3,12 @@
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/BriskenState.h"
+#include "BriskenUI/Engine/Application/ITileRenamable.h"
 #include "BriskenUI/Model/ItemModelRow.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
-#include "BriskenUI/UI/ITileRenamable.h"
-#include "BriskenUI/UI/ItemRowTiles.h"
-#include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/UI/Tiles/ItemRowTiles.h"
+#include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "SorventUtil/PreviewService.h"
 #include "SorventUtil/ToolButtonWithImage.h"

@@ -4,10 +4,10 @@
 #include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
 #include "BriskenUI/Model/ModelEditTag.h"
 #include "BriskenUI/Model/ModelSearch.h"
-#include "BriskenUI/UI/DuplicateDelegate.h"
-#include "BriskenUI/UI/EditTagDelegate.h"
-#include "BriskenUI/UI/ResourceIconDelegate.h"
-#include "BriskenUI/UI/SearchDelegate.h"
+#include "BriskenUI/UI/Dialogs/DuplicateDelegate.h"
+#include "BriskenUI/UI/Dialogs/EditTagDelegate.h"
+#include "BriskenUI/UI/Dialogs/ResourceIconDelegate.h"
+#include "BriskenUI/UI/Search/SearchDelegate.h"
 
 #include "Quolm/ThemePalette.h"
 

@@ -5,12 +5,12 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BackButtonWidget.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/LabelWithCount.h"
 #include "BriskenUI/UI/PhotoCountFrame.h"
 #include "BriskenUI/UI/PreviewCountWidget.h"
 #include "BriskenUI/UI/Saturate.h"
+#include "BriskenUI/UI/Search/BackButtonWidget.h"
 #include "BriskenUI/UI/SortByWidget.h"
 
 #include "Oskelt/ObjectsConnector.h"

@@ -2,9 +2,9 @@
 #include "ToneEffectsLoader.h"
 #include "ViewerFixture.h"
 
-#include "BriskenUI/UI/FullScreenModeController.h"
-#include "BriskenUI/UI/ImageSwitcher.h"
-#include "BriskenUI/UI/SingleManipulationWidget.h"
+#include "BriskenUI/UI/Viewer/FullScreenModeController.h"
+#include "BriskenUI/UI/Viewer/ImageSwitcher.h"
+#include "BriskenUI/UI/Viewer/SingleManipulationWidget.h"
 
 #include "SorventUtil/IObjectsConnectorID.h"
 #include "SorventUtil/WorkspaceScaleWidget.h"

@@ -1,6 +1,6 @@
 #include "TileGridFixture.h"
 
-#include "BriskenUI/UI/PreviewSizeHelper.h"
+#include "BriskenUI/UI/Tiles/PreviewSizeHelper.h"
 
 #include "SorventUtil/ClickableLabel.h"
 

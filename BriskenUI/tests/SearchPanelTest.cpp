@@ -7,7 +7,7 @@
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelSearch.h"
-#include "BriskenUI/UI/SearchPanel.h"
+#include "BriskenUI/UI/Search/SearchPanel.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

@@ -1,11 +1,11 @@
 #include "CatalogueDialogsFixture.h"
 
 #include "BriskenUI/Model/INameValidator.h"
-#include "BriskenUI/UI/AddTagDialog.h"
-#include "BriskenUI/UI/CreateTagDialog.h"
-#include "BriskenUI/UI/EditTagDelegate.h"
-#include "BriskenUI/UI/IconDialog.h"
-#include "BriskenUI/UI/RemoveTagDialog.h"
+#include "BriskenUI/UI/Dialogs/AddTagDialog.h"
+#include "BriskenUI/UI/Dialogs/CreateTagDialog.h"
+#include "BriskenUI/UI/Dialogs/EditTagDelegate.h"
+#include "BriskenUI/UI/Dialogs/IconDialog.h"
+#include "BriskenUI/UI/Dialogs/RemoveTagDialog.h"
 
 #include <QCursor>
 #include <QLabel>

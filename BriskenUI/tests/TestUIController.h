@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
-#include "BriskenUI/UI/DialogFactory.h"
+#include "BriskenUI/UI/Dialogs/DialogFactory.h"
 
 #include "BriskenInt/IUIController.h"
 

@@ -5,7 +5,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/BatchManipulationWidget.h"
 #include "BriskenUI/UI/EditTagsButton.h"
-#include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

@@ -5,9 +5,9 @@
 
 #include "BriskenUI/Model/ModelPreview.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
-#include "BriskenUI/UI/ItemRowTiles.h"
-#include "BriskenUI/UI/ItemRowWidget.h"
-#include "BriskenUI/UI/PreviewViewPage.h"
+#include "BriskenUI/UI/Tiles/ItemRowTiles.h"
+#include "BriskenUI/UI/Tiles/ItemRowWidget.h"
+#include "BriskenUI/UI/Tiles/PreviewViewPage.h"
 
 #include "BriskenInt/SystemID.h"
 

@@ -1,10 +1,10 @@
 #include "TileGridFixture.h"
 
-#include "BriskenUI/UI/IPersistentEditorOpener.h"
-#include "BriskenUI/UI/PreviewSizeHelper.h"
 #include "BriskenUI/UI/Shortener.h"
-#include "BriskenUI/UI/TileDelegate.h"
-#include "BriskenUI/UI/TileFactory.h"
+#include "BriskenUI/UI/Tiles/IPersistentEditorOpener.h"
+#include "BriskenUI/UI/Tiles/PreviewSizeHelper.h"
+#include "BriskenUI/UI/Tiles/TileDelegate.h"
+#include "BriskenUI/UI/Tiles/TileFactory.h"
 
 #include "BriskenUI/Model/IItemModelRow.h"
 #include "BriskenUI/Model/ItemRenameInfo.h"

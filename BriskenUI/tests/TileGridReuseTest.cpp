@@ -2,8 +2,8 @@
 
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequestManager.h"
 #include "BriskenUI/Model/IItemModelRow.h"
-#include "BriskenUI/UI/FileUnavailableWidget.h"
-#include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/UI/Tiles/FileUnavailableWidget.h"
+#include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "SorventUtil/PreviewService.h"
 #include "SorventUtil/ToolButtonWithImage.h"

@@ -1,7 +1,7 @@
 #include "TileGridFixture.h"
 
-#include "BriskenUI/UI/FileUnavailableWidget.h"
-#include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/UI/Tiles/FileUnavailableWidget.h"
+#include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "SorventUtil/PreviewService.h"
 #include "SorventUtil/ToolButtonWithImage.h"

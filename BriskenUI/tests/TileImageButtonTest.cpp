@@ -3,8 +3,8 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ItemRenameInfo.h"
-#include "BriskenUI/UI/TileAlbumButton.h"
-#include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/UI/Tiles/TileAlbumButton.h"
+#include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "BriskenInt/SystemID.h"
 

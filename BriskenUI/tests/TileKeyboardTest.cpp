@@ -5,8 +5,8 @@
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/IItemModelRow.h"
-#include "BriskenUI/UI/TileButtonBase.h"
-#include "BriskenUI/UI/TileKeyboardNavigator.h"
+#include "BriskenUI/UI/Tiles/TileButtonBase.h"
+#include "BriskenUI/UI/Tiles/TileKeyboardNavigator.h"
 
 #include <QTest>
 

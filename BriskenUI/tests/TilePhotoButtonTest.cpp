@@ -4,7 +4,7 @@
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "BriskenInt/IObjectsConnectorID.h"
 #include "Oskelt/ObjectsConnector.h"

@@ -4,7 +4,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
-#include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

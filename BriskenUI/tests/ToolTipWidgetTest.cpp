@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/ToolTipWidget.h"
+#include "BriskenUI/UI/Notices/ToolTipWidget.h"
 
 #include <QApplication>
 #include <QLineEdit>

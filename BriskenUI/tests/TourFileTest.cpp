@@ -2,9 +2,9 @@
 #include "TourHost.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/Application/DemoInfoProvider.h"
 #include "BriskenUI/UI/ChildrenFinder.h"
-#include "BriskenUI/UI/DemoConfigParser.h"
-#include "BriskenUI/UI/DemoInfoProvider.h"
+#include "BriskenUI/UI/Tour/DemoConfigParser.h"
 
 #include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"

@@ -3,8 +3,8 @@
 #include "ControllerAnswerer.h"
 #include "TestUIController.h"
 
-#include "BriskenUI/UI/DemoController.h"
-#include "BriskenUI/UI/DemoWidget.h"
+#include "BriskenUI/UI/Tour/DemoController.h"
+#include "BriskenUI/UI/Tour/DemoWidget.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -5,11 +5,11 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelTree.h"
-#include "BriskenUI/UI/ListViewWithCustomHandleEvents.h"
-#include "BriskenUI/UI/ToolTipWidget.h"
-#include "BriskenUI/UI/TreeDelegate.h"
-#include "BriskenUI/UI/TreeItemLabel.h"
-#include "BriskenUI/UI/TreeViewPage.h"
+#include "BriskenUI/UI/Notices/ToolTipWidget.h"
+#include "BriskenUI/UI/Tree/ListViewWithCustomHandleEvents.h"
+#include "BriskenUI/UI/Tree/TreeDelegate.h"
+#include "BriskenUI/UI/Tree/TreeItemLabel.h"
+#include "BriskenUI/UI/Tree/TreeViewPage.h"
 
 #include "Quolm/LookAndFeelManager.h"
 

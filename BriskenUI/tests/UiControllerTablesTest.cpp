@@ -4,7 +4,7 @@
 #include "BriskenUI/UI/ContextActions.h"
 #include "BriskenUI/UI/IBackStack.h"
 #include "BriskenUI/UI/ImportProgressBar.h"
-#include "BriskenUI/UI/SearchSubTitleTextSource.h"
+#include "BriskenUI/UI/Search/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/ShortcutedActionProvider.h"
 
 #include "Crestal/CrestalException.h"

@@ -1,6 +1,6 @@
 #include "ViewerFixture.h"
 
-#include "BriskenUI/UI/SingleManipulationWidget.h"
+#include "BriskenUI/UI/Viewer/SingleManipulationWidget.h"
 
 #include "SorventUtil/WorkspaceScaleWidget.h"
 #include "SorventUtil/WorkspaceView.h"

@@ -6,9 +6,9 @@
 
 #include "BriskenUI/Model/ModelPreviewSimple.h"
 #include "BriskenUI/UI/BackStackItem.h"
-#include "BriskenUI/UI/FullScreenModeController.h"
 #include "BriskenUI/UI/IBackStack.h"
-#include "BriskenUI/UI/PreviewFrame.h"
+#include "BriskenUI/UI/Viewer/FullScreenModeController.h"
+#include "BriskenUI/UI/Viewer/PreviewFrame.h"
 
 #include "SorventUtil/IObjectsConnectorID.h"
 #include "SorventUtil/IWorkspaceController.h"

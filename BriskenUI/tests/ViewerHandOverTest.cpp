@@ -1,6 +1,6 @@
 #include "ViewerFixture.h"
 
-#include "BriskenUI/UI/SingleManipulationWidget.h"
+#include "BriskenUI/UI/Viewer/SingleManipulationWidget.h"
 
 #include <QImage>
 #include <QSignalSpy>

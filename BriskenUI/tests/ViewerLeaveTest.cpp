@@ -1,6 +1,6 @@
 #include "ViewerFixture.h"
 
-#include "BriskenUI/UI/SingleManipulationWidget.h"
+#include "BriskenUI/UI/Viewer/SingleManipulationWidget.h"
 
 #include "SorventUtil/HotkeyManager.h"
 #include "Varnett/HotkeyActionHandler.h"

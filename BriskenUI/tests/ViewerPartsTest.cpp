@@ -1,8 +1,8 @@
 #include "ContextTranslator.h"
 #include "ViewerFixture.h"
 
-#include "BriskenUI/UI/DrawingToolCrop.h"
-#include "BriskenUI/UI/SingleManipulationWidget.h"
+#include "BriskenUI/UI/Viewer/DrawingToolCrop.h"
+#include "BriskenUI/UI/Viewer/SingleManipulationWidget.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/DropStackedWidget.h"
-#include "BriskenUI/UI/IPreviewViewPage.h"
+#include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
 
 #include "BriskenDataSource/DataSource/MetaDataSource.h"

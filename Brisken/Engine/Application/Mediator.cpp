@@ -10,8 +10,8 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
-#include "BriskenUI/UI/CalendarDialog.h"
-#include "BriskenUI/UI/SearchPanel.h"
+#include "BriskenUI/UI/Dialogs/CalendarDialog.h"
+#include "BriskenUI/UI/Search/SearchPanel.h"
 
 #include "Quolm/Application.h"
 #include "Quolm/URLKeys.h"

@@ -18,6 +18,7 @@
 #include "Brisken/UI/Ui_MainWindow.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/Application/ITileRenamable.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/IItemModelTree.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
@@ -25,14 +26,13 @@
 #include "BriskenUI/Model/ModelTreeRoles.h"
 #include "BriskenUI/Model/NewTagParameters.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
-#include "BriskenUI/UI/CalendarDialog.h"
-#include "BriskenUI/UI/IPreviewViewPage.h"
-#include "BriskenUI/UI/ITileRenamable.h"
-#include "BriskenUI/UI/ListViewWithCustomHandleEvents.h"
+#include "BriskenUI/UI/Dialogs/CalendarDialog.h"
 #include "BriskenUI/UI/Retranslatable.h"
-#include "BriskenUI/UI/TilePhotoButton.h"
+#include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
+#include "BriskenUI/UI/Tiles/TilePhotoButton.h"
+#include "BriskenUI/UI/Tree/ListViewWithCustomHandleEvents.h"
 
-#include "BriskenUI/UI/SearchPanel.h"
+#include "BriskenUI/UI/Search/SearchPanel.h"
 #include "BriskenUI/UI/WorkspaceWidget.h"
 #include "SorventUtil/ToolButtonWithImage.h"
 

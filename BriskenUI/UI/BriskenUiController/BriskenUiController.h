@@ -3,12 +3,12 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
+#include "BriskenUI/Engine/Application/DemoInfoProvider.h"
 #include "BriskenUI/Engine/Application/IBriskenEventHandler.h"
 #include "BriskenUI/Engine/Application/SingleManipulationType.h"
 #include "BriskenUI/UI/BackStackItem.h"
 #include "BriskenUI/UI/ContextAction.h"
-#include "BriskenUI/UI/DemoInfoProvider.h"
-#include "BriskenUI/UI/DialogFactory.h"
+#include "BriskenUI/UI/Dialogs/DialogFactory.h"
 #include "BriskenUI/UI/IScreenBuilder.h"
 #include "BriskenUI/UI/ITransitionHost.h"
 #include "BriskenUI/UI/Initializer.h"
@@ -99,6 +99,7 @@ public:
     IBackStack& GetBackStack() const { return *m_backStack; }
     BriskenStatesController& GetStatesController() const { return *m_statesController; }
 
+    // BriskenUiControllerServices.cpp
     // IUIController, also reachable on the class itself.
     BriskenState GetCurrentState() const override;
     BriskenState GetPreviousState() const override;
@@ -118,6 +119,7 @@ public:
     Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override;
     void ShowToolTip(Sorvent::IToolTipProvider* provider) const override;
     QAction* GetShortcutedAction(ContextMenu::ContextAction action) const override;
+    // BriskenUiControllerCoreEvents.cpp
     // The handler made when the application has started; null before.
     Sorvent::CoreEventHandlerUI* GetCoreEventHandler() override;
     // Passes a failure of photo processing on to the core event handler: a decoding failure as the
@@ -173,6 +175,7 @@ private:
     void RequestTransition(BriskenState to, Initializer const& init);
     void InstallFirstPaintLog();
 
+    // BriskenUiControllerEvents.cpp
     // Event handlers.
     void HandleTreeItemClicked(QString const& id, QString const& secondId, bool force);
     bool LeaveChooser();
@@ -194,6 +197,7 @@ private:
     void ConnectTopPanelSwitching(SwitchingList const& list);
     void ConnectUnderSubTopPanelSwitching(QWidget* photosPanel, QWidget* albumsPanel);
 
+    // BriskenUiControllerAddPhotos.cpp
     // Adding photos.
     void AddNewFilesToCurrentId(LaunchMode mode, QList<QString> const& files, bool selectAdded);
     void AddFirstPhoto(LaunchMode mode, QList<QString> const& files, bool selectAdded);
@@ -208,6 +212,7 @@ private:
         std::map<QString, std::vector<std::pair<DataAttributeId, QString>>> const& attributes);
     QList<QString> ChooseFiles() const;
 
+    // BriskenUiControllerPanels.cpp
     // Panels.
     QLabel* BoundLabel(ITextSource* source, QString const& objectName);
     QWidget* TopPanel(QString const& title, bool withLoadButton);
@@ -223,6 +228,7 @@ private:
     QWidget* AddPhotoButton();
     void BuildSearchSubTitleSource(int count);
 
+    // BriskenUiControllerScreens.cpp
     // Screens (IScreenBuilder).
     void AddAlbumToAddAlbumChoosePhoto(Initializer const& init) override;
     void DefaultToAddNewAlbum(Initializer const& init) override;
@@ -277,6 +283,7 @@ private:
     void CreateShortcutProvider() override;
     void DestroyShortcutProvider() override;
 
+    // BriskenUiControllerReturnFunctions.cpp
     // Return functions of the back stack.
     using Build = void (BriskenUiController::*)(Initializer const&);
     ItemPtr MakeEntry(Initializer&& init, Build build, BriskenState state, BackFunctionType type, bool orEmpty);

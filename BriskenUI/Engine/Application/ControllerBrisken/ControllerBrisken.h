@@ -109,6 +109,7 @@ public:
     using RenameDialogRunner = std::function<bool(RenameDialog& dialog)>;
     static void SetRenameDialogRunner(RenameDialogRunner runner);
 
+    // ControllerBriskenDataInfoProvider.cpp
     QString GetDataName(QString const& id) const override;
     int GetDataType(QString const& id) const override;
     int GetDataCountElement(QString const& id) const override;
@@ -161,6 +162,7 @@ public:
     bool IsAnyItemsTagged(std::vector<QString> const& ids) const;
     void OnCheckContainsTags(bool& result);
 
+    // ControllerBriskenAlbumCommands.cpp
     void CreateNewAlbum(LaunchMode mode, Album const& album) const;
     void AddDataToAlbum(LaunchMode mode, QString const& albumId, std::vector<QString> const& ids, bool select) const;
     void CreateNewAlbums(std::vector<Album>&& albums) const;
@@ -170,6 +172,7 @@ public:
     // Groups the photos into new albums by time and place.
     void ClusterizeData(LaunchMode mode, DataModels const& items);
 
+    // ControllerBriskenWorkspaceServices.cpp
     // The grid and the navigation tree as the screens of the workspace drive them.
     int ContainsInCurrentModelPreview(QString const& id) override;
     int CountContainedInCurrentModelPreview(QSet<QString> const& ids) override;
@@ -266,6 +269,7 @@ private slots:
     void OnRestoreData(LaunchMode mode, DataModels const& items, bool record);
     void OnSimilarPhotoUpdated();
 
+    // ControllerBriskenDialogs.cpp
     // The dialogs of single commands.
     void OnAddPhotoToAlbum(LaunchMode mode);
     void OnAddPhotoToAlbum(LaunchMode mode, std::vector<QString> const& ids);
@@ -284,21 +288,25 @@ private slots:
 private:
     struct Impl;
 
+    // ControllerBriskenDataSourceEventHandler.cpp
     bool CheckDataAdd(unsigned long total, unsigned long present, unsigned long archived,
                       unsigned long purged) const override;
     void OnDataToParentAdded(QString const& parentId, DataModels const& added, DataModels const& restored) override;
     void OnPreviewCached(std::vector<std::pair<QString, ioPath>> const& items) override;
 
+    // ControllerBriskenUndoEventHandler.cpp
     void HandleChange(UndoRedoMode mode) override;
     void HandleDataUpdateBefore(UndoRedoMode mode, UndoItem const& item, DataModels const& data) override;
     void HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const& item, DataModels const& data) override;
     void HandleError(UndoRedoMode mode, std::size_t count, QString const& message) override;
 
+    // ControllerBriskenRenameCommands.cpp
     std::unique_ptr<Ambrel::ISQLTransaction> RenameStart() override;
     void RenameProcess(Ambrel::ISQLTransaction& transaction, RenameItem const& item, bool failed) override;
     void RenameFinish(Ambrel::ISQLTransaction& transaction) override;
     void RenameDone(std::size_t total, std::size_t renamed) override;
 
+    // ControllerBriskenLookAndFeelObserver.cpp
     void OnLocaleChanged(std::string const& locale) override;
     void OnThemeChanged(std::string const& theme) override;
     void ObserveLookAndFeel();

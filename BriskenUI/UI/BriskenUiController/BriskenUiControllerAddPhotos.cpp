@@ -1,0 +1,261 @@
+#include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
+#include "BriskenUI/UI/IBackStack.h"
+#include "BriskenUI/UI/ImportProgressBar.h"
+#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "BriskenUtil/Util/CheckFilesBeforeAdd.h"
+
+#include "Dunmere/FormatHelperQt.h"
+
+#include "Oskelt/AlertBox.h"
+#include "Oskelt/FunctorExecutionForwarder.h"
+
+#include "Quolm/Application.h"
+
+#include "SorventUtil/StyleAlertBox.h"
+
+#include "Velmora/Exception.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QThread>
+
+#include <glog/logging.h>
+
+namespace Kelvor::Brisken {
+namespace {
+
+using S = BriskenState;
+using CopyPlan = QList<QPair<QString, QString>>;
+
+constexpr int VISIBLE_PROGRESS_FROM = 21;
+
+bool NeedsCopy(CopyPlan const& plan)
+{
+    return std::any_of(plan.begin(), plan.end(), [](auto const& step) { return !step.first.isEmpty(); });
+}
+
+QList<QString> FinalPaths(CopyPlan const& plan)
+{
+    QList<QString> paths;
+    for (auto const& step : plan)
+        paths.append(step.second);
+    return paths;
+}
+
+void ReportFailedCopies(QList<QPair<QString, QString>> const& failed)
+{
+    if (failed.isEmpty())
+        return;
+    QStringList names;
+    for (auto const& [source, destination] : failed) {
+        LOG(WARNING) << "Could not copy " << source.toStdString() << " to " << destination.toStdString();
+        names.append(QFileInfo(source).fileName());
+    }
+    ControllerBriskenHelper::ShowMessageBox(
+        Util::AlertBox::Warning, QObject::tr("Attention"),
+        QObject::tr("These photos could not be copied and will not be added:\n%1").arg(names.join('\n')),
+        QMessageBox::Ok);
+}
+
+// Files that the import worker could not read are named with their reasons, as the readability
+// check names its own; the others were added, so the box only informs.
+void ReportUnreadableFiles(QList<Util::UnreadableFile> const& failed, bool noneAdded)
+{
+    if (failed.isEmpty())
+        return;
+    for (auto const& file : failed)
+        LOG(WARNING) << "Not added: " << file.path.toStdString() << ": " << file.reason.toStdString();
+    Util::ShowUnreadableFiles(failed, noneAdded, QMessageBox::Ok);
+}
+
+// What a failed write of the catalogue means to the user; the SQL layer's text goes in the details.
+QString CatalogueWriteFailure(std::string const& description)
+{
+    QString const text = QString::fromStdString(description);
+    if (text.contains("disk is full", Qt::CaseInsensitive) || text.contains("disk full", Qt::CaseInsensitive))
+        return QObject::tr("the disk that holds the catalogue is full");
+    if (text.contains("readonly", Qt::CaseInsensitive) || text.contains("read-only", Qt::CaseInsensitive))
+        return QObject::tr("the catalogue cannot be written (it is read-only)");
+    if (text.contains("locked", Qt::CaseInsensitive) || text.contains("busy", Qt::CaseInsensitive))
+        return QObject::tr("the catalogue is in use by another program");
+    return QObject::tr("the catalogue could not be written");
+}
+
+void ReportImportNotStored(std::size_t count, std::string const& description)
+{
+    LOG(ERROR) << "The import of " << count << " photos was not stored: " << description;
+    Util::AlertBox box(Util::AlertBox::Warning, QObject::tr("Attention"),
+                       QObject::tr("The photos were not added: %1. Nothing else in the catalogue was changed; "
+                                   "add them again when the cause is mended.")
+                           .arg(CatalogueWriteFailure(description)),
+                       QMessageBox::Ok, App::Application::GetMainWindow());
+    box.GetMessageBox().setDetailedText(QString::fromStdString(description));
+    Sorvent::StyleAlertBox(box, {}, QMessageBox::NoButton);
+    box.Exec();
+}
+
+// Copies on a worker thread; `done` runs on the GUI thread with the paths to import.
+void CopyThenRun(CopyPlan const& plan, std::function<void(QList<QString> const&)> done)
+{
+    auto forwarder = std::make_shared<Util::FunctorExecutionForwarder>();
+    QThread* worker = QThread::create([plan, forwarder, done = std::move(done)] {
+        auto result = std::make_shared<Util::CopyBeforeAddResult>(Util::CopyFilesBeforeAdd(plan));
+        forwarder->Forward([result, done] {
+            ReportFailedCopies(result->failed);
+            done(result->added);
+        });
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+} // namespace
+
+void BriskenUiController::AddNewFilesToCurrentId(LaunchMode mode, QList<QString> const& files, bool selectAdded)
+{
+    QString const parentId =
+        m_previewPage && m_previewPage->GetPreviewModel() ? m_controller->GetCurrentIDModelPreview() : QString();
+    ImportFiles(mode, files, parentId, selectAdded, false);
+}
+
+void BriskenUiController::AddFirstPhoto(LaunchMode mode, QList<QString> const& files, bool selectAdded)
+{
+    ImportFiles(mode, files, SystemID::AllPhotos, selectAdded, true);
+}
+
+void BriskenUiController::ImportFiles(LaunchMode mode, QList<QString> const& files, QString const& parentId,
+                                      bool selectAdded, bool firstPhoto)
+{
+    QList<QString> const readable = Util::CheckFilesReadableDialog(files);
+    if (readable.isEmpty())
+        return;
+    CopyPlan const plan = Util::CheckFilesToCopyBeforeAddDialog(readable);
+    if (plan.isEmpty())
+        return;
+    QWidget* central = GetCentralWidget();
+    int const xOffset = central && m_workspacePage
+                            ? central->mapToGlobal(central->rect().center()).x() -
+                                  m_workspacePage->mapToGlobal(m_workspacePage->rect().center()).x()
+                            : 0;
+    auto bar = ImportProgressBar::Create(m_workspacePage, xOffset);
+    QString const parent = parentId == SystemID::Unordered ? SystemID::AllPhotos : parentId;
+    QPointer<BriskenUiController> self = this;
+    auto import = [self, mode, parent, bar, selectAdded, firstPhoto](QList<QString> const& paths) {
+        if (!self || paths.isEmpty())
+            return;
+        if (paths.size() >= VISIBLE_PROGRESS_FROM)
+            bar->Start(paths.size());
+        auto progress = bar->GetProgressController();
+        auto holder = std::make_shared<std::shared_ptr<ImportProgressBar>>(bar);
+        self->m_controller->GetAddFilesManager().AddFiles(
+            parent, paths, progress,
+            [self, mode, holder, progress, selectAdded, firstPhoto](QString const& parentId, DataModels const& records,
+                                                                    AddFilesManager::AttributeMap const& attributes) {
+                (*holder)->hide();
+                if (self)
+                    self->OnFilesImported(mode, parentId, records, attributes, selectAdded, firstPhoto);
+                progress->Notify(records.empty() ? 3 : 2);
+                holder->reset();
+                if (self && !progress->CheckForStop())
+                    ReportUnreadableFiles(self->m_controller->GetAddFilesManager().LastFailures(), records.empty());
+            });
+    };
+    if (!NeedsCopy(plan)) {
+        import(FinalPaths(plan));
+        return;
+    }
+    QPointer<ImportProgressBar> guard = bar.get();
+    CopyThenRun(plan, [guard, import](QList<QString> const& added) {
+        if (!guard)
+            return;
+        guard->SetContinuation([import, added] { import(added); });
+        guard->OnFinished(2);
+    });
+}
+
+void BriskenUiController::OnFilesImported(LaunchMode mode, QString const& parentId, DataModels const& records,
+                                          AddFilesManager::AttributeMap const& attributes, bool selectAdded,
+                                          bool firstPhoto)
+{
+    std::vector<QString> const ids = AddNewFilesOrReport(mode, parentId, records, attributes);
+    if (ids.empty())
+        return;
+    if (firstPhoto && IsViewPhotoState(GetCurrentState()))
+        return;
+    if (selectAdded)
+        m_controller->SelectItems(ids, false);
+    if (GetCurrentState() != S::ChoosePhotoOrAlbum)
+        return;
+    for (auto const& id : ids)
+        m_machine->AddNewPhotoForAlbum(id);
+    if (m_buildingAlbum)
+        m_controller->MarkImportedForAlbum(ids);
+}
+
+std::vector<QString> BriskenUiController::AddNewFilesOrReport(LaunchMode mode, QString const& parentId,
+                                                              DataModels const& records,
+                                                              AddFilesManager::AttributeMap const& attributes)
+{
+    try {
+        return m_controller->AddNewFiles(mode, parentId, records, attributes);
+    } catch (std::exception const& e) {
+        ReportImportNotStored(records.size(), DescriptionOrDefault(e));
+    }
+    return {};
+}
+
+void BriskenUiController::OnFileReceived(QString const& sourcePath, QString const& newPath)
+{
+    QFileInfo const received(newPath);
+    QString const canonical = received.canonicalFilePath();
+    if (canonical.isEmpty() || !QFileInfo(canonical).isFile() ||
+        !Ambrel::FormatHelperQt::CanOpenFile(canonical, true)) {
+        LOG(WARNING) << "A file from the photo editor was refused: " << newPath.toStdString()
+                     << " is not an existing image file";
+        return;
+    }
+    bool handed = false;
+    emit isHandedToEditor(sourcePath, handed);
+    if (!handed) {
+        LOG(WARNING) << "A file from the photo editor was refused: its original " << sourcePath.toStdString()
+                     << " was not handed to the editor";
+        return;
+    }
+    if (!m_controller->ContainsPath(sourcePath)) {
+        LOG(WARNING) << "A file from the photo editor was refused: its original " << sourcePath.toStdString()
+                     << " is not in the catalogue";
+        return;
+    }
+    QPointer<BriskenUiController> self = this;
+    m_controller->GetAddFilesManager().AddFiles(
+        SystemID::AllPhotos, {canonical}, nullptr,
+        [self, sourcePath](QString const& parent, DataModels const& records,
+                           AddFilesManager::AttributeMap const& attributes) {
+            if (!self)
+                return;
+            auto& controller = *self->m_controller;
+            if (self->AddNewFilesOrReport(LaunchMode::External, parent, records, attributes).empty())
+                return;
+            controller.CopyArtifacts(sourcePath, records);
+            controller.UpdatePreviewModel();
+            controller.SelectItems(DataModel::ToIds(records), false);
+            self->m_backStack->AddSelected(records.front().id);
+            emit self->notifyReceived(sourcePath, records.front());
+            BriskenState const empty = self->m_emptyTargetState;
+            if (self->GetCurrentState() == S::EmptyState &&
+                (empty == S::ViewAllPhoto || empty == S::ViewUnorderedPhoto))
+                self->HandleTreeItemClicked(SystemID::AllPhotos, QString(), true);
+        });
+}
+
+} // namespace Kelvor::Brisken

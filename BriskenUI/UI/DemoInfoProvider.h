@@ -1,4 +1,0 @@
-#pragma once
-
-// Kept where the views include it from.
-#include "BriskenUI/Engine/Application/DemoInfoProvider.h"

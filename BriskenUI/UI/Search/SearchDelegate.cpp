@@ -1,0 +1,126 @@
+#include "BriskenUI/UI/Search/SearchDelegate.h"
+
+#include "BriskenUI/Model/IconSourcePointer.h"
+#include "BriskenUI/Model/Item/IItemModelSearch.h"
+#include "BriskenUI/Model/ModelSearch.h"
+
+#include "BriskenInt/SearchInfoRecord.h"
+
+#include "Quolm/ThemePalette.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace Kelvor::Brisken {
+namespace {
+
+QColor const TEXT_COLOR_NORMAL = App::ThemeColor("searchCount");
+QColor const TEXT_COLOR_HOVER = App::ThemeColor("searchCountHover");
+QColor const HEADER_BACKGROUND = App::ThemeColor("searchHeader");
+QString const ARROW_NORMAL_PATH = QStringLiteral(":/BriskenUI/SearchPanel/ItemArrow/normal.png");
+QString const ARROW_HOVER_PATH = QStringLiteral(":/BriskenUI/SearchPanel/ItemArrow/hover.png");
+char const* const DATA_NAME_CONTEXT = "BriskenDataName";
+QSize const ROW_SIZE(270, 30);
+int const FONT_PIXELS = 12;
+int const BOLD = 75;
+int const NORMAL = 50;
+
+IItemModelSearch::Type KindOf(QModelIndex const& index)
+{
+    QVariant const kind = index.data(SearchRoleItemType);
+    if (kind.userType() != qMetaTypeId<IItemModelSearch::Type>())
+        return IItemModelSearch::Empty;
+    return kind.value<IItemModelSearch::Type>();
+}
+
+QFont SizedFont(QFont font, int weight)
+{
+    font.setPixelSize(FONT_PIXELS);
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace
+
+SearchDelegate::SearchDelegate(QObject* parent) : QStyledItemDelegate(parent)
+{}
+
+QSize SearchDelegate::sizeHint(QStyleOptionViewItem const&, QModelIndex const&) const
+{
+    return ROW_SIZE;
+}
+
+void SearchDelegate::paint(QPainter* painter, QStyleOptionViewItem const& option, QModelIndex const& index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    painter->save();
+    // The texts take the pop-up's text colour, which the theme gives.
+    painter->setPen(option.palette.color(QPalette::Text));
+    switch (KindOf(index)) {
+    case IItemModelSearch::Record:
+        PaintRecord(*painter, option, index);
+        break;
+    case IItemModelSearch::Group:
+        PaintGroup(*painter, option.rect, index);
+        break;
+    default:
+        PaintEmpty(*painter, option.rect);
+        break;
+    }
+    painter->restore();
+}
+
+void SearchDelegate::PaintEmpty(QPainter& painter, QRect const& rect) const
+{
+    painter.setFont(SizedFont(painter.font(), BOLD));
+    QString const text = QObject::tr("Nothing found");
+    int const middle = rect.top() + rect.height() / 2;
+    int const x = rect.left() + rect.width() / 2 - painter.fontMetrics().horizontalAdvance(text) / 2;
+    painter.drawText(QPoint(x, middle + 5), text);
+}
+
+void SearchDelegate::PaintRecord(QPainter& painter, QStyleOptionViewItem const& option, QModelIndex const& index) const
+{
+    auto const record = index.data(SearchRoleRecord).value<SearchInfoRecord>();
+    bool const highlighted =
+        (option.state & QStyle::State_MouseOver) || index.row() == index.data(SearchRoleCurrentRow).toInt();
+    QRect const& rect = option.rect;
+    int const middle = rect.top() + rect.height() / 2;
+    QFont font = painter.font();
+    font.setPixelSize(FONT_PIXELS);
+    painter.setFont(font);
+
+    if (auto* icons = index.data(SearchRoleIconSource).value<IIconSource*>()) {
+        QPixmap const icon =
+            icons->GetIcon(RecordTypeToFolderString(record.type), highlighted ? StyleType::Hover : StyleType::Normal);
+        painter.drawPixmap(rect.left() + 12, middle - icon.height() / 2, icon);
+    }
+    QString const label = record.SearchByDates() ? record.name : record.TypeToString();
+    painter.drawText(QPoint(rect.left() + 42, middle + 5),
+                     QCoreApplication::translate(DATA_NAME_CONTEXT, label.toUtf8().constData()));
+    if (record.count > 0) {
+        QString const count = QString::number(record.count);
+        painter.save();
+        painter.setPen(highlighted ? TEXT_COLOR_HOVER : TEXT_COLOR_NORMAL);
+        painter.drawText(QPoint(rect.left() + 226 - painter.fontMetrics().horizontalAdvance(count), middle + 5), count);
+        painter.restore();
+    }
+    QPixmap const arrow(highlighted ? ARROW_HOVER_PATH : ARROW_NORMAL_PATH);
+    painter.drawPixmap(rect.left() + 238, middle - arrow.height() / 2, arrow);
+}
+
+void SearchDelegate::PaintGroup(QPainter& painter, QRect const& rect, QModelIndex const& index) const
+{
+    painter.fillRect(rect, HEADER_BACKGROUND);
+    QString const name = index.data(SearchRoleGroupName).toString();
+    int const typed = index.data(SearchRoleText).toString().length();
+    QPoint const base(rect.left() + 12, rect.top() + rect.height() / 2 + 5);
+    QString const bold = name.left(typed);
+    painter.setFont(SizedFont(painter.font(), BOLD));
+    painter.drawText(base, bold);
+    int const boldWidth = painter.fontMetrics().horizontalAdvance(bold);
+    painter.setFont(SizedFont(painter.font(), NORMAL));
+    painter.drawText(base + QPoint(boldWidth, 0), name.mid(typed));
+}
+
+} // namespace Kelvor::Brisken

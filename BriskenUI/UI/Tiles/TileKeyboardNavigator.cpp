@@ -1,0 +1,315 @@
+#include "BriskenUI/UI/Tiles/TileKeyboardNavigator.h"
+
+#include "BriskenUI/Engine/Application/BriskenEvent.h"
+#include "BriskenUI/Engine/Application/ISelecter.h"
+#include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/IItemModelRow.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/UI/Tiles/ItemRowTiles.h"
+#include "BriskenUI/UI/Tiles/TileButtonBase.h"
+
+#include "BriskenInt/LaunchMode.h"
+
+#include "Oskelt/ObjectsConnector.h"
+
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Kelvor::Brisken {
+namespace {
+
+IItemModelRow const* RowOf(QModelIndex const& index)
+{
+    QVariant const kind = index.data(RoleItemType);
+    if (!kind.canConvert<IItemModelPreview::Type>() || kind.value<IItemModelPreview::Type>() != IItemModelPreview::Row)
+        return nullptr;
+    return index.data(RoleItemRow).value<IItemModelRow::Ptr>();
+}
+
+// The frame around the current tile, drawn over the line widgets in the selection colour.
+class Marker : public QWidget {
+public:
+    explicit Marker(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("tileKeyboardMarker"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), MARKER_WIDTH));
+        painter.setBrush(Qt::NoBrush);
+        qreal const inset = MARKER_WIDTH / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), MARKER_RADIUS, MARKER_RADIUS);
+    }
+
+private:
+    static constexpr int MARKER_WIDTH = 2;
+    static constexpr int MARKER_RADIUS = 4;
+};
+
+bool IsMoveKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
+TileKeyboardNavigator::TileKeyboardNavigator(QListView& view, QObject* parent)
+    : QObject(parent), m_view(view), m_marker(new Marker(view.viewport()))
+{
+    Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)),
+                                            false);
+    view.installEventFilter(this);
+    view.viewport()->installEventFilter(this);
+}
+
+TileKeyboardNavigator::~TileKeyboardNavigator() = default;
+
+QString TileKeyboardNavigator::GetCurrentId() const
+{
+    return m_currentId;
+}
+
+bool TileKeyboardNavigator::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_view && event->type() == QEvent::KeyPress)
+        return HandleKey(*static_cast<QKeyEvent*>(event)) || QObject::eventFilter(watched, event);
+    if (watched == &m_view && event->type() == QEvent::Show && m_focusOnReturn) {
+        // Back from what Return opened: the keyboard goes on where it left.
+        m_focusOnReturn = false;
+        QTimer::singleShot(0, &m_view, [this] { m_view.setFocus(Qt::OtherFocusReason); });
+    }
+    if (watched == m_view.viewport() && event->type() == QEvent::MouseButtonPress)
+        HandlePress(static_cast<QMouseEvent*>(event)->pos());
+    else if (watched == m_view.viewport() && event->type() == QEvent::Paint && !m_currentId.isEmpty())
+        // Lines get their tiles while they are painted: the marker follows once they exist.
+        QTimer::singleShot(0, this, [this] { ShowMarker(); });
+    return QObject::eventFilter(watched, event);
+}
+
+bool TileKeyboardNavigator::HandleKey(QKeyEvent const& key)
+{
+    m_focusOnReturn = false;
+    if (!m_view.model())
+        return false;
+    bool const extend = key.modifiers().testFlag(Qt::ShiftModifier);
+    auto const other = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (other != Qt::NoModifier)
+        return false;
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        Open();
+        return !m_currentId.isEmpty();
+    }
+    if (!IsMoveKey(key.key()))
+        return false;
+    Position const current = Current();
+    if (current.row < 0) {
+        // The first key only shows where the keyboard is.
+        MoveTo(FirstOnScreen(), false);
+        return true;
+    }
+    MoveTo(Step(current, key.key()), extend);
+    return true;
+}
+
+void TileKeyboardNavigator::HandlePress(QPoint const& point)
+{
+    m_focusOnReturn = false;
+    QModelIndex const index = m_view.indexAt(point);
+    auto* line = qobject_cast<ItemRowTiles*>(m_view.indexWidget(index));
+    if (!line)
+        return;
+    for (int tile = 0; tile < line->TileCount(); ++tile) {
+        TileButtonBase* button = line->Tile(tile);
+        if (button && button->rect().contains(button->mapFrom(m_view.viewport(), point))) {
+            MoveTo({index.row(), tile}, false);
+            return;
+        }
+    }
+}
+
+void TileKeyboardNavigator::MoveTo(Position const& position, bool extend)
+{
+    QString const id = IdAt(position);
+    if (id.isEmpty())
+        return;
+    if (!extend || m_anchorId.isEmpty()) {
+        m_anchor = position;
+        m_anchorId = id;
+    }
+    m_current = position;
+    m_currentId = id;
+    m_view.scrollTo(m_view.model()->index(position.row, 0));
+    ShowMarker();
+    if (!extend)
+        return;
+    IUIController* controller = GetUIController();
+    ISelecter* selecter = controller ? controller->GetSelecter() : nullptr;
+    if (!selecter)
+        return;
+    Position anchor = m_anchor;
+    if (IdAt(anchor) != m_anchorId)
+        anchor = position;
+    selecter->SelectItems(IdsBetween(anchor, position), true);
+}
+
+void TileKeyboardNavigator::Open()
+{
+    Position const current = Current();
+    QString const id = IdAt(current);
+    if (id.isEmpty())
+        return;
+    IUIController* controller = GetUIController();
+    if (ISelecter* selecter = controller ? controller->GetSelecter() : nullptr)
+        selecter->SelectItems({id}, true);
+    m_focusOnReturn = true;
+    BriskenEvent event(BriskenEvent::PreviewItemClicked,
+                       {{BriskenEvent::KEY_ID, id},
+                        {BriskenEvent::KEY_LAUNCH_MODE, static_cast<int>(LaunchMode::Shortcut)}});
+    emit notify(event);
+}
+
+TileKeyboardNavigator::Position TileKeyboardNavigator::Current() const
+{
+    QAbstractItemModel const* model = m_view.model();
+    if (m_currentId.isEmpty() || !model)
+        return {};
+    if (IdAt(m_current) == m_currentId)
+        return m_current;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        IItemModelRow const* line = RowOf(model->index(row, 0));
+        if (!line)
+            continue;
+        for (std::size_t tile = 0; tile < line->GetAllData().size(); ++tile) {
+            DataModel const* item = line->GetData(tile);
+            if (item && item->id == m_currentId)
+                return {row, static_cast<int>(tile)};
+        }
+    }
+    return {};
+}
+
+TileKeyboardNavigator::Position TileKeyboardNavigator::FirstOnScreen() const
+{
+    QModelIndex const top = m_view.indexAt(QPoint(1, 1));
+    int const start = top.isValid() ? top.row() : 0;
+    int const row = TileCount(start) > 0 ? start : NextTileRow(start, 1);
+    return row < 0 ? Position{} : Position{row, 0};
+}
+
+TileKeyboardNavigator::Position TileKeyboardNavigator::Step(Position const& from, int key) const
+{
+    switch (key) {
+    case Qt::Key_Right: {
+        if (from.tile + 1 < TileCount(from.row))
+            return {from.row, from.tile + 1};
+        int const next = NextTileRow(from.row, 1);
+        return next < 0 ? from : Position{next, 0};
+    }
+    case Qt::Key_Left: {
+        if (from.tile > 0)
+            return {from.row, from.tile - 1};
+        int const previous = NextTileRow(from.row, -1);
+        return previous < 0 ? from : Position{previous, TileCount(previous) - 1};
+    }
+    default: {
+        int const row = NextTileRow(from.row, key == Qt::Key_Down ? 1 : -1);
+        return row < 0 ? from : Position{row, std::min(from.tile, TileCount(row) - 1)};
+    }
+    }
+}
+
+int TileKeyboardNavigator::NextTileRow(int row, int direction) const
+{
+    int const rows = m_view.model()->rowCount();
+    for (int next = row + direction; next >= 0 && next < rows; next += direction)
+        if (TileCount(next) > 0)
+            return next;
+    return -1;
+}
+
+int TileKeyboardNavigator::TileCount(int row) const
+{
+    IItemModelRow const* line = RowOf(m_view.model()->index(row, 0));
+    return line ? static_cast<int>(line->GetAllData().size()) : 0;
+}
+
+QString TileKeyboardNavigator::IdAt(Position const& position) const
+{
+    if (position.row < 0 || position.tile < 0 || !m_view.model())
+        return {};
+    IItemModelRow const* line = RowOf(m_view.model()->index(position.row, 0));
+    if (!line || position.tile >= static_cast<int>(line->GetAllData().size()))
+        return {};
+    DataModel const* item = line->GetData(static_cast<std::size_t>(position.tile));
+    return item ? item->id : QString();
+}
+
+std::vector<QString> TileKeyboardNavigator::IdsBetween(Position first, Position last) const
+{
+    if (last.row < first.row || (last.row == first.row && last.tile < first.tile))
+        std::swap(first, last);
+    std::vector<QString> ids;
+    for (int row = first.row; row <= last.row; ++row) {
+        int const count = TileCount(row);
+        int const from = row == first.row ? first.tile : 0;
+        int const to = row == last.row ? last.tile : count - 1;
+        for (int tile = from; tile <= to && tile < count; ++tile)
+            ids.push_back(IdAt({row, tile}));
+    }
+    return ids;
+}
+
+TileButtonBase* TileKeyboardNavigator::TileAt(Position const& position) const
+{
+    if (position.row < 0 || !m_view.model())
+        return nullptr;
+    auto* line = qobject_cast<ItemRowTiles*>(m_view.indexWidget(m_view.model()->index(position.row, 0)));
+    return line ? line->Tile(position.tile) : nullptr;
+}
+
+void TileKeyboardNavigator::ShowMarker()
+{
+    Position const current = Current();
+    if (current.row < 0) {
+        // The tile left the grid (or the grid is another one): nothing to look for at the next paint.
+        m_currentId.clear();
+        m_anchorId.clear();
+    } else {
+        m_current = current;
+    }
+    TileButtonBase* tile = TileAt(current);
+    if (!tile || !tile->isVisible()) {
+        m_marker->hide();
+        return;
+    }
+    QRect const area(tile->mapTo(m_view.viewport(), QPoint(0, 0)), tile->size());
+    m_marker->setGeometry(area);
+    if (!m_marker->isVisible() || m_view.viewport()->children().constLast() != m_marker) {
+        m_marker->show();
+        m_marker->raise();
+    }
+}
+
+bool TileKeyboardNavigator::IsMarkerShown() const
+{
+    return m_marker->isVisible();
+}
+
+QRect TileKeyboardNavigator::MarkerArea() const
+{
+    return m_marker->geometry();
+}
+
+} // namespace Kelvor::Brisken
