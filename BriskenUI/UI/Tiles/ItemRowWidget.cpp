@@ -179,6 +179,8 @@ void ItemRowWidget::UpdateTitle()
 void ItemRowWidget::UpdateGeoText()
 {
     m_labelGeo->setText(GetGeoNameList(m_groupData));
+    // The label gets its new width now, not at a later layout pass that a paint could come before.
+    layout()->activate();
 }
 
 } // namespace Kelvor::Brisken
