@@ -27,13 +27,16 @@
 #include "TestSupport/GeoDatabasePath.h"
 #include "TestSupport/TempDir.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -125,18 +128,37 @@ protected:
         return DataModel(name, NewId(), ItemType::Photo, FromQString(path), taken, 17, geo, QDateTime());
     }
 
+    // The controller's analysis writes the catalogue from its own connection while the test writes from
+    // this one; SQLite refuses at once a write that meets one of its commits (its deadlock rule), and the
+    // refused transaction is rolled back whole, so the test makes it again.
+    template <typename Write>
+    static void Retried(Write const& write)
+    {
+        QDeadlineTimer const deadline(10000);
+        for (;;) {
+            try {
+                write();
+                return;
+            } catch (std::exception const& e) {
+                if (std::string(e.what()).find("database is locked") == std::string::npos || deadline.hasExpired())
+                    throw;
+            }
+            QTest::qWait(10);
+        }
+    }
+
     DataModels AddPhotos(DataModels const& photos)
     {
-        source->AddDataToParent(SystemID::AllPhotos, photos, {});
+        Retried([&] { source->AddDataToParent(SystemID::AllPhotos, photos, {}); });
         return photos;
     }
 
     DataModel AddAlbum(QString const& name, std::vector<QString> const& children = {})
     {
         DataModel const album(name, NewId(), ItemType::Album);
-        source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+        Retried([&] { source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {}); });
         if (!children.empty())
-            source->AddChildrenToParents({{album.id, children}});
+            Retried([&] { source->AddChildrenToParents({{album.id, children}}); });
         return album;
     }
 
