@@ -1,9 +1,9 @@
+#include "BriskenUI/Model/GroupTitles.h"
 #include "BriskenUI/Model/ItemModelGroup.h"
 #include "BriskenUI/Model/ItemModelRow.h"
 #include "BriskenUI/Model/ModelPreview.h"
 #include "BriskenUI/Model/SectionPageLoader.h"
 #include "BriskenUI/Model/SortingHelper.h"
-#include "BriskenUI/UI/Retranslatable.h"
 
 #include "AmbrelInt/FormatHelper.h"
 
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -39,61 +40,91 @@ void CreateTileRows(int tilesPerRow, Items& items, DataModels& group, int groupI
     }
 }
 
-// Puts every entry under its key (computed once per record), orders the keys by `less` and the
-// records of each key by `inner`; records that `inner` finds equal keep their given order.
-template <class Key, class Less>
-std::vector<Bucket> BucketBy(std::vector<SortEntry>&& entries, std::function<Key(SortEntry const&)> const& keyOf,
-                             Less less, InnerComparer const& inner,
-                             std::function<QString(Key const&, SortEntry const&)> const& titleOf)
+// The group of a record under one sort kind; each kind fills the fields it groups by.
+struct GroupKey {
+    QDate day;
+    QString text; // place or camera model, ordered as text
+    std::string bytes; // format description or folder, ordered by its bytes
+    long long number = 0; // new-album mark or similar-photo cluster
+};
+
+// What the keys of one run read besides the records.
+struct RunContext {
+    std::set<QString> const& newAlbumIds;
+    std::map<QString, std::int64_t> const& archiveTimes;
+    std::map<QString, QString> const& cameraModels;
+    std::map<QString, std::int64_t> const& similarClusters;
+    std::map<QString, double> const& similarMarks;
+    // Every record without an archive time counts as moved at this one moment.
+    std::int64_t now = 0;
+    // One format look-up per distinct extension of the run.
+    std::map<std::string, std::string> descriptions;
+};
+
+// One sort kind of the grid. The orders take the direction at run time, true for direction 0;
+// `key` also fills what the inner order reads of the entry.
+struct SortKind {
+    int sortType;
+    GroupKey (*key)(SortEntry& entry, RunContext& context);
+    QString (*title)(GroupKey const& key);
+    bool (*keyLess)(GroupKey const& a, GroupKey const& b, bool direction0);
+    bool (*innerLess)(SortEntry const& a, SortEntry const& b, bool direction0);
+    // A lone group without new photos shows its tiles without a header.
+    bool mayOmitHeader;
+};
+
+// Keys.
+
+GroupKey TakenDay(SortEntry& e, RunContext&)
 {
-    std::map<Key, std::vector<SortEntry>, Less> buckets(less);
-    for (auto& entry : entries) {
-        Key key = keyOf(entry);
-        buckets[std::move(key)].push_back(std::move(entry));
-    }
-    std::vector<Bucket> result;
-    result.reserve(buckets.size());
-    for (auto& [key, list] : buckets) {
-        std::stable_sort(list.begin(), list.end(), inner);
-        result.push_back({titleOf(key, list.front()), std::move(list)});
-    }
-    return result;
+    return {e.record->date_time.date(), {}, {}, 0};
 }
 
-template <class Compare>
-struct DirectedLess {
-    template <class T>
-    bool operator()(T const& a, T const& b) const
-    {
-        return Compare()(a, b);
-    }
-};
-
-struct PlaceDay {
-    QString place;
-    QDate day;
-};
-
-// Places ascending with the empty place last and later days first (direction 0), or places
-// descending with the empty place first and earlier days first (direction 1).
-struct PlaceDayLess {
-    bool direction0;
-    bool operator()(PlaceDay const& a, PlaceDay const& b) const
-    {
-        if (a.place != b.place) {
-            if (a.place.isEmpty() || b.place.isEmpty())
-                return direction0 ? b.place.isEmpty() : a.place.isEmpty();
-            return direction0 ? a.place < b.place : b.place < a.place;
-        }
-        return direction0 ? b.day < a.day : a.day < b.day;
-    }
-};
+GroupKey ImportDay(SortEntry& e, RunContext&)
+{
+    return {e.record->import_time.date(), {}, {}, 0};
+}
 
 QString PlaceText(DataModel const& record)
 {
     if (record.geo.country.isEmpty())
         return {};
     return record.geo.country + QLatin1Char('|') + record.geo.place;
+}
+
+GroupKey PlaceAndDay(SortEntry& e, RunContext&)
+{
+    return {e.record->date_time.date(), PlaceText(*e.record), {}, 0};
+}
+
+GroupKey ArchiveTime(SortEntry& e, RunContext& context)
+{
+    auto const found = context.archiveTimes.find(e.record->id);
+    e.archived = found != context.archiveTimes.end() ? found->second : context.now;
+    return {};
+}
+
+GroupKey NewAlbum(SortEntry const& e, RunContext const& context)
+{
+    return {{}, {}, {}, context.newAlbumIds.count(e.record->id) != 0 ? 1 : 0};
+}
+
+GroupKey NewAlbumByDate(SortEntry& e, RunContext& context)
+{
+    e.FillTaken();
+    return NewAlbum(e, context);
+}
+
+GroupKey NewAlbumByName(SortEntry& e, RunContext& context)
+{
+    e.lowerName = e.record->name.toLower();
+    return NewAlbum(e, context);
+}
+
+GroupKey NaturalName(SortEntry& e, RunContext&)
+{
+    e.naturalName.emplace(e.record->name);
+    return {};
 }
 
 std::string FormatDescription(std::string const& extension)
@@ -105,29 +136,225 @@ std::string FormatDescription(std::string const& extension)
     return QString::fromStdString(extension).toUpper().toStdString();
 }
 
-QString NoTitle(SortEntry const&)
+GroupKey Format(SortEntry& e, RunContext& context)
+{
+    std::string const extension = e.record->path.extension().utf8string();
+    auto found = context.descriptions.find(extension);
+    if (found == context.descriptions.end())
+        found = context.descriptions.emplace(extension, FormatDescription(extension)).first;
+    return {{}, {}, found->second, 0};
+}
+
+GroupKey Folder(SortEntry& e, RunContext&)
+{
+    return {{}, {}, e.record->path.parent_path().utf8string(), 0};
+}
+
+GroupKey CameraModel(SortEntry& e, RunContext& context)
+{
+    auto const found = context.cameraModels.find(e.record->id);
+    return {{}, found != context.cameraModels.end() ? found->second : QString(), {}, 0};
+}
+
+// Photos outside every cluster form one group, numbered below every cluster.
+GroupKey SimilarCluster(SortEntry& e, RunContext& context)
+{
+    auto const mark = context.similarMarks.find(e.record->id);
+    if (mark != context.similarMarks.end())
+        e.mark = mark->second;
+    auto const found = context.similarClusters.find(e.record->id);
+    return {{}, {}, {}, found != context.similarClusters.end() ? static_cast<long long>(found->second) : -1LL};
+}
+
+// Titles.
+
+QString DayTitle(GroupKey const& key)
+{
+    return GetLocalizedGroupTitle(key.day);
+}
+
+QString NoTitle(GroupKey const&)
 {
     return {};
 }
 
-template <class Key>
-std::function<QString(Key const&, SortEntry const&)> Untitled()
+QString AlbumsTitle(GroupKey const& key)
 {
-    return [](Key const&, SortEntry const& first) { return NoTitle(first); };
+    return key.number != 0 ? QObject::tr("New albums") : QObject::tr("All albums");
 }
 
-std::function<QString(QDate const&, SortEntry const&)> DayTitle()
+QString BytesTitle(GroupKey const& key)
 {
-    return [](QDate const& day, SortEntry const&) { return GetLocalizedGroupTitle(day); };
+    return QString::fromUtf8(key.bytes.c_str());
 }
 
-template <class Compare>
-std::vector<Bucket> ByDay(std::vector<SortEntry>&& entries, bool imported)
+QString CameraTitle(GroupKey const& key)
 {
-    return BucketBy<QDate>(
-        std::move(entries),
-        [imported](SortEntry const& e) { return (imported ? e.record->import_time : e.record->date_time).date(); },
-        DirectedLess<Compare>(), &DefaultInnerLess, DayTitle());
+    return key.text.isEmpty() ? GroupTitles::Translate(GroupTitles::NO_CAMERA_INFO) : key.text;
+}
+
+QString SimilarTitle(GroupKey const&)
+{
+    return GroupTitles::Translate(GroupTitles::SIMILAR_PHOTO);
+}
+
+// Orders of the groups: direction 0 puts the larger key first unless said otherwise.
+
+template <class T>
+bool Directed(T const& a, T const& b, bool direction0)
+{
+    return direction0 ? b < a : a < b;
+}
+
+bool OneGroup(GroupKey const&, GroupKey const&, bool)
+{
+    return false;
+}
+
+bool DayOrder(GroupKey const& a, GroupKey const& b, bool direction0)
+{
+    return Directed(a.day, b.day, direction0);
+}
+
+// Places ascending with the empty place last and later days first (direction 0), or places
+// descending with the empty place first and earlier days first (direction 1).
+bool PlaceDayOrder(GroupKey const& a, GroupKey const& b, bool direction0)
+{
+    if (a.text != b.text) {
+        if (a.text.isEmpty() || b.text.isEmpty())
+            return direction0 ? b.text.isEmpty() : a.text.isEmpty();
+        return Directed(a.text, b.text, !direction0);
+    }
+    return Directed(a.day, b.day, direction0);
+}
+
+// The new albums come first in both directions.
+bool NewFirstOrder(GroupKey const& a, GroupKey const& b, bool)
+{
+    return a.number > b.number;
+}
+
+bool BytesOrder(GroupKey const& a, GroupKey const& b, bool direction0)
+{
+    return Directed(a.bytes, b.bytes, direction0);
+}
+
+bool TextOrder(GroupKey const& a, GroupKey const& b, bool direction0)
+{
+    return Directed(a.text, b.text, direction0);
+}
+
+bool NumberOrder(GroupKey const& a, GroupKey const& b, bool direction0)
+{
+    return Directed(a.number, b.number, direction0);
+}
+
+// Orders inside a group.
+
+bool DefaultOrder(SortEntry const& a, SortEntry const& b, bool)
+{
+    return DefaultInnerLess(a, b);
+}
+
+bool SimilarOrder(SortEntry const& a, SortEntry const& b, bool)
+{
+    return SimilarLess(a, b);
+}
+
+// The latest move to the archive first in direction 0.
+bool ArchiveOrder(SortEntry const& a, SortEntry const& b, bool direction0)
+{
+    return direction0 ? DateTimeDeletedLess<std::greater<void>>(a, b) : DateTimeDeletedLess<std::less<void>>(a, b);
+}
+
+// The latest date taken first in direction 0.
+bool AlbumDateOrder(SortEntry const& a, SortEntry const& b, bool direction0)
+{
+    return direction0 ? NewFirstDateLess<std::greater<void>>(a, b) : NewFirstDateLess<std::less<void>>(a, b);
+}
+
+bool AlbumNameOrder(SortEntry const& a, SortEntry const& b, bool direction0)
+{
+    return direction0 ? NewFirstNameLess<std::less<void>>(a, b) : NewFirstNameLess<std::greater<void>>(a, b);
+}
+
+bool NaturalNameOrder(SortEntry const& a, SortEntry const& b, bool direction0)
+{
+    return direction0 ? NameLess<std::less<void>>(a, b) : NameLess<std::greater<void>>(a, b);
+}
+
+// clang-format off
+SortKind const SORT_KINDS[] = {
+    // sort type                    key              title          group order      inner order        may omit header
+    {SortCommand::SortDateTaken,    &TakenDay,       &DayTitle,     &DayOrder,       &DefaultOrder,     false},
+    {SortCommand::SortDateImported, &ImportDay,      &DayTitle,     &DayOrder,       &DefaultOrder,     false},
+    {SortCommand::SortType4,        &ArchiveTime,    &NoTitle,      &OneGroup,       &ArchiveOrder,     true},
+    {SortCommand::SortLocation,     &PlaceAndDay,    &DayTitle,     &PlaceDayOrder,  &DefaultOrder,     false},
+    {SortCommand::SortDateCreated,  &NewAlbumByDate, &AlbumsTitle,  &NewFirstOrder,  &AlbumDateOrder,   true},
+    {SortCommand::SortFirstName,    &NewAlbumByName, &AlbumsTitle,  &NewFirstOrder,  &AlbumNameOrder,   true},
+    {SortCommand::SortName,         &NaturalName,    &NoTitle,      &OneGroup,       &NaturalNameOrder, true},
+    {SortCommand::SortFormat,       &Format,         &BytesTitle,   &BytesOrder,     &DefaultOrder,     false},
+    {SortCommand::SortPath,         &Folder,         &BytesTitle,   &BytesOrder,     &DefaultOrder,     false},
+    {SortCommand::SortCameraModel,  &CameraModel,    &CameraTitle,  &TextOrder,      &DefaultOrder,     false},
+    {SortCommand::SortSimilar,      &SimilarCluster, &SimilarTitle, &NumberOrder,    &SimilarOrder,     false},
+};
+// clang-format on
+
+SortKind const* FindSortKind(int sortType)
+{
+    for (auto const& kind : SORT_KINDS)
+        if (kind.sortType == sortType)
+            return &kind;
+    return nullptr;
+}
+
+// Puts every entry under its key (computed once per record), orders the keys and the records of
+// each key in the direction; records that the inner order finds equal keep their given order.
+std::vector<Bucket> Group(SortKind const& kind, bool direction0, std::vector<SortEntry>&& entries, RunContext& context)
+{
+    auto const keyLess = [&kind, direction0](GroupKey const& a, GroupKey const& b) {
+        return kind.keyLess(a, b, direction0);
+    };
+    auto const innerLess = [&kind, direction0](SortEntry const& a, SortEntry const& b) {
+        return kind.innerLess(a, b, direction0);
+    };
+    std::map<GroupKey, std::vector<SortEntry>, decltype(keyLess)> buckets(keyLess);
+    for (auto& entry : entries) {
+        GroupKey key = kind.key(entry, context);
+        buckets[std::move(key)].push_back(std::move(entry));
+    }
+    std::vector<Bucket> result;
+    result.reserve(buckets.size());
+    for (auto& [key, list] : buckets) {
+        std::stable_sort(list.begin(), list.end(), innerLess);
+        result.push_back({kind.title(key), std::move(list)});
+    }
+    return result;
+}
+
+std::vector<SortEntry> EntriesOf(DataModels& records)
+{
+    std::vector<SortEntry> entries;
+    entries.reserve(records.size());
+    for (auto& record : records)
+        entries.emplace_back(&record);
+    return entries;
+}
+
+// Moves the records of the buckets, in their order, into new groups of the grid.
+void TakeGroups(std::vector<Bucket>&& buckets, std::vector<DataModels>& groups, std::vector<QString>& titles)
+{
+    groups.reserve(groups.size() + buckets.size());
+    titles.reserve(titles.size() + buckets.size());
+    for (auto& bucket : buckets) {
+        DataModels list;
+        list.reserve(bucket.entries.size());
+        for (auto const& entry : bucket.entries)
+            list.push_back(std::move(*entry.record));
+        groups.push_back(std::move(list));
+        titles.push_back(std::move(bucket.title));
+    }
+    buckets.clear();
 }
 
 } // namespace
@@ -135,10 +362,7 @@ std::vector<Bucket> ByDay(std::vector<SortEntry>&& entries, bool imported)
 void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
 {
     ClearGrid();
-    int const sortType = m_sortCommand.sortType;
-    bool const direction0 = m_sortCommand.direction == SortCommand::Direction0;
-
-    if (sortType == SortCommand::SortNone) {
+    if (m_sortCommand.sortType == SortCommand::SortNone) {
         // The new photos, when there are any, come first and in their order.
         DataModels group = std::move(newData);
         group.reserve(group.size() + data.size());
@@ -147,167 +371,29 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
         CreateTileRows(m_tilesPerRow, m_items, m_groups[0], 0);
         return;
     }
-    if (sortType < SortCommand::SortDateTaken || sortType > SortCommand::SortSimilar)
+    SortKind const* const kind = FindSortKind(m_sortCommand.sortType);
+    if (!kind)
         return;
 
-    std::vector<SortEntry> entries;
-    entries.reserve(data.size());
-    for (auto& record : data)
-        entries.emplace_back(&record);
-
-    std::vector<Bucket> buckets;
-    switch (sortType) {
-    case SortCommand::SortDateTaken:
-        buckets = direction0 ? ByDay<std::greater<void>>(std::move(entries), false)
-                             : ByDay<std::less<void>>(std::move(entries), false);
-        break;
-    case SortCommand::SortDateImported:
-        buckets = direction0 ? ByDay<std::greater<void>>(std::move(entries), true)
-                             : ByDay<std::less<void>>(std::move(entries), true);
-        break;
-    case SortCommand::SortType4: {
-        // Every record without an archive time counts as moved at one and the same moment.
-        std::int64_t const now = QDateTime::currentDateTime().toSecsSinceEpoch();
-        for (auto& e : entries) {
-            auto const found = m_archiveTimes.find(e.record->id);
-            e.archived = found != m_archiveTimes.end() ? found->second : now;
-        }
-        InnerComparer const inner = direction0 ? InnerComparer(&DateTimeDeletedLess<std::greater<void>>)
-                                               : InnerComparer(&DateTimeDeletedLess<std::less<void>>);
-        buckets = BucketBy<int>(
-            std::move(entries), [](SortEntry const&) { return 0; }, std::less<int>(), inner, Untitled<int>());
-        break;
-    }
-    case SortCommand::SortLocation:
-        buckets = BucketBy<PlaceDay>(
-            std::move(entries),
-            [](SortEntry const& e) {
-                return PlaceDay{PlaceText(*e.record), e.record->date_time.date()};
-            },
-            PlaceDayLess{direction0}, &DefaultInnerLess,
-            [](PlaceDay const& key, SortEntry const&) { return GetLocalizedGroupTitle(key.day); });
-        break;
-    case SortCommand::SortDateCreated:
-    case SortCommand::SortFirstName: {
-        bool const byName = sortType == SortCommand::SortFirstName;
-        for (auto& e : entries) {
-            if (byName)
-                e.lowerName = e.record->name.toLower();
-            else
-                e.FillTaken();
-        }
-        InnerComparer inner;
-        if (byName)
-            inner = direction0 ? InnerComparer(&NewFirstNameLess<std::less<void>>)
-                               : InnerComparer(&NewFirstNameLess<std::greater<void>>);
-        else
-            inner = direction0 ? InnerComparer(&NewFirstDateLess<std::greater<void>>)
-                               : InnerComparer(&NewFirstDateLess<std::less<void>>);
-        buckets = BucketBy<bool>(
-            std::move(entries), [this](SortEntry const& e) { return m_newAlbumIds.count(e.record->id) != 0; },
-            std::greater<bool>(), inner,
-            [](bool const& isNew, SortEntry const&) {
-                return isNew ? QObject::tr("New albums") : QObject::tr("All albums");
-            });
-        break;
-    }
-    case SortCommand::SortName: {
-        for (auto& e : entries)
-            e.naturalName.emplace(e.record->name);
-        InnerComparer const inner =
-            direction0 ? InnerComparer(&NameLess<std::less<void>>) : InnerComparer(&NameLess<std::greater<void>>);
-        buckets = BucketBy<int>(
-            std::move(entries), [](SortEntry const&) { return 0; }, std::less<int>(), inner, Untitled<int>());
-        break;
-    }
-    case SortCommand::SortFormat: {
-        // One look-up per distinct extension of the run.
-        std::map<std::string, std::string> descriptions;
-        auto const keyOf = [&descriptions](SortEntry const& e) {
-            std::string const extension = e.record->path.extension().utf8string();
-            auto found = descriptions.find(extension);
-            if (found == descriptions.end())
-                found = descriptions.emplace(extension, FormatDescription(extension)).first;
-            return found->second;
-        };
-        auto const titleOf = [](std::string const& description, SortEntry const&) {
-            return QString::fromUtf8(description.c_str());
-        };
-        buckets = direction0 ? BucketBy<std::string>(std::move(entries), keyOf, std::greater<std::string>(),
-                                                     &DefaultInnerLess, titleOf)
-                             : BucketBy<std::string>(std::move(entries), keyOf, std::less<std::string>(),
-                                                     &DefaultInnerLess, titleOf);
-        break;
-    }
-    case SortCommand::SortPath: {
-        auto const keyOf = [](SortEntry const& e) { return e.record->path.parent_path().utf8string(); };
-        auto const titleOf = [](std::string const& folder, SortEntry const&) {
-            return QString::fromUtf8(folder.c_str());
-        };
-        buckets = direction0 ? BucketBy<std::string>(std::move(entries), keyOf, std::greater<std::string>(),
-                                                     &DefaultInnerLess, titleOf)
-                             : BucketBy<std::string>(std::move(entries), keyOf, std::less<std::string>(),
-                                                     &DefaultInnerLess, titleOf);
-        break;
-    }
-    case SortCommand::SortCameraModel: {
-        auto const keyOf = [this](SortEntry const& e) {
-            auto const found = m_cameraModels.find(e.record->id);
-            return found != m_cameraModels.end() ? found->second : QString();
-        };
-        auto const titleOf = [](QString const& camera, SortEntry const&) {
-            return camera.isEmpty() ? Retranslatable::Translate(Retranslatable::NO_CAMERA_INFO) : camera;
-        };
-        buckets =
-            direction0
-                ? BucketBy<QString>(std::move(entries), keyOf, std::greater<QString>(), &DefaultInnerLess, titleOf)
-                : BucketBy<QString>(std::move(entries), keyOf, std::less<QString>(), &DefaultInnerLess, titleOf);
-        break;
-    }
-    case SortCommand::SortSimilar: {
-        for (auto& e : entries) {
-            auto const found = m_similarMarks.find(e.record->id);
-            if (found != m_similarMarks.end())
-                e.mark = found->second;
-        }
-        // Photos outside every cluster form one group after the clusters (direction 0) or before them.
-        auto const keyOf = [this](SortEntry const& e) {
-            auto const found = m_similarClusters.find(e.record->id);
-            return found != m_similarClusters.end() ? static_cast<long long>(found->second) : -1LL;
-        };
-        auto const titleOf = [](long long const&, SortEntry const&) {
-            return Retranslatable::Translate(Retranslatable::SIMILAR_PHOTO);
-        };
-        buckets = direction0
-                      ? BucketBy<long long>(std::move(entries), keyOf, std::greater<long long>(), &SimilarLess, titleOf)
-                      : BucketBy<long long>(std::move(entries), keyOf, std::less<long long>(), &SimilarLess, titleOf);
-        break;
-    }
-    default:
-        break;
-    }
+    RunContext context{m_newAlbumIds,
+                       m_archiveTimes,
+                       m_cameraModels,
+                       m_similarClusters,
+                       m_similarMarks,
+                       QDateTime::currentDateTime().toSecsSinceEpoch(),
+                       {}};
+    std::vector<Bucket> buckets =
+        Group(*kind, m_sortCommand.direction == SortCommand::Direction0, EntriesOf(data), context);
 
     bool const hasNew = !newData.empty();
     std::vector<QString> titles;
-    m_groups.reserve(buckets.size() + 1);
-    titles.reserve(buckets.size() + 1);
     if (hasNew) {
         m_groups.push_back(std::move(newData));
         titles.push_back(QObject::tr("New photos"));
     }
-    for (auto& bucket : buckets) {
-        DataModels list;
-        list.reserve(bucket.entries.size());
-        for (auto const& entry : bucket.entries)
-            list.push_back(std::move(*entry.record));
-        m_groups.push_back(std::move(list));
-        titles.push_back(std::move(bucket.title));
-    }
-    buckets.clear();
+    TakeGroups(std::move(buckets), m_groups, titles);
 
-    bool const mayOmitHeader = sortType == SortCommand::SortType4 || sortType == SortCommand::SortDateCreated ||
-                               sortType == SortCommand::SortFirstName || sortType == SortCommand::SortName;
-    if (mayOmitHeader && !hasNew && m_groups.size() == 1) {
+    if (kind->mayOmitHeader && !hasNew && m_groups.size() == 1) {
         CreateTileRows(m_tilesPerRow, m_items, m_groups[0], 0);
         return;
     }
@@ -343,22 +429,13 @@ void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> co
 void ModelPreview::AppendPage(SectionPage&& page)
 {
     KeepDayCounts(page);
-    std::vector<SortEntry> entries;
-    entries.reserve(page.records.size());
-    for (auto& record : page.records)
-        entries.emplace_back(&record);
-    std::vector<Bucket> buckets = ByDay<std::greater<void>>(std::move(entries), false);
+    // A page holds whole days of the section, later days first.
+    RunContext context{m_newAlbumIds, m_archiveTimes, m_cameraModels, m_similarClusters, m_similarMarks, 0, {}};
+    std::vector<Bucket> buckets =
+        Group(*FindSortKind(SortCommand::SortDateTaken), true, EntriesOf(page.records), context);
     std::size_t const firstGroup = m_groups.size();
     std::vector<QString> titles;
-    titles.reserve(buckets.size());
-    for (auto& bucket : buckets) {
-        DataModels list;
-        list.reserve(bucket.entries.size());
-        for (auto const& entry : bucket.entries)
-            list.push_back(std::move(*entry.record));
-        m_groups.push_back(std::move(list));
-        titles.push_back(std::move(bucket.title));
-    }
+    TakeGroups(std::move(buckets), m_groups, titles);
     Items items;
     AddGroupItems(firstGroup, titles, items);
     if (!items.empty()) {

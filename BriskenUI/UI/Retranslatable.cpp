@@ -1,5 +1,7 @@
 #include "BriskenUI/UI/Retranslatable.h"
 
+#include "BriskenUI/Model/GroupTitles.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,8 +38,8 @@ QString const Retranslatable::BUTTON_RESTORE = QStringLiteral("btnRestore");
 QString const Retranslatable::BUTTON_RESTORE_SINGLE = QStringLiteral("btnRestoreSingle");
 QString const Retranslatable::BUTTON_TAG = QStringLiteral("btnTag");
 
-std::string const Retranslatable::NO_CAMERA_INFO = "No camera information";
-std::string const Retranslatable::SIMILAR_PHOTO = "Similar photo";
+std::string const Retranslatable::NO_CAMERA_INFO = GroupTitles::NO_CAMERA_INFO;
+std::string const Retranslatable::SIMILAR_PHOTO = GroupTitles::SIMILAR_PHOTO;
 
 namespace {
 
@@ -223,7 +225,7 @@ void Retranslatable::Retranslate()
 
 QString Retranslatable::Translate(std::string const& text)
 {
-    return QCoreApplication::translate("Kelvor::Brisken::Retranslatable", text.c_str(), nullptr, -1);
+    return GroupTitles::Translate(text.c_str());
 }
 
 void Retranslatable::changeEvent(QEvent* event)

@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QString>
 
+#include <functional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -33,7 +34,9 @@ inline std::ostream& operator<<(std::ostream& out, GridView const& grid)
     return out;
 }
 
-inline GridView ReadGrid(QAbstractItemModel const& model)
+// Tiles are shown by name unless `label` says otherwise.
+inline GridView ReadGrid(QAbstractItemModel const& model,
+                         std::function<QString(DataModel const&)> const& label = nullptr)
 {
     GridView grid;
     for (int r = 0; r < model.rowCount(); ++r) {
@@ -48,7 +51,7 @@ inline GridView ReadGrid(QAbstractItemModel const& model)
             grid.groups.emplace_back(QString(), std::vector<QString>());
         auto const* row = model.data(index, RoleItemRow).value<IItemModelRow::Ptr>();
         for (auto const* tile : row->GetAllData())
-            grid.groups.back().second.push_back(tile->name);
+            grid.groups.back().second.push_back(label ? label(*tile) : tile->name);
     }
     return grid;
 }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -186,6 +187,79 @@ INSTANTIATE_TEST_SUITE_P(
         GroupingCase{ALL, 10, 1, {true, {{"<A>", {"b10", "a1"}}, {"<B>", {"B2", "c"}}}}},
         GroupingCase{ALL, 11, 0, {true, {{"canon", {"B2"}}, {"Canon", {"c", "b10"}}, {NO_CAMERA, {"a1"}}}}},
         GroupingCase{ALL, 11, 1, {true, {{NO_CAMERA, {"a1"}}, {"Canon", {"c", "b10"}}, {"canon", {"B2"}}}}}));
+
+// Every sort kind in both directions over photos that tie on every key, one without a date, one
+// whose file is gone, clusters with equal and missing marks and archived photos with one time and none.
+TEST_F(ModelPreviewTest, EverySortKindAndDirectionGroupsTiesUndatedAndLostPhotos)
+{
+    DataModel const twin = catalogue.AddPhoto("B", "a1.jpg", At(1, 9));
+    DataModel const undated = catalogue.AddPhoto("A", "u.png", QDateTime());
+    catalogue.SetAttribute(twin.id, 4, "Canon");
+    ASSERT_TRUE(QFile::remove(b10.path.toQString()));
+    catalogue.source->AddNewCluster(Cluster({0.5f}, 3), {a1.id, twin.id, undated.id});
+    catalogue.source->AddNewCluster(Cluster({0.9f}, 2), {b10.id, B2.id});
+    catalogue.SetAttribute(a1.id, 6, "0.5");
+    catalogue.SetAttribute(twin.id, 6, "0.5");
+    catalogue.Sql(QString("UPDATE data SET import_time = '2021-06-10 12:00:00' WHERE id IN ('%1', '%2', '%3')")
+                      .arg(b10.id, a1.id, twin.id));
+    catalogue.Sql(QString("UPDATE data SET import_time = '2021-06-11 12:00:00' WHERE id IN ('%1', '%2', '%3')")
+                      .arg(B2.id, c.id, undated.id));
+
+    QString const twinId = twin.id;
+    auto const text = [this, twinId](QString const& id, int sortType, int direction) {
+        std::ostringstream out;
+        out << ReadGrid(*Make(id, Sort(sortType, direction), 2),
+                        [&twinId](DataModel const& tile) { return tile.id == twinId ? "twin" : tile.name; });
+        return QString::fromStdString(out.str())
+            .replace(catalogue.Folder("A"), "<A>")
+            .replace(catalogue.Folder("B"), "<B>")
+            .toStdString();
+    };
+    struct Case {
+        QString id;
+        int sortType;
+        std::string direction0, direction1;
+    };
+    std::vector<Case> const cases{
+        {ALL, 0, "no headers [: b10 B2 a1 c twin u]", "no headers [: b10 B2 a1 c twin u]"},
+        {ALL, 1, "no headers", "no headers"},
+        {ALL, 2, "headers [Mon, 03 May 2021: B2 b10] [Sat, 01 May 2021: c a1 twin] [: u]",
+         "headers [: u] [Sat, 01 May 2021: c a1 twin] [Mon, 03 May 2021: B2 b10]"},
+        {ALL, 3, "headers [Fri, 11 June 2021: B2 c u] [Thu, 10 June 2021: b10 a1 twin]",
+         "headers [Thu, 10 June 2021: b10 a1 twin] [Fri, 11 June 2021: B2 c u]"},
+        {ALL, 4, "no headers [: b10 B2 a1 c twin u]", "no headers [: b10 B2 a1 c twin u]"},
+        {ALL, 5,
+         "headers [Sat, 01 May 2021: a1] [Mon, 03 May 2021: b10] [Mon, 03 May 2021: B2] [Sat, 01 May 2021: c twin] [: "
+         "u]",
+         "headers [: u] [Sat, 01 May 2021: c twin] [Mon, 03 May 2021: B2] [Mon, 03 May 2021: b10] [Sat, 01 May 2021: "
+         "a1]"},
+        {ALL, 6, "no headers [: B2 b10 c a1 twin u]", "no headers [: u a1 twin c b10 B2]"},
+        {ALL, 7, "no headers [: a1 twin b10 B2 c u]", "no headers [: u c B2 b10 a1 twin]"},
+        {ALL, 8, "no headers [: a1 twin B2 b10 c u]", "no headers [: u c b10 B2 a1 twin]"},
+        {ALL, 9, "headers [PNG: B2 u] [JPEG: c b10 a1 twin]", "headers [JPEG: c b10 a1 twin] [PNG: B2 u]"},
+        {ALL, 10, "headers [<B>: B2 c twin] [<A>: b10 a1 u]", "headers [<A>: b10 a1 u] [<B>: B2 c twin]"},
+        {ALL, 11, "headers [canon: B2] [Canon: c b10 twin] [No camera information: a1 u]",
+         "headers [No camera information: a1 u] [Canon: c b10 twin] [canon: B2]"},
+        {ALL, 13, "no headers", "no headers"},
+        {ALBUMS, 6, "headers [New albums: Trip] [All albums: alpha Beta]",
+         "headers [New albums: Trip] [All albums: alpha Beta]"},
+        {ALBUMS, 7, "headers [New albums: Trip] [All albums: alpha Beta]",
+         "headers [New albums: Trip] [All albums: Beta alpha]"},
+        {SystemID::SimilarPhotos, 12, "headers [Similar photo: b10 B2] [Similar photo: a1 twin u]",
+         "headers [Similar photo: a1 twin u] [Similar photo: b10 B2]"},
+    };
+    for (auto const& c : cases) {
+        EXPECT_EQ(text(c.id, c.sortType, 0), c.direction0) << "sort " << c.sortType << " direction 0";
+        EXPECT_EQ(text(c.id, c.sortType, 1), c.direction1) << "sort " << c.sortType << " direction 1";
+    }
+
+    catalogue.source->DeleteData({c.id, twin.id, undated.id, B2.id});
+    catalogue.SetAttribute(c.id, 3, "2021-06-01 10:00:00");
+    catalogue.SetAttribute(twin.id, 3, "2021-06-01 10:00:00");
+    catalogue.SetAttribute(B2.id, 3, "2021-06-02 10:00:00");
+    EXPECT_EQ(text(SystemID::ArchivePhotos, 4, 0), "no headers [: u B2 c twin]");
+    EXPECT_EQ(text(SystemID::ArchivePhotos, 4, 1), "no headers [: c twin B2 u]");
+}
 
 TEST_F(ModelPreviewTest, ImportDaysGroupThePhotosInBothDirections)
 {

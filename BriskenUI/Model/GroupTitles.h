@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace Kelvor::Brisken {
+
+// The titles of tile-grid groups that name no day, place, format, folder or camera model, and their
+// translation, which the panels' texts share.
+struct GroupTitles {
+    static constexpr char const* NO_CAMERA_INFO = "No camera information";
+    static constexpr char const* SIMILAR_PHOTO = "Similar photo";
+
+    // Translated in the context of the panels' texts.
+    static QString Translate(char const* text);
+};
+
+} // namespace Kelvor::Brisken
