@@ -24,6 +24,20 @@ class ProgramStartTest : public ::testing::Test {
 protected:
     ProgramRun Run() { return ProgramRun(data.Path(), config.Path(), runtime.Path()); }
     QString SettingsFile() const { return config.File(QStringLiteral("Brisken.ini")); }
+    QString Catalogue() const { return data.File(QStringLiteral("Brisken.db")); }
+
+    // A start on a damaged catalogue: the user is told which file, with only Quit to answer, the program
+    // ends with 1 and the file holds what it held before.
+    void ExpectToldDamagedAndEndedWithOne(ProgramRun& run, QByteArray const& before) const
+    {
+        EXPECT_EQ(run.Finish(), 1) << run.Output();
+        EXPECT_TRUE(run.Printed(QStringLiteral("Alert box answered with Quit: Brisken cannot open its catalogue:\n") +
+                                Catalogue()))
+            << run.Output();
+        QFile file(Catalogue());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
 
     TestSupport::TempDir data;
     TestSupport::TempDir config;
@@ -171,23 +185,17 @@ TEST_F(ProgramStartTest, ADamagedCatalogueIsToldAboutAndTheProgramEndsWithOne)
     QByteArray garbage(64 * 1024, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
-    QString const catalogue = data.File(QStringLiteral("Brisken.db"));
-    QFile file(catalogue);
+    QFile file(Catalogue());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(garbage);
     file.close();
     ProgramRun run = Run();
     run.Start({QUIT_AFTER_START});
 
-    EXPECT_EQ(run.Finish(), 1) << run.Output();
-    EXPECT_TRUE(
-        run.Printed(QStringLiteral("Alert box answered with Quit: Brisken cannot open its catalogue:\n") + catalogue))
-        << run.Output();
+    ExpectToldDamagedAndEndedWithOne(run, garbage);
     EXPECT_TRUE(run.Printed(QStringLiteral("The file is damaged"))) << run.Output();
     EXPECT_TRUE(run.Printed(QStringLiteral("exception has been caught: "))) << run.Output();
     EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), garbage);
 }
 
 // Damage inside a table, past the pages the start reads, is found by the check that runs beside the
@@ -197,7 +205,7 @@ TEST_F(ProgramStartTest, DamageFoundAfterTheFirstScreenIsToldAndTheProgramEndsWi
     ProgramRun first = Run();
     first.Start({QUIT_AFTER_START});
     ASSERT_EQ(first.Finish(), 0) << first.Output();
-    QString const catalogue = data.File(QStringLiteral("Brisken.db"));
+    QString const catalogue = Catalogue();
     qint64 pageSize = 0, pages = 0;
     {
         sqlite3* db = nullptr;
@@ -226,13 +234,8 @@ TEST_F(ProgramStartTest, DamageFoundAfterTheFirstScreenIsToldAndTheProgramEndsWi
     ProgramRun run = Run();
     run.Start({QUIT_AFTER_START});
 
-    EXPECT_EQ(run.Finish(), 1) << run.Output();
-    EXPECT_TRUE(
-        run.Printed(QStringLiteral("Alert box answered with Quit: Brisken cannot open its catalogue:\n") + catalogue))
-        << run.Output();
+    ExpectToldDamagedAndEndedWithOne(run, before);
     EXPECT_TRUE(run.Printed(QStringLiteral("The catalogue is damaged"))) << run.Output();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
 }
 
 } // namespace

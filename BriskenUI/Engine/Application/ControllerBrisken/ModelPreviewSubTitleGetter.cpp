@@ -1,6 +1,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ModelPreviewSubTitleGetter.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 
+#include "BriskenUI/Model/GroupTitles.h"
 #include "BriskenUI/Model/IItemModelRow.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
@@ -94,7 +95,7 @@ QString CameraText(QAbstractListModel const& model, int row)
     QString const camera = model.data(model.index(row), RoleCameraModel).toString();
     if (!camera.isEmpty())
         return camera;
-    return QCoreApplication::translate("Kelvor::Brisken::Retranslatable", "No camera information");
+    return GroupTitles::Translate(GroupTitles::NO_CAMERA_INFO);
 }
 
 QString TextFor(int sortType, QAbstractListModel& model, int row, DataModel const& record)
