@@ -74,32 +74,42 @@ class BriskenUiController : public QObject,
                             public virtual Crestal::ICoreEventHandler {
     Q_OBJECT
 public:
-    // The files the user picks to add; an empty list when cancelled. Tests answer it themselves.
-    using FileChooser = std::function<QList<QString>(QWidget* parent)>;
-    static void SetFileChooser(FileChooser chooser);
-    // Whether the application is in front; tests answer it themselves.
-    using ApplicationActive = std::function<bool()>;
-    static void SetApplicationActive(ApplicationActive active);
-
+    // Start-up and the parts it holds (BriskenUiController.cpp; the one-line getters are defined here)
     explicit BriskenUiController(QObject* parent);
     ~BriskenUiController() override;
-
     void Init(QPointer<QStackedWidget> mainStack, QPointer<QWidget> workspacePage, QPointer<QStackedWidget> topStack,
               QPointer<QStackedWidget> leftStack, QPointer<DropStackedWidget> centralStack,
               QPointer<QStackedWidget> bottomStack, QPointer<QWidget> titleWidget, IUndoSwitcher* undoSwitcher);
-
-    void HandleBriskenEvent(BriskenEvent& event) override;
-
-    void UpdateSize();
-    void SetCurrentTileCount(int count);
-
     IUIController& AsUIController() { return *this; }
     ControllerBrisken* GetController() const;
     IPreviewViewPage* GetPreviewPage() const { return m_previewPage; }
     IBackStack& GetBackStack() const { return *m_backStack; }
     BriskenStatesController& GetStatesController() const { return *m_statesController; }
 
-    // BriskenUiControllerServices.cpp
+    // The photo core's events and their handler (BriskenUiControllerCoreEvents.cpp)
+    // The handler made when the application has started; null before.
+    Sorvent::CoreEventHandlerUI* GetCoreEventHandler() override;
+    // Passes a failure of photo processing on to the core event handler: a decoding failure as the
+    // photo that cannot be opened, failures the photo core does not describe with a generic message.
+    void Throw(ThrowEvent const& event) override;
+    void Wait(bool waiting) override;
+    void Saved(SavedEvent const& event) override;
+    // Follows the workspace of the open photo: the controller registers this object with it, so that
+    // the photo core's events of that photo reach the core event handler.
+    void SetWorkspaceController(std::weak_ptr<Sorvent::IWorkspaceController> const& controller) override;
+
+    // Event handlers (BriskenUiControllerEvents.cpp)
+    void HandleBriskenEvent(BriskenEvent& event) override;
+
+    // Services of the screens (BriskenUiControllerServices.cpp)
+    // The files the user picks to add; an empty list when cancelled. Tests answer it themselves.
+    using FileChooser = std::function<QList<QString>(QWidget* parent)>;
+    static void SetFileChooser(FileChooser chooser);
+    // Whether the application is in front; tests answer it themselves.
+    using ApplicationActive = std::function<bool()>;
+    static void SetApplicationActive(ApplicationActive active);
+    void UpdateSize();
+    void SetCurrentTileCount(int count);
     // IUIController, also reachable on the class itself.
     BriskenState GetCurrentState() const override;
     BriskenState GetPreviousState() const override;
@@ -119,40 +129,35 @@ public:
     Crestal::IStatisticsEventHandler* GetStatisticsEventHandler() override;
     void ShowToolTip(Sorvent::IToolTipProvider* provider) const override;
     QAction* GetShortcutedAction(ContextMenu::ContextAction action) const override;
-    // BriskenUiControllerCoreEvents.cpp
-    // The handler made when the application has started; null before.
-    Sorvent::CoreEventHandlerUI* GetCoreEventHandler() override;
-    // Passes a failure of photo processing on to the core event handler: a decoding failure as the
-    // photo that cannot be opened, failures the photo core does not describe with a generic message.
-    void Throw(ThrowEvent const& event) override;
-    void Wait(bool waiting) override;
-    void Saved(SavedEvent const& event) override;
-    // Follows the workspace of the open photo: the controller registers this object with it, so that
-    // the photo core's events of that photo reach the core event handler.
-    void SetWorkspaceController(std::weak_ptr<Sorvent::IWorkspaceController> const& controller) override;
     bool WasNewPhotoAddedForAlbum() const override;
     void OnNewPhotoDeletedForAlbum(std::vector<QString> const& ids) override;
     std::vector<QString> GetAllShownDemo() const override;
     void SetDemoShowed(QString const& name) override;
 
 public slots:
-    void OnAddAlbumButtonClicked();
-    void OnAddFirstPhotoButtonClicked(LaunchMode mode, bool selectAdded = false);
-    void OnAddPhotoButtonClicked(LaunchMode mode, bool selectAdded = false);
-    void OnApplicationStarted();
-    void OnBack();
+    // Adding photos (BriskenUiControllerAddPhotos.cpp)
     // A file the photo editor saved from `sourcePath`; refused unless both paths pass the checks.
     void OnFileReceived(QString const& sourcePath, QString const& newPath);
-    void OnGetUIController(IUIController*& out);
-    void OnOpenFiles();
-    void OnSelectedChange(int count);
 
+    // Album creation, the chooser and the empty screen (BriskenUiControllerAlbumScreens.cpp)
     // The album-creation flow: a name was confirmed, the chooser's add or cancel was pressed.
     void OnAlbumNameConfirmed(QString const& name);
     void OnCreateAlbumClicked(LaunchMode mode);
     void OnCancelCreateAlbumClicked(LaunchMode mode);
     // The add button of the chooser that adds to an existing album or tag.
     void OnAddChosenItemsClicked(int targetType);
+
+    // The photo core's events and their handler (BriskenUiControllerCoreEvents.cpp)
+    void OnApplicationStarted();
+
+    // Services of the screens (BriskenUiControllerServices.cpp)
+    void OnAddAlbumButtonClicked();
+    void OnAddFirstPhotoButtonClicked(LaunchMode mode, bool selectAdded = false);
+    void OnAddPhotoButtonClicked(LaunchMode mode, bool selectAdded = false);
+    void OnBack();
+    void OnGetUIController(IUIController*& out);
+    void OnOpenFiles();
+    void OnSelectedChange(int count);
 
 signals:
     void clusterizeSelected(LaunchMode mode);
@@ -168,37 +173,25 @@ private:
     using SwitchingList = std::vector<std::pair<ItemType, std::pair<QWidget*, QWidget*>>>;
     using ItemPtr = std::unique_ptr<BackStackItem>;
 
+    // Start-up, the bus, transitions and the parts it holds (BriskenUiController.cpp)
     void RegisterOnBus();
     void ConnectController();
     void Notify(BriskenEvent::EventType type, QMap<QString, QVariant> const& payload = {}) const;
     void ForcePreviewModel(QString const& id) const;
     void RequestTransition(BriskenState to, Initializer const& init);
     void InstallFirstPaintLog();
+    void PushReturn(ItemPtr&& item);
+    // ITransitionHost.
+    void SelectItems(std::vector<QString> const& ids) override;
+    void ResetPreviewView() override;
+    void UpdateCurrentCount() override;
+    void ResetUndoSwitcher() override;
+    void EnableTreeItemDeleteActions() override;
+    bool HasShortcutProvider() const override;
+    void CreateShortcutProvider() override;
+    void DestroyShortcutProvider() override;
 
-    // BriskenUiControllerEvents.cpp
-    // Event handlers.
-    void HandleTreeItemClicked(QString const& id, QString const& secondId, bool force);
-    bool LeaveChooser();
-    void HandleForceSetPreviewModel(QString const& id);
-    void HandleBeginChoosePhoto();
-    void HandlePreviewItemClicked(QString const& id, LaunchMode mode);
-    void HandleSearchRecordClicked(SearchInfoRecord&& record);
-    void HandleFinishCreateAlbum(QString const& albumId);
-    void HandleOpenPhotoInFullScreenClicked(QString const& id, LaunchMode mode);
-    void Alert(QString const& text) const;
-    // Forgets which photos were imported for the album being built, once its flow is over.
-    void EndAlbumCreationFlow();
-    void SendStatistics(std::string const& name, std::map<std::string, std::string>&& parameters);
-
-    // Services of the screens.
-    void UpdateDragAndDropEnabled(QString const& id, DropHandler onDrop = {});
-    void DisableDragAndDrop();
-    std::function<void()> ConfigureEmptyStateButton(QString const& id);
-    void ConnectTopPanelSwitching(SwitchingList const& list);
-    void ConnectUnderSubTopPanelSwitching(QWidget* photosPanel, QWidget* albumsPanel);
-
-    // BriskenUiControllerAddPhotos.cpp
-    // Adding photos.
+    // Adding photos (BriskenUiControllerAddPhotos.cpp)
     void AddNewFilesToCurrentId(LaunchMode mode, QList<QString> const& files, bool selectAdded);
     void AddFirstPhoto(LaunchMode mode, QList<QString> const& files, bool selectAdded);
     void ImportFiles(LaunchMode mode, QList<QString> const& files, QString const& parentId, bool selectAdded,
@@ -210,10 +203,30 @@ private:
     std::vector<QString> AddNewFilesOrReport(
         LaunchMode mode, QString const& parentId, DataModels const& records,
         std::map<QString, std::vector<std::pair<DataAttributeId, QString>>> const& attributes);
-    QList<QString> ChooseFiles() const;
 
-    // BriskenUiControllerPanels.cpp
-    // Panels.
+    // IScreenBuilder: album creation, the chooser and the empty screen (BriskenUiControllerAlbumScreens.cpp)
+    // Forgets which photos were imported for the album being built, once its flow is over.
+    void EndAlbumCreationFlow();
+    void AddAlbumToAddAlbumChoosePhoto(Initializer const& init) override;
+    void DefaultToAddNewAlbum(Initializer const& init) override;
+    void DefaultToEmptyState(Initializer const& init) override;
+    void DefaultToChoosePhotoOrAlbum(Initializer const& init) override;
+
+    // Event handlers (BriskenUiControllerEvents.cpp)
+    void HandleTreeItemClicked(QString const& id, QString const& secondId, bool force);
+    bool LeaveChooser();
+    void HandleForceSetPreviewModel(QString const& id);
+    void HandleBeginChoosePhoto();
+    void HandlePreviewItemClicked(QString const& id, LaunchMode mode);
+    void HandleSearchRecordClicked(SearchInfoRecord&& record);
+    void HandleFinishCreateAlbum(QString const& albumId);
+    void HandleOpenPhotoInFullScreenClicked(QString const& id, LaunchMode mode);
+    void Alert(QString const& text) const;
+    void SendStatistics(std::string const& name, std::map<std::string, std::string>&& parameters);
+
+    // Panels of the screens (BriskenUiControllerPanels.cpp)
+    void ConnectTopPanelSwitching(SwitchingList const& list);
+    void ConnectUnderSubTopPanelSwitching(QWidget* photosPanel, QWidget* albumsPanel);
     QLabel* BoundLabel(ITextSource* source, QString const& objectName);
     QWidget* TopPanel(QString const& title, bool withLoadButton);
     // The action bar lists the buttons of `listed`; `texts` is the state its panel and bar take texts from.
@@ -228,40 +241,14 @@ private:
     QWidget* AddPhotoButton();
     void BuildSearchSubTitleSource(int count);
 
-    // BriskenUiControllerScreens.cpp
-    // Screens (IScreenBuilder).
-    void AddAlbumToAddAlbumChoosePhoto(Initializer const& init) override;
-    void DefaultToAddNewAlbum(Initializer const& init) override;
-    void DefaultToSearchAlbums(Initializer const& init) override;
-    void DefaultToSearchPhotos(Initializer const& init) override;
-    void DefaultToSearchPlaces(Initializer const& init) override;
-    void DefaultToSearchTags(Initializer const& init) override;
-    void DefaultToViewAlbum(Initializer const& init) override;
-    void DefaultToViewAllAlbums(Initializer const& init) override;
-    void DefaultToViewAllPersons(Initializer const& init) override;
-    void DefaultToViewAllPhoto(Initializer const& init) override;
-    void DefaultToViewAllPlaces(Initializer const& init) override;
-    void DefaultToViewArchive(Initializer const& init) override;
+    // IScreenBuilder: the single-photo screens (BriskenUiControllerPhotoScreens.cpp)
     void DefaultToViewArchivePhoto(Initializer const& init) override;
-    void DefaultToViewFavorites(Initializer const& init) override;
-    void DefaultToViewPerson(Initializer const& init) override;
     void DefaultToViewPersonPhoto(Initializer const& init) override;
     void DefaultToViewPhoto(Initializer const& init) override;
     void DefaultToViewPhotoAddedToAlbum(Initializer const& init) override;
     void DefaultToViewPhotoInFullScreen(Initializer const& init) override;
-    void DefaultToViewPlace(Initializer const& init) override;
     void DefaultToViewPlacePhoto(Initializer const& init) override;
     void DefaultToViewSimilarPhoto(Initializer const& init) override;
-    void DefaultToViewSimilarPhotos(Initializer const& init) override;
-    void DefaultToViewTag(Initializer const& init) override;
-    void DefaultToViewUnorderedPhoto(Initializer const& init) override;
-    void DefaultToEmptyState(Initializer const& init) override;
-    void DefaultToChoosePhotoOrAlbum(Initializer const& init) override;
-    void DefaultToLibraryPhotos(Initializer const& init, QString const& id, BriskenState state);
-    void DefaultToSearchPhotosOrPlaces(Initializer const& init, BriskenState state);
-    void DefaultToAllPersonsOrPlaces(Initializer const& init, QString const& systemId, ItemType type,
-                                     BriskenState state);
-    void DefaultToPersonOrPlace(Initializer const& init, BriskenState state);
     void DefaultToViewPhotoImpl(Initializer const& init, BriskenState state);
     void OpenViewer(PreviewFrame& frame, Initializer const& init, BriskenState state,
                     std::vector<SingleManipulationType> const& buttons);
@@ -269,22 +256,8 @@ private:
     bool HasPhotoToOpen() const;
     // The film strip of a single-photo screen; it leaves out photos that leave the catalogue's view.
     QAbstractListModel* CreateFilmStrip(Initializer const& init, BriskenState state, QObject* parent);
-    void SetupSubTopPanelsForViewCategories(Initializer const& init, BriskenState state);
-    void SetupPhotosOrAlbumsSelectorView(QString const& id, QString const& secondId);
-    void SetupUnderPanelForPhotosOrAlbumsSelector(QString const& id, BriskenState state);
 
-    // ITransitionHost.
-    void SelectItems(std::vector<QString> const& ids) override;
-    void ResetPreviewView() override;
-    void UpdateCurrentCount() override;
-    void ResetUndoSwitcher() override;
-    void EnableTreeItemDeleteActions() override;
-    bool HasShortcutProvider() const override;
-    void CreateShortcutProvider() override;
-    void DestroyShortcutProvider() override;
-
-    // BriskenUiControllerReturnFunctions.cpp
-    // Return functions of the back stack.
+    // Return functions of the back stack (BriskenUiControllerReturnFunctions.cpp)
     using Build = void (BriskenUiController::*)(Initializer const&);
     ItemPtr MakeEntry(Initializer&& init, Build build, BriskenState state, BackFunctionType type, bool orEmpty);
     ItemPtr CreateReturnFunction(QString const& id, QString const& secondId, bool selected, bool scroll,
@@ -310,7 +283,38 @@ private:
     ItemPtr CreateReturnFunctionToViewSimilarPhotosFromSearch(QString const& id);
     ItemPtr CreateReturnFunctionForState(BriskenState state);
     ItemPtr CreateReturnFunctionForItemClicked(ItemType type, BriskenState state);
-    void PushReturn(ItemPtr&& item);
+
+    // IScreenBuilder: the library, category and search screens (BriskenUiControllerScreens.cpp)
+    void DefaultToSearchAlbums(Initializer const& init) override;
+    void DefaultToSearchPhotos(Initializer const& init) override;
+    void DefaultToSearchPlaces(Initializer const& init) override;
+    void DefaultToSearchTags(Initializer const& init) override;
+    void DefaultToViewAlbum(Initializer const& init) override;
+    void DefaultToViewAllAlbums(Initializer const& init) override;
+    void DefaultToViewAllPersons(Initializer const& init) override;
+    void DefaultToViewAllPhoto(Initializer const& init) override;
+    void DefaultToViewAllPlaces(Initializer const& init) override;
+    void DefaultToViewArchive(Initializer const& init) override;
+    void DefaultToViewFavorites(Initializer const& init) override;
+    void DefaultToViewPerson(Initializer const& init) override;
+    void DefaultToViewPlace(Initializer const& init) override;
+    void DefaultToViewSimilarPhotos(Initializer const& init) override;
+    void DefaultToViewTag(Initializer const& init) override;
+    void DefaultToViewUnorderedPhoto(Initializer const& init) override;
+    void DefaultToLibraryPhotos(Initializer const& init, QString const& id, BriskenState state);
+    void DefaultToSearchPhotosOrPlaces(Initializer const& init, BriskenState state);
+    void DefaultToAllPersonsOrPlaces(Initializer const& init, QString const& systemId, ItemType type,
+                                     BriskenState state);
+    void DefaultToPersonOrPlace(Initializer const& init, BriskenState state);
+    void SetupSubTopPanelsForViewCategories(Initializer const& init, BriskenState state);
+    void SetupPhotosOrAlbumsSelectorView(QString const& id, QString const& secondId);
+    void SetupUnderPanelForPhotosOrAlbumsSelector(QString const& id, BriskenState state);
+
+    // Services of the screens (BriskenUiControllerServices.cpp)
+    void UpdateDragAndDropEnabled(QString const& id, DropHandler onDrop = {});
+    void DisableDragAndDrop();
+    std::function<void()> ConfigureEmptyStateButton(QString const& id);
+    QList<QString> ChooseFiles() const;
 
     IFileWatcher* m_fileWatcher = nullptr;
     QPointer<QStackedWidget> m_mainStack;
