@@ -61,6 +61,10 @@ protected:
         Enhance(frame);
         blender->SetSettings(
             static_cast<Settings const&>(BlendValue(static_cast<int>(settings.strength * -255.0 / 100.0 + 255.0))));
+        if (SuitsStrips(*frame) && SuitsStrips(*input)) {
+            frame = BackAndBlendInStrips(frame, input);
+            return;
+        }
         backConverter->Process(frame);
         blender->Process(frame, input);
     }
@@ -244,14 +248,46 @@ private:
             CopyPlane(result->GetPlane(i), below->GetPlane(i));
     }
 
+    // The enhanced frame converted back into the photo's format and blended with the photo, a strip of rows at a
+    // time, as the back converter and the blender would do it on the whole frame.
+    SP<IDataVideo> BackAndBlendInStrips(SP<IDataVideo> const& enhanced, SP<IDataVideo const> const& input)
+    {
+        PixFmt const format = input->GetPixelFormat();
+        auto const info = input->GetFrameInfo();
+        int const height = static_cast<int>(info.height);
+        Conf::FrameInfo stripInfo = info;
+        stripInfo.height = std::min<std::uint32_t>(info.height, STRIP_ROWS);
+        SP<IDataVideo> const converted = enhanced->GetPixelFormat() != format
+                                             ? frameFactory->CreateFrameUnfilled(format, stripInfo)
+                                             : SP<IDataVideo>();
+        SP<IDataVideo> const output = frameFactory->CreateFrameUnfilled(format, info);
+        // The photo is only read.
+        SP<IDataVideo> const photo = input->Clone(IDataVideo::CloneShared);
+        for (int top = 0; top < height; top += STRIP_ROWS) {
+            int const rows = std::min(STRIP_ROWS, height - top);
+            SP<IDataVideo> strip = RowsOf(enhanced, top, rows);
+            if (converted) {
+                SP<IDataVideo> const into = RowsOf(converted, 0, rows);
+                ConvertPixelFormatInto(*strip, *into, Color::Black());
+                strip = into;
+            }
+            blender->Process(strip, RowsOf(photo, top, rows));
+            SP<IDataVideo const> const result(strip);
+            SP<IDataVideo> const target = RowsOf(output, top, rows);
+            for (std::size_t i = 0; i < result->GetPlaneCount(); ++i)
+                CopyPlane(result->GetPlane(i), target->GetPlane(i));
+        }
+        return output;
+    }
+
     // Whether the frame can go through the layer steps a strip of rows at a time: a format whose chroma rows the
     // strips do not split, with the light mix as tables and no extra planes.
-    static bool SuitsStrips(SP<IDataVideo> const& frame)
+    static bool SuitsStrips(IDataVideo const& frame)
     {
-        auto const* d = PixFmtDescription::Find(frame->GetPixelFormat());
-        auto const info = frame->GetFrameInfo();
+        auto const* d = PixFmtDescription::Find(frame.GetPixelFormat());
+        auto const info = frame.GetFrameInfo();
         return d && !d->hasPalette && info.width > 0 && info.height > 0 && STRIP_ROWS % (1 << d->log2ChromaH) == 0 &&
-               frame->GetPlaneCount() == static_cast<std::size_t>(d->planeCount);
+               frame.GetPlaneCount() == static_cast<std::size_t>(d->planeCount);
     }
 
     // BlendLayers' steps a strip of rows at a time, each strip staying in the processor's cache, with the same
@@ -259,7 +295,7 @@ private:
     // does not suit.
     bool EnhanceInStrips(SP<IDataVideo> const& frame, SP<IDataVideo> const& work, SP<IDataVideo> const& mask)
     {
-        if (!SuitsStrips(frame) || !MapsByTables(frame) || !SuitsStrips(work))
+        if (!SuitsStrips(*frame) || !MapsByTables(frame) || !SuitsStrips(*work))
             return false;
         PixFmt const format = frame->GetPixelFormat();
         // The darker balance is a table pass too.
