@@ -352,9 +352,21 @@ protected:
     // A work routine that works on pixels (see WorksOnPixels) must also keep the frame's format.
     virtual void ProcessInternalCSCLuma(SP<IDataVideo>& frame) = 0;
 
+    // True for a work routine that changes the colours of each pixel alone, the same way in every allowed format,
+    // and can change rows of colours (ChangeRowColours) as it changes frames: a frame without alpha then goes
+    // through the steps a row at a time, with no frame between them.
+    virtual bool ChangesRowColours() const { return false; }
+    virtual void ChangeRowColours(ColourRow const&) {}
+
     SP<IOneInputEffectVideo> lumaConverter;
 
 private:
+    static bool WithoutAlpha(PixFmt format)
+    {
+        auto const* d = PixFmtDescription::Find(format);
+        return d && !d->hasAlpha && !d->hasPalette;
+    }
+
     static std::vector<std::int32_t> const& LumaFormats()
     {
         static std::vector<std::int32_t> const formats{5, 81};
@@ -379,6 +391,14 @@ private:
             this->UpdateBackFormat(lumaFormat);
 
         auto const info = frame->GetFrameInfo();
+        if (back && lumaFormat == PIX_FMT_YUV444P && ChangesRowColours() && WithoutAlpha(source) &&
+            WithoutAlpha(work)) {
+            // The work format, packed colours without alpha, holds the colours the incoming frame is read as.
+            SP<IDataVideo> const output = this->frameFactory->CreateFrameUnfilled(source, info);
+            ChangeColoursKeepingLumaInto(*frame, *output, [this](ColourRow const& row) { ChangeRowColours(row); });
+            frame = output;
+            return true;
+        }
         int const height = static_cast<int>(info.height);
         int const strip = this->STRIP_ROWS;
         Color const pad = Color::Black();

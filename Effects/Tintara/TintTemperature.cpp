@@ -47,6 +47,14 @@ protected:
 
     bool WorksOnPixels() const override { return true; }
 
+    bool ChangesRowColours() const override { return true; }
+    void ChangeRowColours(ColourRow const& row) override
+    {
+        MapRow(row.r, row.width, tables[0]);
+        MapRow(row.g, row.width, tables[1]);
+        MapRow(row.b, row.width, tables[2]);
+    }
+
     void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override
     {
         auto const& p = s_colorSpacePropertyListType.at(frame->GetPixelFormat());

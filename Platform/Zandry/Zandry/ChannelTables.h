@@ -45,4 +45,19 @@ inline void ApplyChannelTables(PlaneConst const& source, Plane const& target, in
     }
 }
 
+// row[i] = table[row[i]] for n bytes, eight gathered into a local array and stored at once.
+inline void MapRow(std::uint8_t* row, int n, std::array<std::uint8_t, 256> const& table)
+{
+    std::uint8_t const* const t = table.data();
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        std::uint8_t in[8];
+        std::memcpy(in, row + x, 8);
+        std::uint8_t const out[8] = {t[in[0]], t[in[1]], t[in[2]], t[in[3]], t[in[4]], t[in[5]], t[in[6]], t[in[7]]};
+        std::memcpy(row + x, out, 8);
+    }
+    for (; x < n; ++x)
+        row[x] = t[row[x]];
+}
+
 } // namespace Kelvor::Proc
