@@ -41,8 +41,22 @@ protected:
 
     // The stretches need the whole frame's histograms, so the frame is converted in whole; the table pass and the
     // conversion back then go a strip of rows at a time, each strip staying in the processor's cache.
+    // With the brightness alone, the three tables are one, so that they change colours the same way in every format.
+    bool ChangesRowColours() const override { return WorksOnPixels(); }
+    void ChangeRowColours(ColourRow const& row) override
+    {
+        MapRow(row.r, row.width, tables[0]);
+        MapRow(row.g, row.width, tables[1]);
+        MapRow(row.b, row.width, tables[2]);
+    }
+
     void ProcessInternalImpl(SP<IDataVideo>& frame) override
     {
+        if (WorksOnPixels()) {
+            tables.assign(3, IdentityTable());
+            if (settings.brightness != 0)
+                ComposeBrightness();
+        }
         if (WorksOnPixels() || !SuitsStrips(*frame)) {
             EffectBaseCSC::ProcessInternalImpl(frame);
             return;

@@ -177,12 +177,12 @@ protected:
     void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override { this->Shift(frame); }
 };
 
-// The same in formats of red first only, so that the shifts act on red, green and blue in every format; with
-// `Rows` it changes rows of colours too, and frames without alpha go through the row pipeline.
-template <bool Strips, bool Rows>
-class ShiftRedFirstCSCLuma : public ShiftCSCLuma<Strips> {
+// A shift in formats of red first only, so that it acts on red, green and blue in every format; with `Rows` it
+// changes rows of colours too, and frames without alpha go through the row pipelines.
+template <class Shift, bool Rows>
+class RedFirst : public Shift {
 public:
-    using ShiftCSCLuma<Strips>::ShiftCSCLuma;
+    using Shift::Shift;
 
 protected:
     std::vector<PixFmt> const& GetAllowedPixelFormats() const override
@@ -380,8 +380,10 @@ TEST(EffectBaseTest, CscEffectsRunInStripsOfRowsGiveTheResultOfTheWholeFrameStep
     ASSERT_TRUE(photo) << "python3-skimage's astronaut.png is needed";
     ExpectStripsGiveTheWholeFrameResult<ShiftCSC<false>, ShiftCSC<true>>(photo);
     ExpectStripsGiveTheWholeFrameResult<ShiftCSCLuma<false>, ShiftCSCLuma<true>>(photo);
-    // Luma kept by rows of colours, with no frame between the steps.
-    ExpectStripsGiveTheWholeFrameResult<ShiftRedFirstCSCLuma<false, false>, ShiftRedFirstCSCLuma<true, true>>(photo);
+    // Colours changed by rows, with no frame between the steps.
+    ExpectStripsGiveTheWholeFrameResult<RedFirst<ShiftCSC<false>, false>, RedFirst<ShiftCSC<true>, true>>(photo);
+    ExpectStripsGiveTheWholeFrameResult<RedFirst<ShiftCSCLuma<false>, false>, RedFirst<ShiftCSCLuma<true>, true>>(
+        photo);
 }
 
 } // namespace

@@ -224,6 +224,12 @@ class ImageBlender final : public FramePairEffect<SettingsEffectImageBlender> {
                 w[3 * x] = w[3 * x + 1] = w[3 * x + 2] = weight[m[x]];
             return;
         }
+        if (bpp == 1) {
+            // A chroma plane of one byte a sample reads every (1 << sx)-th byte of the mask.
+            for (int x = 0; x < n; ++x)
+                w[x] = weight[m[x << sx]];
+            return;
+        }
         for (int x = 0; x < n; ++x)
             std::memset(w + x * bpp, weight[m[x << sx]], static_cast<std::size_t>(bpp));
     }

@@ -716,17 +716,59 @@ void ConvertPixelFormatInto(IDataVideo const& source, IDataVideo& result, Color 
     }
 }
 
+namespace {
+
+// Throws unless a colour change row by row can go from `source` into `target`.
+void CheckColourChange(IDataVideo const& source, IDataVideo const& target)
+{
+    auto const& from = Describe(source.GetPixelFormat());
+    auto const& to = Describe(target.GetPixelFormat());
+    if (from.hasAlpha || from.hasPalette || to.hasAlpha || to.hasPalette)
+        VELMORA_THROW(ProcException, "A colour change row by row takes frames without alpha or palette");
+    auto const info = source.GetFrameInfo();
+    auto const into = target.GetFrameInfo();
+    if (into.width != info.width || into.height != info.height)
+        VELMORA_THROW(ProcException, "A conversion needs a target frame of the size of its source");
+}
+
+} // namespace
+
+void ConvertChangingColoursInto(IDataVideo const& source, IDataVideo& result,
+                                std::function<void(ColourRow const&)> const& change)
+{
+    CheckColourChange(source, result);
+    auto const& from = Describe(source.GetPixelFormat());
+    auto const& to = Describe(result.GetPixelFormat());
+    auto const info = source.GetFrameInfo();
+    int const width = static_cast<int>(info.width);
+    int const height = static_cast<int>(info.height);
+    if (width == 0 || height == 0)
+        return;
+    RowReader const reader(source, from, false);
+    int const band = to.isPlanarYuv ? 1 << to.log2ChromaH : 1;
+    std::vector<Row> rows(static_cast<std::size_t>(band), Row(width));
+    Plane const packed = to.isPlanarYuv ? Plane{} : result.GetPlane(0);
+    for (int top = 0; top < height; top += band) {
+        int const count = std::min(band, height - top);
+        for (int k = 0; k < count; ++k) {
+            Row& row = rows[static_cast<std::size_t>(k)];
+            reader.Read(top + k, row);
+            change(ColourRow{row.r.data(), row.g.data(), row.b.data(), width});
+        }
+        if (to.isPlanarYuv)
+            WriteYuvBand(result, to, top, rows, count, ~0u);
+        else
+            WritePackedRow(packed, to, top, rows[0]);
+    }
+}
+
 void ChangeColoursKeepingLumaInto(IDataVideo const& source, IDataVideo& result,
                                   std::function<void(ColourRow const&)> const& change)
 {
+    CheckColourChange(source, result);
     auto const& from = Describe(source.GetPixelFormat());
     auto const& to = Describe(result.GetPixelFormat());
-    if (from.hasAlpha || from.hasPalette || to.hasAlpha || to.hasPalette)
-        VELMORA_THROW(ProcException, "A colour change that keeps the luma takes frames without alpha or palette");
     auto const info = source.GetFrameInfo();
-    auto const into = result.GetFrameInfo();
-    if (into.width != info.width || into.height != info.height)
-        VELMORA_THROW(ProcException, "A conversion needs a target frame of the size of its source");
     int const width = static_cast<int>(info.width);
     int const height = static_cast<int>(info.height);
     if (width == 0 || height == 0)

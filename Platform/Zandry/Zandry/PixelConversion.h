@@ -35,6 +35,12 @@ struct ColourRow {
 void ChangeColoursKeepingLumaInto(IDataVideo const& source, IDataVideo& target,
                                   std::function<void(ColourRow const&)> const& change);
 
+// Converts `source` into `target` (a frame of the same size) as ConvertPixelFormatInto does, with `change` applied to
+// the colours of each row between reading and writing it. Neither frame may hold alpha or a palette; ProcException
+// otherwise, and for frames of different sizes.
+void ConvertChangingColoursInto(IDataVideo const& source, IDataVideo& target,
+                                std::function<void(ColourRow const&)> const& change);
+
 // The format of `formats` (not empty) that the colour-space converter turns a frame in `source` into: the first
 // listed format that keeps the frame's alpha (when asked to) or, for a frame without alpha, the first listed
 // format without one, a colour frame going to a colour format; else the first of the list. (A frame already in
