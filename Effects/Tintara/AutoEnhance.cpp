@@ -232,20 +232,23 @@ private:
 
     // Blends `over`, rows [top, top + rows) of a frame, onto those rows of `target` in place with the blender's
     // settings, converting it as the converter into the target's format would, through the strip `converted`.
-    void BlendOntoRows(SP<IDataVideo> const& target, int top, int rows, SP<IDataVideo const> over,
-                       SP<IDataVideo> const& converted)
+    // `below` (a strip) with `over`, a strip of a frame in any format, blended onto it with the blender's settings,
+    // converting `over` as the converter into the format of `below` would, through the strip `converted`.
+    SP<IDataVideo> BlendOnto(SP<IDataVideo> below, SP<IDataVideo const> over, SP<IDataVideo> const& converted)
     {
-        if (over->GetPixelFormat() != target->GetPixelFormat()) {
-            SP<IDataVideo> const into = RowsOf(converted, 0, rows);
+        if (over->GetPixelFormat() != below->GetPixelFormat()) {
+            SP<IDataVideo> const into = RowsOf(converted, 0, static_cast<int>(over->GetFrameInfo().height));
             ConvertPixelFormatInto(*over, *into, Color::Black());
             over = into;
         }
-        SP<IDataVideo> const below = RowsOf(target, top, rows);
-        SP<IDataVideo> blended = below;
-        blender->Process(blended, over);
-        SP<IDataVideo const> const result(blended);
-        for (std::size_t i = 0; i < result->GetPlaneCount(); ++i)
-            CopyPlane(result->GetPlane(i), below->GetPlane(i));
+        blender->Process(below, over);
+        return below;
+    }
+
+    static void CopyFrameInto(IDataVideo const& source, IDataVideo& target)
+    {
+        for (std::size_t i = 0; i < source.GetPlaneCount(); ++i)
+            CopyPlane(source.GetPlane(i), target.GetPlane(i));
     }
 
     // The enhanced frame converted back into the photo's format and blended with the photo, a strip of rows at a
@@ -332,7 +335,8 @@ private:
             int const rows = std::min(STRIP_ROWS, height - top);
             SP<IDataVideo> const in = RowsOf(frame, top, rows);
             blendBy(127);
-            BlendOntoRows(work, top, rows, Mapped(*frameFactory, in, light), converted);
+            SP<IDataVideo> const below = RowsOf(work, top, rows);
+            SP<IDataVideo> const mixed = BlendOnto(below, Mapped(*frameFactory, in, light), converted);
 
             SP<IDataVideo> const darker = Mapped(*frameFactory, in, dark);
             darker->SetExtraPlane(extra, SP<IDataVideo const>(RowsOf(mask, top, rows))->GetPlane(0));
@@ -341,7 +345,7 @@ private:
             blendBy(255);
             blender->Process(vivid, darker);
             blendBy(127);
-            BlendOntoRows(work, top, rows, vivid, converted);
+            CopyFrameInto(*BlendOnto(mixed, vivid, converted), *below);
         }
         return true;
     }
