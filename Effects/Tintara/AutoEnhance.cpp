@@ -230,8 +230,6 @@ private:
         return view;
     }
 
-    // Blends `over`, rows [top, top + rows) of a frame, onto those rows of `target` in place with the blender's
-    // settings, converting it as the converter into the target's format would, through the strip `converted`.
     // `below` (a strip) with `over`, a strip of a frame in any format, blended onto it with the blender's settings,
     // converting `over` as the converter into the format of `below` would, through the strip `converted`.
     SP<IDataVideo> BlendOnto(SP<IDataVideo> below, SP<IDataVideo const> over, SP<IDataVideo> const& converted)
@@ -275,10 +273,7 @@ private:
                 strip = into;
             }
             blender->Process(strip, RowsOf(photo, top, rows));
-            SP<IDataVideo const> const result(strip);
-            SP<IDataVideo> const target = RowsOf(output, top, rows);
-            for (std::size_t i = 0; i < result->GetPlaneCount(); ++i)
-                CopyPlane(result->GetPlane(i), target->GetPlane(i));
+            CopyFrameInto(*strip, *RowsOf(output, top, rows));
         }
         return output;
     }

@@ -48,11 +48,12 @@ protected:
     bool WorksOnPixels() const override { return true; }
 
     bool ChangesRowColours() const override { return true; }
+    // The tables' shifts held to 0..255, added without the tables.
     void ChangeRowColours(ColourRow const& row) override
     {
-        MapRow(row.r, row.width, tables[0]);
-        MapRow(row.g, row.width, tables[1]);
-        MapRow(row.b, row.width, tables[2]);
+        AddSaturated(row.r, row.width, settings.temperature);
+        AddSaturated(row.g, row.width, settings.tint);
+        AddSaturated(row.b, row.width, -static_cast<long long>(settings.temperature));
     }
 
     void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override

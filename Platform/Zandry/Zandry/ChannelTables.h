@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Kelvor::Proc {
 
 // target byte k of every pixel = table k [source byte k] for k = 0, 1, 2; a fourth byte is copied. The bytes
@@ -58,6 +62,25 @@ inline void MapRow(std::uint8_t* row, int n, std::array<std::uint8_t, 256> const
     }
     for (; x < n; ++x)
         row[x] = t[row[x]];
+}
+
+// row[i] = row[i] + shift held to 0..255 for n bytes, sixteen at a time where the processor has SSE2.
+inline void AddSaturated(std::uint8_t* row, int n, long long shift)
+{
+    int const s = static_cast<int>(shift < -255 ? -255 : shift > 255 ? 255 : shift);
+    int x = 0;
+#if defined(__SSE2__)
+    __m128i const amount = _mm_set1_epi8(static_cast<char>(static_cast<std::uint8_t>(s < 0 ? -s : s)));
+    for (; x + 16 <= n; x += 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(row + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                         s < 0 ? _mm_subs_epu8(v, amount) : _mm_adds_epu8(v, amount));
+    }
+#endif
+    for (; x < n; ++x) {
+        int const v = row[x] + s;
+        row[x] = static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+    }
 }
 
 } // namespace Kelvor::Proc
