@@ -1,7 +1,8 @@
 // The tone effects on 12-megapixel frames (4000 x 3000) in formats 2 (RGB) and 0 (YUV 4:2:0), single-threaded:
 // automatic enhancement at 50 against the same steps as plain OpenCV calls (cvtColor, CLAHE on the luma, the
 // box blur, addWeighted, LUT), and the table effects against cvtColor + LUT. Each reports the peak resident
-// memory of the process.
+// memory of the process. With --hashes it prints a hash of each output of the tone effects at several settings
+// instead (see PrintHashes), for changes that must keep the results bit-identical.
 #include "support/ToneEffects.h"
 
 #include "Dialmora/SettingsEffectAutoEnhance.h"
