@@ -1,7 +1,8 @@
 // The tone effects on 12-megapixel frames (4000 x 3000) in formats 2 (RGB) and 0 (YUV 4:2:0), single-threaded:
 // automatic enhancement at 50 against the same steps as plain OpenCV calls (cvtColor, CLAHE on the luma, the
 // box blur, addWeighted, LUT), and the table effects against cvtColor + LUT. Each reports the peak resident
-// memory of the process.
+// memory of the process. With --hashes it prints a hash of each output of the tone effects at several settings
+// instead (see PrintHashes), for changes that must keep the results bit-identical.
 #include "support/ToneEffects.h"
 
 #include "Dialmora/SettingsEffectAutoEnhance.h"
@@ -10,12 +11,19 @@
 #include "Fenwarp/ImplNames.h"
 #include "Zandry/PixelConversion.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -180,6 +188,103 @@ void BM_Convert(benchmark::State& state)
     ReportMemory(state);
 }
 
+// A gradient with coloured patches, of any size.
+QImage MadeGradient(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, width, height);
+    gradient.setColorAt(0, Qt::darkBlue);
+    gradient.setColorAt(0.5, Qt::yellow);
+    gradient.setColorAt(1, Qt::darkRed);
+    painter.fillRect(image.rect(), gradient);
+    for (int i = 0; i < 40; ++i)
+        painter.fillRect((i * 97) % (width - 20), (i * 61) % (height - 20), 20, 20,
+                         QColor::fromHsv((i * 37) % 360, 200, 220));
+    painter.end();
+    return image;
+}
+
+// FNV-1a over the format, the size and the bytes of every row of every plane of the frame.
+std::uint64_t HashOf(Proc::IDataVideo const& frame)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    auto const add = [&h](std::uint8_t const* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+    };
+    auto const info = frame.GetFrameInfo();
+    std::int64_t const head[3] = {frame.GetPixelFormat(), info.width, info.height};
+    add(reinterpret_cast<std::uint8_t const*>(head), sizeof head);
+    for (std::size_t i = 0; i < frame.GetPlaneCount(); ++i) {
+        auto const plane = frame.GetPlane(i);
+        for (int y = 0; y < plane.rows; ++y)
+            add(plane.data + y * plane.stride, static_cast<std::size_t>(plane.rowBytes));
+    }
+    return h;
+}
+
+// With --hashes: prints one line per output of the tone effects (automatic enhancement, tint and temperature,
+// automatic balance at several settings) on two photos and an odd-sized gradient in several formats, so that a
+// change that must keep the results bit-identical can be checked against the lines printed before it.
+int PrintHashes()
+{
+    struct Source {
+        char const* name;
+        QImage image;
+    };
+    std::string const data = "/usr/lib/python3/dist-packages/skimage/data/";
+    std::vector<Source> const sources{{"astronaut", QImage(QString::fromStdString(data + "astronaut.png"))},
+                                      {"coffee", QImage(QString::fromStdString(data + "coffee.png"))},
+                                      {"gradient", MadeGradient(301, 203)}};
+    std::vector<std::pair<std::string, std::shared_ptr<Proc::Settings>>> cases;
+    for (double strength : {0.0, 30.0, 50.0, 100.0})
+        cases.emplace_back("AutoEnhance-" + std::to_string(static_cast<int>(strength)),
+                           std::make_shared<Proc::SettingsEffectAutoEnhance>(strength));
+    int const tones[9][2] = {{0, 0}, {20, 0}, {-20, 0}, {0, 15}, {0, -15}, {40, 25}, {-60, -30}, {255, 0}, {7, -255}};
+    for (auto const& t : tones) {
+        auto s = std::make_shared<Proc::SettingsEffectTintTemperature>();
+        s->temperature = t[0];
+        s->tint = t[1];
+        cases.emplace_back("TintTemperature-" + std::to_string(t[0]) + "/" + std::to_string(t[1]), s);
+    }
+    int const balances[9][3] = {{0, 0, 0}, {0, 0, 10}, {0, 0, -10}, {1, 0, 0}, {0, 1, 0},
+                                {1, 1, 0}, {1, 0, 25}, {0, 1, -5},  {1, 1, 40}};
+    for (auto const& b : balances) {
+        auto s = std::make_shared<Proc::SettingsEffectColorBalanceAuto>();
+        s->autoColor = b[0] != 0;
+        s->autoTone = b[1] != 0;
+        s->brightness = b[2];
+        cases.emplace_back("ColorBalanceAuto-" + std::to_string(b[0]) + std::to_string(b[1]) + "/" +
+                               std::to_string(b[2]),
+                           s);
+    }
+    int outputs = 0;
+    for (auto const& c : cases) {
+        auto effect =
+            Brisken::Bench::ToneEffects()->CreateOneInput(c.second->GetClassId(), Proc::ImplNames::DEFAULT, {});
+        effect->SetSettings(*c.second);
+        for (auto const& source : sources) {
+            if (source.image.isNull()) {
+                std::fprintf(stderr, "cannot read %s\n", source.name);
+                return 1;
+            }
+            auto const rgb = Brisken::Bench::FrameOf(source.image);
+            for (int format : {2, 0, 26, 3, 28}) {
+                SP<Proc::IDataVideo> frame =
+                    Proc::ConvertPixelFormat(SP<Proc::IDataVideo const>(rgb), static_cast<PixFmt>(format),
+                                             Proc::Color::Black(), *Proc::IFactoryDataVideo::Default());
+                effect->Process(frame);
+                std::printf("%s %s %d %016llx\n", c.first.c_str(), source.name, format,
+                            static_cast<unsigned long long>(HashOf(*frame)));
+                ++outputs;
+            }
+        }
+    }
+    std::fprintf(stderr, "%d outputs\n", outputs);
+    return 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_Convert)
@@ -206,6 +311,9 @@ BENCHMARK(BM_PlainTable)->Arg(PIX_FMT_RGB24)->Arg(PIX_FMT_YUV420P)->Unit(benchma
 int main(int argc, char** argv)
 {
     cv::setNumThreads(1);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--hashes") == 0)
+            return PrintHashes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 }

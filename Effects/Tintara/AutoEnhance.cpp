@@ -61,6 +61,10 @@ protected:
         Enhance(frame);
         blender->SetSettings(
             static_cast<Settings const&>(BlendValue(static_cast<int>(settings.strength * -255.0 / 100.0 + 255.0))));
+        if (SuitsStrips(*frame) && SuitsStrips(*input)) {
+            frame = BackAndBlendInStrips(frame, input);
+            return;
+        }
         backConverter->Process(frame);
         blender->Process(frame, input);
     }
@@ -97,15 +101,8 @@ private:
     SP<IDataVideo> LightAndDarkMix(SP<IDataVideo> const& frame, SP<IDataVideo> const& darker)
     {
         if (MapsByTables(frame)) {
-            auto const found = TablesOf(*frameFactory, frame->GetPixelFormat(), [&](SP<IDataVideo> ramp) {
-                // The balance still holds the darker settings.
-                SP<IDataVideo> dark = ramp;
-                colorBalance->Process(dark);
-                SP<IDataVideo> light = Balanced(ramp, 25);
-                blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
-                blender->Process(light, dark);
-                return light;
-            });
+            auto const found = TablesOf(*frameFactory, frame->GetPixelFormat(),
+                                        [&](SP<IDataVideo> ramp) { return LightAndDarkSteps(ramp); });
             if (!found.tables.empty())
                 return Mapped(*frameFactory, frame, found);
         }
@@ -115,24 +112,43 @@ private:
         return lighter;
     }
 
+    // The steps of the lighter and darker mix on the ramp; the balance still holds the darker settings.
+    SP<IDataVideo> LightAndDarkSteps(SP<IDataVideo> ramp)
+    {
+        SP<IDataVideo> dark = ramp;
+        colorBalance->Process(dark);
+        SP<IDataVideo> light = Balanced(ramp, 25);
+        blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
+        blender->Process(light, dark);
+        return light;
+    }
+
     // The frame slightly lifted and then brightened.
-    SP<IDataVideo> Vivid(SP<IDataVideo> const& frame)
+    SP<IDataVideo> VividSteps(SP<IDataVideo> const& from)
     {
         SettingsEffectColorBalanceAuto brighter;
         brighter.brightness = 10;
-        auto const steps = [&](SP<IDataVideo> const& from) {
-            SP<IDataVideo> vivid = Balanced(from, 5);
-            colorBalanceAuto->SetSettings(static_cast<Settings const&>(brighter));
-            colorBalanceAuto->Process(vivid);
-            return vivid;
-        };
-        // The brightening works in packed formats: only there are both steps tables on the frame's own bytes.
-        if (MapsByTables(frame) && !DescribeFormat(frame->GetPixelFormat()).isPlanarYuv) {
-            auto const found = TablesOf(*frameFactory, frame->GetPixelFormat(), steps);
-            if (!found.tables.empty())
-                return Mapped(*frameFactory, frame, found);
-        }
-        return steps(frame);
+        SP<IDataVideo> vivid = Balanced(from, 5);
+        colorBalanceAuto->SetSettings(static_cast<Settings const&>(brighter));
+        colorBalanceAuto->Process(vivid);
+        return vivid;
+    }
+
+    // The tables of the vivid steps where they are tables on the frame's own bytes: the brightening works in
+    // packed formats, so only there; empty elsewhere.
+    FormatTables VividTables(SP<IDataVideo> const& frame)
+    {
+        if (!MapsByTables(frame) || DescribeFormat(frame->GetPixelFormat()).isPlanarYuv)
+            return {};
+        return TablesOf(*frameFactory, frame->GetPixelFormat(), [&](SP<IDataVideo> ramp) { return VividSteps(ramp); });
+    }
+
+    SP<IDataVideo> Vivid(SP<IDataVideo> const& frame)
+    {
+        auto const found = VividTables(frame);
+        if (!found.tables.empty())
+            return Mapped(*frameFactory, frame, found);
+        return VividSteps(frame);
     }
 
     void Enhance(SP<IDataVideo>& frame)
@@ -163,6 +179,21 @@ private:
         blur->SetSettings(static_cast<Settings const&>(blurSettings));
         blur->Process(mask);
 
+        if (!EnhanceInStrips(frame, work, mask))
+            BlendLayers(frame, work, mask);
+        mask.reset();
+
+        SettingsEffectColorBalanceAuto tone;
+        tone.autoTone = true;
+        colorBalanceAuto->SetSettings(static_cast<Settings const&>(tone));
+        colorBalanceAuto->Process(work);
+        frame = work;
+    }
+
+    // The mix of the lighter and darker balances and the vivid frame over the darker one where the mask is bright,
+    // each blended onto the work frame.
+    void BlendLayers(SP<IDataVideo> const& frame, SP<IDataVideo>& work, SP<IDataVideo>& mask)
+    {
         SP<IDataVideo> darker = Balanced(frame, -25);
         SP<IDataVideo> lighter = LightAndDarkMix(frame, darker);
         yuvConverter->Process(lighter);
@@ -187,13 +218,131 @@ private:
         blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
         yuvConverter->Process(vivid);
         blender->Process(work, vivid);
-        vivid.reset();
+    }
 
-        SettingsEffectColorBalanceAuto tone;
-        tone.autoTone = true;
-        colorBalanceAuto->SetSettings(static_cast<Settings const&>(tone));
-        colorBalanceAuto->Process(work);
-        frame = work;
+    static constexpr int STRIP_ROWS = 32;
+
+    // A view of rows [top, top + rows) of a frame.
+    static SP<IDataVideo> RowsOf(SP<IDataVideo> const& frame, int top, int rows)
+    {
+        SP<IDataVideo> view = frame->Clone(IDataVideo::CloneShared);
+        view->SetRegion(0, top, static_cast<int>(frame->GetFrameInfo().width), rows);
+        return view;
+    }
+
+    // `below` (a strip) with `over`, a strip of a frame in any format, blended onto it with the blender's settings,
+    // converting `over` as the converter into the format of `below` would, through the strip `converted`.
+    SP<IDataVideo> BlendOnto(SP<IDataVideo> below, SP<IDataVideo const> over, SP<IDataVideo> const& converted)
+    {
+        if (over->GetPixelFormat() != below->GetPixelFormat()) {
+            SP<IDataVideo> const into = RowsOf(converted, 0, static_cast<int>(over->GetFrameInfo().height));
+            ConvertPixelFormatInto(*over, *into, Color::Black());
+            over = into;
+        }
+        blender->Process(below, over);
+        return below;
+    }
+
+    static void CopyFrameInto(IDataVideo const& source, IDataVideo& target)
+    {
+        for (std::size_t i = 0; i < source.GetPlaneCount(); ++i)
+            CopyPlane(source.GetPlane(i), target.GetPlane(i));
+    }
+
+    // The enhanced frame converted back into the photo's format and blended with the photo, a strip of rows at a
+    // time, as the back converter and the blender would do it on the whole frame.
+    SP<IDataVideo> BackAndBlendInStrips(SP<IDataVideo> const& enhanced, SP<IDataVideo const> const& input)
+    {
+        PixFmt const format = input->GetPixelFormat();
+        auto const info = input->GetFrameInfo();
+        int const height = static_cast<int>(info.height);
+        Conf::FrameInfo stripInfo = info;
+        stripInfo.height = std::min<std::uint32_t>(info.height, STRIP_ROWS);
+        SP<IDataVideo> const converted = enhanced->GetPixelFormat() != format
+                                             ? frameFactory->CreateFrameUnfilled(format, stripInfo)
+                                             : SP<IDataVideo>();
+        SP<IDataVideo> const output = frameFactory->CreateFrameUnfilled(format, info);
+        // The photo is only read.
+        SP<IDataVideo> const photo = input->Clone(IDataVideo::CloneShared);
+        for (int top = 0; top < height; top += STRIP_ROWS) {
+            int const rows = std::min(STRIP_ROWS, height - top);
+            SP<IDataVideo> strip = RowsOf(enhanced, top, rows);
+            if (converted) {
+                SP<IDataVideo> const into = RowsOf(converted, 0, rows);
+                ConvertPixelFormatInto(*strip, *into, Color::Black());
+                strip = into;
+            }
+            blender->Process(strip, RowsOf(photo, top, rows));
+            CopyFrameInto(*strip, *RowsOf(output, top, rows));
+        }
+        return output;
+    }
+
+    // Whether the frame can go through the layer steps a strip of rows at a time: a format whose chroma rows the
+    // strips do not split, with the light mix as tables and no extra planes.
+    static bool SuitsStrips(IDataVideo const& frame)
+    {
+        auto const* d = PixFmtDescription::Find(frame.GetPixelFormat());
+        auto const info = frame.GetFrameInfo();
+        return d && !d->hasPalette && info.width > 0 && info.height > 0 && STRIP_ROWS % (1 << d->log2ChromaH) == 0 &&
+               frame.GetPlaneCount() == static_cast<std::size_t>(d->planeCount);
+    }
+
+    // BlendLayers' steps a strip of rows at a time, each strip staying in the processor's cache, with the same
+    // result: every step works on each pixel (or chroma block) alone. False, having done nothing, when the frame
+    // does not suit.
+    bool EnhanceInStrips(SP<IDataVideo> const& frame, SP<IDataVideo> const& work, SP<IDataVideo> const& mask)
+    {
+        if (!SuitsStrips(*frame) || !MapsByTables(frame) || !SuitsStrips(*work))
+            return false;
+        PixFmt const format = frame->GetPixelFormat();
+        // The darker balance is a table pass too.
+        colorBalance->SetSettings(static_cast<Settings const&>(BalanceShift(-25)));
+        auto const dark = TablesOf(*frameFactory, format, [&](SP<IDataVideo> ramp) {
+            colorBalance->Process(ramp);
+            return ramp;
+        });
+        auto const light =
+            TablesOf(*frameFactory, format, [&](SP<IDataVideo> ramp) { return LightAndDarkSteps(ramp); });
+        if (dark.tables.empty() || light.tables.empty())
+            return false;
+        auto const vividTables = VividTables(frame);
+
+        SP<IDataVideo> maskRef = mask;
+        alphaExtractor->SetSettings(static_cast<Settings const&>(SettingsEffectExtraAlphaExtractor(sourcePixelFormat)));
+        alphaExtractor->Process(maskRef);
+        auto const extra = static_cast<std::size_t>(DescribeFormat(format).planeCount);
+        auto const info = frame->GetFrameInfo();
+        int const height = static_cast<int>(info.height);
+        Conf::FrameInfo stripInfo = info;
+        stripInfo.height = std::min<std::uint32_t>(info.height, STRIP_ROWS);
+        SP<IDataVideo> const converted = format != work->GetPixelFormat()
+                                             ? frameFactory->CreateFrameUnfilled(work->GetPixelFormat(), stripInfo)
+                                             : SP<IDataVideo>();
+        // The light mix above left the blender at 127.
+        int blend = 127;
+        auto const blendBy = [&](int value) {
+            if (value != blend)
+                blender->SetSettings(static_cast<Settings const&>(BlendValue(value)));
+            blend = value;
+        };
+        for (int top = 0; top < height; top += STRIP_ROWS) {
+            int const rows = std::min(STRIP_ROWS, height - top);
+            SP<IDataVideo> const in = RowsOf(frame, top, rows);
+            blendBy(127);
+            SP<IDataVideo> const below = RowsOf(work, top, rows);
+            SP<IDataVideo> const mixed = BlendOnto(below, Mapped(*frameFactory, in, light), converted);
+
+            SP<IDataVideo> const darker = Mapped(*frameFactory, in, dark);
+            darker->SetExtraPlane(extra, SP<IDataVideo const>(RowsOf(mask, top, rows))->GetPlane(0));
+            darker->SetExtraPlane(extra + 1, SP<IDataVideo const>(RowsOf(maskRef, top, rows))->GetPlane(0));
+            SP<IDataVideo> vivid = vividTables.tables.empty() ? VividSteps(in) : Mapped(*frameFactory, in, vividTables);
+            blendBy(255);
+            blender->Process(vivid, darker);
+            blendBy(127);
+            CopyFrameInto(*BlendOnto(mixed, vivid, converted), *below);
+        }
+        return true;
     }
 
     SP<ITwoInputEffectVideo> blender;

@@ -39,14 +39,75 @@ protected:
         return formats;
     }
 
+    // The stretches need the whole frame's histograms, so the frame is converted in whole; the table pass and the
+    // conversion back then go a strip of rows at a time, each strip staying in the processor's cache.
+    // With the brightness alone, the three tables are one, so that they change colours the same way in every format.
+    bool ChangesRowColours() const override { return WorksOnPixels(); }
+    void ChangeRowColours(ColourRow const& row) override
+    {
+        MapRow(row.r, row.width, tables[0]);
+        MapRow(row.g, row.width, tables[1]);
+        MapRow(row.b, row.width, tables[2]);
+    }
+
+    void ProcessInternalImpl(SP<IDataVideo>& frame) override
+    {
+        if (WorksOnPixels()) {
+            tables.assign(3, IdentityTable());
+            if (settings.brightness != 0)
+                ComposeBrightness();
+        }
+        if (WorksOnPixels() || !SuitsStrips(*frame)) {
+            EffectBaseCSC::ProcessInternalImpl(frame);
+            return;
+        }
+        PixFmt const source = frame->GetPixelFormat();
+        UpdateSourceFormat(source);
+        if (WorkFormat(source) == source || !CheckForConvertColorspaceToSource()) {
+            EffectBaseCSC::ProcessInternalImpl(frame);
+            return;
+        }
+        toAllowedConverter->Process(frame);
+        SP<IDataVideo const> const converted(frame);
+        PixFmt const work = converted->GetPixelFormat();
+        FindTables(*converted);
+        UpdateBackFormat(work);
+        auto const& p = s_colorSpacePropertyListType.at(work);
+        auto const info = converted->GetFrameInfo();
+        int const height = static_cast<int>(info.height);
+        SP<IDataVideo> const output = frameFactory->CreateFrameUnfilled(source, info);
+        SP<IDataVideo> const strip = StripFrame(work, info);
+        SP<IDataVideo> const whole = frame;
+        for (int top = 0; top < height; top += STRIP_ROWS) {
+            int const rows = std::min(STRIP_ROWS, height - top);
+            SP<IDataVideo> const mapped = RowsOf(strip, 0, rows);
+            ApplyChannelTables(SP<IDataVideo const>(RowsOf(whole, top, rows))->GetPlane(0), mapped->GetPlane(0),
+                               p.pixelSize, tables[0], tables[1], tables[2]);
+            ConvertPixelFormatInto(*mapped, *RowsOf(output, top, rows), Color::Black());
+        }
+        frame = output;
+    }
+
     void ProcessInternalCSC(SP<IDataVideo>& frame) override
     {
         SP<IDataVideo const> const source(frame);
+        FindTables(*source);
         auto const& p = s_colorSpacePropertyListType.at(source->GetPixelFormat());
+        auto output = frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), source->GetFrameInfo());
+        CopyExtraPlanes(*source, *output);
+        ApplyChannelTables(source->GetPlane(0), output->GetPlane(0), p.pixelSize, tables[0], tables[1], tables[2]);
+        frame = output;
+    }
+
+private:
+    // The tables of the settings for the frame (in one of the allowed formats).
+    void FindTables(IDataVideo const& source)
+    {
+        auto const& p = s_colorSpacePropertyListType.at(source.GetPixelFormat());
         std::uint64_t const weights[3] = {p.isBgr ? 114u : 299u, 587u, p.isBgr ? 299u : 114u};
-        auto const info = source->GetFrameInfo();
+        auto const info = source.GetFrameInfo();
         std::uint32_t const n = info.width * info.height;
-        auto const plane = source->GetPlane(0);
+        auto const plane = source.GetPlane(0);
         if (settings.autoColor) {
             Count(plane, p.pixelSize, weights, false);
             auto const lowBase = static_cast<std::uint64_t>(10.0 * n / 100.0);
@@ -73,13 +134,8 @@ protected:
             ComposeTone();
         if (settings.brightness != 0)
             ComposeBrightness();
-        auto output = frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), info);
-        CopyExtraPlanes(*source, *output);
-        ApplyChannelTables(plane, output->GetPlane(0), p.pixelSize, tables[0], tables[1], tables[2]);
-        frame = output;
     }
 
-private:
     void Count(PlaneConst const& plane, int pixelSize, std::uint64_t const* w, bool luma)
     {
         // Four sets of 32-bit counts, pixel i counted into set i % 4, so that a run of one colour does not wait

@@ -244,6 +244,18 @@ protected:
 
     static constexpr int STRIP_ROWS = 32;
 
+    // True for a work routine that works on pixels (see WorksOnPixels), keeps the frame's format, changes the colours
+    // the same way in every allowed format and can change rows of colours (ChangeRowColours) as it changes frames:
+    // a frame without alpha then goes through the steps a row at a time, with no frame between them.
+    virtual bool ChangesRowColours() const { return false; }
+    virtual void ChangeRowColours(ColourRow const&) {}
+
+    static bool WithoutAlpha(PixFmt format)
+    {
+        auto const* d = PixFmtDescription::Find(format);
+        return d && !d->hasAlpha && !d->hasPalette;
+    }
+
     // A view of rows [top, top + rows) of a frame.
     static SP<IDataVideo> RowsOf(SP<IDataVideo> const& frame, int top, int rows)
     {
@@ -282,6 +294,15 @@ protected:
         if (work == source)
             return false;
         auto const info = frame->GetFrameInfo();
+        if (ChangesRowColours() && WithoutAlpha(source) && WithoutAlpha(work)) {
+            bool const back = CheckForConvertColorspaceToSource();
+            if (back)
+                UpdateBackFormat(work);
+            SP<IDataVideo> const output = this->frameFactory->CreateFrameUnfilled(back ? source : work, info);
+            ConvertChangingColoursInto(*frame, *output, [this](ColourRow const& row) { ChangeRowColours(row); });
+            frame = output;
+            return true;
+        }
         int const height = static_cast<int>(info.height);
         Color const pad = Color::Black();
         SP<IDataVideo> const converted = StripFrame(work, info);
@@ -379,6 +400,15 @@ private:
             this->UpdateBackFormat(lumaFormat);
 
         auto const info = frame->GetFrameInfo();
+        if (back && lumaFormat == PIX_FMT_YUV444P && this->ChangesRowColours() && this->WithoutAlpha(source) &&
+            this->WithoutAlpha(work)) {
+            // The work format, packed colours without alpha, holds the colours the incoming frame is read as.
+            SP<IDataVideo> const output = this->frameFactory->CreateFrameUnfilled(source, info);
+            ChangeColoursKeepingLumaInto(*frame, *output,
+                                         [this](ColourRow const& row) { this->ChangeRowColours(row); });
+            frame = output;
+            return true;
+        }
         int const height = static_cast<int>(info.height);
         int const strip = this->STRIP_ROWS;
         Color const pad = Color::Black();

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -77,13 +78,24 @@ inline void Compose(ByteTable& target, ByteTable const& t)
 }
 
 // Applies one table to every byte of a plane into another plane of the same size.
+// Eight bytes are gathered into a local array and stored at once, so that no store can be taken for a write
+// into the source or the table.
 inline void MapPlane(PlaneConst const& source, Plane const& target, ByteTable const& table)
 {
+    std::uint8_t const* const m = table.data();
     for (int y = 0; y < source.rows; ++y) {
         auto const* s = source.data + y * source.stride;
         auto* t = target.data + y * target.stride;
-        for (int x = 0; x < source.rowBytes; ++x)
-            t[x] = table[s[x]];
+        int x = 0;
+        for (; x + 8 <= source.rowBytes; x += 8) {
+            std::uint8_t in[8];
+            std::memcpy(in, s + x, 8);
+            std::uint8_t const out[8] = {m[in[0]], m[in[1]], m[in[2]], m[in[3]],
+                                         m[in[4]], m[in[5]], m[in[6]], m[in[7]]};
+            std::memcpy(t + x, out, 8);
+        }
+        for (; x < source.rowBytes; ++x)
+            t[x] = m[s[x]];
     }
 }
 

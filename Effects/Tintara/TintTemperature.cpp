@@ -47,6 +47,15 @@ protected:
 
     bool WorksOnPixels() const override { return true; }
 
+    bool ChangesRowColours() const override { return true; }
+    // The tables' shifts held to 0..255, added without the tables.
+    void ChangeRowColours(ColourRow const& row) override
+    {
+        AddSaturated(row.r, row.width, settings.temperature);
+        AddSaturated(row.g, row.width, settings.tint);
+        AddSaturated(row.b, row.width, -static_cast<long long>(settings.temperature));
+    }
+
     void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override
     {
         auto const& p = s_colorSpacePropertyListType.at(frame->GetPixelFormat());

@@ -177,6 +177,30 @@ protected:
     void ProcessInternalCSCLuma(SP<IDataVideo>& frame) override { this->Shift(frame); }
 };
 
+// A shift in formats of red first only, so that it acts on red, green and blue in every format; with `Rows` it
+// changes rows of colours too, and frames without alpha go through the row pipelines.
+template <class Shift, bool Rows>
+class RedFirst : public Shift {
+public:
+    using Shift::Shift;
+
+protected:
+    std::vector<PixFmt> const& GetAllowedPixelFormats() const override
+    {
+        static std::vector<PixFmt> const formats{PIX_FMT_RGB24, PIX_FMT_RGBA};
+        return formats;
+    }
+    bool ChangesRowColours() const override { return Rows; }
+    void ChangeRowColours(ColourRow const& row) override
+    {
+        for (int x = 0; x < row.width; ++x) {
+            row.r[x] = static_cast<std::uint8_t>(std::min(255, row.r[x] + 40));
+            row.g[x] = static_cast<std::uint8_t>(std::max(0, row.g[x] - 25));
+            row.b[x] = static_cast<std::uint8_t>(std::min(255, 2 * row.b[x]));
+        }
+    }
+};
+
 template <class T>
 SP<T> Make(SP<IEffectFactory const> const& factory)
 {
@@ -356,6 +380,10 @@ TEST(EffectBaseTest, CscEffectsRunInStripsOfRowsGiveTheResultOfTheWholeFrameStep
     ASSERT_TRUE(photo) << "python3-skimage's astronaut.png is needed";
     ExpectStripsGiveTheWholeFrameResult<ShiftCSC<false>, ShiftCSC<true>>(photo);
     ExpectStripsGiveTheWholeFrameResult<ShiftCSCLuma<false>, ShiftCSCLuma<true>>(photo);
+    // Colours changed by rows, with no frame between the steps.
+    ExpectStripsGiveTheWholeFrameResult<RedFirst<ShiftCSC<false>, false>, RedFirst<ShiftCSC<true>, true>>(photo);
+    ExpectStripsGiveTheWholeFrameResult<RedFirst<ShiftCSCLuma<false>, false>, RedFirst<ShiftCSCLuma<true>, true>>(
+        photo);
 }
 
 } // namespace

@@ -177,6 +177,39 @@ TEST(AutoEnhanceTest, ItsTableStepsTakenAsOneTablePassGiveWhatTheStepsGive)
         EXPECT_TRUE(TablesOf(*IFactoryDataVideo::Default(), static_cast<PixFmt>(format), mix).tables.empty());
 }
 
+// Automatic enhancement of a frame without extra planes takes its layer steps a strip of rows at a time; a frame with
+// an extra plane that lets everything through (all 255) takes them on the whole frame. On a photo and an odd-sized
+// gradient, whose last strip is short and whose 4:2:0 chroma ends on a half block, both give the same result.
+TEST(AutoEnhanceTest, ItsStepsInStripsOfRowsGiveWhatTheWholeFrameStepsGive)
+{
+    auto const photo = SkimagePhoto("astronaut.png");
+    ASSERT_TRUE(photo) << "python3-skimage's astronaut.png is needed";
+    auto effect = OneInput(SettingsEffectAutoEnhance::CLASS_ID);
+    for (double strength : {50.0, 100.0}) {
+        effect->SetSettings(static_cast<Settings const&>(SettingsEffectAutoEnhance(strength)));
+        for (auto const& picture : {photo, Gradient(203, 75)})
+            for (int format : {2, 3, 0}) {
+                SP<IDataVideo> const input =
+                    ConvertPixelFormat(SP<IDataVideo const>(picture), static_cast<PixFmt>(format), Color::Black(),
+                                       *IFactoryDataVideo::Default());
+                SP<IDataVideo> const open = input->Clone(IDataVideo::CloneDeep);
+                std::vector<std::uint8_t> const all(static_cast<std::size_t>(input->GetFrameInfo().width), 255);
+                // Every row of the plane reads the same row of 255s.
+                PlaneConst const opaque{all.data(), 0, static_cast<int>(all.size()),
+                                        static_cast<int>(input->GetFrameInfo().height), 1};
+                open->SetExtraPlane(input->GetPlaneCount(), opaque);
+                SP<IDataVideo> strips = input;
+                SP<IDataVideo> whole = open;
+                effect->Process(strips);
+                effect->Process(whole);
+                ASSERT_EQ(strips->GetPixelFormat(), whole->GetPixelFormat()) << format;
+                for (std::size_t i = 0; i < strips->GetPlaneCount(); ++i)
+                    EXPECT_EQ(PlaneBytes(strips, i), PlaneBytes(whole, i))
+                        << "strength " << strength << ", format " << format << ", plane " << i;
+            }
+    }
+}
+
 TEST(BiColorToningTest, HandsTheColoursToSplitToningAndFixedValuesToTheOthers)
 {
     auto factory = Recording();

@@ -28,9 +28,53 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace Kelvor::Proc {
 namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZANDRY_BLEND_AVX2 1
+
+bool HasAvx2()
+{
+    static bool const has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The blender's mix of 32 bytes a step where the processor has 256-bit integer vectors, with the 128-bit kernel's
+// arithmetic (unpacks and packs work within each 128-bit half, so the packs put back the order the unpacks took
+// apart); returns how many bytes were done.
+// x = s a + t (255 - a) + 127 stays below 65536, where (x + 1 + (x >> 8)) >> 8 is x / 255.
+__attribute__((target("avx2"))) inline __m256i Mix256(__m256i sv, __m256i tv, __m256i wv)
+{
+    __m256i const x =
+        _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sv, wv),
+                                          _mm256_mullo_epi16(tv, _mm256_sub_epi16(_mm256_set1_epi16(255), wv))),
+                         _mm256_set1_epi16(127));
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int MixRowAvx2(std::uint8_t* t, std::uint8_t const* b, std::uint8_t const* s,
+                                               std::uint8_t const* w, int n)
+{
+    __m256i const zero = _mm256_setzero_si256();
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        __m256i const sv = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(s + i));
+        __m256i const tv = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(b + i));
+        __m256i const wv = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(w + i));
+        __m256i const lo =
+            Mix256(_mm256_unpacklo_epi8(sv, zero), _mm256_unpacklo_epi8(tv, zero), _mm256_unpacklo_epi8(wv, zero));
+        __m256i const hi =
+            Mix256(_mm256_unpackhi_epi8(sv, zero), _mm256_unpackhi_epi8(tv, zero), _mm256_unpackhi_epi8(wv, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
 
 using PlaneMat::ClampRound;
 using PlaneMat::Describe;
@@ -180,6 +224,12 @@ class ImageBlender final : public FramePairEffect<SettingsEffectImageBlender> {
                 w[3 * x] = w[3 * x + 1] = w[3 * x + 2] = weight[m[x]];
             return;
         }
+        if (bpp == 1) {
+            // A chroma plane of one byte a sample reads every (1 << sx)-th byte of the mask.
+            for (int x = 0; x < n; ++x)
+                w[x] = weight[m[x << sx]];
+            return;
+        }
         for (int x = 0; x < n; ++x)
             std::memset(w + x * bpp, weight[m[x << sx]], static_cast<std::size_t>(bpp));
     }
@@ -188,6 +238,10 @@ class ImageBlender final : public FramePairEffect<SettingsEffectImageBlender> {
     static void MixRow(std::uint8_t* t, std::uint8_t const* b, std::uint8_t const* s, std::uint8_t const* w, int n)
     {
         int i = 0;
+#if defined(ZANDRY_BLEND_AVX2)
+        if (HasAvx2())
+            i = MixRowAvx2(t, b, s, w, n);
+#endif
 #if defined(__SSE2__)
         __m128i const zero = _mm_setzero_si128();
         __m128i const full = _mm_set1_epi16(255);

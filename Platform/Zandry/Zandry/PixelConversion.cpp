@@ -386,6 +386,25 @@ void Join(std::uint8_t* p, int ri, int gi, int bi, int n, std::uint8_t const* r,
     }
 }
 
+// The red, green and blue of n pixels of luma and full-width chroma.
+void Colours(std::uint8_t const* luma, std::uint8_t const* u, std::uint8_t const* v, int n, std::uint8_t* r,
+             std::uint8_t* g, std::uint8_t* b)
+{
+    auto const& t = Bt601();
+    SumRow({1164, 0, 1596, -222912}, luma, u, v, n, r, [&](int x) { return Clamp(t.c[luma[x]] + t.rv[v[x]]); });
+    SumRow({1164, -392, -813, 135616}, luma, u, v, n, g,
+           [&](int x) { return Clamp(t.c[luma[x]] - t.gu[u[x]] - t.gv[v[x]]); });
+    SumRow({1164, 2017, 0, -276800}, luma, u, v, n, b, [&](int x) { return Clamp(t.c[luma[x]] + t.bu[u[x]]); });
+}
+
+// The luma of n pixels of red, green and blue.
+void Luma(std::uint8_t const* r, std::uint8_t const* g, std::uint8_t const* b, int n, std::uint8_t* out)
+{
+    auto const& t = Bt601();
+    SumRow({257, 504, 98, 16000}, r, g, b, n, out,
+           [&](int x) { return Clamp(16.0 + t.yr[r[x]] + t.yg[g[x]] + t.yb[b[x]]); });
+}
+
 // Reads row `y` of the source.
 class RowReader {
 public:
@@ -404,7 +423,6 @@ public:
         auto* b = row.b.data();
         auto* a = row.a.data();
         if (m_d.isPlanarYuv) {
-            auto const& t = Bt601();
             auto const* luma = m_planes[0].GetOffsetPtr(0, y);
             auto const* u = m_planes[1].GetOffsetPtr(0, y >> m_d.log2ChromaH);
             auto const* v = m_planes[2].GetOffsetPtr(0, y >> m_d.log2ChromaH);
@@ -427,12 +445,7 @@ public:
                 u = row.u.data();
                 v = row.v.data();
             }
-            SumRow({1164, 0, 1596, -222912}, luma, u, v, width, r,
-                   [&](int x) { return Clamp(t.c[luma[x]] + t.rv[v[x]]); });
-            SumRow({1164, -392, -813, 135616}, luma, u, v, width, g,
-                   [&](int x) { return Clamp(t.c[luma[x]] - t.gu[u[x]] - t.gv[v[x]]); });
-            SumRow({1164, 2017, 0, -276800}, luma, u, v, width, b,
-                   [&](int x) { return Clamp(t.c[luma[x]] + t.bu[u[x]]); });
+            Colours(luma, u, v, width, r, g, b);
             if (m_d.hasAlpha)
                 std::memcpy(a, m_planes[3].GetOffsetPtr(0, y), static_cast<std::size_t>(width));
             else if (m_alpha)
@@ -577,15 +590,9 @@ inline __m128i MeanOfBlocks(std::uint8_t const* top, std::uint8_t const* bottom)
 void WriteYuvBand(IDataVideo& frame, PixFmtDescription const& d, int top, std::vector<Row>& rows, int count,
                   unsigned planes)
 {
-    auto const& t = Bt601();
     int const width = rows.front().Width();
-    for (int k = 0; k < count && (planes & 1u); ++k) {
-        auto const* r = rows[k].r.data();
-        auto const* g = rows[k].g.data();
-        auto const* b = rows[k].b.data();
-        SumRow({257, 504, 98, 16000}, r, g, b, width, frame.GetPlane(0).GetOffsetPtr(0, top + k),
-               [&](int x) { return Clamp(16.0 + t.yr[r[x]] + t.yg[g[x]] + t.yb[b[x]]); });
-    }
+    for (int k = 0; k < count && (planes & 1u); ++k)
+        Luma(rows[k].r.data(), rows[k].g.data(), rows[k].b.data(), width, frame.GetPlane(0).GetOffsetPtr(0, top + k));
     if (d.hasAlpha && (planes & 8u)) {
         auto alpha = frame.GetPlane(3);
         for (int k = 0; k < count; ++k)
@@ -704,6 +711,86 @@ void ConvertPixelFormatInto(IDataVideo const& source, IDataVideo& result, Color 
         }
         if (to.isPlanarYuv)
             WriteYuvBand(result, to, top, rows, count, planes);
+        else
+            WritePackedRow(packed, to, top, rows[0]);
+    }
+}
+
+namespace {
+
+// Throws unless a colour change row by row can go from `source` into `target`.
+void CheckColourChange(IDataVideo const& source, IDataVideo const& target)
+{
+    auto const& from = Describe(source.GetPixelFormat());
+    auto const& to = Describe(target.GetPixelFormat());
+    if (from.hasAlpha || from.hasPalette || to.hasAlpha || to.hasPalette)
+        VELMORA_THROW(ProcException, "A colour change row by row takes frames without alpha or palette");
+    auto const info = source.GetFrameInfo();
+    auto const into = target.GetFrameInfo();
+    if (into.width != info.width || into.height != info.height)
+        VELMORA_THROW(ProcException, "A conversion needs a target frame of the size of its source");
+}
+
+} // namespace
+
+void ConvertChangingColoursInto(IDataVideo const& source, IDataVideo& result,
+                                std::function<void(ColourRow const&)> const& change)
+{
+    CheckColourChange(source, result);
+    auto const& from = Describe(source.GetPixelFormat());
+    auto const& to = Describe(result.GetPixelFormat());
+    auto const info = source.GetFrameInfo();
+    int const width = static_cast<int>(info.width);
+    int const height = static_cast<int>(info.height);
+    if (width == 0 || height == 0)
+        return;
+    RowReader const reader(source, from, false);
+    int const band = to.isPlanarYuv ? 1 << to.log2ChromaH : 1;
+    std::vector<Row> rows(static_cast<std::size_t>(band), Row(width));
+    Plane const packed = to.isPlanarYuv ? Plane{} : result.GetPlane(0);
+    for (int top = 0; top < height; top += band) {
+        int const count = std::min(band, height - top);
+        for (int k = 0; k < count; ++k) {
+            Row& row = rows[static_cast<std::size_t>(k)];
+            reader.Read(top + k, row);
+            change(ColourRow{row.r.data(), row.g.data(), row.b.data(), width});
+        }
+        if (to.isPlanarYuv)
+            WriteYuvBand(result, to, top, rows, count, ~0u);
+        else
+            WritePackedRow(packed, to, top, rows[0]);
+    }
+}
+
+void ChangeColoursKeepingLumaInto(IDataVideo const& source, IDataVideo& result,
+                                  std::function<void(ColourRow const&)> const& change)
+{
+    CheckColourChange(source, result);
+    auto const& from = Describe(source.GetPixelFormat());
+    auto const& to = Describe(result.GetPixelFormat());
+    auto const info = source.GetFrameInfo();
+    int const width = static_cast<int>(info.width);
+    int const height = static_cast<int>(info.height);
+    if (width == 0 || height == 0)
+        return;
+    RowReader const reader(source, from, false);
+    int const band = to.isPlanarYuv ? 1 << to.log2ChromaH : 1;
+    std::vector<Row> rows(static_cast<std::size_t>(band), Row(width));
+    // The luma of the incoming colours and the chroma of the changed ones, as the 4:4:4 conversion writes them.
+    std::vector<std::uint8_t> y(static_cast<std::size_t>(width)), u(y.size()), v(y.size());
+    Plane const packed = to.isPlanarYuv ? Plane{} : result.GetPlane(0);
+    for (int top = 0; top < height; top += band) {
+        int const count = std::min(band, height - top);
+        for (int k = 0; k < count; ++k) {
+            Row& row = rows[static_cast<std::size_t>(k)];
+            reader.Read(top + k, row);
+            Luma(row.r.data(), row.g.data(), row.b.data(), width, y.data());
+            change(ColourRow{row.r.data(), row.g.data(), row.b.data(), width});
+            Chroma(row, u.data(), v.data());
+            Colours(y.data(), u.data(), v.data(), width, row.r.data(), row.g.data(), row.b.data());
+        }
+        if (to.isPlanarYuv)
+            WriteYuvBand(result, to, top, rows, count, ~0u);
         else
             WritePackedRow(packed, to, top, rows[0]);
     }
