@@ -21,13 +21,22 @@
 namespace Kelvor::Brisken::Test {
 namespace {
 
-SortCommand ByDayLaterFirst()
+SortCommand Sort(int sortType, SortCommand::Direction direction)
 {
     SortCommand command;
-    command.sortType = SortCommand::SortDateTaken;
-    command.direction = SortCommand::Direction0;
+    command.sortType = sortType;
+    command.direction = direction;
     return command;
 }
+
+SortCommand ByDayLaterFirst()
+{
+    return Sort(SortCommand::SortDateTaken, SortCommand::Direction0);
+}
+
+// The folders of the photos: one the prefix of the others, whose order by bytes differs from the
+// order of their paths with a '/' after each.
+QStringList const FOLDERS = {"f", "f a", "f-b", "g"};
 
 // The grid as a list of lines: a header's title and count, or a row's tile ids in order.
 std::vector<QString> Lines(QAbstractItemModel const& model)
@@ -62,7 +71,7 @@ int TilesShown(QAbstractItemModel const& model)
 }
 
 // All photos over fourteen days of different sizes, most of a day taken at one second, two without
-// a taken time; the same photos form an album. A section is read in pages of at least 10 and then 25
+// a taken time, in four folders; the same photos form an album. A section is read in pages of at least 10 and then 25
 // photos, or whole where a test says so.
 class ModelPreviewPagesTest : public ::testing::Test {
 protected:
@@ -74,7 +83,8 @@ protected:
         App::Application::GetLookAndFeel()->SetLocale("en_US");
         DatabaseArtifact::EnsureSearchIndexes(*catalogue.connection);
         ModelPreview::SetPageSizes(10, 25);
-        QDir().mkpath(catalogue.Folder("p"));
+        for (auto const& folder : FOLDERS)
+            QDir().mkpath(QDir(catalogue.Folder("p")).filePath(folder));
         DataModels photos;
         for (int day = 0; day < 14; ++day)
             for (int i = 0; i < (day * 5) % 11 + 2; ++i)
@@ -102,7 +112,8 @@ protected:
 
     DataModel Photo(QString const& name, QDateTime const& taken)
     {
-        QString const path = QDir(catalogue.Folder("p")).filePath(name + ".jpg");
+        QString const folder = FOLDERS[made++ % FOLDERS.size()];
+        QString const path = QDir(catalogue.Folder("p")).filePath(folder + "/" + name + ".jpg");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
@@ -110,9 +121,9 @@ protected:
                          DataModel::GeoInfo(), QDateTime());
     }
 
-    std::unique_ptr<ModelPreview> Make(QString const& id)
+    std::unique_ptr<ModelPreview> Make(QString const& id, SortCommand const& sort = ByDayLaterFirst())
     {
-        auto model = std::make_unique<ModelPreview>(catalogue.source, id, 4, ByDayLaterFirst(), false, nullptr);
+        auto model = std::make_unique<ModelPreview>(catalogue.source, id, 4, sort, false, nullptr);
         testers.push_back(std::make_unique<QAbstractItemModelTester>(model.get()));
         return model;
     }
@@ -136,6 +147,7 @@ protected:
     }
 
     PhotoCatalogue catalogue;
+    int made = 0;
     int total = 0;
     QString lastDayPhoto;
     QString album;
@@ -172,10 +184,11 @@ TEST_F(ModelPreviewPagesTest, PagesArriveBelowTheShownRowsAndEndAsTheSectionRead
     EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), total);
 }
 
-// A kind of section read in pages: the folder whose grid is made.
+// A kind of section read in pages: the folder whose grid is made and its sort.
 struct PagedKind {
     char const* name;
     std::function<QString(ModelPreviewPagesTest&)> folder;
+    SortCommand sort = ByDayLaterFirst();
 };
 
 void PrintTo(PagedKind const& kind, std::ostream* out)
@@ -191,10 +204,11 @@ protected:
 TEST_P(ModelPreviewPagedKindTest, TheSectionLoadedInPagesEqualsTheSectionReadWhole)
 {
     QString const folder = Folder();
+    SortCommand const sort = GetParam().sort;
     ModelPreview::SetPageSizes(0, 0);
-    auto whole = Make(folder);
+    auto whole = Make(folder, sort);
     ModelPreview::SetPageSizes(10, 25);
-    auto paged = Make(folder);
+    auto paged = Make(folder, sort);
     ASSERT_LT(TilesShown(*paged), total);
     QSignalSpy resets(paged.get(), &QAbstractItemModel::modelReset);
     ASSERT_TRUE(WaitForWholeGrid(*paged));
@@ -208,7 +222,12 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ModelPreviewPagedKindTest,
     ::testing::Values(PagedKind{"all photos", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; }},
                       PagedKind{"album", [](ModelPreviewPagesTest& t) { return t.Album(); }},
-                      PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }}));
+                      PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }},
+                      PagedKind{"all photos by folder", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                                Sort(SortCommand::SortPath, SortCommand::Direction0)},
+                      PagedKind{"all photos by folder, backwards",
+                                [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                                Sort(SortCommand::SortPath, SortCommand::Direction1)}));
 
 struct AllCommandCase {
     char const* name;
