@@ -9,13 +9,15 @@
 
 namespace Kelvor::Brisken {
 
-// How a large section is cut into pages: at whole taken days, newest first, or at whole folders in
-// the bytes order of their paths, either way. No group of the grid straddles two pages.
+// How a large section is cut into pages: at whole taken days, newest first; at whole folders in the
+// bytes order of their paths; or at whole places by their titles, the photos without a place apart.
+// No group of the grid straddles two pages.
 struct SectionPageOrder {
-    enum Key { TakenDay, Folder };
+    enum Key { TakenDay, Folder, Place };
     Key key = TakenDay;
-    // The larger key first (the newest day, the last folder).
-    bool descending = true;
+    // The grid's direction 0: the newest day first, the last folder first, places from the first
+    // title on with the photos without a place last.
+    bool direction0 = true;
 };
 
 // One page of a large section in its page order (newest day first by default), cut at whole keys

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -37,6 +38,8 @@ SortCommand ByDayLaterFirst()
 // The folders of the photos: one the prefix of the others, whose order by bytes differs from the
 // order of their paths with a '/' after each.
 QStringList const FOLDERS = {"f", "f a", "f-b", "g"};
+// The places of the photos: none, a country alone, Berlin, Paris and an id that names no place.
+unsigned long long const PLACES[] = {0, 1, 2, 4, 99};
 
 // The grid as a list of lines: a header's title and count, or a row's tile ids in order.
 std::vector<QString> Lines(QAbstractItemModel const& model)
@@ -71,7 +74,7 @@ int TilesShown(QAbstractItemModel const& model)
 }
 
 // All photos over fourteen days of different sizes, most of a day taken at one second, two without
-// a taken time, in four folders; the same photos form an album. A section is read in pages of at least 10 and then 25
+// a taken time, in four folders and at five places, two of them named; the same photos form an album. A section is read in pages of at least 10 and then 25
 // photos, or whole where a test says so.
 class ModelPreviewPagesTest : public ::testing::Test {
 protected:
@@ -117,8 +120,9 @@ protected:
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
+        unsigned long long const place = PLACES[(made / 3) % std::size(PLACES)];
         return DataModel(name, PhotoCatalogue::NewId(), ItemType::Photo, FromQString(path), taken, 1,
-                         DataModel::GeoInfo(), QDateTime());
+                         DataModel::GeoInfo(place, QString(), QString()), QDateTime());
     }
 
     std::unique_ptr<ModelPreview> Make(QString const& id, SortCommand const& sort = ByDayLaterFirst())
@@ -227,7 +231,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 Sort(SortCommand::SortPath, SortCommand::Direction0)},
                       PagedKind{"all photos by folder, backwards",
                                 [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                                Sort(SortCommand::SortPath, SortCommand::Direction1)}));
+                                Sort(SortCommand::SortPath, SortCommand::Direction1)},
+                      PagedKind{"all photos by place", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                                Sort(SortCommand::SortLocation, SortCommand::Direction0)},
+                      PagedKind{"all photos by place, backwards",
+                                [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                                Sort(SortCommand::SortLocation, SortCommand::Direction1)}));
 
 struct AllCommandCase {
     char const* name;

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace Kelvor::Brisken {
 
@@ -26,6 +27,17 @@ public:
                      SectionPageOrder const& order) const;
 
 private:
+    // A place of the catalogue as the grid titles it ("country|place"; empty for no place) and its
+    // geo ids; the ids that name no place belong to the photos without a place.
+    struct PlaceRun {
+        QString title;
+        std::vector<qlonglong> geoIds;
+    };
+
+    SectionPage ReadByPlace(QString const& members, Ambrel::QueryParameters const& parameters, QString const& before,
+                            int size, bool direction0) const;
+    // Every place of the catalogue's items, in the order of the grid.
+    std::vector<PlaceRun> PlacesInOrder(bool direction0) const;
     // The page keys of the photos read, in the catalogue's order of texts (null first), each with
     // its text and its photo count.
     using PageKeys = std::map<std::pair<bool, QByteArray>, std::pair<QString, int>>;
