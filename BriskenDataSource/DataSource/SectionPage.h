@@ -9,11 +9,11 @@
 
 namespace Kelvor::Brisken {
 
-// How a large section is cut into pages: at whole taken days, newest first; at whole folders in the
-// bytes order of their paths; or at whole places by their titles, the photos without a place apart.
-// No group of the grid straddles two pages.
+// How a large section is cut into pages: at whole taken days, newest first; at whole local days of
+// import; at whole folders in the bytes order of their paths; or at whole places by their titles,
+// the photos without a place apart. No group of the grid straddles two pages.
 struct SectionPageOrder {
-    enum Key { TakenDay, Folder, Place };
+    enum Key { TakenDay, ImportDay, Folder, Place };
     Key key = TakenDay;
     // The grid's direction 0: the newest day first, the last folder first, places from the first
     // title on with the photos without a place last.

@@ -29,6 +29,9 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
     // The first screen of a large section is read from the newest taken times down, a page at a time.
     connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_date_time_index ON data (date_time)"), true)
         ->Exec({});
+    // The first screen of a large section by import day is read from the first or last import on.
+    connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_import_time_index ON data (import_time)"), true)
+        ->Exec({});
     // The first screen of a large section by folder is read from the first or last folder on.
     connection
         .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_folder_index ON data (%1)").arg(FolderOfPath("path")),

@@ -77,12 +77,14 @@ void DropIds(DataModels& records, std::set<QString> const& ids)
 }
 
 // The page order of a section read in pages under the sort, when it has one: taken days newest
-// first, or whole folders or places in the direction of the sort.
+// first, or whole import days, folders or places in the direction of the sort.
 std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
 {
     bool const direction0 = sort.direction == SortCommand::Direction0;
     if (sort.sortType == SortCommand::SortPath)
         return SectionPageOrder{SectionPageOrder::Folder, direction0};
+    if (sort.sortType == SortCommand::SortDateImported)
+        return SectionPageOrder{SectionPageOrder::ImportDay, direction0};
     if (sort.sortType == SortCommand::SortLocation)
         return SectionPageOrder{SectionPageOrder::Place, direction0};
     if (sort.sortType == SortCommand::SortDateTaken && sort.direction == SortCommand::Direction0)
@@ -206,7 +208,7 @@ bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) con
 {
     if (mode != Reload || !newData.empty() || g_firstPageSize == 0 || !PageOrderOf(m_sortCommand))
         return false;
-    // By folder or place, All photos only.
+    // By import day, folder or place, All photos only.
     if (m_sortCommand.sortType != SortCommand::SortDateTaken)
         return m_modelId == SystemID::AllPhotos;
     if (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered)

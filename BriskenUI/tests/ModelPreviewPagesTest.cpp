@@ -74,7 +74,8 @@ int TilesShown(QAbstractItemModel const& model)
 }
 
 // All photos over fourteen days of different sizes, most of a day taken at one second, two without
-// a taken time, in four folders and at five places, two of them named; the same photos form an album. A section is read in pages of at least 10 and then 25
+// a taken time, in four folders, at five places (two of them named) and imported on four days; the
+// same photos form an album. A section is read in pages of at least 10 and then 25
 // photos, or whole where a test says so.
 class ModelPreviewPagesTest : public ::testing::Test {
 protected:
@@ -100,6 +101,14 @@ protected:
         for (int i = 0; i < UNDATED; ++i)
             catalogue.Sql(
                 QString("UPDATE data SET date_time = NULL WHERE id = '%1'").arg(photos[photos.size() - 1 - i].id));
+        // Imports over four days, most of a day at one second, some just after a midnight.
+        for (std::size_t i = 0; i < photos.size(); ++i) {
+            char const* const time = i % 7 == 6 ? "00:00:00" : i % 3 == 0 ? "23:59:59" : "08:00:00";
+            catalogue.Sql(QString("UPDATE data SET import_time = '2024-05-0%1 %2' WHERE id = '%3'")
+                              .arg(1 + i % 4)
+                              .arg(time)
+                              .arg(photos[i].id));
+        }
         total = static_cast<int>(photos.size());
         lastDayPhoto = photos.front().id;
         album = catalogue.AddAlbum("Whole", false).id;
@@ -224,19 +233,22 @@ TEST_P(ModelPreviewPagedKindTest, TheSectionLoadedInPagesEqualsTheSectionReadWho
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ModelPreviewPagedKindTest,
-    ::testing::Values(PagedKind{"all photos", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; }},
-                      PagedKind{"album", [](ModelPreviewPagesTest& t) { return t.Album(); }},
-                      PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }},
-                      PagedKind{"all photos by folder", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                                Sort(SortCommand::SortPath, SortCommand::Direction0)},
-                      PagedKind{"all photos by folder, backwards",
-                                [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                                Sort(SortCommand::SortPath, SortCommand::Direction1)},
-                      PagedKind{"all photos by place", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                                Sort(SortCommand::SortLocation, SortCommand::Direction0)},
-                      PagedKind{"all photos by place, backwards",
-                                [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                                Sort(SortCommand::SortLocation, SortCommand::Direction1)}));
+    ::testing::Values(
+        PagedKind{"all photos", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; }},
+        PagedKind{"album", [](ModelPreviewPagesTest& t) { return t.Album(); }},
+        PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }},
+        PagedKind{"all photos by folder", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortPath, SortCommand::Direction0)},
+        PagedKind{"all photos by folder, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortPath, SortCommand::Direction1)},
+        PagedKind{"all photos by import day", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
+        PagedKind{"all photos by import day, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction1)},
+        PagedKind{"all photos by place", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortLocation, SortCommand::Direction0)},
+        PagedKind{"all photos by place, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortLocation, SortCommand::Direction1)}));
 
 struct AllCommandCase {
     char const* name;

@@ -2,11 +2,14 @@
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/PlaceNameReader.h"
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/ItemRowReader.h"
 #include "BriskenDataSource/StoreFrame.h"
 
 #include "BriskenInt/SystemID.h"
+
+#include "DataBase/DateText.h"
 
 #include <QStringList>
 
@@ -94,6 +97,8 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
                                            : QueryParameters{{":is_deleted", archive ? 1 : 0}, {":id", folderId}};
     if (order.key == SectionPageOrder::Place)
         return ReadByPlace(members, parameters, before, size, order.direction0);
+    if (order.key == SectionPageOrder::ImportDay)
+        return ReadByImportDay(members, parameters, before, size, order.direction0);
     bool const bounded = !before.isNull();
     if (bounded)
         parameters.emplace_back(":before", before);
@@ -151,6 +156,55 @@ void SectionPageReader::KeepDayCounts(SectionPageOrder const& order, PageKeys co
         return;
     for (auto const& entry : keys)
         page.dayCounts.push_back(entry.second);
+}
+
+SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryParameters const& parameters,
+                                               QString const& before, int size, bool direction0) const
+{
+    // Import times are stored in UTC and grouped by their local day: a page runs from the UTC start
+    // of a local day, so that it holds whole days as the grid shows them.
+    bool const bounded = !before.isNull();
+    QString const past =
+        direction0 ? QStringLiteral(" AND d.import_time < :before") : QStringLiteral(" AND d.import_time >= :before");
+    QueryParameters withBound = parameters;
+    if (bounded)
+        withBound.emplace_back(":before", before);
+    QString bound;
+    if (size > 0) {
+        auto reader = m_connection.Read(
+            QStringLiteral("SELECT d.import_time ") + members + (bounded ? past : QString()) +
+                QStringLiteral(" ORDER BY d.import_time %1 LIMIT 1 OFFSET :offset").arg(direction0 ? "DESC" : "ASC"),
+            true);
+        QueryParameters withOffset = withBound;
+        withOffset.emplace_back(":offset", size - 1);
+        reader->Exec(withOffset);
+        if (reader->Next()) {
+            QVariant const value = reader->Value(0);
+            // The photos without an import time come last, or first backwards: that first page holds
+            // them all, and the last page the rest.
+            QDate const day = StoredDateTimeReader().UtcAsLocal(value).date();
+            if (value.isNull() && !direction0)
+                bound = QStringLiteral("");
+            else if (day.isValid())
+                bound = Ambrel::DateText::ToText(
+                    QDateTime(direction0 ? day : day.addDays(1), QTime(0, 0), Qt::LocalTime).toUTC());
+        }
+    }
+    SectionPage page;
+    QString range = bounded ? past : QString();
+    if (!bound.isNull()) {
+        range += direction0 ? QStringLiteral(" AND d.import_time >= :bound")
+                            : QStringLiteral(" AND ( d.import_time < :bound OR d.import_time IS NULL )");
+        withBound.emplace_back(":bound", bound);
+        page.next = bound;
+    } else {
+        // The rest: the photos without an import time last.
+        if (bounded && direction0)
+            range = QStringLiteral(" AND ( d.import_time < :before OR d.import_time IS NULL )");
+        page.last = true;
+    }
+    ReadRecords(QStringLiteral(", NULL PAGE_KEY ") + members + range, withBound, page);
+    return page;
 }
 
 std::vector<SectionPageReader::PlaceRun> SectionPageReader::PlacesInOrder(bool direction0) const

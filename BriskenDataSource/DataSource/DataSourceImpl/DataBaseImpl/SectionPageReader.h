@@ -34,6 +34,8 @@ private:
         std::vector<qlonglong> geoIds;
     };
 
+    SectionPage ReadByImportDay(QString const& members, Ambrel::QueryParameters const& parameters,
+                                QString const& before, int size, bool direction0) const;
     SectionPage ReadByPlace(QString const& members, Ambrel::QueryParameters const& parameters, QString const& before,
                             int size, bool direction0) const;
     // Every place of the catalogue's items, in the order of the grid.
