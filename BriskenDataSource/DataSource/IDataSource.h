@@ -62,11 +62,13 @@ public:
                                           ItemType type) const = 0;
     virtual DataModels GetChildrenWithGeo(QString const& id, bool archive) const = 0;
     virtual DataModels GetChildrenTyped(QString const& id, ItemType type) const = 0;
-    // The members of a folder (with places, as GetChildrenWithGeo) page by page, newest day first:
-    // the page below the day text `before` (from the newest when it is null) with at least `size`
-    // photos, cut at whole days; `size` 0 reads all that is left. Nothing when the source cannot.
+    // The members of a folder (with places, as GetChildrenWithGeo) page by page in the page order
+    // (by default newest day first): the page past the key `before` (from the first when it is null)
+    // with at least `size` photos, cut at whole keys; `size` 0 reads all that is left. Nothing when
+    // the source cannot.
     virtual std::optional<SectionPage> GetChildrenPage(QString const& /*id*/, bool /*archive*/,
-                                                       QString const& /*before*/, int /*size*/) const
+                                                       QString const& /*before*/, int /*size*/,
+                                                       SectionPageOrder const& /*order*/) const
     {
         return std::nullopt;
     }

@@ -215,9 +215,9 @@ DataModels MetaDataSource::GetChildrenWithGeo(QString const& id, bool archive) c
 }
 
 std::optional<SectionPage> MetaDataSource::GetChildrenPage(QString const& id, bool archive, QString const& before,
-                                                           int size) const
+                                                           int size, SectionPageOrder const& order) const
 {
-    return GetDataSource(GetDataSourceType(id)).GetChildrenPage(id, archive, before, size);
+    return GetDataSource(GetDataSourceType(id)).GetChildrenPage(id, archive, before, size, order);
 }
 
 DataModels MetaDataSource::GetChildrenTyped(QString const& id, ItemType type) const

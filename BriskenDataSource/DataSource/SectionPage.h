@@ -9,14 +9,26 @@
 
 namespace Kelvor::Brisken {
 
-// One page of a large section in taken order, newest day first, cut at whole days so that no day
-// of the section straddles two pages. The records come in no set order.
+// How a large section is cut into pages: at whole taken days, newest first; at whole local days of
+// import; at whole folders in the bytes order of their paths; or at whole places by their titles,
+// the photos without a place apart. No group of the grid straddles two pages.
+struct SectionPageOrder {
+    enum Key { TakenDay, ImportDay, Folder, Place };
+    Key key = TakenDay;
+    // The grid's direction 0: the newest day first, the last folder first, places from the first
+    // title on with the photos without a place last.
+    bool direction0 = true;
+};
+
+// One page of a large section in its page order (newest day first by default), cut at whole keys
+// so that no day or folder of the section straddles two pages. The records come in no set order.
 struct SectionPage {
     DataModels records;
     // The stored day ("yyyy-MM-dd"; null for photos without a taken time) and its photo count, as
-    // the catalogue counts them.
+    // the catalogue counts them; pages by taken day only.
     std::vector<std::pair<QString, int>> dayCounts;
-    // The bound of the next page: it holds the photos taken before this day text.
+    // The bound of the next page: it holds the photos taken before this day text (or of the folders
+    // past this one in the page order).
     QString next;
     // No photo of the section is left below this page.
     bool last = false;

@@ -43,6 +43,9 @@ public:
     // finding the photos of a place does not read every photo, and finding the photos in no album
     // another, so that it does not walk every album for each photo. Harmless to files of any version.
     static void EnsureSearchIndexes(Ambrel::IDataBaseConnection& connection);
+    // The folder of the item whose path column is `path`: the path up to its last '/', without it
+    // (empty for a path without one, or without a path), as the index of folders holds it.
+    static QString FolderOfPath(QString const& path);
     // The kept counts: a side table of the live members of every folder, of the archive and of the
     // unordered photos, kept by triggers in the same transaction as every change of the catalogue, by
     // this program or any other, so that a count is one look-up instead of a walk of the catalogue.

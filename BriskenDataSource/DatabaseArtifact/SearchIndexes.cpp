@@ -4,6 +4,12 @@
 
 namespace Kelvor::Brisken {
 
+QString DatabaseArtifact::FolderOfPath(QString const& path)
+{
+    // rtrim drops the trailing characters that are not '/', which leaves the folder and its '/'.
+    return QStringLiteral("coalesce(substr(%1, 1, length(rtrim(%1, replace(%1, '/', ''))) - 1), '')").arg(path);
+}
+
 void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connection)
 {
     connection
@@ -22,6 +28,14 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
         ->Exec({});
     // The first screen of a large section is read from the newest taken times down, a page at a time.
     connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_date_time_index ON data (date_time)"), true)
+        ->Exec({});
+    // The first screen of a large section by import day is read from the first or last import on.
+    connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_import_time_index ON data (import_time)"), true)
+        ->Exec({});
+    // The first screen of a large section by folder is read from the first or last folder on.
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_folder_index ON data (%1)").arg(FolderOfPath("path")),
+              true)
         ->Exec({});
     // A similar photo is listed when another live photo shares its cluster: without the index each
     // link looks through every other link (seconds with a few thousand similar photos).

@@ -46,7 +46,7 @@ protected:
         std::vector<SectionPage> pages;
         QString before;
         for (int guard = 0; guard < 100; ++guard) {
-            auto page = source->GetChildrenPage(section, archive, before, size);
+            auto page = source->GetChildrenPage(section, archive, before, size, {});
             EXPECT_TRUE(page.has_value());
             if (!page)
                 break;

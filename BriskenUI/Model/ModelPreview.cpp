@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -73,6 +74,22 @@ void DropIds(DataModels& records, std::set<QString> const& ids)
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [&ids](DataModel const& record) { return ids.count(record.id) != 0; }),
                   records.end());
+}
+
+// The page order of a section read in pages under the sort, when it has one: taken days newest
+// first, or whole import days, folders or places in the direction of the sort.
+std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
+{
+    bool const direction0 = sort.direction == SortCommand::Direction0;
+    if (sort.sortType == SortCommand::SortPath)
+        return SectionPageOrder{SectionPageOrder::Folder, direction0};
+    if (sort.sortType == SortCommand::SortDateImported)
+        return SectionPageOrder{SectionPageOrder::ImportDay, direction0};
+    if (sort.sortType == SortCommand::SortLocation)
+        return SectionPageOrder{SectionPageOrder::Place, direction0};
+    if (sort.sortType == SortCommand::SortDateTaken && sort.direction == SortCommand::Direction0)
+        return SectionPageOrder{};
+    return std::nullopt;
 }
 
 } // namespace
@@ -189,9 +206,11 @@ DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& remov
 
 bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) const
 {
-    if (mode != Reload || !newData.empty() || g_firstPageSize == 0 ||
-        m_sortCommand.sortType != SortCommand::SortDateTaken || m_sortCommand.direction != SortCommand::Direction0)
+    if (mode != Reload || !newData.empty() || g_firstPageSize == 0 || !PageOrderOf(m_sortCommand))
         return false;
+    // By import day, folder or place, All photos only.
+    if (m_sortCommand.sortType != SortCommand::SortDateTaken)
+        return m_modelId == SystemID::AllPhotos;
     if (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered)
         return true;
     // Besides the two large sections, a large folder of photos of the catalogue (an album, the
@@ -212,14 +231,15 @@ bool ModelPreview::PagesPay() const
 
 DataModels ModelPreview::FetchFirstPage()
 {
-    auto first = m_dataSource->GetChildrenPage(m_modelId, false, QString(), g_firstPageSize);
+    SectionPageOrder const order = *PageOrderOf(m_sortCommand);
+    auto first = m_dataSource->GetChildrenPage(m_modelId, false, QString(), g_firstPageSize, order);
     if (!first)
         return Fetch();
     KeepDayCounts(*first);
     if (!first->last) {
         m_sectionCount = m_dataSource->GetChildrenCount(m_modelId);
         m_loader = std::make_unique<SectionPageLoader>(
-            m_dataSource, m_modelId, false, first->next, g_pageSize,
+            m_dataSource, m_modelId, false, order, first->next, g_pageSize,
             [this](SectionPage&& page) { AppendPage(std::move(page)); }, nullptr);
         QTimer::singleShot(g_restDelayMs, m_loader.get(), &SectionPageLoader::Start);
     }

@@ -76,8 +76,9 @@ private:
     // Headers and tile rows for the groups from `firstGroup` on.
     void AddGroupItems(std::size_t firstGroup, std::vector<QString> const& titles, Items& items);
 
-    // A large section by day is read page by page: the first page before the first paint, the
-    // rest after it, below the rows shown. Every command on the whole section finishes the load first.
+    // A large section by day (or All photos by folder) is read page by page: the first page before
+    // the first paint, the rest after it, below the rows shown. Every command on the whole section
+    // finishes the load first.
     bool ReadsInPages(RefreshMode mode, DataModels const& newData) const;
     // Whether the folder is large enough in the catalogue that its first page is cheaper than the whole.
     bool PagesPay() const;

@@ -248,6 +248,8 @@ bool ModelPreview::SetModelData(QVariant const& value, int role)
         return true;
     case RoleSortCommand:
         m_showNew = false;
+        // The pages still to come are grouped as the ones shown, before the whole section is regrouped.
+        FinishLoad();
         m_sortCommand = value.value<SortCommand>();
         Refresh(Regroup, {}, {});
         return true;

@@ -429,10 +429,11 @@ void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> co
 void ModelPreview::AppendPage(SectionPage&& page)
 {
     KeepDayCounts(page);
-    // A page holds whole days of the section, later days first.
+    // A page holds whole groups of the section (days, folders), in the order of the sort.
     RunContext context{m_newAlbumIds, m_archiveTimes, m_cameraModels, m_similarClusters, m_similarMarks, 0, {}};
     std::vector<Bucket> buckets =
-        Group(*FindSortKind(SortCommand::SortDateTaken), true, EntriesOf(page.records), context);
+        Group(*FindSortKind(m_sortCommand.sortType), m_sortCommand.direction == SortCommand::Direction0,
+              EntriesOf(page.records), context);
     std::size_t const firstGroup = m_groups.size();
     std::vector<QString> titles;
     TakeGroups(std::move(buckets), m_groups, titles);

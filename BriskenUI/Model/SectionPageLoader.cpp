@@ -12,9 +12,10 @@
 namespace Kelvor::Brisken {
 
 SectionPageLoader::SectionPageLoader(std::shared_ptr<IDataSource> dataSource, QString folderId, bool archive,
-                                     QString next, int pageSize, PageHandler onPage, QObject* parent)
+                                     SectionPageOrder order, QString next, int pageSize, PageHandler onPage,
+                                     QObject* parent)
     : QObject(parent), m_dataSource(std::move(dataSource)), m_folderId(std::move(folderId)), m_archive(archive),
-      m_next(std::move(next)), m_pageSize(pageSize), m_onPage(std::move(onPage)),
+      m_order(order), m_next(std::move(next)), m_pageSize(pageSize), m_onPage(std::move(onPage)),
       m_cancelled(std::make_shared<std::atomic<bool>>(false))
 {}
 
@@ -27,8 +28,9 @@ SectionPageLoader::~SectionPageLoader()
 }
 
 SectionPageLoader::Result SectionPageLoader::ReadPage(std::shared_ptr<IDataSource> const& dataSource,
-                                                      QString const& folderId, bool archive, QString const& before,
-                                                      int size, std::atomic<bool> const& cancelled)
+                                                      QString const& folderId, bool archive,
+                                                      SectionPageOrder const& order, QString const& before, int size,
+                                                      std::atomic<bool> const& cancelled)
 {
     // The page can wait: its reads give way to the GUI thread, and a read cut short is made again.
     Ambrel::YieldingReads yielding;
@@ -36,7 +38,7 @@ SectionPageLoader::Result SectionPageLoader::ReadPage(std::shared_ptr<IDataSourc
         yielding.Clear();
         Result result;
         try {
-            auto page = dataSource->GetChildrenPage(folderId, archive, before, size);
+            auto page = dataSource->GetChildrenPage(folderId, archive, before, size, order);
             if (!page)
                 result.error = "the catalogue reads no pages";
             else
@@ -56,11 +58,12 @@ void SectionPageLoader::Start()
     auto const dataSource = m_dataSource;
     QString const folderId = m_folderId;
     bool const archive = m_archive;
+    SectionPageOrder const order = m_order;
     QString const before = m_next;
     int const size = m_pageSize;
     auto const cancelled = m_cancelled;
-    m_flight = std::async(std::launch::async, [this, dataSource, folderId, archive, before, size, cancelled] {
-        Result result = ReadPage(dataSource, folderId, archive, before, size, *cancelled);
+    m_flight = std::async(std::launch::async, [this, dataSource, folderId, archive, order, before, size, cancelled] {
+        Result result = ReadPage(dataSource, folderId, archive, order, before, size, *cancelled);
         // Posted before the result is set: the handler's get() waits for the return. A loader that is
         // destroyed meanwhile waits for this task first and then drops the posted call.
         QMetaObject::invokeMethod(
@@ -107,7 +110,7 @@ std::vector<SectionPage> SectionPageLoader::Finish()
     if (m_done)
         return pages;
     // The caller waits for it: this read takes the catalogue before any background one.
-    auto rest = m_dataSource->GetChildrenPage(m_folderId, m_archive, m_next, 0);
+    auto rest = m_dataSource->GetChildrenPage(m_folderId, m_archive, m_next, 0, m_order);
     m_done = true;
     if (!rest)
         ThrowUnread();

@@ -24,8 +24,8 @@ class SectionPageLoader : public QObject {
 public:
     using PageHandler = std::function<void(SectionPage&&)>;
 
-    SectionPageLoader(std::shared_ptr<IDataSource> dataSource, QString folderId, bool archive, QString next,
-                      int pageSize, PageHandler onPage, QObject* parent);
+    SectionPageLoader(std::shared_ptr<IDataSource> dataSource, QString folderId, bool archive, SectionPageOrder order,
+                      QString next, int pageSize, PageHandler onPage, QObject* parent);
     // Waits for the page under way, which is dropped.
     ~SectionPageLoader() override;
 
@@ -43,7 +43,8 @@ private:
     };
 
     static Result ReadPage(std::shared_ptr<IDataSource> const& dataSource, QString const& folderId, bool archive,
-                           QString const& before, int size, std::atomic<bool> const& cancelled);
+                           SectionPageOrder const& order, QString const& before, int size,
+                           std::atomic<bool> const& cancelled);
     void OnPageRead();
     // Takes the page under way; false when the read failed (the load then stops where it is).
     bool TakeResult(SectionPage& page);
@@ -52,6 +53,7 @@ private:
     std::shared_ptr<IDataSource> m_dataSource;
     QString const m_folderId;
     bool const m_archive;
+    SectionPageOrder const m_order;
     QString m_next;
     int const m_pageSize;
     PageHandler m_onPage;

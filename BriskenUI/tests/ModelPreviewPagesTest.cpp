@@ -17,17 +17,29 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 namespace Kelvor::Brisken::Test {
 namespace {
 
-SortCommand ByDayLaterFirst()
+SortCommand Sort(int sortType, SortCommand::Direction direction)
 {
     SortCommand command;
-    command.sortType = SortCommand::SortDateTaken;
-    command.direction = SortCommand::Direction0;
+    command.sortType = sortType;
+    command.direction = direction;
     return command;
 }
+
+SortCommand ByDayLaterFirst()
+{
+    return Sort(SortCommand::SortDateTaken, SortCommand::Direction0);
+}
+
+// The folders of the photos: one the prefix of the others, whose order by bytes differs from the
+// order of their paths with a '/' after each.
+QStringList const FOLDERS = {"f", "f a", "f-b", "g"};
+// The places of the photos: none, a country alone, Berlin, Paris and an id that names no place.
+unsigned long long const PLACES[] = {0, 1, 2, 4, 99};
 
 // The grid as a list of lines: a header's title and count, or a row's tile ids in order.
 std::vector<QString> Lines(QAbstractItemModel const& model)
@@ -62,7 +74,8 @@ int TilesShown(QAbstractItemModel const& model)
 }
 
 // All photos over fourteen days of different sizes, most of a day taken at one second, two without
-// a taken time; the same photos form an album. A section is read in pages of at least 10 and then 25
+// a taken time, in four folders, at five places (two of them named) and imported on four days; the
+// same photos form an album. A section is read in pages of at least 10 and then 25
 // photos, or whole where a test says so.
 class ModelPreviewPagesTest : public ::testing::Test {
 protected:
@@ -74,7 +87,8 @@ protected:
         App::Application::GetLookAndFeel()->SetLocale("en_US");
         DatabaseArtifact::EnsureSearchIndexes(*catalogue.connection);
         ModelPreview::SetPageSizes(10, 25);
-        QDir().mkpath(catalogue.Folder("p"));
+        for (auto const& folder : FOLDERS)
+            QDir().mkpath(QDir(catalogue.Folder("p")).filePath(folder));
         DataModels photos;
         for (int day = 0; day < 14; ++day)
             for (int i = 0; i < (day * 5) % 11 + 2; ++i)
@@ -87,6 +101,14 @@ protected:
         for (int i = 0; i < UNDATED; ++i)
             catalogue.Sql(
                 QString("UPDATE data SET date_time = NULL WHERE id = '%1'").arg(photos[photos.size() - 1 - i].id));
+        // Imports over four days, most of a day at one second, some just after a midnight.
+        for (std::size_t i = 0; i < photos.size(); ++i) {
+            char const* const time = i % 7 == 6 ? "00:00:00" : i % 3 == 0 ? "23:59:59" : "08:00:00";
+            catalogue.Sql(QString("UPDATE data SET import_time = '2024-05-0%1 %2' WHERE id = '%3'")
+                              .arg(1 + i % 4)
+                              .arg(time)
+                              .arg(photos[i].id));
+        }
         total = static_cast<int>(photos.size());
         lastDayPhoto = photos.front().id;
         album = catalogue.AddAlbum("Whole", false).id;
@@ -102,17 +124,19 @@ protected:
 
     DataModel Photo(QString const& name, QDateTime const& taken)
     {
-        QString const path = QDir(catalogue.Folder("p")).filePath(name + ".jpg");
+        QString const folder = FOLDERS[made++ % FOLDERS.size()];
+        QString const path = QDir(catalogue.Folder("p")).filePath(folder + "/" + name + ".jpg");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
+        unsigned long long const place = PLACES[(made / 3) % std::size(PLACES)];
         return DataModel(name, PhotoCatalogue::NewId(), ItemType::Photo, FromQString(path), taken, 1,
-                         DataModel::GeoInfo(), QDateTime());
+                         DataModel::GeoInfo(place, QString(), QString()), QDateTime());
     }
 
-    std::unique_ptr<ModelPreview> Make(QString const& id)
+    std::unique_ptr<ModelPreview> Make(QString const& id, SortCommand const& sort = ByDayLaterFirst())
     {
-        auto model = std::make_unique<ModelPreview>(catalogue.source, id, 4, ByDayLaterFirst(), false, nullptr);
+        auto model = std::make_unique<ModelPreview>(catalogue.source, id, 4, sort, false, nullptr);
         testers.push_back(std::make_unique<QAbstractItemModelTester>(model.get()));
         return model;
     }
@@ -136,6 +160,7 @@ protected:
     }
 
     PhotoCatalogue catalogue;
+    int made = 0;
     int total = 0;
     QString lastDayPhoto;
     QString album;
@@ -172,10 +197,11 @@ TEST_F(ModelPreviewPagesTest, PagesArriveBelowTheShownRowsAndEndAsTheSectionRead
     EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), total);
 }
 
-// A kind of section read in pages: the folder whose grid is made.
+// A kind of section read in pages: the folder whose grid is made and its sort.
 struct PagedKind {
     char const* name;
     std::function<QString(ModelPreviewPagesTest&)> folder;
+    SortCommand sort = ByDayLaterFirst();
 };
 
 void PrintTo(PagedKind const& kind, std::ostream* out)
@@ -191,10 +217,11 @@ protected:
 TEST_P(ModelPreviewPagedKindTest, TheSectionLoadedInPagesEqualsTheSectionReadWhole)
 {
     QString const folder = Folder();
+    SortCommand const sort = GetParam().sort;
     ModelPreview::SetPageSizes(0, 0);
-    auto whole = Make(folder);
+    auto whole = Make(folder, sort);
     ModelPreview::SetPageSizes(10, 25);
-    auto paged = Make(folder);
+    auto paged = Make(folder, sort);
     ASSERT_LT(TilesShown(*paged), total);
     QSignalSpy resets(paged.get(), &QAbstractItemModel::modelReset);
     ASSERT_TRUE(WaitForWholeGrid(*paged));
@@ -206,9 +233,22 @@ TEST_P(ModelPreviewPagedKindTest, TheSectionLoadedInPagesEqualsTheSectionReadWho
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ModelPreviewPagedKindTest,
-    ::testing::Values(PagedKind{"all photos", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; }},
-                      PagedKind{"album", [](ModelPreviewPagesTest& t) { return t.Album(); }},
-                      PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }}));
+    ::testing::Values(
+        PagedKind{"all photos", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; }},
+        PagedKind{"album", [](ModelPreviewPagesTest& t) { return t.Album(); }},
+        PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }},
+        PagedKind{"all photos by folder", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortPath, SortCommand::Direction0)},
+        PagedKind{"all photos by folder, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortPath, SortCommand::Direction1)},
+        PagedKind{"all photos by import day", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
+        PagedKind{"all photos by import day, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction1)},
+        PagedKind{"all photos by place", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortLocation, SortCommand::Direction0)},
+        PagedKind{"all photos by place, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortLocation, SortCommand::Direction1)}));
 
 struct AllCommandCase {
     char const* name;

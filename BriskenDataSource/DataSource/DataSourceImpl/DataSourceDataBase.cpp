@@ -189,9 +189,9 @@ DataModels DataSourceDataBase::GetChildrenWithGeo(QString const& id, bool archiv
 }
 
 std::optional<SectionPage> DataSourceDataBase::GetChildrenPage(QString const& id, bool archive, QString const& before,
-                                                               int size) const
+                                                               int size, SectionPageOrder const& order) const
 {
-    return m_store->GetChildrenPage(id, archive, before, size);
+    return m_store->GetChildrenPage(id, archive, before, size, order);
 }
 
 DataModels DataSourceDataBase::GetChildrenTyped(QString const& id, ItemType type) const

@@ -29,8 +29,8 @@ public:
     DataModels GetChildDataPathsSample(QString const& id, int count) const override;
     DataModels GetChildrenByNames(QString const& id, std::vector<QString> const& names, ItemType type) const override;
     DataModels GetChildrenWithGeo(QString const& id, bool archive) const override;
-    std::optional<SectionPage> GetChildrenPage(QString const& id, bool archive, QString const& before,
-                                               int size) const override;
+    std::optional<SectionPage> GetChildrenPage(QString const& id, bool archive, QString const& before, int size,
+                                               SectionPageOrder const& order) const override;
     DataModels GetChildrenTyped(QString const& id, ItemType type) const override;
     QString GetDataAttribute(QString const& id, DataAttributeId const& attribute) const override;
     AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,

@@ -65,8 +65,9 @@ public:
     void GetChildDataWithGeo(IDataBaseContainer& container) const;
     void GetChildrenTyped(IDataBaseContainer& container) const;
     void GetChildDataWithGeoUnordered(IDataBaseContainer& container) const;
-    // A page of a folder's members in taken order (SectionPageReader).
-    SectionPage GetChildrenPage(QString const& id, bool archive, QString const& before, int size) const;
+    // A page of a folder's members in the page order (SectionPageReader).
+    SectionPage GetChildrenPage(QString const& id, bool archive, QString const& before, int size,
+                                SectionPageOrder const& order) const;
     void GetChildrenCount(IDataBaseContainer& container) const;
     void GetUnorderedCount(IDataBaseContainer& container) const;
     void GetArchiveCount(IDataBaseContainer& container) const;
