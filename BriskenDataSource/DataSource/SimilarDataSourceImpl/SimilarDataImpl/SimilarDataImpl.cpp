@@ -51,6 +51,24 @@ QString const DeleteSingleQuality = QStringLiteral(
     "DELETE FROM data_attr WHERE id_attr = 6 AND EXISTS( SELECT 42 FROM l_similar_photo_cluster t1 LEFT JOIN "
     "similar_photo_cluster t2 ON t2.id = t1.id_cluster WHERE t2.cnt = 1 AND t1.id_data = data_attr.id_data)");
 
+// The catalogue's two reads of the similar photos, with the links driving the join: left to itself SQLite
+// walks every item and looks for a link of each, which costs the whole catalogue on every read; here
+// the cost follows the links. The rows keep the order of that walk (the items' order as stored).
+QString const SimilarLinksFromLinks = QStringLiteral(
+    "SELECT t1.id_data ID_DATA, t1.id_cluster ID_CLUSTER FROM l_similar_photo_cluster t1 CROSS JOIN data d ON d.id = "
+    "t1.id_data AND d.is_deleted = 0 WHERE EXISTS (SELECT 42 FROM l_similar_photo_cluster t2 JOIN data d2 ON d2.id = "
+    "t2.id_data AND d2.is_deleted = 0 WHERE t1.id_cluster = t2.id_cluster AND t1.id_data <> t2.id_data) "
+    "ORDER BY d.rowid");
+QString const SimilarPhotosFromLinks = QStringLiteral(
+    "SELECT d.id ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME, d.file_size FILE_SIZE, "
+    "d.import_time IMPORT_DATE_TIME, d.geo_id AS GEO_ID, COALESCE(tr.description, p.name) GEO_PLACE_NAME, "
+    "COALESCE(tr1.description, p1.name) GEO_COUNTRY_NAME FROM l_similar_photo_cluster t1 CROSS JOIN data d ON d.id = "
+    "t1.id_data LEFT JOIN Place p ON p.id = d.geo_id LEFT JOIN Place p1 ON p1.id = p.country LEFT JOIN Translation tr "
+    "on tr.placeId = p.id AND tr.localeId = :id_locale_place LEFT JOIN Translation tr1 on tr1.placeId = p1.id AND "
+    "tr1.localeId = :id_locale_country WHERE d.is_deleted = 0 AND EXISTS (SELECT 42 FROM l_similar_photo_cluster t2 "
+    "JOIN data d2 ON d2.id = t2.id_data AND d2.is_deleted = 0 WHERE t1.id_cluster = t2.id_cluster AND t1.id_data <> "
+    "t2.id_data) ORDER BY d.rowid");
+
 } // namespace
 
 std::unique_ptr<SimilarDataImpl> SimilarDataImpl::Create(SP<Ambrel::IDataBaseConnection> const& connection)
@@ -141,7 +159,7 @@ void SimilarDataImpl::GetSimilarPhotoId(ISimilarDataContainer& container) const
 {
     Frame::Read("SimilarDataImpl: Select links", [&] {
         std::vector<std::pair<QString, std::int64_t>> links;
-        auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectSimilarPhotoId, true);
+        auto reader = m_connection->Read(SimilarLinksFromLinks, true);
         reader->Exec({});
         int const photo = reader->IndexOf("ID_DATA", true);
         int const cluster = reader->IndexOf("ID_CLUSTER", true);
@@ -154,7 +172,7 @@ void SimilarDataImpl::GetSimilarPhotoId(ISimilarDataContainer& container) const
 void SimilarDataImpl::GetChildData(ISimilarDataContainer& container) const
 {
     Frame::Read("SimilarDataImpl: Select all photo data", [&] {
-        auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectSimilarPhoto, true);
+        auto reader = m_connection->Read(SimilarPhotosFromLinks, true);
         reader->Exec({{":id_locale_place", m_localeId}, {":id_locale_country", m_localeId}});
         Frame::AddItemRows(*reader, container, "GEO_PLACE_NAME", "GEO_COUNTRY_NAME");
     });
