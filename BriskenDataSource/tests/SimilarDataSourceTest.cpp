@@ -166,6 +166,26 @@ TEST_F(SimilarDataSourceTest, TheFolderReadFromTheLinksGivesTheCatalogueStatemen
         EXPECT_EQ(read.count(id), 1u) << id.toStdString();
 }
 
+// The links read with the folder's listing answer the next look-up, but never once the catalogue has
+// changed: a photo archived after the listing has left the links and the count.
+TEST_F(SimilarDataSourceTest, TheLinksOfTheListingAnswerOnlyWhileTheCatalogueIsUnchanged)
+{
+    int const pair = features->AddNewCluster(Cluster({1.0f}, 2), {photos[0].id, photos[1].id});
+    int const trio = features->AddNewCluster(Cluster({3.0f}, 3), {photos[2].id, photos[3].id, photos[4].id});
+    std::map<QString, std::int64_t> const all = {
+        {photos[0].id, pair}, {photos[1].id, pair}, {photos[2].id, trio}, {photos[3].id, trio}, {photos[4].id, trio}};
+    EXPECT_EQ(features->GetChildrenWithGeo(SystemID::SimilarPhotos, false).size(), all.size());
+    EXPECT_EQ(features->GetSimilarPhotoId(), all);
+    EXPECT_EQ(features->GetChildrenCount(SystemID::SimilarPhotos), 5);
+
+    features->DeleteData({photos[0].id});
+    EXPECT_EQ(features->GetSimilarPhotoId(),
+              (std::map<QString, std::int64_t>{{photos[2].id, trio}, {photos[3].id, trio}, {photos[4].id, trio}}));
+    EXPECT_EQ(features->GetChildrenCount(SystemID::SimilarPhotos), 3);
+    RunSql(*connection, "UPDATE data SET is_deleted = 0 WHERE id = '" + photos[0].id + "'");
+    EXPECT_EQ(features->GetSimilarPhotoId(), all);
+}
+
 TEST_F(SimilarDataSourceTest, ClearingAfterPermanentDeletionLowersCountsAndDropsEmptyClusters)
 {
     int const three = features->AddNewCluster(Cluster({1.0f}, 3), {photos[0].id, photos[1].id});
