@@ -543,7 +543,9 @@ private:
             m_source->SetDataAttributes(batch.attributes, true);
         if (!batch.tagged.empty())
             ReplaceTags(batch);
-        m_source->SetQueueProcessed(std::move(batch.processed));
+        // A batch of parked items only stores nothing: no write then holds up the interface's reads.
+        if (!batch.processed.empty())
+            m_source->SetQueueProcessed(std::move(batch.processed));
         SP<ISimilarDataManager> similar;
         {
             std::lock_guard<std::mutex> tools(m_toolsMutex);
