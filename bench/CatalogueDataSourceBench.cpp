@@ -151,7 +151,9 @@ void BM_NavigationTreeCounts(benchmark::State& state)
                                                        {"unordered_ms", SystemID::Unordered},
                                                        {"archive_ms", SystemID::Archive},
                                                        {"tags_ms", SystemID::Tags},
-                                                       {"favorites_ms", SystemID::Favorites}};
+                                                       {"favorites_ms", SystemID::Favorites},
+                                                       {"similar_ms", SystemID::SimilarPhotos},
+                                                       {"places_ms", SystemID::Places}};
     std::map<std::string, double> spent;
     double all = 0;
     long const change = state.range(0);

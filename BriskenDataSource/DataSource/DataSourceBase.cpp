@@ -106,4 +106,8 @@ void DataSourceBase::UpdateCluster(Cluster const&, std::vector<QString> const&) 
 std::map<QString, std::int64_t> DataSourceBase::GetSimilarPhotoId() const { throw NotImplemented(__LINE__); }
 void DataSourceBase::ClearDeletedSimilarPhoto(std::vector<QString> const&) { throw NotImplemented(__LINE__); }
 
+// Analysis queue, read on from a place.
+
+std::vector<ProcessQueueItem> DataSourceBase::GetProcessQueueAfter(std::int64_t, int) const { throw NotImplemented(__LINE__); }
+
 } // namespace Kelvor::Brisken

@@ -55,6 +55,7 @@ public:
     void SetConstant(QString const& key, QString const& value) override;
     void CopyParents(QString const& id, DataModels const& items) override;
     std::vector<ProcessQueueItem> GetProcessQueue(int count) const override;
+    std::vector<ProcessQueueItem> GetProcessQueueAfter(std::int64_t position, int count) const override;
     std::vector<ProcessQueueItem> GetProcessed(IdList&& ids) const override;
     void EnqueueProcess(std::vector<ProcessQueueItem>&& items) const override;
     void SetQueueProcessed(std::vector<ProcessQueueItem>&& items) const override;

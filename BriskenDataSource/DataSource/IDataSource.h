@@ -104,6 +104,9 @@ public:
     virtual void SetConstant(QString const& key, QString const& value) = 0;
     virtual void CopyParents(QString const& id, DataModels const& items) = 0;
     virtual std::vector<ProcessQueueItem> GetProcessQueue(int count) const = 0;
+    // Up to `count` entries of the queue, in the order of GetProcessQueue, that come after the entry
+    // at `position` (0: from the first), each with its position.
+    virtual std::vector<ProcessQueueItem> GetProcessQueueAfter(std::int64_t position, int count) const = 0;
     virtual std::vector<ProcessQueueItem> GetProcessed(IdList&& ids) const = 0;
     virtual void EnqueueProcess(std::vector<ProcessQueueItem>&& items) const = 0;
     virtual void SetQueueProcessed(std::vector<ProcessQueueItem>&& items) const = 0;

@@ -371,6 +371,11 @@ std::vector<ProcessQueueItem> MetaDataSource::GetProcessQueue(int count) const
     return GetDataSource(DataSourceType::Catalogue).GetProcessQueue(count);
 }
 
+std::vector<ProcessQueueItem> MetaDataSource::GetProcessQueueAfter(std::int64_t position, int count) const
+{
+    return GetDataSource(DataSourceType::Catalogue).GetProcessQueueAfter(position, count);
+}
+
 std::vector<ProcessQueueItem> MetaDataSource::GetProcessed(IdList&& ids) const
 {
     return GetDataSource(DataSourceType::Catalogue).GetProcessed(std::move(ids));

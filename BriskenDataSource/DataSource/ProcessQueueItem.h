@@ -21,6 +21,9 @@ struct ProcessQueueItem {
     ioPath path;
     std::uint64_t fileSize = 0;
     std::int64_t fileTime = 0;
+    // The entry's place in the catalogue's queue, set by the reads that go on from a place; later
+    // entries have higher places.
+    std::int64_t position = 0;
 };
 
 } // namespace Kelvor::Brisken

@@ -99,6 +99,7 @@ public:
     static QString const InsertToProcessQueue;
     static QString const MergeToProcessQueue;
     static QString const SelectProcessQueue;
+    static QString const SelectProcessQueueAfter;
     static QString const SelectProcessed;
     static QString const SelectChanges;
     static QString const SelectChangesTotal;

@@ -137,6 +137,11 @@ QString const DatabaseArtifact::MergeToProcessQueue =
                    "d left join process_queue p on d.id = p.id");
 QString const DatabaseArtifact::SelectProcessQueue = QStringLiteral(
     "select q.id ID, q.value VALUE, d.path PATH from process_queue q join data d on d.id = q.id limit :lim");
+// The queue in the order of its plain read (its rows as stored), from the entry after ":after" on, so that
+// a reader going through the queue in steps reads each entry once whatever it left behind.
+QString const DatabaseArtifact::SelectProcessQueueAfter =
+    QStringLiteral("select q.rowid POSITION, q.id ID, q.value VALUE, d.path PATH from process_queue q join data d on "
+                   "d.id = q.id where q.rowid > :after order by q.rowid limit :lim");
 QString const DatabaseArtifact::SelectProcessed =
     QStringLiteral("SELECT p.id ID, d.path PATH, p.file_size FILE_SIZE, p.file_time FILE_TIME, p.value VALUE FROM "
                    "processed p JOIN data d ON d.id = p.id JOIN %1 t ON t.id = p.id");

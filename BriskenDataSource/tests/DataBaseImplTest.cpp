@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <future>
+#include <map>
+#include <set>
 
 namespace Kelvor::Brisken::Test {
 
@@ -199,6 +201,73 @@ TEST_F(DataBaseImplTest, QueueRequestsAddUp)
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue[0].mode, 5);
     EXPECT_TRUE(source->GetProcessQueue(0).empty());
+}
+
+// A reader that goes on from the last entry it read, in small steps, meets the entries of the
+// whole read once each and in its order, a re-queued one behind the others.
+TEST_F(DataBaseImplTest, TheQueueReadOnFromAPlaceGivesTheWholeReadInItsOrder)
+{
+    DataModels photos;
+    for (int i = 0; i < 7; ++i)
+        photos.push_back(Photo(QString("q%1.jpg").arg(i), 0, i % 2 == 0));
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    source->EnqueueProcess({ProcessQueueItem(photos[2].id, 4, ioPath(), 0, 0)});
+    auto const whole = source->GetProcessQueue(100);
+    ASSERT_EQ(whole.size(), photos.size());
+
+    std::vector<ProcessQueueItem> stepped;
+    for (std::int64_t after = 0;;) {
+        auto const step = source->GetProcessQueueAfter(after, 3);
+        if (step.empty())
+            break;
+        EXPECT_LE(step.size(), 3u);
+        for (auto const& item : step)
+            EXPECT_GT(item.position, after);
+        after = step.back().position;
+        stepped.insert(stepped.end(), step.begin(), step.end());
+    }
+    ASSERT_EQ(stepped.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(stepped[i].id, whole[i].id) << i;
+        EXPECT_EQ(stepped[i].mode, whole[i].mode) << i;
+        EXPECT_EQ(stepped[i].path, whole[i].path) << i;
+    }
+    EXPECT_EQ(whole.back().id, photos[2].id);
+}
+
+// A sample draws only live members of the album, each once, with their paths; a sample as large as
+// the album gives all its live members, and every live member is drawn in some smaller sample.
+TEST_F(DataBaseImplTest, AnAlbumsSampleHoldsOnlyItsLiveMembersWithTheirPaths)
+{
+    DataModels const photos = {Photo("s0.jpg"), Photo("s1.jpg"), Photo("s2.jpg"), Photo("s3.jpg"), Photo("s4.jpg")};
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    DataModel const album = Album("Sampled");
+    source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+    source->AddChildrenToParents({{album.id, {photos[0].id, photos[1].id, photos[2].id, photos[3].id}}});
+    source->DeleteData({photos[3].id});
+    std::map<QString, ioPath> const live = {{photos[0].id, photos[0].path},
+                                            {photos[1].id, photos[1].path},
+                                            {photos[2].id, photos[2].path}};
+
+    auto const all = source->GetChildDataPathsSample(album.id, 10);
+    std::map<QString, ioPath> whole;
+    for (auto const& photo : all)
+        whole[photo.id] = photo.path;
+    EXPECT_EQ(all.size(), live.size());
+    EXPECT_EQ(whole, live);
+
+    std::set<QString> drawn;
+    for (int round = 0; round < 200; ++round) {
+        auto const sample = source->GetChildDataPathsSample(album.id, 2);
+        ASSERT_EQ(sample.size(), 2u);
+        EXPECT_NE(sample[0].id, sample[1].id);
+        for (auto const& photo : sample) {
+            ASSERT_EQ(live.count(photo.id), 1u) << photo.id.toStdString();
+            EXPECT_EQ(photo.path, live.at(photo.id));
+            drawn.insert(photo.id);
+        }
+    }
+    EXPECT_EQ(drawn.size(), live.size());
 }
 
 TEST_F(DataBaseImplTest, ErasingGpsMatchesTheExactPath)

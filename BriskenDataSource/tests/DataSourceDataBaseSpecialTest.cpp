@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -82,6 +83,38 @@ TEST_F(DataSourceDataBaseSpecialTest, ChildrenWithPlacesAreTheRowsOfTheSchemaSta
                   PlaceRows(*connection, DatabaseArtifact::SelectChildrenWithGeoUnordered, unordered))
             << locale;
     }
+}
+
+// The attribute of a folder's archived members is read from the index of the items that are not live;
+// what it gives must stay what the schema's statement gives, for live and archived members alike.
+TEST_F(DataSourceDataBaseSpecialTest, ChildAttributesAreThoseOfTheSchemaStatement)
+{
+    DataModels const photos = {Photo("a1.jpg"), Photo("a2.jpg"), Photo("a3.jpg"), Photo("a4.jpg"), Photo("a5.jpg")};
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    DataModel const album = Album("Kept");
+    source->AddDataToParent(SystemID::AllAlbums, DataModels{album}, {});
+    source->AddChildrenToParents({{album.id, {photos[0].id, photos[1].id, photos[2].id}}});
+    source->SetDataAttributes({{photos[0].id, {{7, "zero"}}},
+                               {photos[1].id, {{7, "one"}}},
+                               {photos[3].id, {{7, "three"}}},
+                               {photos[4].id, {{8, "other"}}}},
+                              true);
+    source->DeleteData({photos[1].id, photos[2].id, photos[3].id, photos[4].id});
+
+    for (QString const& folder : {SystemID::AllPhotos, album.id})
+        for (int archive = 0; archive < 2; ++archive) {
+            auto reader = connection->Read(DatabaseArtifact::SelectChildDataAttribute, true);
+            reader->Exec({{":id_parent", folder}, {":id_attr", 7}, {":is_deleted", archive}});
+            std::map<QString, QString> expected;
+            while (reader->Next())
+                expected[reader->Value(0).toString()] = reader->Value(1).toString();
+            std::map<QString, QString> read;
+            for (auto const& [id, attributes] : source->GetChildDataAttributes(folder, 7, archive == 1))
+                for (auto const& [kind, value] : attributes)
+                    read[id] = value;
+            EXPECT_EQ(read, expected) << folder.toStdString() << " archive " << archive;
+            EXPECT_FALSE(expected.empty());
+        }
 }
 
 TEST_F(DataSourceDataBaseSpecialTest, TagsReadWithTheNamesOfTheCurrentLocale)

@@ -50,6 +50,7 @@ inline std::vector<std::pair<char const*, QString const*>> NamedStatements()
         {"DatabaseArtifact::InsertToProcessQueue", &DatabaseArtifact::InsertToProcessQueue},
         {"DatabaseArtifact::MergeToProcessQueue", &DatabaseArtifact::MergeToProcessQueue},
         {"DatabaseArtifact::SelectProcessQueue", &DatabaseArtifact::SelectProcessQueue},
+        {"DatabaseArtifact::SelectProcessQueueAfter", &DatabaseArtifact::SelectProcessQueueAfter},
         {"DatabaseArtifact::SelectProcessed", &DatabaseArtifact::SelectProcessed},
         {"DatabaseArtifact::SelectChanges", &DatabaseArtifact::SelectChanges},
         {"DatabaseArtifact::SelectChangesTotal", &DatabaseArtifact::SelectChangesTotal},

@@ -1,6 +1,7 @@
 #include "FeatureSourcesFixture.h"
 
 #include "BriskenDataSource/DataSource/DataSourceException.h"
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifactSimilarPhoto.h"
 
 #include "BriskenUtil/Util/SimilarDataManager.h"
 
@@ -139,6 +140,50 @@ TEST_F(SimilarDataSourceTest, TheFolderShowsGroupsOfAtLeastTwoLivePhotos)
     EXPECT_EQ(similar->GetType(photos[0].id), ItemType::Photo);
     EXPECT_THROW(similar->GetData("no-such-item"), DataSourceNoDataException);
     EXPECT_THROW(features->HasChildren(SystemID::SimilarPhotos), std::runtime_error);
+}
+
+// The folder is read from the links, with the rows and links of the catalogue's own statements in
+// their order, also when the links were made in another order than the photos.
+TEST_F(SimilarDataSourceTest, TheFolderReadFromTheLinksGivesTheCatalogueStatementsRowsInTheirOrder)
+{
+    int const first = features->AddNewCluster(Cluster({1.0f}, 2), {photos[4].id});
+    features->AddNewCluster(Cluster({2.0f}, 2), {photos[3].id, photos[0].id});
+    features->UpdateCluster(Cluster(first, {1.0f}, 3), {photos[1].id});
+    features->AddNewCluster(Cluster({3.0f}, 1), {photos[2].id});
+    features->DeleteData({photos[0].id});
+    QStringList const expected = Column(*connection, DatabaseArtifactSimilarPhoto::SelectSimilarPhoto,
+                                        {{":id_locale_place", 0}, {":id_locale_country", 0}});
+    ASSERT_EQ(expected, (QStringList{photos[1].id, photos[4].id}));
+
+    QStringList listed;
+    for (auto const& photo : features->GetChildrenWithGeo(SystemID::SimilarPhotos, false))
+        listed << photo.id;
+    EXPECT_EQ(listed, expected);
+    QStringList const links = Column(*connection, DatabaseArtifactSimilarPhoto::SelectSimilarPhotoId);
+    auto const read = features->GetSimilarPhotoId();
+    ASSERT_EQ(read.size(), static_cast<std::size_t>(links.size()));
+    for (QString const& id : links)
+        EXPECT_EQ(read.count(id), 1u) << id.toStdString();
+}
+
+// The links read with the folder's listing answer the next look-up, but never once the catalogue has
+// changed: a photo archived after the listing has left the links and the count.
+TEST_F(SimilarDataSourceTest, TheLinksOfTheListingAnswerOnlyWhileTheCatalogueIsUnchanged)
+{
+    int const pair = features->AddNewCluster(Cluster({1.0f}, 2), {photos[0].id, photos[1].id});
+    int const trio = features->AddNewCluster(Cluster({3.0f}, 3), {photos[2].id, photos[3].id, photos[4].id});
+    std::map<QString, std::int64_t> const all = {
+        {photos[0].id, pair}, {photos[1].id, pair}, {photos[2].id, trio}, {photos[3].id, trio}, {photos[4].id, trio}};
+    EXPECT_EQ(features->GetChildrenWithGeo(SystemID::SimilarPhotos, false).size(), all.size());
+    EXPECT_EQ(features->GetSimilarPhotoId(), all);
+    EXPECT_EQ(features->GetChildrenCount(SystemID::SimilarPhotos), 5);
+
+    features->DeleteData({photos[0].id});
+    EXPECT_EQ(features->GetSimilarPhotoId(),
+              (std::map<QString, std::int64_t>{{photos[2].id, trio}, {photos[3].id, trio}, {photos[4].id, trio}}));
+    EXPECT_EQ(features->GetChildrenCount(SystemID::SimilarPhotos), 3);
+    RunSql(*connection, "UPDATE data SET is_deleted = 0 WHERE id = '" + photos[0].id + "'");
+    EXPECT_EQ(features->GetSimilarPhotoId(), all);
 }
 
 TEST_F(SimilarDataSourceTest, ClearingAfterPermanentDeletionLowersCountsAndDropsEmptyClusters)

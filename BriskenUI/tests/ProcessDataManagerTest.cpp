@@ -233,5 +233,38 @@ TEST_F(ProcessDataManagerTest, FacesThatCannotBeStoredKeepTheirBit)
     EXPECT_EQ(log.Count("needs a frame"), 0);
 }
 
+// The worker goes on through the queue past the entries it parked, so a photo behind many missing
+// ones is analysed; in a later round it looks at the parked ones again and analyses the one whose file
+// is back, the last of the queue, leaving the others queued.
+TEST_F(ProcessDataManagerTest, APhotoBehindManyMissingOnesIsAnalysedAndTheMissingStayQueued)
+{
+    constexpr int MISSING = 250;
+    int const mode = ReadMetadata | CameraModel;
+    DataModels missing;
+    for (int i = 0; i < MISSING; ++i) {
+        missing.push_back(
+            m_catalogue.AddPhoto("gone", QString("gone%1.jpg").arg(i), QDateTime(QDate(2020, 5, 1), QTime(9, 0))));
+        ASSERT_TRUE(QFile::remove(missing.back().path.toQString()));
+        m_queued.emplace_back(missing.back().id, mode, missing.back().path, 0, 0);
+    }
+    auto const present = AddQueuedPhoto("here.jpg", 20, mode);
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    EXPECT_TRUE(QueueValue(present.id).isEmpty());
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(present.id, 4), "Cam here.jpg");
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM process_queue").toInt(), MISSING);
+
+    QString const back = missing.back().path.toQString();
+    TestSupport::WriteImage(TestSupport::QuadrantImage(24, 20), back);
+    TestSupport::WriteExif(back, {{"Image", "Model", "Cam back"}});
+    manager->Start();
+    ASSERT_TRUE(m_idle.WaitFor(2));
+    manager.reset();
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(missing.back().id, 4), "Cam back");
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM process_queue").toInt(), MISSING - 1);
+    EXPECT_FALSE(QueueValue(missing.front().id).isEmpty());
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -447,6 +447,11 @@ std::vector<ProcessQueueItem> DataSourceDataBase::GetProcessQueue(int count) con
     return carrier.GetProcessQueue();
 }
 
+std::vector<ProcessQueueItem> DataSourceDataBase::GetProcessQueueAfter(std::int64_t position, int count) const
+{
+    return m_store->GetProcessQueueAfter(position, count);
+}
+
 std::vector<ProcessQueueItem> DataSourceDataBase::GetProcessed(IdList&& ids) const
 {
     DataBaseIntermediary carrier;

@@ -35,7 +35,15 @@ DataModels SimilarDataSource::GetChildrenWithGeo(QString const& id, bool) const
     if (id != SystemID::SimilarPhotos)
         return {};
     SimilarDataIntermediary carrier;
+    auto const before = m_similarStore->ChangeStamp();
     m_similarStore->GetChildData(carrier);
+    if (m_similarStore->ChangeStamp() == before) {
+        std::lock_guard<std::mutex> lock(m_kept.mutex);
+        m_kept.links.clear();
+        for (auto const& [photo, cluster] : carrier.GetLinks())
+            m_kept.links.emplace(photo, cluster);
+        m_kept.stamp = before;
+    }
     return carrier.GetData();
 }
 
@@ -58,9 +66,7 @@ int SimilarDataSource::GetChildrenCount(QString const& id) const
 {
     if (id != SystemID::SimilarPhotos)
         return 0;
-    SimilarDataIntermediary carrier;
-    m_similarStore->GetSimilarPhotoId(carrier);
-    return static_cast<int>(carrier.GetLinks().size());
+    return static_cast<int>(GetSimilarPhotoId().size());
 }
 
 void SimilarDataSource::SetLocale(std::string const& locale)
@@ -90,6 +96,14 @@ void SimilarDataSource::UpdateCluster(Cluster const& cluster, std::vector<QStrin
 
 std::map<QString, std::int64_t> SimilarDataSource::GetSimilarPhotoId() const
 {
+    // The stamp is read outside the lock of the kept links: reading it waits for the catalogue, whose
+    // holder may be asking for the links.
+    auto const now = m_similarStore->ChangeStamp();
+    {
+        std::lock_guard<std::mutex> lock(m_kept.mutex);
+        if (m_kept.stamp == now)
+            return m_kept.links;
+    }
     SimilarDataIntermediary carrier;
     m_similarStore->GetSimilarPhotoId(carrier);
     std::map<QString, std::int64_t> links;

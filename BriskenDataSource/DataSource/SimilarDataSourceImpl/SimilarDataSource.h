@@ -4,7 +4,10 @@
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataImpl/SimilarDataImpl.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace Kelvor::Brisken {
 
@@ -34,8 +37,17 @@ public:
     void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) override;
 
 private:
+    // The links read with the folder's listing, answered again while the catalogue has not changed, so a
+    // grid of the folder reads them once.
+    struct KeptLinks {
+        std::mutex mutex;
+        std::optional<std::pair<std::int64_t, std::int64_t>> stamp;
+        std::map<QString, std::int64_t> links;
+    };
+
     std::unique_ptr<SimilarDataImpl> m_similarStore;
     std::unique_ptr<DataBaseImpl> m_catalogueStore;
+    mutable KeptLinks m_kept;
 };
 
 } // namespace Kelvor::Brisken

@@ -25,6 +25,7 @@
 
 #include <QObject>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -38,6 +39,7 @@ namespace {
 
 constexpr int FIRST_BATCH = 10;
 constexpr int REFILL_BATCH = 1000;
+constexpr int MIN_READ_STEP = 100;
 constexpr auto WRITE_INTERVAL = std::chrono::microseconds(10000000);
 constexpr int KNOWN_MODES = ReadMetadata | LoadImage | CameraModel | AutoTags | Faces | Quality;
 constexpr DataAttributeId CAMERA_MODEL_ATTRIBUTE = 4;
@@ -107,42 +109,41 @@ public:
         {
             std::lock_guard<std::mutex> tools(m_toolsMutex);
             m_tried.clear();
+            m_after = 0;
+            m_wroteSincePass = false;
         }
         Read(FIRST_BATCH);
     }
 
     // `yielding`: the read is the worker's own, which gives way to the interface's reads.
+    // The queue is read on from the entry after the last one looked at in this round, in steps of the
+    // same size, so a read costs the same however many entries were parked or tried before it.
     void Read(int count, bool yielding = false)
     {
         if (IsReady())
             return;
-        std::size_t inWork = 0;
-        {
-            std::lock_guard<std::mutex> queue(QueueMutex());
-            inWork = m_inWork.size();
-        }
         std::lock_guard<std::mutex> tools(m_toolsMutex);
-        // Items that are skipped below must not crowd out the ones behind them.
-        auto items = ReadQueue(count + static_cast<int>(m_parked.size() + m_tried.size() + inWork), yielding);
+        int const step = std::max(count, MIN_READ_STEP);
         int queued = 0;
-        for (auto& item : items) {
-            if (queued == count)
+        while (queued < count) {
+            auto items = ReadQueue(m_after, step, yielding);
+            for (auto& item : items) {
+                if (queued == count)
+                    break;
+                m_after = item.position;
+                if (Take(std::move(item)))
+                    ++queued;
+            }
+            if (static_cast<int>(items.size()) == step)
+                continue;
+            // The end of the queue. A write since this pass began may have put entries back behind the
+            // place reached (kinds asked for again, a freed place taken again) and files may be back, so
+            // after one the queue is looked through once more from its start; a pass without one ends
+            // the round.
+            if (queued == count || !m_wroteSincePass)
                 break;
-            if (!Admit(item))
-                continue;
-            PrepareTools(item.mode);
-            item.mode &= AvailableBits();
-            if ((item.mode & ~LoadImage) == 0) {
-                m_tried.insert(item.id);
-                continue;
-            }
-            {
-                std::lock_guard<std::mutex> queue(QueueMutex());
-                if (!m_inWork.insert(item.id).second)
-                    continue;
-            }
-            Enqueue(std::make_unique<ProcessQueueItem>(std::move(item)));
-            ++queued;
+            m_after = 0;
+            m_wroteSincePass = false;
         }
         MarkRead();
     }
@@ -150,15 +151,15 @@ public:
 private:
     // A read of the queue that gives way is cut short whenever another thread waits for the catalogue,
     // and is then made again; so the worker never holds up a click.
-    std::vector<ProcessQueueItem> ReadQueue(int limit, bool yielding) const
+    std::vector<ProcessQueueItem> ReadQueue(std::int64_t after, int limit, bool yielding) const
     {
         if (!yielding)
-            return m_source->GetProcessQueue(limit);
+            return m_source->GetProcessQueueAfter(after, limit);
         Ambrel::YieldingReads guard;
         for (;;) {
             guard.Clear();
             try {
-                auto items = m_source->GetProcessQueue(limit);
+                auto items = m_source->GetProcessQueueAfter(after, limit);
                 if (!guard.Yielded())
                     return items;
             } catch (std::exception const&) {
@@ -181,6 +182,26 @@ private:
         Proc::SettingsColorspaceConverter conversion;
         conversion.SetPadColor(0, 0, 0);
         return conversion;
+    }
+
+    // Under the tools mutex. Queues the entry for the worker unless it is to be skipped; true when queued.
+    bool Take(ProcessQueueItem&& item)
+    {
+        if (!Admit(item))
+            return false;
+        PrepareTools(item.mode);
+        item.mode &= AvailableBits();
+        if ((item.mode & ~LoadImage) == 0) {
+            m_tried.insert(item.id);
+            return false;
+        }
+        {
+            std::lock_guard<std::mutex> queue(QueueMutex());
+            if (!m_inWork.insert(item.id).second)
+                return false;
+        }
+        Enqueue(std::make_unique<ProcessQueueItem>(std::move(item)));
+        return true;
     }
 
     // Parked items wait for their file or a change of the item; tried ones for the next round.
@@ -416,18 +437,25 @@ private:
     class InWorkRelease {
     public:
         InWorkRelease(Impl& impl, std::vector<ThreadWorkerResult> const& results) : m_impl(impl), m_results(results) {}
+        // A batch that was not stored is read again from the start of the queue.
         ~InWorkRelease()
         {
+            if (!m_stored) {
+                std::lock_guard<std::mutex> tools(m_impl.m_toolsMutex);
+                m_impl.m_after = 0;
+            }
             std::lock_guard<std::mutex> queue(m_impl.QueueMutex());
             for (auto const& result : m_results)
                 m_impl.m_inWork.erase(result.id);
         }
+        void Stored() { m_stored = true; }
         InWorkRelease(InWorkRelease const&) = delete;
         InWorkRelease& operator=(InWorkRelease const&) = delete;
 
     private:
         Impl& m_impl;
         std::vector<ThreadWorkerResult> const& m_results;
+        bool m_stored = false;
     };
 
     struct Batch {
@@ -448,10 +476,12 @@ private:
             Batch batch;
             {
                 std::lock_guard<std::mutex> tools(m_toolsMutex);
+                m_wroteSincePass = true;
                 for (auto const& result : results)
                     Collect(result, batch);
             }
             Store(batch);
+            release.Stored();
         }
         MarkRead();
         Refill();
@@ -513,7 +543,9 @@ private:
             m_source->SetDataAttributes(batch.attributes, true);
         if (!batch.tagged.empty())
             ReplaceTags(batch);
-        m_source->SetQueueProcessed(std::move(batch.processed));
+        // A batch of parked items only stores nothing: no write then holds up the interface's reads.
+        if (!batch.processed.empty())
+            m_source->SetQueueProcessed(std::move(batch.processed));
         SP<ISimilarDataManager> similar;
         {
             std::lock_guard<std::mutex> tools(m_toolsMutex);
@@ -608,6 +640,10 @@ private:
     SP<ISimilarDataManager> m_similar;
     std::map<QString, Parked> m_parked;
     std::set<QString> m_tried;
+    // The queue position of the last entry looked at in this round, and whether results were written
+    // since the round last began a pass over the queue from its start.
+    std::int64_t m_after = 0;
+    bool m_wroteSincePass = false;
     IdleHandler const m_idle;
     Util::FunctorExecutionForwarder m_forwarder;
 };

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <optional>
+#include <random>
 #include <set>
 
 namespace Kelvor::Brisken {
@@ -551,18 +552,40 @@ void DataBaseImpl::GetChildrenLocalized(IDataBaseContainer& container) const
     });
 }
 
+namespace {
+
+QString const MEMBER_IDS = QStringLiteral("SELECT c.child ID FROM child c WHERE c.id = :id");
+QString const LIVE_PATH =
+    QStringLiteral("SELECT d.ID ID, d.path PATH FROM data d WHERE d.id = :id AND d.is_deleted = 0");
+
+} // namespace
+
+// The members are drawn in a random order from the membership index alone, and only those drawn are
+// looked up until enough live ones are found: the cost follows the sample, not the whole album. The
+// first live members of a uniformly random order are a uniform choice among the live members.
 void DataBaseImpl::GetChildDataPathsSample(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get child data paths sample", [&] {
-        auto reader =
-            m_connection->Read(DatabaseArtifact::SelectChildrenPaths + QStringLiteral(" ORDER BY random() LIMIT :lim"),
-                               true);
-        reader->Exec({{":id", container.GetId()}, {":is_deleted", 0}, {":lim", container.GetIntValue()}});
-        int const id = reader->IndexOf("ID", true);
-        int const path = reader->IndexOf("PATH", true);
-        while (reader->Next())
-            container.AddData(reader->Value(id).toString(), QString(), 0, PathFrom(reader->Value(path)), QDateTime(), 0,
+        std::vector<QString> members;
+        {
+            auto reader = m_connection->Read(MEMBER_IDS, true);
+            reader->Exec({{":id", container.GetId()}});
+            while (reader->Next())
+                members.push_back(reader->Value(0).toString());
+        }
+        auto reader = m_connection->Read(LIVE_PATH, true);
+        std::mt19937 generator{std::random_device{}()};
+        int found = 0;
+        for (std::size_t i = 0; i < members.size() && found < container.GetIntValue(); ++i) {
+            std::swap(members[i],
+                      members[std::uniform_int_distribution<std::size_t>(i, members.size() - 1)(generator)]);
+            reader->Exec({{":id", members[i]}});
+            if (!reader->Next())
+                continue;
+            container.AddData(reader->Value(0).toString(), QString(), 0, PathFrom(reader->Value(1)), QDateTime(), 0,
                               QDateTime(), 0, QString(), QString());
+            ++found;
+        }
     });
 }
 
@@ -579,11 +602,25 @@ void DataBaseImpl::GetChildDataPaths(IDataBaseContainer& container) const
     });
 }
 
+namespace {
+
+// The attribute of the archived members, driven by the index of the items that are not live, which holds
+// all this read needs of them: no row of the items themselves is read, as the catalogue's statement does
+// for every item that has the attribute.
+QString const ARCHIVED_CHILDREN_ATTRIBUTE = QStringLiteral(
+    "SELECT a.id_data ID_DATA, a.value VALUE FROM data d CROSS JOIN data_attr a ON a.id_data = d.id AND a.id_attr = "
+    ":id_attr WHERE d.is_deleted = :is_deleted AND d.is_deleted != 0 AND EXISTS ( SELECT 1 FROM child c WHERE "
+    "c.child = d.id AND c.id = :id_parent )");
+
+} // namespace
+
 void DataBaseImpl::GetChildDataAttributes(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get children attributes", [&] {
         DataAttributeId const attribute = container.GetDataAttribute();
-        auto reader = m_connection->Read(DatabaseArtifact::SelectChildDataAttribute, true);
+        auto reader = m_connection->Read(ArchiveFlag(container) != 0 ? ARCHIVED_CHILDREN_ATTRIBUTE
+                                                                     : DatabaseArtifact::SelectChildDataAttribute,
+                                         true);
         reader->Exec(
             {{":id_parent", container.GetId()}, {":id_attr", attribute}, {":is_deleted", ArchiveFlag(container)}});
         int const id = reader->IndexOf("ID_DATA", true);
@@ -997,6 +1034,25 @@ void DataBaseImpl::GetProcessQueue(IDataBaseContainer& container) const
             container.EnqueueProcessData(reader->Value(id).toString(), reader->Value(value).toInt(),
                                          PathFrom(reader->Value(path)), 0, 0);
     });
+}
+
+std::vector<ProcessQueueItem> DataBaseImpl::GetProcessQueueAfter(std::int64_t position, int count) const
+{
+    std::vector<ProcessQueueItem> items;
+    StoreFrame::Read("DataBaseImpl: Get process queue", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectProcessQueueAfter, true);
+        reader->Exec({{":after", static_cast<qlonglong>(position)}, {":lim", count}});
+        int const place = reader->IndexOf("POSITION", true);
+        int const id = reader->IndexOf("ID", true);
+        int const value = reader->IndexOf("VALUE", true);
+        int const path = reader->IndexOf("PATH", true);
+        while (reader->Next()) {
+            items.emplace_back(reader->Value(id).toString(), reader->Value(value).toInt(),
+                               PathFrom(reader->Value(path)), 0, 0);
+            items.back().position = reader->Value(place).toLongLong();
+        }
+    });
+    return items;
 }
 
 void DataBaseImpl::GetProcessed(IDataBaseContainer& container) const

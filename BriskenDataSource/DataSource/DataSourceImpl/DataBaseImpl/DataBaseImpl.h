@@ -2,6 +2,7 @@
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/IDataBaseContainer.h"
 #include "BriskenDataSource/DataSource/IDataSourceCheckHandler.h"
+#include "BriskenDataSource/DataSource/ProcessQueueItem.h"
 #include "BriskenDataSource/DataSource/SectionPage.h"
 #include "BriskenDataSource/DatabaseUser.h"
 
@@ -109,6 +110,7 @@ public:
 
     // Analysis queue.
     void GetProcessQueue(IDataBaseContainer& container) const;
+    std::vector<ProcessQueueItem> GetProcessQueueAfter(std::int64_t position, int count) const;
     void GetProcessed(IDataBaseContainer& container) const;
     void EnqueueProcess(IDataBaseContainer const& container) const;
     void SetQueueProcessed(IDataBaseContainer const& container) const;

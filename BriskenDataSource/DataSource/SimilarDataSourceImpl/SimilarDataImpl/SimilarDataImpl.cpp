@@ -3,6 +3,7 @@
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifactSimilarPhoto.h"
 #include "BriskenDataSource/DatabaseArtifact/TempTableGuard.h"
+#include "BriskenDataSource/ItemRowReader.h"
 #include "BriskenDataSource/StoreFrame.h"
 
 #include <QByteArray>
@@ -50,6 +51,26 @@ QString const CountCollectedLinks =
 QString const DeleteSingleQuality = QStringLiteral(
     "DELETE FROM data_attr WHERE id_attr = 6 AND EXISTS( SELECT 42 FROM l_similar_photo_cluster t1 LEFT JOIN "
     "similar_photo_cluster t2 ON t2.id = t1.id_cluster WHERE t2.cnt = 1 AND t1.id_data = data_attr.id_data)");
+
+// The catalogue's two reads of the similar photos, with the links driving the join: left to itself SQLite
+// walks every item and looks for a link of each, which costs the whole catalogue on every read; here
+// the cost follows the links. The rows keep the order of that walk (the items' order as stored), and
+// the listing gives each photo's link with its row.
+QString const SimilarLinksFromLinks = QStringLiteral(
+    "SELECT t1.id_data ID_DATA, t1.id_cluster ID_CLUSTER FROM l_similar_photo_cluster t1 CROSS JOIN data d ON d.id = "
+    "t1.id_data AND d.is_deleted = 0 WHERE EXISTS (SELECT 42 FROM l_similar_photo_cluster t2 JOIN data d2 ON d2.id = "
+    "t2.id_data AND d2.is_deleted = 0 WHERE t1.id_cluster = t2.id_cluster AND t1.id_data <> t2.id_data) "
+    "ORDER BY d.rowid");
+QString const SimilarPhotosFromLinks = QStringLiteral(
+    "SELECT d.id ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME, d.file_size FILE_SIZE, "
+    "d.import_time IMPORT_DATE_TIME, d.geo_id AS GEO_ID, COALESCE(tr.description, p.name) GEO_PLACE_NAME, "
+    "COALESCE(tr1.description, p1.name) GEO_COUNTRY_NAME, t1.id_cluster ID_CLUSTER FROM l_similar_photo_cluster t1 "
+    "CROSS JOIN data d ON d.id = "
+    "t1.id_data LEFT JOIN Place p ON p.id = d.geo_id LEFT JOIN Place p1 ON p1.id = p.country LEFT JOIN Translation tr "
+    "on tr.placeId = p.id AND tr.localeId = :id_locale_place LEFT JOIN Translation tr1 on tr1.placeId = p1.id AND "
+    "tr1.localeId = :id_locale_country WHERE d.is_deleted = 0 AND EXISTS (SELECT 42 FROM l_similar_photo_cluster t2 "
+    "JOIN data d2 ON d2.id = t2.id_data AND d2.is_deleted = 0 WHERE t1.id_cluster = t2.id_cluster AND t1.id_data <> "
+    "t2.id_data) ORDER BY d.rowid");
 
 } // namespace
 
@@ -141,7 +162,7 @@ void SimilarDataImpl::GetSimilarPhotoId(ISimilarDataContainer& container) const
 {
     Frame::Read("SimilarDataImpl: Select links", [&] {
         std::vector<std::pair<QString, std::int64_t>> links;
-        auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectSimilarPhotoId, true);
+        auto reader = m_connection->Read(SimilarLinksFromLinks, true);
         reader->Exec({});
         int const photo = reader->IndexOf("ID_DATA", true);
         int const cluster = reader->IndexOf("ID_CLUSTER", true);
@@ -154,10 +175,31 @@ void SimilarDataImpl::GetSimilarPhotoId(ISimilarDataContainer& container) const
 void SimilarDataImpl::GetChildData(ISimilarDataContainer& container) const
 {
     Frame::Read("SimilarDataImpl: Select all photo data", [&] {
-        auto reader = m_connection->Read(DatabaseArtifactSimilarPhoto::SelectSimilarPhoto, true);
+        auto reader = m_connection->Read(SimilarPhotosFromLinks, true);
         reader->Exec({{":id_locale_place", m_localeId}, {":id_locale_country", m_localeId}});
-        Frame::AddItemRows(*reader, container, "GEO_PLACE_NAME", "GEO_COUNTRY_NAME");
+        ItemRowReader row(*reader, "ID", false);
+        int const place = reader->IndexOf("GEO_PLACE_NAME", false);
+        int const country = reader->IndexOf("GEO_COUNTRY_NAME", false);
+        int const cluster = reader->IndexOf("ID_CLUSTER", true);
+        std::vector<std::pair<QString, std::int64_t>> links;
+        while (reader->Next()) {
+            QString const id = row.Id();
+            container.AddData(id, row.Name(), row.Type(), row.PathText(), row.DateTime(), row.FileSize(),
+                              row.ImportTime(), row.GeoId(), row.TextAt(place), row.TextAt(country));
+            links.emplace_back(id, reader->Value(cluster).toLongLong());
+        }
+        container.AddLinks(std::move(links));
     });
+}
+
+std::pair<std::int64_t, std::int64_t> SimilarDataImpl::ChangeStamp() const
+{
+    auto const read = [this](QString const& statement) {
+        auto reader = m_connection->Read(statement, true);
+        reader->Exec({});
+        return reader->Next() ? reader->Value(0).toLongLong() : -1;
+    };
+    return {read(QStringLiteral("SELECT total_changes()")), read(QStringLiteral("PRAGMA data_version"))};
 }
 
 void SimilarDataImpl::ClearDeletedSimilarPhoto(ISimilarDataContainer&) const

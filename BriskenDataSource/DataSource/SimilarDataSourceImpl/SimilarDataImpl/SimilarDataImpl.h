@@ -3,7 +3,9 @@
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/ISimilarDataContainer.h"
 #include "BriskenDataSource/DatabaseUser.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace Kelvor::Brisken {
 
@@ -21,7 +23,11 @@ public:
     void AddNewCluster(ISimilarDataContainer& container);
     void UpdateCluster(ISimilarDataContainer const& container);
     void GetSimilarPhotoId(ISimilarDataContainer& container) const;
+    // The photos of the Similar photos folder, and their links as GetSimilarPhotoId gives them.
     void GetChildData(ISimilarDataContainer& container) const;
+    // Changes whenever the catalogue may have changed since: the rows written through this connection
+    // and the version of the file that other connections move.
+    std::pair<std::int64_t, std::int64_t> ChangeStamp() const;
     // Cleans up after every permanently deleted photo, whatever the carrier holds.
     void ClearDeletedSimilarPhoto(ISimilarDataContainer& container) const;
 
