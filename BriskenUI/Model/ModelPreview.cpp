@@ -80,7 +80,8 @@ void DropIds(DataModels& records, std::set<QString> const& ids)
 ModelPreview::ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QString const& modelId, int tilesPerRow,
                            SortCommand const& sortCommand, bool showNew, QObject* parent)
     : QAbstractListModel(parent), m_dataSource(dataSource), m_modelId(modelId), m_tilesPerRow(std::max(1, tilesPerRow)),
-      m_sortCommand(sortCommand), m_selectedInfoCache(std::make_unique<SelectedInfoCache>(m_items)), m_showNew(showNew)
+      m_sortCommand(sortCommand), m_store(std::make_unique<TileRecordStore>()),
+      m_selectedInfoCache(std::make_unique<SelectedInfoCache>(m_items)), m_showNew(showNew)
 {
     RegisterModelMetaTypes();
     Refresh(Reload, {}, NewDataIfShown());
@@ -123,6 +124,7 @@ void ModelPreview::ClearGrid()
     while (!m_items.empty())
         m_items.pop_back();
     m_groups.clear();
+    m_store->Clear();
 }
 
 DataModels ModelPreview::SplitNewAndOldData() const
@@ -169,9 +171,11 @@ DataModels ModelPreview::TakeRecords()
     for (auto const& group : m_groups)
         total += group.size();
     records.reserve(total);
-    for (auto& group : m_groups)
-        std::move(group.begin(), group.end(), std::back_inserter(records));
+    for (auto const& group : m_groups)
+        for (auto const& record : group)
+            records.push_back(m_store->Item(record));
     m_groups.clear();
+    m_store->Clear();
     return records;
 }
 
@@ -385,9 +389,12 @@ void ModelPreview::EmitRowRuns(std::vector<int> const& rows)
 void ModelPreview::UpdateData(DataModels const& updated)
 {
     FinishLoad();
-    std::map<QString, DataModel const*> byId;
-    for (auto const& record : updated)
-        byId.emplace(record.id, &record);
+    std::unordered_map<TileId, DataModel const*, TileIdHash> byId;
+    for (auto const& record : updated) {
+        TileId key;
+        if (m_store->KeyOf(record.id, key))
+            byId.emplace(key, &record);
+    }
     bool needRefresh = false;
     std::vector<int> changedRows;
     for (int r = 0; r < rowCount(); ++r) {
@@ -397,11 +404,11 @@ void ModelPreview::UpdateData(DataModels const& updated)
         auto* row = item.GetItemModelRow();
         bool changed = false;
         for (std::size_t i = 0; i < row->GetCount(); ++i) {
-            auto const found = byId.find(row->GetData(i)->id);
+            auto const found = byId.find(TileRecordStore::Key(row->GetRecord(i)));
             if (found == byId.end())
                 continue;
             if (!needRefresh)
-                needRefresh = CheckNeedRefresh(*row->GetData(i), *found->second);
+                needRefresh = CheckNeedRefresh(row->GetData(i), *found->second);
             row->SetData(i, *found->second);
             changed = true;
         }
@@ -415,30 +422,39 @@ void ModelPreview::UpdateData(DataModels const& updated)
 
 void ModelPreview::UpdateView(std::vector<QString> const& ids)
 {
-    std::set<QString> pending(ids.begin(), ids.end());
+    TileIdSet pending;
+    for (auto const& id : ids) {
+        TileId key;
+        if (m_store->KeyOf(id, key))
+            pending.insert(key);
+    }
     std::vector<int> rows;
     for (int r = 0; r < rowCount() && !pending.empty(); ++r) {
         auto const& item = *m_items[static_cast<std::size_t>(r)];
         if (!item.CheckType(IItemModelPreview::Row))
             continue;
-        auto const& tiles = item.GetItemModelRow()->GetAllData();
-        auto const first = std::find_if(tiles.begin(), tiles.end(),
-                                        [&pending](DataModel const* tile) { return pending.count(tile->id) != 0; });
-        if (first == tiles.end())
+        auto const* row = item.GetItemModelRow();
+        std::size_t first = 0;
+        while (first < row->GetCount() && pending.count(TileRecordStore::Key(row->GetRecord(first))) == 0)
+            ++first;
+        if (first == row->GetCount())
             continue;
         rows.push_back(r);
-        for (auto it = first; it != tiles.end(); ++it)
-            pending.erase((*it)->id);
+        for (std::size_t i = first; i < row->GetCount(); ++i)
+            pending.erase(TileRecordStore::Key(row->GetRecord(i)));
     }
     EmitRowRuns(rows);
 }
 
 std::set<std::pair<int, int>> ModelPreview::IdsToIndexRanges(std::vector<QString> const& ids) const
 {
-    QSet<QString> wanted;
-    wanted.reserve(static_cast<int>(ids.size()));
-    for (auto const& id : ids)
-        wanted.insert(id);
+    // The ids are packed once, so that the tiles are compared by their keys without making their texts.
+    TileIdSet wanted;
+    for (auto const& id : ids) {
+        TileId key;
+        if (m_store->KeyOf(id, key))
+            wanted.insert(key);
+    }
     std::set<std::pair<int, int>> found;
     if (wanted.empty())
         return found;
@@ -446,9 +462,9 @@ std::set<std::pair<int, int>> ModelPreview::IdsToIndexRanges(std::vector<QString
         auto const& item = *m_items[static_cast<std::size_t>(r)];
         if (!item.CheckType(IItemModelPreview::Row))
             continue;
-        auto const& tiles = item.GetItemModelRow()->GetAllData();
-        for (std::size_t i = 0; i < tiles.size(); ++i)
-            if (wanted.contains(tiles[i]->id))
+        auto const* row = item.GetItemModelRow();
+        for (std::size_t i = 0; i < row->GetCount(); ++i)
+            if (wanted.count(TileRecordStore::Key(row->GetRecord(i))) != 0)
                 found.emplace_hint(found.end(), r, static_cast<int>(i));
     }
     return found;
@@ -516,20 +532,23 @@ bool ModelPreview::Rename(int row, ItemRenameInfo const& info)
     if (!item.CheckType(IItemModelPreview::Row) || info.index < 0 ||
         static_cast<std::size_t>(info.index) >= item.GetCount())
         return false;
-    DataModel* record = item.GetItemModelRow()->GetData(static_cast<std::size_t>(info.index));
-    if (record->name == info.name)
+    auto* tiles = item.GetItemModelRow();
+    auto const tile = static_cast<std::size_t>(info.index);
+    DataModel record = tiles->GetData(tile);
+    if (record.name == info.name)
         return false;
     try {
-        m_dataSource->UdpateDataName({{record->id, info.name}});
+        m_dataSource->UdpateDataName({{record.id, info.name}});
     } catch (std::exception const& e) {
-        LOG(WARNING) << "Rename of " << record->id.toStdString() << " failed: " << e.what();
+        LOG(WARNING) << "Rename of " << record.id.toStdString() << " failed: " << e.what();
         return false;
     }
-    DataModel const before = *record;
-    record->name = info.name;
-    UpdateView({record->id});
-    emit dataWasRenamed(info.launchMode, before, *record);
-    if (CheckNeedRefresh(before, *record))
+    DataModel const before = record;
+    record.name = info.name;
+    tiles->SetData(tile, record);
+    UpdateView({record.id});
+    emit dataWasRenamed(info.launchMode, before, record);
+    if (CheckNeedRefresh(before, record))
         RegroupLater();
     return true;
 }

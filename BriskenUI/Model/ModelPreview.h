@@ -4,6 +4,7 @@
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/SelectedInfoCache.h"
 #include "BriskenUI/Model/SortCommand.h"
+#include "BriskenUI/Model/TileRecord.h"
 
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/LaunchMode.h"
@@ -116,7 +117,9 @@ private:
     QString m_modelId;
     int m_tilesPerRow;
     SortCommand m_sortCommand;
-    std::vector<DataModels> m_groups;
+    // The records of the groups, compact; the rows point into them and the store keeps their texts.
+    std::unique_ptr<TileRecordStore> m_store;
+    std::vector<TileGroup> m_groups;
     Items m_items;
     std::unique_ptr<SelectedInfoCache> m_selectedInfoCache;
     std::set<QString> m_newAlbumIds;
