@@ -15,6 +15,8 @@ constexpr int MAX_PACKED_ID = 36;
 constexpr std::uint8_t NAME_IS_FILE = 1;
 constexpr std::uint8_t NO_PATH = 2;
 constexpr std::uint8_t OTHER_PATH = 4;
+// The name is the file name without its last extension, as the import names a photo.
+constexpr std::uint8_t NAME_IS_STEM = 8;
 
 constexpr std::size_t BLOCK_SIZE = 1 << 16;
 // A file name longer than this is kept with its whole path.
@@ -83,6 +85,15 @@ bool SameText(QString const& name, char const* utf8, std::size_t length)
     return name == QString::fromUtf8(utf8, static_cast<int>(length));
 }
 
+// The length of the file name before its last dot; 0 when it has none past its first character.
+std::size_t StemLength(char const* file, std::size_t length)
+{
+    for (std::size_t i = length; i > 1; --i)
+        if (file[i - 1] == '.')
+            return i - 1;
+    return 0;
+}
+
 } // namespace
 
 // File names packed one after the other in blocks that never move.
@@ -139,7 +150,7 @@ TileRecord TileRecordStore::Keep(DataModel const& item)
     TileRecord record;
     KeepId(item.id, record);
     KeepPath(item.path.utf8string(), item.name, record);
-    if ((record.flags & NAME_IS_FILE) == 0)
+    if ((record.flags & (NAME_IS_FILE | NAME_IS_STEM)) == 0)
         record.name = item.name;
     record.type = static_cast<std::int32_t>(item.type);
     record.place = KeepPlace(item.geo);
@@ -212,6 +223,8 @@ void TileRecordStore::KeepPath(std::string const& path, QString const& name, Til
     record.fileLength = static_cast<std::uint16_t>(length);
     if (SameText(name, path.data() + start, length))
         record.flags |= NAME_IS_FILE;
+    else if (SameText(name, path.data() + start, StemLength(path.data() + start, length)))
+        record.flags |= NAME_IS_STEM;
 }
 
 char const* TileRecordStore::FileText(TileRecord const& record) const
@@ -317,8 +330,13 @@ DataModel TileRecordStore::Item(TileRecord const& record) const
 {
     DataModel item;
     item.id = Id(record);
-    item.name =
-        (record.flags & NAME_IS_FILE) != 0 ? QString::fromUtf8(FileText(record), record.fileLength) : record.name;
+    if (record.flags & NAME_IS_FILE)
+        item.name = QString::fromUtf8(FileText(record), record.fileLength);
+    else if (record.flags & NAME_IS_STEM)
+        item.name =
+            QString::fromUtf8(FileText(record), static_cast<int>(StemLength(FileText(record), record.fileLength)));
+    else
+        item.name = record.name;
     item.type = static_cast<ItemType>(record.type);
     item.path = Path(record);
     item.date_time = record.date_time;

@@ -21,7 +21,7 @@ namespace Kelvor::Brisken {
 // pool and the name only when it is not the file name. Its store gives back the very record it was
 // made of.
 struct TileRecord {
-    QString name; // null when the name is the path's file name
+    QString name; // null when the name is the path's file name, with or without its extension
     QDateTime date_time;
     QDateTime import_time;
     unsigned long long file_size = 0;
