@@ -138,6 +138,7 @@ void TileRecordStore::Clear()
     m_files = std::make_unique<TextPool>();
     m_folders.clear();
     m_folderIndex.clear();
+    m_lastFolder = 0;
     m_places.clear();
     m_placeIndex.clear();
     m_otherIds.clear();
@@ -211,14 +212,21 @@ void TileRecordStore::KeepPath(std::string const& path, QString const& name, Til
         m_otherPaths.push_back(path);
         return;
     }
-    std::string folder = path.substr(0, start);
-    auto found = m_folderIndex.find(folder);
-    if (found == m_folderIndex.end()) {
-        auto const index = static_cast<std::uint32_t>(m_folders.size());
-        m_folders.push_back(folder);
-        found = m_folderIndex.emplace(std::move(folder), index).first;
+    // Records come mostly folder by folder: the folder of the last one is tried first.
+    if (m_lastFolder < m_folders.size() && m_folders[m_lastFolder].size() == start &&
+        path.compare(0, start, m_folders[m_lastFolder]) == 0) {
+        record.folder = static_cast<std::uint32_t>(m_lastFolder);
+    } else {
+        std::string folder = path.substr(0, start);
+        auto found = m_folderIndex.find(folder);
+        if (found == m_folderIndex.end()) {
+            auto const index = static_cast<std::uint32_t>(m_folders.size());
+            m_folders.push_back(folder);
+            found = m_folderIndex.emplace(std::move(folder), index).first;
+        }
+        record.folder = found->second;
+        m_lastFolder = found->second;
     }
-    record.folder = found->second;
     record.file = m_files->Add(path.data() + start, length);
     record.fileLength = static_cast<std::uint16_t>(length);
     if (SameText(name, path.data() + start, length))

@@ -83,6 +83,7 @@ private:
     std::unique_ptr<TextPool> m_files;
     std::vector<std::string> m_folders;
     std::unordered_map<std::string, std::uint32_t> m_folderIndex;
+    std::size_t m_lastFolder = 0;
     std::vector<DataModel::GeoInfo> m_places;
     std::unordered_map<unsigned long long, std::vector<std::uint32_t>> m_placeIndex;
     // The ids that do not pack, and the paths that do not split into a folder and a short name.
