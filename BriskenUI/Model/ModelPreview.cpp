@@ -66,15 +66,6 @@ std::set<QString> IdSet(DataModels const& records)
     return ids;
 }
 
-void DropIds(DataModels& records, std::set<QString> const& ids)
-{
-    if (ids.empty())
-        return;
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [&ids](DataModel const& record) { return ids.count(record.id) != 0; }),
-                  records.end());
-}
-
 } // namespace
 
 ModelPreview::ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QString const& modelId, int tilesPerRow,
@@ -118,13 +109,39 @@ void ModelPreview::RegisterEmitters()
                                       "2afterDataChanged(ModelPreviewRoles)", false);
 }
 
-void ModelPreview::ClearGrid()
+void ModelPreview::ClearGrid(bool keepTexts)
 {
     // Rows first: they point into the group lists.
     while (!m_items.empty())
         m_items.pop_back();
     m_groups.clear();
-    m_store->Clear();
+    if (!keepTexts)
+        m_store->Clear();
+}
+
+// The records taken out for a regroup go with their items, so that the regrouped grid keeps them
+// without making them anew.
+void ModelPreview::DropIds(DataModels& records, std::set<QString> const& ids)
+{
+    if (ids.empty())
+        return;
+    bool const paired = m_taken.size() == records.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (ids.count(records[i].id) != 0)
+            continue;
+        if (kept != i) {
+            records[kept] = std::move(records[i]);
+            if (paired)
+                m_taken[kept] = m_taken[i];
+        }
+        ++kept;
+    }
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept), records.end());
+    if (paired)
+        m_taken.resize(kept);
+    else
+        m_taken.clear();
 }
 
 DataModels ModelPreview::SplitNewAndOldData() const
@@ -171,11 +188,15 @@ DataModels ModelPreview::TakeRecords()
     for (auto const& group : m_groups)
         total += group.size();
     records.reserve(total);
+    m_taken.clear();
+    m_taken.reserve(total);
     for (auto const& group : m_groups)
-        for (auto const& record : group)
+        for (auto const& record : group) {
             records.push_back(m_store->Item(record));
+            m_taken.push_back(record);
+        }
+    // The store keeps the texts of the taken records.
     m_groups.clear();
-    m_store->Clear();
     return records;
 }
 
@@ -253,6 +274,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     std::vector<QString> const selected = SelectedIds();
     m_selectedInfoCache->Clear();
     m_dayCounts.clear();
+    m_taken.clear();
     beginResetModel();
     try {
         DataModels records = ReadsInPages(mode, newData) ? FetchFirstPage() : GatherRecords(mode, removed);
@@ -265,6 +287,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
         Setup(std::move(records), std::move(newData));
     } catch (...) {
         m_loader.reset();
+        m_taken = TileGroup();
         ClearGrid();
         endResetModel();
         emit dataWasChanged(0);

@@ -86,7 +86,9 @@ private:
     void AppendPage(SectionPage&& page);
     void FinishLoad();
     void KeepDayCounts(SectionPage const& page);
-    void ClearGrid();
+    // Without `keepTexts`, the store forgets the texts of the records too.
+    void ClearGrid(bool keepTexts = false);
+    void DropIds(DataModels& records, std::set<QString> const& ids);
     DataModels TakeRecords();
     DataModels GatherRecords(RefreshMode mode, DataModels const& removed);
     DataModels Fetch() const;
@@ -120,6 +122,8 @@ private:
     // The records of the groups, compact; the rows point into them and the store keeps their texts.
     std::unique_ptr<TileRecordStore> m_store;
     std::vector<TileGroup> m_groups;
+    // The records taken out of the groups for a regroup, in the order of the items handed to Setup.
+    TileGroup m_taken;
     Items m_items;
     std::unique_ptr<SelectedInfoCache> m_selectedInfoCache;
     std::set<QString> m_newAlbumIds;

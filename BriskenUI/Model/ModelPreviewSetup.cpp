@@ -347,9 +347,16 @@ std::vector<SortEntry> EntriesOf(DataModels& records)
     return entries;
 }
 
-// Keeps the records of the buckets, in their order, as new groups of the grid.
+// The records that the grid had before a regroup, beside the items made of them.
+struct TakenRecords {
+    DataModel const* items = nullptr;
+    TileGroup const* records = nullptr;
+};
+
+// Keeps the records of the buckets, in their order, as new groups of the grid; a record taken
+// out of the grid for the regroup is kept as it was.
 void TakeGroups(std::vector<Bucket>&& buckets, TileRecordStore& store, std::vector<TileGroup>& groups,
-                std::vector<QString>& titles)
+                std::vector<QString>& titles, TakenRecords taken = {})
 {
     groups.reserve(groups.size() + buckets.size());
     titles.reserve(titles.size() + buckets.size());
@@ -357,7 +364,8 @@ void TakeGroups(std::vector<Bucket>&& buckets, TileRecordStore& store, std::vect
         TileGroup list;
         list.reserve(bucket.entries.size());
         for (auto const& entry : bucket.entries)
-            list.push_back(store.Keep(*entry.record));
+            list.push_back(taken.records ? (*taken.records)[static_cast<std::size_t>(entry.record - taken.items)]
+                                         : store.Keep(*entry.record));
         groups.push_back(std::move(list));
         titles.push_back(std::move(bucket.title));
     }
@@ -368,13 +376,16 @@ void TakeGroups(std::vector<Bucket>&& buckets, TileRecordStore& store, std::vect
 
 void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
 {
-    ClearGrid();
+    bool const reuse = !m_taken.empty() && m_taken.size() == data.size();
+    TileGroup taken = std::move(m_taken);
+    m_taken = TileGroup();
+    ClearGrid(reuse);
     if (m_sortCommand.sortType == SortCommand::SortNone) {
         // The new photos, when there are any, come first and in their order.
         TileGroup group = KeepAll(*m_store, std::move(newData));
         group.reserve(group.size() + data.size());
-        for (auto const& record : data)
-            group.push_back(m_store->Keep(record));
+        for (std::size_t i = 0; i < data.size(); ++i)
+            group.push_back(reuse ? taken[i] : m_store->Keep(data[i]));
         data = DataModels();
         m_groups.push_back(std::move(group));
         CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
@@ -400,7 +411,8 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
         m_groups.push_back(KeepAll(*m_store, std::move(newData)));
         titles.push_back(QObject::tr("New photos"));
     }
-    TakeGroups(std::move(buckets), *m_store, m_groups, titles);
+    TakeGroups(std::move(buckets), *m_store, m_groups, titles,
+               reuse ? TakenRecords{data.data(), &taken} : TakenRecords{});
     data = DataModels();
 
     if (kind->mayOmitHeader && !hasNew && m_groups.size() == 1) {

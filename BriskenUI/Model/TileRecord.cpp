@@ -322,11 +322,9 @@ ioPath TileRecordStore::Path(TileRecord const& record) const
         return {};
     if (record.flags & OTHER_PATH)
         return ioPath(m_otherPaths[record.file]);
-    std::string const& folder = m_folders[record.folder];
-    std::string text;
-    text.reserve(folder.size() + record.fileLength);
-    text.append(folder).append(FileText(record), record.fileLength);
-    return ioPath(text);
+    // The text is put together in a buffer that stays, so that the path is the only allocation.
+    m_pathBuffer.assign(m_folders[record.folder]).append(FileText(record), record.fileLength);
+    return ioPath(m_pathBuffer);
 }
 
 bool TileRecordStore::IsLost(TileRecord const& record) const

@@ -48,7 +48,7 @@ struct TileIdHash {
 using TileIdSet = std::unordered_set<TileId, TileIdHash>;
 
 // The texts that the tile records of one grid share, and the conversions between the records and
-// the items that everything outside the grid works on.
+// the items that everything outside the grid works on. It is used from one thread (the GUI thread).
 class TileRecordStore {
 public:
     TileRecordStore();
@@ -90,6 +90,7 @@ private:
     std::vector<QString> m_otherIds;
     QHash<QString, std::uint32_t> m_otherIdIndex;
     std::vector<std::string> m_otherPaths;
+    mutable std::string m_pathBuffer;
 };
 
 } // namespace Kelvor::Brisken

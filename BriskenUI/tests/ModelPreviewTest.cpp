@@ -367,6 +367,15 @@ TEST_F(ModelPreviewTest, TheGridHandsOutAndTakesInWholeRecords)
         for (auto const& record : model->data(model->index(r), RoleGroupData).value<DataModels>())
             grouped.push_back(record);
     EXPECT_EQ(Described(grouped), Described(expected));
+
+    // A regroup under another sort and a removal keep the records as they are.
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(Sort(SortCommand::SortName, 0)), RoleSortCommand));
+    EXPECT_EQ(Described(model->data({}, RoleAllDataWithLost).value<DataModels>()), Described(expected));
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(DataModels{expected.back()}), RoleDeleteData));
+    expected.pop_back();
+    EXPECT_EQ(Described(model->data({}, RoleAllDataWithLost).value<DataModels>()), Described(expected));
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(Sort(SortCommand::SortNone, 0)), RoleSortCommand));
+    EXPECT_EQ(Described(model->data({}, RoleAllDataWithLost).value<DataModels>()), Described(expected));
 }
 
 TEST_F(ModelPreviewTest, ARepaintRequestReportsRunsOfRows)
