@@ -24,14 +24,24 @@ constexpr std::size_t MAX_FILE = 4096;
 
 char const DIGITS[] = "0123456789abcdef";
 
+struct HexTable {
+    HexTable()
+    {
+        for (auto& value : values)
+            value = -1;
+        for (int i = 0; i < 10; ++i)
+            values['0' + i] = static_cast<signed char>(i);
+        for (int i = 0; i < 6; ++i)
+            values['a' + i] = static_cast<signed char>(10 + i);
+    }
+    signed char values[128];
+};
+
 int HexValue(QChar c)
 {
+    static HexTable const table;
     ushort const u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
+    return u < 128 ? table.values[u] : -1;
 }
 
 bool IsUuidDash(int i)
@@ -217,12 +227,12 @@ void TileRecordStore::KeepPath(std::string const& path, QString const& name, Til
         path.compare(0, start, m_folders[m_lastFolder]) == 0) {
         record.folder = static_cast<std::uint32_t>(m_lastFolder);
     } else {
-        std::string folder = path.substr(0, start);
+        std::string_view const folder(path.data(), start);
         auto found = m_folderIndex.find(folder);
         if (found == m_folderIndex.end()) {
             auto const index = static_cast<std::uint32_t>(m_folders.size());
-            m_folders.push_back(folder);
-            found = m_folderIndex.emplace(std::move(folder), index).first;
+            m_folders.emplace_back(folder);
+            found = m_folderIndex.emplace(std::string_view(m_folders.back()), index).first;
         }
         record.folder = found->second;
         m_lastFolder = found->second;

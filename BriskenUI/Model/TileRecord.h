@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -81,8 +83,9 @@ private:
     char const* FileText(TileRecord const& record) const;
 
     std::unique_ptr<TextPool> m_files;
-    std::vector<std::string> m_folders;
-    std::unordered_map<std::string, std::uint32_t> m_folderIndex;
+    // A deque, so that the texts never move under the views that index them.
+    std::deque<std::string> m_folders;
+    std::unordered_map<std::string_view, std::uint32_t> m_folderIndex;
     std::size_t m_lastFolder = 0;
     std::vector<DataModel::GeoInfo> m_places;
     std::unordered_map<unsigned long long, std::vector<std::uint32_t>> m_placeIndex;
