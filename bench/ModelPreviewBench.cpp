@@ -106,6 +106,17 @@ void BM_ResortAfterSortCommandChange(benchmark::State& state)
     Report(state, model);
 }
 
+// Every record of the section, as the commands on all of it take them.
+void BM_AllRecords(benchmark::State& state)
+{
+    ModelPreview& model = *Shared().model;
+    std::size_t records = 0;
+    for (auto _ : state)
+        records = model.data(QModelIndex(), RoleAllDataWithLost).value<DataModels>().size();
+    state.counters["records"] = static_cast<double>(records);
+    Report(state, model);
+}
+
 void BM_SelectAll(benchmark::State& state)
 {
     ModelPreview& model = *Shared().model;
@@ -134,6 +145,11 @@ BENCHMARK(Kelvor::Brisken::Bench::BM_ReloadReads)
     ->Repetitions(5)
     ->ComputeStatistics("min", Kelvor::Brisken::Bench::Least);
 BENCHMARK(Kelvor::Brisken::Bench::BM_ResortAfterSortCommandChange)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Kelvor::Brisken::Bench::Least);
+BENCHMARK(Kelvor::Brisken::Bench::BM_AllRecords)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)

@@ -4,8 +4,8 @@
 
 namespace Kelvor::Brisken {
 
-ItemModelRow::ItemModelRow(int groupIndex, std::vector<DataModel*>&& tiles)
-    : m_tiles(std::move(tiles)), m_groupIndex(groupIndex)
+ItemModelRow::ItemModelRow(int groupIndex, TileRecordStore& store, TileRecord* first, std::size_t count)
+    : m_store(store), m_first(first), m_count(count), m_groupIndex(groupIndex)
 {}
 
 IItemModelGroup* ItemModelRow::GetItemModelGroup()

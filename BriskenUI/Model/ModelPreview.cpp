@@ -67,15 +67,6 @@ std::set<QString> IdSet(DataModels const& records)
     return ids;
 }
 
-void DropIds(DataModels& records, std::set<QString> const& ids)
-{
-    if (ids.empty())
-        return;
-    records.erase(std::remove_if(records.begin(), records.end(),
-                                 [&ids](DataModel const& record) { return ids.count(record.id) != 0; }),
-                  records.end());
-}
-
 // The page order of a section read in pages under the sort, when it has one: taken days newest
 // first, or whole import days, folders or places in the direction of the sort.
 std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
@@ -97,7 +88,8 @@ std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
 ModelPreview::ModelPreview(std::shared_ptr<IDataSource> const& dataSource, QString const& modelId, int tilesPerRow,
                            SortCommand const& sortCommand, bool showNew, QObject* parent)
     : QAbstractListModel(parent), m_dataSource(dataSource), m_modelId(modelId), m_tilesPerRow(std::max(1, tilesPerRow)),
-      m_sortCommand(sortCommand), m_selectedInfoCache(std::make_unique<SelectedInfoCache>(m_items)), m_showNew(showNew)
+      m_sortCommand(sortCommand), m_store(std::make_unique<TileRecordStore>()),
+      m_selectedInfoCache(std::make_unique<SelectedInfoCache>(m_items)), m_showNew(showNew)
 {
     RegisterModelMetaTypes();
     Refresh(Reload, {}, NewDataIfShown());
@@ -134,12 +126,39 @@ void ModelPreview::RegisterEmitters()
                                       "2afterDataChanged(ModelPreviewRoles)", false);
 }
 
-void ModelPreview::ClearGrid()
+void ModelPreview::ClearGrid(bool keepTexts)
 {
     // Rows first: they point into the group lists.
     while (!m_items.empty())
         m_items.pop_back();
     m_groups.clear();
+    if (!keepTexts)
+        m_store->Clear();
+}
+
+// The records taken out for a regroup go with their items, so that the regrouped grid keeps them
+// without making them anew.
+void ModelPreview::DropIds(DataModels& records, std::set<QString> const& ids)
+{
+    if (ids.empty())
+        return;
+    bool const paired = m_taken.size() == records.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (ids.count(records[i].id) != 0)
+            continue;
+        if (kept != i) {
+            records[kept] = std::move(records[i]);
+            if (paired)
+                m_taken[kept] = m_taken[i];
+        }
+        ++kept;
+    }
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept), records.end());
+    if (paired)
+        m_taken.resize(kept);
+    else
+        m_taken.clear();
 }
 
 DataModels ModelPreview::SplitNewAndOldData() const
@@ -186,8 +205,14 @@ DataModels ModelPreview::TakeRecords()
     for (auto const& group : m_groups)
         total += group.size();
     records.reserve(total);
-    for (auto& group : m_groups)
-        std::move(group.begin(), group.end(), std::back_inserter(records));
+    m_taken.clear();
+    m_taken.reserve(total);
+    for (auto const& group : m_groups)
+        for (auto const& record : group) {
+            records.push_back(m_store->Item(record));
+            m_taken.push_back(record);
+        }
+    // The store keeps the texts of the taken records.
     m_groups.clear();
     return records;
 }
@@ -269,6 +294,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     std::vector<QString> const selected = SelectedIds();
     m_selectedInfoCache->Clear();
     m_dayCounts.clear();
+    m_taken.clear();
     beginResetModel();
     try {
         DataModels records = ReadsInPages(mode, newData) ? FetchFirstPage() : GatherRecords(mode, removed);
@@ -281,6 +307,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
         Setup(std::move(records), std::move(newData));
     } catch (...) {
         m_loader.reset();
+        m_taken = TileGroup();
         ClearGrid();
         endResetModel();
         emit dataWasChanged(0);
@@ -405,9 +432,12 @@ void ModelPreview::EmitRowRuns(std::vector<int> const& rows)
 void ModelPreview::UpdateData(DataModels const& updated)
 {
     FinishLoad();
-    std::map<QString, DataModel const*> byId;
-    for (auto const& record : updated)
-        byId.emplace(record.id, &record);
+    std::unordered_map<TileId, DataModel const*, TileIdHash> byId;
+    for (auto const& record : updated) {
+        TileId key;
+        if (m_store->KeyOf(record.id, key))
+            byId.emplace(key, &record);
+    }
     bool needRefresh = false;
     std::vector<int> changedRows;
     for (int r = 0; r < rowCount(); ++r) {
@@ -417,11 +447,11 @@ void ModelPreview::UpdateData(DataModels const& updated)
         auto* row = item.GetItemModelRow();
         bool changed = false;
         for (std::size_t i = 0; i < row->GetCount(); ++i) {
-            auto const found = byId.find(row->GetData(i)->id);
+            auto const found = byId.find(TileRecordStore::Key(row->GetRecord(i)));
             if (found == byId.end())
                 continue;
             if (!needRefresh)
-                needRefresh = CheckNeedRefresh(*row->GetData(i), *found->second);
+                needRefresh = CheckNeedRefresh(row->GetData(i), *found->second);
             row->SetData(i, *found->second);
             changed = true;
         }
@@ -435,30 +465,39 @@ void ModelPreview::UpdateData(DataModels const& updated)
 
 void ModelPreview::UpdateView(std::vector<QString> const& ids)
 {
-    std::set<QString> pending(ids.begin(), ids.end());
+    TileIdSet pending;
+    for (auto const& id : ids) {
+        TileId key;
+        if (m_store->KeyOf(id, key))
+            pending.insert(key);
+    }
     std::vector<int> rows;
     for (int r = 0; r < rowCount() && !pending.empty(); ++r) {
         auto const& item = *m_items[static_cast<std::size_t>(r)];
         if (!item.CheckType(IItemModelPreview::Row))
             continue;
-        auto const& tiles = item.GetItemModelRow()->GetAllData();
-        auto const first = std::find_if(tiles.begin(), tiles.end(),
-                                        [&pending](DataModel const* tile) { return pending.count(tile->id) != 0; });
-        if (first == tiles.end())
+        auto const* row = item.GetItemModelRow();
+        std::size_t first = 0;
+        while (first < row->GetCount() && pending.count(TileRecordStore::Key(row->GetRecord(first))) == 0)
+            ++first;
+        if (first == row->GetCount())
             continue;
         rows.push_back(r);
-        for (auto it = first; it != tiles.end(); ++it)
-            pending.erase((*it)->id);
+        for (std::size_t i = first; i < row->GetCount(); ++i)
+            pending.erase(TileRecordStore::Key(row->GetRecord(i)));
     }
     EmitRowRuns(rows);
 }
 
 std::set<std::pair<int, int>> ModelPreview::IdsToIndexRanges(std::vector<QString> const& ids) const
 {
-    QSet<QString> wanted;
-    wanted.reserve(static_cast<int>(ids.size()));
-    for (auto const& id : ids)
-        wanted.insert(id);
+    // The ids are packed once, so that the tiles are compared by their keys without making their texts.
+    TileIdSet wanted;
+    for (auto const& id : ids) {
+        TileId key;
+        if (m_store->KeyOf(id, key))
+            wanted.insert(key);
+    }
     std::set<std::pair<int, int>> found;
     if (wanted.empty())
         return found;
@@ -466,9 +505,9 @@ std::set<std::pair<int, int>> ModelPreview::IdsToIndexRanges(std::vector<QString
         auto const& item = *m_items[static_cast<std::size_t>(r)];
         if (!item.CheckType(IItemModelPreview::Row))
             continue;
-        auto const& tiles = item.GetItemModelRow()->GetAllData();
-        for (std::size_t i = 0; i < tiles.size(); ++i)
-            if (wanted.contains(tiles[i]->id))
+        auto const* row = item.GetItemModelRow();
+        for (std::size_t i = 0; i < row->GetCount(); ++i)
+            if (wanted.count(TileRecordStore::Key(row->GetRecord(i))) != 0)
                 found.emplace_hint(found.end(), r, static_cast<int>(i));
     }
     return found;
@@ -536,20 +575,23 @@ bool ModelPreview::Rename(int row, ItemRenameInfo const& info)
     if (!item.CheckType(IItemModelPreview::Row) || info.index < 0 ||
         static_cast<std::size_t>(info.index) >= item.GetCount())
         return false;
-    DataModel* record = item.GetItemModelRow()->GetData(static_cast<std::size_t>(info.index));
-    if (record->name == info.name)
+    auto* tiles = item.GetItemModelRow();
+    auto const tile = static_cast<std::size_t>(info.index);
+    DataModel record = tiles->GetData(tile);
+    if (record.name == info.name)
         return false;
     try {
-        m_dataSource->UdpateDataName({{record->id, info.name}});
+        m_dataSource->UdpateDataName({{record.id, info.name}});
     } catch (std::exception const& e) {
-        LOG(WARNING) << "Rename of " << record->id.toStdString() << " failed: " << e.what();
+        LOG(WARNING) << "Rename of " << record.id.toStdString() << " failed: " << e.what();
         return false;
     }
-    DataModel const before = *record;
-    record->name = info.name;
-    UpdateView({record->id});
-    emit dataWasRenamed(info.launchMode, before, *record);
-    if (CheckNeedRefresh(before, *record))
+    DataModel const before = record;
+    record.name = info.name;
+    tiles->SetData(tile, record);
+    UpdateView({record.id});
+    emit dataWasRenamed(info.launchMode, before, record);
+    if (CheckNeedRefresh(before, record))
         RegroupLater();
     return true;
 }

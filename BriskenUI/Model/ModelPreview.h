@@ -4,6 +4,7 @@
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/SelectedInfoCache.h"
 #include "BriskenUI/Model/SortCommand.h"
+#include "BriskenUI/Model/TileRecord.h"
 
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/LaunchMode.h"
@@ -86,7 +87,9 @@ private:
     void AppendPage(SectionPage&& page);
     void FinishLoad();
     void KeepDayCounts(SectionPage const& page);
-    void ClearGrid();
+    // Without `keepTexts`, the store forgets the texts of the records too.
+    void ClearGrid(bool keepTexts = false);
+    void DropIds(DataModels& records, std::set<QString> const& ids);
     DataModels TakeRecords();
     DataModels GatherRecords(RefreshMode mode, DataModels const& removed);
     DataModels Fetch() const;
@@ -117,7 +120,11 @@ private:
     QString m_modelId;
     int m_tilesPerRow;
     SortCommand m_sortCommand;
-    std::vector<DataModels> m_groups;
+    // The records of the groups, compact; the rows point into them and the store keeps their texts.
+    std::unique_ptr<TileRecordStore> m_store;
+    std::vector<TileGroup> m_groups;
+    // The records taken out of the groups for a regroup, in the order of the items handed to Setup.
+    TileGroup m_taken;
     Items m_items;
     std::unique_ptr<SelectedInfoCache> m_selectedInfoCache;
     std::set<QString> m_newAlbumIds;

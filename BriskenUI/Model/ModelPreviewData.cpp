@@ -57,12 +57,12 @@ QVariant ModelPreview::RowData(int row, int role) const
         if (!isGroup)
             return {};
         auto const ordinal = static_cast<std::size_t>(item.GetItemModelGroup()->GetGroupRowIndex());
-        return ordinal < m_groups.size() ? QVariant::fromValue(m_groups[ordinal]) : QVariant();
+        return ordinal < m_groups.size() ? QVariant::fromValue(m_store->Items(m_groups[ordinal])) : QVariant();
     }
     case RoleCameraModel: {
         if (!isRow || item.GetCount() == 0)
             return {};
-        auto const found = m_cameraModels.find(item.GetItemModelRow()->GetData(0)->id);
+        auto const found = m_cameraModels.find(item.GetItemModelRow()->GetId(0));
         return found != m_cameraModels.end() ? found->second : QString();
     }
     case RoleSelectedIndices:
@@ -86,9 +86,12 @@ QVariant ModelPreview::LostRows() const
         auto* item = m_items[static_cast<std::size_t>(r)].get();
         if (!item->CheckType(IItemModelPreview::Row))
             continue;
-        auto const& tiles = item->GetItemModelRow()->GetAllData();
-        if (std::any_of(tiles.begin(), tiles.end(), [](DataModel const* tile) { return !tile->path.exists(); }))
-            lost.emplace_back(r, item);
+        auto const* row = item->GetItemModelRow();
+        for (std::size_t i = 0; i < row->GetCount(); ++i)
+            if (!m_store->Path(row->GetRecord(i)).exists()) {
+                lost.emplace_back(r, item);
+                break;
+            }
     }
     return QVariant::fromValue(lost);
 }
@@ -103,8 +106,8 @@ DataModels ModelPreview::AllRecords(bool withLost) const
     records.reserve(total);
     for (auto const& group : m_groups)
         for (auto const& record : group)
-            if (withLost || record.IsNotLost())
-                records.push_back(record);
+            if (withLost || !m_store->IsLost(record))
+                records.push_back(m_store->Item(record));
     return records;
 }
 
@@ -115,9 +118,9 @@ DataModels ModelPreview::SelectedRecords(bool withLost) const
         auto const& item = *m_items[static_cast<std::size_t>(row)];
         if (!item.CheckType(IItemModelPreview::Row) || static_cast<std::size_t>(tile) >= item.GetCount())
             continue;
-        DataModel const& record = *item.GetItemModelRow()->GetData(static_cast<std::size_t>(tile));
+        DataModel record = item.GetItemModelRow()->GetData(static_cast<std::size_t>(tile));
         if (withLost || record.IsNotLost())
-            records.push_back(record);
+            records.push_back(std::move(record));
     }
     return records;
 }
@@ -128,27 +131,30 @@ std::vector<QString> ModelPreview::SelectedIds() const
     for (auto const& [row, tile] : m_selectedInfoCache->GetSelectedItems()) {
         auto const& item = *m_items[static_cast<std::size_t>(row)];
         if (item.CheckType(IItemModelPreview::Row) && static_cast<std::size_t>(tile) < item.GetCount())
-            ids.push_back(item.GetItemModelRow()->GetData(static_cast<std::size_t>(tile))->id);
+            ids.push_back(item.GetItemModelRow()->GetId(static_cast<std::size_t>(tile)));
     }
     return ids;
 }
 
 std::vector<DataModels> ModelPreview::SelectedGroupsRecords() const
 {
-    std::map<QString, std::size_t> groupOfId;
+    std::unordered_map<TileId, std::size_t, TileIdHash> groupOfId;
     for (std::size_t g = 0; g < m_groups.size(); ++g)
         for (auto const& record : m_groups[g])
-            groupOfId.emplace(record.id, g);
+            groupOfId.emplace(TileRecordStore::Key(record), g);
     std::vector<DataModels> result;
     std::set<std::size_t> met;
     for (auto const& record : SelectedRecords(true)) {
-        auto const found = groupOfId.find(record.id);
+        TileId key;
+        if (!m_store->KeyOf(record.id, key))
+            continue;
+        auto const found = groupOfId.find(key);
         if (found == groupOfId.end() || !met.insert(found->second).second)
             continue;
         DataModels list;
         for (auto const& member : m_groups[found->second])
-            if (member.IsNotLost())
-                list.push_back(member);
+            if (!m_store->IsLost(member))
+                list.push_back(m_store->Item(member));
         result.push_back(std::move(list));
     }
     return result;

@@ -27,17 +27,23 @@ struct Bucket {
     std::vector<SortEntry> entries;
 };
 
-void CreateTileRows(int tilesPerRow, Items& items, DataModels& group, int groupIndex)
+void CreateTileRows(int tilesPerRow, Items& items, TileRecordStore& store, TileGroup& group, int groupIndex)
 {
     std::size_t const step = static_cast<std::size_t>(std::max(1, tilesPerRow));
     for (std::size_t start = 0; start < group.size(); start += step) {
         std::size_t const end = std::min(group.size(), start + step);
-        std::vector<DataModel*> tiles;
-        tiles.reserve(end - start);
-        for (std::size_t i = start; i < end; ++i)
-            tiles.push_back(&group[i]);
-        items.push_back(std::make_unique<ItemModelRow>(groupIndex, std::move(tiles)));
+        items.push_back(std::make_unique<ItemModelRow>(groupIndex, store, &group[start], end - start));
     }
+}
+
+TileGroup KeepAll(TileRecordStore& store, DataModels&& records)
+{
+    TileGroup group;
+    group.reserve(records.size());
+    for (auto const& record : records)
+        group.push_back(store.Keep(record));
+    records = DataModels();
+    return group;
 }
 
 // The group of a record under one sort kind; each kind fills the fields it groups by.
@@ -341,16 +347,25 @@ std::vector<SortEntry> EntriesOf(DataModels& records)
     return entries;
 }
 
-// Moves the records of the buckets, in their order, into new groups of the grid.
-void TakeGroups(std::vector<Bucket>&& buckets, std::vector<DataModels>& groups, std::vector<QString>& titles)
+// The records that the grid had before a regroup, beside the items made of them.
+struct TakenRecords {
+    DataModel const* items = nullptr;
+    TileGroup const* records = nullptr;
+};
+
+// Keeps the records of the buckets, in their order, as new groups of the grid; a record taken
+// out of the grid for the regroup is kept as it was.
+void TakeGroups(std::vector<Bucket>&& buckets, TileRecordStore& store, std::vector<TileGroup>& groups,
+                std::vector<QString>& titles, TakenRecords taken = {})
 {
     groups.reserve(groups.size() + buckets.size());
     titles.reserve(titles.size() + buckets.size());
     for (auto& bucket : buckets) {
-        DataModels list;
+        TileGroup list;
         list.reserve(bucket.entries.size());
         for (auto const& entry : bucket.entries)
-            list.push_back(std::move(*entry.record));
+            list.push_back(taken.records ? (*taken.records)[static_cast<std::size_t>(entry.record - taken.items)]
+                                         : store.Keep(*entry.record));
         groups.push_back(std::move(list));
         titles.push_back(std::move(bucket.title));
     }
@@ -361,14 +376,19 @@ void TakeGroups(std::vector<Bucket>&& buckets, std::vector<DataModels>& groups, 
 
 void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
 {
-    ClearGrid();
+    bool const reuse = !m_taken.empty() && m_taken.size() == data.size();
+    TileGroup taken = std::move(m_taken);
+    m_taken = TileGroup();
+    ClearGrid(reuse);
     if (m_sortCommand.sortType == SortCommand::SortNone) {
         // The new photos, when there are any, come first and in their order.
-        DataModels group = std::move(newData);
+        TileGroup group = KeepAll(*m_store, std::move(newData));
         group.reserve(group.size() + data.size());
-        std::move(data.begin(), data.end(), std::back_inserter(group));
+        for (std::size_t i = 0; i < data.size(); ++i)
+            group.push_back(reuse ? taken[i] : m_store->Keep(data[i]));
+        data = DataModels();
         m_groups.push_back(std::move(group));
-        CreateTileRows(m_tilesPerRow, m_items, m_groups[0], 0);
+        CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
         return;
     }
     SortKind const* const kind = FindSortKind(m_sortCommand.sortType);
@@ -388,13 +408,15 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
     bool const hasNew = !newData.empty();
     std::vector<QString> titles;
     if (hasNew) {
-        m_groups.push_back(std::move(newData));
+        m_groups.push_back(KeepAll(*m_store, std::move(newData)));
         titles.push_back(QObject::tr("New photos"));
     }
-    TakeGroups(std::move(buckets), m_groups, titles);
+    TakeGroups(std::move(buckets), *m_store, m_groups, titles,
+               reuse ? TakenRecords{data.data(), &taken} : TakenRecords{});
+    data = DataModels();
 
     if (kind->mayOmitHeader && !hasNew && m_groups.size() == 1) {
-        CreateTileRows(m_tilesPerRow, m_items, m_groups[0], 0);
+        CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
         return;
     }
     AddGroupItems(0, titles, m_items);
@@ -408,8 +430,8 @@ void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> co
     for (std::size_t i = firstGroup; i < m_groups.size(); ++i) {
         auto& group = m_groups[i];
         int const groupIndex = static_cast<int>(base + items.size());
-        bool const withPlace =
-            std::any_of(group.begin(), group.end(), [](DataModel const& record) { return record.geo.geo_id != 0; });
+        bool const withPlace = std::any_of(group.begin(), group.end(),
+                                           [this](TileRecord const& r) { return m_store->Geo(r).geo_id != 0; });
         auto const type =
             withPlace ? static_cast<IItemModelPreview::Type>(IItemModelPreview::Group | IItemModelPreview::WithPlace)
                       : IItemModelPreview::Group;
@@ -422,7 +444,7 @@ void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> co
         }
         items.push_back(
             std::make_unique<ItemModelGroup>(titles[i - firstGroup], groupIndex, static_cast<int>(i), count, type));
-        CreateTileRows(m_tilesPerRow, items, group, groupIndex);
+        CreateTileRows(m_tilesPerRow, items, *m_store, group, groupIndex);
     }
 }
 
@@ -436,7 +458,8 @@ void ModelPreview::AppendPage(SectionPage&& page)
               EntriesOf(page.records), context);
     std::size_t const firstGroup = m_groups.size();
     std::vector<QString> titles;
-    TakeGroups(std::move(buckets), m_groups, titles);
+    TakeGroups(std::move(buckets), *m_store, m_groups, titles);
+    page.records = DataModels();
     Items items;
     AddGroupItems(firstGroup, titles, items);
     if (!items.empty()) {

@@ -49,10 +49,9 @@ protected:
         m_items.push_back(DataModel("Trip", PhotoCatalogue::NewId(), ItemType::Tag));
         m_items.push_back(catalogue.AddPhoto("P", "one.jpg", QDateTime(QDate(2021, 3, 1), QTime(8, 0))));
         m_items.push_back(DataModel("Home", PhotoCatalogue::NewId(), ItemType::Tag));
-        std::vector<DataModel*> pointers;
-        for (auto& item : m_items)
-            pointers.push_back(&item);
-        m_row = std::make_unique<ItemModelRow>(0, std::move(pointers));
+        for (auto const& item : m_items)
+            m_records.push_back(m_store.Keep(item));
+        m_row = std::make_unique<ItemModelRow>(0, m_store, m_records.data(), m_records.size());
         m_row->SetSelectedIndices({false, true, true});
         auto* line = new QStandardItem;
         line->setData(QVariant::fromValue(IItemModelPreview::Row), RoleItemType);
@@ -74,6 +73,8 @@ protected:
     TestUIController controller;
     RecordingModel model;
     std::vector<DataModel> m_items;
+    TileRecordStore m_store;
+    TileGroup m_records;
     std::unique_ptr<ItemModelRow> m_row;
 };
 

@@ -46,8 +46,10 @@ TEST(ModelItemsTest, AHeaderOfTypeTenIsAGroupWithAPlaceAndNoRow)
 
 TEST(ModelItemsTest, ARowWritesThroughToTheRecordItPointsAt)
 {
-    std::vector<DataModel> group = {DataModel("a", "1", ItemType::Photo), DataModel("b", "2", ItemType::Photo)};
-    ItemModelRow row(4, {&group[0], &group[1]});
+    TileRecordStore store;
+    TileGroup group = {store.Keep(DataModel("a", "1", ItemType::Photo)),
+                       store.Keep(DataModel("b", "2", ItemType::Photo))};
+    ItemModelRow row(4, store, group.data(), group.size());
     EXPECT_TRUE(row.CheckType(IItemModelPreview::Row));
     EXPECT_TRUE(row.CheckType(static_cast<Type>(3)));
     EXPECT_FALSE(row.CheckType(IItemModelPreview::Group));
@@ -57,10 +59,10 @@ TEST(ModelItemsTest, ARowWritesThroughToTheRecordItPointsAt)
     DataModel changed("c", "2", ItemType::Album, ioPath("/x/c.jpg"), QDateTime(QDate(2020, 1, 2), QTime(3, 4)), 9,
                       DataModel::GeoInfo(5, "Berlin", "Germany"), QDateTime(QDate(2021, 1, 1), QTime(0, 0)));
     row.SetData(1, changed);
-    EXPECT_EQ(group[1].name, "c");
-    EXPECT_EQ(group[1].path, ioPath("/x/c.jpg"));
-    EXPECT_EQ(group[1].geo.country, "Germany");
-    EXPECT_EQ(group[1].import_time, changed.import_time);
+    EXPECT_EQ(store.Item(group[1]).name, "c");
+    EXPECT_EQ(store.Item(group[1]).path, ioPath("/x/c.jpg"));
+    EXPECT_EQ(store.Item(group[1]).geo.country, "Germany");
+    EXPECT_EQ(store.Item(group[1]).import_time, changed.import_time);
     EXPECT_EQ(ThrownText([&] { row.GetItemModelGroup(); }).rfind("ItemModelRow can not cast to IItemModelGroup*\n", 0),
               0u);
 }
@@ -68,8 +70,9 @@ TEST(ModelItemsTest, ARowWritesThroughToTheRecordItPointsAt)
 TEST(ModelItemsTest, ItemsTravelInVariantsAsPointersUnderTheirNames)
 {
     RegisterModelMetaTypes();
-    std::vector<DataModel> group = {DataModel("a", "1", ItemType::Photo)};
-    ItemModelRow row(0, {&group[0]});
+    TileRecordStore store;
+    TileGroup group = {store.Keep(DataModel("a", "1", ItemType::Photo))};
+    ItemModelRow row(0, store, group.data(), group.size());
     QVariant const variant = QVariant::fromValue(static_cast<IItemModelRow::Ptr>(&row));
     EXPECT_EQ(variant.value<IItemModelRow::Ptr>(), &row);
     EXPECT_EQ(QMetaType::type("Kelvor::Brisken::IItemModelRow::Ptr"), qMetaTypeId<IItemModelRow::Ptr>());

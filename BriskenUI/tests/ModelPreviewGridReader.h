@@ -50,8 +50,10 @@ inline GridView ReadGrid(QAbstractItemModel const& model,
         if (grid.groups.empty())
             grid.groups.emplace_back(QString(), std::vector<QString>());
         auto const* row = model.data(index, RoleItemRow).value<IItemModelRow::Ptr>();
-        for (auto const* tile : row->GetAllData())
-            grid.groups.back().second.push_back(label ? label(*tile) : tile->name);
+        for (std::size_t i = 0; i < row->GetCount(); ++i) {
+            DataModel const tile = row->GetData(i);
+            grid.groups.back().second.push_back(label ? label(tile) : tile.name);
+        }
     }
     return grid;
 }
@@ -64,7 +66,7 @@ inline QModelIndex RowOf(QAbstractItemModel const& model, QString const& name, i
         if (!row)
             continue;
         for (std::size_t i = 0; i < row->GetCount(); ++i)
-            if (row->GetData(i)->name == name) {
+            if (row->GetData(i).name == name) {
                 if (tile)
                     *tile = static_cast<int>(i);
                 return index;

@@ -54,8 +54,9 @@ std::vector<QString> Lines(QAbstractItemModel const& model)
             continue;
         }
         QStringList ids;
-        for (auto const* tile : model.data(index, RoleItemRow).value<IItemModelRow::Ptr>()->GetAllData())
-            ids << tile->id;
+        auto const* row = model.data(index, RoleItemRow).value<IItemModelRow::Ptr>();
+        for (std::size_t i = 0; i < row->GetCount(); ++i)
+            ids << row->GetId(i);
         lines.push_back(ids.join(' '));
     }
     return lines;

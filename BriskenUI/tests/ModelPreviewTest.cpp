@@ -327,6 +327,57 @@ TEST_F(ModelPreviewTest, UpdatedRecordsRepaintTheirRowsAndResortWhenTheirKeyChan
     EXPECT_EQ(dateChanged.count(), 1);
 }
 
+// The grid keeps its records in a compact form: every record it hands out, and every record it
+// takes in an update, is the whole record, field by field.
+std::map<QString, std::string> Described(DataModels const& records)
+{
+    std::map<QString, std::string> described;
+    for (auto const& r : records) {
+        std::ostringstream out;
+        out << r.name.toStdString() << (r.name.isNull() ? "<null>" : "") << '|' << static_cast<int>(r.type) << '|'
+            << r.path.utf8string() << '|' << r.date_time.toString(Qt::ISODateWithMs).toStdString() << '|'
+            << r.date_time.timeSpec() << '|' << r.file_size << '|' << r.geo.geo_id << '|' << r.geo.place.toStdString()
+            << '|' << r.geo.country.toStdString() << '|' << r.import_time.toString(Qt::ISODateWithMs).toStdString();
+        described[r.id] = out.str();
+    }
+    return described;
+}
+
+TEST_F(ModelPreviewTest, TheGridHandsOutAndTakesInWholeRecords)
+{
+    auto model = Make(ALL, Sort(2, 0), 2);
+    DataModels const stored = catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(Described(model->data({}, RoleAllDataWithLost).value<DataModels>()), Described(stored));
+    ASSERT_TRUE(model->setData({}, QVariant(), RoleSelectAll));
+    EXPECT_EQ(Described(model->data({}, RoleSelectedDataWithLost).value<DataModels>()), Described(stored));
+
+    // A record renamed away from its file, moved to a new folder and to another place.
+    DataModel changed = stored.front();
+    changed.name = QString::fromUtf8("Übersee");
+    changed.path = FromQString(catalogue.Folder("elsewhere/ü.jpg"));
+    changed.geo = DataModel::GeoInfo(77, "Lyon", "France");
+    changed.file_size = 1ULL << 40;
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(DataModels{changed}), RoleUpdateData));
+    DataModels expected = stored;
+    expected.front() = changed;
+    EXPECT_EQ(Described(model->data({}, RoleAllDataWithLost).value<DataModels>()), Described(expected));
+    DataModels grouped;
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (auto const& record : model->data(model->index(r), RoleGroupData).value<DataModels>())
+            grouped.push_back(record);
+    EXPECT_EQ(Described(grouped), Described(expected));
+
+    // A regroup under another sort and a removal keep the records as they are.
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(Sort(SortCommand::SortName, 0)), RoleSortCommand));
+    EXPECT_EQ(Described(model->data({}, RoleAllDataWithLost).value<DataModels>()), Described(expected));
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(DataModels{expected.back()}), RoleDeleteData));
+    expected.pop_back();
+    EXPECT_EQ(Described(model->data({}, RoleAllDataWithLost).value<DataModels>()), Described(expected));
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(Sort(SortCommand::SortNone, 0)), RoleSortCommand));
+    EXPECT_EQ(Described(model->data({}, RoleAllDataWithLost).value<DataModels>()), Described(expected));
+}
+
 TEST_F(ModelPreviewTest, ARepaintRequestReportsRunsOfRows)
 {
     auto model = Make(ALL, Sort(8, 0), 1); // rows: a1, B2, b10, c

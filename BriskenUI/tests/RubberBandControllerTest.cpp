@@ -70,7 +70,7 @@ protected:
 
     QString Id(int row, int tile) const
     {
-        return model->index(row, 0).data(RoleItemRow).value<IItemModelRow::Ptr>()->GetData(tile)->id;
+        return model->index(row, 0).data(RoleItemRow).value<IItemModelRow::Ptr>()->GetData(tile).id;
     }
 
     void Press(QPoint local, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

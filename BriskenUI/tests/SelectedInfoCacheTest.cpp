@@ -29,7 +29,7 @@ public:
     Grid(std::vector<int> const& groupSizes, int perRow, bool headers = true)
     {
         for (int size : groupSizes) {
-            m_groups.emplace_back(static_cast<std::size_t>(size), DataModel());
+            m_groups.emplace_back(static_cast<std::size_t>(size), m_store.Keep(DataModel()));
         }
         for (auto& group : m_groups) {
             int const groupIndex = headers ? static_cast<int>(items.size()) : 0;
@@ -37,17 +37,16 @@ public:
                 items.push_back(
                     std::make_unique<ItemModelGroup>("", groupIndex, 0, group.size(), IItemModelPreview::Group));
             for (std::size_t start = 0; start < group.size(); start += static_cast<std::size_t>(perRow)) {
-                std::vector<DataModel*> tiles;
-                for (std::size_t i = start; i < std::min(group.size(), start + perRow); ++i)
-                    tiles.push_back(&group[i]);
-                items.push_back(std::make_unique<ItemModelRow>(groupIndex, std::move(tiles)));
+                std::size_t const end = std::min(group.size(), start + perRow);
+                items.push_back(std::make_unique<ItemModelRow>(groupIndex, m_store, &group[start], end - start));
             }
         }
         QObject::connect(&cache, &SelectedInfoCache::selectionChanged,
                          [this](Pair const& rows, ModelPreviewRoles role) { reports.emplace_back(rows, role); });
     }
 
-    std::vector<std::vector<DataModel>> m_groups;
+    TileRecordStore m_store;
+    std::vector<TileGroup> m_groups;
     SelectedInfoCache::Items items;
     SelectedInfoCache cache{items};
     std::vector<Report> reports;

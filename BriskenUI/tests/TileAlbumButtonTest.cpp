@@ -237,10 +237,11 @@ TEST_F(TileAlbumButtonTest, FactoryMakesTheTileOfEachItemType)
                                  DataModel("Berlin", PhotoCatalogue::NewId(), ItemType::Place),
                                  DataModel("Ann", PhotoCatalogue::NewId(), ItemType::Person),
                                  DataModel("Tag", PhotoCatalogue::NewId(), ItemType::Tag)};
-    std::vector<DataModel*> pointers;
-    for (auto& item : items)
-        pointers.push_back(&item);
-    ItemModelRow row(0, std::move(pointers));
+    TileRecordStore store;
+    TileGroup records;
+    for (auto const& item : items)
+        records.push_back(store.Keep(item));
+    ItemModelRow row(0, store, records.data(), records.size());
     QStandardItemModel lines(0, 1);
     auto* line = new QStandardItem;
     line->setData(QVariant::fromValue(static_cast<IItemModelRow*>(&row)), RoleItemRow);

@@ -357,7 +357,7 @@ TEST_F(RowOfTilesTest, ARenameWritesTheModelAndReportsTheItemOnTheNextTurn)
 {
     QModelIndex const line = model->index(1, 0);
     ASSERT_EQ(line.data(RoleCount).toInt(), 3);
-    QString const id = line.data(RoleItemRow).value<IItemModelRow::Ptr>()->GetData(2)->id;
+    QString const id = line.data(RoleItemRow).value<IItemModelRow::Ptr>()->GetData(2).id;
     ItemRowTiles row(controller, line, nullptr);
     QSignalSpy reports(&row, &ItemRowTiles::updateNewAlbumState);
     row.getData(model.get(), line);

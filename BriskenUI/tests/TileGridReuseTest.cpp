@@ -90,7 +90,7 @@ protected:
             }
             auto* tiles = qobject_cast<ItemRowTiles*>(EditorOf(line));
             auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
-            if (!tiles || !row || tiles->TileCount() != static_cast<int>(row->GetAllData().size()))
+            if (!tiles || !row || tiles->TileCount() != static_cast<int>(row->GetCount()))
                 return "tile count of line " + std::to_string(line);
             auto const children = tiles->findChildren<TilePhotoButton*>();
             if (std::count_if(children.begin(), children.end(), [](auto* tile) { return tile->isVisible(); }) !=
@@ -98,7 +98,7 @@ protected:
                 return "tiles shown on line " + std::to_string(line);
             for (int i = 0; i < tiles->TileCount(); ++i) {
                 std::string const fault = TileFault(qobject_cast<TilePhotoButton*>(tiles->Tile(i)),
-                                                    *row->GetData(static_cast<std::size_t>(i)));
+                                                    row->GetData(static_cast<std::size_t>(i)));
                 if (!fault.empty())
                     return fault + " of tile " + std::to_string(i) + " of line " + std::to_string(line);
             }
@@ -177,7 +177,7 @@ TEST_F(TileGridReuseTest, ClickOnAReusedTileSelectsItsOwnItem)
     auto const flags = model->index(line, 0).data(RoleSelectedIndices).value<std::vector<bool>>();
     auto const* row = model->index(line, 0).data(RoleItemRow).value<IItemModelRow::Ptr>();
     ASSERT_LT(static_cast<std::size_t>(tile), flags.size());
-    EXPECT_EQ(row->GetData(static_cast<std::size_t>(tile))->id, id);
+    EXPECT_EQ(row->GetData(static_cast<std::size_t>(tile)).id, id);
     EXPECT_TRUE(flags[static_cast<std::size_t>(tile)]);
 }
 

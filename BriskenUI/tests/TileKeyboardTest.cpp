@@ -82,7 +82,7 @@ protected:
             .data(RoleItemRow)
             .value<IItemModelRow::Ptr>()
             ->GetData(static_cast<size_t>(tile))
-            ->id;
+            .id;
     }
 
     void Keys(std::vector<std::pair<int, Qt::KeyboardModifiers>> const& keys)

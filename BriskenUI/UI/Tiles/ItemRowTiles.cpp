@@ -93,9 +93,10 @@ void ItemRowTiles::Rebind(QModelIndex const& index)
     auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
     int const count = row ? std::max(0, index.data(RoleCount).toInt()) : 0;
     for (std::size_t i = 0; i < m_tiles.size(); ++i) {
-        DataModel const* item = i < static_cast<std::size_t>(count) ? row->GetData(i) : nullptr;
+        bool const wanted = i < static_cast<std::size_t>(count);
         TileButtonBase* tile = m_tiles[i];
-        bool const fits = tile && item && tile->IsDataReady() && tile->GetData().type == item->type;
+        bool const fits = tile && wanted && tile->IsDataReady() &&
+                          tile->GetData().type == row->GetItemType(i);
         if (fits) {
             tile->Recycle();
             continue;
@@ -169,13 +170,12 @@ void ItemRowTiles::setData(QModelIndex const& index)
     if (!row)
         return;
     auto const flags = index.data(RoleSelectedIndices).value<std::vector<bool>>();
-    std::size_t const count = row->GetAllData().size();
+    std::size_t const count = row->GetCount();
     for (std::size_t i = 0; i < m_tiles.size() && i < count; ++i) {
         TileButtonBase* tile = m_tiles[i];
-        DataModel const* item = row->GetData(i);
-        if (!tile || !item)
+        if (!tile)
             continue;
-        tile->SetData(*item);
+        tile->SetData(row->GetData(i));
         tile->SetSelected(i < flags.size() && flags[i]);
     }
 }
@@ -350,10 +350,9 @@ void ItemRowTiles::getData(QAbstractItemModel* model, QModelIndex const& index) 
     model->setData(index, m_pendingValue, RoleRename);
     auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
     int const tile = m_pendingValue.value<ItemRenameInfo>().index;
-    bool const known = row && tile >= 0 && static_cast<std::size_t>(tile) < row->GetAllData().size();
-    DataModel const* item = known ? row->GetData(static_cast<std::size_t>(tile)) : nullptr;
-    if (item)
-        PostNewAlbumState({item->id});
+    bool const known = row && tile >= 0 && static_cast<std::size_t>(tile) < row->GetCount();
+    if (known)
+        PostNewAlbumState({row->GetId(static_cast<std::size_t>(tile))});
 }
 
 // The receiver can reset the grid model, which deletes this row: the signal leaves on the next turn.

@@ -51,10 +51,7 @@ bool PreviewSizeHelper::IsRowOfTiles(QModelIndex const& index) const
 bool PreviewSizeHelper::IsPhotoRow(QModelIndex const& index) const
 {
     auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
-    if (!row || row->GetAllData().empty())
-        return false;
-    DataModel const* first = row->GetData(0);
-    return first && first->type == ItemType::Photo;
+    return row && row->GetCount() != 0 && row->GetItemType(0) == ItemType::Photo;
 }
 
 QSize PreviewSizeHelper::SizeHint(QStyleOptionViewItem const&, QModelIndex const& index) const

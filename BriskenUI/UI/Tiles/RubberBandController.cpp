@@ -185,11 +185,9 @@ private:
             if (from < 0 || !IsRowOfTiles(index))
                 continue;
             auto const* items = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
-            int const end = items ? std::min(to, static_cast<int>(items->GetAllData().size()) - 1) : -1;
-            for (int i = from; i <= end; ++i) {
-                if (DataModel const* item = items->GetData(static_cast<std::size_t>(i)))
-                    ids.push_back(item->id);
-            }
+            int const end = items ? std::min(to, static_cast<int>(items->GetCount()) - 1) : -1;
+            for (int i = from; i <= end; ++i)
+                ids.push_back(items->GetId(static_cast<std::size_t>(i)));
         }
         return ids;
     }

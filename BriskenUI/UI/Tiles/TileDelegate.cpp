@@ -95,13 +95,11 @@ QString TileDelegate::poolKind(QModelIndex const& index) const
     if (kind != IItemModelPreview::Row)
         return kind ? QStringLiteral("header %1").arg(kind) : QString();
     auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
-    if (!row || row->GetAllData().empty())
+    if (!row || row->GetCount() == 0)
         return {};
-    for (std::size_t i = 0; i < row->GetAllData().size(); ++i) {
-        DataModel const* item = row->GetData(i);
-        if (!item || item->type != ItemType::Photo)
+    for (std::size_t i = 0; i < row->GetCount(); ++i)
+        if (row->GetItemType(i) != ItemType::Photo)
             return {};
-    }
     return QStringLiteral("photos %1").arg(static_cast<int>(m_controller.GetCurrentState()));
 }
 

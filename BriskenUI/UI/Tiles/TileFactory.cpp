@@ -77,15 +77,13 @@ QPointer<TileButtonBase> TileFactory::Create(IUIController const& controller, QM
                                              QWidget* parent)
 {
     auto const* row = index.data(RoleItemRow).value<IItemModelRow::Ptr>();
-    if (!row || tileIndex < 0 || static_cast<std::size_t>(tileIndex) >= row->GetAllData().size())
+    if (!row || tileIndex < 0 || static_cast<std::size_t>(tileIndex) >= row->GetCount())
         return nullptr;
-    DataModel const* item = row->GetData(static_cast<std::size_t>(tileIndex));
-    if (!item)
-        return nullptr;
-    auto const settings = GetSettings(item->type, controller.GetCurrentState());
+    ItemType const type = row->GetItemType(static_cast<std::size_t>(tileIndex));
+    auto const settings = GetSettings(type, controller.GetCurrentState());
     if (!settings)
         return nullptr;
-    return MakeTile(item->type, tileIndex, *settings, parent);
+    return MakeTile(type, tileIndex, *settings, parent);
 }
 
 } // namespace Kelvor::Brisken

@@ -191,11 +191,9 @@ TileKeyboardNavigator::Position TileKeyboardNavigator::Current() const
         IItemModelRow const* line = RowOf(model->index(row, 0));
         if (!line)
             continue;
-        for (std::size_t tile = 0; tile < line->GetAllData().size(); ++tile) {
-            DataModel const* item = line->GetData(tile);
-            if (item && item->id == m_currentId)
+        for (std::size_t tile = 0; tile < line->GetCount(); ++tile)
+            if (line->HasId(tile, m_currentId))
                 return {row, static_cast<int>(tile)};
-        }
     }
     return {};
 }
@@ -242,7 +240,7 @@ int TileKeyboardNavigator::NextTileRow(int row, int direction) const
 int TileKeyboardNavigator::TileCount(int row) const
 {
     IItemModelRow const* line = RowOf(m_view.model()->index(row, 0));
-    return line ? static_cast<int>(line->GetAllData().size()) : 0;
+    return line ? static_cast<int>(line->GetCount()) : 0;
 }
 
 QString TileKeyboardNavigator::IdAt(Position const& position) const
@@ -250,10 +248,9 @@ QString TileKeyboardNavigator::IdAt(Position const& position) const
     if (position.row < 0 || position.tile < 0 || !m_view.model())
         return {};
     IItemModelRow const* line = RowOf(m_view.model()->index(position.row, 0));
-    if (!line || position.tile >= static_cast<int>(line->GetAllData().size()))
+    if (!line || position.tile >= static_cast<int>(line->GetCount()))
         return {};
-    DataModel const* item = line->GetData(static_cast<std::size_t>(position.tile));
-    return item ? item->id : QString();
+    return line->GetId(static_cast<std::size_t>(position.tile));
 }
 
 std::vector<QString> TileKeyboardNavigator::IdsBetween(Position first, Position last) const

@@ -65,25 +65,27 @@ void ControllerBrisken::RepairRow(IItemModelRow& tiles, DataModel const& lost, I
                                   DataModels& updates)
 {
     for (std::size_t i = 0; i < tiles.GetCount(); ++i) {
-        auto* tile = tiles.GetData(i);
-        if (!tile || tile->path.exists())
+        DataModel tile = tiles.GetData(i);
+        if (tile.path.exists())
             continue;
-        if (tile->id == lost.id) {
-            tile->path = found.path;
+        if (tile.id == lost.id) {
+            tile.path = found.path;
+            tiles.SetData(i, tile);
             if (found.match == SAME_FILE_ELSEWHERE)
-                updates.push_back(*tile);
+                updates.push_back(tile);
             else
-                emit registerUpdateRequest(*tile);
+                emit registerUpdateRequest(tile);
             continue;
         }
-        auto const match = m_impl->finder->Check({tile->path, tile->file_size});
+        auto const match = m_impl->finder->Check({tile.path, tile.file_size});
         if (match.match != SAME_FILE_ELSEWHERE)
             continue;
         // A file that another record already points to is not taken twice.
         if (!m_impl->dataSource->GetDataByPath(DataModel::FromPath({match.path})).empty())
             continue;
-        tile->path = match.path;
-        updates.push_back(*tile);
+        tile.path = match.path;
+        tiles.SetData(i, tile);
+        updates.push_back(tile);
     }
 }
 

@@ -138,7 +138,7 @@ QString GetModelPreviewSubTitle(int row, QAbstractListModel* model)
         return {};
     if (!IsAlbumList(sortType) && model->data({}, RoleShowNew).toBool() && item->GetGroupIndex() == 0)
         return QCoreApplication::translate(CONTEXT, "New photos");
-    return TextFor(sortType, *model, tileRow, *item->GetData(0));
+    return TextFor(sortType, *model, tileRow, item->GetData(0));
 }
 
 QString ControllerBrisken::GetModelPreviewSubTitle(int row) const
