@@ -319,5 +319,59 @@ TEST(EmptyEffectTest, LeavesEveryFrameAndCountsNothing)
     EXPECT_EQ(CallCount(*effect), 0u);
 }
 
+// At full opacity the blender weighs each byte by the mask itself: the luma by the mask byte at its own place, each
+// chroma sample by the mask byte at its block's top left. A 4:2:0 frame 37 pixels wide, whose chroma rows end on a
+// half block, is mixed as (over * a + below * (255 - a) + 127) / 255 in every plane.
+TEST(ImageBlenderTest, AtFullOpacityAMaskWeighsEveryLumaAndChromaByte)
+{
+    int const width = 37;
+    int const height = 6;
+    auto const frames = IFactoryDataVideo::Default();
+    Conf::FrameInfo info;
+    info.width = width;
+    info.height = height;
+    auto const made = [&](int seed) {
+        auto frame = frames->CreateFrameUnfilled(PIX_FMT_YUV420P, info);
+        for (std::size_t i = 0; i < 3; ++i) {
+            auto plane = frame->GetPlane(i);
+            for (int y = 0; y < plane.rows; ++y)
+                for (int x = 0; x < plane.Width(); ++x)
+                    plane.GetOffsetPtr(x, y)[0] = static_cast<std::uint8_t>((seed + 41 * x + 23 * y + 67 * i) % 256);
+        }
+        return frame;
+    };
+    SP<IDataVideo> below = made(3);
+    SP<IDataVideo> const over = made(150);
+    auto mask = frames->CreateFrameUnfilled(PIX_FMT_GRAY8, info);
+    auto maskPlane = mask->GetPlane(0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            maskPlane.GetOffsetPtr(x, y)[0] = static_cast<std::uint8_t>((x * 7 + y * 51) % 256);
+    over->SetExtraPlane(3, SP<IDataVideo const>(mask)->GetPlane(0));
+    SP<IDataVideo const> const belowBefore = below->Clone(IDataVideo::CloneDeep);
+
+    auto blender = TwoInput(SettingsEffectImageBlender::CLASS_ID, ImplNames::DEFAULT);
+    blender->SetSettings(static_cast<Settings const&>(
+        SettingsEffectImageBlender(0, 0, 255, static_cast<SettingsEffectImageBlender::BlendAlphaMode>(0))));
+    blender->Process(below, over);
+
+    SP<IDataVideo const> const result(below);
+    SP<IDataVideo const> const source(over);
+    for (std::size_t i = 0; i < 3; ++i) {
+        int const shift = i == 0 ? 0 : 1;
+        auto const out = result->GetPlane(i);
+        ASSERT_EQ(out.Width(), i == 0 ? 37 : 19);
+        std::vector<std::uint8_t> expected;
+        for (int y = 0; y < out.rows; ++y)
+            for (int x = 0; x < out.Width(); ++x) {
+                int const a = SP<IDataVideo const>(mask)->GetPlane(0).GetOffsetPtr(x << shift, y << shift)[0];
+                int const s = source->GetPlane(i).GetOffsetPtr(x, y)[0];
+                int const t = belowBefore->GetPlane(i).GetOffsetPtr(x, y)[0];
+                expected.push_back(static_cast<std::uint8_t>((s * a + t * (255 - a) + 127) / 255));
+            }
+        EXPECT_EQ(PlaneBytes(result, i), expected) << "plane " << i;
+    }
+}
+
 } // namespace
 } // namespace Kelvor::Proc
