@@ -74,6 +74,31 @@ __attribute__((target("avx2"))) int MixRowAvx2(std::uint8_t* t, std::uint8_t con
     }
     return i;
 }
+
+bool HasSsse3()
+{
+    static bool const has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// Each of 16 mask bytes three times over, for 16 pixels of three bytes, a step; returns how many pixels were done.
+__attribute__((target("ssse3"))) int TripleBytesSsse3(std::uint8_t* w, std::uint8_t const* m, int n)
+{
+    __m128i masks[3];
+    for (int block = 0; block < 3; ++block) {
+        alignas(16) std::int8_t lanes[16];
+        for (int j = 0; j < 16; ++j)
+            lanes[j] = static_cast<std::int8_t>((16 * block + j) / 3);
+        masks[block] = _mm_load_si128(reinterpret_cast<__m128i const*>(lanes));
+    }
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(m + x));
+        for (int block = 0; block < 3; ++block)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 3 * x + 16 * block), _mm_shuffle_epi8(v, masks[block]));
+    }
+    return x;
+}
 #endif
 
 using PlaneMat::ClampRound;
@@ -211,6 +236,16 @@ class ImageBlender final : public FramePairEffect<SettingsEffectImageBlender> {
         // At full opacity every weight is the mask byte itself.
         if (weight[255] == 255 && bpp == 1 && sx <= 1) {
             MaskBytes(w, m, n, sx);
+            return;
+        }
+        if (weight[255] == 255 && bpp == 3 && sx == 0) {
+            int x = 0;
+#if defined(ZANDRY_BLEND_AVX2)
+            if (HasSsse3())
+                x = TripleBytesSsse3(w, m, n);
+#endif
+            for (; x < n; ++x)
+                w[3 * x] = w[3 * x + 1] = w[3 * x + 2] = m[x];
             return;
         }
         if (sx == 0 && bpp == 1) {
