@@ -319,5 +319,64 @@ TEST(EmptyEffectTest, LeavesEveryFrameAndCountsNothing)
     EXPECT_EQ(CallCount(*effect), 0u);
 }
 
+// At full opacity the blender weighs each byte by the mask itself: in 4:2:0 the luma by the mask byte at its own
+// place and each chroma sample by the mask byte at its block's top left, in RGB the three bytes of a pixel by its
+// mask byte. Frames 37 pixels wide (4:2:0 chroma rows end on a half block) are mixed as
+// (over * a + below * (255 - a) + 127) / 255 in every plane.
+TEST(ImageBlenderTest, AtFullOpacityAMaskWeighsEveryByteOfItsPixel)
+{
+    int const width = 37;
+    int const height = 6;
+    auto const frames = IFactoryDataVideo::Default();
+    Conf::FrameInfo info;
+    info.width = width;
+    info.height = height;
+    auto mask = frames->CreateFrameUnfilled(PIX_FMT_GRAY8, info);
+    auto maskPlane = mask->GetPlane(0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            maskPlane.GetOffsetPtr(x, y)[0] = static_cast<std::uint8_t>((x * 7 + y * 51) % 256);
+    for (PixFmt format : {PIX_FMT_YUV420P, PIX_FMT_RGB24}) {
+        auto const made = [&](int seed) {
+            auto frame = frames->CreateFrameUnfilled(format, info);
+            for (std::size_t i = 0; i < frame->GetPlaneCount(); ++i) {
+                auto plane = frame->GetPlane(i);
+                for (int y = 0; y < plane.rows; ++y)
+                    for (int x = 0; x < plane.rowBytes; ++x)
+                        plane.data[y * plane.stride + x] =
+                            static_cast<std::uint8_t>((seed + 41 * x + 23 * y + 67 * static_cast<int>(i)) % 256);
+            }
+            return frame;
+        };
+        SP<IDataVideo> below = made(3);
+        SP<IDataVideo> const over = made(150);
+        std::size_t const planes = below->GetPlaneCount();
+        over->SetExtraPlane(planes, SP<IDataVideo const>(mask)->GetPlane(0));
+        SP<IDataVideo const> const belowBefore = below->Clone(IDataVideo::CloneDeep);
+
+        auto blender = TwoInput(SettingsEffectImageBlender::CLASS_ID, ImplNames::DEFAULT);
+        blender->SetSettings(static_cast<Settings const&>(
+            SettingsEffectImageBlender(0, 0, 255, static_cast<SettingsEffectImageBlender::BlendAlphaMode>(0))));
+        blender->Process(below, over);
+
+        SP<IDataVideo const> const result(below);
+        SP<IDataVideo const> const source(over);
+        for (std::size_t i = 0; i < planes; ++i) {
+            int const shift = i == 0 ? 0 : 1;
+            auto const out = result->GetPlane(i);
+            std::vector<std::uint8_t> expected;
+            for (int y = 0; y < out.rows; ++y)
+                for (int b = 0; b < out.rowBytes; ++b) {
+                    int const x = b / out.bytesPerPixel;
+                    int const a = SP<IDataVideo const>(mask)->GetPlane(0).GetOffsetPtr(x << shift, y << shift)[0];
+                    int const s = source->GetPlane(i).data[y * source->GetPlane(i).stride + b];
+                    int const t = belowBefore->GetPlane(i).data[y * belowBefore->GetPlane(i).stride + b];
+                    expected.push_back(static_cast<std::uint8_t>((s * a + t * (255 - a) + 127) / 255));
+                }
+            EXPECT_EQ(PlaneBytes(result, i), expected) << "format " << format << ", plane " << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace Kelvor::Proc

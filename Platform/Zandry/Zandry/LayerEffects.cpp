@@ -74,6 +74,31 @@ __attribute__((target("avx2"))) int MixRowAvx2(std::uint8_t* t, std::uint8_t con
     }
     return i;
 }
+
+bool HasSsse3()
+{
+    static bool const has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// Each of 16 mask bytes three times over, for 16 pixels of three bytes, a step; returns how many pixels were done.
+__attribute__((target("ssse3"))) int TripleBytesSsse3(std::uint8_t* w, std::uint8_t const* m, int n)
+{
+    __m128i masks[3];
+    for (int block = 0; block < 3; ++block) {
+        alignas(16) std::int8_t lanes[16];
+        for (int j = 0; j < 16; ++j)
+            lanes[j] = static_cast<std::int8_t>((16 * block + j) / 3);
+        masks[block] = _mm_load_si128(reinterpret_cast<__m128i const*>(lanes));
+    }
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m128i const v = _mm_loadu_si128(reinterpret_cast<__m128i const*>(m + x));
+        for (int block = 0; block < 3; ++block)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w + 3 * x + 16 * block), _mm_shuffle_epi8(v, masks[block]));
+    }
+    return x;
+}
 #endif
 
 using PlaneMat::ClampRound;
@@ -208,6 +233,21 @@ class ImageBlender final : public FramePairEffect<SettingsEffectImageBlender> {
     // groups of bytes.
     static void MaskWeights(std::uint8_t* w, std::uint8_t const* m, int n, int sx, int bpp, std::uint8_t const* weight)
     {
+        // At full opacity every weight is the mask byte itself.
+        if (weight[255] == 255 && bpp == 1 && sx <= 1) {
+            MaskBytes(w, m, n, sx);
+            return;
+        }
+        if (weight[255] == 255 && bpp == 3 && sx == 0) {
+            int x = 0;
+#if defined(ZANDRY_BLEND_AVX2)
+            if (HasSsse3())
+                x = TripleBytesSsse3(w, m, n);
+#endif
+            for (; x < n; ++x)
+                w[3 * x] = w[3 * x + 1] = w[3 * x + 2] = m[x];
+            return;
+        }
         if (sx == 0 && bpp == 1) {
             for (int x = 0; x < n; ++x)
                 w[x] = weight[m[x]];
@@ -232,6 +272,28 @@ class ImageBlender final : public FramePairEffect<SettingsEffectImageBlender> {
         }
         for (int x = 0; x < n; ++x)
             std::memset(w + x * bpp, weight[m[x << sx]], static_cast<std::size_t>(bpp));
+    }
+
+    // w[x] = m[x << sx] for n bytes, sx 0 or 1.
+    static void MaskBytes(std::uint8_t* w, std::uint8_t const* m, int n, int sx)
+    {
+        if (sx == 0) {
+            std::memcpy(w, m, static_cast<std::size_t>(n));
+            return;
+        }
+        int x = 0;
+#if defined(__SSE2__)
+        // The even bytes of 32 mask bytes: the low byte of each word, packed. The last block stops short of the
+        // row's end, which may lie just past the last byte read.
+        __m128i const low = _mm_set1_epi16(0xff);
+        for (; x + 16 < n; x += 16) {
+            __m128i const a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<__m128i const*>(m + 2 * x)), low);
+            __m128i const b = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<__m128i const*>(m + 2 * x + 16)), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(w + x), _mm_packus_epi16(a, b));
+        }
+#endif
+        for (; x < n; ++x)
+            w[x] = m[2 * x];
     }
 
     // t[i] = Mix(s[i], b[i], w[i]) over n bytes; t may be b.
