@@ -9,14 +9,14 @@
 
 namespace Kelvor::Brisken {
 
-// How a large section is cut into pages: at whole taken days, newest first; at whole local days of
+// How a large section is cut into pages: at whole taken days; at whole local days of
 // import; at whole folders in the bytes order of their paths; or at whole places by their titles,
 // the photos without a place apart. No group of the grid straddles two pages.
 struct SectionPageOrder {
     enum Key { TakenDay, ImportDay, Folder, Place };
     Key key = TakenDay;
-    // The grid's direction 0: the newest day first, the last folder first, places from the first
-    // title on with the photos without a place last.
+    // The grid's direction 0: the newest day first with the photos without a taken time last, the
+    // last folder first, places from the first title on with the photos without a place last.
     bool direction0 = true;
 };
 
@@ -27,8 +27,8 @@ struct SectionPage {
     // The stored day ("yyyy-MM-dd"; null for photos without a taken time) and its photo count, as
     // the catalogue counts them; pages by taken day only.
     std::vector<std::pair<QString, int>> dayCounts;
-    // The bound of the next page: it holds the photos taken before this day text (or of the folders
-    // past this one in the page order).
+    // The bound of the next page: it holds the photos taken before this day text, or from this one
+    // on in direction 1 (or of the folders past this one in the page order).
     QString next;
     // No photo of the section is left below this page.
     bool last = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -41,12 +42,13 @@ protected:
         source->DeleteData({archived});
     }
 
-    std::vector<SectionPage> ReadAll(bool archive, int size, QString const& section = SystemID::AllPhotos)
+    std::vector<SectionPage> ReadAll(bool archive, int size, QString const& section = SystemID::AllPhotos,
+                                     SectionPageOrder const& order = {})
     {
         std::vector<SectionPage> pages;
         QString before;
         for (int guard = 0; guard < 100; ++guard) {
-            auto page = source->GetChildrenPage(section, archive, before, size, {});
+            auto page = source->GetChildrenPage(section, archive, before, size, order);
             EXPECT_TRUE(page.has_value());
             if (!page)
                 break;
@@ -61,11 +63,18 @@ protected:
     QString archived;
 };
 
-class SectionPageSizeTest : public SectionPageReaderTest, public ::testing::WithParamInterface<int> {};
+// A page size and the direction of the days: true for the newest first.
+class SectionPageSizeTest : public SectionPageReaderTest,
+                            public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(SectionPageSizeTest, PagesOfWholeDaysAddUpToTheSectionReadWhole)
 {
-    int const size = GetParam();
+    auto const [size, direction0] = GetParam();
+    // Each day is past those of the pages before it; the undated photos follow every day, or come
+    // before them backwards.
+    auto const past = [direction0 = direction0](QString const& day, QString const& bound) {
+        return direction0 ? day < bound : day > bound;
+    };
     DataModels const whole = source->GetChildrenWithGeo(SystemID::AllPhotos, false);
     std::map<QString, int> wholeDays;
     for (auto const& photo : whole)
@@ -73,8 +82,10 @@ TEST_P(SectionPageSizeTest, PagesOfWholeDaysAddUpToTheSectionReadWhole)
 
     std::vector<QString> ids;
     std::map<QString, int> counted;
-    QString previousLowest;
-    std::vector<SectionPage> const pages = ReadAll(false, size);
+    QString previousBound;
+    bool dated = false;
+    std::vector<SectionPage> const pages =
+        ReadAll(false, size, SystemID::AllPhotos, {SectionPageOrder::TakenDay, direction0});
     ASSERT_FALSE(pages.empty());
     ASSERT_TRUE(pages.back().last);
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -93,22 +104,27 @@ TEST_P(SectionPageSizeTest, PagesOfWholeDaysAddUpToTheSectionReadWhole)
         for (auto const& [day, count] : own) {
             EXPECT_EQ(count, wholeDays[day]) << day.toStdString();
             EXPECT_TRUE(counted.emplace(day, count).second) << day.toStdString() << " in two pages";
-            if (!day.isNull() && !previousLowest.isNull()) {
-                EXPECT_LT(day, previousLowest) << "page " << p << " is not below the page before";
+            if (!day.isNull() && !previousBound.isNull()) {
+                EXPECT_TRUE(past(day, previousBound)) << "page " << p << " is not past the page before";
             }
-            if (day.isNull()) {
+            if (day.isNull() && direction0) {
                 EXPECT_TRUE(page.last) << "undated photos before the last page";
+            }
+            if (day.isNull() && !direction0) {
+                EXPECT_FALSE(dated) << "undated photos after a day, page " << p;
             }
         }
         for (auto const& [day, count] : own)
-            if (!day.isNull() && (previousLowest.isNull() || day < previousLowest))
-                previousLowest = day;
+            if (!day.isNull() && (previousBound.isNull() || past(day, previousBound)))
+                previousBound = day;
+        dated = dated || std::any_of(own.begin(), own.end(), [](auto const& entry) { return !entry.first.isNull(); });
     }
     EXPECT_EQ(Sorted(ids), Ids(whole));
     EXPECT_EQ(counted, wholeDays);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SectionPageSizeTest, ::testing::Values(1, 5, 17, 0, 1000));
+INSTANTIATE_TEST_SUITE_P(Sizes, SectionPageSizeTest,
+                         ::testing::Combine(::testing::Values(1, 5, 17, 0, 1000), ::testing::Bool()));
 
 TEST_F(SectionPageReaderTest, ThePhotosInNoAlbumAreReadInPagesToo)
 {

@@ -67,8 +67,8 @@ std::set<QString> IdSet(DataModels const& records)
     return ids;
 }
 
-// The page order of a section read in pages under the sort, when it has one: taken days newest
-// first, or whole import days, folders or places in the direction of the sort.
+// The page order of a section read in pages under the sort, when it has one: whole taken days,
+// import days, folders or places in the direction of the sort.
 std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
 {
     bool const direction0 = sort.direction == SortCommand::Direction0;
@@ -78,8 +78,8 @@ std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
         return SectionPageOrder{SectionPageOrder::ImportDay, direction0};
     if (sort.sortType == SortCommand::SortLocation)
         return SectionPageOrder{SectionPageOrder::Place, direction0};
-    if (sort.sortType == SortCommand::SortDateTaken && sort.direction == SortCommand::Direction0)
-        return SectionPageOrder{};
+    if (sort.sortType == SortCommand::SortDateTaken)
+        return SectionPageOrder{SectionPageOrder::TakenDay, direction0};
     return std::nullopt;
 }
 

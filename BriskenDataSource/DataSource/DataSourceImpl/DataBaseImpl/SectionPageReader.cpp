@@ -99,6 +99,8 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
         return ReadByPlace(members, parameters, before, size, order.direction0);
     if (order.key == SectionPageOrder::ImportDay)
         return ReadByImportDay(members, parameters, before, size, order.direction0);
+    if (order.key == SectionPageOrder::TakenDay && !order.direction0)
+        return ReadByTakenDayForward(members, parameters, before, size);
     bool const bounded = !before.isNull();
     if (bounded)
         parameters.emplace_back(":before", before);
@@ -204,6 +206,50 @@ SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryPara
         page.last = true;
     }
     ReadRecords(QStringLiteral(", NULL PAGE_KEY ") + members + range, withBound, page);
+    return page;
+}
+
+SectionPage SectionPageReader::ReadByTakenDayForward(QString const& members, QueryParameters const& parameters,
+                                                     QString const& before, int size) const
+{
+    // The earliest day first, after the photos without a taken time, which the engine's order puts
+    // first too: a page runs to the end of a day, and the next one from the start of the day after
+    // it. A page of the undated photos alone (more of them than a page) is followed from "", before
+    // every taken time.
+    bool const bounded = !before.isNull();
+    QString const past = QStringLiteral(" AND d.date_time >= :before");
+    QueryParameters withBound = parameters;
+    if (bounded)
+        withBound.emplace_back(":before", before);
+    QString bound;
+    if (size > 0) {
+        auto reader = m_connection.Read(
+            QStringLiteral("SELECT CASE WHEN KEY IS NULL THEN '' WHEN KEY GLOB "
+                           "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' THEN date(substr(KEY, 1, 10), '+1 day') END "
+                           "FROM ( SELECT d.date_time KEY ") +
+                members + (bounded ? past : QString()) +
+                QStringLiteral(" ORDER BY d.date_time ASC LIMIT 1 OFFSET :offset )"),
+            true);
+        QueryParameters withOffset = withBound;
+        withOffset.emplace_back(":offset", size - 1);
+        reader->Exec(withOffset);
+        // No row: fewer than a page are left. A taken time without a day: the rest is read at once.
+        if (reader->Next() && !reader->Value(0).isNull())
+            bound = reader->Value(0).toString();
+    }
+    SectionPage page;
+    QString range = bounded ? past : QString();
+    if (!bound.isNull()) {
+        range += bounded ? QStringLiteral(" AND d.date_time < :bound")
+                         : QStringLiteral(" AND ( d.date_time < :bound OR d.date_time IS NULL )");
+        withBound.emplace_back(":bound", bound);
+        page.next = bound;
+    } else {
+        page.last = true;
+    }
+    PageKeys const keys =
+        ReadRecords(QStringLiteral(", substr(d.date_time, 1, 10) PAGE_KEY ") + members + range, withBound, page);
+    KeepDayCounts(SectionPageOrder{}, keys, page);
     return page;
 }
 

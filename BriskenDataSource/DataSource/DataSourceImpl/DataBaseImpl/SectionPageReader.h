@@ -22,7 +22,7 @@ public:
     SectionPageReader(Ambrel::IDataBaseConnection const& connection, int localeId);
 
     // The page of the folder's members past `before` in the order (every member when `before` is
-    // null); `size` 0 reads every member that is left. Taken days are read newest first only.
+    // null); `size` 0 reads every member that is left.
     SectionPage Read(QString const& folderId, bool archive, QString const& before, int size,
                      SectionPageOrder const& order) const;
 
@@ -36,6 +36,9 @@ private:
 
     SectionPage ReadByImportDay(QString const& members, Ambrel::QueryParameters const& parameters,
                                 QString const& before, int size, bool direction0) const;
+    // Taken days from the earliest on, the photos without a taken time first.
+    SectionPage ReadByTakenDayForward(QString const& members, Ambrel::QueryParameters const& parameters,
+                                      QString const& before, int size) const;
     SectionPage ReadByPlace(QString const& members, Ambrel::QueryParameters const& parameters, QString const& before,
                             int size, bool direction0) const;
     // Every place of the catalogue's items, in the order of the grid.
