@@ -136,29 +136,30 @@ void ModelPreview::ClearGrid(bool keepTexts)
         m_store->Clear();
 }
 
-// The records taken out for a regroup go with their items, so that the regrouped grid keeps them
-// without making them anew.
+// During a regroup the records to drop are those taken out of the grid, found by their packed ids.
 void ModelPreview::DropIds(DataModels& records, std::set<QString> const& ids)
 {
     if (ids.empty())
         return;
-    bool const paired = m_taken.size() == records.size();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (ids.count(records[i].id) != 0)
-            continue;
-        if (kept != i) {
-            records[kept] = std::move(records[i]);
-            if (paired)
-                m_taken[kept] = m_taken[i];
-        }
-        ++kept;
+    if (!m_takenWhole) {
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [&ids](DataModel const& record) { return ids.count(record.id) != 0; }),
+                      records.end());
+        return;
     }
-    records.erase(records.begin() + static_cast<std::ptrdiff_t>(kept), records.end());
-    if (paired)
-        m_taken.resize(kept);
-    else
-        m_taken.clear();
+    TileIdSet keys;
+    for (auto const& id : ids) {
+        TileId key;
+        if (m_store->KeyOf(id, key))
+            keys.insert(key);
+    }
+    if (keys.empty())
+        return;
+    m_taken.erase(std::remove_if(m_taken.begin(), m_taken.end(),
+                                 [&keys](TileRecord const& record) {
+                                     return keys.count(TileRecordStore::Key(record)) != 0;
+                                 }),
+                  m_taken.end());
 }
 
 DataModels ModelPreview::SplitNewAndOldData() const
@@ -195,26 +196,21 @@ DataModels ModelPreview::Fetch() const
     return m_dataSource->GetChildDataSimple(m_modelId, false);
 }
 
-DataModels ModelPreview::TakeRecords()
+void ModelPreview::TakeRecords()
 {
     // The rows point into the group lists, so they go before the records are moved out.
     while (!m_items.empty())
         m_items.pop_back();
-    DataModels records;
     std::size_t total = 0;
     for (auto const& group : m_groups)
         total += group.size();
-    records.reserve(total);
     m_taken.clear();
     m_taken.reserve(total);
     for (auto const& group : m_groups)
-        for (auto const& record : group) {
-            records.push_back(m_store->Item(record));
-            m_taken.push_back(record);
-        }
+        m_taken.insert(m_taken.end(), group.begin(), group.end());
+    m_takenWhole = true;
     // The store keeps the texts of the taken records.
     m_groups.clear();
-    return records;
 }
 
 DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& removed)
@@ -223,10 +219,11 @@ DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& remov
         return Fetch();
     if (mode != Regroup && mode != Remove)
         return {};
-    DataModels records = TakeRecords();
+    TakeRecords();
+    DataModels none;
     if (mode == Remove)
-        DropIds(records, IdSet(removed));
-    return records;
+        DropIds(none, IdSet(removed));
+    return none;
 }
 
 bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) const
@@ -295,6 +292,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     m_selectedInfoCache->Clear();
     m_dayCounts.clear();
     m_taken.clear();
+    m_takenWhole = false;
     beginResetModel();
     try {
         DataModels records = ReadsInPages(mode, newData) ? FetchFirstPage() : GatherRecords(mode, removed);
@@ -308,6 +306,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     } catch (...) {
         m_loader.reset();
         m_taken = TileGroup();
+        m_takenWhole = false;
         ClearGrid();
         endResetModel();
         emit dataWasChanged(0);

@@ -90,7 +90,7 @@ private:
     // Without `keepTexts`, the store forgets the texts of the records too.
     void ClearGrid(bool keepTexts = false);
     void DropIds(DataModels& records, std::set<QString> const& ids);
-    DataModels TakeRecords();
+    void TakeRecords();
     DataModels GatherRecords(RefreshMode mode, DataModels const& removed);
     DataModels Fetch() const;
     DataModels SplitNewAndOldData() const;
@@ -123,8 +123,10 @@ private:
     // The records of the groups, compact; the rows point into them and the store keeps their texts.
     std::unique_ptr<TileRecordStore> m_store;
     std::vector<TileGroup> m_groups;
-    // The records taken out of the groups for a regroup, in the order of the items handed to Setup.
+    // The records taken out of the groups for a regroup, in the order of the grid; Setup groups them
+    // instead of the items it is handed while `m_takenWhole` holds.
     TileGroup m_taken;
+    bool m_takenWhole = false;
     Items m_items;
     std::unique_ptr<SelectedInfoCache> m_selectedInfoCache;
     std::set<QString> m_newAlbumIds;

@@ -10,6 +10,18 @@
 #include <algorithm>
 
 namespace Kelvor::Brisken {
+namespace {
+
+// A variant holding the records, moved in rather than copied: the variant is made with an empty
+// list, which it alone holds, and the records are swapped into it.
+QVariant MovedIntoVariant(DataModels&& records)
+{
+    QVariant value(qMetaTypeId<DataModels>(), nullptr);
+    static_cast<DataModels*>(value.data())->swap(records);
+    return value;
+}
+
+} // namespace
 
 int ModelPreview::rowCount(QModelIndex const&) const
 {
@@ -164,9 +176,9 @@ QVariant ModelPreview::ModelData(int role) const
 {
     switch (role) {
     case RoleAllDataWithLost:
-        return QVariant::fromValue(AllRecords(true));
+        return MovedIntoVariant(AllRecords(true));
     case RoleAllData:
-        return QVariant::fromValue(AllRecords(false));
+        return MovedIntoVariant(AllRecords(false));
     case RoleTotalCount: {
         if (m_loader && !m_loader->Done())
             return m_sectionCount;

@@ -81,55 +81,63 @@ struct SortKind {
 
 // Keys.
 
+QString IdOf(SortEntry const& e)
+{
+    return e.store->Id(*e.tile);
+}
+
 GroupKey TakenDay(SortEntry& e, RunContext&)
 {
-    return {e.record->date_time.date(), {}, {}, 0};
+    return {e.tile->date_time.date(), {}, {}, 0};
 }
 
 GroupKey ImportDay(SortEntry& e, RunContext&)
 {
-    return {e.record->import_time.date(), {}, {}, 0};
+    return {e.tile->import_time.date(), {}, {}, 0};
 }
 
-QString PlaceText(DataModel const& record)
+QString PlaceText(DataModel::GeoInfo const& geo)
 {
-    if (record.geo.country.isEmpty())
+    if (geo.country.isEmpty())
         return {};
-    return record.geo.country + QLatin1Char('|') + record.geo.place;
+    return geo.country + QLatin1Char('|') + geo.place;
 }
 
 GroupKey PlaceAndDay(SortEntry& e, RunContext&)
 {
-    return {e.record->date_time.date(), PlaceText(*e.record), {}, 0};
+    return {e.tile->date_time.date(), PlaceText(e.store->Geo(*e.tile)), {}, 0};
 }
 
 GroupKey ArchiveTime(SortEntry& e, RunContext& context)
 {
-    auto const found = context.archiveTimes.find(e.record->id);
+    auto const found = context.archiveTimes.find(IdOf(e));
     e.archived = found != context.archiveTimes.end() ? found->second : context.now;
     return {};
 }
 
 GroupKey NewAlbum(SortEntry const& e, RunContext const& context)
 {
-    return {{}, {}, {}, context.newAlbumIds.count(e.record->id) != 0 ? 1 : 0};
+    return {{}, {}, {}, context.newAlbumIds.count(IdOf(e)) != 0 ? 1 : 0};
 }
 
 GroupKey NewAlbumByDate(SortEntry& e, RunContext& context)
 {
     e.FillTaken();
+    e.FillName();
     return NewAlbum(e, context);
 }
 
 GroupKey NewAlbumByName(SortEntry& e, RunContext& context)
 {
-    e.lowerName = e.record->name.toLower();
+    e.FillName();
+    e.lowerName = e.Name().toLower();
     return NewAlbum(e, context);
 }
 
 GroupKey NaturalName(SortEntry& e, RunContext&)
 {
-    e.naturalName.emplace(e.record->name);
+    e.FillName();
+    e.naturalName.emplace(e.Name());
     return {};
 }
 
@@ -144,7 +152,7 @@ std::string FormatDescription(std::string const& extension)
 
 GroupKey Format(SortEntry& e, RunContext& context)
 {
-    std::string const extension = e.record->path.extension().utf8string();
+    std::string const extension = e.store->Path(*e.tile).extension().utf8string();
     auto found = context.descriptions.find(extension);
     if (found == context.descriptions.end())
         found = context.descriptions.emplace(extension, FormatDescription(extension)).first;
@@ -153,22 +161,24 @@ GroupKey Format(SortEntry& e, RunContext& context)
 
 GroupKey Folder(SortEntry& e, RunContext&)
 {
-    return {{}, {}, e.record->path.parent_path().utf8string(), 0};
+    return {{}, {}, e.store->Path(*e.tile).parent_path().utf8string(), 0};
 }
 
 GroupKey CameraModel(SortEntry& e, RunContext& context)
 {
-    auto const found = context.cameraModels.find(e.record->id);
+    auto const found = context.cameraModels.find(IdOf(e));
     return {{}, found != context.cameraModels.end() ? found->second : QString(), {}, 0};
 }
 
 // Photos outside every cluster form one group, numbered below every cluster.
 GroupKey SimilarCluster(SortEntry& e, RunContext& context)
 {
-    auto const mark = context.similarMarks.find(e.record->id);
+    QString const id = IdOf(e);
+    e.FillName();
+    auto const mark = context.similarMarks.find(id);
     if (mark != context.similarMarks.end())
         e.mark = mark->second;
-    auto const found = context.similarClusters.find(e.record->id);
+    auto const found = context.similarClusters.find(id);
     return {{}, {}, {}, found != context.similarClusters.end() ? static_cast<long long>(found->second) : -1LL};
 }
 
@@ -338,25 +348,17 @@ std::vector<Bucket> Group(SortKind const& kind, bool direction0, std::vector<Sor
     return result;
 }
 
-std::vector<SortEntry> EntriesOf(DataModels& records)
+std::vector<SortEntry> EntriesOf(TileGroup const& records, TileRecordStore const& store)
 {
     std::vector<SortEntry> entries;
     entries.reserve(records.size());
-    for (auto& record : records)
-        entries.emplace_back(&record);
+    for (auto const& record : records)
+        entries.emplace_back(&record, &store);
     return entries;
 }
 
-// The records that the grid had before a regroup, beside the items made of them.
-struct TakenRecords {
-    DataModel const* items = nullptr;
-    TileGroup const* records = nullptr;
-};
-
-// Keeps the records of the buckets, in their order, as new groups of the grid; a record taken
-// out of the grid for the regroup is kept as it was.
-void TakeGroups(std::vector<Bucket>&& buckets, TileRecordStore& store, std::vector<TileGroup>& groups,
-                std::vector<QString>& titles, TakenRecords taken = {})
+// Keeps the records of the buckets, in their order, as new groups of the grid.
+void TakeGroups(std::vector<Bucket>&& buckets, std::vector<TileGroup>& groups, std::vector<QString>& titles)
 {
     groups.reserve(groups.size() + buckets.size());
     titles.reserve(titles.size() + buckets.size());
@@ -364,8 +366,7 @@ void TakeGroups(std::vector<Bucket>&& buckets, TileRecordStore& store, std::vect
         TileGroup list;
         list.reserve(bucket.entries.size());
         for (auto const& entry : bucket.entries)
-            list.push_back(taken.records ? (*taken.records)[static_cast<std::size_t>(entry.record - taken.items)]
-                                         : store.Keep(*entry.record));
+            list.push_back(*entry.tile);
         groups.push_back(std::move(list));
         titles.push_back(std::move(bucket.title));
     }
@@ -376,18 +377,21 @@ void TakeGroups(std::vector<Bucket>&& buckets, TileRecordStore& store, std::vect
 
 void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
 {
-    bool const reuse = !m_taken.empty() && m_taken.size() == data.size();
-    TileGroup taken = std::move(m_taken);
+    // A regroup hands the records taken out of the grid, whose texts the store still keeps.
+    bool const reuse = m_takenWhole;
+    TileGroup records = std::move(m_taken);
     m_taken = TileGroup();
+    m_takenWhole = false;
     ClearGrid(reuse);
+    TileGroup fresh = KeepAll(*m_store, std::move(newData));
+    if (!reuse)
+        records = KeepAll(*m_store, std::move(data));
+    data = DataModels();
     if (m_sortCommand.sortType == SortCommand::SortNone) {
         // The new photos, when there are any, come first and in their order.
-        TileGroup group = KeepAll(*m_store, std::move(newData));
-        group.reserve(group.size() + data.size());
-        for (std::size_t i = 0; i < data.size(); ++i)
-            group.push_back(reuse ? taken[i] : m_store->Keep(data[i]));
-        data = DataModels();
-        m_groups.push_back(std::move(group));
+        fresh.reserve(fresh.size() + records.size());
+        fresh.insert(fresh.end(), records.begin(), records.end());
+        m_groups.push_back(std::move(fresh));
         CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
         return;
     }
@@ -403,17 +407,16 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
                        QDateTime::currentDateTime().toSecsSinceEpoch(),
                        {}};
     std::vector<Bucket> buckets =
-        Group(*kind, m_sortCommand.direction == SortCommand::Direction0, EntriesOf(data), context);
+        Group(*kind, m_sortCommand.direction == SortCommand::Direction0, EntriesOf(records, *m_store), context);
 
-    bool const hasNew = !newData.empty();
+    bool const hasNew = !fresh.empty();
     std::vector<QString> titles;
     if (hasNew) {
-        m_groups.push_back(KeepAll(*m_store, std::move(newData)));
+        m_groups.push_back(std::move(fresh));
         titles.push_back(QObject::tr("New photos"));
     }
-    TakeGroups(std::move(buckets), *m_store, m_groups, titles,
-               reuse ? TakenRecords{data.data(), &taken} : TakenRecords{});
-    data = DataModels();
+    TakeGroups(std::move(buckets), m_groups, titles);
+    records = TileGroup();
 
     if (kind->mayOmitHeader && !hasNew && m_groups.size() == 1) {
         CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
@@ -453,13 +456,13 @@ void ModelPreview::AppendPage(SectionPage&& page)
     KeepDayCounts(page);
     // A page holds whole groups of the section (days, folders), in the order of the sort.
     RunContext context{m_newAlbumIds, m_archiveTimes, m_cameraModels, m_similarClusters, m_similarMarks, 0, {}};
+    TileGroup const records = KeepAll(*m_store, std::move(page.records));
     std::vector<Bucket> buckets =
         Group(*FindSortKind(m_sortCommand.sortType), m_sortCommand.direction == SortCommand::Direction0,
-              EntriesOf(page.records), context);
+              EntriesOf(records, *m_store), context);
     std::size_t const firstGroup = m_groups.size();
     std::vector<QString> titles;
-    TakeGroups(std::move(buckets), *m_store, m_groups, titles);
-    page.records = DataModels();
+    TakeGroups(std::move(buckets), m_groups, titles);
     Items items;
     AddGroupItems(firstGroup, titles, items);
     if (!items.empty()) {

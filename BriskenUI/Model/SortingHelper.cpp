@@ -10,22 +10,46 @@
 
 namespace Kelvor::Brisken {
 
-SortEntry::SortEntry(DataModel* record) : record(record)
+namespace {
+
+int MsecsOfDay(QDateTime const& dateTime)
 {
-    QTime const time = record->date_time.time();
-    msecsOfDay = time.isValid() ? time.msecsSinceStartOfDay() : -1;
+    QTime const time = dateTime.time();
+    return time.isValid() ? time.msecsSinceStartOfDay() : -1;
 }
+
+} // namespace
+
+SortEntry::SortEntry(DataModel* record) : record(record), msecsOfDay(MsecsOfDay(record->date_time))
+{}
+
+SortEntry::SortEntry(TileRecord const* tile, TileRecordStore const* store)
+    : tile(tile), store(store), msecsOfDay(MsecsOfDay(tile->date_time))
+{}
 
 void SortEntry::FillTaken()
 {
-    taken =
-        record->date_time.isValid() ? record->date_time.toMSecsSinceEpoch() : std::numeric_limits<std::int64_t>::min();
+    QDateTime const& dateTime = DateTime();
+    taken = dateTime.isValid() ? dateTime.toMSecsSinceEpoch() : std::numeric_limits<std::int64_t>::min();
+}
+
+void SortEntry::FillName()
+{
+    if (!record && name.isNull())
+        name = store->Name(*tile);
 }
 
 bool DefaultInnerLess(SortEntry const& a, SortEntry const& b)
 {
     if (a.msecsOfDay != b.msecsOfDay)
         return a.msecsOfDay > b.msecsOfDay;
+    if (!a.record) {
+        // Compact records compare their paths' bytes where they are kept, and make ids only on a tie.
+        int const paths = a.store->ComparePaths(*a.tile, *b.tile);
+        if (paths != 0)
+            return paths < 0;
+        return a.store->Id(*a.tile) < a.store->Id(*b.tile);
+    }
     std::string const& pathA = a.record->path.utf8string();
     std::string const& pathB = b.record->path.utf8string();
     if (pathA != pathB)
@@ -52,7 +76,7 @@ bool SimilarLess(SortEntry const& a, SortEntry const& b)
         return a.mark.has_value();
     if (a.mark && std::fabs(*a.mark - *b.mark) >= DBL_EPSILON)
         return *a.mark < *b.mark;
-    return NameTieLess(a.record->name, b.record->name);
+    return NameTieLess(a.Name(), b.Name());
 }
 
 QString GetLocalizedGroupTitle(QDate const& date)

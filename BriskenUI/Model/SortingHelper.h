@@ -2,6 +2,7 @@
 
 #include "BriskenInt/DataModel.h"
 #include "BriskenInt/NaturalSortableName.h"
+#include "BriskenUI/Model/TileRecord.h"
 
 #include <QDate>
 #include <QString>
@@ -13,14 +14,23 @@
 
 namespace Kelvor::Brisken {
 
-// What the orders inside a tile-grid group read of one record. The grouping fills it once per
-// record and run, so that no comparison converts times or splits names again.
+// What the orders inside a tile-grid group read of one record, an item or a compact record of
+// the grid. The grouping fills it once per record and run, so that no comparison converts times,
+// makes texts or splits names again.
 struct SortEntry {
     explicit SortEntry(DataModel* record);
+    SortEntry(TileRecord const* tile, TileRecordStore const* store);
     // Only the album order by date needs the absolute time, which costs a zone conversion.
     void FillTaken();
+    // The orders by name read the name of a compact record from the entry: it is made once here.
+    void FillName();
+    QString const& Name() const { return record ? record->name : name; }
+    QDateTime const& DateTime() const { return record ? record->date_time : tile->date_time; }
 
-    DataModel* record;
+    DataModel* record = nullptr;
+    TileRecord const* tile = nullptr;
+    TileRecordStore const* store = nullptr;
+    QString name; // the name of a compact record, once filled
     int msecsOfDay = -1; // time of day taken; -1 when not valid
     std::int64_t taken = 0; // date and time taken, milliseconds since 1970 (INT64_MIN when not valid)
     std::int64_t archived = 0; // seconds since 1970 of the move to the archive
@@ -44,7 +54,7 @@ template <class Compare>
 bool NewFirstDateLess(SortEntry const& a, SortEntry const& b)
 {
     if (a.taken == b.taken)
-        return NameTieLess(a.record->name, b.record->name);
+        return NameTieLess(a.Name(), b.Name());
     return Compare()(a.taken, b.taken);
 }
 
@@ -52,9 +62,9 @@ bool NewFirstDateLess(SortEntry const& a, SortEntry const& b)
 template <class Compare>
 bool NewFirstNameLess(SortEntry const& a, SortEntry const& b)
 {
-    if (QString::compare(a.record->name, b.record->name, Qt::CaseInsensitive) != 0)
+    if (QString::compare(a.Name(), b.Name(), Qt::CaseInsensitive) != 0)
         return Compare()(a.lowerName, b.lowerName);
-    return Compare()(a.record->name, b.record->name);
+    return Compare()(a.Name(), b.Name());
 }
 
 // Natural name order: runs of digits by value. The entries carry their natural names.

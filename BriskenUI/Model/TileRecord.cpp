@@ -104,6 +104,32 @@ std::size_t StemLength(char const* file, std::size_t length)
     return 0;
 }
 
+// The order of the texts a1 + a2 and b1 + b2 by their bytes.
+int CompareJoined(std::string_view a1, std::string_view a2, std::string_view b1, std::string_view b2)
+{
+    for (;;) {
+        if (a1.empty()) {
+            if (a2.empty())
+                return b1.empty() && b2.empty() ? 0 : -1;
+            a1 = a2;
+            a2 = {};
+            continue;
+        }
+        if (b1.empty()) {
+            if (b2.empty())
+                return 1;
+            b1 = b2;
+            b2 = {};
+            continue;
+        }
+        std::size_t const common = std::min(a1.size(), b1.size());
+        if (int const order = a1.substr(0, common).compare(b1.substr(0, common)); order != 0)
+            return order;
+        a1.remove_prefix(common);
+        b1.remove_prefix(common);
+    }
+}
+
 } // namespace
 
 // File names packed one after the other in blocks that never move.
@@ -337,6 +363,33 @@ ioPath TileRecordStore::Path(TileRecord const& record) const
     return ioPath(m_pathBuffer);
 }
 
+std::pair<std::string_view, std::string_view> TileRecordStore::PathParts(TileRecord const& record) const
+{
+    if (!HasPath(record))
+        return {};
+    if (record.flags & OTHER_PATH)
+        return {m_otherPaths[record.file], {}};
+    return {m_folders[record.folder], std::string_view(FileText(record), record.fileLength)};
+}
+
+int TileRecordStore::ComparePaths(TileRecord const& a, TileRecord const& b) const
+{
+    auto const [folderA, fileA] = PathParts(a);
+    auto const [folderB, fileB] = PathParts(b);
+    if (folderA.data() == folderB.data() && folderA.size() == folderB.size())
+        return fileA.compare(fileB);
+    return CompareJoined(folderA, fileA, folderB, fileB);
+}
+
+QString TileRecordStore::Name(TileRecord const& record) const
+{
+    if (record.flags & NAME_IS_FILE)
+        return QString::fromUtf8(FileText(record), record.fileLength);
+    if (record.flags & NAME_IS_STEM)
+        return QString::fromUtf8(FileText(record), static_cast<int>(StemLength(FileText(record), record.fileLength)));
+    return record.name;
+}
+
 bool TileRecordStore::IsLost(TileRecord const& record) const
 {
     return HasPath(record) && !Path(record).exists();
@@ -346,13 +399,7 @@ DataModel TileRecordStore::Item(TileRecord const& record) const
 {
     DataModel item;
     item.id = Id(record);
-    if (record.flags & NAME_IS_FILE)
-        item.name = QString::fromUtf8(FileText(record), record.fileLength);
-    else if (record.flags & NAME_IS_STEM)
-        item.name =
-            QString::fromUtf8(FileText(record), static_cast<int>(StemLength(FileText(record), record.fileLength)));
-    else
-        item.name = record.name;
+    item.name = Name(record);
     item.type = static_cast<ItemType>(record.type);
     item.path = Path(record);
     item.date_time = record.date_time;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Kelvor::Brisken {
@@ -68,6 +69,9 @@ public:
     // The key of the records with the id; false when no record of the store can have it.
     bool KeyOf(QString const& id, TileId& key) const;
     ioPath Path(TileRecord const& record) const;
+    QString Name(TileRecord const& record) const;
+    // The order of two records' paths by their UTF-8 bytes (below, equal or above 0), without making them.
+    int ComparePaths(TileRecord const& a, TileRecord const& b) const;
     DataModel::GeoInfo const& Geo(TileRecord const& record) const { return m_places[record.place]; }
     bool HasPath(TileRecord const& record) const;
     bool IsLost(TileRecord const& record) const;
@@ -81,6 +85,8 @@ private:
     void KeepPath(std::string const& path, QString const& name, TileRecord& record);
     std::uint32_t KeepPlace(DataModel::GeoInfo const& geo);
     char const* FileText(TileRecord const& record) const;
+    // The path of a record as its folder and the rest.
+    std::pair<std::string_view, std::string_view> PathParts(TileRecord const& record) const;
 
     std::unique_ptr<TextPool> m_files;
     // A deque, so that the texts never move under the views that index them.

@@ -261,6 +261,30 @@ TEST_F(ModelPreviewTest, EverySortKindAndDirectionGroupsTiesUndatedAndLostPhotos
     EXPECT_EQ(text(SystemID::ArchivePhotos, 4, 1), "no headers [: c twin B2 u]");
 }
 
+// A change of the sort command regroups the records the grid holds: from a grid sorted by
+// another kind in the other direction, every kind and direction gives the grid of a fresh read,
+// with ties on the date, a photo without a date and one whose file is gone.
+TEST_F(ModelPreviewTest, AResortOfTheLoadedGridEqualsAFreshReadForEveryKindAndDirection)
+{
+    DataModel const twin = catalogue.AddPhoto("B", "a1.jpg", At(1, 9));
+    catalogue.AddPhoto("A", "u.png", QDateTime());
+    catalogue.SetAttribute(twin.id, 4, "Canon");
+    ASSERT_TRUE(QFile::remove(b10.path.toQString()));
+    QString const twinId = twin.id;
+    auto const read = [&twinId](ModelPreview const& model) {
+        std::ostringstream out;
+        out << ReadGrid(model, [&twinId](DataModel const& tile) { return tile.id == twinId ? "twin" : tile.name; });
+        return out.str();
+    };
+    for (int sortType : {2, 3, 5, 8, 9, 10, 11})
+        for (int direction : {0, 1}) {
+            auto const fresh = Make(ALL, Sort(sortType, direction), 2);
+            auto const resorted = Make(ALL, Sort(sortType == 2 ? 10 : 2, 1 - direction), 2);
+            ASSERT_TRUE(resorted->setData({}, QVariant::fromValue(Sort(sortType, direction)), RoleSortCommand));
+            EXPECT_EQ(read(*resorted), read(*fresh)) << "sort " << sortType << " direction " << direction;
+        }
+}
+
 TEST_F(ModelPreviewTest, ImportDaysGroupThePhotosInBothDirections)
 {
     catalogue.Sql(
