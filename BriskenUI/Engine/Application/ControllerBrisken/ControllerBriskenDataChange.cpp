@@ -12,12 +12,6 @@
 #include "Crestal/IStatisticsEventHandler.h"
 
 namespace Kelvor::Brisken {
-namespace {
-
-constexpr int RoleReplaceItems = 288;
-
-} // namespace
-
 void ControllerBrisken::OnBeforeDataUpdated(DataModels const& models)
 {
     for (auto const& item : models)
@@ -30,7 +24,7 @@ void ControllerBrisken::OnDataUpdated(DataModels const& models)
     if (models.empty())
         return;
     m_impl->dataSource->UpdateData(models);
-    SetPreviewData(QVariant::fromValue(models), RoleReplaceItems);
+    SetPreviewData(QVariant::fromValue(models), RoleUpdateData);
     // Only a list led by a user tag changes what the tree shows: its name and count.
     if (IsTag(models.front().id))
         UpdateTreeItem(models.front().id);

@@ -3,6 +3,7 @@
 #include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
 
 #include "BriskenUtil/Statistics.h"
 
@@ -24,7 +25,6 @@
 namespace Kelvor::Brisken {
 namespace {
 
-constexpr int RoleModelId = 266;
 // Attribute 5 marks the photos imported while an album is being built.
 constexpr DataAttributeId ImportedForAlbumAttribute = 5;
 

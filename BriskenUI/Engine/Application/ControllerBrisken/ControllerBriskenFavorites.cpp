@@ -1,6 +1,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
 
 #include "BriskenUtil/Statistics.h"
 
@@ -12,8 +13,6 @@
 
 namespace Kelvor::Brisken {
 namespace {
-
-constexpr int RoleRedrawTiles = 293;
 
 QString FavoritesFolderOf(ItemType type)
 {
@@ -45,7 +44,7 @@ void ControllerBrisken::SetFavoriteDataSource(LaunchMode mode, QString const& fo
         changed = source.RemoveChildren(folder, ids);
     }
     if (m_impl->previewModel) {
-        SetPreviewData(QVariant::fromValue(changed), RoleRedrawTiles);
+        SetPreviewData(QVariant::fromValue(changed), RoleUpdateView);
         RefreshIfNewAlbumAmong(ids);
     }
     SendStatistics(favorite ? Crestal::IStatisticsEventHandler::NAME_ADD_ITEMS_TO_FAVORITE

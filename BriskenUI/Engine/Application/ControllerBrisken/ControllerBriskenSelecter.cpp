@@ -1,26 +1,11 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
 
 #include <QModelIndex>
 
 namespace Kelvor::Brisken {
-namespace {
-
-// Roles of the tile grid, always asked at an invalid index.
-constexpr int RoleCount = 262;
-constexpr int RoleSelect = 271;
-constexpr int RoleSelectAll = 273;
-constexpr int RoleUnselectAllExcept = 274;
-constexpr int RoleSelectedExisting = 276;
-constexpr int RoleSelectedAll = 278;
-constexpr int RoleSelectedIds = 279;
-constexpr int RoleSelectedCount = 283;
-constexpr int RoleRefresh = 289;
-constexpr int RoleIsNewAlbum = 290;
-
-} // namespace
-
 void ControllerBrisken::SetModelPreview(QAbstractItemModel* model, QString const& id)
 {
     m_impl->previewModel = model;
@@ -84,7 +69,7 @@ void ControllerBrisken::SelectItems(std::vector<QString> const& ids, bool flag) 
         emit dataWasSelected(0);
         return;
     }
-    SetPreviewData(QVariant::fromValue(std::make_pair(ids, flag)), RoleSelect);
+    SetPreviewData(QVariant::fromValue(std::make_pair(ids, flag)), RoleSelectBatch);
     emit dataWasSelected(GetSelectedCount());
 }
 
@@ -95,7 +80,7 @@ void ControllerBrisken::SelectAll()
 
 void ControllerBrisken::UnselectAll(std::vector<QString> const& keep)
 {
-    SetPreviewData(QVariant::fromValue(keep), RoleUnselectAllExcept);
+    SetPreviewData(QVariant::fromValue(keep), RoleUnselectAll);
 }
 
 int ControllerBrisken::GetSelectedCount() const
@@ -105,12 +90,12 @@ int ControllerBrisken::GetSelectedCount() const
 
 int ControllerBrisken::GetCount() const
 {
-    return PreviewData(RoleCount).toInt();
+    return PreviewData(RoleTotalCount).toInt();
 }
 
 DataModels ControllerBrisken::GetSelectedData(bool existingOnly) const
 {
-    return PreviewData(existingOnly ? RoleSelectedExisting : RoleSelectedAll).value<DataModels>();
+    return PreviewData(existingOnly ? RoleSelectedExistingData : RoleSelectedDataWithLost).value<DataModels>();
 }
 
 } // namespace Kelvor::Brisken
