@@ -113,10 +113,17 @@ TEST_F(TileAlbumButtonTest, AlbumTilesShowCollagesOfTheirPhotos)
     MakeModel(SystemID::AllAlbums, 4);
     ShowPage(model.get(), {900, 600});
 
-    TileAlbumButton* sixTile = TileOf(six.id);
-    TileAlbumButton* threeTile = TileOf(three.id);
-    TileAlbumButton* emptyTile = TileOf(empty.id);
-    ASSERT_TRUE(sixTile && threeTile && emptyTile);
+    TileAlbumButton* sixTile = nullptr;
+    TileAlbumButton* threeTile = nullptr;
+    TileAlbumButton* emptyTile = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sixTile = TileOf(six.id);
+            threeTile = TileOf(three.id);
+            emptyTile = TileOf(empty.id);
+            return sixTile && threeTile && emptyTile;
+        },
+        TIMEOUT_MS));
     ASSERT_TRUE(QTest::qWaitFor([&] { return FilledCells(sixTile) == 4 && FilledCells(threeTile) == 3; }, TIMEOUT_MS));
     QImage const cell = sixTile->GetImageButton()->GetPreview(0, 0).toImage();
     EXPECT_GT(QColor(cell.pixel(cell.width() / 2, cell.height() / 2)).saturation(), 100) << "a photo, not a blank cell";
