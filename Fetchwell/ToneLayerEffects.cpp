@@ -1,4 +1,5 @@
 #include "Fetchwell/ToneLayerEffects.h"
+#include "Fetchwell/Equalisation.h"
 #include "Zandry/PlaneMat.h"
 
 #include "Fetchwell/ArtisticLayerEffects.h"
@@ -58,7 +59,6 @@ class Clahe final : public FrameEffect<SettingsEffectCLAHE> {
     {
         auto const& d = Describe(frame->GetPixelFormat());
         bool const luma = d.isPlanarYuv || d.format == PIX_FMT_GRAY8;
-        auto clahe = cv::createCLAHE(m_settings.value, cv::Size(8, 8));
         if (luma && !d.hasPalette) {
             // The equalised luma goes straight into a new frame; the other planes are copied.
             SP<IDataVideo const> const source(frame);
@@ -74,7 +74,7 @@ class Clahe final : public FrameEffect<SettingsEffectCLAHE> {
             cv::Mat const plane = Wrap(source->GetPlane(0));
             cv::Mat target = Wrap(result->GetPlane(0));
             if (!plane.empty())
-                clahe->apply(plane, target);
+                EqualiseContrastLimited(plane, target, m_settings.value);
             frame = result;
             return;
         }
@@ -83,7 +83,7 @@ class Clahe final : public FrameEffect<SettingsEffectCLAHE> {
             if (plane.empty())
                 return;
             cv::Mat equalised;
-            clahe->apply(plane, equalised);
+            EqualiseContrastLimited(plane, equalised, m_settings.value);
             equalised.copyTo(plane);
         });
     }

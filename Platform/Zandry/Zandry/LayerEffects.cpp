@@ -47,14 +47,15 @@ bool HasAvx2()
 // The blender's mix of 32 bytes a step where the processor has 256-bit integer vectors, with the 128-bit kernel's
 // arithmetic (unpacks and packs work within each 128-bit half, so the packs put back the order the unpacks took
 // apart); returns how many bytes were done.
-// x = s a + t (255 - a) + 127 stays below 65536, where (x + 1 + (x >> 8)) >> 8 is x / 255.
+// x = s a + t (255 - a) + 127 stays below 65535, where (x * 0x8081) >> 23, the high word of the product shifted
+// by 7, is x / 255 (as (x + 1 + (x >> 8)) >> 8 is).
 __attribute__((target("avx2"))) inline __m256i Mix256(__m256i sv, __m256i tv, __m256i wv)
 {
     __m256i const x =
         _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(sv, wv),
                                           _mm256_mullo_epi16(tv, _mm256_sub_epi16(_mm256_set1_epi16(255), wv))),
                          _mm256_set1_epi16(127));
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
 __attribute__((target("avx2"))) int MixRowAvx2(std::uint8_t* t, std::uint8_t const* b, std::uint8_t const* s,

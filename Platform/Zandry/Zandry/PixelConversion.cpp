@@ -125,58 +125,85 @@ bool HasAvx2()
 
 // Quotients on sixteen words at once. The 256-bit unpacks and packs work within each 128-bit half, so the
 // packs put back the order the unpacks took apart, as in the 128-bit kernel.
-// With `Pair`, the sums have two terms and p2 is not read.
-template <bool Pair>
+// With `Pair`, the sums have two terms and p2 is not read; with `Folded`, p2 brings the constant in as well.
+//
+// The rounded quotient of s > 0 is floor(x / 1000) with x = s + 500, and floor(x / 1000) = floor(y / 125) with
+// y = floor(x / 8). The eighths, held to 2..31999 (which keeps every byte: below 2, the byte is 0 and no sum is
+// halfway; from 31875 on, it is 255 and only 31875 may be halfway), fit unsigned words, and with m the high word
+// of 2 y * 33555, m = 128 floor(y / 125) + e where e < 128, and e = 0 exactly when 125 divides y. So q = m >> 7,
+// and the word t is all ones where 125 divides y: every x a multiple of 1000 (s exactly halfway between two
+// bytes) is among them, and the caller decides them all, the few that are not halfway alike.
+template <bool Pair, bool Folded>
 __attribute__((target("avx2"))) inline __m256i Quotients256(__m256i const* p01, __m256i const* p2, __m256i w01,
                                                             __m256i w2, __m256i c500, __m256i& t)
 {
-    __m256i x[2], y[2], rest[2];
+    __m256i y[2];
     for (int k = 0; k < 2; ++k) {
-        __m256i const sum = _mm256_madd_epi16(p01[k], w01);
-        x[k] = _mm256_add_epi32(Pair ? sum : _mm256_add_epi32(sum, _mm256_madd_epi16(p2[k], w2)), c500);
-        y[k] = _mm256_srai_epi32(x[k], 3);
-        rest[k] = _mm256_and_si256(x[k], _mm256_set1_epi32(7));
+        __m256i sum = _mm256_madd_epi16(p01[k], w01);
+        if (!Pair)
+            sum = _mm256_add_epi32(sum, _mm256_madd_epi16(p2[k], w2));
+        if (Pair || !Folded)
+            sum = _mm256_add_epi32(sum, c500);
+        y[k] = _mm256_srai_epi32(sum, 3);
     }
-    __m256i const words = _mm256_min_epi16(_mm256_max_epi16(_mm256_packs_epi32(y[0], y[1]), _mm256_setzero_si256()),
-                                           _mm256_set1_epi16(32000));
-    __m256i const q = _mm256_srli_epi16(_mm256_mulhi_epu16(words, _mm256_set1_epi16(static_cast<short>(33555))), 6);
-    t = _mm256_and_si256(_mm256_cmpeq_epi16(words, _mm256_mullo_epi16(q, _mm256_set1_epi16(125))),
-                         _mm256_cmpeq_epi16(_mm256_packs_epi32(rest[0], rest[1]), _mm256_setzero_si256()));
-    return q;
+    __m256i const words = _mm256_min_epu16(_mm256_max_epu16(_mm256_packus_epi32(y[0], y[1]), _mm256_set1_epi16(2)),
+                                           _mm256_set1_epi16(31999));
+    __m256i const m = _mm256_mulhi_epu16(_mm256_add_epi16(words, words), _mm256_set1_epi16(static_cast<short>(33555)));
+    t = _mm256_cmpeq_epi16(_mm256_and_si256(m, _mm256_set1_epi16(127)), _mm256_setzero_si256());
+    return _mm256_srli_epi16(m, 7);
+}
+
+// c + 500 as a product f * w of a small factor and a word, so that a third term's multiply-add brings it in as
+// the pair (a2, f) against (w2, w); false where no such factor is found.
+inline bool ConstantAsPair(int c500, int& factor, int& word)
+{
+    for (int f = 1; f <= 64; ++f)
+        if (c500 % f == 0 && c500 / f >= -32768 && c500 / f <= 32767) {
+            factor = f;
+            word = c500 / f;
+            return true;
+        }
+    return false;
 }
 
 // SumRow's kernel on 32 bytes a step, for rows of at least 32 bytes, where the processor has 256-bit integer
 // vectors; the results are those of the 128-bit kernel. With `Pair`, the weight of a2 is 0 and a2 is not read.
-template <bool Pair, class Tie>
+template <bool Pair, bool Folded, class Tie>
 __attribute__((target("avx2"))) void SumRowAvx2(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1,
-                                                std::uint8_t const* a2, int n, std::uint8_t* out, Tie& tie)
+                                                std::uint8_t const* a2, int n, std::uint8_t* out, Tie& tie,
+                                                int factor = 0, int word = 0)
 {
     __m256i const zero = _mm256_setzero_si256();
     __m256i const w01 = _mm256_set1_epi32(
         static_cast<int>((static_cast<std::uint32_t>(k.w1) << 16) | (static_cast<std::uint32_t>(k.w0) & 0xffffu)));
-    __m256i const w2 = _mm256_set1_epi32(k.w2 & 0xffff);
+    __m256i const w2 = _mm256_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(Folded ? word : 0) << 16) |
+                                                          (static_cast<std::uint32_t>(k.w2) & 0xffffu)));
     __m256i const c500 = _mm256_set1_epi32(k.c + 500);
+    // The second word of each pair of the third term: the constant's factor, or 0.
+    __m256i const second = Folded ? _mm256_set1_epi8(static_cast<char>(factor)) : zero;
     // The last block overlaps the one before it when the row is not a multiple of 32 wide.
     for (int next = 0; next < n; next += 32) {
         int const x = std::min(next, n - 32);
         __m256i const v0 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a0 + x));
         __m256i const v1 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a1 + x));
-        __m256i const x0[2] = {_mm256_unpacklo_epi8(v0, zero), _mm256_unpackhi_epi8(v0, zero)};
-        __m256i const x1[2] = {_mm256_unpacklo_epi8(v1, zero), _mm256_unpackhi_epi8(v1, zero)};
-        __m256i const lo01[2] = {_mm256_unpacklo_epi16(x0[0], x1[0]), _mm256_unpackhi_epi16(x0[0], x1[0])};
-        __m256i const hi01[2] = {_mm256_unpacklo_epi16(x0[1], x1[1]), _mm256_unpackhi_epi16(x0[1], x1[1])};
+        // The bytes of a0 and a1 interleaved, then widened: the word pairs (a0, a1) of four pixels at a time.
+        __m256i const lo = _mm256_unpacklo_epi8(v0, v1);
+        __m256i const hi = _mm256_unpackhi_epi8(v0, v1);
+        __m256i const lo01[2] = {_mm256_unpacklo_epi8(lo, zero), _mm256_unpackhi_epi8(lo, zero)};
+        __m256i const hi01[2] = {_mm256_unpacklo_epi8(hi, zero), _mm256_unpackhi_epi8(hi, zero)};
         __m256i lo2[2] = {zero, zero}, hi2[2] = {zero, zero};
         if (!Pair) {
             __m256i const v2 = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(a2 + x));
-            __m256i const x2[2] = {_mm256_unpacklo_epi8(v2, zero), _mm256_unpackhi_epi8(v2, zero)};
-            lo2[0] = _mm256_unpacklo_epi16(x2[0], zero);
-            lo2[1] = _mm256_unpackhi_epi16(x2[0], zero);
-            hi2[0] = _mm256_unpacklo_epi16(x2[1], zero);
-            hi2[1] = _mm256_unpackhi_epi16(x2[1], zero);
+            __m256i const l2 = _mm256_unpacklo_epi8(v2, second);
+            __m256i const h2 = _mm256_unpackhi_epi8(v2, second);
+            lo2[0] = _mm256_unpacklo_epi8(l2, zero);
+            lo2[1] = _mm256_unpackhi_epi8(l2, zero);
+            hi2[0] = _mm256_unpacklo_epi8(h2, zero);
+            hi2[1] = _mm256_unpackhi_epi8(h2, zero);
         }
         __m256i t[2];
-        __m256i const qlo = Quotients256<Pair>(lo01, lo2, w01, w2, c500, t[0]);
-        __m256i const qhi = Quotients256<Pair>(hi01, hi2, w01, w2, c500, t[1]);
+        __m256i const qlo = Quotients256<Pair, Folded>(lo01, lo2, w01, w2, c500, t[0]);
+        __m256i const qhi = Quotients256<Pair, Folded>(hi01, hi2, w01, w2, c500, t[1]);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(qlo, qhi));
         auto ties = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(t[0], t[1])));
         while (ties) {
@@ -201,12 +228,15 @@ void SumRow(Weights const& k, std::uint8_t const* a0, std::uint8_t const* a1, st
 #if defined(ZANDRY_AVX2)
     if (n >= 32 && HasAvx2()) {
         // A sum of two terms (a weight of 0, as red and blue from the luma and one chroma) reads two rows.
+        int factor = 0, word = 0;
         if (k.w2 == 0)
-            SumRowAvx2<true>(k, a0, a1, a2, n, out, tie);
+            SumRowAvx2<true, false>(k, a0, a1, a2, n, out, tie);
         else if (k.w1 == 0)
-            SumRowAvx2<true>(Weights{k.w0, k.w2, 0, k.c}, a0, a2, a1, n, out, tie);
+            SumRowAvx2<true, false>(Weights{k.w0, k.w2, 0, k.c}, a0, a2, a1, n, out, tie);
+        else if (ConstantAsPair(k.c + 500, factor, word))
+            SumRowAvx2<false, true>(k, a0, a1, a2, n, out, tie, factor, word);
         else
-            SumRowAvx2<false>(k, a0, a1, a2, n, out, tie);
+            SumRowAvx2<false, false>(k, a0, a1, a2, n, out, tie);
         return;
     }
 #endif
