@@ -80,7 +80,7 @@ int SimilarDataSource::GetChildrenCount(QString const& id) const
         if (m_kept.stamp == now)
             return static_cast<int>(m_kept.links.size());
     }
-    return static_cast<int>(GetSimilarPhotoId().size());
+    return m_similarStore->CountSimilarPhotos();
 }
 
 void SimilarDataSource::SetLocale(std::string const& locale)

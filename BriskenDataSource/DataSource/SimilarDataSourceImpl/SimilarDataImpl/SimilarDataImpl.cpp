@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <map>
 #include <optional>
 
 namespace Kelvor::Brisken {
@@ -78,6 +79,14 @@ QString const SimilarPhotosFromLinks = QStringLiteral(
 QString const SimilarPhotosOfClusters =
     QString(SimilarPhotosFromLinks)
         .replace(QStringLiteral("WHERE d.is_deleted = 0"), QStringLiteral("WHERE %1 AND d.is_deleted = 0"));
+
+// The links of each cluster, from the index of the links by cluster alone, and the links of the few
+// photos that are not live, from the index of those photos.
+QString const LinksPerCluster =
+    QStringLiteral("SELECT id_cluster, count(*) FROM l_similar_photo_cluster GROUP BY id_cluster");
+QString const NotLiveLinks =
+    QStringLiteral("SELECT t.id_cluster FROM data d CROSS JOIN l_similar_photo_cluster t ON t.id_data = d.id WHERE "
+                   "d.is_deleted != 0");
 
 // The cluster of the link `:offset` places past `before` in the order: the last cluster of a page.
 QString PageBoundStatement(bool hasBefore, bool direction0)
@@ -263,6 +272,32 @@ SectionPage SimilarDataImpl::GetChildDataPage(QString const& before, int size, b
             page.next.clear();
     });
     return page;
+}
+
+// A live photo is listed when its cluster has another live photo: the live links of every cluster with
+// at least two of them. Every link has its photo (the links go with their photos).
+int SimilarDataImpl::CountSimilarPhotos() const
+{
+    int count = 0;
+    Frame::Read("SimilarDataImpl: Count similar photos", [&] {
+        std::map<qlonglong, int> live;
+        {
+            auto reader = m_connection->Read(LinksPerCluster, true);
+            reader->Exec({});
+            while (reader->Next())
+                live[reader->Value(0).toLongLong()] = reader->Value(1).toInt();
+        }
+        {
+            auto reader = m_connection->Read(NotLiveLinks, true);
+            reader->Exec({});
+            while (reader->Next())
+                --live[reader->Value(0).toLongLong()];
+        }
+        for (auto const& [cluster, photos] : live)
+            if (photos >= 2)
+                count += photos;
+    });
+    return count;
 }
 
 std::pair<std::int64_t, std::int64_t> SimilarDataImpl::ChangeStamp() const
