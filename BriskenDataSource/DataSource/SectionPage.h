@@ -4,19 +4,22 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace Kelvor::Brisken {
 
 // How a large section is cut into pages: at whole taken days; at whole local days of
-// import; at whole folders in the bytes order of their paths; or at whole places by their titles,
-// the photos without a place apart. No group of the grid straddles two pages.
+// import; at whole folders in the bytes order of their paths; at whole places by their titles,
+// the photos without a place apart; or at whole similar-photo clusters by their ids. No group of the
+// grid straddles two pages.
 struct SectionPageOrder {
-    enum Key { TakenDay, ImportDay, Folder, Place };
+    enum Key { TakenDay, ImportDay, Folder, Place, Cluster };
     Key key = TakenDay;
     // The grid's direction 0: the newest day first with the photos without a taken time last, the
-    // last folder first, places from the first title on with the photos without a place last.
+    // last folder first, places from the first title on with the photos without a place last, the
+    // highest cluster id first.
     bool direction0 = true;
 };
 
@@ -27,6 +30,8 @@ struct SectionPage {
     // The stored day ("yyyy-MM-dd"; null for photos without a taken time) and its photo count, as
     // the catalogue counts them; pages by taken day only.
     std::vector<std::pair<QString, int>> dayCounts;
+    // The similar-photo cluster of each record; pages by cluster only.
+    std::vector<std::pair<QString, std::int64_t>> clusters;
     // The bound of the next page: it holds the photos taken before this day text, or from this one
     // on in direction 1 (or of the folders past this one in the page order).
     QString next;

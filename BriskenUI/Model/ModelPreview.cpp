@@ -80,6 +80,8 @@ std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
         return SectionPageOrder{SectionPageOrder::Place, direction0};
     if (sort.sortType == SortCommand::SortDateTaken)
         return SectionPageOrder{SectionPageOrder::TakenDay, direction0};
+    if (sort.sortType == SortCommand::SortSimilar)
+        return SectionPageOrder{SectionPageOrder::Cluster, direction0};
     return std::nullopt;
 }
 
@@ -230,6 +232,9 @@ bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) con
 {
     if (mode != Reload || !newData.empty() || g_firstPageSize == 0 || !PageOrderOf(m_sortCommand))
         return false;
+    // By cluster, the similar photos only.
+    if (m_sortCommand.sortType == SortCommand::SortSimilar)
+        return m_modelId == SystemID::SimilarPhotos;
     // By import day, folder or place, All photos only.
     if (m_sortCommand.sortType != SortCommand::SortDateTaken)
         return m_modelId == SystemID::AllPhotos;
@@ -258,6 +263,11 @@ DataModels ModelPreview::FetchFirstPage()
     if (!first)
         return Fetch();
     KeepDayCounts(*first);
+    if (order.key == SectionPageOrder::Cluster) {
+        m_similarClusters.clear();
+        KeepClusters(*first);
+        m_clustersFromPages = true;
+    }
     if (!first->last) {
         m_sectionCount = m_dataSource->GetChildrenCount(m_modelId);
         m_loader = std::make_unique<SectionPageLoader>(
@@ -272,6 +282,12 @@ void ModelPreview::KeepDayCounts(SectionPage const& page)
 {
     for (auto const& [day, count] : page.dayCounts)
         m_dayCounts[day] = count;
+}
+
+void ModelPreview::KeepClusters(SectionPage const& page)
+{
+    for (auto const& [id, cluster] : page.clusters)
+        m_similarClusters[id] = cluster;
 }
 
 void ModelPreview::FinishLoad()
@@ -293,14 +309,17 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     m_dayCounts.clear();
     m_taken.clear();
     m_takenWhole = false;
+    if (mode == Reload)
+        m_clustersFromPages = false;
     beginResetModel();
     try {
         DataModels records = ReadsInPages(mode, newData) ? FetchFirstPage() : GatherRecords(mode, removed);
         m_showNew = !newData.empty();
         if (m_showNew)
             DropIds(records, IdSet(newData));
+        // The clusters of a section read in pages come with its pages.
         if (mode == Reload)
-            m_similarClustersRead = false;
+            m_similarClustersRead = m_clustersFromPages;
         UpdateAttributes(mode != Regroup);
         Setup(std::move(records), std::move(newData));
     } catch (...) {

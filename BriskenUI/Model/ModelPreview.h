@@ -87,6 +87,7 @@ private:
     void AppendPage(SectionPage&& page);
     void FinishLoad();
     void KeepDayCounts(SectionPage const& page);
+    void KeepClusters(SectionPage const& page);
     // Without `keepTexts`, the store forgets the texts of the records too.
     void ClearGrid(bool keepTexts = false);
     void DropIds(DataModels& records, std::set<QString> const& ids);
@@ -134,6 +135,8 @@ private:
     std::map<QString, QString> m_cameraModels;
     std::map<QString, std::int64_t> m_similarClusters;
     bool m_similarClustersRead = false;
+    // The section is read in pages by cluster, whose pages bring the clusters of their photos.
+    bool m_clustersFromPages = false;
     std::map<QString, double> m_similarMarks;
     bool m_showNew;
     // The photo count of each stored day of a section read in pages, and the section's count.

@@ -454,6 +454,7 @@ void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> co
 void ModelPreview::AppendPage(SectionPage&& page)
 {
     KeepDayCounts(page);
+    KeepClusters(page);
     // A page holds whole groups of the section (days, folders), in the order of the sort.
     RunContext context{m_newAlbumIds, m_archiveTimes, m_cameraModels, m_similarClusters, m_similarMarks, 0, {}};
     TileGroup const records = KeepAll(*m_store, std::move(page.records));

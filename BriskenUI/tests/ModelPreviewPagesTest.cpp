@@ -6,6 +6,8 @@
 
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
+#include "BriskenInt/Cluster.h"
+
 #include "Oskelt/ObjectsConnector.h"
 
 #include "Quolm/Application.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -154,6 +157,28 @@ public:
         return SystemID::FavoritesPhotos;
     }
 
+    // Every photo in clusters of two to five, made in the order of the photos, some with quality
+    // marks that tie, so that the names order the rest of a cluster.
+    QString SimilarPhotos()
+    {
+        DataModels const photos = catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+        for (std::size_t first = 0, size = 2; first < photos.size(); size = size % 5 + 2) {
+            std::size_t end = std::min(photos.size(), first + size);
+            // No photo is left alone in a cluster of its own.
+            if (photos.size() - end == 1)
+                ++end;
+            std::vector<QString> ids;
+            for (; first < end; ++first)
+                ids.push_back(photos[first].id);
+            catalogue.source->AddNewCluster(Cluster({0.5f}, static_cast<int>(ids.size())), ids);
+        }
+        for (std::size_t i = 0; i < photos.size(); i += 3)
+            catalogue.Sql(QString("INSERT OR REPLACE INTO data_attr(id_data, id_attr, value) VALUES('%1', 6, '%2')")
+                              .arg(photos[i].id)
+                              .arg((i / 3) % 2 * 0.5));
+        return SystemID::SimilarPhotos;
+    }
+
 protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
@@ -253,7 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
         PagedKind{"all photos by place", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
                   Sort(SortCommand::SortLocation, SortCommand::Direction0)},
         PagedKind{"all photos by place, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                  Sort(SortCommand::SortLocation, SortCommand::Direction1)}));
+                  Sort(SortCommand::SortLocation, SortCommand::Direction1)},
+        PagedKind{"similar photos", [](ModelPreviewPagesTest& t) { return t.SimilarPhotos(); },
+                  Sort(SortCommand::SortSimilar, SortCommand::Direction0)},
+        PagedKind{"similar photos, backwards", [](ModelPreviewPagesTest& t) { return t.SimilarPhotos(); },
+                  Sort(SortCommand::SortSimilar, SortCommand::Direction1)}));
 
 struct AllCommandCase {
     char const* name;

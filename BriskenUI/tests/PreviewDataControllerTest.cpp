@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 
 #include <QObject>
+#include <QTest>
 
 #include <algorithm>
 
@@ -152,6 +153,33 @@ TEST_F(PreviewDataControllerTest, TheFewPhotosThatAreThereInAnAlbumOfManyLostOne
     auto const album = AddAlbum("Mostly gone", ids);
 
     EXPECT_EQ(Sorted(asker->Collage(album.id)), Sorted({photos[60].path, photos[61].path}));
+}
+
+// The answer on the spot reads a sample of a large album; what the sample missed is looked for in
+// the whole album afterwards, and the tile that asks again gets it.
+TEST_F(PreviewDataControllerTest, TheFewPhotosThatAreThereInALargeAlbumOfLostOnesAreFoundForTheNextAsk)
+{
+    DataModels photos;
+    for (int i = 0; i < 400; ++i)
+        photos.push_back(Photo(QString("lost%1.jpg").arg(i), true));
+    photos.push_back(Photo("found1.jpg"));
+    photos.push_back(Photo("found2.jpg"));
+    photos = AddPhotos(photos);
+    std::vector<QString> ids;
+    for (auto const& photo : photos)
+        ids.push_back(photo.id);
+    auto const album = AddAlbum("Large, mostly gone", ids);
+    std::vector<ioPath> const there = Sorted({photos[400].path, photos[401].path});
+
+    std::vector<ioPath> answer = Sorted(asker->Collage(album.id));
+    for (auto const& path : answer)
+        EXPECT_NE(std::find(there.begin(), there.end(), path), there.end()) << path.utf8string();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            answer = Sorted(asker->Collage(album.id));
+            return answer == there;
+        },
+        5000));
 }
 
 TEST_F(PreviewDataControllerTest, AnAlbumOfManyPhotosGivesFourDifferentOnesOfIt)

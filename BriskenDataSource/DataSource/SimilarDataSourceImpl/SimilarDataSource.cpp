@@ -47,6 +47,14 @@ DataModels SimilarDataSource::GetChildrenWithGeo(QString const& id, bool) const
     return carrier.GetData();
 }
 
+std::optional<SectionPage> SimilarDataSource::GetChildrenPage(QString const& id, bool archive, QString const& before,
+                                                              int size, SectionPageOrder const& order) const
+{
+    if (id != SystemID::SimilarPhotos || archive || order.key != SectionPageOrder::Cluster)
+        return std::nullopt;
+    return m_similarStore->GetChildDataPage(before, size, order.direction0);
+}
+
 DataModel SimilarDataSource::GetData(QString const& id) const
 {
     DataBaseIntermediary carrier;
@@ -66,7 +74,13 @@ int SimilarDataSource::GetChildrenCount(QString const& id) const
 {
     if (id != SystemID::SimilarPhotos)
         return 0;
-    return static_cast<int>(GetSimilarPhotoId().size());
+    auto const now = m_similarStore->ChangeStamp();
+    {
+        std::lock_guard<std::mutex> lock(m_kept.mutex);
+        if (m_kept.stamp == now)
+            return static_cast<int>(m_kept.links.size());
+    }
+    return m_similarStore->CountSimilarPhotos();
 }
 
 void SimilarDataSource::SetLocale(std::string const& locale)
@@ -109,6 +123,11 @@ std::map<QString, std::int64_t> SimilarDataSource::GetSimilarPhotoId() const
     std::map<QString, std::int64_t> links;
     for (auto const& [photo, cluster] : carrier.GetLinks())
         links.emplace(photo, cluster);
+    if (m_similarStore->ChangeStamp() == now) {
+        std::lock_guard<std::mutex> lock(m_kept.mutex);
+        m_kept.links = links;
+        m_kept.stamp = now;
+    }
     return links;
 }
 

@@ -24,6 +24,9 @@ public:
 
     DataModels GetChildDataPaths(QString const& id, bool archive) const override;
     DataModels GetChildrenWithGeo(QString const& id, bool archive) const override;
+    // The Similar photos folder by whole clusters, in the order of the cluster ids.
+    std::optional<SectionPage> GetChildrenPage(QString const& id, bool archive, QString const& before, int size,
+                                               SectionPageOrder const& order) const override;
     DataModel GetData(QString const& id) const override;
     ItemType GetType(QString const& id) const override;
     int GetChildrenCount(QString const& id) const override;
@@ -37,8 +40,8 @@ public:
     void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) override;
 
 private:
-    // The links read with the folder's listing, answered again while the catalogue has not changed, so a
-    // grid of the folder reads them once.
+    // The links read with the folder's listing or on their own, answered again while the catalogue has
+    // not changed, so a grid of the folder and the folder's count read them once.
     struct KeptLinks {
         std::mutex mutex;
         std::optional<std::pair<std::int64_t, std::int64_t>> stamp;

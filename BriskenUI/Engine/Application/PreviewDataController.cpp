@@ -2,7 +2,12 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 
+#include "DataBase/YieldingReads.h"
+
 #include "Oskelt/ObjectsConnector.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <glog/logging.h>
 
@@ -15,6 +20,11 @@ namespace {
 constexpr std::size_t COLLAGE_SIZE = 4;
 // How many photos per missing one are read at random before the whole album is.
 constexpr std::size_t SAMPLE_FACTOR = 4;
+// The smallest sample: an album with no more photos than this is read whole on the spot; a larger one
+// whose sample finds too few files is read whole off the GUI thread, so that a tile costs the same for
+// every size of album.
+constexpr std::size_t WALK_LIMIT = 64;
+constexpr int SEARCH_DELAY_MS = 1000;
 
 bool Contains(DataModels const& records, QString const& id)
 {
@@ -80,6 +90,10 @@ void PreviewDataController::WriteCache::Flush()
 PreviewDataController::PreviewDataController(std::shared_ptr<IDataSource> dataSource, QObject* parent)
     : QObject(parent), m_dataSource(std::move(dataSource)), m_writeCache(std::make_unique<WriteCache>(*m_dataSource))
 {
+    m_searches.setMaxThreadCount(1);
+    m_searchDelay.setSingleShot(true);
+    m_searchDelay.setInterval(SEARCH_DELAY_MS);
+    connect(&m_searchDelay, &QTimer::timeout, this, &PreviewDataController::StartSearches);
     using Util::ObjectsConnector;
     if (!ObjectsConnector::registerReceiver(IObjectsConnectorID::GET_PATH_FOR_COLLAGE_PREVIEW, this,
                                             SLOT(OnGetPathsForPreviewCollage(const QString&, std::vector<ioPath>&)),
@@ -90,7 +104,10 @@ PreviewDataController::PreviewDataController(std::shared_ptr<IDataSource> dataSo
         LOG(ERROR) << "Face preview requests have no receiver";
 }
 
-PreviewDataController::~PreviewDataController() = default;
+PreviewDataController::~PreviewDataController()
+{
+    m_searches.waitForDone();
+}
 
 void PreviewDataController::OnGetPathsForPreviewCollage(QString const& albumId, std::vector<ioPath>& paths)
 {
@@ -119,20 +136,75 @@ void PreviewDataController::OnGetDataForFacePreview(QString const& personId, Fac
     face = m_dataSource->GetPreviewFaceData(personId);
 }
 
-DataModels PreviewDataController::ChooseNew(QString const& albumId, DataModels const& stored, std::size_t wanted) const
+DataModels PreviewDataController::ChooseNew(QString const& albumId, DataModels const& stored, std::size_t wanted)
 {
     if (wanted == 0)
         return {};
     // A random few of the album's photos are enough unless too many of them are lost or shown
-    // already; only then is every photo of the album looked at. Either way the choice is uniform
-    // over the photos that are there and not shown.
-    int const sampled = static_cast<int>(stored.size() + wanted * SAMPLE_FACTOR);
+    // already; only then is every photo of the album looked at, after the tile is shown. Either way
+    // the choice is uniform over the photos that are there and not shown.
+    int const sampled = static_cast<int>(std::max(stored.size() + wanted * SAMPLE_FACTOR, WALK_LIMIT));
     DataModels sample = m_dataSource->GetChildDataPathsSample(albumId, sampled);
     bool const whole = sample.size() < static_cast<std::size_t>(sampled);
     DataModels chosen = Pick(std::move(sample), stored, wanted);
-    if (chosen.size() == wanted || whole)
-        return chosen;
-    return Pick(m_dataSource->GetChildDataPaths(albumId, false), stored, wanted);
+    if (chosen.size() < wanted && !whole)
+        SearchWholeAlbum(albumId, stored, chosen, wanted);
+    return chosen;
+}
+
+// The photos found later are remembered as a choice of the tile's own; the tile shows them when it
+// asks again, which `collageFound` prompts.
+void PreviewDataController::SearchWholeAlbum(QString const& albumId, DataModels const& stored, DataModels const& chosen,
+                                             std::size_t wanted)
+{
+    if (!m_searched.insert(albumId).second)
+        return;
+    DataModels known = stored;
+    known.insert(known.end(), chosen.begin(), chosen.end());
+    m_pendingSearches.push_back({albumId, std::move(known), wanted - chosen.size()});
+    m_searchDelay.start();
+}
+
+// The searches wait until the tiles have stopped asking, so that they do not hold up a screen being
+// painted; their reads give way to the GUI thread whenever it waits for the catalogue, and start again.
+void PreviewDataController::StartSearches()
+{
+    QPointer<PreviewDataController> receiver(this);
+    for (auto& search : m_pendingSearches)
+        m_searches.start([dataSource = m_dataSource, search = std::move(search), receiver]() {
+            DataModels found;
+            Ambrel::YieldingReads yielding;
+            for (bool done = false; !done;) {
+                yielding.Clear();
+                try {
+                    found = Pick(dataSource->GetChildDataPaths(search.albumId, false), search.known, search.more);
+                    done = !yielding.Yielded();
+                } catch (std::exception const& e) {
+                    found.clear();
+                    done = !yielding.Yielded();
+                    if (done)
+                        LOG(WARNING) << "The photos of album " << search.albumId.toStdString()
+                                     << " could not be read: " << e.what();
+                }
+            }
+            QMetaObject::invokeMethod(
+                qApp,
+                [receiver, albumId = search.albumId, found = std::move(found)] {
+                    if (receiver)
+                        receiver->OnWholeAlbumSearched(albumId, found);
+                },
+                Qt::QueuedConnection);
+        });
+    m_pendingSearches.clear();
+}
+
+void PreviewDataController::OnWholeAlbumSearched(QString const& albumId, DataModels const& found)
+{
+    m_searched.erase(albumId);
+    if (found.empty())
+        return;
+    m_writeCache->Remember(albumId, found);
+    emit collageFound(albumId);
 }
 
 // Up to `wanted` photos in a random order that are neither lost nor stored; each file is looked

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <map>
@@ -52,6 +53,10 @@ public:
 
     WriteCache& GetWriteCache() const { return *m_writeCache; }
 
+signals:
+    // Photos of the album's collage were found after its tile asked; the tile asks again to show them.
+    void collageFound(const QString& albumId);
+
 public slots:
     // Appends the collage photos' paths; the list holds at most four afterwards.
     void OnGetPathsForPreviewCollage(QString const& albumId, std::vector<ioPath>& paths);
@@ -59,11 +64,28 @@ public slots:
 
 private:
     // Up to `wanted` random existing photos of the album that are not among `stored`.
-    DataModels ChooseNew(QString const& albumId, DataModels const& stored, std::size_t wanted) const;
+    DataModels ChooseNew(QString const& albumId, DataModels const& stored, std::size_t wanted);
     static DataModels Pick(DataModels&& candidates, DataModels const& stored, std::size_t wanted);
+    // Looks through every photo of a large album for the ones that its sample missed, off the GUI thread.
+    void SearchWholeAlbum(QString const& albumId, DataModels const& stored, DataModels const& chosen,
+                          std::size_t wanted);
+    void StartSearches();
+    void OnWholeAlbumSearched(QString const& albumId, DataModels const& found);
+
+    struct Search {
+        QString albumId;
+        // The photos the collage has or was given already.
+        DataModels known;
+        std::size_t more = 0;
+    };
 
     std::shared_ptr<IDataSource> m_dataSource;
     std::unique_ptr<WriteCache> m_writeCache;
+    // The albums being looked through, one at a time.
+    std::set<QString> m_searched;
+    std::vector<Search> m_pendingSearches;
+    QTimer m_searchDelay;
+    QThreadPool m_searches;
 };
 
 } // namespace Kelvor::Brisken

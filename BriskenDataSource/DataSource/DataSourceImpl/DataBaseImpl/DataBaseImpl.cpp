@@ -12,8 +12,11 @@
 #include "Velmora/Exception.h"
 #include "Velmora/Timer.h"
 
+#include <QStringList>
+
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <random>
@@ -554,37 +557,62 @@ void DataBaseImpl::GetChildrenLocalized(IDataBaseContainer& container) const
 
 namespace {
 
-QString const MEMBER_IDS = QStringLiteral("SELECT c.child ID FROM child c WHERE c.id = :id");
-QString const LIVE_PATH =
-    QStringLiteral("SELECT d.ID ID, d.path PATH FROM data d WHERE d.id = :id AND d.is_deleted = 0");
+// A random few of the album's members, drawn by SQLite from the membership index alone: it keeps only
+// the rows asked for, so no id of the others is handed out.
+QString const RANDOM_MEMBER_IDS =
+    QStringLiteral("SELECT c.child ID FROM child c WHERE c.id = :id ORDER BY random() LIMIT :limit");
+QString const LIVE_PATHS =
+    QStringLiteral("SELECT d.ID ID, d.path PATH FROM data d WHERE d.id IN ( %1 ) AND d.is_deleted = 0");
+constexpr std::size_t LOOKUP_RUN = 500;
 
 } // namespace
 
-// The members are drawn in a random order from the membership index alone, and only those drawn are
-// looked up until enough live ones are found: the cost follows the sample, not the whole album. The
-// first live members of a uniformly random order are a uniform choice among the live members.
+// The members are drawn at random from the membership index, and only those drawn are looked up, in
+// one statement: the cost follows the sample, not the whole album. When too few of them are live, a
+// larger draw follows, up to the whole album. The first live members of a uniformly random order are
+// a uniform choice among the live members.
 void DataBaseImpl::GetChildDataPathsSample(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get child data paths sample", [&] {
-        std::vector<QString> members;
-        {
-            auto reader = m_connection->Read(MEMBER_IDS, true);
-            reader->Exec({{":id", container.GetId()}});
-            while (reader->Next())
-                members.push_back(reader->Value(0).toString());
-        }
-        auto reader = m_connection->Read(LIVE_PATH, true);
-        std::mt19937 generator{std::random_device{}()};
-        int found = 0;
-        for (std::size_t i = 0; i < members.size() && found < container.GetIntValue(); ++i) {
-            std::swap(members[i],
-                      members[std::uniform_int_distribution<std::size_t>(i, members.size() - 1)(generator)]);
-            reader->Exec({{":id", members[i]}});
-            if (!reader->Next())
+        int const wanted = container.GetIntValue();
+        for (int limit = std::max(1, wanted);; limit *= 4) {
+            std::vector<QString> members;
+            {
+                auto reader = m_connection->Read(RANDOM_MEMBER_IDS, true);
+                reader->Exec({{":id", container.GetId()}, {":limit", limit}});
+                while (reader->Next())
+                    members.push_back(reader->Value(0).toString());
+            }
+            std::map<QString, ioPath> live;
+            // In runs that stay well inside SQLite's limit on bound values.
+            for (std::size_t first = 0; first < members.size(); first += LOOKUP_RUN) {
+                std::size_t const end = std::min(members.size(), first + LOOKUP_RUN);
+                QStringList names;
+                Ambrel::QueryParameters parameters;
+                for (std::size_t i = first; i < end; ++i) {
+                    names << QStringLiteral(":m%1").arg(i - first);
+                    parameters.emplace_back(names.back(), members[i]);
+                }
+                auto reader = m_connection->Read(LIVE_PATHS.arg(names.join(QStringLiteral(", "))), true);
+                reader->Exec(parameters);
+                while (reader->Next())
+                    live.emplace(reader->Value(0).toString(), PathFrom(reader->Value(1)));
+            }
+            bool const whole = static_cast<int>(members.size()) < limit;
+            if (static_cast<int>(live.size()) < wanted && !whole)
                 continue;
-            container.AddData(reader->Value(0).toString(), QString(), 0, PathFrom(reader->Value(1)), QDateTime(), 0,
-                              QDateTime(), 0, QString(), QString());
-            ++found;
+            int found = 0;
+            for (auto const& member : members) {
+                auto const path = live.find(member);
+                if (found == wanted)
+                    break;
+                if (path == live.end())
+                    continue;
+                container.AddData(member, QString(), 0, path->second, QDateTime(), 0, QDateTime(), 0, QString(),
+                                  QString());
+                ++found;
+            }
+            return;
         }
     });
 }

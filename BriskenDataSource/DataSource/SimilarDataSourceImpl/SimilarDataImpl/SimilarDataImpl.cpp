@@ -7,8 +7,11 @@
 #include "BriskenDataSource/StoreFrame.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <cstring>
+#include <map>
+#include <optional>
 
 namespace Kelvor::Brisken {
 
@@ -71,6 +74,30 @@ QString const SimilarPhotosFromLinks = QStringLiteral(
     "tr1.localeId = :id_locale_country WHERE d.is_deleted = 0 AND EXISTS (SELECT 42 FROM l_similar_photo_cluster t2 "
     "JOIN data d2 ON d2.id = t2.id_data AND d2.is_deleted = 0 WHERE t1.id_cluster = t2.id_cluster AND t1.id_data <> "
     "t2.id_data) ORDER BY d.rowid");
+
+// The same listing for a run of clusters, which the index of the links by cluster drives.
+QString const SimilarPhotosOfClusters =
+    QString(SimilarPhotosFromLinks)
+        .replace(QStringLiteral("WHERE d.is_deleted = 0"), QStringLiteral("WHERE %1 AND d.is_deleted = 0"));
+
+// The links of each cluster, from the index of the links by cluster alone, and the links of the few
+// photos that are not live, from the index of those photos.
+QString const LinksPerCluster =
+    QStringLiteral("SELECT id_cluster, count(*) FROM l_similar_photo_cluster GROUP BY id_cluster");
+QString const NotLiveLinks =
+    QStringLiteral("SELECT t.id_cluster FROM data d CROSS JOIN l_similar_photo_cluster t ON t.id_data = d.id WHERE "
+                   "d.is_deleted != 0");
+
+// The cluster of the link `:offset` places past `before` in the order: the last cluster of a page.
+QString PageBoundStatement(bool hasBefore, bool direction0)
+{
+    QString const past =
+        hasBefore ? QStringLiteral("WHERE id_cluster %1 :before").arg(direction0 ? "<" : ">") : QString();
+    // Read from the index of the links by cluster when the catalogue has it.
+    return QStringLiteral("SELECT id_cluster FROM l_similar_photo_cluster %1 ORDER BY id_cluster %2 LIMIT 1 OFFSET "
+                          ":offset")
+        .arg(past, direction0 ? "DESC" : "ASC");
+}
 
 } // namespace
 
@@ -190,6 +217,87 @@ void SimilarDataImpl::GetChildData(ISimilarDataContainer& container) const
         }
         container.AddLinks(std::move(links));
     });
+}
+
+SectionPage SimilarDataImpl::GetChildDataPage(QString const& before, int size, bool direction0) const
+{
+    SectionPage page;
+    Frame::Read("SimilarDataImpl: Select a page of photo data", [&] {
+        bool const hasBefore = !before.isNull();
+        Ambrel::QueryParameters parameters;
+        if (hasBefore)
+            parameters.emplace_back(QStringLiteral(":before"), before.toLongLong());
+        std::optional<qlonglong> bound;
+        if (size > 0) {
+            Ambrel::QueryParameters withOffset = parameters;
+            withOffset.emplace_back(QStringLiteral(":offset"), size - 1);
+            auto reader = m_connection->Read(PageBoundStatement(hasBefore, direction0), true);
+            reader->Exec(withOffset);
+            if (reader->Next())
+                bound = reader->Value(0).toLongLong();
+        }
+        QStringList conditions;
+        if (hasBefore)
+            conditions << QStringLiteral("t1.id_cluster %1 :before").arg(direction0 ? "<" : ">");
+        if (bound) {
+            conditions << QStringLiteral("t1.id_cluster %1 :bound").arg(direction0 ? ">=" : "<=");
+            parameters.emplace_back(QStringLiteral(":bound"), *bound);
+        }
+        if (conditions.isEmpty())
+            conditions << QStringLiteral("1");
+        parameters.emplace_back(QStringLiteral(":id_locale_place"), m_localeId);
+        parameters.emplace_back(QStringLiteral(":id_locale_country"), m_localeId);
+        {
+            auto reader =
+                m_connection->Read(SimilarPhotosOfClusters.arg(conditions.join(QStringLiteral(" AND "))), true);
+            reader->Exec(parameters);
+            ItemRowReader row(*reader, "ID", false);
+            int const place = reader->IndexOf("GEO_PLACE_NAME", false);
+            int const country = reader->IndexOf("GEO_COUNTRY_NAME", false);
+            int const cluster = reader->IndexOf("ID_CLUSTER", true);
+            while (reader->Next()) {
+                page.records.push_back(row.Item(row.GeoId(), row.TextAt(place), row.TextAt(country)));
+                page.clusters.emplace_back(page.records.back().id, reader->Value(cluster).toLongLong());
+            }
+        }
+        if (!bound) {
+            page.last = true;
+            return;
+        }
+        page.next = QString::number(*bound);
+        auto reader = m_connection->Read(PageBoundStatement(true, direction0), true);
+        reader->Exec({{":before", *bound}, {":offset", 0}});
+        page.last = !reader->Next();
+        if (page.last)
+            page.next.clear();
+    });
+    return page;
+}
+
+// A live photo is listed when its cluster has another live photo: the live links of every cluster with
+// at least two of them. Every link has its photo (the links go with their photos).
+int SimilarDataImpl::CountSimilarPhotos() const
+{
+    int count = 0;
+    Frame::Read("SimilarDataImpl: Count similar photos", [&] {
+        std::map<qlonglong, int> live;
+        {
+            auto reader = m_connection->Read(LinksPerCluster, true);
+            reader->Exec({});
+            while (reader->Next())
+                live[reader->Value(0).toLongLong()] = reader->Value(1).toInt();
+        }
+        {
+            auto reader = m_connection->Read(NotLiveLinks, true);
+            reader->Exec({});
+            while (reader->Next())
+                --live[reader->Value(0).toLongLong()];
+        }
+        for (auto const& [cluster, photos] : live)
+            if (photos >= 2)
+                count += photos;
+    });
+    return count;
 }
 
 std::pair<std::int64_t, std::int64_t> SimilarDataImpl::ChangeStamp() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BriskenDataSource/DataSource/SectionPage.h"
 #include "BriskenDataSource/DataSource/SimilarDataSourceImpl/ISimilarDataContainer.h"
 #include "BriskenDataSource/DatabaseUser.h"
 
@@ -25,6 +26,12 @@ public:
     void GetSimilarPhotoId(ISimilarDataContainer& container) const;
     // The photos of the Similar photos folder, and their links as GetSimilarPhotoId gives them.
     void GetChildData(ISimilarDataContainer& container) const;
+    // The photos of the Similar photos folder in whole clusters past the cluster id `before` (from the
+    // first when it is null), the highest id first in direction 0: at least `size` links of clusters,
+    // or every one left when `size` is 0. Each page's rows keep the order of GetChildData.
+    SectionPage GetChildDataPage(QString const& before, int size, bool direction0) const;
+    // How many photos the Similar photos folder lists, without reading them.
+    int CountSimilarPhotos() const;
     // Changes whenever the catalogue may have changed since: the rows written through this connection
     // and the version of the file that other connections move.
     std::pair<std::int64_t, std::int64_t> ChangeStamp() const;

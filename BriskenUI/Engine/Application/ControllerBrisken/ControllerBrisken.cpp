@@ -11,6 +11,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/FacePreviewRequestManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
 #include "BriskenUI/Engine/AsyncRequestManager/PreviewRequestManager.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
 
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsDataBase.h"
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsImpl/ApplicationSettingsImpl.h"
@@ -133,7 +134,11 @@ void ControllerBrisken::CreateDataSource(SP<Ambrel::IDataBaseConnection> const& 
 {
     m_impl->dataSource = MetaDataSource::Create(connection, *this);
     m_impl->dataSource->SetLocale(App::Application::GetLookAndFeel()->locale());
-    new PreviewDataController(m_impl->dataSource, this);
+    auto* previews = new PreviewDataController(m_impl->dataSource, this);
+    connect(previews, &PreviewDataController::collageFound, this, [this](QString const& albumId) {
+        if (m_impl->previewModel)
+            SetPreviewData(QVariant::fromValue(std::vector<QString>{albumId}), RoleUpdateView);
+    });
 }
 
 namespace {
