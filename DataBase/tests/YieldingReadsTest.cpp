@@ -67,6 +67,33 @@ TEST_F(YieldingReadsTest, ARunningBackgroundReadGivesWayToAWaitingRead)
     EXPECT_TRUE(outcome.yielded);
 }
 
+TEST_F(YieldingReadsTest, AReaderThatGaveWayRunsItsStatementAgainToTheEnd)
+{
+    constexpr int ROWS = 1000000;
+    auto connection = Open();
+    BackgroundRead outcome;
+    bool again = false;
+    int const value = ReadWhileBackgroundHolds(
+        *connection,
+        [&](std::promise<void>& holding) {
+            auto reader = connection->Read(LongCount(ROWS), true);
+            holding.set_value();
+            try {
+                reader->Exec({});
+            } catch (std::exception const&) {
+                // Given way: the same reader runs again, now alone on the connection.
+                again = reader->Exec({}).Next() && reader->Value(0).toInt() == ROWS;
+                return false;
+            }
+            return reader->Next() && reader->Value(0).toInt() == ROWS;
+        },
+        outcome);
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(outcome.yielded);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(Scalar(*connection, "SELECT 8").toInt(), 8);
+}
+
 TEST_F(YieldingReadsTest, AReadInsideATransactionIsNeverInterrupted)
 {
     constexpr int ROWS = 100000;
