@@ -102,7 +102,9 @@ int SQLiteConnection::Impl::WaitForLock(void* context, int count)
 int SQLiteConnection::Impl::YieldToWaiters(void* context)
 {
     auto const* impl = static_cast<Impl const*>(context);
-    if (!YieldingReads::Active() || !impl->lock.IsWanted() || !sqlite3_get_autocommit(impl->handle))
+    if (!YieldingReads::Active() || !sqlite3_get_autocommit(impl->handle))
+        return 0;
+    if (!impl->lock.IsWanted() && !YieldingReads::Abandoned())
         return 0;
     YieldingReads::NoteYield();
     return 1;

@@ -2,6 +2,7 @@
 
 #include "DataBase/YieldingReads.h"
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -92,6 +93,33 @@ TEST_F(YieldingReadsTest, AReaderThatGaveWayRunsItsStatementAgainToTheEnd)
     EXPECT_TRUE(outcome.yielded);
     EXPECT_TRUE(again);
     EXPECT_EQ(Scalar(*connection, "SELECT 8").toInt(), 8);
+}
+
+TEST_F(YieldingReadsTest, AnAbandonedBackgroundReadStopsWithNobodyWaiting)
+{
+    constexpr int ROWS = 100000000;
+    auto connection = Open();
+    std::atomic<bool> abandoned{false};
+    std::promise<void> running;
+    bool completed = true;
+    bool yielded = false;
+    std::thread background([&] {
+        YieldingReads yielding(abandoned);
+        try {
+            auto reader = connection->Read(LongCount(ROWS), true);
+            running.set_value();
+            completed = reader->Exec({}).Next();
+        } catch (std::exception const&) {
+            completed = false;
+        }
+        yielded = yielding.Yielded();
+    });
+    running.get_future().wait();
+    abandoned.store(true);
+    background.join();
+    EXPECT_FALSE(completed) << "the read ran on although its result was given up";
+    EXPECT_TRUE(yielded);
+    EXPECT_EQ(Scalar(*connection, "SELECT 7").toInt(), 7);
 }
 
 TEST_F(YieldingReadsTest, AReadInsideATransactionIsNeverInterrupted)
