@@ -27,6 +27,8 @@ constexpr int DROP_INTERVAL_MS = 10000;
 // Virtual-machine steps between two looks at whether a yielding read must give way: a few
 // microseconds of work, so that a waiting thread gets the connection at once.
 constexpr int YIELD_CHECK_STEPS = 1000;
+// The connection's own page cache.
+constexpr int CATALOGUE_CACHE_KIB = 16 * 1024;
 
 QString QuoteText(QString text)
 {
@@ -100,7 +102,9 @@ int SQLiteConnection::Impl::WaitForLock(void* context, int count)
 int SQLiteConnection::Impl::YieldToWaiters(void* context)
 {
     auto const* impl = static_cast<Impl const*>(context);
-    if (!YieldingReads::Active() || !impl->lock.IsWanted() || !sqlite3_get_autocommit(impl->handle))
+    if (!YieldingReads::Active() || !sqlite3_get_autocommit(impl->handle))
+        return 0;
+    if (!impl->lock.IsWanted() && !YieldingReads::Abandoned())
         return 0;
     YieldingReads::NoteYield();
     return 1;
@@ -187,6 +191,7 @@ bool SQLiteConnection::OpenSequence(AttachList const& attach)
     // The engine's scratch b-trees (the sets of IN and NOT IN, sorts) stay in memory: written to a
     // temporary file they cost the listings of a large catalogue more than their reading.
     Read("PRAGMA temp_store = MEMORY", true)->Exec({});
+    SetCacheAndMapping();
     {
         auto reader = Read("select sqlite_version()", true);
         reader->Exec({});
@@ -196,6 +201,12 @@ bool SQLiteConnection::OpenSequence(AttachList const& attach)
     for (auto const& entry : attach)
         m_impl->aliases.push_back(entry.second);
     return true;
+}
+
+void SQLiteConnection::SetCacheAndMapping()
+{
+    // The upper levels of the indexes of a large catalogue stay in the cache between the reads.
+    Read(QStringLiteral("PRAGMA main.cache_size = -%1").arg(CATALOGUE_CACHE_KIB), true)->Exec({});
 }
 
 bool SQLiteConnection::OpenAndCreate(AttachList const& attach, bool existedBefore)

@@ -55,6 +55,7 @@ public:
 private:
     SQLiteConnection(ioPath const& path, QString const& connectionName, DataBaseCreator const& creator);
     bool OpenSequence(AttachList const& attach);
+    void SetCacheAndMapping();
     void WaitForCheckOffTheGuiThread(std::string const& name);
     // The open sequence and, on a file that did not exist, the creator; a new file is removed on failure.
     bool OpenAndCreate(AttachList const& attach, bool existedBefore);

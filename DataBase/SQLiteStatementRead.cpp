@@ -1,5 +1,7 @@
 #include "DataBase/SQLiteStatementRead.h"
 
+#include "DataBase/YieldingReads.h"
+
 #include "DataBase/DateText.h"
 
 #include "Velmora/Exception.h"
@@ -95,7 +97,18 @@ struct SQLiteStatementRead::Impl {
     bool done = true;
 
     explicit Impl(ConnectionLock& mutex) : lock(mutex) {}
-    ~Impl() { Finalize(); }
+    ~Impl()
+    {
+        Hold();
+        Finalize();
+    }
+
+    // The connection again after a read that gave way let it go.
+    void Hold()
+    {
+        if (!lock.owns_lock())
+            lock.lock();
+    }
 
     void Finalize()
     {
@@ -148,6 +161,10 @@ struct SQLiteStatementRead::Impl {
         }
         QString const message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_reset(statement);
+        // A background read that gave way hands the connection over at once: the error it throws
+        // takes longer to make (with its call stack) than the waiting thread's read.
+        if (result == SQLITE_INTERRUPT && YieldingReads::Active())
+            lock.unlock();
         VELMORA_THROW(Exception, ("Unable to fetch row\n" + text + "\n" + message).toStdString());
     }
 
@@ -208,6 +225,7 @@ SQLiteStatementRead::~SQLiteStatementRead() = default;
 ISQLReader& SQLiteStatementRead::Exec(QueryParameters const& parameters)
 {
     Impl& d = *m_impl;
+    d.Hold();
     d.onRow = false;
     d.firstRowPending = false;
     d.done = true;

@@ -13,6 +13,11 @@ YieldingReads::YieldingReads() : m_outer(t_current)
     t_current = this;
 }
 
+YieldingReads::YieldingReads(std::atomic<bool> const& abandoned) : m_outer(t_current), m_abandoned(&abandoned)
+{
+    t_current = this;
+}
+
 YieldingReads::~YieldingReads()
 {
     t_current = m_outer;
@@ -31,6 +36,14 @@ void YieldingReads::Clear()
 bool YieldingReads::Active()
 {
     return t_current != nullptr;
+}
+
+bool YieldingReads::Abandoned()
+{
+    for (YieldingReads const* guard = t_current; guard; guard = guard->m_outer)
+        if (guard->m_abandoned && guard->m_abandoned->load())
+            return true;
+    return false;
 }
 
 void YieldingReads::NoteYield()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 namespace Kelvor::Ambrel {
 
 // Marks the reads of the current thread, for the guard's life, as background reads: they give way
@@ -9,6 +11,8 @@ namespace Kelvor::Ambrel {
 class YieldingReads {
 public:
     YieldingReads();
+    // Besides, a read of this thread stops as soon as `abandoned` is set: nobody waits for its result.
+    explicit YieldingReads(std::atomic<bool> const& abandoned);
     ~YieldingReads();
 
     YieldingReads(YieldingReads const&) = delete;
@@ -20,11 +24,14 @@ public:
 
     // True while the current thread holds a guard.
     static bool Active();
+    // True when a guard of the current thread was given a flag that is now set.
+    static bool Abandoned();
     // Called by the connection when it interrupts a read of the current thread.
     static void NoteYield();
 
 private:
     YieldingReads* const m_outer;
+    std::atomic<bool> const* const m_abandoned = nullptr;
     bool m_yielded = false;
 };
 

@@ -29,6 +29,28 @@ TEST(StoredDateTimeReaderTest, ReadsTheSameTimesAsTheGeneralParserAcrossDaylight
     }
 }
 
+// Zones far from UTC on both sides, with switches of half an hour and with days of 23 and 25 hours.
+TEST(StoredDateTimeReaderTest, ReadsTheSameTimesAsTheGeneralParserInZonesFarFromUtc)
+{
+    for (char const* name :
+         {"Pacific/Auckland", "Pacific/Kiritimati", "America/St_Johns", "Australia/Lord_Howe", "Pacific/Pago_Pago"}) {
+        TestSupport::TimeZoneGuard zone(name);
+        StoredDateTimeReader reader;
+        QDateTime const start(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
+        for (int step = 0; step < 400 * 24 / 5; ++step) {
+            QString const text = start.addSecs(step * 5 * 3600 + 7 * 60).toString("yyyy-MM-dd hh:mm:ss");
+            QDateTime const expected = Ambrel::DateText::FromText(text, Qt::LocalTime);
+            if (!expected.isValid())
+                continue;
+            ASSERT_EQ(reader.Local(text).toMSecsSinceEpoch(), expected.toMSecsSinceEpoch())
+                << name << " " << text.toStdString();
+            ASSERT_EQ(reader.UtcAsLocal(text).toString(Qt::ISODate).left(19),
+                      Ambrel::DateText::FromText(text, Qt::UTC).toLocalTime().toString(Qt::ISODate).left(19))
+                << name << " " << text.toStdString();
+        }
+    }
+}
+
 TEST(StoredDateTimeReaderTest, NullAndForeignTexts)
 {
     StoredDateTimeReader reader;

@@ -392,10 +392,19 @@ void ModelPreview::ReadArchiveTimes()
         parent = SystemID::AllPhotos;
     else if (m_modelId == SystemID::ArchiveAlbums)
         parent = SystemID::AllAlbums;
+    // The items archived together share their time: each text is parsed once.
+    std::map<QString, std::optional<qint64>> parsed;
     for (auto const& [id, attributes] : m_dataSource->GetChildDataAttributes(parent, ARCHIVE_TIME_ATTRIBUTE, true)) {
-        QDateTime const moved = QDateTime::fromString(FirstValue(attributes), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (moved.isValid())
-            m_archiveTimes[id] = moved.toSecsSinceEpoch();
+        QString const text = FirstValue(attributes);
+        auto found = parsed.find(text);
+        if (found == parsed.end()) {
+            QDateTime const moved = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            found =
+                parsed.emplace(text, moved.isValid() ? std::optional<qint64>(moved.toSecsSinceEpoch()) : std::nullopt)
+                    .first;
+        }
+        if (found->second)
+            m_archiveTimes[id] = *found->second;
     }
 }
 

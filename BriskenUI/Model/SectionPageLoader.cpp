@@ -21,7 +21,8 @@ SectionPageLoader::SectionPageLoader(std::shared_ptr<IDataSource> dataSource, QS
 
 SectionPageLoader::~SectionPageLoader()
 {
-    // A page whose read gives way is not read again: the wait ends with the read under way.
+    // A page whose read gives way is not read again, and the read under way stops at its next look
+    // at the flag: the wait is short.
     m_cancelled->store(true);
     if (m_flight.valid())
         m_flight.wait();
@@ -32,8 +33,9 @@ SectionPageLoader::Result SectionPageLoader::ReadPage(std::shared_ptr<IDataSourc
                                                       SectionPageOrder const& order, QString const& before, int size,
                                                       std::atomic<bool> const& cancelled)
 {
-    // The page can wait: its reads give way to the GUI thread, and a read cut short is made again.
-    Ambrel::YieldingReads yielding;
+    // The page can wait: its reads give way to the GUI thread, and a read cut short is made again;
+    // a loader that is going away stops its read at once instead of holding up the screen that replaces it.
+    Ambrel::YieldingReads yielding(cancelled);
     for (;;) {
         yielding.Clear();
         Result result;

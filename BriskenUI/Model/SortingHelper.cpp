@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace Kelvor::Brisken {
 
@@ -82,7 +84,11 @@ bool SimilarLess(SortEntry const& a, SortEntry const& b)
 QString GetLocalizedGroupTitle(QDate const& date)
 {
     std::string const locale = App::Application::GetLookAndFeel()->locale();
-    QString title = QLocale(QString::fromUtf8(locale.c_str())).toString(date, QObject::tr("ddd, dd MMMM yyyy"));
+    // A section titles thousands of days: the locale is made once per locale name, not per title.
+    thread_local std::pair<std::string, QLocale> made{std::string(), QLocale::c()};
+    if (made.first != locale || made.first.empty())
+        made = {locale, QLocale(QString::fromUtf8(locale.c_str()))};
+    QString title = made.second.toString(date, QObject::tr("ddd, dd MMMM yyyy"));
     if (!title.isEmpty())
         title[0] = title[0].toUpper();
     return title;

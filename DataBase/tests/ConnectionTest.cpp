@@ -92,6 +92,13 @@ TEST_F(DataBaseTest, ForeignKeysAreEnforced)
     EXPECT_THROW(transaction->Write("INSERT INTO child(id) VALUES(1)")->Exec({}), Exception);
 }
 
+TEST_F(DataBaseTest, TheFileKeepsAPageCacheLargerThanTheEngineDefault)
+{
+    // The engine's default is 2000 KiB (a negative size counts KiB).
+    auto connection = Open();
+    EXPECT_LT(Scalar(*connection, "PRAGMA main.cache_size").toInt(), -2000);
+}
+
 TEST_F(DataBaseTest, ReaderMapsColumnsByFirstAliasCaseSensitively)
 {
     auto connection = Open();

@@ -2,6 +2,7 @@
 
 #include "DataBase/YieldingReads.h"
 
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -65,6 +66,60 @@ TEST_F(YieldingReadsTest, ARunningBackgroundReadGivesWayToAWaitingRead)
     EXPECT_EQ(value, 7);
     EXPECT_FALSE(outcome.completed) << "the waiting read got the connection only after the whole background read";
     EXPECT_TRUE(outcome.yielded);
+}
+
+TEST_F(YieldingReadsTest, AReaderThatGaveWayRunsItsStatementAgainToTheEnd)
+{
+    constexpr int ROWS = 1000000;
+    auto connection = Open();
+    BackgroundRead outcome;
+    bool again = false;
+    int const value = ReadWhileBackgroundHolds(
+        *connection,
+        [&](std::promise<void>& holding) {
+            auto reader = connection->Read(LongCount(ROWS), true);
+            holding.set_value();
+            try {
+                reader->Exec({});
+            } catch (std::exception const&) {
+                // Given way: the same reader runs again, now alone on the connection.
+                again = reader->Exec({}).Next() && reader->Value(0).toInt() == ROWS;
+                return false;
+            }
+            return reader->Next() && reader->Value(0).toInt() == ROWS;
+        },
+        outcome);
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(outcome.yielded);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(Scalar(*connection, "SELECT 8").toInt(), 8);
+}
+
+TEST_F(YieldingReadsTest, AnAbandonedBackgroundReadStopsWithNobodyWaiting)
+{
+    constexpr int ROWS = 100000000;
+    auto connection = Open();
+    std::atomic<bool> abandoned{false};
+    std::promise<void> running;
+    bool completed = true;
+    bool yielded = false;
+    std::thread background([&] {
+        YieldingReads yielding(abandoned);
+        try {
+            auto reader = connection->Read(LongCount(ROWS), true);
+            running.set_value();
+            completed = reader->Exec({}).Next();
+        } catch (std::exception const&) {
+            completed = false;
+        }
+        yielded = yielding.Yielded();
+    });
+    running.get_future().wait();
+    abandoned.store(true);
+    background.join();
+    EXPECT_FALSE(completed) << "the read ran on although its result was given up";
+    EXPECT_TRUE(yielded);
+    EXPECT_EQ(Scalar(*connection, "SELECT 7").toInt(), 7);
 }
 
 TEST_F(YieldingReadsTest, AReadInsideATransactionIsNeverInterrupted)

@@ -2,6 +2,8 @@
 
 #include "DataBase/DateText.h"
 
+#include <ctime>
+
 namespace Kelvor::Brisken {
 
 namespace {
@@ -41,6 +43,27 @@ qint64 ClockMSecs(QDate const& date, QTime const& time)
     return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400000LL + time.msecsSinceStartOfDay();
 }
 
+// The local offset from UTC at an instant, from the zone tables the C library has read: unlike the
+// conversion of a local clock time (mktime), which looks the zone file up again on every call.
+bool OffsetAt(qint64 secs, int& offset)
+{
+    std::time_t const instant = static_cast<std::time_t>(secs);
+    std::tm parts{};
+    if (!localtime_r(&instant, &parts))
+        return false;
+    offset = static_cast<int>(parts.tm_gmtoff);
+    return true;
+}
+
+// True with the offset when it holds from 14 hours before the day's start in UTC to 12 hours after
+// its end, which holds the local day in any zone: then no switch falls on that day.
+bool SteadyOffset(QDate const& date, int& offset)
+{
+    qint64 const start = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400LL;
+    int after = 0;
+    return OffsetAt(start - 14 * 3600, offset) && OffsetAt(start + 36 * 3600, after) && after == offset;
+}
+
 } // namespace
 
 template <class Text>
@@ -68,9 +91,19 @@ bool StoredDateTimeReader::DayOffset(QDate const& date, int& offset)
     }
     auto found = m_dayOffsets.find(day);
     if (found == m_dayOffsets.end()) {
-        int const first = QDateTime(date, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
-        int const last = QDateTime(date, QTime(23, 59, 59), Qt::LocalTime).offsetFromUtc();
-        found = m_dayOffsets.emplace(day, std::make_pair(first == last, first)).first;
+        if (!m_zoneRead) {
+            // The zone as it is now, once per listing: the offsets below use the tables it reads.
+            tzset();
+            m_zoneRead = true;
+        }
+        int steady = 0;
+        if (SteadyOffset(date, steady)) {
+            found = m_dayOffsets.emplace(day, std::make_pair(true, steady)).first;
+        } else {
+            int const first = QDateTime(date, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
+            int const last = QDateTime(date, QTime(23, 59, 59), Qt::LocalTime).offsetFromUtc();
+            found = m_dayOffsets.emplace(day, std::make_pair(first == last, first)).first;
+        }
     }
     m_lastDay = &*found;
     offset = found->second.second;

@@ -51,6 +51,7 @@ private:
     std::pair<qint64 const, std::pair<bool, int>> const* m_lastDay = nullptr;
     Column m_local;
     Column m_utc;
+    bool m_zoneRead = false;
 };
 
 } // namespace Kelvor::Brisken
