@@ -11,14 +11,18 @@
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSet>
+#include <QTime>
 #include <QTimer>
 
 #include <glog/logging.h>
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <optional>
 
 namespace Kelvor::Brisken {
@@ -57,6 +61,40 @@ std::map<QString, FetchRule> const& SystemFetchTable()
 QString FirstValue(IDataSource::Attributes const& attributes)
 {
     return attributes.empty() ? QString() : attributes.front().second;
+}
+
+// The number written by the digits of text[from, from + count); -1 when one is not a digit.
+int Digits(QString const& text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        int const digit = text.at(i).unicode() - '0';
+        if (digit < 0 || digit > 9)
+            return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// The local time of a stored archive time, "yyyy-MM-dd HH:mm:ss". The form the store writes is read
+// by hand: the format parser costs more than the rest of a screen of archived photos. Any other text
+// goes to the parser, which decides as before.
+QDateTime ArchiveTime(QString const& text)
+{
+    static QString const FORMAT = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    bool const written = text.size() == FORMAT.size() && text.at(4) == '-' && text.at(7) == '-' && text.at(10) == ' ' &&
+                         text.at(13) == ':' && text.at(16) == ':';
+    if (written) {
+        int const fields[] = {Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2),
+                              Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2)};
+        if (std::none_of(std::begin(fields), std::end(fields), [](int field) { return field < 0; })) {
+            QDate const date(fields[0], fields[1], fields[2]);
+            QTime const time(fields[3], fields[4], fields[5]);
+            if (date.isValid() && time.isValid())
+                return QDateTime(date, time);
+        }
+    }
+    return QDateTime::fromString(text, FORMAT);
 }
 
 std::set<QString> IdSet(DataModels const& records)
@@ -374,7 +412,7 @@ void ModelPreview::ReadArchiveTimes()
     else if (m_modelId == SystemID::ArchiveAlbums)
         parent = SystemID::AllAlbums;
     for (auto const& [id, attributes] : m_dataSource->GetChildDataAttributes(parent, ARCHIVE_TIME_ATTRIBUTE, true)) {
-        QDateTime const moved = QDateTime::fromString(FirstValue(attributes), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QDateTime const moved = ArchiveTime(FirstValue(attributes));
         if (moved.isValid())
             m_archiveTimes[id] = moved.toSecsSinceEpoch();
     }
