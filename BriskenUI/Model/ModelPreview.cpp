@@ -282,11 +282,13 @@ bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) con
 bool ModelPreview::PagesPay() const
 {
     // A folder's first page walks the catalogue by taken time until it has met enough members, about
-    // (photos / members) x page rows; reading the folder whole costs about its members. A folder
-    // below a share of the catalogue is therefore read whole.
+    // (photos / members) x page rows; reading the folder whole costs about its members, each made into
+    // a record, which costs several times a row walked past. A folder below a share of the catalogue is
+    // therefore read whole.
+    constexpr double WALKED_ROWS_PER_RECORD = 4;
     double const members = m_dataSource->GetChildrenCount(m_modelId);
     double const photos = std::max(1, m_dataSource->GetChildrenCount(SystemID::AllPhotos));
-    return members * members >= static_cast<double>(g_firstPageSize) * photos;
+    return members * members * WALKED_ROWS_PER_RECORD >= static_cast<double>(g_firstPageSize) * photos;
 }
 
 DataModels ModelPreview::FetchFirstPage()
