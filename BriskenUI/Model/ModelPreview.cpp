@@ -24,6 +24,7 @@
 #include <climits>
 #include <iterator>
 #include <optional>
+#include <unordered_map>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -76,26 +77,52 @@ int Digits(QString const& text, int from, int count)
     return value;
 }
 
-// The local time of a stored archive time, "yyyy-MM-dd HH:mm:ss". The form the store writes is read
-// by hand: the format parser costs more than the rest of a screen of archived photos. Any other text
-// goes to the parser, which decides as before.
-QDateTime ArchiveTime(QString const& text)
-{
-    static QString const FORMAT = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-    bool const written = text.size() == FORMAT.size() && text.at(4) == '-' && text.at(7) == '-' && text.at(10) == ' ' &&
-                         text.at(13) == ':' && text.at(16) == ':';
-    if (written) {
-        int const fields[] = {Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2),
-                              Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2)};
-        if (std::none_of(std::begin(fields), std::end(fields), [](int field) { return field < 0; })) {
-            QDate const date(fields[0], fields[1], fields[2]);
-            QTime const time(fields[3], fields[4], fields[5]);
-            if (date.isValid() && time.isValid())
-                return QDateTime(date, time);
+// The seconds since the epoch of stored archive times, local clock times "yyyy-MM-dd HH:mm:ss". The form
+// the store writes is read by hand and the local UTC offset is worked out once per day: the format
+// parser and the C library's zone look-up of every row cost more than the rest of a screen of archived
+// photos. A day with a daylight-saving switch, and any other text, take the way of the parser as before.
+class ArchiveTimes {
+public:
+    std::optional<qint64> SecondsOf(QString const& text)
+    {
+        static QString const FORMAT = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        bool const written = text.size() == FORMAT.size() && text.at(4) == '-' && text.at(7) == '-' &&
+                             text.at(10) == ' ' && text.at(13) == ':' && text.at(16) == ':';
+        if (written) {
+            int const fields[] = {Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2),
+                                  Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2)};
+            if (std::none_of(std::begin(fields), std::end(fields), [](int field) { return field < 0; })) {
+                QDate const date(fields[0], fields[1], fields[2]);
+                QTime const time(fields[3], fields[4], fields[5]);
+                if (date.isValid() && time.isValid())
+                    return Seconds(date, time);
+            }
         }
+        QDateTime const parsed = QDateTime::fromString(text, FORMAT);
+        if (!parsed.isValid())
+            return std::nullopt;
+        return parsed.toSecsSinceEpoch();
     }
-    return QDateTime::fromString(text, FORMAT);
-}
+
+private:
+    std::optional<qint64> Seconds(QDate const& date, QTime const& time)
+    {
+        auto found = m_dayOffsets.find(date.toJulianDay());
+        if (found == m_dayOffsets.end()) {
+            int const first = QDateTime(date, QTime(0, 0)).offsetFromUtc();
+            int const last = QDateTime(date, QTime(23, 59, 59)).offsetFromUtc();
+            found = m_dayOffsets.emplace(date.toJulianDay(), first == last ? std::optional<int>(first) : std::nullopt)
+                        .first;
+        }
+        QDateTime const moved =
+            found->second ? QDateTime(date, time, Qt::OffsetFromUTC, *found->second) : QDateTime(date, time);
+        if (!moved.isValid())
+            return std::nullopt;
+        return moved.toSecsSinceEpoch();
+    }
+
+    std::unordered_map<qint64, std::optional<int>> m_dayOffsets;
+};
 
 std::set<QString> IdSet(DataModels const& records)
 {
@@ -413,10 +440,10 @@ void ModelPreview::ReadArchiveTimes()
         parent = SystemID::AllPhotos;
     else if (m_modelId == SystemID::ArchiveAlbums)
         parent = SystemID::AllAlbums;
+    ArchiveTimes times;
     for (auto const& [id, attributes] : m_dataSource->GetChildDataAttributes(parent, ARCHIVE_TIME_ATTRIBUTE, true)) {
-        QDateTime const moved = ArchiveTime(FirstValue(attributes));
-        if (moved.isValid())
-            m_archiveTimes[id] = moved.toSecsSinceEpoch();
+        if (auto const moved = times.SecondsOf(FirstValue(attributes)))
+            m_archiveTimes[id] = *moved;
     }
 }
 
