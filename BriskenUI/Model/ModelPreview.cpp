@@ -11,15 +11,20 @@
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSet>
+#include <QTime>
 #include <QTimer>
 
 #include <glog/logging.h>
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <optional>
+#include <unordered_map>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -58,6 +63,66 @@ QString FirstValue(IDataSource::Attributes const& attributes)
 {
     return attributes.empty() ? QString() : attributes.front().second;
 }
+
+// The number written by the digits of text[from, from + count); -1 when one is not a digit.
+int Digits(QString const& text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        int const digit = text.at(i).unicode() - '0';
+        if (digit < 0 || digit > 9)
+            return -1;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// The seconds since the epoch of stored archive times, local clock times "yyyy-MM-dd HH:mm:ss". The form
+// the store writes is read by hand and the local UTC offset is worked out once per day: the format
+// parser and the C library's zone look-up of every row cost more than the rest of a screen of archived
+// photos. A day with a daylight-saving switch, and any other text, take the way of the parser as before.
+class ArchiveTimes {
+public:
+    std::optional<qint64> SecondsOf(QString const& text)
+    {
+        static QString const FORMAT = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        bool const written = text.size() == FORMAT.size() && text.at(4) == '-' && text.at(7) == '-' &&
+                             text.at(10) == ' ' && text.at(13) == ':' && text.at(16) == ':';
+        if (written) {
+            int const fields[] = {Digits(text, 0, 4),  Digits(text, 5, 2),  Digits(text, 8, 2),
+                                  Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2)};
+            if (std::none_of(std::begin(fields), std::end(fields), [](int field) { return field < 0; })) {
+                QDate const date(fields[0], fields[1], fields[2]);
+                QTime const time(fields[3], fields[4], fields[5]);
+                if (date.isValid() && time.isValid())
+                    return Seconds(date, time);
+            }
+        }
+        QDateTime const parsed = QDateTime::fromString(text, FORMAT);
+        if (!parsed.isValid())
+            return std::nullopt;
+        return parsed.toSecsSinceEpoch();
+    }
+
+private:
+    std::optional<qint64> Seconds(QDate const& date, QTime const& time)
+    {
+        auto found = m_dayOffsets.find(date.toJulianDay());
+        if (found == m_dayOffsets.end()) {
+            int const first = QDateTime(date, QTime(0, 0)).offsetFromUtc();
+            int const last = QDateTime(date, QTime(23, 59, 59)).offsetFromUtc();
+            found = m_dayOffsets.emplace(date.toJulianDay(), first == last ? std::optional<int>(first) : std::nullopt)
+                        .first;
+        }
+        QDateTime const moved =
+            found->second ? QDateTime(date, time, Qt::OffsetFromUTC, *found->second) : QDateTime(date, time);
+        if (!moved.isValid())
+            return std::nullopt;
+        return moved.toSecsSinceEpoch();
+    }
+
+    std::unordered_map<qint64, std::optional<int>> m_dayOffsets;
+};
 
 std::set<QString> IdSet(DataModels const& records)
 {
@@ -249,11 +314,13 @@ bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) con
 bool ModelPreview::PagesPay() const
 {
     // A folder's first page walks the catalogue by taken time until it has met enough members, about
-    // (photos / members) x page rows; reading the folder whole costs about its members. A folder
-    // below a share of the catalogue is therefore read whole.
+    // (photos / members) x page rows; reading the folder whole costs about its members, each made into
+    // a record, which costs several times a row walked past. A folder below a share of the catalogue is
+    // therefore read whole.
+    constexpr double WALKED_ROWS_PER_RECORD = 4;
     double const members = m_dataSource->GetChildrenCount(m_modelId);
     double const photos = std::max(1, m_dataSource->GetChildrenCount(SystemID::AllPhotos));
-    return members * members >= static_cast<double>(g_firstPageSize) * photos;
+    return members * members * WALKED_ROWS_PER_RECORD >= static_cast<double>(g_firstPageSize) * photos;
 }
 
 DataModels ModelPreview::FetchFirstPage()
@@ -393,16 +460,13 @@ void ModelPreview::ReadArchiveTimes()
     else if (m_modelId == SystemID::ArchiveAlbums)
         parent = SystemID::AllAlbums;
     // The items archived together share their time: each text is parsed once.
+    ArchiveTimes times;
     std::map<QString, std::optional<qint64>> parsed;
     for (auto const& [id, attributes] : m_dataSource->GetChildDataAttributes(parent, ARCHIVE_TIME_ATTRIBUTE, true)) {
         QString const text = FirstValue(attributes);
         auto found = parsed.find(text);
-        if (found == parsed.end()) {
-            QDateTime const moved = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            found =
-                parsed.emplace(text, moved.isValid() ? std::optional<qint64>(moved.toSecsSinceEpoch()) : std::nullopt)
-                    .first;
-        }
+        if (found == parsed.end())
+            found = parsed.emplace(text, times.SecondsOf(text)).first;
         if (found->second)
             m_archiveTimes[id] = *found->second;
     }

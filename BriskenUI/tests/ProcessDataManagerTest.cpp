@@ -266,5 +266,27 @@ TEST_F(ProcessDataManagerTest, APhotoBehindManyMissingOnesIsAnalysedAndTheMissin
     EXPECT_FALSE(QueueValue(missing.front().id).isEmpty());
 }
 
+// The catalogue queues a photo with every bit set (-1) at its import; a photo whose file is missing is
+// parked once and not taken again in the same round, so the worker runs out of work and leaves the
+// entries queued.
+TEST_F(ProcessDataManagerTest, MissingFilesQueuedWithEveryBitAreParkedAndTheWorkerGoesIdle)
+{
+    DataModels missing;
+    for (int i = 0; i < 30; ++i) {
+        missing.push_back(
+            m_catalogue.AddPhoto("gone", QString("gone%1.jpg").arg(i), QDateTime(QDate(2020, 5, 1), QTime(9, 0))));
+        ASSERT_TRUE(QFile::remove(missing.back().path.toQString()));
+        m_queued.emplace_back(missing.back().id, -1, missing.back().path, 0, 0);
+    }
+    auto const present = AddQueuedPhoto("here.jpg", 20, -1);
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(present.id, 4), "Cam here.jpg");
+    for (auto const& photo : missing)
+        EXPECT_EQ(QueueValue(photo.id), "-1");
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -204,7 +204,9 @@ private:
         return true;
     }
 
-    // Parked items wait for their file or a change of the item; tried ones for the next round.
+    // Parked items wait for their file or a change of the item; tried ones for the next round. A parked
+    // item keeps the bits that were taken into work, so the queue's entry is compared by those: the bits
+    // of no step (the catalogue queues everything as -1) are no change of the item.
     bool Admit(ProcessQueueItem const& item)
     {
         if (m_tried.count(item.id) != 0)
@@ -212,7 +214,7 @@ private:
         auto const parked = m_parked.find(item.id);
         if (parked == m_parked.end())
             return true;
-        bool const same = parked->second.path == item.path && parked->second.mode == item.mode;
+        bool const same = parked->second.path == item.path && parked->second.mode == (item.mode & AvailableBits());
         if (same && !item.path.exists())
             return false;
         m_parked.erase(parked);

@@ -92,20 +92,26 @@ QString FileUnavailableWidget::GetFileName() const
     return m_data.path.filename().toQString();
 }
 
-// Each rule replaces the one before it, so resizing never grows the style sheets.
+// Each rule replaces the one before it, so resizing never grows the style sheets. Rules that would not
+// change are not set again: every rule set makes the widget's style anew.
 void FileUnavailableWidget::UpdateSize()
 {
     int const w = width();
     int const h = height();
-    m_bottomGap->changeSize(0, Scaled(10, 18, h, 104, 115, 10, 28), QSizePolicy::Fixed, QSizePolicy::Fixed);
+    int const gap = Scaled(10, 18, h, 104, 115, 10, 28);
     int const buttonWidth = Scaled(99, 61, w, 153, 168, 99, 160);
     int const buttonHeight = Scaled(20, 10, h, 104, 115, 20, 30);
+    int const font = Scaled(12, 4, h, 104, 115, 12, 16);
+    std::array<int, 4> const measures{{gap, buttonWidth, buttonHeight, font}};
+    if (measures == m_applied)
+        return;
+    m_applied = measures;
+    m_bottomGap->changeSize(0, gap, QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_findButton->setStyleSheet(
         RULE_PREFIX +
         QStringLiteral("#findButton { min-width: %1px; max-width: %1px; min-height: %2px; max-height: %2px;}")
             .arg(buttonWidth)
             .arg(buttonHeight));
-    int const font = Scaled(12, 4, h, 104, 115, 12, 16);
     m_labelText->setStyleSheet(RULE_PREFIX + QStringLiteral("#labelText { font-size: %1px; }").arg(font));
     m_labelTextAfter->setStyleSheet(RULE_PREFIX + QStringLiteral("#labelTextAfter { font-size: %1px; }").arg(font));
     if (layout())

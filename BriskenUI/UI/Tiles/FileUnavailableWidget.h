@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 class QSpacerItem;
 class QToolButton;
@@ -41,6 +43,8 @@ private:
     ElidedLabel* m_labelText = nullptr;
     QLabel* m_labelTextAfter = nullptr;
     QSpacerItem* m_bottomGap = nullptr;
+    // The measures of the rules last set (gap, button width and height, font size); none before the first.
+    std::array<int, 4> m_applied{{-1, -1, -1, -1}};
 };
 
 } // namespace Kelvor::Brisken

@@ -17,12 +17,17 @@
 #include <atomic>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Kelvor::Sorvent {
 namespace {
 
 using Mode = Ambrel::IPreviewRequester::Mode;
 using Alive = std::shared_ptr<std::atomic<bool>>;
+
+// Files that failed to decode are remembered up to this many, so a screen full of them is not decoded again
+// at every request; beyond it the oldest knowledge is dropped and those files are tried again.
+constexpr std::size_t MAX_REMEMBERED_FAILURES = 100000;
 
 qint64 ModifiedOf(ioPath const& path)
 {
@@ -60,6 +65,8 @@ void Answer(Ambrel::IPreviewRequester* client, Mode mode, QPixmap const& pixmap)
 struct PreviewService::Impl {
     QThreadPool pool;
     PreviewCache cache{DEFAULT_CACHE_BUDGET};
+    // The keys whose decode failed: the same file, unchanged, at the same size is not decoded again.
+    std::unordered_set<PreviewKey, PreviewKeyHash> failed;
     Util::FunctorExecutionForwarder forwarder;
     // The one unanswered request of each client; its flag is cleared when it is withdrawn.
     std::unordered_map<Ambrel::IPreviewRequester*, Alive> pending;
@@ -95,6 +102,18 @@ struct PreviewService::Impl {
         });
     }
 
+    // Answered with no thumbnail from the event loop, as a failed decode is, without a decode.
+    void Refuse(Ambrel::IPreviewRequester* client, PreviewKey const& key)
+    {
+        auto const alive = std::make_shared<std::atomic<bool>>(true);
+        pending[client] = alive;
+        ++outstanding;
+        forwarder.Forward([this, client, alive, key] {
+            --outstanding;
+            Deliver(client, alive, key, QImage());
+        });
+    }
+
     void Deliver(Ambrel::IPreviewRequester* client, Alive const& alive, PreviewKey const& key, QImage&& image)
     {
         QPixmap pixmap;
@@ -102,6 +121,11 @@ struct PreviewService::Impl {
         if (decoded) {
             pixmap = QPixmap::fromImage(std::move(image));
             cache.Insert(key, pixmap);
+            failed.erase(key);
+        } else if (!down) {
+            if (failed.size() >= MAX_REMEMBERED_FAILURES)
+                failed.clear();
+            failed.insert(key);
         }
         auto const found = pending.find(client);
         if (!*alive || found == pending.end() || found->second != alive)
@@ -129,6 +153,7 @@ struct PreviewService::Impl {
         pool.clear();
         pool.waitForDone();
         cache.Clear();
+        failed.clear();
     }
 };
 
@@ -159,6 +184,11 @@ void PreviewService::Request(Ambrel::IPreviewRequester* client, ioPath const& pa
         return;
     }
     PreviewKey const key{path.toQString(), width, height, ModifiedOf(path)};
+    // A missing file has nothing to decode; a file that failed, unchanged since, fails again.
+    if (key.modified < 0 || m_impl->failed.count(key) != 0) {
+        m_impl->Refuse(client, key);
+        return;
+    }
     if (!client->NonCachedRequired()) {
         auto const cached = m_impl->cache.Find(key);
         if (!cached.isNull()) {
@@ -182,12 +212,17 @@ void PreviewService::SetCacheBudget(std::size_t bytes)
 void PreviewService::ClearCache()
 {
     m_impl->cache.Clear();
+    m_impl->failed.clear();
 }
 
 void PreviewService::Forget(std::vector<ioPath> const& paths)
 {
-    for (auto const& path : paths)
-        m_impl->cache.Forget(path.toQString());
+    for (auto const& path : paths) {
+        QString const name = path.toQString();
+        m_impl->cache.Forget(name);
+        for (auto failure = m_impl->failed.begin(); failure != m_impl->failed.end();)
+            failure = failure->path == name ? m_impl->failed.erase(failure) : std::next(failure);
+    }
 }
 
 std::size_t PreviewService::GetCachedCount() const

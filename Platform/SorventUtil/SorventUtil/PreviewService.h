@@ -14,6 +14,9 @@ namespace Kelvor::Sorvent {
 // The thumbnail service behind every PreviewRequester: decodes on a thread pool, keeps the
 // thumbnails made in a cache and answers its clients on the GUI thread. One request a client:
 // a new one replaces the old, and a withdrawn request is never answered nor, if still queued, decoded.
+// A missing file is answered with no thumbnail without a decode, and so is a file whose decode failed
+// until it changes (its modification time), is forgotten or the cache is cleared; like every failure,
+// that answer comes from the event loop, never inside the request.
 // Used from the GUI thread only.
 class PreviewService {
 public:
@@ -28,8 +31,10 @@ public:
     void Withdraw(Ambrel::IPreviewRequester* client);
 
     void SetCacheBudget(std::size_t bytes);
+    // Drops every cached thumbnail and every remembered failure.
     void ClearCache();
-    // Drops the cached thumbnails of these files, for a change that kept their modification time.
+    // Drops the cached thumbnails and remembered failures of these files, for a change that kept their
+    // modification time.
     void Forget(std::vector<ioPath> const& paths);
     std::size_t GetCachedCount() const;
     void SetMaxThreadCount(int count);

@@ -267,6 +267,59 @@ TEST_P(UnreadablePhoto, IsAnsweredWithNoThumbnail)
 INSTANTIATE_TEST_SUITE_P(CorruptOrMissing, UnreadablePhoto,
                          ::testing::Values("\xFF\xD8\xFF\xE0 not a photo at all", ""));
 
+TEST_F(PreviewRequesterTest, MissingFileIsAnsweredWithoutDecoding)
+{
+    DecodeGate gate(false);
+    std::vector<Answer> answers;
+    Client client(answers);
+
+    client.RegisterPreviewRequest("gone", PathOf(m_dir.File("gone.jpg")), 64, 64);
+
+    EXPECT_TRUE(answers.empty()) << "a failure is answered from the event loop, as before";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, TIMEOUT_MS));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].mode, Mode::MODE_NONE);
+    EXPECT_TRUE(gate.Started().empty());
+}
+
+TEST_F(PreviewRequesterTest, FailedDecodeIsNotRepeatedUntilTheFileChanges)
+{
+    auto const path = m_dir.File("broken.jpg");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xD8\xFF\xE0 not a photo at all");
+    }
+    DecodeGate gate(false);
+    std::vector<Answer> answers;
+    Client client(answers);
+    client.RegisterPreviewRequest("broken", PathOf(path), 64, 64);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, TIMEOUT_MS));
+    ASSERT_EQ(gate.Started().size(), 1u);
+
+    std::vector<Answer> again;
+    Client other(again);
+    other.RegisterPreviewRequest("broken", PathOf(path), 64, 64);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !again.empty(); }, TIMEOUT_MS));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].mode, Mode::MODE_NONE);
+    EXPECT_EQ(gate.Started().size(), 1u);
+
+    auto const stamp = QFileInfo(path).lastModified();
+    TestSupport::WriteImage(Solid(Qt::blue), path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(stamp.addSecs(10), QFileDevice::FileModificationTime));
+    file.close();
+    std::vector<Answer> mended;
+    Client third(mended);
+    third.RegisterPreviewRequest("broken", PathOf(path), 64, 64);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mended.empty(); }, TIMEOUT_MS));
+    EXPECT_EQ(mended[0].mode, Mode::MODE_FINAL);
+    ExpectColor(mended[0].pixmap, Qt::blue);
+    EXPECT_EQ(gate.Started().size(), 2u);
+}
+
 TEST_F(PreviewRequesterTest, DestroyedClientIsNeverCalledAndItsQueuedDecodeNeverStarts)
 {
     PreviewService::Instance().SetMaxThreadCount(1);

@@ -1,9 +1,12 @@
 #include "Velmora/Exception.h"
 
+#include <dlfcn.h>
 #include <execinfo.h>
 
-#include <cstdlib>
-#include <memory>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace Kelvor {
 
@@ -14,15 +17,65 @@ char const* Exception::what() const noexcept
     return "Kelvor::Exception";
 }
 
+namespace {
+
+// The text of one frame, as glibc's backtrace_symbols writes it: "file(symbol+0xoffset) [0xaddress]".
+std::string DescribeFrame(void* frame)
+{
+    char address[32];
+    std::snprintf(address, sizeof address, "%p", frame);
+    Dl_info info{};
+    if (dladdr(frame, &info) == 0 || !info.dli_fname)
+        return std::string("[") + address + "]";
+    char offset[32];
+    auto const* base = static_cast<char const*>(info.dli_sname ? info.dli_saddr : info.dli_fbase);
+    std::snprintf(offset, sizeof offset, "+0x%tx", static_cast<char const*>(frame) - base);
+    return std::string(info.dli_fname) + "(" + (info.dli_sname ? info.dli_sname : "") + offset + ") [" + address + "]";
+}
+
+// The frames already described. A throw site throws again and again (a folder of missing files, a read
+// that gives way to another thread), and the loader's look-up of a frame costs a walk over its library's
+// symbols under the loader's lock, which every other thread's throw and look-up waits for.
+class FrameTexts {
+public:
+    std::string Of(void* frame)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto const found = m_texts.find(frame);
+            if (found != m_texts.end())
+                return found->second;
+        }
+        std::string text = DescribeFrame(frame);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_texts.size() >= MAX_FRAMES_KEPT)
+            m_texts.clear();
+        m_texts.emplace(frame, text);
+        return text;
+    }
+
+private:
+    static constexpr std::size_t MAX_FRAMES_KEPT = 65536;
+    std::mutex m_mutex;
+    std::unordered_map<void*, std::string> m_texts;
+};
+
+FrameTexts& Frames()
+{
+    static auto* const frames = new FrameTexts; // left to the end of the process: throws may come late
+    return *frames;
+}
+
+} // namespace
+
 std::string GetCallStack()
 {
     constexpr int MAX_FRAMES = 64;
     void* frames[MAX_FRAMES];
     int const count = backtrace(frames, MAX_FRAMES);
-    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
     std::string text;
-    for (int i = 1; symbols && i < count; ++i) {
-        text += symbols.get()[i];
+    for (int i = 1; i < count; ++i) {
+        text += Frames().Of(frames[i]);
         text += '\n';
     }
     return text;

@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <future>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,18 @@ TEST(ExceptionTest, CarriesDescriptionFileAndStack)
         EXPECT_NE(boost::get_error_info<boost::throw_line>(e), nullptr);
     }
     EXPECT_EQ(DescriptionOrDefault(Core::CoreException()), "no error message");
+}
+
+// The frames of a site that throws again and again are described once; the text stays the same.
+TEST(ExceptionTest, CallStackNamesTheFramesAlikeAtEveryThrowOfASite)
+{
+    std::vector<std::string> stacks;
+    for (int i = 0; i < 3; ++i)
+        stacks.push_back(GetCallStack());
+    EXPECT_EQ(stacks[1], stacks[0]);
+    EXPECT_EQ(stacks[2], stacks[0]);
+    EXPECT_NE(stacks[0].find("VelmoraTests("), std::string::npos) << stacks[0];
+    EXPECT_NE(stacks[0].find(") [0x"), std::string::npos) << stacks[0];
 }
 
 namespace {
