@@ -471,12 +471,12 @@ std::size_t SectionPageReader::LargestRun(QString const& members, QueryParameter
     for (std::size_t r = 0; r < runs.size(); ++r)
         for (auto const& value : runs[r].values)
             runOf.emplace(value, r);
-    // The first photos in the order inside a group, from its index.
+    // The photos of the latest times of day, from the index (the range lets the engine take it).
     int constexpr SAMPLE = 64;
-    auto reader = m_connection.Read(
-        QStringLiteral("SELECT %1 ").arg(key) + members +
-            QStringLiteral(" ORDER BY %1 DESC, %2, d.id LIMIT %3").arg(TimeOfDay(), PATH_KEY).arg(SAMPLE),
-        true);
+    auto reader =
+        m_connection.Read(QStringLiteral("SELECT %1 ").arg(key) + members +
+                              QStringLiteral(" AND %1 > '' ORDER BY %1 DESC LIMIT %2").arg(TimeOfDay()).arg(SAMPLE),
+                          true);
     reader->Exec(parameters);
     std::map<std::size_t, int> counts;
     int read = 0;
@@ -513,9 +513,10 @@ int SectionPageReader::ReadRun(QString const& members, QueryParameters const& pa
     QString const path = largest ? PATH_KEY : QStringLiteral("+") + PATH_KEY;
     QString const past = QStringLiteral("( %1, d.id ) > ( :past_path, :past_id )").arg(path);
     // Past the cursor: the rest of its time of day, then the earlier times, then the photos without one.
+    // Each a range of the index, which the engine then walks rather than sorting the section.
     QStringList segments;
     if (!cursor.inside)
-        segments << QString();
+        segments << QStringLiteral(" AND %1 > ''").arg(time) << QStringLiteral(" AND %1 IS NULL").arg(time);
     else if (!cursor.timeOfDay.isNull())
         segments << QStringLiteral(" AND %1 = :past_time AND %2").arg(time, past)
                  << QStringLiteral(" AND %1 < :past_time").arg(time) << QStringLiteral(" AND %1 IS NULL").arg(time);
