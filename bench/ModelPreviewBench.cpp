@@ -1,6 +1,7 @@
 // The tile grid of All photos grouped by day over the routing data source, on the generated
 // catalogue of 100 000 photos: a reload with its grouping, a re-sort after the sort command
-// changes direction, and selecting every photo; beside the reload, the reads it makes.
+// changes direction, and selecting every photo; beside the reload, the reads it makes. Then the
+// first grid of All photos in its other sorts, read in pages and read whole.
 
 #include "support/BenchCatalogue.h"
 #include "support/BenchRunner.h"
@@ -131,9 +132,42 @@ void BM_SelectAll(benchmark::State& state)
     Report(state, model);
 }
 
+// The grid of All photos made in one of its other sorts: its first page (range 1 = 1) or all of it.
+void BM_FirstGridInSort(benchmark::State& state)
+{
+    static int const sorts[] = {SortCommand::SortDateImported, SortCommand::SortLocation, SortCommand::SortName,
+                                SortCommand::SortFormat,       SortCommand::SortPath,     SortCommand::SortCameraModel};
+    SortCommand command;
+    command.sortType = sorts[state.range(0)];
+    bool const paged = state.range(1) != 0;
+    ModelPreview::SetPageSizes(paged ? 300 : 0, 1000);
+    double ms = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        auto model =
+            std::make_unique<ModelPreview>(Shared().source, SystemID::AllPhotos, TILES, command, false, nullptr);
+        ms = timer.nsecsElapsed() / 1e6;
+        rows = model->rowCount();
+        state.SetIterationTime(ms / 1000);
+    }
+    ModelPreview::SetPageSizes(300, 1000);
+    state.counters["first_grid_ms"] = ms;
+    state.counters["rows"] = rows;
+    state.SetLabel(paged ? "in pages" : "whole");
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Bench
 
+BENCHMARK(Kelvor::Brisken::Bench::BM_FirstGridInSort)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(Kelvor::Brisken::Bench::BM_ReloadAndGroup)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

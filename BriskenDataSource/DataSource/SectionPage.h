@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,14 +15,23 @@ namespace Kelvor::Brisken {
 // How a large section is cut into pages: at whole taken days; at whole local days of
 // import; at whole folders in the bytes order of their paths; at whole places by their titles,
 // the photos without a place apart; or at whole similar-photo clusters by their ids. No group of the
-// grid straddles two pages.
+// grid straddles two pages, but for the orders by folder, format and camera, whose groups run on
+// across pages in the grid's order inside a group (the later time of day first, then the path's
+// bytes, then the identifier).
 struct SectionPageOrder {
-    enum Key { TakenDay, ImportDay, Folder, Place, Cluster };
+    enum Key { TakenDay, ImportDay, Folder, Place, Cluster, Format, Camera };
+    SectionPageOrder(Key key = TakenDay, bool direction0 = true) : key(key), direction0(direction0) {}
+
     Key key = TakenDay;
     // The grid's direction 0: the newest day first with the photos without a taken time last, the
     // last folder first, places from the first title on with the photos without a place last, the
     // highest cluster id first.
     bool direction0 = true;
+    // By format: the group of an extension ("" for none, ".jpg" ...), its format's description.
+    std::function<std::string(std::string const&)> formatOf;
+    // The photo count of the section when the caller knows it (-1 when not): the count of a group
+    // that is most of the section is then read as the rest of the section.
+    int sectionCount = -1;
 };
 
 // One page of a large section in its page order (newest day first by default), cut at whole keys
@@ -37,6 +48,10 @@ struct SectionPage {
     QString next;
     // No photo of the section is left below this page.
     bool last = false;
+    // The orders whose groups run on across pages: the first records continue the last group of the
+    // page before, and the photo count of each group that begins in this page, in order.
+    bool continued = false;
+    std::vector<int> groupCounts;
 };
 
 } // namespace Kelvor::Brisken

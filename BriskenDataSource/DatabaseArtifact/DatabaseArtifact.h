@@ -46,6 +46,13 @@ public:
     // The folder of the item whose path column is `path`: the path up to its last '/', without it
     // (empty for a path without one, or without a path), as the index of folders holds it.
     static QString FolderOfPath(QString const& path);
+    // The time of day ("HH:mm:ss") of the taken time in the column `dateTime` as an item's taken time
+    // reads it: the text without the spaces around it, whose first 19 characters are a valid date and
+    // time ("yyyy-MM-dd HH:mm:ss", or a 'T' between them); null for any other text.
+    static QString TimeOfDayOf(QString const& dateTime);
+    // The extension of the file name of the path column `path`, from its last '.' on, as a path's
+    // extension reads it: empty without a '.' past the name's first character, for ".." and for no path.
+    static QString ExtensionOfPath(QString const& path);
     // The kept counts: a side table of the live members of every folder, of the archive and of the
     // unordered photos, kept by triggers in the same transaction as every change of the catalogue, by
     // this program or any other, so that a count is one look-up instead of a walk of the catalogue.

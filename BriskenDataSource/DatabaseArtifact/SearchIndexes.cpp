@@ -10,6 +10,50 @@ QString DatabaseArtifact::FolderOfPath(QString const& path)
     return QStringLiteral("coalesce(substr(%1, 1, length(rtrim(%1, replace(%1, '/', ''))) - 1), '')").arg(path);
 }
 
+namespace {
+
+// Whether the text `t` starts with a valid date and time "yyyy-MM-dd HH:mm:ss" (or a 'T' between
+// them). The engine's date function takes the 30th of February: a day past the 28th is valid when
+// it reads back unchanged. Year 0 is no year of the calendar the grid uses.
+QString ValidDateTime(QString const& t)
+{
+    return QStringLiteral("%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9][ T][0-9][0-9]:[0-9][0-9]:[0-9][0-9]*' "
+                          "AND substr(%1, 1, 4) != '0000' AND substr(%1, 6, 2) BETWEEN '01' AND '12' AND "
+                          "substr(%1, 12, 2) <= '23' AND substr(%1, 15, 2) <= '59' AND substr(%1, 18, 2) <= '59' AND "
+                          "( substr(%1, 9, 2) BETWEEN '01' AND '28' OR date(substr(%1, 1, 10), '+0 days') = "
+                          "substr(%1, 1, 10) )")
+        .arg(t);
+}
+
+} // namespace
+
+QString DatabaseArtifact::TimeOfDayOf(QString const& dateTime)
+{
+    // The characters that a text's trimming drops: the controls from tab to carriage return, the
+    // next-line control and the separators. Only a text that does not start with a digit is trimmed.
+    QString const trimmed = QStringLiteral("trim(%1, ' ' || char(9, 10, 11, 12, 13, 133, 160, 5760, 8192, 8193, 8194, "
+                                           "8195, 8196, 8197, 8198, 8199, 8200, 8201, 8202, 8232, 8233, 8239, 8287, "
+                                           "12288))")
+                                .arg(dateTime);
+    return QStringLiteral("CASE WHEN %1 GLOB '[0-9]*' THEN CASE WHEN %2 THEN substr(%1, 12, 8) END WHEN %3 THEN "
+                          "substr(%4, 12, 8) END")
+        .arg(dateTime, ValidDateTime(dateTime), ValidDateTime(trimmed), trimmed);
+}
+
+QString DatabaseArtifact::ExtensionOfPath(QString const& path)
+{
+    // `y` is the extension with the character before it: an extension that follows a character of
+    // the name other than '/', holds no '/', and is not the second dot of "..".
+    QString const y = QStringLiteral("substr(%1, length(rtrim(%1, replace(%1, '.', ''))) - 1)").arg(path);
+    QString const any = QStringLiteral("CASE WHEN %1 GLOB '[^/].*' AND instr(%1, '/') = 0 AND NOT ( %2 = '..' OR "
+                                       "substr(%2, -3) = '/..' ) THEN substr(%1, 2) ELSE '' END")
+                            .arg(y, path);
+    // Most extensions have three or four characters, found without looking for the last '.'.
+    return QStringLiteral("coalesce(CASE WHEN %1 GLOB '*[^/].[^./][^./][^./]' THEN substr(%1, -4) WHEN %1 GLOB "
+                          "'*[^/].[^./][^./][^./][^./]' THEN substr(%1, -5) ELSE %2 END, '')")
+        .arg(path, any);
+}
+
 void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connection)
 {
     connection
@@ -36,6 +80,23 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
     connection
         .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_folder_index ON data (%1)").arg(FolderOfPath("path")),
               true)
+        ->Exec({});
+    // A large section by format, camera or folder is read a page at a time in the order inside a
+    // group of the grid: the later time of day first, then the path, then the identifier.
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_time_of_day_index ON data (%1 DESC)")
+                  .arg(TimeOfDayOf("date_time")),
+              true)
+        ->Exec({});
+    // The formats of a section by format are found from the index of extensions, one look-up each.
+    connection
+        .Read(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS data_extension_index ON data (%1)").arg(ExtensionOfPath("path")),
+            true)
+        ->Exec({});
+    // The camera models of a section by camera, likewise.
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_attr_value_index ON data_attr (id_attr, value)"), true)
         ->Exec({});
     // A similar photo is listed when another live photo shares its cluster: without the index each
     // link looks through every other link (seconds with a few thousand similar photos).

@@ -1,6 +1,9 @@
 #include "DataSourceFixture.h"
 
+#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+
+#include "Velmora/ioPath.h"
 
 #include <algorithm>
 #include <map>
@@ -178,6 +181,78 @@ TEST_F(SectionPageReaderTest, ACatalogueWithThePageIndexOpensUnchangedAtVersionF
     EXPECT_EQ(Count(*connection, "SELECT count(*) FROM sqlite_master WHERE name = 'data_date_time_index'"), 1);
     EXPECT_EQ(Column(*connection, "SELECT type FROM pragma_table_info('data') WHERE name = 'id'"),
               QStringList{"varchar(36)"});
+}
+
+// The keys that the pages by format and by time of day are read by, written in SQL, agree with what
+// the grid reads of the photo: the extension of its path and the time of day of its taken time.
+TEST_F(SectionPageReaderTest, TheKeysOfThePagesReadInSqlAgreeWithThePhotosReadWhole)
+{
+    auto const sqlValue = [&](QString const& expression, QString const& value) {
+        auto reader = connection->Read(QStringLiteral("SELECT %1 FROM ( SELECT :value v )").arg(expression), true);
+        reader->Exec({{":value", value}});
+        EXPECT_TRUE(reader->Next());
+        return reader->Value(0);
+    };
+    for (char const* path : {"/a/b.jpg",
+                             "/a/b.JPG",
+                             "b.jpeg",
+                             "/a/b",
+                             "/a/.hidden",
+                             "/a/..",
+                             "..",
+                             ".",
+                             "/a/.",
+                             "/a/b.",
+                             "/a/b.tar.gz",
+                             "/a.b/c",
+                             "/a/..x",
+                             "/a/x.verylongextension1",
+                             "./x",
+                             "/a/b.c/",
+                             "x/.a.b",
+                             "/.jpg",
+                             "/a/b..jpg",
+                             "/a/b/.abc.def",
+                             "/a/...",
+                             "/a/b.j/pg",
+                             "/f\xc3\xa9/\xc3\xa9t\xc3\xa9.h\xc3\xa9ic",
+                             ""}) {
+        QString const text = QString::fromUtf8(path);
+        EXPECT_EQ(sqlValue(DatabaseArtifact::ExtensionOfPath("v"), text).toString(),
+                  QString::fromStdString(FromQString(text).extension().utf8string()))
+            << path;
+    }
+    for (char const* taken : {"2023-03-05 10:20:30",
+                              "2023-03-05T10:20:30",
+                              "2023-03-05 10:20:30.250",
+                              " 2023-03-05 10:20:30 ",
+                              "\t2023-03-05 10:20:30",
+                              "\xc2\xa0"
+                              "2023-03-05 10:20:30",
+                              "2023-02-30 10:00:00",
+                              "2024-02-29 10:00:00",
+                              "2023-02-29 10:00:00",
+                              "2023-04-31 10:00:00",
+                              "2023-13-01 10:00:00",
+                              "2023-00-10 10:00:00",
+                              "2023-03-00 10:00:00",
+                              "0000-01-01 10:00:00",
+                              "2023-03-05 24:00:00",
+                              "2023-03-05 23:60:00",
+                              "2023-03-05 23:59:60",
+                              "2023-03-05",
+                              "2023-03-05 10:20",
+                              "noon",
+                              "",
+                              "9999-12-31 23:59:59",
+                              "2023/03/05 10:20:30"}) {
+        QString const text = QString::fromUtf8(taken);
+        QDateTime const read = StoredDateTimeReader().Local(QVariant(text));
+        QVariant const key = sqlValue(DatabaseArtifact::TimeOfDayOf("v"), text);
+        EXPECT_EQ(key.isNull() ? QString() : key.toString(),
+                  read.isValid() ? read.time().toString(QStringLiteral("HH:mm:ss")) : QString())
+            << taken;
+    }
 }
 
 } // namespace

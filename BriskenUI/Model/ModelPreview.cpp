@@ -147,6 +147,13 @@ std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
         return SectionPageOrder{SectionPageOrder::TakenDay, direction0};
     if (sort.sortType == SortCommand::SortSimilar)
         return SectionPageOrder{SectionPageOrder::Cluster, direction0};
+    if (sort.sortType == SortCommand::SortFormat) {
+        SectionPageOrder order{SectionPageOrder::Format, direction0};
+        order.formatOf = &ModelPreview::FormatGroupOf;
+        return order;
+    }
+    if (sort.sortType == SortCommand::SortCameraModel)
+        return SectionPageOrder{SectionPageOrder::Camera, direction0};
     return std::nullopt;
 }
 
@@ -325,7 +332,12 @@ bool ModelPreview::PagesPay() const
 
 DataModels ModelPreview::FetchFirstPage()
 {
-    SectionPageOrder const order = *PageOrderOf(m_sortCommand);
+    SectionPageOrder order = *PageOrderOf(m_sortCommand);
+    // The orders whose groups run on across pages count the largest group from the section's count.
+    bool const runsOn = order.key == SectionPageOrder::Folder || order.key == SectionPageOrder::Format ||
+                        order.key == SectionPageOrder::Camera;
+    if (runsOn)
+        order.sectionCount = m_dataSource->GetChildrenCount(m_modelId);
     auto first = m_dataSource->GetChildrenPage(m_modelId, false, QString(), g_firstPageSize, order);
     if (!first)
         return Fetch();
@@ -335,8 +347,9 @@ DataModels ModelPreview::FetchFirstPage()
         KeepClusters(*first);
         m_clustersFromPages = true;
     }
+    m_groupCounts = first->groupCounts;
     if (!first->last) {
-        m_sectionCount = m_dataSource->GetChildrenCount(m_modelId);
+        m_sectionCount = runsOn ? order.sectionCount : m_dataSource->GetChildrenCount(m_modelId);
         m_loader = std::make_unique<SectionPageLoader>(
             m_dataSource, m_modelId, false, order, first->next, g_pageSize,
             [this](SectionPage&& page) { AppendPage(std::move(page)); }, nullptr);
@@ -374,6 +387,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     std::vector<QString> const selected = SelectedIds();
     m_selectedInfoCache->Clear();
     m_dayCounts.clear();
+    m_groupCounts.clear();
     m_taken.clear();
     m_takenWhole = false;
     if (mode == Reload)
@@ -389,6 +403,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
             m_similarClustersRead = m_clustersFromPages;
         UpdateAttributes(mode != Regroup);
         Setup(std::move(records), std::move(newData));
+        m_groupCounts.clear();
     } catch (...) {
         m_loader.reset();
         m_taken = TileGroup();

@@ -43,6 +43,8 @@ public:
     static void SetPageSizes(int first, int next);
     // The time between the first page and the start of the reads of the rest.
     static void SetRestDelay(int milliseconds);
+    // The group of a file's extension in the grid by format: its format's description.
+    static std::string FormatGroupOf(std::string const& extension);
 
     // Rebuilds the grid. On failure the grid is left empty and the exception reaches the caller.
     void Refresh(RefreshMode mode, DataModels const& removed, DataModels&& newData);
@@ -88,6 +90,9 @@ private:
     void FinishLoad();
     void KeepDayCounts(SectionPage const& page);
     void KeepClusters(SectionPage const& page);
+    // Adds the first records of a page to the grid's last group, which they continue: its last row
+    // fills up and further rows follow it.
+    void ContinueLastGroup(TileGroup const& records, Items& items);
     // Without `keepTexts`, the store forgets the texts of the records too.
     void ClearGrid(bool keepTexts = false);
     void DropIds(DataModels& records, std::set<QString> const& ids);
@@ -141,6 +146,8 @@ private:
     bool m_showNew;
     // The photo count of each stored day of a section read in pages, and the section's count.
     std::map<QString, int> m_dayCounts;
+    // The photo counts, from the catalogue, of the groups that begin in the page being added, in order.
+    std::vector<int> m_groupCounts;
     int m_sectionCount = 0;
     std::unique_ptr<SectionPageLoader> m_loader;
 };

@@ -439,6 +439,13 @@ void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> co
             withPlace ? static_cast<IItemModelPreview::Type>(IItemModelPreview::Group | IItemModelPreview::WithPlace)
                       : IItemModelPreview::Group;
         std::size_t count = group.size();
+        std::size_t const counted = i - firstGroup;
+        if (counted < m_groupCounts.size() && m_groupCounts[counted] >= 0) {
+            // The group may run on in the pages to come: room is kept for all of it, so that its rows
+            // keep pointing at its records.
+            count = static_cast<std::size_t>(m_groupCounts[counted]);
+            group.reserve(std::max(count, group.size()));
+        }
         if (daysCounted) {
             QDate const day = group.front().date_time.date();
             auto const found = day.isValid() ? m_dayCounts.find(day.toString(Qt::ISODate)) : m_dayCounts.end();
@@ -451,21 +458,94 @@ void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> co
     }
 }
 
+std::string ModelPreview::FormatGroupOf(std::string const& extension)
+{
+    return FormatDescription(extension);
+}
+
+void ModelPreview::ContinueLastGroup(TileGroup const& records, Items& items)
+{
+    TileGroup& group = m_groups.back();
+    auto& lastItem = *m_items.back();
+    int const groupIndex = lastItem.GetGroupIndex();
+    std::size_t const step = static_cast<std::size_t>(std::max(1, m_tilesPerRow));
+    std::size_t const before = group.size();
+    TileRecord const* const oldData = group.data();
+    group.insert(group.end(), records.begin(), records.end());
+    if (group.data() != oldData) {
+        // More records than the catalogue counted: the group's rows are pointed at its new place.
+        std::size_t start = before;
+        for (std::size_t r = m_items.size(); r-- > 0 && start > 0;) {
+            auto& item = m_items[r];
+            if (!item->CheckType(IItemModelPreview::Row) || item->GetGroupIndex() != groupIndex)
+                break;
+            start -= item->GetCount();
+            auto flags = item->GetItemModelRow()->GetSelectedIndices();
+            item = std::make_unique<ItemModelRow>(groupIndex, *m_store, &group[start], item->GetCount());
+            item->GetItemModelRow()->SetSelectedIndices(std::move(flags));
+        }
+    }
+    // The header tells whether the group has a photo with a place, which the new records may have.
+    auto const at = static_cast<std::size_t>(groupIndex);
+    if (at < m_items.size() && m_items[at]->CheckType(IItemModelPreview::Group) &&
+        !m_items[at]->CheckType(IItemModelPreview::WithPlace) &&
+        std::any_of(records.begin(), records.end(),
+                    [this](TileRecord const& r) { return m_store->Geo(r).geo_id != 0; })) {
+        auto const* header = m_items[at]->GetItemModelGroup();
+        auto withPlace = std::make_unique<ItemModelGroup>(header->GetGroupName(), groupIndex,
+                                                          header->GetGroupRowIndex(), header->GetCount(),
+                                                          static_cast<IItemModelPreview::Type>(
+                                                              IItemModelPreview::Group | IItemModelPreview::WithPlace));
+        withPlace->SetSelected(header->IsSelected());
+        withPlace->SetSelectable(header->IsSelectable());
+        m_items[at] = std::move(withPlace);
+        emit dataChanged(index(groupIndex), index(groupIndex));
+    }
+    // The last row fills up to a whole row, as the section read whole shows it.
+    std::size_t const lastCount = m_items.back()->GetCount();
+    std::size_t const lastStart = before - lastCount;
+    std::size_t const grown = std::min(step, group.size() - lastStart);
+    if (lastCount > 0 && grown > lastCount) {
+        int const row = static_cast<int>(m_items.size()) - 1;
+        auto flags = m_items.back()->GetItemModelRow()->GetSelectedIndices();
+        flags.resize(grown, false);
+        m_items.back() = std::make_unique<ItemModelRow>(groupIndex, *m_store, &group[lastStart], grown);
+        m_items.back()->GetItemModelRow()->SetSelectedIndices(std::move(flags));
+        emit dataChanged(index(row), index(row));
+    }
+    std::size_t const rest = lastCount > 0 ? lastStart + grown : before;
+    for (std::size_t start = rest; start < group.size(); start += step)
+        items.push_back(
+            std::make_unique<ItemModelRow>(groupIndex, *m_store, &group[start], std::min(step, group.size() - start)));
+}
+
 void ModelPreview::AppendPage(SectionPage&& page)
 {
     KeepDayCounts(page);
     KeepClusters(page);
-    // A page holds whole groups of the section (days, folders), in the order of the sort.
+    // A page holds whole groups of the section (days, folders), in the order of the sort, or its
+    // first records continue the last group of the grid.
     RunContext context{m_newAlbumIds, m_archiveTimes, m_cameraModels, m_similarClusters, m_similarMarks, 0, {}};
     TileGroup const records = KeepAll(*m_store, std::move(page.records));
     std::vector<Bucket> buckets =
         Group(*FindSortKind(m_sortCommand.sortType), m_sortCommand.direction == SortCommand::Direction0,
               EntriesOf(records, *m_store), context);
+    Items items;
+    if (page.continued && !buckets.empty() && !m_groups.empty() && !m_items.empty() &&
+        m_items.back()->CheckType(IItemModelPreview::Row)) {
+        TileGroup continuing;
+        continuing.reserve(buckets.front().entries.size());
+        for (auto const& entry : buckets.front().entries)
+            continuing.push_back(*entry.tile);
+        buckets.erase(buckets.begin());
+        ContinueLastGroup(continuing, items);
+    }
     std::size_t const firstGroup = m_groups.size();
     std::vector<QString> titles;
     TakeGroups(std::move(buckets), m_groups, titles);
-    Items items;
+    m_groupCounts = std::move(page.groupCounts);
     AddGroupItems(firstGroup, titles, items);
+    m_groupCounts.clear();
     if (!items.empty()) {
         int const first = rowCount();
         beginInsertRows(QModelIndex(), first, first + static_cast<int>(items.size()) - 1);

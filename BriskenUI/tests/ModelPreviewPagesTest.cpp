@@ -179,6 +179,49 @@ public:
         return SystemID::SimilarPhotos;
     }
 
+    // Other endings for most photos: extensions in both cases, none, a lone '.', two extensions and
+    // one that no format knows, in both cases.
+    QString VaryFormats()
+    {
+        char const* const endings[] = {"", ".JPG", ".png", ".xyz", ".XYZ", ".", ".tar.gz", ".jpeg"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            char const* const ending = endings[i++ % std::size(endings)];
+            catalogue.Sql(QString("UPDATE data SET path = substr(path, 1, length(path) - 4) || '%1' WHERE id = '%2'")
+                              .arg(ending, photo.id));
+        }
+        return SystemID::AllPhotos;
+    }
+
+    // Camera models for most photos: two that differ in case only, an empty one, one with a space.
+    QString VaryCameras()
+    {
+        char const* const models[] = {"Canon", "canon", "", "Nikon Z", nullptr, "Canon"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            char const* const model = models[i++ % std::size(models)];
+            if (model)
+                catalogue.Sql(QString("INSERT INTO data_attr (id_data, id_attr, value) VALUES ('%1', 4, '%2')")
+                                  .arg(photo.id, model));
+        }
+        return SystemID::AllPhotos;
+    }
+
+    // Taken times written by other programs: one not starting with a date, an empty one, a date
+    // without a time, a day that no month has, and valid ones with a 'T' or with milliseconds.
+    QString OddTakenTimes()
+    {
+        char const* const texts[] = {
+            "noon", "", "2023-03-05", "2023-02-30 15:30:00", "2023-03-07T15:30:00", "2023-03-09 15:30:00.250", "9999"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            if (i % 5 == 0 && static_cast<std::size_t>(i / 5) < std::size(texts))
+                catalogue.Sql(QString("UPDATE data SET date_time = '%1' WHERE id = '%2'").arg(texts[i / 5], photo.id));
+            ++i;
+        }
+        return SystemID::AllPhotos;
+    }
+
 protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
@@ -282,7 +325,23 @@ INSTANTIATE_TEST_SUITE_P(
         PagedKind{"similar photos", [](ModelPreviewPagesTest& t) { return t.SimilarPhotos(); },
                   Sort(SortCommand::SortSimilar, SortCommand::Direction0)},
         PagedKind{"similar photos, backwards", [](ModelPreviewPagesTest& t) { return t.SimilarPhotos(); },
-                  Sort(SortCommand::SortSimilar, SortCommand::Direction1)}));
+                  Sort(SortCommand::SortSimilar, SortCommand::Direction1)},
+        PagedKind{"all photos with odd taken times", [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); }},
+        PagedKind{"all photos with odd taken times, earlier first",
+                  [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
+        PagedKind{"all photos by format", [](ModelPreviewPagesTest& t) { return t.VaryFormats(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0)},
+        PagedKind{"all photos by format, backwards", [](ModelPreviewPagesTest& t) { return t.VaryFormats(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction1)},
+        PagedKind{"all photos of one format", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0)},
+        PagedKind{"all photos by camera", [](ModelPreviewPagesTest& t) { return t.VaryCameras(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
+        PagedKind{"all photos by camera, backwards", [](ModelPreviewPagesTest& t) { return t.VaryCameras(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
+        PagedKind{"all photos without a camera", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)}));
 
 struct AllCommandCase {
     char const* name;

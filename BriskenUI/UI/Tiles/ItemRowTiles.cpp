@@ -95,8 +95,7 @@ void ItemRowTiles::Rebind(QModelIndex const& index)
     for (std::size_t i = 0; i < m_tiles.size(); ++i) {
         bool const wanted = i < static_cast<std::size_t>(count);
         TileButtonBase* tile = m_tiles[i];
-        bool const fits = tile && wanted && tile->IsDataReady() &&
-                          tile->GetData().type == row->GetItemType(i);
+        bool const fits = tile && wanted && tile->IsDataReady() && tile->GetData().type == row->GetItemType(i);
         if (fits) {
             tile->Recycle();
             continue;
@@ -171,6 +170,12 @@ void ItemRowTiles::setData(QModelIndex const& index)
         return;
     auto const flags = index.data(RoleSelectedIndices).value<std::vector<bool>>();
     std::size_t const count = row->GetCount();
+    // A row that the next page of its group filled up shows the tiles it gained.
+    if (m_tiles.size() < count) {
+        while (m_tiles.size() < count)
+            AddTile(index, static_cast<int>(m_tiles.size()));
+        m_tileCount = static_cast<int>(count);
+    }
     for (std::size_t i = 0; i < m_tiles.size() && i < count; ++i) {
         TileButtonBase* tile = m_tiles[i];
         if (!tile)

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <map>
 #include <utility>
@@ -33,6 +35,45 @@ private:
         QString title;
         std::vector<qlonglong> geoIds;
     };
+
+    // A group of the grid in a page order whose groups run on across pages: its key (the folder, the
+    // format's description, the camera model; empty for none) and the condition on `data d` of its
+    // photos, with its parameters.
+    struct Run {
+        QString key;
+        // The values of the catalogue's key that belong to the group (extensions of one format).
+        QStringList values;
+        // Where the engine finds the group's photos from its own index; `filter` where it walks the
+        // order inside a group instead and checks each photo.
+        QString condition;
+        QString filter;
+        Ambrel::QueryParameters parameters;
+    };
+    // Where a page of such an order starts: in the group `run`, past the photo with these keys of the
+    // order inside a group (when `inside`), or at its start.
+    struct RunCursor {
+        QString run;
+        bool inside = false;
+        QVariant timeOfDay;
+        QString path;
+        QString id;
+    };
+
+    SectionPage ReadInRuns(QString const& members, Ambrel::QueryParameters const& parameters, QString const& before,
+                           int size, SectionPageOrder const& order) const;
+    // Every group of the catalogue's items, in the order of the grid; some may have no photo of the section.
+    std::vector<Run> RunsInOrder(SectionPageOrder const& order) const;
+    // The group that most of the first photos of the section in the order inside a group belong to,
+    // when one does; runs.size() when none.
+    std::size_t LargestRun(QString const& members, Ambrel::QueryParameters const& parameters,
+                           std::vector<Run> const& runs, SectionPageOrder const& order) const;
+    int RunCount(QString const& members, Ambrel::QueryParameters const& parameters, Run const& run) const;
+    // Reads the photos of the run past the cursor in the order inside a group, at most `limit` (-1 for
+    // all); returns how many were read and moves the cursor to the last.
+    int ReadRun(QString const& members, Ambrel::QueryParameters const& parameters, Run const& run, bool largest,
+                int limit, RunCursor& cursor, SectionPage& page) const;
+    static QString Encode(RunCursor const& cursor);
+    static RunCursor Decode(QString const& text);
 
     SectionPage ReadByImportDay(QString const& members, Ambrel::QueryParameters const& parameters,
                                 QString const& before, int size, bool direction0) const;
