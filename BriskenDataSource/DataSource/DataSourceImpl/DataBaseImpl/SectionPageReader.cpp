@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace Kelvor::Brisken {
 
@@ -28,6 +29,16 @@ using Ambrel::QueryParameters;
 QString const FOLDER_MEMBERS = QStringLiteral(
     "FROM data d WHERE d.is_deleted = :is_deleted AND EXISTS ( SELECT 1 FROM child c WHERE c.child = d.id AND "
     "c.id = :id )");
+
+// The members without a day: no taken time, or one that is no valid date and time (found from the
+// index of the times of day), or a text before or after every date. Found through the indexes by
+// themselves: as one OR beside a section's own terms, the engine walks every photo instead.
+QString NoDayMembers()
+{
+    return QStringLiteral(" AND d.rowid IN ( SELECT rowid FROM data WHERE date_time < '0' UNION SELECT rowid FROM "
+                          "data WHERE date_time >= ':' UNION SELECT rowid FROM data WHERE %1 IS NULL )")
+        .arg(DatabaseArtifact::TimeOfDayOf(QStringLiteral("date_time")));
+}
 
 // How one page order reads its pages: `key` is the indexed key of a member; a page holds the
 // members past `before` from the key of the size-th one (its day for the taken time) on.
@@ -44,16 +55,15 @@ struct PageKey {
 
     QString Past() const { return QStringLiteral(" AND %1 %2 :before").arg(key, descending ? "<" : ">"); }
 
-    QString Rest(bool bounded) const
+    // The rest of the section past `before`, in parts read one after the other: with the members
+    // without a key, those with a day past `before` and those without a day.
+    std::vector<QString> Rest(bool bounded) const
     {
         if (!bounded)
-            return {};
+            return {QString()};
         if (!keyless)
-            return Past();
-        // The members without a day: no taken time, or one that is no valid date and time (found from
-        // the index of the times of day), or a text before or after every date.
-        return QStringLiteral(" AND ( %1 %2 :before OR %1 < '0' OR %1 >= ':' OR %3 IS NULL )")
-            .arg(key, descending ? "<" : ">", DatabaseArtifact::TimeOfDayOf(key));
+            return {Past()};
+        return {Past() + QStringLiteral(" AND ") + keyed, NoDayMembers()};
     }
 
     // The bound of the page, read with the page itself: the page key of the size-th member past
@@ -141,7 +151,10 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
             return page;
         }
     }
-    KeepDayCounts(order, ReadRecords(pageKey + members + key.Rest(bounded), parameters, page), page);
+    PageKeys keys;
+    for (QString const& part : key.Rest(bounded))
+        AddKeys(keys, ReadRecords(pageKey + members + part, parameters, page));
+    KeepDayCounts(order, keys, page);
     page.last = true;
     return page;
 }
@@ -170,6 +183,15 @@ SectionPageReader::PageKeys SectionPageReader::ReadRecords(QString const& select
         ++entry.second;
     }
     return keys;
+}
+
+void SectionPageReader::AddKeys(PageKeys& keys, PageKeys const& more)
+{
+    for (auto const& [key, entry] : more) {
+        auto& kept = keys[key];
+        kept.first = entry.first;
+        kept.second += entry.second;
+    }
 }
 
 void SectionPageReader::KeepDayCounts(SectionPageOrder const& order, PageKeys const& keys, SectionPage& page)
@@ -261,19 +283,21 @@ SectionPage SectionPageReader::ReadByTakenDayForward(QString const& members, Que
     SectionPage page;
     // The first page holds every member without a day: no taken time, or one that is no valid date
     // and time, or a text before or after every date; the later pages the members with one.
-    QString range = bounded ? past + QStringLiteral(" AND ") + TakenDayKeyed() : QString();
+    std::vector<QString> ranges{bounded ? past + QStringLiteral(" AND ") + TakenDayKeyed() : QString()};
     if (!bound.isNull()) {
-        range += bounded ? QStringLiteral(" AND d.date_time < :bound")
-                         : QStringLiteral(" AND ( d.date_time < :bound OR d.date_time < '0' OR d.date_time >= ':' OR "
-                                          "%1 IS NULL )")
-                               .arg(DatabaseArtifact::TimeOfDayOf(QStringLiteral("d.date_time")));
+        if (bounded)
+            ranges.front() += QStringLiteral(" AND d.date_time < :bound");
+        else
+            ranges = {QStringLiteral(" AND d.date_time < :bound AND ") + TakenDayKeyed(), NoDayMembers()};
         withBound.emplace_back(":bound", bound);
         page.next = bound;
     } else {
         page.last = true;
     }
-    PageKeys const keys =
-        ReadRecords(QStringLiteral(", %1 PAGE_KEY ").arg(TakenDayOf()) + members + range, withBound, page);
+    PageKeys keys;
+    for (QString const& range : ranges)
+        AddKeys(keys,
+                ReadRecords(QStringLiteral(", %1 PAGE_KEY ").arg(TakenDayOf()) + members + range, withBound, page));
     KeepDayCounts(SectionPageOrder{}, keys, page);
     return page;
 }

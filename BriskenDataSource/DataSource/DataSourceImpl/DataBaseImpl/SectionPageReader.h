@@ -92,6 +92,8 @@ private:
     PageKeys ReadRecords(QString const& selection, Ambrel::QueryParameters const& parameters, SectionPage& page) const;
     // The day counts of a page by taken day, which holds whole days.
     static void KeepDayCounts(SectionPageOrder const& order, PageKeys const& keys, SectionPage& page);
+    // Adds the members of `more` to those of `keys`, key by key.
+    static void AddKeys(PageKeys& keys, PageKeys const& more);
 
     Ambrel::IDataBaseConnection const& m_connection;
     int const m_localeId;
