@@ -123,9 +123,12 @@ void SectionPageLoader::Start()
             }
         }
         flight->ended.notify_all();
-        // A dropped page and the source go on this thread, not on the GUI thread.
+        // A dropped page goes on this thread. The source may hold the last share of a catalogue that
+        // was closed meanwhile, with its pixmaps: it is let go on the GUI thread.
         result = Result();
-        dataSource.reset();
+        if (auto* const application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application, [source = std::move(dataSource)] {}, Qt::QueuedConnection);
     });
 }
 
