@@ -7,40 +7,88 @@
 
 #include <glog/logging.h>
 
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 namespace Kelvor::Brisken {
+
+namespace {
+
+// The threads of the page reads. The application owns them, and its end waits for the reads still
+// under way, those of destroyed loaders too.
+QThreadPool& Readers()
+{
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        if (auto* const application = QCoreApplication::instance()) {
+            pool = new QThreadPool(application);
+        } else {
+            static QThreadPool alone;
+            pool = &alone;
+        }
+        pool->setMaxThreadCount(4);
+    }
+    return *pool;
+}
+
+} // namespace
+
+struct SectionPageLoader::Flight {
+    // Set when the loader is gone: the read stops at its next chance.
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable ended;
+    // Null once the loader is gone; the page read is then dropped.
+    SectionPageLoader* owner = nullptr;
+    std::optional<Result> result;
+};
 
 SectionPageLoader::SectionPageLoader(std::shared_ptr<IDataSource> dataSource, QString folderId, bool archive,
                                      SectionPageOrder order, QString next, int pageSize, PageHandler onPage,
                                      QObject* parent)
     : QObject(parent), m_dataSource(std::move(dataSource)), m_folderId(std::move(folderId)), m_archive(archive),
-      m_order(order), m_next(std::move(next)), m_pageSize(pageSize), m_onPage(std::move(onPage)),
-      m_cancelled(std::make_shared<std::atomic<bool>>(false))
+      m_order(order), m_next(std::move(next)), m_pageSize(pageSize), m_onPage(std::move(onPage))
 {}
 
 SectionPageLoader::~SectionPageLoader()
 {
-    // A page whose read gives way is not read again, and the read under way stops at its next look
-    // at the flag: the wait is short.
-    m_cancelled->store(true);
-    if (m_flight.valid())
-        m_flight.wait();
+    if (!m_flight)
+        return;
+    // The read gives up at its next chance and its page is dropped; a call it posted already is
+    // removed with this object.
+    std::lock_guard<std::mutex> lock(m_flight->mutex);
+    m_flight->owner = nullptr;
+    m_flight->stop.store(true);
 }
 
-SectionPageLoader::Result SectionPageLoader::ReadPage(std::shared_ptr<IDataSource> const& dataSource,
-                                                      QString const& folderId, bool archive,
-                                                      SectionPageOrder const& order, QString const& before, int size,
-                                                      std::atomic<bool> const& cancelled)
+bool SectionPageLoader::WaitForReads(int deadlineMs)
 {
-    // The page can wait: its reads give way to the GUI thread, and a read cut short is made again;
-    // a loader that is going away stops its read at once instead of holding up the screen that replaces it.
-    Ambrel::YieldingReads yielding(cancelled);
+    return Readers().waitForDone(deadlineMs);
+}
+
+SectionPageLoader::Result SectionPageLoader::ReadPage(IDataSource const& dataSource, QString const& folderId,
+                                                      bool archive, SectionPageOrder const& order,
+                                                      QString const& before, int size, Flight const& flight)
+{
+    // The page can wait: its reads give way to the GUI thread, and a read cut short is made again
+    // unless the loader is gone; a loader that goes away stops its read at once.
+    Ambrel::YieldingReads yielding(flight.stop);
     for (;;) {
         yielding.Clear();
         Result result;
+        if (flight.stop.load()) {
+            result.error = "the load was stopped";
+            return result;
+        }
         try {
-            auto page = dataSource->GetChildrenPage(folderId, archive, before, size, order);
+            auto page = dataSource.GetChildrenPage(folderId, archive, before, size, order);
             if (!page)
                 result.error = "the catalogue reads no pages";
             else
@@ -48,35 +96,51 @@ SectionPageLoader::Result SectionPageLoader::ReadPage(std::shared_ptr<IDataSourc
         } catch (std::exception const& e) {
             result.error = e.what();
         }
-        if (!yielding.Yielded() || cancelled.load())
+        if (!yielding.Yielded() || flight.stop.load())
             return result;
     }
 }
 
 void SectionPageLoader::Start()
 {
-    if (m_done || m_flight.valid())
+    if (m_done || m_flight)
         return;
-    auto const dataSource = m_dataSource;
-    QString const folderId = m_folderId;
-    bool const archive = m_archive;
-    SectionPageOrder const order = m_order;
-    QString const before = m_next;
-    int const size = m_pageSize;
-    auto const cancelled = m_cancelled;
-    m_flight = std::async(std::launch::async, [this, dataSource, folderId, archive, order, before, size, cancelled] {
-        Result result = ReadPage(dataSource, folderId, archive, order, before, size, *cancelled);
-        // Posted before the result is set: the handler's get() waits for the return. A loader that is
-        // destroyed meanwhile waits for this task first and then drops the posted call.
-        QMetaObject::invokeMethod(
-            this, [this] { OnPageRead(); }, Qt::QueuedConnection);
-        return result;
+    auto const flight = std::make_shared<Flight>();
+    flight->owner = this;
+    m_flight = flight;
+    // The read owns copies of all it needs, the data source too, so that it outlives the loader.
+    Readers().start([flight, dataSource = m_dataSource, folderId = m_folderId, archive = m_archive, order = m_order,
+                     before = m_next, size = m_pageSize]() mutable {
+        Result result = ReadPage(*dataSource, folderId, archive, order, before, size, *flight);
+        {
+            std::lock_guard<std::mutex> lock(flight->mutex);
+            if (flight->owner) {
+                flight->result = std::move(result);
+                // The loader cannot be destroyed meanwhile: its destructor takes this lock.
+                SectionPageLoader* const owner = flight->owner;
+                QMetaObject::invokeMethod(
+                    owner, [owner, flight] { owner->OnPageRead(flight); }, Qt::QueuedConnection);
+            }
+        }
+        flight->ended.notify_all();
+        // A dropped page goes on this thread. The source may hold the last share of a catalogue that
+        // was closed meanwhile, with its pixmaps: it is let go on the GUI thread.
+        result = Result();
+        if (auto* const application = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                application, [source = std::move(dataSource)] {}, Qt::QueuedConnection);
     });
 }
 
 bool SectionPageLoader::TakeResult(SectionPage& page)
 {
-    Result result = m_flight.get();
+    Result result;
+    {
+        std::unique_lock<std::mutex> lock(m_flight->mutex);
+        m_flight->ended.wait(lock, [this] { return m_flight->result.has_value(); });
+        result = std::move(*m_flight->result);
+    }
+    m_flight.reset();
     if (!result.error.empty()) {
         LOG(ERROR) << "Tile grid: the rest of " << m_folderId.toStdString() << " could not be read: " << result.error;
         m_done = true;
@@ -88,10 +152,10 @@ bool SectionPageLoader::TakeResult(SectionPage& page)
     return true;
 }
 
-void SectionPageLoader::OnPageRead()
+void SectionPageLoader::OnPageRead(std::shared_ptr<Flight> const& flight)
 {
     // Finish took the page already.
-    if (!m_flight.valid())
+    if (flight != m_flight)
         return;
     SectionPage page;
     if (!TakeResult(page))
@@ -103,7 +167,7 @@ void SectionPageLoader::OnPageRead()
 std::vector<SectionPage> SectionPageLoader::Finish()
 {
     std::vector<SectionPage> pages;
-    if (m_flight.valid()) {
+    if (m_flight) {
         SectionPage page;
         if (!TakeResult(page))
             ThrowUnread();
