@@ -141,6 +141,15 @@ protected:
     TestSupport::TempDir m_dir;
 };
 
+// Writes the file again in another colour, stamped later than before, as an editor saving it would.
+bool RewriteLater(QString const& path, QColor const& colour)
+{
+    auto const stamp = QFileInfo(path).lastModified();
+    TestSupport::WriteImage(Solid(colour), path);
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(stamp.addSecs(10), QFileDevice::FileModificationTime);
+}
+
 TEST_F(PreviewRequesterTest, DecodesOnAPoolThreadAndAnswersFinalScaledToFit)
 {
     auto const path = Photo("red.jpg", Qt::red);
@@ -305,12 +314,7 @@ TEST_F(PreviewRequesterTest, FailedDecodeIsNotRepeatedUntilTheFileChanges)
     EXPECT_EQ(again[0].mode, Mode::MODE_NONE);
     EXPECT_EQ(gate.Started().size(), 1u);
 
-    auto const stamp = QFileInfo(path).lastModified();
-    TestSupport::WriteImage(Solid(Qt::blue), path);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(stamp.addSecs(10), QFileDevice::FileModificationTime));
-    file.close();
+    ASSERT_TRUE(RewriteLater(path, Qt::blue));
     std::vector<Answer> mended;
     Client third(mended);
     third.RegisterPreviewRequest("broken", PathOf(path), 64, 64);
@@ -437,12 +441,7 @@ TEST_F(PreviewRequesterTest, ChangedModificationTimeMissesTheCache)
     warm.RegisterPreviewRequest("a", PathOf(path), 64, 64);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !first.empty(); }, TIMEOUT_MS));
 
-    auto const stamp = QFileInfo(path).lastModified();
-    TestSupport::WriteImage(Solid(Qt::blue), path);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(stamp.addSecs(10), QFileDevice::FileModificationTime));
-    file.close();
+    ASSERT_TRUE(RewriteLater(path, Qt::blue));
 
     std::vector<Answer> answers;
     Client client(answers);
