@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QThreadPool>
 
 #include <glog/logging.h>
@@ -217,12 +218,15 @@ void PreviewService::ClearCache()
 
 void PreviewService::Forget(std::vector<ioPath> const& paths)
 {
+    QSet<QString> names;
     for (auto const& path : paths) {
         QString const name = path.toQString();
         m_impl->cache.Forget(name);
-        for (auto failure = m_impl->failed.begin(); failure != m_impl->failed.end();)
-            failure = failure->path == name ? m_impl->failed.erase(failure) : std::next(failure);
+        names.insert(name);
     }
+    // One pass over the remembered failures, however many files are forgotten.
+    for (auto failure = m_impl->failed.begin(); failure != m_impl->failed.end();)
+        failure = names.contains(failure->path) ? m_impl->failed.erase(failure) : std::next(failure);
 }
 
 std::size_t PreviewService::GetCachedCount() const
