@@ -157,6 +157,20 @@ public:
         return SystemID::FavoritesPhotos;
     }
 
+    // The photos in no album: two in three taken out of the album, spread over the days among the
+    // photos of the album. The section holds those alone.
+    QString Unsorted()
+    {
+        std::vector<QString> out;
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(album, false))
+            if (i++ % 3 != 0)
+                out.push_back(photo.id);
+        catalogue.source->RemoveChildren(album, out);
+        total = static_cast<int>(out.size());
+        return SystemID::Unordered;
+    }
+
     // Every photo in clusters of two to five, made in the order of the photos, some with quality
     // marks that tie, so that the names order the rest of a cluster.
     QString SimilarPhotos()
@@ -306,6 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
         PagedKind{"all photos", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; }},
         PagedKind{"album", [](ModelPreviewPagesTest& t) { return t.Album(); }},
         PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }},
+        PagedKind{"photos in no album", [](ModelPreviewPagesTest& t) { return t.Unsorted(); }},
+        PagedKind{"photos in no album, earlier first", [](ModelPreviewPagesTest& t) { return t.Unsorted(); },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
         PagedKind{"all photos, earlier first", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
                   Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
         PagedKind{"album, earlier first", [](ModelPreviewPagesTest& t) { return t.Album(); },

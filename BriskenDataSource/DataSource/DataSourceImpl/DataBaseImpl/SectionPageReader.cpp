@@ -137,12 +137,13 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
     PageKey const key = KeyOf(order);
     QString const pageKey = QStringLiteral(", %1 PAGE_KEY ").arg(key.pageKey);
     SectionPage page;
-    // Mostly one statement: the page with its bound. None of it when fewer than a page are left.
+    // One walk of the index: the page's members in the order, up to the end of the key of the size-th.
+    // When fewer than a page are left, the members without a key follow.
+    PageKeys keys;
     if (size > 0) {
-        QueryParameters withOffset = parameters;
-        withOffset.emplace_back(":offset", size - 1);
-        PageKeys const keys = ReadRecords(pageKey + members + key.From(members, bounded), withOffset, page);
-        if (!keys.empty()) {
+        QString const walk = QStringLiteral(" AND %2 GLOB '[0-9]*'%1 ORDER BY %2 %3")
+                                 .arg(bounded ? key.Past() : QString(), key.key, key.descending ? "DESC" : "ASC");
+        if (ReadWholeKeys(pageKey + members + walk, parameters, size, page, keys)) {
             // The next page starts past the page's last key: its lowest when the order descends.
             page.next = key.descending ? keys.begin()->second.first : keys.rbegin()->second.first;
             if (page.next.isNull())
@@ -150,10 +151,11 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
             KeepDayCounts(order, keys, page);
             return page;
         }
+        AddKeys(keys, ReadRecords(pageKey + members + NoDayMembers(), parameters, page));
+    } else {
+        for (QString const& part : key.Rest(bounded))
+            AddKeys(keys, ReadRecords(pageKey + members + part, parameters, page));
     }
-    PageKeys keys;
-    for (QString const& part : key.Rest(bounded))
-        AddKeys(keys, ReadRecords(pageKey + members + part, parameters, page));
     KeepDayCounts(order, keys, page);
     page.last = true;
     return page;
@@ -183,6 +185,42 @@ SectionPageReader::PageKeys SectionPageReader::ReadRecords(QString const& select
         ++entry.second;
     }
     return keys;
+}
+
+bool SectionPageReader::ReadWholeKeys(QString const& selection, QueryParameters const& parameters, int size,
+                                      SectionPage& page, PageKeys& keys) const
+{
+    auto reader = m_connection.Read(
+        QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
+                       "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID") +
+            selection,
+        true);
+    reader->Exec(parameters);
+    ItemRowReader row(*reader, "ID", true);
+    PlaceNameReader places(m_connection, m_localeId);
+    int const geoId = reader->IndexOf("GEO_ID", true);
+    int const keyColumn = reader->IndexOf("PAGE_KEY", true);
+    int read = 0;
+    QByteArray last;
+    while (reader->Next()) {
+        QVariant const value = reader->Value(keyColumn);
+        // A member without a key (a taken time that is no valid date and time) comes with the last page.
+        if (value.isNull())
+            continue;
+        QString const text = value.toString();
+        QByteArray const bytes = text.toUtf8();
+        // The walk stops at the first member past the key of the size-th.
+        if (read >= size && bytes != last)
+            return true;
+        QVariant const geo = reader->Value(geoId);
+        AddRow(page.records, row, geo.toULongLong(), places.Find(geo));
+        auto& entry = keys[{true, bytes}];
+        entry.first = text;
+        ++entry.second;
+        if (++read == size)
+            last = bytes;
+    }
+    return read >= size;
 }
 
 void SectionPageReader::AddKeys(PageKeys& keys, PageKeys const& more)

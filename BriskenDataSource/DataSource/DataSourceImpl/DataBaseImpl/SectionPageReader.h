@@ -90,6 +90,10 @@ private:
 
     // `selection` is the page key column and the FROM and WHERE of the page's photos.
     PageKeys ReadRecords(QString const& selection, Ambrel::QueryParameters const& parameters, SectionPage& page) const;
+    // Reads the keyed members of `selection` (with its page key column and its order) until the page
+    // holds `size` of them and the whole key of the size-th; false when they ran out before `size`.
+    bool ReadWholeKeys(QString const& selection, Ambrel::QueryParameters const& parameters, int size, SectionPage& page,
+                       PageKeys& keys) const;
     // The day counts of a page by taken day, which holds whole days.
     static void KeepDayCounts(SectionPageOrder const& order, PageKeys const& keys, SectionPage& page);
     // Adds the members of `more` to those of `keys`, key by key.
