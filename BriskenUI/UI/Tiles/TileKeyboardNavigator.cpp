@@ -280,9 +280,14 @@ void TileKeyboardNavigator::ShowMarker()
 {
     Position const current = Current();
     if (current.row < 0) {
-        // The tile left the grid (or the grid is another one): nothing to look for at the next paint.
-        m_currentId.clear();
-        m_anchorId.clear();
+        // The tile left the grid (or the grid is another one): nothing to look for at the next paint;
+        // unless the grid is still loading, whose pages to come may bring it (a grid read again in
+        // another order).
+        QAbstractItemModel const* model = m_view.model();
+        if (!model || !model->canFetchMore(QModelIndex())) {
+            m_currentId.clear();
+            m_anchorId.clear();
+        }
     } else {
         m_current = current;
     }
