@@ -11,6 +11,7 @@
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/SortCommand.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
@@ -130,22 +131,54 @@ struct Workspace {
         return watch.painted && shows() ? ms : -1;
     }
 
-    // Sets the sort control of the screen shown, as a user's choice does; false when it offers no such sort.
-    bool ChooseSort(int sortType, SortCommand::Direction direction)
+    // Sets the sort control of the screen shown, as a user's choice does, and turns the event loop until
+    // the grid has painted; the milliseconds from the choice to the paint (the grid may have been
+    // painted in the new order before the sort control is set again, when the direction differs),
+    // or -1 when the screen offers no such sort or the grid was not painted within ten seconds.
+    double ChooseSort(int sortType, SortCommand::Direction direction)
     {
         for (auto* combo : widget->findChildren<QComboBox*>(QStringLiteral("sortComboBox"))) {
             int const entry = combo->findData(sortType, Qt::UserRole);
             if (!combo->isVisible() || entry < 0)
                 continue;
-            combo->setCurrentIndex(entry);
             auto* button = combo->parentWidget()->findChild<QToolButton*>(QStringLiteral("directionButton"));
+            PaintWatch watch;
+            Viewport()->installEventFilter(&watch);
+            QElapsedTimer timer;
+            timer.start();
+            combo->setCurrentIndex(entry);
             if (button)
                 button->setChecked(direction == SortCommand::Direction1);
+            // The grid in the new sort painted: a paint of the old grid (a thumbnail come meanwhile) does not count.
+            auto sorted = [&] {
+                QAbstractItemModel const* model = ui->GetPreviewPage()->GetViewWidget()->model();
+                if (!model)
+                    return false;
+                auto const shown = model->data(QModelIndex(), RoleSortCommand).value<SortCommand>();
+                return shown.sortType == sortType && shown.direction == direction;
+            };
+            bool applied = sorted();
+            if (applied)
+                watch.painted = false;
+            QDeadlineTimer deadline(10000);
+            while (!(applied && watch.painted) && !deadline.hasExpired()) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                if (!applied && sorted()) {
+                    applied = true;
+                    watch.painted = false;
+                }
+            }
+            double const ms = timer.nsecsElapsed() / 1e6;
+            Viewport()->removeEventFilter(&watch);
+            sortPeak = PeakMiB();
             Settle();
-            return button != nullptr;
+            return button != nullptr && applied && watch.painted ? ms : -1;
         }
-        return false;
+        return -1;
     }
+
+    // The peak memory up to the paint after the last sort chosen.
+    double sortPeak = 0;
 
     // Lets the work that a screen leaves behind (counts, thumbnails) end before the next click.
     static void Settle() { QTest::qWait(1500); }
@@ -216,9 +249,14 @@ void BM_TreeClickToPaintedGrid(benchmark::State& state)
     if (way.empty())
         way.emplace_back(TREE, other);
     bool const sorted = target.sortType != SortCommand::SortNone;
+    // The sort is chosen on the grid just painted.
+    double sortMs = 0, sortPeak = 0;
     if (sorted) {
         workspace.Click(target.id);
-        if (!workspace.ChooseSort(target.sortType, target.direction)) {
+        ResetPeak();
+        sortMs = workspace.ChooseSort(target.sortType, target.direction);
+        sortPeak = workspace.sortPeak;
+        if (sortMs < 0) {
             state.SkipWithError("the screen offers no such sort");
             return;
         }
@@ -247,6 +285,10 @@ void BM_TreeClickToPaintedGrid(benchmark::State& state)
         workspace.ChooseSort(SortCommand::SortDateTaken, SortCommand::Direction0);
     ReportTarget(state, "click_to_paint_ms", ms, 100, 150);
     ReportTarget(state, "peak_MiB", peak, 150, 300);
+    if (sorted) {
+        state.counters["sort_change_ms"] = sortMs;
+        state.counters["sort_change_peak_MiB"] = sortPeak;
+    }
     state.SetLabel(target.label);
 }
 

@@ -352,7 +352,13 @@ DataModels ModelPreview::FetchFirstPage()
         m_sectionCount = runsOn ? order.sectionCount : m_dataSource->GetChildrenCount(m_modelId);
         m_loader = std::make_unique<SectionPageLoader>(
             m_dataSource, m_modelId, false, order, first->next, g_pageSize,
-            [this](SectionPage&& page) { AppendPage(std::move(page)); }, nullptr);
+            [this](SectionPage&& page) {
+                AppendPage(std::move(page));
+                // What the whole section has not brought is no longer in it.
+                if (!Loading())
+                    m_pendingSelected.clear();
+            },
+            nullptr);
         QTimer::singleShot(g_restDelayMs, m_loader.get(), &SectionPageLoader::Start);
     }
     return std::move(first->records);
@@ -372,19 +378,62 @@ void ModelPreview::KeepClusters(SectionPage const& page)
 
 void ModelPreview::FinishLoad()
 {
-    if (!m_loader || m_loader->Done())
+    if (!Loading())
         return;
     for (auto& page : m_loader->Finish())
         AppendPage(std::move(page));
+    m_pendingSelected.clear();
+}
+
+bool ModelPreview::Loading() const
+{
+    return m_loader && !m_loader->Done();
+}
+
+void ModelPreview::ChangeSort(SortCommand const& sort)
+{
+    m_showNew = false;
+    SortCommand const before = m_sortCommand;
+    m_sortCommand = sort;
+    if (ReadsInPages(Reload, {})) {
+        // The records loaded in the old order are dropped: the first page in the new order is read
+        // now and the rest after the paint, as when the section is opened in this order.
+        Refresh(Reload, {}, {});
+        return;
+    }
+    // The pages still to come are grouped as the ones shown, before the whole section is regrouped.
+    m_sortCommand = before;
+    FinishLoad();
+    m_sortCommand = sort;
+    Refresh(Regroup, {}, {});
+}
+
+void ModelPreview::ChangeTileCount(int count)
+{
+    m_tilesPerRow = count;
+    // The groups and their order stay: during a load the rows are made again over the records read
+    // so far and the pages to come follow them.
+    if (Loading() && !m_showNew)
+        Retile();
+    else
+        Refresh(Regroup, {}, NewDataIfShown());
 }
 
 void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataModels&& newData)
 {
-    if (mode == Reload)
+    // The ids selected among the photos still to come stay selected across a reload.
+    QSet<QString> pending;
+    if (mode == Reload) {
+        if (Loading())
+            pending.swap(m_pendingSelected);
         m_loader.reset();
-    else
+    } else {
         FinishLoad();
-    std::vector<QString> const selected = SelectedIds();
+    }
+    m_pendingSelected.clear();
+    std::vector<QString> selected = SelectedIds();
+    selected.insert(selected.end(), pending.begin(), pending.end());
+    pending.clear();
     m_selectedInfoCache->Clear();
     m_dayCounts.clear();
     m_groupCounts.clear();
@@ -414,8 +463,17 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
         throw;
     }
     endResetModel();
-    if (!selected.empty())
+    if (!selected.empty()) {
         m_selectedInfoCache->SelectBatch(IdsToIndexRanges(selected));
+        // Those not in the rows read so far are selected when their pages arrive.
+        if (Loading()) {
+            auto const shown = SelectedIds();
+            QSet<QString> const found(shown.begin(), shown.end());
+            for (auto const& id : selected)
+                if (!found.contains(id))
+                    m_pendingSelected.insert(id);
+        }
+    }
     emit dataWasChanged(data(QModelIndex(), RoleTotalCount).toInt());
 }
 
@@ -635,17 +693,54 @@ void ModelPreview::SelectItems(std::vector<QString> const& ids, bool replace)
 
 void ModelPreview::UnSelectItems(std::vector<QString> const& ids)
 {
-    m_selectedInfoCache->UnselectBatch(IdsToIndexRanges(ids));
+    int const pending = m_pendingSelected.size();
+    for (auto const& id : ids)
+        m_pendingSelected.remove(id);
+    auto const ranges = IdsToIndexRanges(ids);
+    m_selectedInfoCache->UnselectBatch(ranges);
+    // The selection changed among the photos still to come only: the count is told all the same.
+    if (ranges.empty() && pending != m_pendingSelected.size())
+        OnSelectionChanged({0, 0}, RoleUnselectBatch);
 }
 
 void ModelPreview::UnselectAllBut(std::vector<QString> keep)
 {
-    std::vector<QString> selected = data(QModelIndex(), RoleSelectedIds).value<std::vector<QString>>();
+    // The selection of the rows read so far, and of the photos still to come.
+    std::vector<QString> selected = SelectedIds();
     std::sort(selected.begin(), selected.end());
     std::sort(keep.begin(), keep.end());
     std::vector<QString> dropped;
     std::set_difference(selected.begin(), selected.end(), keep.begin(), keep.end(), std::back_inserter(dropped));
-    m_selectedInfoCache->UnselectBatch(IdsToIndexRanges(dropped));
+    int const pending = m_pendingSelected.size();
+    if (!m_pendingSelected.isEmpty()) {
+        QSet<QString> kept;
+        for (auto const& id : keep)
+            if (m_pendingSelected.contains(id))
+                kept.insert(id);
+        m_pendingSelected.swap(kept);
+    }
+    auto const ranges = IdsToIndexRanges(dropped);
+    m_selectedInfoCache->UnselectBatch(ranges);
+    if (ranges.empty() && pending != m_pendingSelected.size())
+        OnSelectionChanged({0, 0}, RoleUnselectBatch);
+}
+
+void ModelPreview::SelectArrived(int firstRow)
+{
+    if (m_pendingSelected.isEmpty())
+        return;
+    std::set<std::pair<int, int>> found;
+    for (int r = std::max(0, firstRow); r < rowCount(); ++r) {
+        auto const& item = *m_items[static_cast<std::size_t>(r)];
+        if (!item.CheckType(IItemModelPreview::Row))
+            continue;
+        auto const* row = item.GetItemModelRow();
+        for (std::size_t i = 0; i < row->GetCount(); ++i)
+            if (m_pendingSelected.remove(row->GetId(i)))
+                found.emplace_hint(found.end(), r, static_cast<int>(i));
+    }
+    if (!found.empty())
+        m_selectedInfoCache->SelectBatch(found);
 }
 
 void ModelPreview::OnSelectionChanged(const std::pair<int, int>& rows, ModelPreviewRoles role)

@@ -10,6 +10,7 @@
 #include "BriskenInt/LaunchMode.h"
 
 #include <QAbstractListModel>
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -62,6 +63,9 @@ public:
     QVariant data(QModelIndex const& index, int role) const override;
     bool setData(QModelIndex const& index, QVariant const& value, int role) override;
     Qt::ItemFlags flags(QModelIndex const& index) const override;
+    // True while the rest of a section read in pages is still to come; it comes by itself.
+    bool canFetchMore(QModelIndex const& parent) const override;
+    void fetchMore(QModelIndex const& parent) override;
 
 signals:
     void dataWasChanged(int count);
@@ -88,6 +92,18 @@ private:
     DataModels FetchFirstPage();
     void AppendPage(SectionPage&& page);
     void FinishLoad();
+    bool Loading() const;
+    // Another sort: a sort that reads this section in pages reads it again in pages in its order;
+    // any other groups the whole section, whose load is finished first.
+    void ChangeSort(SortCommand const& sort);
+    // Other rows for another count of tiles per row. During a load the groups read so far keep
+    // their records and headers and the load goes on; otherwise the grid is regrouped.
+    void ChangeTileCount(int count);
+    void Retile();
+    // Selects the ids of `m_pendingSelected` that the rows from `firstRow` on hold.
+    void SelectArrived(int firstRow);
+    // The selected ids, those still to be loaded too.
+    std::vector<QString> SelectedIdsWithPending() const;
     void KeepDayCounts(SectionPage const& page);
     void KeepClusters(SectionPage const& page);
     // Adds the first records of a page to the grid's last group, which they continue: its last row
@@ -135,6 +151,9 @@ private:
     bool m_takenWhole = false;
     Items m_items;
     std::unique_ptr<SelectedInfoCache> m_selectedInfoCache;
+    // The ids that stay selected though their records are still to come in the pages of the load
+    // (a selection kept across a reload of the section in pages); selected as their pages arrive.
+    QSet<QString> m_pendingSelected;
     std::set<QString> m_newAlbumIds;
     std::map<QString, std::int64_t> m_archiveTimes;
     std::map<QString, QString> m_cameraModels;

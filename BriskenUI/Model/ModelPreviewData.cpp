@@ -35,6 +35,14 @@ Qt::ItemFlags ModelPreview::flags(QModelIndex const& index) const
     return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
 }
 
+bool ModelPreview::canFetchMore(QModelIndex const& parent) const
+{
+    return !parent.isValid() && Loading();
+}
+
+void ModelPreview::fetchMore(QModelIndex const&)
+{}
+
 QVariant ModelPreview::data(QModelIndex const& index, int role) const
 {
     try {
@@ -125,6 +133,9 @@ DataModels ModelPreview::AllRecords(bool withLost) const
 
 DataModels ModelPreview::SelectedRecords(bool withLost) const
 {
+    // Selected photos still to come are read first.
+    if (Loading() && !m_pendingSelected.isEmpty())
+        const_cast<ModelPreview*>(this)->FinishLoad();
     DataModels records;
     for (auto const& [row, tile] : m_selectedInfoCache->GetSelectedItems()) {
         auto const& item = *m_items[static_cast<std::size_t>(row)];
@@ -148,8 +159,18 @@ std::vector<QString> ModelPreview::SelectedIds() const
     return ids;
 }
 
+std::vector<QString> ModelPreview::SelectedIdsWithPending() const
+{
+    // In the order of the grid: the selected photos still to come are read first.
+    if (Loading() && !m_pendingSelected.isEmpty())
+        const_cast<ModelPreview*>(this)->FinishLoad();
+    return SelectedIds();
+}
+
 std::vector<DataModels> ModelPreview::SelectedGroupsRecords() const
 {
+    if (Loading() && !m_pendingSelected.isEmpty())
+        const_cast<ModelPreview*>(this)->FinishLoad();
     std::unordered_map<TileId, std::size_t, TileIdHash> groupOfId;
     for (std::size_t g = 0; g < m_groups.size(); ++g)
         for (auto const& record : m_groups[g])
@@ -180,7 +201,7 @@ QVariant ModelPreview::ModelData(int role) const
     case RoleAllData:
         return MovedIntoVariant(AllRecords(false));
     case RoleTotalCount: {
-        if (m_loader && !m_loader->Done())
+        if (Loading())
             return m_sectionCount;
         std::size_t total = 0;
         for (auto const& group : m_groups)
@@ -198,9 +219,10 @@ QVariant ModelPreview::ModelData(int role) const
     case RoleSelectedDataWithLost:
         return QVariant::fromValue(SelectedRecords(true));
     case RoleSelectedIds:
-        return QVariant::fromValue(SelectedIds());
+        return QVariant::fromValue(SelectedIdsWithPending());
     case RoleSelectedCount:
-        return static_cast<int>(m_selectedInfoCache->GetSelectedItems().size());
+        return static_cast<int>(m_selectedInfoCache->GetSelectedItems().size()) +
+               (Loading() ? m_pendingSelected.size() : 0);
     case RoleSortCommand:
         return QVariant::fromValue(m_sortCommand);
     case RoleShowNew:
@@ -248,8 +270,7 @@ bool ModelPreview::SetModelData(QVariant const& value, int role)
         int const count = value.toInt();
         if (count < 1)
             return false;
-        m_tilesPerRow = count;
-        Refresh(Regroup, {}, NewDataIfShown());
+        ChangeTileCount(count);
         return true;
     }
     case RoleSelectBatch: {
@@ -265,11 +286,7 @@ bool ModelPreview::SetModelData(QVariant const& value, int role)
         UnselectAllBut(value.value<std::vector<QString>>());
         return true;
     case RoleSortCommand:
-        m_showNew = false;
-        // The pages still to come are grouped as the ones shown, before the whole section is regrouped.
-        FinishLoad();
-        m_sortCommand = value.value<SortCommand>();
-        Refresh(Regroup, {}, {});
+        ChangeSort(value.value<SortCommand>());
         return true;
     case RoleUpdateData:
         UpdateData(value.value<DataModels>());

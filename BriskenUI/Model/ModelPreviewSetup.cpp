@@ -458,6 +458,43 @@ void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> co
     }
 }
 
+void ModelPreview::Retile()
+{
+    std::vector<QString> const selected = SelectedIds();
+    m_selectedInfoCache->Clear();
+    beginResetModel();
+    // The headers keep their titles, counts and look; rows before the first header are those of
+    // the first group, shown without one.
+    struct Header {
+        QString title;
+        int ordinal;
+        std::size_t count;
+        IItemModelPreview::Type type;
+    };
+    std::vector<Header> headers;
+    bool const leadingRows = !m_items.empty() && !m_items.front()->CheckType(IItemModelPreview::Group);
+    for (auto const& item : m_items)
+        if (item->CheckType(IItemModelPreview::Group)) {
+            auto const* header = item->GetItemModelGroup();
+            headers.push_back({header->GetGroupName(), header->GetGroupRowIndex(), item->GetCount(), item->GetType()});
+        }
+    while (!m_items.empty())
+        m_items.pop_back();
+    if (leadingRows && !m_groups.empty())
+        CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
+    for (auto const& header : headers) {
+        int const groupIndex = static_cast<int>(m_items.size());
+        m_items.push_back(
+            std::make_unique<ItemModelGroup>(header.title, groupIndex, header.ordinal, header.count, header.type));
+        CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[static_cast<std::size_t>(header.ordinal)],
+                       groupIndex);
+    }
+    endResetModel();
+    if (!selected.empty())
+        m_selectedInfoCache->SelectBatch(IdsToIndexRanges(selected));
+    emit dataWasChanged(data(QModelIndex(), RoleTotalCount).toInt());
+}
+
 std::string ModelPreview::FormatGroupOf(std::string const& extension)
 {
     return FormatDescription(extension);
@@ -521,6 +558,7 @@ void ModelPreview::ContinueLastGroup(TileGroup const& records, Items& items)
 
 void ModelPreview::AppendPage(SectionPage&& page)
 {
+    int const shown = rowCount();
     KeepDayCounts(page);
     KeepClusters(page);
     // A page holds whole groups of the section (days, folders), in the order of the sort, or its
@@ -552,6 +590,9 @@ void ModelPreview::AppendPage(SectionPage&& page)
         std::move(items.begin(), items.end(), std::back_inserter(m_items));
         endInsertRows();
     }
+    // The photos selected before a reload of the section are selected as they arrive; the last row
+    // shown may have grown.
+    SelectArrived(shown - 1);
     int const total = data(QModelIndex(), RoleTotalCount).toInt();
     if (m_loader->Done() && total != m_sectionCount)
         emit dataWasChanged(total);

@@ -77,6 +77,35 @@ int TilesShown(QAbstractItemModel const& model)
     return tiles;
 }
 
+// The grid's selection as a list of lines: a header's title and whether it is selected, or a row's
+// tiles as 1 (selected) and 0.
+std::vector<std::string> SelectionLines(QAbstractItemModel const& model)
+{
+    std::vector<std::string> lines;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QModelIndex const index = model.index(r, 0);
+        auto const type = model.data(index, RoleItemType).value<IItemModelPreview::Type>();
+        if (type & IItemModelPreview::Group) {
+            lines.push_back(model.data(index, RoleGroupName).toString().toStdString() +
+                            (model.data(index, RoleGroupSelected).toBool() ? " selected" : ""));
+            continue;
+        }
+        // A row whose selection never changed may hold no flags.
+        auto const flags = model.data(index, RoleSelectedIndices).value<std::vector<bool>>();
+        std::string line;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(model.data(index, RoleCount).toInt()); ++i)
+            line += i < flags.size() && flags[i] ? '1' : '0';
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<QString> Sorted(std::vector<QString> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 // All photos over fourteen days of different sizes, most of a day taken at one second, two without
 // a taken time, in four folders, at five places (two of them named) and imported on four days; the
 // same photos form an album. A section is read in pages of at least 10 and then 25
@@ -138,9 +167,9 @@ protected:
                          DataModel::GeoInfo(place, QString(), QString()), QDateTime());
     }
 
-    std::unique_ptr<ModelPreview> Make(QString const& id, SortCommand const& sort = ByDayLaterFirst())
+    std::unique_ptr<ModelPreview> Make(QString const& id, SortCommand const& sort = ByDayLaterFirst(), int tiles = 4)
     {
-        auto model = std::make_unique<ModelPreview>(catalogue.source, id, 4, sort, false, nullptr);
+        auto model = std::make_unique<ModelPreview>(catalogue.source, id, tiles, sort, false, nullptr);
         testers.push_back(std::make_unique<QAbstractItemModelTester>(model.get()));
         return model;
     }
@@ -314,6 +343,41 @@ TEST_P(ModelPreviewPagedKindTest, TheSectionLoadedInPagesEqualsTheSectionReadWho
     EXPECT_EQ(resets.count(), 0);
 }
 
+TEST_P(ModelPreviewPagedKindTest, ASortChosenDuringTheLoadEndsAsTheSectionReadWholeInThatSort)
+{
+    QString const folder = Folder();
+    SortCommand const sort = GetParam().sort;
+    ModelPreview::SetPageSizes(0, 0);
+    auto whole = Make(folder, sort);
+    ModelPreview::SetPageSizes(10, 25);
+    // The section as it opens, by day, before the sort of the kind is chosen.
+    auto paged = Make(folder);
+    paged->setData({}, QVariant::fromValue(sort), RoleSortCommand);
+    EXPECT_EQ(paged->data({}, RoleSortCommand).value<SortCommand>().sortType, sort.sortType);
+    EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), whole->data({}, RoleTotalCount).toInt());
+    ASSERT_TRUE(WaitForWholeGrid(*paged));
+    EXPECT_EQ(Lines(*paged), Lines(*whole));
+    EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), whole->data({}, RoleTotalCount).toInt());
+}
+
+TEST_P(ModelPreviewPagedKindTest, AnotherTileCountDuringTheLoadEndsAsTheSectionReadWholeWithIt)
+{
+    QString const folder = Folder();
+    SortCommand const sort = GetParam().sort;
+    ModelPreview::SetPageSizes(0, 0);
+    auto whole = Make(folder, sort, 3);
+    ModelPreview::SetPageSizes(10, 25);
+    auto paged = Make(folder, sort);
+    ASSERT_LT(TilesShown(*paged), total);
+    int const shown = TilesShown(*paged);
+    ASSERT_TRUE(paged->setData({}, 3, RoleTileCount));
+    // The photos read so far stay; none is read on the spot.
+    EXPECT_EQ(TilesShown(*paged), shown);
+    EXPECT_EQ(paged->data({}, RoleTileCount).toInt(), 3);
+    ASSERT_TRUE(WaitForWholeGrid(*paged));
+    EXPECT_EQ(Lines(*paged), Lines(*whole));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ModelPreviewPagedKindTest,
     ::testing::Values(
@@ -402,6 +466,30 @@ INSTANTIATE_TEST_SUITE_P(
                            m.setData({}, QVariant::fromValue(SelectByIdsRequest({id}, true)), RoleSelectBatch);
                        },
                        &SelectedCount},
+        AllCommandCase{"re-sort in pages, then select all",
+                       [](ModelPreview& m, QString const&) {
+                           m.setData({}, QVariant::fromValue(Sort(SortCommand::SortDateTaken, SortCommand::Direction1)),
+                                     RoleSortCommand);
+                           m.setData({}, QVariant(), RoleSelectAll);
+                       },
+                       &SelectedCount},
+        AllCommandCase{"re-sort in pages, then all records",
+                       [](ModelPreview& m, QString const&) {
+                           m.setData({}, QVariant::fromValue(Sort(SortCommand::SortPath, SortCommand::Direction0)),
+                                     RoleSortCommand);
+                       },
+                       [](ModelPreview const& m) {
+                           return static_cast<int>(m.data({}, RoleAllDataWithLost).value<DataModels>().size());
+                       }},
+        AllCommandCase{"select all, re-sort in pages, then the selected records",
+                       [](ModelPreview& m, QString const&) {
+                           m.setData({}, QVariant(), RoleSelectAll);
+                           m.setData({}, QVariant::fromValue(Sort(SortCommand::SortDateTaken, SortCommand::Direction1)),
+                                     RoleSortCommand);
+                       },
+                       [](ModelPreview const& m) {
+                           return static_cast<int>(m.data({}, RoleSelectedDataWithLost).value<DataModels>().size());
+                       }},
         AllCommandCase{"re-sort",
                        [](ModelPreview& m, QString const&) {
                            SortCommand byName;
@@ -410,6 +498,98 @@ INSTANTIATE_TEST_SUITE_P(
                            m.setData({}, QVariant(), RoleSelectAll);
                        },
                        &SelectedCount}));
+
+// A selection made on the whole section before the sort is changed, and what is done to it during
+// the load in the new order.
+struct SelectionCase {
+    char const* name;
+    std::function<void(ModelPreview&, std::vector<QString> const& ends)> before;
+    std::function<void(ModelPreview&, std::vector<QString> const& ends)> during;
+};
+
+void PrintTo(SelectionCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ModelPreviewSortSelectionTest : public ModelPreviewPagesTest,
+                                      public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(ModelPreviewSortSelectionTest, TheSelectionStaysAcrossASortChangeThatReadsThePagesAgain)
+{
+    SortCommand const earlierFirst = Sort(SortCommand::SortDateTaken, SortCommand::Direction1);
+    // A photo of the last page in either order and one of the first: the first and last photos by day.
+    auto first = Make(SystemID::AllPhotos);
+    ASSERT_TRUE(WaitForWholeGrid(*first));
+    auto const all = first->data({}, RoleAllDataWithLost).value<DataModels>();
+    std::vector<QString> const ends = {all.front().id, all.back().id, all[all.size() / 2].id};
+    first.reset();
+
+    ModelPreview::SetPageSizes(0, 0);
+    auto whole = Make(SystemID::AllPhotos, earlierFirst);
+    GetParam().before(*whole, ends);
+    GetParam().during(*whole, ends);
+    ModelPreview::SetPageSizes(10, 25);
+    auto paged = Make(SystemID::AllPhotos);
+    ASSERT_TRUE(WaitForWholeGrid(*paged));
+    GetParam().before(*paged, ends);
+    QSignalSpy resets(paged.get(), &QAbstractItemModel::modelReset);
+    paged->setData({}, QVariant::fromValue(earlierFirst), RoleSortCommand);
+    ASSERT_EQ(resets.count(), 1);
+    // The section is read again in pages: its first page only so far.
+    ASSERT_LT(TilesShown(*paged), total);
+    GetParam().during(*paged, ends);
+    int const count = whole->data({}, RoleSelectedCount).toInt();
+    EXPECT_EQ(paged->data({}, RoleSelectedCount).toInt(), count);
+    EXPECT_LT(TilesShown(*paged), total) << "the count read the rest of the section";
+    ASSERT_TRUE(WaitForWholeGrid(*paged));
+    EXPECT_EQ(SelectionLines(*paged), SelectionLines(*whole));
+    EXPECT_EQ(paged->data({}, RoleSelectedCount).toInt(), count);
+    EXPECT_EQ(Sorted(paged->data({}, RoleSelectedIds).value<std::vector<QString>>()),
+              Sorted(whole->data({}, RoleSelectedIds).value<std::vector<QString>>()));
+}
+
+TEST_F(ModelPreviewPagesTest, TheSelectedRecordsDuringTheLoadAfterASortChangeAreTheWholeSelection)
+{
+    auto paged = Make(SystemID::AllPhotos);
+    paged->setData({}, QVariant(), RoleSelectAll);
+    paged->setData({}, QVariant::fromValue(Sort(SortCommand::SortDateTaken, SortCommand::Direction1)), RoleSortCommand);
+    ASSERT_LT(TilesShown(*paged), total);
+    auto const ids = paged->data({}, RoleSelectedIds).value<std::vector<QString>>();
+    EXPECT_EQ(TilesShown(*paged), total);
+    // In the order of the grid.
+    std::vector<QString> shown;
+    for (auto const& record : paged->data({}, RoleAllDataWithLost).value<DataModels>())
+        shown.push_back(record.id);
+    EXPECT_EQ(ids, shown);
+}
+
+void SelectEnds(ModelPreview& m, std::vector<QString> const& ends)
+{
+    m.setData({}, QVariant::fromValue(SelectByIdsRequest(ends, false)), RoleSelectBatch);
+}
+
+void SelectAll(ModelPreview& m, std::vector<QString> const&)
+{
+    m.setData({}, QVariant(), RoleSelectAll);
+}
+
+void Nothing(ModelPreview&, std::vector<QString> const&)
+{}
+
+INSTANTIATE_TEST_SUITE_P(Selections, ModelPreviewSortSelectionTest,
+                         ::testing::Values(SelectionCase{"the first, last and middle photos", &SelectEnds, &Nothing},
+                                           SelectionCase{"select all", &SelectAll, &Nothing},
+                                           SelectionCase{"select all, then all but the ends unselected during the load",
+                                                         &SelectAll,
+                                                         [](ModelPreview& m, std::vector<QString> const& ends) {
+                                                             m.setData({}, QVariant::fromValue(ends), RoleUnselectAll);
+                                                         }},
+                                           SelectionCase{"the ends, then all unselected during the load", &SelectEnds,
+                                                         [](ModelPreview& m, std::vector<QString> const&) {
+                                                             m.setData({}, QVariant::fromValue(std::vector<QString>()),
+                                                                       RoleUnselectAll);
+                                                         }}));
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

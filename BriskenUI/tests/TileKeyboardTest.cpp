@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace Kelvor::Brisken::Test {
@@ -187,6 +189,55 @@ TEST_F(TileKeyboardTest, AClickedTileBecomesTheCurrentOneAndTheFrameFollowsIt)
     QTest::keyClick(View(), Qt::Key_Right);
     TileButtonBase* next = line->Tile(2);
     EXPECT_EQ(Navigator().MarkerArea(), QRect(next->mapTo(View()->viewport(), QPoint(0, 0)), next->size()));
+}
+
+// Pages of four photos for the test, whose rest starts late enough to be seen still to come.
+struct SmallPages {
+    SmallPages()
+    {
+        ModelPreview::SetPageSizes(4, 4);
+        ModelPreview::SetRestDelay(1000);
+    }
+    ~SmallPages()
+    {
+        ModelPreview::SetPageSizes(300, 1000);
+        ModelPreview::SetRestDelay(250);
+    }
+};
+
+int TilesShown(QAbstractItemModel const& model)
+{
+    int tiles = 0;
+    for (int r = 0; r < model.rowCount(); ++r)
+        if (model.index(r, 0).data(RoleItemType).value<IItemModelPreview::Type>() & IItemModelPreview::Row)
+            tiles += model.index(r, 0).data(RoleCount).toInt();
+    return tiles;
+}
+
+TEST_F(TileKeyboardTest, TheCurrentTileStaysWhileAnotherSortReadsTheGridAgainInPages)
+{
+    // The first tile of the latest day: earlier first, it comes with the last page.
+    Keys({{Qt::Key_Right, NONE}});
+    QString const current = Id(0, 0);
+    ASSERT_EQ(page->GetCurrentTileId(), current);
+    SmallPages pages;
+    SortCommand earlierFirst;
+    earlierFirst.sortType = SortCommand::SortDateTaken;
+    earlierFirst.direction = SortCommand::Direction1;
+    model->setData({}, QVariant::fromValue(earlierFirst), RoleSortCommand);
+    Settle();
+    ASSERT_LT(TilesShown(*model), 21);
+    EXPECT_EQ(page->GetCurrentTileId(), current) << "the current tile is still to come";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TilesShown(*model) == 21; }, 5000));
+    Settle();
+    EXPECT_EQ(page->GetCurrentTileId(), current);
+    DataModels const shown = model->data({}, RoleAllDataWithLost).value<DataModels>();
+    auto const at = std::find_if(shown.begin(), shown.end(), [&](DataModel const& p) { return p.id == current; });
+    ASSERT_NE(at, shown.end());
+    QTest::keyClick(View(), Qt::Key_Left);
+    EXPECT_EQ(page->GetCurrentTileId(), at == shown.begin() ? current : std::prev(at)->id)
+        << "the keys go on from the current tile";
 }
 
 TEST_F(TileKeyboardTest, KeysWithControlAreLeftToTheShortcuts)

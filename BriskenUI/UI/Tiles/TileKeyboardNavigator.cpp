@@ -187,15 +187,43 @@ TileKeyboardNavigator::Position TileKeyboardNavigator::Current() const
         return {};
     if (IdAt(m_current) == m_currentId)
         return m_current;
-    for (int row = 0; row < model->rowCount(); ++row) {
+    if (model != m_watched)
+        const_cast<TileKeyboardNavigator*>(this)->Watch(model);
+    if (m_searchedId != m_currentId) {
+        m_searchedId = m_currentId;
+        m_searchedRows = 0;
+    }
+    for (int row = std::max(0, m_searchedRows - 1); row < model->rowCount(); ++row) {
         IItemModelRow const* line = RowOf(model->index(row, 0));
         if (!line)
             continue;
         for (std::size_t tile = 0; tile < line->GetCount(); ++tile)
-            if (line->HasId(tile, m_currentId))
+            if (line->HasId(tile, m_currentId)) {
+                m_searchedRows = 0;
                 return {row, static_cast<int>(tile)};
+            }
     }
+    m_searchedRows = model->rowCount();
     return {};
+}
+
+void TileKeyboardNavigator::Watch(QAbstractItemModel const* model)
+{
+    for (auto const& connection : m_watches)
+        disconnect(connection);
+    m_watches.clear();
+    m_watched = model;
+    m_searchedRows = 0;
+    auto const again = [this] { m_searchedRows = 0; };
+    m_watches.push_back(connect(model, &QAbstractItemModel::modelReset, this, again));
+    m_watches.push_back(connect(model, &QAbstractItemModel::layoutChanged, this, again));
+    m_watches.push_back(connect(model, &QAbstractItemModel::rowsRemoved, this, again));
+    m_watches.push_back(connect(model, &QAbstractItemModel::rowsMoved, this, again));
+    m_watches.push_back(
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this](QModelIndex const&, int first, int) {
+            if (first < m_searchedRows)
+                m_searchedRows = 0;
+        }));
 }
 
 TileKeyboardNavigator::Position TileKeyboardNavigator::FirstOnScreen() const
@@ -280,9 +308,14 @@ void TileKeyboardNavigator::ShowMarker()
 {
     Position const current = Current();
     if (current.row < 0) {
-        // The tile left the grid (or the grid is another one): nothing to look for at the next paint.
-        m_currentId.clear();
-        m_anchorId.clear();
+        // The tile left the grid (or the grid is another one): nothing to look for at the next paint;
+        // unless the grid is still loading, whose pages to come may bring it (a grid read again in
+        // another order).
+        QAbstractItemModel const* model = m_view.model();
+        if (!model || !model->canFetchMore(QModelIndex())) {
+            m_currentId.clear();
+            m_anchorId.clear();
+        }
     } else {
         m_current = current;
     }

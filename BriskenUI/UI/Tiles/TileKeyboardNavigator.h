@@ -2,7 +2,9 @@
 
 #include "BriskenUtil/UI/UIControllerUser.h"
 
+#include <QAbstractItemModel>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -60,6 +62,9 @@ private:
     std::vector<QString> IdsBetween(Position first, Position last) const;
     TileButtonBase* TileAt(Position const& position) const;
     void ShowMarker();
+    // Follows the changes of the model that move its rows, after which the search for the current
+    // tile starts again from the first row.
+    void Watch(QAbstractItemModel const* model);
 
     QListView& m_view;
     Position m_current;
@@ -68,6 +73,12 @@ private:
     QString m_anchorId;
     QWidget* m_marker;
     bool m_focusOnReturn = false;
+    // The rows of the watched model searched in vain for the current tile: a grid still loading
+    // only grows, and they are not searched again but for the last one, which may have grown.
+    QPointer<QAbstractItemModel const> m_watched;
+    std::vector<QMetaObject::Connection> m_watches;
+    mutable QString m_searchedId;
+    mutable int m_searchedRows = 0;
 };
 
 } // namespace Kelvor::Brisken
