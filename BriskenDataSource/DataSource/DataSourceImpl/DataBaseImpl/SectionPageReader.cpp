@@ -268,19 +268,28 @@ SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryPara
         }
     }
     SectionPage page;
-    QString range = bounded ? past : QString();
+    // The photos without an import time are found through the index by themselves: as one OR beside
+    // the range of import times, the engine walks every photo instead.
+    QString const noTime = QStringLiteral(" AND d.rowid IN ( SELECT rowid FROM data WHERE import_time IS NULL )");
+    std::vector<QString> ranges{bounded ? past : QString()};
     if (!bound.isNull()) {
-        range += direction0 ? QStringLiteral(" AND d.import_time >= :bound")
-                            : QStringLiteral(" AND ( d.import_time < :bound OR d.import_time IS NULL )");
+        if (direction0) {
+            ranges.front() += QStringLiteral(" AND d.import_time >= :bound");
+        } else {
+            ranges.front() += QStringLiteral(" AND d.import_time < :bound");
+            if (!bounded)
+                ranges.push_back(noTime);
+        }
         withBound.emplace_back(":bound", bound);
         page.next = bound;
     } else {
         // The rest: the photos without an import time last.
         if (bounded && direction0)
-            range = QStringLiteral(" AND ( d.import_time < :before OR d.import_time IS NULL )");
+            ranges.push_back(noTime);
         page.last = true;
     }
-    ReadRecords(QStringLiteral(", NULL PAGE_KEY ") + members + range, withBound, page);
+    for (QString const& range : ranges)
+        ReadRecords(QStringLiteral(", NULL PAGE_KEY ") + members + range, withBound, page);
     return page;
 }
 
