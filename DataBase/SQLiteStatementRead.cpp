@@ -185,9 +185,16 @@ struct SQLiteStatementRead::Impl {
         char const* const utf8 = Bytes(column, size);
         if (IsAscii(utf8, size))
             return QString::fromLatin1(utf8, size);
-        // Anything else exactly as Qt reads it: SQLite's own UTF-16 form.
-        auto const* utf16 = static_cast<QChar const*>(sqlite3_column_text16(statement, column));
-        return QString(utf16, sqlite3_column_bytes16(statement, column) / int(sizeof(QChar)));
+        // Anything else exactly as Qt reads it: SQLite's own UTF-16 form, made of a copy of the value.
+        // Made in place it would leave the column in UTF-16, which a later Bytes() then reads as the
+        // column's UTF-8 bytes (and as ASCII when no byte of the UTF-16 form has its high bit set).
+        sqlite3_value* const copy = sqlite3_value_dup(sqlite3_column_value(statement, column));
+        if (!copy)
+            Throw("Unable to read a text");
+        auto const* utf16 = static_cast<QChar const*>(sqlite3_value_text16(copy));
+        QString const text(utf16, sqlite3_value_bytes16(copy) / int(sizeof(QChar)));
+        sqlite3_value_free(copy);
+        return text;
     }
 };
 

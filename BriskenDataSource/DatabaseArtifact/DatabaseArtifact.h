@@ -50,6 +50,8 @@ public:
     // reads it: the text without the spaces around it, whose first 19 characters are a valid date and
     // time ("yyyy-MM-dd HH:mm:ss", or a 'T' between them); null for any other text.
     static QString TimeOfDayOf(QString const& dateTime);
+    // The day ("yyyy-MM-dd") of the same taken time, read the same way: null where TimeOfDayOf is.
+    static QString TakenDayOf(QString const& dateTime);
     // The extension of the file name of the path column `path`, from its last '.' on, as a path's
     // extension reads it: empty without a '.' past the name's first character, for ".." and for no path.
     static QString ExtensionOfPath(QString const& path);

@@ -25,19 +25,37 @@ QString ValidDateTime(QString const& t)
         .arg(t);
 }
 
+// The text `t` without the characters that a text's trimming drops: the controls from tab to
+// carriage return, the next-line control and the separators.
+QString Trimmed(QString const& t)
+{
+    return QStringLiteral("trim(%1, ' ' || char(9, 10, 11, 12, 13, 133, 160, 5760, 8192, 8193, 8194, 8195, 8196, "
+                          "8197, 8198, 8199, 8200, 8201, 8202, 8232, 8233, 8239, 8287, 12288))")
+        .arg(t);
+}
+
+// The characters [from, from + count) of the taken time `t` when it is a valid date and time. Only
+// a text that does not start with a digit is trimmed.
+QString PartOfTakenTime(QString const& t, int from, int count)
+{
+    QString const trimmed = Trimmed(t);
+    return QStringLiteral("CASE WHEN %1 GLOB '[0-9]*' THEN CASE WHEN %2 THEN substr(%1, %5, %6) END WHEN %3 THEN "
+                          "substr(%4, %5, %6) END")
+        .arg(t, ValidDateTime(t), ValidDateTime(trimmed), trimmed)
+        .arg(from)
+        .arg(count);
+}
+
 } // namespace
 
 QString DatabaseArtifact::TimeOfDayOf(QString const& dateTime)
 {
-    // The characters that a text's trimming drops: the controls from tab to carriage return, the
-    // next-line control and the separators. Only a text that does not start with a digit is trimmed.
-    QString const trimmed = QStringLiteral("trim(%1, ' ' || char(9, 10, 11, 12, 13, 133, 160, 5760, 8192, 8193, 8194, "
-                                           "8195, 8196, 8197, 8198, 8199, 8200, 8201, 8202, 8232, 8233, 8239, 8287, "
-                                           "12288))")
-                                .arg(dateTime);
-    return QStringLiteral("CASE WHEN %1 GLOB '[0-9]*' THEN CASE WHEN %2 THEN substr(%1, 12, 8) END WHEN %3 THEN "
-                          "substr(%4, 12, 8) END")
-        .arg(dateTime, ValidDateTime(dateTime), ValidDateTime(trimmed), trimmed);
+    return PartOfTakenTime(dateTime, 12, 8);
+}
+
+QString DatabaseArtifact::TakenDayOf(QString const& dateTime)
+{
+    return PartOfTakenTime(dateTime, 1, 10);
 }
 
 QString DatabaseArtifact::ExtensionOfPath(QString const& path)

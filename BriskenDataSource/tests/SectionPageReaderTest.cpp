@@ -229,6 +229,8 @@ TEST_F(SectionPageReaderTest, TheKeysOfThePagesReadInSqlAgreeWithThePhotosReadWh
                               "\t2023-03-05 10:20:30",
                               "\xc2\xa0"
                               "2023-03-05 10:20:30",
+                              "\xe2\x80\x83 2023-03-05 10:20:30",
+                              "  2023-03-05 10:20:30 ",
                               "2023-02-30 10:00:00",
                               "2024-02-29 10:00:00",
                               "2023-02-29 10:00:00",

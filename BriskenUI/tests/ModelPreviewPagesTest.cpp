@@ -12,6 +12,8 @@
 
 #include "Quolm/Application.h"
 
+#include "TestSupport/TimeZoneGuard.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -265,6 +268,89 @@ public:
         return SystemID::AllPhotos;
     }
 
+    // Taken times that other programs wrote with white space before them (or after), which the
+    // grid reads as their day once trimmed: both photos of the earliest day, some of the latest
+    // and others; one a no-break space, whose bytes sort after every digit.
+    QString SpacedTakenTimes()
+    {
+        char const* const forms[] = {"' ' || date_time", "char(9) || date_time", "char(160) || date_time",
+                                     "'  ' || date_time || ' '", "char(8195, 32) || date_time"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            bool const earliest = photo.name.startsWith("d0-");
+            if ((earliest || i % 4 == 1) && photo.date_time.isValid())
+                catalogue.Sql(QString("UPDATE data SET date_time = %1 WHERE id = '%2'")
+                                  .arg(forms[i % std::size(forms)], photo.id));
+            ++i;
+        }
+        return SystemID::AllPhotos;
+    }
+
+    // Taken times in the hour that the spring switch of Berlin skips and in the hour that its
+    // autumn switch repeats, and just around them, for photos of one group across several pages.
+    QString DaylightSavingTimes()
+    {
+        char const* const texts[] = {"2023-03-26 02:00:00", "2023-03-26 02:30:00", "2023-03-26 02:59:59",
+                                     "2023-03-26 01:59:59", "2023-03-26 03:00:00", "2023-03-26 03:30:00",
+                                     "2023-10-29 02:00:00", "2023-10-29 02:30:00", "2023-10-29 01:30:00",
+                                     "2023-10-29 03:00:00", "2023-10-29 02:59:59", "2023-03-27 02:30:00"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            if (i % 3 == 0 && static_cast<std::size_t>(i / 3) < std::size(texts))
+                catalogue.Sql(QString("UPDATE data SET date_time = '%1' WHERE id = '%2'").arg(texts[i / 3], photo.id));
+            ++i;
+        }
+        return SystemID::AllPhotos;
+    }
+
+    // Camera models stored by other programs: bytes that are no UTF-8 (two that read as the same
+    // text), the bytes of a model as a blob beside the same model as text, an empty blob, a blob
+    // that starts with a zero byte, numbers and the text of one.
+    QString OddCameras()
+    {
+        char const* const values[] = {"'Canon'",
+                                      "CAST(x'43616e6f6eff' AS TEXT)",
+                                      "x'43616e6f6e'",
+                                      "CAST(x'ff' AS TEXT)",
+                                      "CAST(x'fe' AS TEXT)",
+                                      "x''",
+                                      "x'004e'",
+                                      "5",
+                                      "2.5",
+                                      "'5'",
+                                      "CAST(x'4e696b6f6ec3' AS TEXT)",
+                                      "NULL",
+                                      "x'4e696b6f6e'",
+                                      "'Nikon'",
+                                      nullptr};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            char const* const value = values[i++ % std::size(values)];
+            if (value)
+                catalogue.Sql(QString("INSERT INTO data_attr (id_data, id_attr, value) VALUES ('%1', 4, %2)")
+                                  .arg(photo.id, value));
+        }
+        return SystemID::AllPhotos;
+    }
+
+    // Paths whose folders or extensions hold bytes that are no UTF-8: two folders that read as
+    // the same text, and extensions likewise.
+    QString OddPathBytes()
+    {
+        char const* const forms[] = {"path",
+                                     "replace(path, '/f/', CAST(x'2fff2f' AS TEXT))",
+                                     "replace(path, '/f/', CAST(x'2ffe2f' AS TEXT))",
+                                     "replace(path, '.jpg', CAST(x'2eff' AS TEXT))",
+                                     "replace(path, '.jpg', CAST(x'2efe' AS TEXT))",
+                                     "replace(path, '/g/', CAST(x'2f67c32f' AS TEXT))",
+                                     "replace(path, '.jpg', CAST(x'2e6aff67' AS TEXT))"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false))
+            catalogue.Sql(
+                QString("UPDATE data SET path = %1 WHERE id = '%2'").arg(forms[i++ % std::size(forms)], photo.id));
+        return SystemID::AllPhotos;
+    }
+
 protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
@@ -314,6 +400,8 @@ struct PagedKind {
     char const* name;
     std::function<QString(ModelPreviewPagesTest&)> folder;
     SortCommand sort = ByDayLaterFirst();
+    // The time zone of the test, when it needs one.
+    char const* zone = nullptr;
 };
 
 void PrintTo(PagedKind const& kind, std::ostream* out)
@@ -328,6 +416,9 @@ protected:
 
 TEST_P(ModelPreviewPagedKindTest, TheSectionLoadedInPagesEqualsTheSectionReadWhole)
 {
+    std::optional<TestSupport::TimeZoneGuard> zone;
+    if (GetParam().zone)
+        zone.emplace(GetParam().zone);
     QString const folder = Folder();
     SortCommand const sort = GetParam().sort;
     ModelPreview::SetPageSizes(0, 0);
@@ -422,7 +513,39 @@ INSTANTIATE_TEST_SUITE_P(
         PagedKind{"all photos by camera, backwards", [](ModelPreviewPagesTest& t) { return t.VaryCameras(); },
                   Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
         PagedKind{"all photos without a camera", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)}));
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
+        PagedKind{"all photos with taken times after white space",
+                  [](ModelPreviewPagesTest& t) { return t.SpacedTakenTimes(); }},
+        PagedKind{"all photos with taken times after white space, earlier first",
+                  [](ModelPreviewPagesTest& t) { return t.SpacedTakenTimes(); },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
+        PagedKind{"all photos of one format across daylight-saving switches",
+                  [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0), "Europe/Berlin"},
+        PagedKind{"all photos by folder across daylight-saving switches",
+                  [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction1), "Europe/Berlin"},
+        PagedKind{"all photos without a camera across daylight-saving switches",
+                  [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0), "Europe/Berlin"},
+        PagedKind{"all photos by day across daylight-saving switches",
+                  [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); }, ByDayLaterFirst(), "Europe/Berlin"},
+        PagedKind{"all photos by odd camera values", [](ModelPreviewPagesTest& t) { return t.OddCameras(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
+        PagedKind{"all photos by odd camera values, backwards", [](ModelPreviewPagesTest& t) { return t.OddCameras(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
+        PagedKind{"all photos by folder with bytes that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction0)},
+        PagedKind{"all photos by folder with bytes that are no text, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction1)},
+        PagedKind{"all photos by format with bytes that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0)},
+        PagedKind{"all photos by format with bytes that are no text, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction1)}));
 
 struct AllCommandCase {
     char const* name;

@@ -136,6 +136,40 @@ TEST_P(StatementReadTest, ValuesHaveTheTypesAndContentOfQtsDriver)
 
 INSTANTIATE_TEST_SUITE_P(Encodings, StatementReadTest, ::testing::Values("UTF-8", "UTF-16le"));
 
+// A text read as UTF-8, then as a value, then as UTF-8 again reads the same each time, in a UTF-8 and
+// a UTF-16 file: among them texts whose UTF-16 form has no byte with its high bit set (an em space,
+// "東京"), and bytes that are no UTF-8.
+TEST_P(StatementReadTest, ATextReadAgainReadsTheSame)
+{
+    auto connection = Open();
+    RunSql(*connection, QString("PRAGMA encoding = '%1'").arg(GetParam()));
+    std::vector<QString> const texts = {QString::fromUtf8("\xe2\x80\x83 2023-03-05 10:20:30"),
+                                        QString::fromUtf8("\xe6\x9d\xb1\xe4\xba\xac"), NON_ASCII, QString("plain")};
+    for (QString const& text : texts) {
+        auto reader = connection->Read("SELECT :t", true);
+        reader->Exec({{":t", text}});
+        ASSERT_TRUE(reader->Next());
+        std::string first;
+        ASSERT_TRUE(reader->Utf8(0, first));
+        EXPECT_EQ(QString::fromStdString(first), text);
+        EXPECT_EQ(reader->Value(0).toString(), text);
+        EXPECT_EQ(reader->Text(0), text);
+        std::string again;
+        ASSERT_TRUE(reader->Utf8(0, again));
+        EXPECT_EQ(again, first);
+        EXPECT_EQ(reader->Value(0).toString(), text);
+    }
+    auto reader = connection->Read("SELECT CAST(x'41ff42' AS TEXT)", true);
+    reader->Exec({});
+    ASSERT_TRUE(reader->Next());
+    QString const read = reader->Value(0).toString();
+    EXPECT_EQ(reader->Text(0), read);
+    std::string bytes;
+    ASSERT_TRUE(reader->Utf8(0, bytes));
+    EXPECT_EQ(QString::fromStdString(bytes), read);
+    EXPECT_EQ(reader->Value(0).toString(), read);
+}
+
 // Each value bound as both paths bind it: its storage class and its text come back the same.
 TEST_F(DataBaseTest, BoundValuesAreStoredAsQtsDriverStoresThem)
 {

@@ -23,6 +23,7 @@ namespace Kelvor::Brisken {
 namespace {
 
 using Ambrel::QueryParameters;
+using StoredValue = SectionPageReader::StoredValue;
 
 // The folder's members, each found from its own memberships, so that the engine can walk the
 // items in the order of the key's index and stop at the page's end.
@@ -30,13 +31,24 @@ QString const FOLDER_MEMBERS = QStringLiteral(
     "FROM data d WHERE d.is_deleted = :is_deleted AND EXISTS ( SELECT 1 FROM child c WHERE c.child = d.id AND "
     "c.id = :id )");
 
-// The members without a day: no taken time, or one that is no valid date and time (found from the
-// index of the times of day), or a text before or after every date. Found through the indexes by
-// themselves: as one OR beside a section's own terms, the engine walks every photo instead.
+// The members without a day: no taken time, or one that is no valid date and time, even once the
+// white space before it is trimmed (found from the index of the times of day). Found through the
+// index by itself: as one OR beside a section's own terms, the engine walks every photo instead.
 QString NoDayMembers()
 {
-    return QStringLiteral(" AND d.rowid IN ( SELECT rowid FROM data WHERE date_time < '0' UNION SELECT rowid FROM "
-                          "data WHERE date_time >= ':' UNION SELECT rowid FROM data WHERE %1 IS NULL )")
+    return QStringLiteral(" AND d.rowid IN ( SELECT rowid FROM data WHERE %1 IS NULL )")
+        .arg(DatabaseArtifact::TimeOfDayOf(QStringLiteral("date_time")));
+}
+
+// The members whose taken time is a valid date and time only once the white space before it is
+// trimmed, as the grid reads it: outside the texts that start with a digit, and so outside the days
+// in the order of the index. Found from the ends of the index of taken times, where they stand. The
+// lower end stops at '0-', as no valid time starts with a '0' and a character before '-': beside the
+// column's numeric affinity, '0' itself would be compared as the number 0.
+QString SpacedMembers()
+{
+    return QStringLiteral(" AND d.rowid IN ( SELECT rowid FROM data WHERE date_time < '0-' AND +( %1 ) IS NOT NULL "
+                          "UNION SELECT rowid FROM data WHERE date_time >= ':' AND +( %1 ) IS NOT NULL )")
         .arg(DatabaseArtifact::TimeOfDayOf(QStringLiteral("date_time")));
 }
 
@@ -90,11 +102,11 @@ QString TakenDayKeyed()
         .arg(DatabaseArtifact::TimeOfDayOf(QStringLiteral("d.date_time")));
 }
 
-// The day of a member with one; null for the others, which the grid puts with the photos without a
-// taken time.
+// The day of a member with one, as the grid reads it; null for the others, which the grid puts with
+// the photos without a taken time.
 QString TakenDayOf()
 {
-    return QStringLiteral("CASE WHEN %1 THEN substr(d.date_time, 1, 10) END").arg(TakenDayKeyed());
+    return DatabaseArtifact::TakenDayOf(QStringLiteral("d.date_time"));
 }
 
 PageKey KeyOf(SectionPageOrder const&)
@@ -148,13 +160,17 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
             page.next = key.descending ? keys.begin()->second.first : keys.rbegin()->second.first;
             if (page.next.isNull())
                 page.next = QStringLiteral("");
+            AddKeys(keys, ReadSpacedDays(members, parameters, page.next, before, page));
             KeepDayCounts(order, keys, page);
             return page;
         }
         AddKeys(keys, ReadRecords(pageKey + members + NoDayMembers(), parameters, page));
+        AddKeys(keys, ReadSpacedDays(members, parameters, QString(), before, page));
     } else {
         for (QString const& part : key.Rest(bounded))
             AddKeys(keys, ReadRecords(pageKey + members + part, parameters, page));
+        if (bounded)
+            AddKeys(keys, ReadSpacedDays(members, parameters, QString(), before, page));
     }
     KeepDayCounts(order, keys, page);
     page.last = true;
@@ -232,6 +248,24 @@ void SectionPageReader::AddKeys(PageKeys& keys, PageKeys const& more)
     }
 }
 
+SectionPageReader::PageKeys SectionPageReader::ReadSpacedDays(QString const& members, QueryParameters const& parameters,
+                                                              QString const& from, QString const& to,
+                                                              SectionPage& page) const
+{
+    QueryParameters withDays = parameters;
+    QString range;
+    if (!from.isNull()) {
+        range += QStringLiteral(" AND %1 >= :spaced_from").arg(TakenDayOf());
+        withDays.emplace_back(":spaced_from", from);
+    }
+    if (!to.isNull()) {
+        range += QStringLiteral(" AND %1 < :spaced_to").arg(TakenDayOf());
+        withDays.emplace_back(":spaced_to", to);
+    }
+    return ReadRecords(QStringLiteral(", %1 PAGE_KEY ").arg(TakenDayOf()) + members + SpacedMembers() + range, withDays,
+                       page);
+}
+
 void SectionPageReader::KeepDayCounts(SectionPageOrder const& order, PageKeys const& keys, SectionPage& page)
 {
     if (order.key != SectionPageOrder::TakenDay)
@@ -273,19 +307,28 @@ SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryPara
         }
     }
     SectionPage page;
-    QString range = bounded ? past : QString();
+    // The photos without an import time are found through the index by themselves: as one OR beside
+    // the range of import times, the engine walks every photo instead.
+    QString const noTime = QStringLiteral(" AND d.rowid IN ( SELECT rowid FROM data WHERE import_time IS NULL )");
+    std::vector<QString> ranges{bounded ? past : QString()};
     if (!bound.isNull()) {
-        range += direction0 ? QStringLiteral(" AND d.import_time >= :bound")
-                            : QStringLiteral(" AND ( d.import_time < :bound OR d.import_time IS NULL )");
+        if (direction0) {
+            ranges.front() += QStringLiteral(" AND d.import_time >= :bound");
+        } else {
+            ranges.front() += QStringLiteral(" AND d.import_time < :bound");
+            if (!bounded)
+                ranges.push_back(noTime);
+        }
         withBound.emplace_back(":bound", bound);
         page.next = bound;
     } else {
         // The rest: the photos without an import time last.
         if (bounded && direction0)
-            range = QStringLiteral(" AND ( d.import_time < :before OR d.import_time IS NULL )");
+            ranges.push_back(noTime);
         page.last = true;
     }
-    ReadRecords(QStringLiteral(", NULL PAGE_KEY ") + members + range, withBound, page);
+    for (QString const& range : ranges)
+        ReadRecords(QStringLiteral(", NULL PAGE_KEY ") + members + range, withBound, page);
     return page;
 }
 
@@ -320,7 +363,7 @@ SectionPage SectionPageReader::ReadByTakenDayForward(QString const& members, Que
     }
     SectionPage page;
     // The first page holds every member without a day: no taken time, or one that is no valid date
-    // and time, or a text before or after every date; the later pages the members with one.
+    // and time; the later pages the members with one.
     std::vector<QString> ranges{bounded ? past + QStringLiteral(" AND ") + TakenDayKeyed() : QString()};
     if (!bound.isNull()) {
         if (bounded)
@@ -336,6 +379,10 @@ SectionPage SectionPageReader::ReadByTakenDayForward(QString const& members, Que
     for (QString const& range : ranges)
         AddKeys(keys,
                 ReadRecords(QStringLiteral(", %1 PAGE_KEY ").arg(TakenDayOf()) + members + range, withBound, page));
+    // The members whose taken time has a day once trimmed go with that day; every one of them is
+    // in the range above when the page is the whole section.
+    if (bounded || !bound.isNull())
+        AddKeys(keys, ReadSpacedDays(members, parameters, before, bound, page));
     KeepDayCounts(SectionPageOrder{}, keys, page);
     return page;
 }
@@ -427,35 +474,59 @@ QString TimeOfDay()
 
 QString const PATH_KEY = QStringLiteral("coalesce(d.path, '')");
 
-// The values of an indexed key in the order of the index, one look-up each.
-QStringList DistinctValues(Ambrel::IDataBaseConnection const& connection, QString const& key, QString const& from,
-                           QString const& where)
+// Bytes to bind: none of them is a null, which would bind as NULL.
+QByteArray Bound(QByteArray const& bytes)
 {
-    QStringList values;
-    auto first = connection.Read(QStringLiteral("SELECT min(%1) %2%3").arg(key, from, where), true);
+    return bytes.isNull() ? QByteArray("") : bytes;
+}
+
+// The values of an indexed key in the order of the index, one look-up each, as they are stored:
+// a text that is no UTF-8, or a blob, is looked up again by its own bytes.
+std::vector<StoredValue> DistinctValues(Ambrel::IDataBaseConnection const& connection, QString const& key,
+                                        QString const& from, QString const& where)
+{
+    std::vector<StoredValue> values;
+    QString const select = QStringLiteral("SELECT CAST(v AS BLOB), typeof(v) = 'blob', v, v IS NULL FROM ( SELECT "
+                                          "min(%1) v %2%3 )");
+    auto const read = [&](Ambrel::ISQLReader& reader) {
+        if (!reader.Next() || reader.Value(3).toInt() != 0)
+            return false;
+        values.push_back(
+            {Bound(reader.Value(0).toByteArray()), reader.Value(1).toInt() != 0, reader.Value(2).toString()});
+        return true;
+    };
+    auto first = connection.Read(select.arg(key, from, where), true);
     first->Exec({});
-    if (!first->Next() || first->Value(0).isNull())
+    if (!read(*first))
         return values;
-    values << first->Value(0).toString();
     auto next = connection.Read(
-        QStringLiteral("SELECT min(%1) %2%3 AND %1 > :after").arg(key, from, where.isEmpty() ? " WHERE 1" : where),
+        select.arg(key, from,
+                   (where.isEmpty() ? QStringLiteral(" WHERE 1") : where) +
+                       QStringLiteral(" AND %1 > CASE WHEN :blob THEN :after ELSE CAST(:after AS TEXT) END").arg(key)),
         true);
     for (;;) {
-        next->Exec({{":after", values.back()}});
-        if (!next->Next() || next->Value(0).isNull())
+        next->Exec({{":after", values.back().bytes}, {":blob", values.back().blob ? 1 : 0}});
+        if (!read(*next))
             return values;
-        values << next->Value(0).toString();
     }
 }
 
-QString Placeholders(QStringList const& values, Ambrel::QueryParameters& parameters)
+// The placeholders of the values, each bound to its stored bytes.
+QString Placeholders(std::vector<StoredValue> const& values, Ambrel::QueryParameters& parameters)
 {
     QStringList names;
-    for (int i = 0; i < values.size(); ++i) {
-        names << QStringLiteral(":run_%1").arg(i);
-        parameters.emplace_back(names.back(), values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        QString const name = QStringLiteral(":run_%1").arg(i);
+        names << (values[i].blob ? name : QStringLiteral("CAST(%1 AS TEXT)").arg(name));
+        parameters.emplace_back(name, Bound(values[i].bytes));
     }
     return names.join(QStringLiteral(", "));
+}
+
+// A key of bytes as the key of its group, in the order of the bytes.
+QString BytesKey(QByteArray const& bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
 }
 
 } // namespace
@@ -463,53 +534,64 @@ QString Placeholders(QStringList const& values, Ambrel::QueryParameters& paramet
 std::vector<SectionPageReader::Run> SectionPageReader::RunsInOrder(SectionPageOrder const& order) const
 {
     std::vector<Run> runs;
+    // The grid reads a value that is no UTF-8 as the text that the engine makes of it: the values of
+    // one such text form one group, whose order inside follows the texts too, and which is read whole.
+    auto const makeRun = [](QByteArray const& bytes, std::vector<StoredValue> const& values, QString const& key) {
+        Run run{BytesKey(bytes), values, {}, {}, {}, false};
+        QString const list = Placeholders(values, run.parameters);
+        run.condition = QStringLiteral("%1 IN ( %2 )").arg(key, list);
+        run.filter = QStringLiteral("+%1 IN ( %2 )").arg(key, list);
+        run.whole = std::any_of(values.begin(), values.end(),
+                                [](StoredValue const& value) { return value.text.toUtf8() != value.bytes; });
+        return run;
+    };
     if (order.key == SectionPageOrder::Folder) {
         // Folders by their bytes, the last first in direction 0.
-        QString const folder = DatabaseArtifact::FolderOfPath(QStringLiteral("path"));
+        std::map<std::string, std::vector<StoredValue>> folders;
+        for (auto& value : DistinctValues(m_connection, DatabaseArtifact::FolderOfPath(QStringLiteral("path")),
+                                          QStringLiteral("FROM data"), QString()))
+            folders[value.text.toUtf8().toStdString()].push_back(std::move(value));
         QString const key = DatabaseArtifact::FolderOfPath(QStringLiteral("d.path"));
-        for (auto const& value : DistinctValues(m_connection, folder, QStringLiteral("FROM data"), QString()))
-            runs.push_back({value,
-                            {value},
-                            key + QStringLiteral(" = :run_0"),
-                            QStringLiteral("+") + key + QStringLiteral(" = :run_0"),
-                            {{":run_0", value}}});
+        for (auto const& [folder, values] : folders)
+            runs.push_back(makeRun(QByteArray::fromStdString(folder), values, key));
     } else if (order.key == SectionPageOrder::Format) {
         // The extensions of one format form its group; formats by the bytes of their descriptions.
-        std::map<std::string, QStringList> formats;
-        for (auto const& extension : DistinctValues(m_connection, DatabaseArtifact::ExtensionOfPath("path"),
-                                                    QStringLiteral("FROM data"), QString())) {
-            std::string const utf8 = extension.toStdString();
-            formats[order.formatOf ? order.formatOf(utf8) : utf8] << extension;
+        std::map<std::string, std::vector<StoredValue>> formats;
+        for (auto& extension : DistinctValues(m_connection, DatabaseArtifact::ExtensionOfPath("path"),
+                                              QStringLiteral("FROM data"), QString())) {
+            std::string const text = extension.text.toUtf8().toStdString();
+            formats[order.formatOf ? order.formatOf(text) : text].push_back(std::move(extension));
         }
         QString const key = DatabaseArtifact::ExtensionOfPath(QStringLiteral("d.path"));
-        for (auto& [description, extensions] : formats) {
-            Run run{QString::fromStdString(description), extensions, {}, {}, {}};
-            QString const list = Placeholders(extensions, run.parameters);
-            run.condition = QStringLiteral("%1 IN ( %2 )").arg(key, list);
-            run.filter = QStringLiteral("+%1 IN ( %2 )").arg(key, list);
+        for (auto const& [description, extensions] : formats)
+            runs.push_back(makeRun(QByteArray::fromStdString(description), extensions, key));
+    } else {
+        // Camera models by the texts that the grid reads of them (values of other bytes can read as
+        // one text), the photos without one (or with one that reads empty) before them.
+        std::map<QString, std::vector<StoredValue>> models;
+        models[QString("")].push_back({QByteArray(""), false, QString("")});
+        for (auto& value : DistinctValues(m_connection, QStringLiteral("value"), QStringLiteral("FROM data_attr"),
+                                          QStringLiteral(" WHERE id_attr = ") + CAMERA_ATTRIBUTE))
+            if (!value.text.isEmpty() || !value.bytes.isEmpty() || value.blob)
+                models[value.text].push_back(std::move(value));
+        for (auto& [model, values] : models) {
+            Run run{model, values, {}, {}, {}, false};
+            QString const list = Placeholders(values, run.parameters);
+            if (model.isEmpty()) {
+                run.condition = QStringLiteral("NOT EXISTS ( SELECT 1 FROM data_attr a WHERE a.id_data = d.id AND "
+                                               "a.id_attr = %1 AND a.value NOT IN ( %2 ) )")
+                                    .arg(CAMERA_ATTRIBUTE, list);
+                run.filter = run.condition;
+            } else {
+                run.condition = QStringLiteral("d.id IN ( SELECT a.id_data FROM data_attr a WHERE a.id_attr = %1 AND "
+                                               "a.value IN ( %2 ) )")
+                                    .arg(CAMERA_ATTRIBUTE, list);
+                run.filter = QStringLiteral("EXISTS ( SELECT 1 FROM data_attr a WHERE a.id_data = d.id AND a.id_attr "
+                                            "= %1 AND a.value IN ( %2 ) )")
+                                 .arg(CAMERA_ATTRIBUTE, list);
+            }
             runs.push_back(std::move(run));
         }
-    } else {
-        // Camera models as texts, the photos without one (or with an empty one) before them.
-        QStringList models = DistinctValues(m_connection, QStringLiteral("value"), QStringLiteral("FROM data_attr"),
-                                            QStringLiteral(" WHERE id_attr = ") + CAMERA_ATTRIBUTE);
-        models.removeAll(QString(""));
-        std::sort(models.begin(), models.end());
-        models.erase(std::unique(models.begin(), models.end()), models.end());
-        QString const none = QStringLiteral("NOT EXISTS ( SELECT 1 FROM data_attr a WHERE a.id_data = d.id AND "
-                                            "a.id_attr = %1 AND a.value != '' )")
-                                 .arg(CAMERA_ATTRIBUTE);
-        runs.push_back({QString(""), {QString("")}, none, none, {}});
-        for (auto const& model : models)
-            runs.push_back({model,
-                            {model},
-                            QStringLiteral("d.id IN ( SELECT a.id_data FROM data_attr a WHERE a.id_attr = %1 AND "
-                                           "a.value = :run_0 )")
-                                .arg(CAMERA_ATTRIBUTE),
-                            QStringLiteral("EXISTS ( SELECT 1 FROM data_attr a WHERE a.id_data = d.id AND a.id_attr "
-                                           "= %1 AND a.value = :run_0 )")
-                                .arg(CAMERA_ATTRIBUTE),
-                            {{":run_0", model}}});
     }
     // Direction 0 puts the larger key first.
     if (order.direction0)
@@ -529,14 +611,14 @@ std::size_t SectionPageReader::LargestRun(QString const& members, QueryParameter
         key = QStringLiteral("coalesce(( SELECT a.value FROM data_attr a WHERE a.id_data = d.id AND a.id_attr = %1 ), "
                              "'')")
                   .arg(CAMERA_ATTRIBUTE);
-    std::map<QString, std::size_t> runOf;
+    std::map<QByteArray, std::size_t> runOf;
     for (std::size_t r = 0; r < runs.size(); ++r)
         for (auto const& value : runs[r].values)
-            runOf.emplace(value, r);
+            runOf.emplace(value.bytes, r);
     // The photos of the latest times of day, from the index (the range lets the engine take it).
     int constexpr SAMPLE = 64;
     auto reader =
-        m_connection.Read(QStringLiteral("SELECT %1 ").arg(key) + members +
+        m_connection.Read(QStringLiteral("SELECT CAST(%1 AS BLOB) ").arg(key) + members +
                               QStringLiteral(" AND %1 > '' ORDER BY %1 DESC LIMIT %2").arg(TimeOfDay()).arg(SAMPLE),
                           true);
     reader->Exec(parameters);
@@ -544,7 +626,7 @@ std::size_t SectionPageReader::LargestRun(QString const& members, QueryParameter
     int read = 0;
     while (reader->Next()) {
         ++read;
-        auto const found = runOf.find(reader->Value(0).toString());
+        auto const found = runOf.find(reader->Value(0).toByteArray());
         if (found != runOf.end())
             ++counts[found->second];
     }
@@ -573,7 +655,7 @@ int SectionPageReader::ReadRun(QString const& members, QueryParameters const& pa
     // its own index, then sorted.
     QString const time = largest ? TimeOfDay() : QStringLiteral("+") + TimeOfDay();
     QString const path = largest ? PATH_KEY : QStringLiteral("+") + PATH_KEY;
-    QString const past = QStringLiteral("( %1, d.id ) > ( :past_path, :past_id )").arg(path);
+    QString const past = QStringLiteral("( %1, d.id ) > ( CAST(:past_path AS TEXT), :past_id )").arg(path);
     // Past the cursor: the rest of its time of day, then the earlier times, then the photos without one.
     // Each a range of the index, which the engine then walks rather than sorting the section.
     QStringList segments;
@@ -587,7 +669,7 @@ int SectionPageReader::ReadRun(QString const& members, QueryParameters const& pa
     QueryParameters all = parameters;
     all.insert(all.end(), run.parameters.begin(), run.parameters.end());
     all.emplace_back(":past_time", cursor.timeOfDay.isNull() ? QVariant(QString("")) : cursor.timeOfDay);
-    all.emplace_back(":past_path", cursor.path);
+    all.emplace_back(":past_path", Bound(QByteArray::fromHex(cursor.path.toLatin1())));
     all.emplace_back(":past_id", cursor.id);
     all.emplace_back(":limit", limit);
     PlaceNameReader places(m_connection, m_localeId);
@@ -598,7 +680,8 @@ int SectionPageReader::ReadRun(QString const& members, QueryParameters const& pa
         all.back().second = limit < 0 ? -1 : limit - read;
         auto reader = m_connection.Read(
             QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
-                           "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID, %1 TIME_OF_DAY, %2 PATH_KEY ")
+                           "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID, %1 TIME_OF_DAY, CAST(%2 AS "
+                           "BLOB) PATH_KEY ")
                     .arg(TimeOfDay(), PATH_KEY) +
                 members + QStringLiteral(" AND ") + (largest ? run.filter : run.condition) + segment +
                 QStringLiteral(" ORDER BY %1 DESC, %2, d.id LIMIT :limit").arg(time, path),
@@ -615,7 +698,7 @@ int SectionPageReader::ReadRun(QString const& members, QueryParameters const& pa
             ++read;
             QVariant const value = reader->Value(timeOfDay);
             cursor.timeOfDay = value.isNull() ? QVariant() : QVariant(value.toString());
-            cursor.path = reader->Value(pathKey).toString();
+            cursor.path = BytesKey(reader->Value(pathKey).toByteArray());
             cursor.id = reader->Value(id).toString();
         }
     }
@@ -629,7 +712,8 @@ int SectionPageReader::ReadRun(QString const& members, QueryParameters const& pa
 QString SectionPageReader::Encode(RunCursor const& cursor)
 {
     QChar const separator(0x1f);
-    return QStringList{cursor.run,
+    // The group's key may hold the separator: it goes as the hex of its bytes.
+    return QStringList{BytesKey(cursor.run.toUtf8()),
                        cursor.inside ? QStringLiteral("i") : QString(),
                        cursor.timeOfDay.isNull() ? QStringLiteral("n") : QStringLiteral("t"),
                        cursor.timeOfDay.toString(),
@@ -644,7 +728,7 @@ SectionPageReader::RunCursor SectionPageReader::Decode(QString const& text)
     RunCursor cursor;
     if (parts.size() != 6)
         return cursor;
-    cursor.run = parts[0];
+    cursor.run = QString::fromUtf8(QByteArray::fromHex(parts[0].toLatin1()));
     cursor.inside = !parts[1].isEmpty();
     if (parts[2] == QLatin1String("t"))
         cursor.timeOfDay = parts[3];
@@ -697,12 +781,13 @@ SectionPage SectionPageReader::ReadInRuns(QString const& members, QueryParameter
         return counts[run];
     };
     for (bool first = true; r < runs.size(); ++r, first = false) {
-        int const left = size > 0 ? size - static_cast<int>(page.records.size()) : -1;
+        // A group read whole may leave the page past its size.
+        int const left = size > 0 ? std::max(0, size - static_cast<int>(page.records.size())) : -1;
         if (left == 0)
             break;
         RunCursor at = first && cursor.inside ? cursor : RunCursor{};
         bool const continues = at.inside;
-        int const read = ReadRun(members, parameters, runs[r], r == largest, left, at, page);
+        int const read = ReadRun(members, parameters, runs[r], r == largest, runs[r].whole ? -1 : left, at, page);
         if (read == 0)
             continue;
         if (continues)

@@ -28,6 +28,14 @@ public:
     SectionPage Read(QString const& folderId, bool archive, QString const& before, int size,
                      SectionPageOrder const& order) const;
 
+    // A value of the catalogue as it is stored: its bytes, whether it is a blob, and the text that a
+    // listing reads of it (which a text that is no UTF-8 and a blob only approach).
+    struct StoredValue {
+        QByteArray bytes;
+        bool blob = false;
+        QString text;
+    };
+
 private:
     // A place of the catalogue as the grid titles it ("country|place"; empty for no place) and its
     // geo ids; the ids that name no place belong to the photos without a place.
@@ -36,18 +44,20 @@ private:
         std::vector<qlonglong> geoIds;
     };
 
-    // A group of the grid in a page order whose groups run on across pages: its key (the folder, the
-    // format's description, the camera model; empty for none) and the condition on `data d` of its
-    // photos, with its parameters.
+    // A group of the grid in a page order whose groups run on across pages: its key (the hex of the
+    // bytes of the folder or of the format's description, the camera model; empty for none) and the
+    // condition on `data d` of its photos, with its parameters.
     struct Run {
         QString key;
         // The values of the catalogue's key that belong to the group (extensions of one format).
-        QStringList values;
+        std::vector<StoredValue> values;
         // Where the engine finds the group's photos from its own index; `filter` where it walks the
         // order inside a group instead and checks each photo.
         QString condition;
         QString filter;
         Ambrel::QueryParameters parameters;
+        // Read whole in one page: the grid orders its photos by texts that are not the stored bytes.
+        bool whole = false;
     };
     // Where a page of such an order starts: in the group `run`, past the photo with these keys of the
     // order inside a group (when `inside`), or at its start.
@@ -55,6 +65,7 @@ private:
         QString run;
         bool inside = false;
         QVariant timeOfDay;
+        // The hex of the bytes of its path.
         QString path;
         QString id;
     };
@@ -94,6 +105,10 @@ private:
     // holds `size` of them and the whole key of the size-th; false when they ran out before `size`.
     bool ReadWholeKeys(QString const& selection, Ambrel::QueryParameters const& parameters, int size, SectionPage& page,
                        PageKeys& keys) const;
+    // The members of a page by taken day whose taken time is a valid date and time only once trimmed,
+    // with a day from `from` on and before `to` (either null for no bound).
+    PageKeys ReadSpacedDays(QString const& members, Ambrel::QueryParameters const& parameters, QString const& from,
+                            QString const& to, SectionPage& page) const;
     // The day counts of a page by taken day, which holds whole days.
     static void KeepDayCounts(SectionPageOrder const& order, PageKeys const& keys, SectionPage& page);
     // Adds the members of `more` to those of `keys`, key by key.
