@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 
 #include <QObject>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -199,6 +200,46 @@ TEST_F(PreviewDataControllerTest, AnAlbumOfManyPhotosGivesFourDifferentOnesOfIt)
     auto const members = PathsOf(photos);
     for (auto const& path : paths)
         EXPECT_NE(std::find(members.begin(), members.end(), path), members.end());
+}
+
+// An album of up to 64 members is answered on the spot; a larger one is answered when its sample,
+// drawn off the GUI thread, is there: its tile is told and gets four different photos of it when it
+// asks again, and the same ones afterwards.
+TEST_F(PreviewDataControllerTest, ALargeAlbumIsAnsweredAfterItsSampleAndASmallOneOnTheSpot)
+{
+    struct Case {
+        int members;
+        bool onTheSpot;
+    };
+    for (Case const& c : {Case{64, true}, Case{65, false}, Case{300, false}}) {
+        SCOPED_TRACE(c.members);
+        DataModels photos;
+        for (int i = 0; i < c.members; ++i)
+            photos.push_back(Photo(QString("m%1-%2.jpg").arg(c.members).arg(i)));
+        photos = AddPhotos(photos);
+        std::vector<QString> ids;
+        for (auto const& photo : photos)
+            ids.push_back(photo.id);
+        auto const album = AddAlbum(QString("Album of %1").arg(c.members), ids);
+        QSignalSpy found(previews, &PreviewDataController::collageFound);
+
+        auto paths = Sorted(asker->Collage(album.id));
+        if (c.onTheSpot) {
+            EXPECT_EQ(paths.size(), 4u);
+        } else {
+            EXPECT_TRUE(paths.empty());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return found.count() > 0; }, 5000));
+            EXPECT_EQ(found.takeFirst().at(0).toString(), album.id);
+            paths = Sorted(asker->Collage(album.id));
+        }
+        ASSERT_EQ(paths.size(), 4u);
+        EXPECT_EQ(std::adjacent_find(paths.begin(), paths.end()), paths.end());
+        auto const members = PathsOf(photos);
+        for (auto const& path : paths)
+            EXPECT_NE(std::find(members.begin(), members.end(), path), members.end()) << path.utf8string();
+        EXPECT_EQ(Sorted(asker->Collage(album.id)), paths);
+        EXPECT_EQ(found.count(), 0);
+    }
 }
 
 TEST_F(PreviewDataControllerTest, AnEmptyAlbumGivesNoPathAndWritesNothing)

@@ -1,8 +1,13 @@
 #include "DataBaseFixture.h"
 
+#include "DataBase/ReadRelay.h"
 #include "DataBase/YieldingReads.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -159,6 +164,74 @@ TEST_F(YieldingReadsTest, AThreadWithoutTheGuardIsNotInterrupted)
     EXPECT_EQ(Scalar(*connection, "SELECT 7").toInt(), 7);
     foreground.join();
     EXPECT_TRUE(completed);
+}
+
+// The relay's thread has the priority of the thread that made it, whatever the priority of the thread
+// that hands a read over; and the read is a yielding one there.
+TEST_F(YieldingReadsTest, AReadRelayedFromAnIdleThreadRunsAtTheRelaysPriorityAndGivesWay)
+{
+    auto connection = Open();
+    int const ownPolicy = sched_getscheduler(0);
+    ASSERT_NE(ownPolicy, SCHED_IDLE);
+    ReadRelay relay;
+    int callerPolicy = -1;
+    int readPolicy = -1;
+    bool yielding = false;
+    int value = 0;
+    std::thread idle([&] {
+        sched_param param{};
+        if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) != 0)
+            return;
+        callerPolicy = sched_getscheduler(0);
+        relay.Run([&] {
+            readPolicy = sched_getscheduler(0);
+            yielding = YieldingReads::Active();
+            value = Scalar(*connection, "SELECT 7").toInt();
+        });
+    });
+    idle.join();
+    ASSERT_EQ(callerPolicy, SCHED_IDLE);
+    EXPECT_EQ(readPolicy, ownPolicy);
+    EXPECT_TRUE(yielding);
+    EXPECT_EQ(value, 7);
+}
+
+// A relayed read that holds the connection when another thread asks for it lets go at once, and the
+// relay makes it again, alone, to its end: the caller gets the whole result.
+TEST_F(YieldingReadsTest, ARelayedReadThatGaveWayIsMadeAgainToItsEnd)
+{
+    constexpr int ROWS = 1000000;
+    auto connection = Open();
+    ReadRelay relay;
+    std::promise<void> holding;
+    int runs = 0;
+    int result = 0;
+    auto relayed = std::async(std::launch::async, [&] {
+        relay.Run([&] {
+            auto reader = connection->Read(LongCount(ROWS), true);
+            if (++runs == 1)
+                holding.set_value();
+            reader->Exec({});
+            result = reader->Next() ? reader->Value(0).toInt() : 0;
+        });
+    });
+    holding.get_future().wait();
+    EXPECT_EQ(Scalar(*connection, "SELECT 7").toInt(), 7);
+    ASSERT_EQ(relayed.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    relayed.get();
+    EXPECT_GE(runs, 2) << "the waiting read got the connection only after the whole relayed read";
+    EXPECT_EQ(result, ROWS);
+}
+
+// A read that fails without having given way fails for its caller, and the relay serves the next one.
+TEST_F(YieldingReadsTest, TheFailureOfARelayedReadReachesItsCaller)
+{
+    auto connection = Open();
+    ReadRelay relay;
+    EXPECT_THROW(relay.Run([&] { Scalar(*connection, "SELECT x FROM no_such_table"); }), std::exception);
+    int value = 0;
+    relay.Run([&] { value = Scalar(*connection, "SELECT 8").toInt(); });
+    EXPECT_EQ(value, 8);
 }
 
 } // namespace Kelvor::Ambrel::Test

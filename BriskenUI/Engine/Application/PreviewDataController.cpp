@@ -144,12 +144,77 @@ DataModels PreviewDataController::ChooseNew(QString const& albumId, DataModels c
     // already; only then is every photo of the album looked at, after the tile is shown. Either way
     // the choice is uniform over the photos that are there and not shown.
     int const sampled = static_cast<int>(std::max(stored.size() + wanted * SAMPLE_FACTOR, WALK_LIMIT));
+    // Drawing a sample orders every member of the album at random: for an album of more members than
+    // the sample the draw is made off the GUI thread, and the tile shows its choice when it asks again.
+    if (!Small(albumId)) {
+        SampleLater(albumId, stored, wanted, sampled);
+        return {};
+    }
     DataModels sample = m_dataSource->GetChildDataPathsSample(albumId, sampled);
     bool const whole = sample.size() < static_cast<std::size_t>(sampled);
     DataModels chosen = Pick(std::move(sample), stored, wanted);
     if (chosen.size() < wanted && !whole)
         SearchWholeAlbum(albumId, stored, chosen, wanted);
     return chosen;
+}
+
+// An album whose count cannot be read is taken for a small one: it is read on the spot, as before.
+bool PreviewDataController::Small(QString const& albumId) const
+{
+    try {
+        return m_dataSource->GetChildrenCount(albumId) <= static_cast<int>(WALK_LIMIT);
+    } catch (std::exception const& e) {
+        LOG(WARNING) << "The members of album " << albumId.toStdString() << " could not be counted: " << e.what();
+        return true;
+    }
+}
+
+// The same draw as on the spot, on the searches' thread, as reads that give way to the GUI thread.
+void PreviewDataController::SampleLater(QString const& albumId, DataModels const& stored, std::size_t wanted,
+                                        int sampled)
+{
+    if (!m_sampling.insert(albumId).second)
+        return;
+    QPointer<PreviewDataController> receiver(this);
+    m_searches.start([dataSource = m_dataSource, albumId, stored, wanted, sampled, receiver]() {
+        DataModels chosen;
+        bool whole = true;
+        Ambrel::YieldingReads yielding;
+        for (bool done = false; !done;) {
+            yielding.Clear();
+            try {
+                DataModels sample = dataSource->GetChildDataPathsSample(albumId, sampled);
+                whole = sample.size() < static_cast<std::size_t>(sampled);
+                chosen = Pick(std::move(sample), stored, wanted);
+                done = !yielding.Yielded();
+            } catch (std::exception const& e) {
+                chosen.clear();
+                whole = true;
+                done = !yielding.Yielded();
+                if (done)
+                    LOG(WARNING) << "A sample of album " << albumId.toStdString() << " could not be read: " << e.what();
+            }
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [receiver, albumId, stored, wanted, chosen = std::move(chosen), whole] {
+                if (receiver)
+                    receiver->OnSampled(albumId, stored, wanted, chosen, whole);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PreviewDataController::OnSampled(QString const& albumId, DataModels const& stored, std::size_t wanted,
+                                      DataModels const& chosen, bool whole)
+{
+    m_sampling.erase(albumId);
+    if (chosen.size() < wanted && !whole)
+        SearchWholeAlbum(albumId, stored, chosen, wanted);
+    if (chosen.empty())
+        return;
+    m_writeCache->Remember(albumId, chosen);
+    emit collageFound(albumId);
 }
 
 // The photos found later are remembered as a choice of the tile's own; the tile shows them when it

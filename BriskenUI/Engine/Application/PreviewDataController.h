@@ -66,6 +66,12 @@ private:
     // Up to `wanted` random existing photos of the album that are not among `stored`.
     DataModels ChooseNew(QString const& albumId, DataModels const& stored, std::size_t wanted);
     static DataModels Pick(DataModels&& candidates, DataModels const& stored, std::size_t wanted);
+    // True for an album of no more members than are read on the spot.
+    bool Small(QString const& albumId) const;
+    // Draws the sample of a larger album off the GUI thread; OnSampled remembers the choice.
+    void SampleLater(QString const& albumId, DataModels const& stored, std::size_t wanted, int sampled);
+    void OnSampled(QString const& albumId, DataModels const& stored, std::size_t wanted, DataModels const& chosen,
+                   bool whole);
     // Looks through every photo of a large album for the ones that its sample missed, off the GUI thread.
     void SearchWholeAlbum(QString const& albumId, DataModels const& stored, DataModels const& chosen,
                           std::size_t wanted);
@@ -83,6 +89,8 @@ private:
     std::unique_ptr<WriteCache> m_writeCache;
     // The albums being looked through, one at a time.
     std::set<QString> m_searched;
+    // The albums whose sample is being drawn off the GUI thread.
+    std::set<QString> m_sampling;
     std::vector<Search> m_pendingSearches;
     QTimer m_searchDelay;
     QThreadPool m_searches;

@@ -17,7 +17,7 @@
 
 #include "AmbrelInt/LifoQueue.h"
 #include "AmbrelInt/ThreadWorker.h"
-#include "DataBase/YieldingReads.h"
+#include "DataBase/ReadRelay.h"
 #include "Fenwarp/ImplNames.h"
 #include "Fetchwell/Fetchwell.h"
 #include "Hastrel/CoreManager.h"
@@ -150,23 +150,16 @@ public:
 
 private:
     // A read of the queue that gives way is cut short whenever another thread waits for the catalogue,
-    // and is then made again; so the worker never holds up a click.
+    // and is then made again; so the worker never holds up a click. The worker runs only on idle
+    // processors, so its reads are made by the relay, which runs with the priority of the interface:
+    // a read of the worker's own would keep the connection whenever the worker is not given a processor.
     std::vector<ProcessQueueItem> ReadQueue(std::int64_t after, int limit, bool yielding) const
     {
         if (!yielding)
             return m_source->GetProcessQueueAfter(after, limit);
-        Ambrel::YieldingReads guard;
-        for (;;) {
-            guard.Clear();
-            try {
-                auto items = m_source->GetProcessQueueAfter(after, limit);
-                if (!guard.Yielded())
-                    return items;
-            } catch (std::exception const&) {
-                if (!guard.Yielded())
-                    throw;
-            }
-        }
+        std::vector<ProcessQueueItem> items;
+        m_relay.Run([&] { items = m_source->GetProcessQueueAfter(after, limit); });
+        return items;
     }
 
     static std::chrono::microseconds Now()
@@ -624,6 +617,8 @@ private:
 
     std::atomic<std::int64_t> m_lastRead{0};
     std::shared_ptr<IDataSource> m_source;
+    // Made on the thread that makes the manager, before the worker starts.
+    mutable Ambrel::ReadRelay m_relay;
     IProcessDataManagerCallBack* m_callback;
     ModelPaths const m_models;
     Core::PerformanceTimer m_timer;
