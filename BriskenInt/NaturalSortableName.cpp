@@ -12,7 +12,46 @@ unsigned long long ParseNumber(QString const& digits)
     return ok ? static_cast<unsigned long long>(value) : 0;
 }
 
+void AppendNumber(unsigned long long value, std::string& key)
+{
+    for (int shift = 56; shift >= 0; shift -= 8)
+        key.push_back(static_cast<char>((value >> shift) & 0xff));
+}
+
 } // namespace
+
+// Each part is its lower-cased text, a NUL that ends it below any character that may follow, and its
+// number in eight bytes, the highest first: a list of parts orders as the keys' parts do, and a list
+// that begins another comes before it as a prefix of its bytes.
+bool NaturalSortableName::AppendAsciiKey(std::string_view utf8, std::string& key)
+{
+    std::size_t const start = key.size();
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        while (i < utf8.size() && (utf8[i] < '0' || utf8[i] > '9')) {
+            char const c = utf8[i++];
+            if (c == '\0' || static_cast<unsigned char>(c) >= 0x80) {
+                key.resize(start);
+                return false;
+            }
+            key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        }
+        key.push_back('\0');
+        // A run of digits whose number passes the largest signed one counts as 0, as it parses.
+        unsigned long long value = 0;
+        bool fits = true;
+        unsigned long long constexpr LARGEST = 9223372036854775807ULL;
+        while (i < utf8.size() && utf8[i] >= '0' && utf8[i] <= '9') {
+            unsigned const digit = static_cast<unsigned>(utf8[i++] - '0');
+            if (fits && value > (LARGEST - digit) / 10)
+                fits = false;
+            else if (fits)
+                value = value * 10 + digit;
+        }
+        AppendNumber(fits ? value : 0, key);
+    }
+    return true;
+}
 
 NaturalSortableName::NaturalSortableName() : m_parts(std::make_unique<std::vector<Part>>())
 {}

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,11 @@ public:
     bool operator>(NaturalSortableName const& other) const { return other < *this; }
 
     std::vector<Part> const& GetParts() const { return *m_parts; }
+
+    // Appends to `key` the bytes of a name's key in its byte form, which compare as the keys do
+    // (std::string_view order; equal bytes for equal keys), without making the key. Only for names
+    // of ASCII characters but NUL, given in UTF-8: false (and `key` as it was) for any other name.
+    static bool AppendAsciiKey(std::string_view utf8, std::string& key);
 
 private:
     std::unique_ptr<std::vector<Part>> m_parts;

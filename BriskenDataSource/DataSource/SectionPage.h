@@ -6,20 +6,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace Kelvor::Brisken {
 
+// The photos of a section in the grid's order by name, which the read of the first page makes and the
+// reads of the pages after it go on from.
+struct SectionNameOrder;
+
 // How a large section is cut into pages: at whole taken days; at whole local days of
 // import; at whole folders in the bytes order of their paths; at whole places by their titles,
 // the photos without a place apart; or at whole similar-photo clusters by their ids. No group of the
 // grid straddles two pages, but for the orders by folder, format and camera, whose groups run on
 // across pages in the grid's order inside a group (the later time of day first, then the path's
-// bytes, then the identifier).
+// bytes, then the identifier). By name, the pages are runs of the section's photos in the grid's
+// natural order of names, one group in all.
 struct SectionPageOrder {
-    enum Key { TakenDay, ImportDay, Folder, Place, Cluster, Format, Camera };
+    enum Key { TakenDay, ImportDay, Folder, Place, Cluster, Format, Camera, Name };
     SectionPageOrder(Key key = TakenDay, bool direction0 = true) : key(key), direction0(direction0) {}
 
     Key key = TakenDay;
@@ -32,10 +38,13 @@ struct SectionPageOrder {
     // The photo count of the section when the caller knows it (-1 when not): the count of a group
     // that is most of the section is then read as the rest of the section.
     int sectionCount = -1;
+    // By name: the order of the first page, for the pages after it (null: a read makes its own).
+    std::shared_ptr<SectionNameOrder> byName;
 };
 
 // One page of a large section in its page order (newest day first by default), cut at whole keys
-// so that no day or folder of the section straddles two pages. The records come in no set order.
+// so that no day or folder of the section straddles two pages. The records come in no set order,
+// but by name, where they come in the grid's order.
 struct SectionPage {
     DataModels records;
     // The stored day ("yyyy-MM-dd"; null for photos without a taken time) and its photo count, as
@@ -43,6 +52,10 @@ struct SectionPage {
     std::vector<std::pair<QString, int>> dayCounts;
     // The similar-photo cluster of each record; pages by cluster only.
     std::vector<std::pair<QString, std::int64_t>> clusters;
+    // The camera model of each record (empty for none); pages by camera only.
+    std::vector<std::pair<QString, QString>> cameras;
+    // By name: the order the page was read in, which the pages after it go on from.
+    std::shared_ptr<SectionNameOrder> byName;
     // The bound of the next page: it holds the photos taken before this day text, or from this one
     // on in direction 1 (or of the folders past this one in the page order).
     QString next;

@@ -106,6 +106,11 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
                   .arg(TimeOfDayOf("date_time")),
               true)
         ->Exec({});
+    // A large section by name is put in the order of its names from the index of ids, without reading
+    // the rows of its photos.
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_id_name_index ON data (id, is_deleted, name)"), true)
+        ->Exec({});
     // The formats of a section by format are found from the index of extensions, one look-up each.
     connection
         .Read(

@@ -42,6 +42,53 @@ TEST(NaturalSortableNameTest, Ordering)
     EXPECT_FALSE(Key("x1") < Key("x1"));
 }
 
+TEST(NaturalSortableNameTest, ByteKeysOrderAsTheKeys)
+{
+    char const* const names[] = {"",
+                                 "IMG_2",
+                                 "IMG_10",
+                                 "img_2",
+                                 "IMG_0002",
+                                 "IMG_2.jpg",
+                                 "IMG_2a",
+                                 "IMG_2 ",
+                                 "IMG_",
+                                 "IMG",
+                                 "IMG_1_2",
+                                 "IMG_1_10",
+                                 "123",
+                                 "123abc",
+                                 "0",
+                                 "a",
+                                 "a0",
+                                 "a1",
+                                 "A1",
+                                 "a 1",
+                                 "a_1",
+                                 "~",
+                                 "9223372036854775807",
+                                 "9223372036854775808",
+                                 "x99999999999999999999",
+                                 "x0",
+                                 "x00000000000000000000000000001",
+                                 "x1"};
+    for (char const* a : names) {
+        std::string keyA;
+        ASSERT_TRUE(NaturalSortableName::AppendAsciiKey(a, keyA)) << a;
+        for (char const* b : names) {
+            std::string keyB;
+            ASSERT_TRUE(NaturalSortableName::AppendAsciiKey(b, keyB)) << b;
+            EXPECT_EQ(keyA < keyB, Key(a) < Key(b)) << '"' << a << "\" < \"" << b << '"';
+            EXPECT_EQ(keyA == keyB, Key(a) == Key(b)) << '"' << a << "\" == \"" << b << '"';
+        }
+    }
+    // Any other name is left to the keys themselves, and the key it was to go after stays whole.
+    std::string key = "kept";
+    EXPECT_FALSE(NaturalSortableName::AppendAsciiKey("\xc3\x84rger", key));
+    EXPECT_FALSE(NaturalSortableName::AppendAsciiKey(std::string_view("a\0b", 3), key));
+    EXPECT_EQ(key, "kept");
+}
+
 TEST(NaturalSortableNameTest, MovedFromKeyCanBeAssigned)
 {
     NaturalSortableName a = Key("abc");

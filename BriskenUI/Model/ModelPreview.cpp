@@ -133,7 +133,7 @@ std::set<QString> IdSet(DataModels const& records)
 }
 
 // The page order of a section read in pages under the sort, when it has one: whole taken days,
-// import days, folders or places in the direction of the sort.
+// import days, folders or places in the direction of the sort, or runs of the order by name.
 std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
 {
     bool const direction0 = sort.direction == SortCommand::Direction0;
@@ -154,6 +154,8 @@ std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
     }
     if (sort.sortType == SortCommand::SortCameraModel)
         return SectionPageOrder{SectionPageOrder::Camera, direction0};
+    if (sort.sortType == SortCommand::SortName)
+        return SectionPageOrder{SectionPageOrder::Name, direction0};
     return std::nullopt;
 }
 
@@ -347,7 +349,14 @@ DataModels ModelPreview::FetchFirstPage()
         KeepClusters(*first);
         m_clustersFromPages = true;
     }
+    if (order.key == SectionPageOrder::Camera) {
+        m_cameraModels.clear();
+        KeepCameras(*first);
+        m_camerasFromPages = true;
+    }
     m_groupCounts = first->groupCounts;
+    // By name, the pages after the first go on in the order it was read in.
+    order.byName = first->byName;
     if (!first->last) {
         m_sectionCount = runsOn ? order.sectionCount : m_dataSource->GetChildrenCount(m_modelId);
         m_loader = std::make_unique<SectionPageLoader>(
@@ -374,6 +383,14 @@ void ModelPreview::KeepClusters(SectionPage const& page)
 {
     for (auto const& [id, cluster] : page.clusters)
         m_similarClusters[id] = cluster;
+}
+
+void ModelPreview::KeepCameras(SectionPage const& page)
+{
+    // The photos without a model are left out, as when the models are read whole.
+    for (auto const& [id, model] : page.cameras)
+        if (!model.isEmpty())
+            m_cameraModels[id] = model;
 }
 
 void ModelPreview::FinishLoad()
@@ -439,8 +456,10 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     m_groupCounts.clear();
     m_taken.clear();
     m_takenWhole = false;
-    if (mode == Reload)
+    if (mode == Reload) {
         m_clustersFromPages = false;
+        m_camerasFromPages = false;
+    }
     beginResetModel();
     try {
         DataModels records = ReadsInPages(mode, newData) ? FetchFirstPage() : GatherRecords(mode, removed);
@@ -501,7 +520,11 @@ void ModelPreview::UpdateAttributes(bool reload)
         }
         break;
     case SortCommand::SortCameraModel:
-        ReadCameraModels();
+        // A section just read in pages by camera has the models of its photos with its pages; any
+        // later refresh reads them again.
+        if (!m_camerasFromPages)
+            ReadCameraModels();
+        m_camerasFromPages = false;
         break;
     case SortCommand::SortSimilar:
         // The clusters are read once per reload, by the first grouping that needs them.

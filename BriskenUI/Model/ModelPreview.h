@@ -106,6 +106,7 @@ private:
     std::vector<QString> SelectedIdsWithPending() const;
     void KeepDayCounts(SectionPage const& page);
     void KeepClusters(SectionPage const& page);
+    void KeepCameras(SectionPage const& page);
     // Adds the first records of a page to the grid's last group, which they continue: its last row
     // fills up and further rows follow it.
     void ContinueLastGroup(TileGroup const& records, Items& items);
@@ -161,6 +162,8 @@ private:
     bool m_similarClustersRead = false;
     // The section is read in pages by cluster, whose pages bring the clusters of their photos.
     bool m_clustersFromPages = false;
+    // The camera models of the first page came with it (by camera, read in pages).
+    bool m_camerasFromPages = false;
     std::map<QString, double> m_similarMarks;
     bool m_showNew;
     // The photo count of each stored day of a section read in pages, and the section's count.

@@ -561,6 +561,7 @@ void ModelPreview::AppendPage(SectionPage&& page)
     int const shown = rowCount();
     KeepDayCounts(page);
     KeepClusters(page);
+    KeepCameras(page);
     // A page holds whole groups of the section (days, folders), in the order of the sort, or its
     // first records continue the last group of the grid.
     RunContext context{m_newAlbumIds, m_archiveTimes, m_cameraModels, m_similarClusters, m_similarMarks, 0, {}};

@@ -253,6 +253,26 @@ public:
         return SystemID::AllPhotos;
     }
 
+    // Names that order by the numbers in them ("IMG_2" before "IMG_10"), that differ in case or in
+    // leading zeros only, and so tie, empty ones, a number too large to read, and, beyond ASCII,
+    // letters with accents in both cases.
+    QString VaryNames(bool beyondAscii)
+    {
+        char const* const names[] = {
+            "IMG_10", "IMG_2",  "img_2", "IMG_0002", "",     "IMG_2.jpg", "IMG_99999999999999999999",
+            "a1b",    "A1B",    "123",   "x",        "X",    "IMG_1",     "IMG_",
+            "Ärger2", "ärger1", "Zoo",   "zoo 3",    "zoo 3"};
+        std::size_t const count = std::size(names) - (beyondAscii ? 0 : 5);
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            QString name = QString::fromUtf8(names[(i++ * 7) % count]);
+            if (!beyondAscii && i % 3 == 0)
+                name = "zoo 3";
+            catalogue.Sql(QString("UPDATE data SET name = '%1' WHERE id = '%2'").arg(name, photo.id));
+        }
+        return SystemID::AllPhotos;
+    }
+
     // Taken times written by other programs: one not starting with a date, an empty one, a date
     // without a time, a day that no month has, and valid ones with a 'T' or with milliseconds.
     QString OddTakenTimes()
@@ -512,6 +532,17 @@ INSTANTIATE_TEST_SUITE_P(
                   Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
         PagedKind{"all photos by camera, backwards", [](ModelPreviewPagesTest& t) { return t.VaryCameras(); },
                   Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
+        PagedKind{"all photos by name", [](ModelPreviewPagesTest& t) { return t.VaryNames(false); },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos by name, backwards", [](ModelPreviewPagesTest& t) { return t.VaryNames(false); },
+                  Sort(SortCommand::SortName, SortCommand::Direction1)},
+        PagedKind{"all photos by name beyond ASCII", [](ModelPreviewPagesTest& t) { return t.VaryNames(true); },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos by name beyond ASCII, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.VaryNames(true); },
+                  Sort(SortCommand::SortName, SortCommand::Direction1)},
+        PagedKind{"all photos by their own names", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
         PagedKind{"all photos without a camera", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
                   Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
         PagedKind{"all photos with taken times after white space",

@@ -7,6 +7,7 @@
 #include "BriskenDataSource/ItemRowReader.h"
 #include "BriskenDataSource/StoreFrame.h"
 
+#include "BriskenInt/NaturalSortableName.h"
 #include "BriskenInt/SystemID.h"
 
 #include "DataBase/DateText.h"
@@ -14,8 +15,12 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <numeric>
+#include <string_view>
 #include <vector>
 
 namespace Kelvor::Brisken {
@@ -134,6 +139,8 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
         unordered ? QStringLiteral("FROM data d WHERE ") + DataBaseImpl::UnorderedCondition() : FOLDER_MEMBERS;
     QueryParameters parameters = unordered ? DataBaseImpl::UnorderedParameters()
                                            : QueryParameters{{":is_deleted", archive ? 1 : 0}, {":id", folderId}};
+    if (order.key == SectionPageOrder::Name)
+        return ReadByName(folderId, archive, members, parameters, before, size, order);
     if (order.key == SectionPageOrder::Folder || order.key == SectionPageOrder::Format ||
         order.key == SectionPageOrder::Camera)
         return ReadInRuns(members, parameters, before, size, order);
@@ -787,7 +794,12 @@ SectionPage SectionPageReader::ReadInRuns(QString const& members, QueryParameter
             break;
         RunCursor at = first && cursor.inside ? cursor : RunCursor{};
         bool const continues = at.inside;
+        std::size_t const had = page.records.size();
         int const read = ReadRun(members, parameters, runs[r], r == largest, runs[r].whole ? -1 : left, at, page);
+        // By camera, the group of a record is its camera model.
+        if (order.key == SectionPageOrder::Camera)
+            for (std::size_t i = had; i < page.records.size(); ++i)
+                page.cameras.emplace_back(page.records[i].id, runs[r].key);
         if (read == 0)
             continue;
         if (continues)
@@ -801,6 +813,232 @@ SectionPage SectionPageReader::ReadInRuns(QString const& members, QueryParameter
         return page;
     }
     page.next = Encode(cursor);
+    return page;
+}
+
+// The section's photos as its whole read gives them, their names' keys and, up to `sorted`, their
+// positions in the grid's order by name.
+struct SectionNameOrder {
+    std::mutex mutex;
+    bool direction0 = true;
+    // The row of each photo in the catalogue's table; the names (UTF-8) one after the other, each
+    // ending where the next begins.
+    std::vector<qlonglong> rows;
+    std::string names;
+    std::vector<std::size_t> nameEnds;
+    // The byte keys of the names when every name has one, else the keys themselves.
+    std::string keys;
+    std::vector<std::size_t> keyEnds;
+    std::vector<NaturalSortableName> naturalNames;
+    // Positions in the read, in the grid's order from the first to the `sorted`-th; the others
+    // follow all of those, in no set order.
+    std::vector<std::uint32_t> order;
+    std::size_t sorted = 0;
+
+    std::size_t Size() const { return rows.size(); }
+
+    static std::string_view Part(std::string const& text, std::vector<std::size_t> const& ends, std::size_t i)
+    {
+        std::size_t const begin = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(text).substr(begin, ends[i] - begin);
+    }
+
+    void MakeKeys()
+    {
+        keys.reserve(names.size() * 2);
+        keyEnds.reserve(Size());
+        for (std::size_t i = 0; i < Size(); ++i) {
+            if (!NaturalSortableName::AppendAsciiKey(Part(names, nameEnds, i), keys)) {
+                // A name beyond ASCII: the keys themselves order every name.
+                keys = std::string();
+                keyEnds = std::vector<std::size_t>();
+                naturalNames.reserve(Size());
+                for (std::size_t n = 0; n < Size(); ++n) {
+                    std::string_view const name = Part(names, nameEnds, n);
+                    naturalNames.emplace_back(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+                }
+                break;
+            }
+            keyEnds.push_back(keys.size());
+        }
+        names = std::string();
+        nameEnds = std::vector<std::size_t>();
+    }
+
+    // The grid's stable sort of the whole read by name: in direction 1 the larger name first; equal
+    // names in the order of the read.
+    bool Less(std::uint32_t a, std::uint32_t b) const
+    {
+        if (naturalNames.empty()) {
+            std::string_view const first = Part(keys, keyEnds, a);
+            std::string_view const second = Part(keys, keyEnds, b);
+            if (first != second)
+                return direction0 ? first < second : second < first;
+        } else if (naturalNames[a] != naturalNames[b]) {
+            return direction0 ? naturalNames[a] < naturalNames[b] : naturalNames[a] > naturalNames[b];
+        }
+        return a < b;
+    }
+
+    // Puts the first `count` photos in their places: the first page alone, then all the rest at once.
+    void SortUpTo(std::size_t count)
+    {
+        if (count <= sorted)
+            return;
+        auto const less = [this](std::uint32_t a, std::uint32_t b) { return Less(a, b); };
+        auto const from = order.begin() + static_cast<std::ptrdiff_t>(sorted);
+        if (sorted == 0 && count < Size() / 2) {
+            auto const to = order.begin() + static_cast<std::ptrdiff_t>(count);
+            std::nth_element(from, to, order.end(), less);
+            std::sort(from, to, less);
+            sorted = count;
+            return;
+        }
+        std::sort(from, order.end(), less);
+        sorted = Size();
+        keys = std::string();
+        keyEnds = std::vector<std::size_t>();
+        naturalNames = std::vector<NaturalSortableName>();
+    }
+};
+
+std::shared_ptr<SectionNameOrder> SectionPageReader::ReadNames(QString const& folderId, bool archive,
+                                                               QString const& members,
+                                                               QueryParameters const& parameters, bool direction0) const
+{
+    auto names = std::make_shared<SectionNameOrder>();
+    names->direction0 = direction0;
+    auto const textOf = [](Ambrel::ISQLReader const& reader, int column, std::string& text) {
+        if (!reader.Utf8(column, text))
+            text = reader.Text(column).toStdString();
+    };
+    if (!archive && folderId != SystemID::Unordered) {
+        // The same photos in the same order as the section's whole read: the members of a live folder
+        // in the order of the folder's index, which is that of their ids. The live items are walked in
+        // the order of their ids beside them, from the index of ids and names, rather than looked up
+        // one by one.
+        auto membersRead =
+            m_connection.Read(QStringLiteral("SELECT c.child CHILD FROM child c WHERE c.id = :id ORDER BY c.child"),
+                              true);
+        membersRead->Exec({{":id", folderId}});
+        auto items = m_connection.Read(QStringLiteral("SELECT d.id ID, d.rowid ROW_ID, d.name NAME FROM data d WHERE "
+                                                      "d.is_deleted = :is_deleted ORDER BY d.id"),
+                                       true);
+        items->Exec({{":is_deleted", 0}});
+        int const id = items->IndexOf("ID", true);
+        int const row = items->IndexOf("ROW_ID", true);
+        int const name = items->IndexOf("NAME", true);
+        std::string member;
+        std::string item;
+        std::string text;
+        bool more = items->Next();
+        if (more)
+            textOf(*items, id, item);
+        while (more && membersRead->Next()) {
+            textOf(*membersRead, 0, member);
+            while (more && item < member) {
+                more = items->Next();
+                if (more)
+                    textOf(*items, id, item);
+            }
+            if (!more || item != member)
+                continue;
+            names->rows.push_back(items->Integer(row));
+            textOf(*items, name, text);
+            names->names += text;
+            names->nameEnds.push_back(names->names.size());
+        }
+    } else {
+        auto reader = m_connection.Read(QStringLiteral("SELECT d.rowid ROW_ID, d.name NAME ") + members +
+                                            QStringLiteral(" ORDER BY d.id"),
+                                        true);
+        reader->Exec(parameters);
+        int const row = reader->IndexOf("ROW_ID", true);
+        int const name = reader->IndexOf("NAME", true);
+        std::string text;
+        while (reader->Next()) {
+            names->rows.push_back(reader->Integer(row));
+            textOf(*reader, name, text);
+            names->names += text;
+            names->nameEnds.push_back(names->names.size());
+        }
+    }
+    names->MakeKeys();
+    names->order.resize(names->Size());
+    std::iota(names->order.begin(), names->order.end(), 0U);
+    return names;
+}
+
+void SectionPageReader::ReadRecordsByRows(QString const& members, QueryParameters const& parameters,
+                                          std::vector<qlonglong> const& wanted, SectionPage& page) const
+{
+    std::map<qlonglong, std::size_t> positions;
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        positions.emplace(wanted[i], i);
+    // A few hundred rows a statement, each looked up by its key.
+    std::size_t constexpr CHUNK = 250;
+    DataModels records;
+    records.reserve(wanted.size());
+    std::vector<qlonglong> rows;
+    rows.reserve(wanted.size());
+    PlaceNameReader places(m_connection, m_localeId);
+    for (std::size_t first = 0; first < wanted.size(); first += CHUNK) {
+        std::size_t const end = std::min(wanted.size(), first + CHUNK);
+        QueryParameters withIds = parameters;
+        QStringList names;
+        for (std::size_t i = first; i < end; ++i) {
+            names << QStringLiteral(":n%1").arg(i - first);
+            withIds.emplace_back(names.back(), wanted[i]);
+        }
+        auto reader = m_connection.Read(
+            QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
+                           "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID, d.rowid ROW_ID ") +
+                members + QStringLiteral(" AND d.rowid IN ( %1 )").arg(names.join(QStringLiteral(", "))),
+            true);
+        reader->Exec(withIds);
+        ItemRowReader row(*reader, "ID", true);
+        int const geoId = reader->IndexOf("GEO_ID", true);
+        int const rowId = reader->IndexOf("ROW_ID", true);
+        while (reader->Next()) {
+            QVariant const geo = reader->Value(geoId);
+            AddRow(records, row, geo.toULongLong(), places.Find(geo));
+            rows.push_back(reader->Integer(rowId));
+        }
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> at;
+    at.reserve(records.size());
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        auto const found = positions.find(rows[r]);
+        at.emplace_back(found != positions.end() ? found->second : wanted.size(), r);
+    }
+    std::sort(at.begin(), at.end());
+    page.records.reserve(page.records.size() + records.size());
+    for (auto const& [position, r] : at)
+        page.records.push_back(std::move(records[r]));
+}
+
+SectionPage SectionPageReader::ReadByName(QString const& folderId, bool archive, QString const& members,
+                                          QueryParameters const& parameters, QString const& before, int size,
+                                          SectionPageOrder const& order) const
+{
+    std::size_t const from = before.isNull() ? 0 : static_cast<std::size_t>(std::max(0LL, before.toLongLong()));
+    SectionPage page;
+    page.byName = !before.isNull() && order.byName
+                      ? order.byName
+                      : ReadNames(folderId, archive, members, parameters, order.direction0);
+    std::vector<qlonglong> rows;
+    {
+        SectionNameOrder& names = *page.byName;
+        std::lock_guard<std::mutex> lock(names.mutex);
+        std::size_t const end = size > 0 ? std::min(names.Size(), from + static_cast<std::size_t>(size)) : names.Size();
+        names.SortUpTo(end);
+        for (std::size_t i = std::min(from, end); i < end; ++i)
+            rows.push_back(names.rows[names.order[i]]);
+        page.last = end >= names.Size();
+        page.next = page.last ? QString() : QString::number(end);
+    }
+    page.continued = from > 0;
+    ReadRecordsByRows(members, parameters, rows, page);
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,20 @@ private:
                 int limit, RunCursor& cursor, SectionPage& page) const;
     static QString Encode(RunCursor const& cursor);
     static RunCursor Decode(QString const& text);
+
+    // By name: the page of the section's photos in the grid's order of names past the first `before`
+    // of them (a number; from the first when null), in that order.
+    SectionPage ReadByName(QString const& folderId, bool archive, QString const& members,
+                           Ambrel::QueryParameters const& parameters, QString const& before, int size,
+                           SectionPageOrder const& order) const;
+    // The ids and names of the section's photos in the order its whole read gives them, to be put in
+    // the order of their names.
+    std::shared_ptr<SectionNameOrder> ReadNames(QString const& folderId, bool archive, QString const& members,
+                                                Ambrel::QueryParameters const& parameters, bool direction0) const;
+    // The records of these members of the section, by their rows in the catalogue's table, in the
+    // order given; those gone since are left out.
+    void ReadRecordsByRows(QString const& members, Ambrel::QueryParameters const& parameters,
+                           std::vector<qlonglong> const& rows, SectionPage& page) const;
 
     SectionPage ReadByImportDay(QString const& members, Ambrel::QueryParameters const& parameters,
                                 QString const& before, int size, bool direction0) const;
