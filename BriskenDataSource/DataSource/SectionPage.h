@@ -19,7 +19,8 @@ namespace Kelvor::Brisken {
 // across pages in the grid's order inside a group (the later time of day first, then the path's
 // bytes, then the identifier).
 struct SectionPageOrder {
-    enum Key { TakenDay, ImportDay, Folder, Place, Cluster, Format, Camera };
+    // ArchiveTime reads the archived members whole, in one page, each with its archive time.
+    enum Key { TakenDay, ImportDay, Folder, Place, Cluster, Format, Camera, ArchiveTime };
     SectionPageOrder(Key key = TakenDay, bool direction0 = true) : key(key), direction0(direction0) {}
 
     Key key = TakenDay;
@@ -32,6 +33,10 @@ struct SectionPageOrder {
     // The photo count of the section when the caller knows it (-1 when not): the count of a group
     // that is most of the section is then read as the rest of the section.
     int sectionCount = -1;
+    // By taken day from the newest on, for a folder that is a share of the catalogue: the page is found
+    // in one walk of the taken times that stops past the page's last day, and only the page's photos
+    // are then read whole.
+    bool walkOnce = false;
 };
 
 // One page of a large section in its page order (newest day first by default), cut at whole keys
@@ -43,6 +48,9 @@ struct SectionPage {
     std::vector<std::pair<QString, int>> dayCounts;
     // The similar-photo cluster of each record; pages by cluster only.
     std::vector<std::pair<QString, std::int64_t>> clusters;
+    // The stored archive time of each record that has one; pages by archive time only, whose
+    // records come in the order of their ids.
+    std::vector<std::pair<QString, QString>> archiveTimes;
     // The bound of the next page: it holds the photos taken before this day text, or from this one
     // on in direction 1 (or of the folders past this one in the page order).
     QString next;
