@@ -79,13 +79,6 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
         .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_date_time_id_index ON data (date_time, id, is_deleted)"),
               true)
         ->Exec({});
-    // The archive is read whole from its own few items, each with all that its tile shows, instead of
-    // one row of the catalogue's items for each.
-    connection
-        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_not_live_tile_index ON data (is_deleted, id, name, type, "
-                             "path, date_time, file_size, import_time, geo_id) WHERE is_deleted != 0"),
-              true)
-        ->Exec({});
     // The first screen of a large section by import day is read from the first or last import on.
     connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_import_time_index ON data (import_time)"), true)
         ->Exec({});

@@ -283,8 +283,8 @@ SectionPageReader::PageKeys SectionPageReader::ReadMembersById(QString const& me
 SectionPage SectionPageReader::ReadArchived(QueryParameters const& parameters) const
 {
     // The archive time is attribute 3 of an item. The literal term lets the engine walk the index of the
-    // items that are not live, which holds what a tile shows; each is looked up in its memberships once,
-    // which the archive times read apart would do a second time.
+    // items that are not live; each is looked up in its memberships once, which the archive times read
+    // apart would do a second time.
     auto reader = m_connection.Read(
         QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
                        "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID, a.id_data TIMED, a.value "
