@@ -25,7 +25,8 @@ struct SectionNameOrder;
 // bytes, then the identifier). By name, the pages are runs of the section's photos in the grid's
 // natural order of names, one group in all.
 struct SectionPageOrder {
-    enum Key { TakenDay, ImportDay, Folder, Place, Cluster, Format, Camera, Name };
+    // ArchiveTime reads the archived members whole, in one page, each with its archive time.
+    enum Key { TakenDay, ImportDay, Folder, Place, Cluster, Format, Camera, Name, ArchiveTime };
     SectionPageOrder(Key key = TakenDay, bool direction0 = true) : key(key), direction0(direction0) {}
 
     Key key = TakenDay;
@@ -40,6 +41,10 @@ struct SectionPageOrder {
     int sectionCount = -1;
     // By name: the order of the first page, for the pages after it (null: a read makes its own).
     std::shared_ptr<SectionNameOrder> byName;
+    // By taken day from the newest on, for a folder that is a share of the catalogue: the page is found
+    // in one walk of the taken times that stops past the page's last day, and only the page's photos
+    // are then read whole.
+    bool walkOnce = false;
 };
 
 // One page of a large section in its page order (newest day first by default), cut at whole keys
@@ -56,6 +61,9 @@ struct SectionPage {
     std::vector<std::pair<QString, QString>> cameras;
     // By name: the order the page was read in, which the pages after it go on from.
     std::shared_ptr<SectionNameOrder> byName;
+    // The stored archive time of each record that has one; pages by archive time only, whose
+    // records come in the order of their ids.
+    std::vector<std::pair<QString, QString>> archiveTimes;
     // The bound of the next page: it holds the photos taken before this day text, or from this one
     // on in direction 1 (or of the folders past this one in the page order).
     QString next;

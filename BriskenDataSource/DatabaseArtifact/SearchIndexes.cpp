@@ -91,6 +91,12 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
     // The first screen of a large section is read from the newest taken times down, a page at a time.
     connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_date_time_index ON data (date_time)"), true)
         ->Exec({});
+    // The page of a folder by taken day is found by walking the taken times with the ids and the
+    // archive state beside them, without reading the items' rows of the photos outside the folder.
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_date_time_id_index ON data (date_time, id, is_deleted)"),
+              true)
+        ->Exec({});
     // The first screen of a large section by import day is read from the first or last import on.
     connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_import_time_index ON data (import_time)"), true)
         ->Exec({});

@@ -126,6 +126,38 @@ TEST_P(SectionPageSizeTest, PagesOfWholeDaysAddUpToTheSectionReadWhole)
     EXPECT_EQ(counted, wholeDays);
 }
 
+// A folder that is a share of the catalogue, walked once by its taken times, is read in the same pages
+// as by the bound of each page: the same photos, days, counts and bounds.
+TEST_P(SectionPageSizeTest, AFolderWalkedOnceIsReadInTheSamePages)
+{
+    auto const [size, direction0] = GetParam();
+    DataModel const album = Album("Share");
+    source->AddDataToParent(SystemID::AllAlbums, album, {});
+    DataModels const all = source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    std::vector<QString> members;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (i % 2 == 0 || !all[i].date_time.isValid())
+            members.push_back(all[i].id);
+    source->AddChildrenToParents({{album.id, members}});
+    SectionPageOrder order{SectionPageOrder::TakenDay, direction0};
+    std::vector<SectionPage> const bounded = ReadAll(false, size, album.id, order);
+    order.walkOnce = true;
+    std::vector<SectionPage> const walked = ReadAll(false, size, album.id, order);
+    ASSERT_EQ(walked.size(), bounded.size());
+    std::vector<QString> ids;
+    for (std::size_t p = 0; p < walked.size(); ++p) {
+        std::vector<QString> own;
+        for (auto const& photo : walked[p].records)
+            own.push_back(photo.id);
+        ids.insert(ids.end(), own.begin(), own.end());
+        EXPECT_EQ(Sorted(own), Ids(bounded[p].records)) << "page " << p;
+        EXPECT_EQ(walked[p].dayCounts, bounded[p].dayCounts) << "page " << p;
+        EXPECT_EQ(walked[p].next, bounded[p].next) << "page " << p;
+        EXPECT_EQ(walked[p].last, bounded[p].last) << "page " << p;
+    }
+    EXPECT_EQ(Sorted(ids), Sorted(members));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, SectionPageSizeTest,
                          ::testing::Combine(::testing::Values(1, 5, 17, 0, 1000), ::testing::Bool()));
 
@@ -255,6 +287,45 @@ TEST_F(SectionPageReaderTest, TheKeysOfThePagesReadInSqlAgreeWithThePhotosReadWh
                   read.isValid() ? read.time().toString(QStringLiteral("HH:mm:ss")) : QString())
             << taken;
     }
+}
+
+// The archive by archive time is read whole with the times the catalogue keeps: the archived photos
+// of the catalogue in the order of their ids, and the archive time of each that has one, as read apart.
+TEST_F(SectionPageReaderTest, TheArchiveIsReadWholeWithItsArchiveTimes)
+{
+    DataModels const all = source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    std::vector<QString> more;
+    for (std::size_t i = 1; i < all.size(); i += 4)
+        more.push_back(all[i].id);
+    source->DeleteData(more);
+    RunSql(*connection, "UPDATE data_attr SET value = '2021-05-01 10:00:00' WHERE id_data = :id AND id_attr = 3",
+           {{":id", more.front()}});
+    RunSql(*connection, "DELETE FROM data_attr WHERE id_data = :id AND id_attr = 3", {{":id", more.back()}});
+    // An archived album is no photo of the archive.
+    DataModel const album = Album("Archived");
+    source->AddDataToParent(SystemID::AllAlbums, album, {});
+    source->DeleteData({album.id});
+
+    auto const page = source->GetChildrenPage(SystemID::AllPhotos, true, QString(), 0,
+                                              SectionPageOrder{SectionPageOrder::ArchiveTime});
+    ASSERT_TRUE(page.has_value());
+    EXPECT_TRUE(page->last);
+    std::vector<QString> ids;
+    for (auto const& photo : page->records)
+        ids.push_back(photo.id);
+    std::vector<QString> wholeIds;
+    for (auto const& photo : source->GetChildrenWithGeo(SystemID::AllPhotos, true))
+        wholeIds.push_back(photo.id);
+    EXPECT_EQ(ids, wholeIds);
+    EXPECT_EQ(ids.size(), more.size() + 1);
+    std::vector<std::pair<QString, QString>> times;
+    for (auto const& [id, attributes] : source->GetChildDataAttributes(SystemID::AllPhotos, 3, true))
+        for (auto const& attribute : attributes)
+            times.emplace_back(id, attribute.second);
+    std::vector<std::pair<QString, QString>> read = page->archiveTimes;
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, times);
+    EXPECT_EQ(read.size(), more.size());
 }
 
 } // namespace

@@ -289,8 +289,24 @@ void ModelPreview::TakeRecords()
     m_groups.clear();
 }
 
+DataModels ModelPreview::FetchArchiveWithTimes()
+{
+    auto whole = m_dataSource->GetChildrenPage(SystemID::AllPhotos, true, QString(), 0,
+                                               SectionPageOrder{SectionPageOrder::ArchiveTime});
+    if (!whole)
+        return Fetch();
+    m_archiveTimes.clear();
+    KeepArchiveTimes(whole->archiveTimes);
+    m_archiveTimesRead = true;
+    return std::move(whole->records);
+}
+
 DataModels ModelPreview::GatherRecords(RefreshMode mode, DataModels const& removed)
 {
+    // The archive by archive time is ordered by what the catalogue keeps beside each photo: both are
+    // read at once, each photo looked up in the catalogue once.
+    if (mode == Reload && m_modelId == SystemID::ArchivePhotos && m_sortCommand.sortType == SortCommand::SortType4)
+        return FetchArchiveWithTimes();
     if (mode == Reload)
         return Fetch();
     if (mode != Regroup && mode != Remove)
@@ -340,6 +356,10 @@ DataModels ModelPreview::FetchFirstPage()
                         order.key == SectionPageOrder::Camera;
     if (runsOn)
         order.sectionCount = m_dataSource->GetChildrenCount(m_modelId);
+    // A folder (an album, the favourites, a tag's photos) is a share of the catalogue: its page is
+    // found in one walk of the taken times, and only the page's photos are read whole.
+    order.walkOnce = order.key == SectionPageOrder::TakenDay && order.direction0 && m_modelId != SystemID::AllPhotos &&
+                     m_modelId != SystemID::Unordered;
     auto first = m_dataSource->GetChildrenPage(m_modelId, false, QString(), g_firstPageSize, order);
     if (!first)
         return Fetch();
@@ -456,6 +476,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     m_groupCounts.clear();
     m_taken.clear();
     m_takenWhole = false;
+    m_archiveTimesRead = false;
     if (mode == Reload) {
         m_clustersFromPages = false;
         m_camerasFromPages = false;
@@ -509,7 +530,7 @@ void ModelPreview::UpdateAttributes(bool reload)
 {
     switch (m_sortCommand.sortType) {
     case SortCommand::SortType4:
-        if (reload)
+        if (reload && !m_archiveTimesRead)
             ReadArchiveTimes();
         break;
     case SortCommand::SortDateCreated:
@@ -555,11 +576,18 @@ void ModelPreview::ReadArchiveTimes()
         parent = SystemID::AllPhotos;
     else if (m_modelId == SystemID::ArchiveAlbums)
         parent = SystemID::AllAlbums;
+    std::vector<std::pair<QString, QString>> texts;
+    for (auto const& [id, attributes] : m_dataSource->GetChildDataAttributes(parent, ARCHIVE_TIME_ATTRIBUTE, true))
+        texts.emplace_back(id, FirstValue(attributes));
+    KeepArchiveTimes(texts);
+}
+
+void ModelPreview::KeepArchiveTimes(std::vector<std::pair<QString, QString>> const& texts)
+{
     // The items archived together share their time: each text is parsed once.
     ArchiveTimes times;
     std::map<QString, std::optional<qint64>> parsed;
-    for (auto const& [id, attributes] : m_dataSource->GetChildDataAttributes(parent, ARCHIVE_TIME_ATTRIBUTE, true)) {
-        QString const text = FirstValue(attributes);
+    for (auto const& [id, text] : texts) {
         auto found = parsed.find(text);
         if (found == parsed.end())
             found = parsed.emplace(text, times.SecondsOf(text)).first;

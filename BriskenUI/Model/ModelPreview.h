@@ -116,6 +116,8 @@ private:
     void TakeRecords();
     DataModels GatherRecords(RefreshMode mode, DataModels const& removed);
     DataModels Fetch() const;
+    // The archived photos by archive time, read whole with their archive times in one read.
+    DataModels FetchArchiveWithTimes();
     DataModels SplitNewAndOldData() const;
     DataModels NewDataIfShown() const;
     void RegisterEmitters();
@@ -136,6 +138,7 @@ private:
 
     void ReadNewAlbumIds();
     void ReadArchiveTimes();
+    void KeepArchiveTimes(std::vector<std::pair<QString, QString>> const& texts);
     void ReadCameraModels();
     void ReadSimilarMarks();
 
@@ -157,6 +160,8 @@ private:
     QSet<QString> m_pendingSelected;
     std::set<QString> m_newAlbumIds;
     std::map<QString, std::int64_t> m_archiveTimes;
+    // The archive times came with the records of this reload.
+    bool m_archiveTimesRead = false;
     std::map<QString, QString> m_cameraModels;
     std::map<QString, std::int64_t> m_similarClusters;
     bool m_similarClustersRead = false;

@@ -179,6 +179,21 @@ protected:
 
 public:
     QString Album() const { return album; }
+    // A tag's photos: every third photo and the two without a taken time, a share of the catalogue
+    // whose days tie at one second and whose undated members come last.
+    QString TagPhotos()
+    {
+        DataModels const photos = catalogue.source->GetChildrenWithGeo(album, false);
+        std::vector<QString> ids;
+        for (std::size_t i = 0; i < photos.size(); ++i)
+            if (i % 3 == 0 || !photos[i].date_time.isValid())
+                ids.push_back(photos[i].id);
+        QString const tagged = catalogue.AddAlbum("Tagged", false).id;
+        catalogue.source->AddChildrenToParents({{tagged, ids}});
+        members = static_cast<int>(ids.size());
+        return tagged;
+    }
+
     // The same photos as the favourites.
     QString Favourites()
     {
@@ -374,12 +389,16 @@ public:
 protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
-        return QTest::qWaitFor([&] { return TilesShown(model) == total; }, 10000);
+        return QTest::qWaitFor([&] { return TilesShown(model) == Members(); }, 10000);
     }
+
+    // The photos of the section made: every photo unless a folder of a share of them was made.
+    int Members() const { return members >= 0 ? members : total; }
 
     PhotoCatalogue catalogue;
     int made = 0;
     int total = 0;
+    int members = -1;
     QString lastDayPhoto;
     QString album;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
@@ -445,12 +464,12 @@ TEST_P(ModelPreviewPagedKindTest, TheSectionLoadedInPagesEqualsTheSectionReadWho
     auto whole = Make(folder, sort);
     ModelPreview::SetPageSizes(10, 25);
     auto paged = Make(folder, sort);
-    ASSERT_LT(TilesShown(*paged), total);
+    ASSERT_LT(TilesShown(*paged), Members());
     QSignalSpy resets(paged.get(), &QAbstractItemModel::modelReset);
     ASSERT_TRUE(WaitForWholeGrid(*paged));
     EXPECT_EQ(Lines(*paged), Lines(*whole));
     EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), whole->data({}, RoleTotalCount).toInt());
-    EXPECT_EQ(paged->data({}, RoleAllDataWithLost).value<DataModels>().size(), static_cast<std::size_t>(total));
+    EXPECT_EQ(paged->data({}, RoleAllDataWithLost).value<DataModels>().size(), static_cast<std::size_t>(Members()));
     EXPECT_EQ(resets.count(), 0);
 }
 
@@ -498,6 +517,9 @@ INSTANTIATE_TEST_SUITE_P(
         PagedKind{"photos in no album", [](ModelPreviewPagesTest& t) { return t.Unsorted(); }},
         PagedKind{"photos in no album, earlier first", [](ModelPreviewPagesTest& t) { return t.Unsorted(); },
                   Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
+        PagedKind{"a tag's photos", [](ModelPreviewPagesTest& t) { return t.TagPhotos(); }},
+        PagedKind{"a tag's photos, earlier first", [](ModelPreviewPagesTest& t) { return t.TagPhotos(); },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
         PagedKind{"all photos, earlier first", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
                   Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
         PagedKind{"album, earlier first", [](ModelPreviewPagesTest& t) { return t.Album(); },
@@ -519,6 +541,11 @@ INSTANTIATE_TEST_SUITE_P(
         PagedKind{"similar photos, backwards", [](ModelPreviewPagesTest& t) { return t.SimilarPhotos(); },
                   Sort(SortCommand::SortSimilar, SortCommand::Direction1)},
         PagedKind{"all photos with odd taken times", [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); }},
+        PagedKind{"album with odd taken times",
+                  [](ModelPreviewPagesTest& t) {
+                      t.OddTakenTimes();
+                      return t.Album();
+                  }},
         PagedKind{"all photos with odd taken times, earlier first",
                   [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); },
                   Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},

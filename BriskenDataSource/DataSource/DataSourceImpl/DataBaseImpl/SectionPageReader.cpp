@@ -141,6 +141,8 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
                                            : QueryParameters{{":is_deleted", archive ? 1 : 0}, {":id", folderId}};
     if (order.key == SectionPageOrder::Name)
         return ReadByName(folderId, archive, members, parameters, before, size, order);
+    if (order.key == SectionPageOrder::ArchiveTime && archive && !unordered)
+        return ReadArchived(parameters);
     if (order.key == SectionPageOrder::Folder || order.key == SectionPageOrder::Format ||
         order.key == SectionPageOrder::Camera)
         return ReadInRuns(members, parameters, before, size, order);
@@ -150,6 +152,9 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
         return ReadByImportDay(members, parameters, before, size, order.direction0);
     if (order.key == SectionPageOrder::TakenDay && !order.direction0)
         return ReadByTakenDayForward(members, parameters, before, size);
+    if (order.key == SectionPageOrder::TakenDay && order.walkOnce && !unordered && size > 0)
+        if (auto page = ReadInOneWalk(members, parameters, before, size))
+            return std::move(*page);
     bool const bounded = !before.isNull();
     if (bounded)
         parameters.emplace_back(":before", before);
@@ -279,6 +284,109 @@ void SectionPageReader::KeepDayCounts(SectionPageOrder const& order, PageKeys co
         return;
     for (auto const& entry : keys)
         page.dayCounts.push_back(entry.second);
+}
+
+std::optional<SectionPage> SectionPageReader::ReadInOneWalk(QString const& members, QueryParameters const& parameters,
+                                                            QString const& before, int size) const
+{
+    QueryParameters withBound = parameters;
+    QString past;
+    if (!before.isNull()) {
+        past = QStringLiteral(" AND d.date_time < :before");
+        withBound.emplace_back(":before", before);
+    }
+    // The members from the latest taken time down, each with its day: a day's members follow one
+    // another in the order of texts. The walk stops at the first day past the page, so that it meets
+    // about as many photos as the page needs over the share of the catalogue that the folder is; the
+    // index of taken times with the ids answers it without the items' rows.
+    std::vector<QString> ids;
+    {
+        auto reader = m_connection.Read(QStringLiteral("SELECT d.id ID, %1 DAY ").arg(TakenDayOf()) + members + past +
+                                            QStringLiteral(" ORDER BY d.date_time DESC"),
+                                        true);
+        reader->Exec(withBound);
+        QString last;
+        bool full = false;
+        while (reader->Next()) {
+            QVariant const day = reader->Value(1);
+            // The members without a day come with the last page.
+            if (day.isNull())
+                continue;
+            QString const text = day.toString();
+            if (static_cast<int>(ids.size()) >= size && text != last) {
+                full = true;
+                break;
+            }
+            last = text;
+            ids.push_back(reader->Value(0).toString());
+        }
+        // Fewer than a page are left: the last page holds them with the members without a day.
+        if (!full)
+            return std::nullopt;
+    }
+    SectionPage page;
+    PageKeys const keys = ReadMembersById(members, parameters, ids, page);
+    if (keys.empty())
+        return std::nullopt;
+    // The next page starts below the page's lowest day.
+    page.next = keys.begin()->second.first;
+    if (page.next.isNull())
+        page.next = QStringLiteral("");
+    KeepDayCounts(SectionPageOrder{}, keys, page);
+    return page;
+}
+
+SectionPageReader::PageKeys SectionPageReader::ReadMembersById(QString const& members,
+                                                               QueryParameters const& parameters,
+                                                               std::vector<QString> const& ids, SectionPage& page) const
+{
+    // In runs that stay well inside the engine's limit on bound values; each id is looked up in the
+    // index of ids, and its membership checked again.
+    constexpr std::size_t RUN = 500;
+    PageKeys keys;
+    for (std::size_t first = 0; first < ids.size(); first += RUN) {
+        std::size_t const end = std::min(ids.size(), first + RUN);
+        QueryParameters withIds = parameters;
+        QStringList names;
+        for (std::size_t i = first; i < end; ++i) {
+            names << QStringLiteral(":member_%1").arg(i - first);
+            withIds.emplace_back(names.back(), ids[i]);
+        }
+        AddKeys(keys, ReadRecords(QStringLiteral(", %1 PAGE_KEY ").arg(TakenDayOf()) + members +
+                                      QStringLiteral(" AND d.id IN ( %1 )").arg(names.join(QStringLiteral(", "))),
+                                  withIds, page));
+    }
+    return keys;
+}
+
+SectionPage SectionPageReader::ReadArchived(QueryParameters const& parameters) const
+{
+    // The archive time is attribute 3 of an item. The literal term lets the engine walk the index of the
+    // items that are not live; each is looked up in its memberships once, which the archive times read
+    // apart would do a second time.
+    auto reader = m_connection.Read(
+        QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
+                       "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID, a.id_data TIMED, a.value "
+                       "ARCHIVE_TIME FROM data d LEFT JOIN data_attr a ON a.id_data = d.id AND a.id_attr = 3 WHERE "
+                       "d.is_deleted = :is_deleted AND d.is_deleted != 0 AND EXISTS ( SELECT 1 FROM child c WHERE "
+                       "c.child = d.id AND c.id = :id ) ORDER BY d.id"),
+        true);
+    reader->Exec(parameters);
+    ItemRowReader row(*reader, "ID", true);
+    PlaceNameReader places(m_connection, m_localeId);
+    int const geoId = reader->IndexOf("GEO_ID", true);
+    int const id = reader->IndexOf("ID", true);
+    int const timed = reader->IndexOf("TIMED", true);
+    int const archiveTime = reader->IndexOf("ARCHIVE_TIME", true);
+    SectionPage page;
+    while (reader->Next()) {
+        QVariant const geo = reader->Value(geoId);
+        AddRow(page.records, row, geo.toULongLong(), places.Find(geo));
+        if (!reader->Value(timed).isNull())
+            page.archiveTimes.emplace_back(reader->Value(id).toString(), reader->Value(archiveTime).toString());
+    }
+    page.last = true;
+    return page;
 }
 
 SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryParameters const& parameters,

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -128,6 +129,17 @@ private:
     static void KeepDayCounts(SectionPageOrder const& order, PageKeys const& keys, SectionPage& page);
     // Adds the members of `more` to those of `keys`, key by key.
     static void AddKeys(PageKeys& keys, PageKeys const& more);
+
+    // The page of a folder by taken day from the newest on, found in one walk of the members by their
+    // taken times that stops past the page's last day; nothing when fewer than a page are left.
+    std::optional<SectionPage> ReadInOneWalk(QString const& members, Ambrel::QueryParameters const& parameters,
+                                             QString const& before, int size) const;
+    // The records of the members with these ids, with their days as page keys.
+    PageKeys ReadMembersById(QString const& members, Ambrel::QueryParameters const& parameters,
+                             std::vector<QString> const& ids, SectionPage& page) const;
+
+    // The archived members whole, each with its archive time, in one walk of the archive's own items.
+    SectionPage ReadArchived(Ambrel::QueryParameters const& parameters) const;
 
     Ambrel::IDataBaseConnection const& m_connection;
     int const m_localeId;
