@@ -432,7 +432,9 @@ void ModelPreview::ChangeSort(SortCommand const& sort)
     m_showNew = false;
     SortCommand const before = m_sortCommand;
     m_sortCommand = sort;
-    if (ReadsInPages(Reload, {})) {
+    // A section held whole in no more records than a first page is regrouped where it is: reading it
+    // again would gain nothing.
+    if (ReadsInPages(Reload, {}) && (Loading() || HeldCount() > static_cast<std::size_t>(g_firstPageSize))) {
         // The records loaded in the old order are dropped: the first page in the new order is read
         // now and the rest after the paint, as when the section is opened in this order.
         Refresh(Reload, {}, {});
@@ -443,6 +445,14 @@ void ModelPreview::ChangeSort(SortCommand const& sort)
     FinishLoad();
     m_sortCommand = sort;
     Refresh(Regroup, {}, {});
+}
+
+std::size_t ModelPreview::HeldCount() const
+{
+    std::size_t total = 0;
+    for (auto const& group : m_groups)
+        total += group.size();
+    return total;
 }
 
 void ModelPreview::ChangeTileCount(int count)

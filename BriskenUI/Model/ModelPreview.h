@@ -95,6 +95,8 @@ private:
     bool Loading() const;
     // Another sort: a sort that reads this section in pages reads it again in pages in its order;
     // any other groups the whole section, whose load is finished first.
+    // The records the grid holds now.
+    std::size_t HeldCount() const;
     void ChangeSort(SortCommand const& sort);
     // Other rows for another count of tiles per row. During a load the groups read so far keep
     // their records and headers and the load goes on; otherwise the grid is regrouped.
