@@ -371,6 +371,37 @@ public:
         return SystemID::AllPhotos;
     }
 
+    // Every photo imported on one local day of Berlin (from its first second to its last), most at
+    // one second, some with import times that are no date: a day of more than a page, and of most
+    // of the section.
+    QString OneImportDay()
+    {
+        char const* const times[] = {"'2024-06-01 08:00:00'", "'2024-05-31 22:00:00'",
+                                     "'2024-06-01 08:00:00'", "''",
+                                     "'2024-06-01 21:59:59'", "'2024-06-01 08:00:00'",
+                                     "'2024-06-01 08:00:00'", "'unknown'"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false))
+            catalogue.Sql(QString("UPDATE data SET import_time = %1 WHERE id = '%2'")
+                              .arg(times[i++ % std::size(times)], photo.id));
+        return SystemID::AllPhotos;
+    }
+
+    // Some photos of the four days of import with import times that other programs wrote and that
+    // are no date: empty, a word, a number.
+    QString SomeWithoutImportTime()
+    {
+        char const* const texts[] = {"''", "'unknown'", "5"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            if (i % 8 == 3)
+                catalogue.Sql(QString("UPDATE data SET import_time = %1 WHERE id = '%2'")
+                                  .arg(texts[(i / 8) % std::size(texts)], photo.id));
+            ++i;
+        }
+        return SystemID::AllPhotos;
+    }
+
 protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
@@ -509,6 +540,17 @@ INSTANTIATE_TEST_SUITE_P(
         PagedKind{"all photos by import day", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
                   Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
         PagedKind{"all photos by import day, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction1)},
+        PagedKind{"all photos imported on one day", [](ModelPreviewPagesTest& t) { return t.OneImportDay(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0), "Europe/Berlin"},
+        PagedKind{"all photos imported on one day, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.OneImportDay(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction1), "Europe/Berlin"},
+        PagedKind{"all photos by import day, some without a valid import time",
+                  [](ModelPreviewPagesTest& t) { return t.SomeWithoutImportTime(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
+        PagedKind{"all photos by import day, some without a valid import time, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.SomeWithoutImportTime(); },
                   Sort(SortCommand::SortDateImported, SortCommand::Direction1)},
         PagedKind{"all photos by place", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
                   Sort(SortCommand::SortLocation, SortCommand::Direction0)},
