@@ -17,10 +17,10 @@ namespace Kelvor::Brisken {
 // reads of the pages after it go on from.
 struct SectionNameOrder;
 
-// How a large section is cut into pages: at whole taken days; at whole local days of
-// import; at whole folders in the bytes order of their paths; at whole places by their titles,
+// How a large section is cut into pages: at whole taken days; at local days of import; at
+// whole folders in the bytes order of their paths; at whole places by their titles,
 // the photos without a place apart; or at whole similar-photo clusters by their ids. No group of the
-// grid straddles two pages, but for the orders by folder, format and camera, whose groups run on
+// grid straddles two pages, but for the orders by import day, folder, format and camera, whose groups run on
 // across pages in the grid's order inside a group (the later time of day first, then the path's
 // bytes, then the identifier). By name, the pages are runs of the section's photos in the grid's
 // natural order of names, one group in all.

@@ -353,7 +353,7 @@ DataModels ModelPreview::FetchFirstPage()
     SectionPageOrder order = *PageOrderOf(m_sortCommand);
     // The orders whose groups run on across pages count the largest group from the section's count.
     bool const runsOn = order.key == SectionPageOrder::Folder || order.key == SectionPageOrder::Format ||
-                        order.key == SectionPageOrder::Camera;
+                        order.key == SectionPageOrder::Camera || order.key == SectionPageOrder::ImportDay;
     if (runsOn)
         order.sectionCount = m_dataSource->GetChildrenCount(m_modelId);
     // A folder (an album, the favourites, a tag's photos) is a share of the catalogue: its page is

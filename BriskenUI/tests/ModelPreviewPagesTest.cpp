@@ -386,6 +386,37 @@ public:
         return SystemID::AllPhotos;
     }
 
+    // Every photo imported on one local day of Berlin (from its first second to its last), most at
+    // one second, some with import times that are no date: a day of more than a page, and of most
+    // of the section.
+    QString OneImportDay()
+    {
+        char const* const times[] = {"'2024-06-01 08:00:00'", "'2024-05-31 22:00:00'",
+                                     "'2024-06-01 08:00:00'", "''",
+                                     "'2024-06-01 21:59:59'", "'2024-06-01 08:00:00'",
+                                     "'2024-06-01 08:00:00'", "'unknown'"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false))
+            catalogue.Sql(QString("UPDATE data SET import_time = %1 WHERE id = '%2'")
+                              .arg(times[i++ % std::size(times)], photo.id));
+        return SystemID::AllPhotos;
+    }
+
+    // Some photos of the four days of import with import times that other programs wrote and that
+    // are no date: empty, a word, a number.
+    QString SomeWithoutImportTime()
+    {
+        char const* const texts[] = {"''", "'unknown'", "5"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            if (i % 8 == 3)
+                catalogue.Sql(QString("UPDATE data SET import_time = %1 WHERE id = '%2'")
+                                  .arg(texts[(i / 8) % std::size(texts)], photo.id));
+            ++i;
+        }
+        return SystemID::AllPhotos;
+    }
+
 protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
@@ -508,115 +539,111 @@ TEST_P(ModelPreviewPagedKindTest, AnotherTileCountDuringTheLoadEndsAsTheSectionR
     EXPECT_EQ(Lines(*paged), Lines(*whole));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ModelPreviewPagedKindTest,
-    ::
-        testing::
-            Values(PagedKind{"all photos", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; }},
-                   PagedKind{"album", [](ModelPreviewPagesTest& t) { return t.Album(); }},
-                   PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }},
-                   PagedKind{"photos in no album", [](ModelPreviewPagesTest& t) { return t.Unsorted(); }},
-                   PagedKind{"photos in no album, earlier first", [](ModelPreviewPagesTest& t) { return t.Unsorted(); },
-                             Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
-                   PagedKind{"a tag's photos", [](ModelPreviewPagesTest& t) { return t.TagPhotos(); }},
-                   PagedKind{"a tag's photos, earlier first", [](ModelPreviewPagesTest& t) { return t.TagPhotos(); },
-                             Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
-                   PagedKind{"all photos, earlier first", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
-                   PagedKind{"album, earlier first", [](ModelPreviewPagesTest& t) { return t.Album(); },
-                             Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
-                   PagedKind{"all photos by folder", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortPath, SortCommand::Direction0)},
-                   PagedKind{"all photos by folder, backwards",
-                             [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortPath, SortCommand::Direction1)},
-                   PagedKind{"all photos by import day", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
-                   PagedKind{"all photos by import day, backwards",
-                             [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortDateImported, SortCommand::Direction1)},
-                   PagedKind{"all photos by place", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortLocation, SortCommand::Direction0)},
-                   PagedKind{"all photos by place, backwards",
-                             [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortLocation, SortCommand::Direction1)},
-                   PagedKind{"similar photos", [](ModelPreviewPagesTest& t) { return t.SimilarPhotos(); },
-                             Sort(SortCommand::SortSimilar, SortCommand::Direction0)},
-                   PagedKind{"similar photos, backwards", [](ModelPreviewPagesTest& t) { return t.SimilarPhotos(); },
-                             Sort(SortCommand::SortSimilar, SortCommand::Direction1)},
-                   PagedKind{"all photos with odd taken times",
-                             [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); }},
-                   PagedKind{
-                       "album with odd taken times",
-                       [](ModelPreviewPagesTest& t) {
-                           t.OddTakenTimes();
-                           return t.Album();
-                       }},
-                   PagedKind{"all photos with odd taken times, earlier first",
-                             [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); },
-                             Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
-                   PagedKind{"all photos by format", [](ModelPreviewPagesTest& t) { return t.VaryFormats(); },
-                             Sort(SortCommand::SortFormat, SortCommand::Direction0)},
-                   PagedKind{"all photos by format, backwards",
-                             [](ModelPreviewPagesTest& t) { return t.VaryFormats(); },
-                             Sort(SortCommand::SortFormat, SortCommand::Direction1)},
-                   PagedKind{"all photos of one format", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortFormat, SortCommand::Direction0)},
-                   PagedKind{"all photos by camera", [](ModelPreviewPagesTest& t) { return t.VaryCameras(); },
-                             Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
-                   PagedKind{"all photos by camera, backwards",
-                             [](ModelPreviewPagesTest& t) { return t.VaryCameras(); },
-                             Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
-                   PagedKind{"all photos by name", [](ModelPreviewPagesTest& t) { return t.VaryNames(false); },
-                             Sort(SortCommand::SortName, SortCommand::Direction0)},
-                   PagedKind{"all photos by name, backwards",
-                             [](ModelPreviewPagesTest& t) { return t.VaryNames(false); },
-                             Sort(SortCommand::SortName, SortCommand::Direction1)},
-                   PagedKind{"all photos by name beyond ASCII",
-                             [](ModelPreviewPagesTest& t) { return t.VaryNames(true); },
-                             Sort(SortCommand::SortName, SortCommand::Direction0)},
-                   PagedKind{"all photos by name beyond ASCII, backwards",
-                             [](ModelPreviewPagesTest& t) { return t.VaryNames(true); },
-                             Sort(SortCommand::SortName, SortCommand::Direction1)},
-                   PagedKind{"all photos by their own names",
-                             [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortName, SortCommand::Direction0)},
-                   PagedKind{"all photos without a camera", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
-                             Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
-                   PagedKind{"all photos with taken times after white space",
-                             [](ModelPreviewPagesTest& t) { return t.SpacedTakenTimes(); }},
-                   PagedKind{"all photos with taken times after white space, earlier first",
-                             [](ModelPreviewPagesTest& t) { return t.SpacedTakenTimes(); },
-                             Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
-                   PagedKind{"all photos of one format across daylight-saving switches",
-                             [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); },
-                             Sort(SortCommand::SortFormat, SortCommand::Direction0), "Europe/Berlin"},
-                   PagedKind{"all photos by folder across daylight-saving switches",
-                             [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); },
-                             Sort(SortCommand::SortPath, SortCommand::Direction1), "Europe/Berlin"},
-                   PagedKind{"all photos without a camera across daylight-saving switches",
-                             [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); },
-                             Sort(SortCommand::SortCameraModel, SortCommand::Direction0), "Europe/Berlin"},
-                   PagedKind{"all photos by day across daylight-saving switches",
-                             [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); }, ByDayLaterFirst(),
-                             "Europe/Berlin"},
-                   PagedKind{"all photos by odd camera values", [](ModelPreviewPagesTest& t) { return t.OddCameras(); },
-                             Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
-                   PagedKind{"all photos by odd camera values, backwards",
-                             [](ModelPreviewPagesTest& t) { return t.OddCameras(); },
-                             Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
-                   PagedKind{"all photos by folder with bytes that are no text",
-                             [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
-                             Sort(SortCommand::SortPath, SortCommand::Direction0)},
-                   PagedKind{"all photos by folder with bytes that are no text, backwards",
-                             [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
-                             Sort(SortCommand::SortPath, SortCommand::Direction1)},
-                   PagedKind{"all photos by format with bytes that are no text",
-                             [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
-                             Sort(SortCommand::SortFormat, SortCommand::Direction0)},
-                   PagedKind{"all photos by format with bytes that are no text, backwards",
-                             [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
-                             Sort(SortCommand::SortFormat, SortCommand::Direction1)}));
+    ::testing::Values(
+        PagedKind{"all photos", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; }},
+        PagedKind{"album", [](ModelPreviewPagesTest& t) { return t.Album(); }},
+        PagedKind{"favourites", [](ModelPreviewPagesTest& t) { return t.Favourites(); }},
+        PagedKind{"photos in no album", [](ModelPreviewPagesTest& t) { return t.Unsorted(); }},
+        PagedKind{"photos in no album, earlier first", [](ModelPreviewPagesTest& t) { return t.Unsorted(); },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
+        PagedKind{"a tag's photos", [](ModelPreviewPagesTest& t) { return t.TagPhotos(); }},
+        PagedKind{"a tag's photos, earlier first", [](ModelPreviewPagesTest& t) { return t.TagPhotos(); },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
+        PagedKind{"all photos, earlier first", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
+        PagedKind{"album, earlier first", [](ModelPreviewPagesTest& t) { return t.Album(); },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
+        PagedKind{"all photos by folder", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortPath, SortCommand::Direction0)},
+        PagedKind{"all photos by folder, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortPath, SortCommand::Direction1)},
+        PagedKind{"all photos by import day", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
+        PagedKind{"all photos by import day, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction1)},
+        PagedKind{"all photos by place", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortLocation, SortCommand::Direction0)},
+        PagedKind{"all photos by place, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortLocation, SortCommand::Direction1)},
+        PagedKind{"similar photos", [](ModelPreviewPagesTest& t) { return t.SimilarPhotos(); },
+                  Sort(SortCommand::SortSimilar, SortCommand::Direction0)},
+        PagedKind{"similar photos, backwards", [](ModelPreviewPagesTest& t) { return t.SimilarPhotos(); },
+                  Sort(SortCommand::SortSimilar, SortCommand::Direction1)},
+        PagedKind{"all photos with odd taken times", [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); }},
+        PagedKind{ "album with odd taken times", [](ModelPreviewPagesTest& t) { t.OddTakenTimes(); return t.Album(); }},
+        PagedKind{"all photos with odd taken times, earlier first",
+                  [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
+        PagedKind{"all photos by format", [](ModelPreviewPagesTest& t) { return t.VaryFormats(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0)},
+        PagedKind{"all photos by format, backwards", [](ModelPreviewPagesTest& t) { return t.VaryFormats(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction1)},
+        PagedKind{"all photos of one format", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0)},
+        PagedKind{"all photos by camera", [](ModelPreviewPagesTest& t) { return t.VaryCameras(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
+        PagedKind{"all photos by camera, backwards", [](ModelPreviewPagesTest& t) { return t.VaryCameras(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
+        PagedKind{"all photos by name", [](ModelPreviewPagesTest& t) { return t.VaryNames(false); },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos by name, backwards", [](ModelPreviewPagesTest& t) { return t.VaryNames(false); },
+                  Sort(SortCommand::SortName, SortCommand::Direction1)},
+        PagedKind{"all photos by name beyond ASCII", [](ModelPreviewPagesTest& t) { return t.VaryNames(true); },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos by name beyond ASCII, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.VaryNames(true); },
+                  Sort(SortCommand::SortName, SortCommand::Direction1)},
+        PagedKind{"all photos by their own names", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos without a camera", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
+        PagedKind{"all photos with taken times after white space",
+                  [](ModelPreviewPagesTest& t) { return t.SpacedTakenTimes(); }},
+        PagedKind{"all photos with taken times after white space, earlier first",
+                  [](ModelPreviewPagesTest& t) { return t.SpacedTakenTimes(); },
+                  Sort(SortCommand::SortDateTaken, SortCommand::Direction1)},
+        PagedKind{"all photos of one format across daylight-saving switches",
+                  [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0), "Europe/Berlin"},
+        PagedKind{"all photos by folder across daylight-saving switches",
+                  [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction1), "Europe/Berlin"},
+        PagedKind{"all photos without a camera across daylight-saving switches",
+                  [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0), "Europe/Berlin"},
+        PagedKind{"all photos by day across daylight-saving switches",
+                  [](ModelPreviewPagesTest& t) { return t.DaylightSavingTimes(); }, ByDayLaterFirst(), "Europe/Berlin"},
+        PagedKind{"all photos by odd camera values", [](ModelPreviewPagesTest& t) { return t.OddCameras(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
+        PagedKind{"all photos by odd camera values, backwards", [](ModelPreviewPagesTest& t) { return t.OddCameras(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
+        PagedKind{"all photos by folder with bytes that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction0)},
+        PagedKind{"all photos by folder with bytes that are no text, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction1)},
+        PagedKind{"all photos by format with bytes that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0)},
+        PagedKind{"all photos by format with bytes that are no text, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.OddPathBytes(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction1)},
+        PagedKind{"all photos imported on one day", [](ModelPreviewPagesTest& t) { return t.OneImportDay(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0), "Europe/Berlin"},
+        PagedKind{"all photos imported on one day, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.OneImportDay(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction1), "Europe/Berlin"},
+        PagedKind{"all photos by import day, some without a valid import time",
+                  [](ModelPreviewPagesTest& t) { return t.SomeWithoutImportTime(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
+        PagedKind{"all photos by import day, some without a valid import time, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.SomeWithoutImportTime(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction1)}));
+// clang-format on
 
 struct AllCommandCase {
     char const* name;

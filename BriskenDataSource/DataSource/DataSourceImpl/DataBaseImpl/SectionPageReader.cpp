@@ -149,7 +149,7 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
     if (order.key == SectionPageOrder::Place)
         return ReadByPlace(members, parameters, before, size, order.direction0);
     if (order.key == SectionPageOrder::ImportDay)
-        return ReadByImportDay(members, parameters, before, size, order.direction0);
+        return ReadByImportDay(members, parameters, before, size, order.direction0, order.sectionCount);
     if (order.key == SectionPageOrder::TakenDay && !order.direction0)
         return ReadByTakenDayForward(members, parameters, before, size);
     if (order.key == SectionPageOrder::TakenDay && order.walkOnce && !unordered && size > 0)
@@ -386,64 +386,6 @@ SectionPage SectionPageReader::ReadArchived(QueryParameters const& parameters) c
             page.archiveTimes.emplace_back(reader->Value(id).toString(), reader->Value(archiveTime).toString());
     }
     page.last = true;
-    return page;
-}
-
-SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryParameters const& parameters,
-                                               QString const& before, int size, bool direction0) const
-{
-    // Import times are stored in UTC and grouped by their local day: a page runs from the UTC start
-    // of a local day, so that it holds whole days as the grid shows them.
-    bool const bounded = !before.isNull();
-    QString const past =
-        direction0 ? QStringLiteral(" AND d.import_time < :before") : QStringLiteral(" AND d.import_time >= :before");
-    QueryParameters withBound = parameters;
-    if (bounded)
-        withBound.emplace_back(":before", before);
-    QString bound;
-    if (size > 0) {
-        auto reader = m_connection.Read(
-            QStringLiteral("SELECT d.import_time ") + members + (bounded ? past : QString()) +
-                QStringLiteral(" ORDER BY d.import_time %1 LIMIT 1 OFFSET :offset").arg(direction0 ? "DESC" : "ASC"),
-            true);
-        QueryParameters withOffset = withBound;
-        withOffset.emplace_back(":offset", size - 1);
-        reader->Exec(withOffset);
-        if (reader->Next()) {
-            QVariant const value = reader->Value(0);
-            // The photos without an import time come last, or first backwards: that first page holds
-            // them all, and the last page the rest.
-            QDate const day = StoredDateTimeReader().UtcAsLocal(value).date();
-            if (value.isNull() && !direction0)
-                bound = QStringLiteral("");
-            else if (day.isValid())
-                bound = Ambrel::DateText::ToText(
-                    QDateTime(direction0 ? day : day.addDays(1), QTime(0, 0), Qt::LocalTime).toUTC());
-        }
-    }
-    SectionPage page;
-    // The photos without an import time are found through the index by themselves: as one OR beside
-    // the range of import times, the engine walks every photo instead.
-    QString const noTime = QStringLiteral(" AND d.rowid IN ( SELECT rowid FROM data WHERE import_time IS NULL )");
-    std::vector<QString> ranges{bounded ? past : QString()};
-    if (!bound.isNull()) {
-        if (direction0) {
-            ranges.front() += QStringLiteral(" AND d.import_time >= :bound");
-        } else {
-            ranges.front() += QStringLiteral(" AND d.import_time < :bound");
-            if (!bounded)
-                ranges.push_back(noTime);
-        }
-        withBound.emplace_back(":bound", bound);
-        page.next = bound;
-    } else {
-        // The rest: the photos without an import time last.
-        if (bounded && direction0)
-            ranges.push_back(noTime);
-        page.last = true;
-    }
-    for (QString const& range : ranges)
-        ReadRecords(QStringLiteral(", NULL PAGE_KEY ") + members + range, withBound, page);
     return page;
 }
 
@@ -921,6 +863,222 @@ SectionPage SectionPageReader::ReadInRuns(QString const& members, QueryParameter
         return page;
     }
     page.next = Encode(cursor);
+    return page;
+}
+
+namespace {
+
+// The import times that start with a digit, from the first such text on and before the first past
+// them. The start is no number, which the column's numeric affinity would compare as one.
+char const* const DIGITS_START = "0-";
+char const* const DIGITS_END = ":";
+
+} // namespace
+
+QString SectionPageReader::BoundOf(Run const& run, char const* name)
+{
+    for (auto const& [parameter, value] : run.parameters)
+        if (parameter == QLatin1String(name))
+            return value.toString();
+    return QString();
+}
+
+SectionPageReader::Run SectionPageReader::NoImportTimeRun()
+{
+    // The import times that start with no digit (none, empty, or text of another kind), which the
+    // grid reads as no date: found through the index by themselves, as one OR beside the members'
+    // own terms makes the engine walk every photo instead.
+    Run run;
+    run.key = QStringLiteral("n");
+    run.condition = QStringLiteral("d.rowid IN ( SELECT rowid FROM data WHERE import_time IS NULL UNION SELECT rowid "
+                                   "FROM data WHERE import_time < '%1' UNION SELECT rowid FROM data WHERE import_time "
+                                   ">= '%2' )")
+                        .arg(DIGITS_START, DIGITS_END);
+    run.filter = QStringLiteral("( d.import_time IS NULL OR +d.import_time < '%1' OR +d.import_time >= '%2' )")
+                     .arg(DIGITS_START, DIGITS_END);
+    return run;
+}
+
+SectionPageReader::Run SectionPageReader::ImportDayRun(QString const& start, QString const& end)
+{
+    Run run;
+    run.key = QStringLiteral("d") + start + QLatin1Char('|') + end;
+    run.condition = QStringLiteral("d.import_time >= :day_start AND d.import_time < :day_end");
+    run.filter = QStringLiteral("+d.import_time >= :day_start AND +d.import_time < :day_end");
+    run.parameters = {{":day_start", start}, {":day_end", end}};
+    return run;
+}
+
+bool SectionPageReader::ImportDayRunOf(QString const& key, Run& run)
+{
+    if (key == QLatin1String("n")) {
+        run = NoImportTimeRun();
+        return true;
+    }
+    QStringList const bounds = key.mid(1).split(QLatin1Char('|'));
+    if (!key.startsWith(QLatin1Char('d')) || bounds.size() != 2)
+        return false;
+    run = ImportDayRun(bounds[0], bounds[1]);
+    return true;
+}
+
+bool SectionPageReader::NextImportDayRun(QString const& members, QueryParameters const& parameters, Run const* after,
+                                         bool direction0, Run& next, bool& invalid) const
+{
+    invalid = false;
+    bool const afterNone = after && after->key == QLatin1String("n");
+    // The photos without a valid import time come last, or first backwards.
+    if (direction0 && afterNone)
+        return false;
+    if (!direction0 && !after) {
+        next = NoImportTimeRun();
+        return true;
+    }
+    // The days hold the import times that start with a digit. They follow one another without a gap:
+    // each runs up to the start of the one before it (or from the end of the one before backwards),
+    // so that no stored time falls between two of them.
+    bool const bounded = after && !afterNone;
+    QString const from = bounded ? BoundOf(*after, direction0 ? ":day_start" : ":day_end")
+                                 : QString(direction0 ? DIGITS_END : DIGITS_START);
+    QueryParameters withBound = parameters;
+    withBound.emplace_back(":day_lower", direction0 ? QString(DIGITS_START) : from);
+    withBound.emplace_back(":day_upper", direction0 ? from : QString(DIGITS_END));
+    auto reader = m_connection.Read(
+        QStringLiteral("SELECT d.import_time ") + members +
+            QStringLiteral(" AND d.import_time >= :day_lower AND d.import_time < :day_upper ORDER BY d.import_time %1 "
+                           "LIMIT 1")
+                .arg(direction0 ? QStringLiteral("DESC") : QStringLiteral("ASC")),
+        true);
+    reader->Exec(withBound);
+    if (!reader->Next()) {
+        if (!direction0)
+            return false;
+        next = NoImportTimeRun();
+        return true;
+    }
+    // Import times are stored in UTC and grouped by their local day: a group runs from the UTC start
+    // of a local day to the UTC start of the next.
+    QVariant const value = reader->Value(0);
+    QDate const day = StoredDateTimeReader().UtcAsLocal(value).date();
+    auto const start = [](QDate const& date) {
+        return Ambrel::DateText::ToText(QDateTime(date, QTime(0, 0), Qt::LocalTime).toUTC());
+    };
+    if (day.isValid() && value.type() == QVariant::String) {
+        QByteArray const bytes = value.toString().toUtf8();
+        if (direction0) {
+            QString const dayStart = start(day);
+            // The time read has to stand in its group, or the next read would find it again.
+            if (bytes >= dayStart.toUtf8() && dayStart >= QLatin1String(DIGITS_START)) {
+                next = ImportDayRun(dayStart, from);
+                return true;
+            }
+        } else {
+            QString const dayEnd = start(day.addDays(1));
+            if (bytes < dayEnd.toUtf8() && dayEnd < QLatin1String(DIGITS_END)) {
+                next = ImportDayRun(from, dayEnd);
+                return true;
+            }
+        }
+    }
+    invalid = true;
+    return false;
+}
+
+bool SectionPageReader::ImportDayIsLargest(QString const& members, QueryParameters const& parameters,
+                                           Run const& day) const
+{
+    // The photos of the latest times of day, from the index (the range lets the engine take it).
+    int constexpr SAMPLE = 64;
+    QueryParameters all = parameters;
+    all.insert(all.end(), day.parameters.begin(), day.parameters.end());
+    auto reader =
+        m_connection.Read(QStringLiteral("SELECT %1 ").arg(day.filter) + members +
+                              QStringLiteral(" AND %1 > '' ORDER BY %1 DESC LIMIT %2").arg(TimeOfDay()).arg(SAMPLE),
+                          true);
+    reader->Exec(all);
+    int read = 0;
+    int inDay = 0;
+    while (reader->Next()) {
+        ++read;
+        if (reader->Value(0).toInt() != 0)
+            ++inDay;
+    }
+    return read == SAMPLE && 2 * inDay > SAMPLE;
+}
+
+int SectionPageReader::ImportDayCount(QString const& members, QueryParameters const& parameters, Run const& day,
+                                      bool largest, int sectionCount) const
+{
+    if (!largest || sectionCount < 0)
+        return RunCount(members, parameters, day);
+    // The day is what the other days and the photos without an import time leave of the section.
+    int others = RunCount(members, parameters, NoImportTimeRun());
+    others += RunCount(members, parameters, ImportDayRun(DIGITS_START, BoundOf(day, ":day_start")));
+    others += RunCount(members, parameters, ImportDayRun(BoundOf(day, ":day_end"), DIGITS_END));
+    return std::max(0, sectionCount - others);
+}
+
+SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryParameters const& parameters,
+                                               QString const& before, int size, bool direction0, int sectionCount) const
+{
+    SectionPage page;
+    RunCursor cursor;
+    Run run;
+    bool have = false;
+    bool invalid = false;
+    if (!before.isNull()) {
+        cursor = Decode(before);
+        have = ImportDayRunOf(cursor.run, run);
+        if (!have)
+            cursor = RunCursor{};
+    }
+    if (!have)
+        have = NextImportDayRun(members, parameters, nullptr, direction0, run, invalid);
+    // Whether a group was read from: the last one's bound is where the rest begins.
+    bool const started = have;
+    auto const full = [&] { return size > 0 && static_cast<int>(page.records.size()) >= size; };
+    for (bool first = true; have && !full(); first = false) {
+        int const left = size > 0 ? size - static_cast<int>(page.records.size()) : -1;
+        RunCursor at = first && cursor.inside ? cursor : RunCursor{};
+        bool const continues = at.inside;
+        // A day that is most of the section is read by walking the index of the order inside a group.
+        bool const largest = size > 0 && run.key != QLatin1String("n") && ImportDayIsLargest(members, parameters, run);
+        int const read = ReadRun(members, parameters, run, largest, left, at, page);
+        if (read > 0) {
+            if (continues)
+                page.continued = true;
+            else
+                page.groupCounts.push_back(ImportDayCount(members, parameters, run, largest, sectionCount));
+            cursor = at;
+        }
+        if (full())
+            break;
+        Run next;
+        have = NextImportDayRun(members, parameters, &run, direction0, next, invalid);
+        if (have)
+            run = next;
+    }
+    if (have || full()) {
+        page.next = Encode(cursor);
+        return page;
+    }
+    if (invalid) {
+        // An import time that starts with a digit but is no valid date and time: the rest of the
+        // section in one page, which the grid groups itself.
+        bool const day = started && run.key != QLatin1String("n");
+        QString const from = day ? BoundOf(run, direction0 ? ":day_start" : ":day_end")
+                                 : QString(direction0 ? DIGITS_END : DIGITS_START);
+        std::vector<Run> rest{direction0 ? ImportDayRun(DIGITS_START, from) : ImportDayRun(from, DIGITS_END)};
+        if (direction0)
+            rest.push_back(NoImportTimeRun());
+        for (Run const& part : rest) {
+            QueryParameters all = parameters;
+            all.insert(all.end(), part.parameters.begin(), part.parameters.end());
+            ReadRecords(QStringLiteral(", NULL PAGE_KEY ") + members + QStringLiteral(" AND ") + part.condition, all,
+                        page);
+        }
+    }
+    page.last = true;
     return page;
 }
 

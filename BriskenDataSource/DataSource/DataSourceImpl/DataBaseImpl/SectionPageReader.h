@@ -102,8 +102,28 @@ private:
     void ReadRecordsByRows(QString const& members, Ambrel::QueryParameters const& parameters,
                            std::vector<qlonglong> const& rows, SectionPage& page) const;
 
+    // Local days of import, whose photos run on across pages in the order inside a group; the photos
+    // without an import time last, or first backwards. `sectionCount` as in the page order.
     SectionPage ReadByImportDay(QString const& members, Ambrel::QueryParameters const& parameters,
-                                QString const& before, int size, bool direction0) const;
+                                QString const& before, int size, bool direction0, int sectionCount) const;
+    // The group of the photos imported on one local day: their stored times from `start` on and
+    // before `end` (null: no bound), which are the UTC starts of local days.
+    static Run ImportDayRun(QString const& start, QString const& end);
+    // The group of the photos without an import time.
+    static Run NoImportTimeRun();
+    // A bound of a group by import day (":day_start", ":day_end"); null when it has none.
+    static QString BoundOf(Run const& run, char const* name);
+    // The group of a cursor's key; false when the key is none of them.
+    static bool ImportDayRunOf(QString const& key, Run& run);
+    // The group of import that follows `after` in the order (the first one when `after` is null);
+    // false when none follows, or when the next import time read is no valid date and time.
+    bool NextImportDayRun(QString const& members, Ambrel::QueryParameters const& parameters, Run const* after,
+                          bool direction0, Run& next, bool& invalid) const;
+    // Whether most of the first photos of the section in the order inside a group are of the day.
+    bool ImportDayIsLargest(QString const& members, Ambrel::QueryParameters const& parameters, Run const& day) const;
+    // The photo count of the day, from the section's count when the day is most of it.
+    int ImportDayCount(QString const& members, Ambrel::QueryParameters const& parameters, Run const& day, bool largest,
+                       int sectionCount) const;
     // Taken days from the earliest on, the photos without a taken time first.
     SectionPage ReadByTakenDayForward(QString const& members, Ambrel::QueryParameters const& parameters,
                                       QString const& before, int size) const;
