@@ -30,6 +30,12 @@ namespace {
 using Ambrel::QueryParameters;
 using StoredValue = SectionPageReader::StoredValue;
 
+// The columns of a grid record and the geo id; the names of the places are read apart, once per
+// place (PlaceNameReader).
+QString const RECORD_COLUMNS =
+    QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
+                   "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID");
+
 // The folder's members, each found from its own memberships, so that the engine can walk the
 // items in the order of the key's index and stop at the page's end.
 QString const FOLDER_MEMBERS = QStringLiteral(
@@ -192,11 +198,7 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
 SectionPageReader::PageKeys SectionPageReader::ReadRecords(QString const& selection, QueryParameters const& parameters,
                                                            SectionPage& page) const
 {
-    auto reader = m_connection.Read(
-        QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
-                       "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID") +
-            selection,
-        true);
+    auto reader = m_connection.Read(RECORD_COLUMNS + selection, true);
     reader->Exec(parameters);
     ItemRowReader row(*reader, "ID", true);
     PlaceNameReader places(m_connection, m_localeId);
@@ -218,11 +220,7 @@ SectionPageReader::PageKeys SectionPageReader::ReadRecords(QString const& select
 bool SectionPageReader::ReadWholeKeys(QString const& selection, QueryParameters const& parameters, int size,
                                       SectionPage& page, PageKeys& keys) const
 {
-    auto reader = m_connection.Read(
-        QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
-                       "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID") +
-            selection,
-        true);
+    auto reader = m_connection.Read(RECORD_COLUMNS + selection, true);
     reader->Exec(parameters);
     ItemRowReader row(*reader, "ID", true);
     PlaceNameReader places(m_connection, m_localeId);
@@ -365,11 +363,11 @@ SectionPage SectionPageReader::ReadArchived(QueryParameters const& parameters) c
     // items that are not live; each is looked up in its memberships once, which the archive times read
     // apart would do a second time.
     auto reader = m_connection.Read(
-        QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
-                       "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID, a.id_data TIMED, a.value "
-                       "ARCHIVE_TIME FROM data d LEFT JOIN data_attr a ON a.id_data = d.id AND a.id_attr = 3 WHERE "
-                       "d.is_deleted = :is_deleted AND d.is_deleted != 0 AND EXISTS ( SELECT 1 FROM child c WHERE "
-                       "c.child = d.id AND c.id = :id ) ORDER BY d.id"),
+        RECORD_COLUMNS +
+            QStringLiteral(", a.id_data TIMED, a.value "
+                           "ARCHIVE_TIME FROM data d LEFT JOIN data_attr a ON a.id_data = d.id AND a.id_attr = 3 WHERE "
+                           "d.is_deleted = :is_deleted AND d.is_deleted != 0 AND EXISTS ( SELECT 1 FROM child c WHERE "
+                           "c.child = d.id AND c.id = :id ) ORDER BY d.id"),
         true);
     reader->Exec(parameters);
     ItemRowReader row(*reader, "ID", true);
@@ -736,10 +734,7 @@ int SectionPageReader::ReadRun(QString const& members, QueryParameters const& pa
             break;
         all.back().second = limit < 0 ? -1 : limit - read;
         auto reader = m_connection.Read(
-            QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
-                           "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID, %1 TIME_OF_DAY, CAST(%2 AS "
-                           "BLOB) PATH_KEY ")
-                    .arg(TimeOfDay(), PATH_KEY) +
+            RECORD_COLUMNS + QStringLiteral(", %1 TIME_OF_DAY, CAST(%2 AS BLOB) PATH_KEY ").arg(TimeOfDay(), PATH_KEY) +
                 members + QStringLiteral(" AND ") + (largest ? run.filter : run.condition) + segment +
                 QStringLiteral(" ORDER BY %1 DESC, %2, d.id LIMIT :limit").arg(time, path),
             true);
@@ -1256,11 +1251,10 @@ void SectionPageReader::ReadRecordsByRows(QString const& members, QueryParameter
             names << QStringLiteral(":n%1").arg(i - first);
             withIds.emplace_back(names.back(), wanted[i]);
         }
-        auto reader = m_connection.Read(
-            QStringLiteral("SELECT d.ID ID, d.name NAME, d.type TYPE, d.path PATH, d.date_time DATE_TIME , d.file_size "
-                           "FILE_SIZE, d.import_time IMPORT_DATE_TIME, d.geo_id GEO_ID, d.rowid ROW_ID ") +
-                members + QStringLiteral(" AND d.rowid IN ( %1 )").arg(names.join(QStringLiteral(", "))),
-            true);
+        auto reader =
+            m_connection.Read(RECORD_COLUMNS + QStringLiteral(", d.rowid ROW_ID ") + members +
+                                  QStringLiteral(" AND d.rowid IN ( %1 )").arg(names.join(QStringLiteral(", "))),
+                              true);
         reader->Exec(withIds);
         ItemRowReader row(*reader, "ID", true);
         int const geoId = reader->IndexOf("GEO_ID", true);
