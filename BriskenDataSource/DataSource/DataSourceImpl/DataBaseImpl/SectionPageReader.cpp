@@ -88,22 +88,6 @@ struct PageKey {
             return {Past()};
         return {Past() + QStringLiteral(" AND ") + keyed, NoDayMembers()};
     }
-
-    // The bound of the page, read with the page itself: the page key of the size-th member past
-    // `before`; null when there are fewer, or when its taken time has no day.
-    QString From(QString const& members, bool bounded) const
-    {
-        QString const only = keyed.isEmpty() ? QString() : QStringLiteral(" AND ") + keyed;
-        QString const nth = QStringLiteral("SELECT %1 KEY %2%3%4 ORDER BY %1 %5 LIMIT 1 OFFSET :offset")
-                                .arg(key, members, bounded ? Past() : QString(), only, descending ? "DESC" : "ASC");
-        QString const bound =
-            keyless ? QStringLiteral("( SELECT CASE WHEN KEY GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*' THEN "
-                                     "substr(KEY, 1, 10) END FROM ( %1 ) )")
-                          .arg(nth)
-                    : QStringLiteral("( %1 )").arg(nth);
-        return (bounded ? Past() : QString()) +
-               QStringLiteral(" AND %1 %2 %3").arg(key, descending ? ">=" : "<=", bound) + only;
-    }
 };
 
 // A taken time that the grid reads as a day and that stands among the days in the order of texts.
