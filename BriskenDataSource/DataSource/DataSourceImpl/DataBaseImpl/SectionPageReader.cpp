@@ -109,6 +109,19 @@ PageKey KeyOf(SectionPageOrder const&)
     return {QStringLiteral("d.date_time"), TakenDayOf(), true, true, TakenDayKeyed()};
 }
 
+// Binds the values [first, end) of a run of look-ups, each under a name of its own, and gives their
+// names for an IN list.
+template <typename Value>
+QString BindRun(std::vector<Value> const& values, std::size_t first, std::size_t end, QueryParameters& parameters)
+{
+    QStringList names;
+    for (std::size_t i = first; i < end; ++i) {
+        names << QStringLiteral(":member_%1").arg(i - first);
+        parameters.emplace_back(names.back(), values[i]);
+    }
+    return names.join(QStringLiteral(", "));
+}
+
 void AddRow(DataModels& records, ItemRowReader& row, unsigned long long geoId, PlaceNameReader::Names const& names)
 {
     records.push_back(row.Item(geoId, names.place, names.country));
@@ -329,13 +342,9 @@ SectionPageReader::PageKeys SectionPageReader::ReadMembersById(QString const& me
     for (std::size_t first = 0; first < ids.size(); first += RUN) {
         std::size_t const end = std::min(ids.size(), first + RUN);
         QueryParameters withIds = parameters;
-        QStringList names;
-        for (std::size_t i = first; i < end; ++i) {
-            names << QStringLiteral(":member_%1").arg(i - first);
-            withIds.emplace_back(names.back(), ids[i]);
-        }
+        QString const names = BindRun(ids, first, end, withIds);
         AddKeys(keys, ReadRecords(QStringLiteral(", %1 PAGE_KEY ").arg(TakenDayOf()) + members +
-                                      QStringLiteral(" AND d.id IN ( %1 )").arg(names.join(QStringLiteral(", "))),
+                                      QStringLiteral(" AND d.id IN ( %1 )").arg(names),
                                   withIds, page));
     }
     return keys;
@@ -1230,15 +1239,10 @@ void SectionPageReader::ReadRecordsByRows(QString const& members, QueryParameter
     for (std::size_t first = 0; first < wanted.size(); first += CHUNK) {
         std::size_t const end = std::min(wanted.size(), first + CHUNK);
         QueryParameters withIds = parameters;
-        QStringList names;
-        for (std::size_t i = first; i < end; ++i) {
-            names << QStringLiteral(":n%1").arg(i - first);
-            withIds.emplace_back(names.back(), wanted[i]);
-        }
-        auto reader =
-            m_connection.Read(RECORD_COLUMNS + QStringLiteral(", d.rowid ROW_ID ") + members +
-                                  QStringLiteral(" AND d.rowid IN ( %1 )").arg(names.join(QStringLiteral(", "))),
-                              true);
+        QString const names = BindRun(wanted, first, end, withIds);
+        auto reader = m_connection.Read(RECORD_COLUMNS + QStringLiteral(", d.rowid ROW_ID ") + members +
+                                            QStringLiteral(" AND d.rowid IN ( %1 )").arg(names),
+                                        true);
         reader->Exec(withIds);
         ItemRowReader row(*reader, "ID", true);
         int const geoId = reader->IndexOf("GEO_ID", true);
