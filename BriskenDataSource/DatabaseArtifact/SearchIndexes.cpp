@@ -102,10 +102,11 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
         ->Exec({});
     // The first screen of a large section by folder is read from the first or last folder on, each
     // folder's photos in the order inside a group of the grid (the later time of day first, then the
-    // path), so that a page of a folder is read without sorting the whole folder.
+    // path), so that a page of a folder is read without sorting the whole folder. The archive state
+    // and the id beside them count a folder's members without reading the items' rows.
     connection
-        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_folder_time_path_index ON data (%1, %2 DESC, "
-                             "coalesce(path, ''))")
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_folder_time_path_id_index ON data (%1, %2 DESC, "
+                             "coalesce(path, ''), is_deleted, id)")
                   .arg(FolderOfPath("path"), TimeOfDayOf("date_time")),
               true)
         ->Exec({});

@@ -284,7 +284,7 @@ TEST_F(DataSourceDataBaseSpecialTest, TheExtraIndexesLeaveTheCatalogueAtSchemaVe
     EXPECT_EQ(tables(), before);
     EXPECT_EQ(Count(*connection, "SELECT count(*) CNT FROM sqlite_master WHERE type = 'index' AND name IN "
                                  "('child_child_id_index', 'data_geo_id_deleted_index', 'data_not_live_index', "
-                                 "'data_date_time_id_index', 'data_folder_time_path_index', "
+                                 "'data_date_time_id_index', 'data_folder_time_path_id_index', "
                                  "'data_time_of_day_path_index')"),
               6);
     connection.reset();
@@ -311,7 +311,7 @@ TEST_F(DataSourceDataBaseSpecialTest, TheIndexesTakenThePlaceOfAreDroppedAtOpen)
                                  "'data_time_of_day_index')"),
               0);
     EXPECT_EQ(Count(*connection, "SELECT count(*) CNT FROM sqlite_master WHERE type = 'index' AND name IN "
-                                 "('data_folder_time_path_index', 'data_time_of_day_path_index')"),
+                                 "('data_folder_time_path_id_index', 'data_time_of_day_path_index')"),
               2);
     EXPECT_EQ(tables(), before);
     EXPECT_EQ(DatabaseArtifact::GetDBVersion(*connection), 4);
