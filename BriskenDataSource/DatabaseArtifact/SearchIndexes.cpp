@@ -100,18 +100,30 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
     // The first screen of a large section by import day is read from the first or last import on.
     connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_import_time_index ON data (import_time)"), true)
         ->Exec({});
-    // The first screen of a large section by folder is read from the first or last folder on.
+    // The first screen of a large section by folder is read from the first or last folder on, each
+    // folder's photos in the order inside a group of the grid (the later time of day first, then the
+    // path), so that a page of a folder is read without sorting the whole folder. The archive state
+    // and the id beside them count a folder's members without reading the items' rows.
     connection
-        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_folder_index ON data (%1)").arg(FolderOfPath("path")),
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_folder_time_path_id_index ON data (%1, %2 DESC, "
+                             "coalesce(path, ''), is_deleted, id)")
+                  .arg(FolderOfPath("path"), TimeOfDayOf("date_time")),
               true)
         ->Exec({});
-    // A large section by format, camera or folder is read a page at a time in the order inside a
-    // group of the grid: the later time of day first, then the path, then the identifier.
+    // A large section by format, camera, import day or folder is read a page at a time in the order
+    // inside a group of the grid: the later time of day first, then the path, then the identifier.
+    // With the path beside the time, a page stops at its last photo rather than sorting every photo
+    // of its time of day.
     connection
-        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_time_of_day_index ON data (%1 DESC)")
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_time_of_day_path_index ON data (%1 DESC, "
+                             "coalesce(path, ''))")
                   .arg(TimeOfDayOf("date_time")),
               true)
         ->Exec({});
+    // The indexes that the two above take the place of, made by earlier versions: their keys begin
+    // the keys above.
+    connection.Read(QStringLiteral("DROP INDEX IF EXISTS data_folder_index"), true)->Exec({});
+    connection.Read(QStringLiteral("DROP INDEX IF EXISTS data_time_of_day_index"), true)->Exec({});
     // A large section by name is put in the order of its names from the index of ids, without reading
     // the rows of its photos.
     connection

@@ -284,13 +284,37 @@ TEST_F(DataSourceDataBaseSpecialTest, TheExtraIndexesLeaveTheCatalogueAtSchemaVe
     EXPECT_EQ(tables(), before);
     EXPECT_EQ(Count(*connection, "SELECT count(*) CNT FROM sqlite_master WHERE type = 'index' AND name IN "
                                  "('child_child_id_index', 'data_geo_id_deleted_index', 'data_not_live_index', "
-                                 "'data_date_time_id_index')"),
-              4);
+                                 "'data_date_time_id_index', 'data_folder_time_path_id_index', "
+                                 "'data_time_of_day_path_index')"),
+              6);
     connection.reset();
     source.reset();
     auto reopened = OpenCatalogue();
     EXPECT_EQ(DatabaseArtifact::Migrate(*reopened), MigrationResult::Actual);
     EXPECT_EQ(DatabaseArtifact::GetDBVersion(*reopened), 4);
+}
+
+// The indexes that earlier versions made on the folder of the path and on the time of day alone are
+// dropped at open: the indexes made in their place begin with their keys. The tables stay as they were.
+TEST_F(DataSourceDataBaseSpecialTest, TheIndexesTakenThePlaceOfAreDroppedAtOpen)
+{
+    auto const tables = [&] {
+        return Column(*connection, "SELECT name || ':' || sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    };
+    RunSql(*connection,
+           "CREATE INDEX IF NOT EXISTS data_folder_index ON data (" + DatabaseArtifact::FolderOfPath("path") + ")");
+    RunSql(*connection, "CREATE INDEX IF NOT EXISTS data_time_of_day_index ON data (" +
+                            DatabaseArtifact::TimeOfDayOf("date_time") + " DESC)");
+    QStringList const before = tables();
+    DatabaseArtifact::EnsureSearchIndexes(*connection);
+    EXPECT_EQ(Count(*connection, "SELECT count(*) CNT FROM sqlite_master WHERE name IN ('data_folder_index', "
+                                 "'data_time_of_day_index')"),
+              0);
+    EXPECT_EQ(Count(*connection, "SELECT count(*) CNT FROM sqlite_master WHERE type = 'index' AND name IN "
+                                 "('data_folder_time_path_id_index', 'data_time_of_day_path_index')"),
+              2);
+    EXPECT_EQ(tables(), before);
+    EXPECT_EQ(DatabaseArtifact::GetDBVersion(*connection), 4);
 }
 
 // The largest folders and the archive are counted, and the archive's folders looked into, through

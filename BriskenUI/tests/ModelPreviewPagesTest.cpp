@@ -642,7 +642,24 @@ INSTANTIATE_TEST_SUITE_P(
                   Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
         PagedKind{"all photos by import day, some without a valid import time, backwards",
                   [](ModelPreviewPagesTest& t) { return t.SomeWithoutImportTime(); },
-                  Sort(SortCommand::SortDateImported, SortCommand::Direction1)}));
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction1)},
+        PagedKind{"all photos by folder with odd taken times", [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction0)},
+        PagedKind{"all photos by folder with odd taken times, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction1)},
+        PagedKind{"all photos by folder with taken times after white space",
+                  [](ModelPreviewPagesTest& t) { return t.SpacedTakenTimes(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction0)},
+        PagedKind{"all photos of one format with odd taken times",
+                  [](ModelPreviewPagesTest& t) { return t.OddTakenTimes(); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0)},
+        PagedKind{"all photos without a camera with taken times after white space",
+                  [](ModelPreviewPagesTest& t) { return t.SpacedTakenTimes(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
+        PagedKind{"all photos imported on one day with odd taken times",
+                  [](ModelPreviewPagesTest& t) { t.OddTakenTimes(); return t.OneImportDay(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0), "Europe/Berlin"}));
 // clang-format on
 
 struct AllCommandCase {

@@ -600,8 +600,11 @@ std::vector<SectionPageReader::Run> SectionPageReader::RunsInOrder(SectionPageOr
                                           QStringLiteral("FROM data"), QString()))
             folders[value.text.toUtf8().toStdString()].push_back(std::move(value));
         QString const key = DatabaseArtifact::FolderOfPath(QStringLiteral("d.path"));
-        for (auto const& [folder, values] : folders)
+        for (auto const& [folder, values] : folders) {
             runs.push_back(makeRun(QByteArray::fromStdString(folder), values, key));
+            // One stored folder: its photos stand in the index of folders in the order inside a group.
+            runs.back().ordered = values.size() == 1;
+        }
     } else if (order.key == SectionPageOrder::Format) {
         // The extensions of one format form its group; formats by the bytes of their descriptions.
         std::map<std::string, std::vector<StoredValue>> formats;
@@ -700,9 +703,10 @@ int SectionPageReader::ReadRun(QString const& members, QueryParameters const& pa
                                int limit, RunCursor& cursor, SectionPage& page) const
 {
     // The largest group is read by walking the index of the order inside a group; a smaller one from
-    // its own index, then sorted.
-    QString const time = largest ? TimeOfDay() : QStringLiteral("+") + TimeOfDay();
-    QString const path = largest ? PATH_KEY : QStringLiteral("+") + PATH_KEY;
+    // its own index, in that order when the index holds it, else then sorted.
+    bool const inOrder = largest || run.ordered;
+    QString const time = inOrder ? TimeOfDay() : QStringLiteral("+") + TimeOfDay();
+    QString const path = inOrder ? PATH_KEY : QStringLiteral("+") + PATH_KEY;
     QString const past = QStringLiteral("( %1, d.id ) > ( CAST(:past_path AS TEXT), :past_id )").arg(path);
     // Past the cursor: the rest of its time of day, then the earlier times, then the photos without one.
     // Each a range of the index, which the engine then walks rather than sorting the section.

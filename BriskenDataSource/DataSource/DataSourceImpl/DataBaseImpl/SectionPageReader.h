@@ -60,6 +60,9 @@ private:
         Ambrel::QueryParameters parameters;
         // Read whole in one page: the grid orders its photos by texts that are not the stored bytes.
         bool whole = false;
+        // The index that finds the group's photos from `condition` holds them in the order inside a
+        // group: a page of the group is read from it without sorting the group.
+        bool ordered = false;
     };
     // Where a page of such an order starts: in the group `run`, past the photo with these keys of the
     // order inside a group (when `inside`), or at its start.
