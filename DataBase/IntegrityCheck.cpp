@@ -28,7 +28,11 @@ void Execute(sqlite3* db, char const* statement)
 std::string QuickCheck(sqlite3* db)
 {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr) != SQLITE_OK)
+    // A stop may come while the statement is being prepared: that is no finding either.
+    int const prepared = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &statement, nullptr);
+    if (prepared == SQLITE_INTERRUPT)
+        return "ok";
+    if (prepared != SQLITE_OK)
         return sqlite3_errmsg(db);
     int const step = sqlite3_step(statement);
     std::string finding = "ok";

@@ -1,4 +1,5 @@
 #include "AcceptingSourceHandler.h"
+#include "AnalysisStandIns.h"
 #include "CatalogueConnection.h"
 #include "TestUIController.h"
 #include "UndoPuller.h"
@@ -11,8 +12,6 @@
 #include "BriskenInt/SystemID.h"
 
 #include "DataBase/SQLiteConnection.h"
-
-#include "Hastrel/CoreManager.h"
 
 #include "Oskelt/ObjectsConnector.h"
 
@@ -349,7 +348,7 @@ void PrintTo(AnalysisCase const& c, std::ostream* os)
 
 class ControllerAnalysisTest : public ControllerBriskenTest, public ::testing::WithParamInterface<AnalysisCase> {
 protected:
-    static void SetUpTestSuite() { Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS); }
+    static void SetUpTestSuite() { LoadAnalysisStandIns(); }
 
     // A real JPEG 20 pixels high in the catalogue, queued for tags and quality alone.
     DataModel QueuedPhoto()

@@ -1,5 +1,6 @@
 #include "BriskenUI/Engine/AsyncRequestManager/FaceRecognitionManager.h"
 
+#include "AnalysisStandIns.h"
 #include "FaceOnTheFrame.h"
 
 #include "BriskenDataSource/DataSource/IFaceSource.h"
@@ -44,7 +45,7 @@ FaceDataModel Face(QString const& id, std::vector<float> const& descriptor, int 
 
 class FaceRecognitionManagerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS); }
+    static void SetUpTestSuite() { LoadAnalysisStandIns(); }
 
     SP<IFaceRecognitionManager> Manager() { return FaceRecognitionManager::Create(m_source, "faces.dat"); }
     int PersonOf(QString const& id) const

@@ -90,9 +90,11 @@ protected:
         catalogue.SetAttribute(b10.id, 4, "Canon");
         catalogue.SetAttribute(c.id, 4, "Canon");
         catalogue.SetAttribute(B2.id, 4, "canon");
-        catalogue.AddAlbum("Trip", true);
-        catalogue.AddAlbum("alpha", false);
-        catalogue.AddAlbum("Beta", false);
+        // The albums share their creation time, so that by date they tie and follow their names.
+        QDateTime const created = At(20, 12);
+        catalogue.AddAlbum("Trip", true, created);
+        catalogue.AddAlbum("alpha", false, created);
+        catalogue.AddAlbum("Beta", false, created);
     }
 
     void TearDown() override { Util::ObjectsConnector::Reset(); }

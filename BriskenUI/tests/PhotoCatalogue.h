@@ -59,9 +59,12 @@ public:
         return photo;
     }
 
-    DataModel AddAlbum(QString const& name, bool isNew)
+    // An album under all albums, created now unless a creation time is given.
+    DataModel AddAlbum(QString const& name, bool isNew, QDateTime const& created = QDateTime())
     {
-        DataModel const album(name, NewId(), ItemType::Album);
+        DataModel album(name, NewId(), ItemType::Album);
+        if (created.isValid())
+            album.date_time = created;
         IDataSource::Attributes attributes;
         if (isNew)
             attributes.emplace_back(NEW_ALBUM_ATTRIBUTE, QString());

@@ -1,10 +1,9 @@
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 
+#include "AnalysisStandIns.h"
 #include "PhotoCatalogue.h"
 
 #include "BriskenInt/SystemID.h"
-
-#include "Hastrel/CoreManager.h"
 
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/PhotoMaker.h"
@@ -59,7 +58,7 @@ private:
 
 class ProcessDataManagerTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS); }
+    static void SetUpTestSuite() { LoadAnalysisStandIns(); }
 
     void SetUp() override { m_catalogue.Sql("DELETE FROM process_queue"); }
 

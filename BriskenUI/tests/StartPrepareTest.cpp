@@ -16,6 +16,7 @@
 
 #include "Oskelt/AlertBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,8 +56,19 @@ protected:
         qputenv("BRISKEN_DATA_DIR", DataFolder().toUtf8());
     }
 
+    // The test's connections are gone and their checks ended with them: a report that they left
+    // for the event loop would tell the user about this test's catalogue in a later one.
     void TearDown() override
     {
+        std::vector<QString> late;
+        Util::AlertBox::SetAnswerProvider([&late](Util::AlertBox const& box) {
+            late.push_back(box.GetText());
+            return QMessageBox::Close;
+        });
+        QCoreApplication::sendPostedEvents();
+        Util::AlertBox::SetAnswerProvider({});
+        for (auto const& text : late)
+            ADD_FAILURE() << "told after the test's end: " << text.toStdString();
         qunsetenv("BRISKEN_DATA_DIR");
         qunsetenv("BRISKEN_RESOURCES_DIR");
     }
