@@ -425,11 +425,20 @@ public:
     // An archived album is no photo of the archive.
     QString ArchivedPhotos(bool daylightSaving)
     {
-        std::vector<char const*> times = {"'2024-05-01 10:00:00'", "'2024-05-01 10:00:00'", "'2024-04-30 23:59:59'",
-                                          "'2024-05-01 10:00:00'", nullptr,                "'yesterday'",
-                                          "'2024-05-01 10:00:00'", "'2024-05-01T11:00:00'", "'2099-01-01 00:00:00'",
-                                          "'2024-05-01 10:00:01'", "' 2024-05-01 10:00:00'", "'2024-05-01 10:00:00'",
-                                          "'2024-05-01 10:00'",   "'2023-12-31 23:00:00'"};
+        std::vector<char const*> times = {"'2024-05-01 10:00:00'",
+                                          "'2024-05-01 10:00:00'",
+                                          "'2024-04-30 23:59:59'",
+                                          "'2024-05-01 10:00:00'",
+                                          nullptr,
+                                          "'yesterday'",
+                                          "'2024-05-01 10:00:00'",
+                                          "'2024-05-01T11:00:00'",
+                                          "'2099-01-01 00:00:00'",
+                                          "'2024-05-01 10:00:01'",
+                                          "' 2024-05-01 10:00:00'",
+                                          "'2024-05-01 10:00:00'",
+                                          "'2024-05-01 10:00'",
+                                          "'2023-12-31 23:00:00'"};
         if (daylightSaving)
             times.insert(times.end(), {"'2023-10-28 02:30:00'", "'2023-10-30 02:10:00'", "'2023-10-28 23:59:59'",
                                        "'2023-10-30 00:00:00'", "'2023-03-25 02:30:00'", "'2023-03-27 02:30:00'",
@@ -442,9 +451,9 @@ public:
         catalogue.source->DeleteData(ids);
         for (std::size_t i = 0; i < ids.size(); ++i) {
             char const* const time = times[(i * 5) % times.size()];
-            catalogue.Sql(time ? QString("UPDATE data_attr SET value = %1 WHERE id_attr = 3 AND id_data = '%2'")
-                                     .arg(time, ids[i])
-                               : QString("DELETE FROM data_attr WHERE id_attr = 3 AND id_data = '%1'").arg(ids[i]));
+            catalogue.Sql(
+                time ? QString("UPDATE data_attr SET value = %1 WHERE id_attr = 3 AND id_data = '%2'").arg(time, ids[i])
+                     : QString("DELETE FROM data_attr WHERE id_attr = 3 AND id_data = '%1'").arg(ids[i]));
         }
         DataModel const archivedAlbum = catalogue.AddAlbum("Archived", false);
         catalogue.source->DeleteData({archivedAlbum.id});
@@ -716,6 +725,27 @@ TEST_P(ModelPreviewAllDuringLoadTest, ACommandOnTheWholeSectionActsOnEveryPhoto)
 int SelectedCount(ModelPreview const& model)
 {
     return model.data({}, RoleSelectedCount).toInt();
+}
+
+// The archive by archive time is loaded in pages too: select all during the load selects every
+// archived photo, in the order of the archive read whole.
+TEST_F(ModelPreviewPagesTest, SelectAllDuringTheArchiveLoadSelectsTheWholeArchive)
+{
+    QString const archive = ArchivedPhotos(false);
+    SortCommand const latestFirst = Sort(SortCommand::SortType4, SortCommand::Direction0);
+    ModelPreview::SetPageSizes(0, 0);
+    auto whole = Make(archive, latestFirst);
+    std::vector<QString> wholeIds;
+    for (auto const& record : whole->data({}, RoleAllDataWithLost).value<DataModels>())
+        wholeIds.push_back(record.id);
+    ModelPreview::SetPageSizes(10, 25);
+    auto paged = Make(archive, latestFirst);
+    ASSERT_LT(TilesShown(*paged), Members());
+    EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), Members());
+    paged->setData({}, QVariant(), RoleSelectAll);
+    EXPECT_EQ(SelectedCount(*paged), Members());
+    EXPECT_EQ(TilesShown(*paged), Members());
+    EXPECT_EQ(paged->data({}, RoleSelectedIds).value<std::vector<QString>>(), wholeIds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
