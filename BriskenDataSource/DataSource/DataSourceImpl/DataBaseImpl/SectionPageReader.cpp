@@ -565,13 +565,14 @@ std::optional<SectionPage> SectionPageReader::ReadArchiveInRuns(QueryParameters 
     SectionArchiveOrder const& times = *page.byArchiveTime;
     auto [key, after] = before.isNull() ? std::pair<std::size_t, QString>{0, QString()} : ArchiveCursorOf(before);
     // One group in all: the pages after the first go on with it; the first counts it, from the
-    // archive's own items.
+    // archive's own items, each looked up among its own memberships (from the index of memberships
+    // by member, which the engine walks in less time than the folder's members).
     page.continued = !before.isNull();
     if (before.isNull()) {
         auto count =
             m_connection.Read(QStringLiteral("SELECT count(*) CNT FROM data d WHERE d.is_deleted = :is_deleted "
                                              "AND d.is_deleted != 0 AND EXISTS ( SELECT 1 FROM child c WHERE "
-                                             "c.child = d.id AND c.id = :id )"),
+                                             "c.child = d.id AND +c.id = :id )"),
                               true);
         count->Exec(parameters);
         page.groupCounts.push_back(count->Next() ? static_cast<int>(count->Integer(0)) : 0);
