@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@ namespace Kelvor::Brisken {
 // The photos of a section in the grid's order by name, which the read of the first page makes and the
 // reads of the pages after it go on from.
 struct SectionNameOrder;
+// The archive's photos in the grid's order by archive time, which the read of the first page makes
+// and the reads of the pages after it go on from.
+struct SectionArchiveOrder;
 
 // How a large section is cut into pages: at whole taken days; at local days of import; at
 // whole folders in the bytes order of their paths; at whole places by their titles,
@@ -25,7 +29,9 @@ struct SectionNameOrder;
 // bytes, then the identifier). By name, the pages are runs of the section's photos in the grid's
 // natural order of names, one group in all.
 struct SectionPageOrder {
-    // ArchiveTime reads the archived members whole, in one page, each with its archive time.
+    // ArchiveTime reads the archived members each with its archive time: in runs of the grid's order
+    // (the time, a missing or unreadable one counting as `now`, then the id) when the order gives the
+    // seconds of the times, else whole, in one page.
     enum Key { TakenDay, ImportDay, Folder, Place, Cluster, Format, Camera, Name, ArchiveTime };
     SectionPageOrder(Key key = TakenDay, bool direction0 = true) : key(key), direction0(direction0) {}
 
@@ -45,6 +51,13 @@ struct SectionPageOrder {
     // in one walk of the taken times that stops past the page's last day, and only the page's photos
     // are then read whole.
     bool walkOnce = false;
+    // By archive time: the seconds since 1970 of stored archive times, as the grid reads them (none
+    // for a text that is no time), and the moment that the photos without one count as, the same
+    // for every page.
+    std::function<std::vector<std::optional<std::int64_t>>(std::vector<QString> const&)> archiveSecondsOf;
+    std::int64_t now = 0;
+    // By archive time: the order of the first page, for the pages after it.
+    std::shared_ptr<SectionArchiveOrder> byArchiveTime;
 };
 
 // One page of a large section in its page order (newest day first by default), cut at whole keys
@@ -62,8 +75,10 @@ struct SectionPage {
     // By name: the order the page was read in, which the pages after it go on from.
     std::shared_ptr<SectionNameOrder> byName;
     // The stored archive time of each record that has one; pages by archive time only, whose
-    // records come in the order of their ids.
+    // records come in the order of their ids when read whole, else in the grid's order.
     std::vector<std::pair<QString, QString>> archiveTimes;
+    // By archive time in runs: the order the page was read in, which the pages after it go on from.
+    std::shared_ptr<SectionArchiveOrder> byArchiveTime;
     // The bound of the next page: it holds the photos taken before this day text, or from this one
     // on in direction 1 (or of the folders past this one in the page order).
     QString next;

@@ -139,6 +139,13 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
     connection
         .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_attr_value_index ON data_attr (id_attr, value)"), true)
         ->Exec({});
+    // The archive by archive time is read a page at a time: the times in the order of their texts,
+    // and the items of one time in the order of their ids.
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_attr_archive_time_index ON data_attr (value, id_data) "
+                             "WHERE id_attr = 3"),
+              true)
+        ->Exec({});
     // A similar photo is listed when another live photo shares its cluster: without the index each
     // link looks through every other link (seconds with a few thousand similar photos).
     connection

@@ -285,8 +285,8 @@ TEST_F(DataSourceDataBaseSpecialTest, TheExtraIndexesLeaveTheCatalogueAtSchemaVe
     EXPECT_EQ(Count(*connection, "SELECT count(*) CNT FROM sqlite_master WHERE type = 'index' AND name IN "
                                  "('child_child_id_index', 'data_geo_id_deleted_index', 'data_not_live_index', "
                                  "'data_date_time_id_index', 'data_folder_time_path_id_index', "
-                                 "'data_time_of_day_path_index')"),
-              6);
+                                 "'data_time_of_day_path_index', 'data_attr_archive_time_index')"),
+              7);
     connection.reset();
     source.reset();
     auto reopened = OpenCatalogue();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -327,6 +328,122 @@ TEST_F(SectionPageReaderTest, TheArchiveIsReadWholeWithItsArchiveTimes)
     EXPECT_EQ(read, times);
     EXPECT_EQ(read.size(), more.size());
 }
+
+// The archive by archive time read in pages, newest first or oldest first: each page a run of the
+// grid's order (the time's seconds, a missing time or one that is no time counting as `now`, then
+// the id), adding up to the archive read whole; where the texts of the times do not follow their
+// seconds, the archive is read whole in one page.
+struct ArchivePagesCase {
+    char const* name;
+    bool direction0;
+    bool steady;
+};
+
+class SectionArchivePagesTest : public SectionPageReaderTest, public ::testing::WithParamInterface<ArchivePagesCase> {};
+
+TEST_P(SectionArchivePagesTest, PagesOfTheArchiveAddUpToItsWholeReadInTheGridsOrder)
+{
+    DataModels const all = source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    std::vector<QString> moved;
+    for (std::size_t i = 0; i < all.size(); i += 2)
+        moved.push_back(all[i].id);
+    source->DeleteData(moved);
+    char const* const texts[] = {
+        "2021-05-01 10:00:00", "2021-05-01 10:00:00", "2021-05-01 10:00:00", nullptr, "never", "2021-05-01 09:00:00",
+        "2030-01-01 00:00:00", "2021-04-01 00:00:00", "2025-01-01 00:00:00"};
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        char const* const text = texts[(i * 5) % std::size(texts)];
+        if (text)
+            RunSql(*connection, "UPDATE data_attr SET value = :v WHERE id_data = :id AND id_attr = 3",
+                   {{":v", QString(text)}, {":id", moved[i]}});
+        else
+            RunSql(*connection, "DELETE FROM data_attr WHERE id_data = :id AND id_attr = 3", {{":id", moved[i]}});
+    }
+    DataModel const album = Album("Archived");
+    source->AddDataToParent(SystemID::AllAlbums, album, {});
+    source->DeleteData({album.id});
+
+    bool const steady = GetParam().steady;
+    auto const secondsOf = [steady](QString const& text) -> std::optional<std::int64_t> {
+        QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!time.isValid())
+            return std::nullopt;
+        // Unsteady: an earlier text that reads as a later time.
+        if (!steady && text == QLatin1String("2021-05-01 09:00:00"))
+            time = time.addSecs(7200);
+        time.setTimeSpec(Qt::UTC);
+        return time.toSecsSinceEpoch();
+    };
+    SectionPageOrder order{SectionPageOrder::ArchiveTime, GetParam().direction0};
+    order.archiveSecondsOf = [secondsOf](std::vector<QString> const& stored) {
+        std::vector<std::optional<std::int64_t>> seconds;
+        for (auto const& text : stored)
+            seconds.push_back(secondsOf(text));
+        return seconds;
+    };
+    order.now = QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+
+    auto const whole = source->GetChildrenPage(SystemID::AllPhotos, true, QString(), 0,
+                                               SectionPageOrder{SectionPageOrder::ArchiveTime});
+    ASSERT_TRUE(whole.has_value());
+    std::map<QString, std::int64_t> moments;
+    for (auto const& [id, text] : whole->archiveTimes)
+        if (auto const seconds = secondsOf(text))
+            moments[id] = *seconds;
+    std::vector<std::pair<std::int64_t, QString>> expected;
+    for (auto const& photo : whole->records) {
+        auto const found = moments.find(photo.id);
+        expected.emplace_back(found != moments.end() ? found->second : order.now, photo.id);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [&](auto const& a, auto const& b) {
+        return GetParam().direction0 ? a.first > b.first : a.first < b.first;
+    });
+
+    std::vector<std::pair<std::int64_t, QString>> read;
+    std::map<QString, QString> readTimes;
+    QString before;
+    int pages = 0;
+    for (; pages < 100; ++pages) {
+        auto page = source->GetChildrenPage(SystemID::AllPhotos, true, before, 3, order);
+        ASSERT_TRUE(page.has_value());
+        if (pages == 0 && steady) {
+            ASSERT_FALSE(page->groupCounts.empty());
+            EXPECT_EQ(page->groupCounts.front(), static_cast<int>(expected.size()));
+        }
+        for (auto const& [id, text] : page->archiveTimes)
+            readTimes[id] = text;
+        DataModels records = page->records;
+        // The grid orders each page by the moments, the records of one moment in the order given.
+        std::vector<std::pair<std::int64_t, QString>> inPage;
+        for (auto const& photo : records) {
+            auto const found = readTimes.find(photo.id);
+            auto const seconds = found != readTimes.end() ? secondsOf(found->second) : std::nullopt;
+            inPage.emplace_back(seconds ? *seconds : order.now, photo.id);
+        }
+        std::stable_sort(inPage.begin(), inPage.end(), [&](auto const& a, auto const& b) {
+            return GetParam().direction0 ? a.first > b.first : a.first < b.first;
+        });
+        read.insert(read.end(), inPage.begin(), inPage.end());
+        order.byArchiveTime = page->byArchiveTime;
+        if (page->last)
+            break;
+        before = page->next;
+    }
+    EXPECT_EQ(read, expected);
+    std::map<QString, QString> const wholeTimes(whole->archiveTimes.begin(), whole->archiveTimes.end());
+    EXPECT_EQ(readTimes, wholeTimes);
+    if (steady)
+        EXPECT_GT(pages, 2);
+    else
+        EXPECT_EQ(pages, 0) << "read whole in one page";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SectionArchivePagesTest,
+                         ::testing::Values(ArchivePagesCase{"NewestFirst", true, true},
+                                           ArchivePagesCase{"OldestFirst", false, true},
+                                           ArchivePagesCase{"NewestFirstUnsteady", true, false},
+                                           ArchivePagesCase{"OldestFirstUnsteady", false, false}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -101,8 +101,15 @@ public:
         QDateTime const parsed = QDateTime::fromString(text, FORMAT);
         if (!parsed.isValid())
             return std::nullopt;
+        if (QDateTime(parsed.date(), QTime(0, 0)).offsetFromUtc() !=
+            QDateTime(parsed.date(), QTime(23, 59, 59)).offsetFromUtc())
+            m_steady = false;
         return parsed.toSecsSinceEpoch();
     }
+
+    // No time converted so far is on a day with a daylight-saving switch, whose repeated hour the C
+    // library resolves after the times converted before it.
+    bool Steady() const { return m_steady; }
 
 private:
     std::optional<qint64> Seconds(QDate const& date, QTime const& time)
@@ -114,6 +121,8 @@ private:
             found = m_dayOffsets.emplace(date.toJulianDay(), first == last ? std::optional<int>(first) : std::nullopt)
                         .first;
         }
+        if (!found->second)
+            m_steady = false;
         QDateTime const moved =
             found->second ? QDateTime(date, time, Qt::OffsetFromUTC, *found->second) : QDateTime(date, time);
         if (!moved.isValid())
@@ -122,7 +131,23 @@ private:
     }
 
     std::unordered_map<qint64, std::optional<int>> m_dayOffsets;
+    bool m_steady = true;
 };
+
+// The seconds of stored archive times as the grid reads them, for the pages of the archive; none
+// when a time is on a day with a daylight-saving switch, whose seconds depend on the order of the
+// conversions (the archive is then read whole).
+std::vector<std::optional<std::int64_t>> ArchiveSecondsOf(std::vector<QString> const& texts)
+{
+    ArchiveTimes times;
+    std::vector<std::optional<std::int64_t>> seconds;
+    seconds.reserve(texts.size());
+    for (auto const& text : texts)
+        seconds.push_back(times.SecondsOf(text));
+    if (!times.Steady())
+        return {};
+    return seconds;
+}
 
 std::set<QString> IdSet(DataModels const& records)
 {
@@ -156,6 +181,11 @@ std::optional<SectionPageOrder> PageOrderOf(SortCommand const& sort)
         return SectionPageOrder{SectionPageOrder::Camera, direction0};
     if (sort.sortType == SortCommand::SortName)
         return SectionPageOrder{SectionPageOrder::Name, direction0};
+    if (sort.sortType == SortCommand::SortType4) {
+        SectionPageOrder order{SectionPageOrder::ArchiveTime, direction0};
+        order.archiveSecondsOf = &ArchiveSecondsOf;
+        return order;
+    }
     return std::nullopt;
 }
 
@@ -325,6 +355,9 @@ bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) con
     // By cluster, the similar photos only.
     if (m_sortCommand.sortType == SortCommand::SortSimilar)
         return m_modelId == SystemID::SimilarPhotos;
+    // By archive time, the archived photos only.
+    if (m_sortCommand.sortType == SortCommand::SortType4)
+        return m_modelId == SystemID::ArchivePhotos;
     // By import day, folder or place, All photos only.
     if (m_sortCommand.sortType != SortCommand::SortDateTaken)
         return m_modelId == SystemID::AllPhotos;
@@ -360,9 +393,23 @@ DataModels ModelPreview::FetchFirstPage()
     // found in one walk of the taken times, and only the page's photos are read whole.
     order.walkOnce = order.key == SectionPageOrder::TakenDay && order.direction0 && m_modelId != SystemID::AllPhotos &&
                      m_modelId != SystemID::Unordered;
-    auto first = m_dataSource->GetChildrenPage(m_modelId, false, QString(), g_firstPageSize, order);
+    // The archive's photos are the archived members of All photos.
+    bool const archive = order.key == SectionPageOrder::ArchiveTime;
+    QString const parent = archive ? SystemID::AllPhotos : m_modelId;
+    if (archive)
+        order.now = QDateTime::currentDateTime().toSecsSinceEpoch();
+    auto first = m_dataSource->GetChildrenPage(parent, archive, QString(), g_firstPageSize, order);
     if (!first)
         return Fetch();
+    if (archive) {
+        // The times of the whole section come with its pages; the photos without one count as moved
+        // at the same moment on every page.
+        m_archiveTimes.clear();
+        KeepArchiveTimes(first->archiveTimes);
+        m_archiveTimesRead = true;
+        m_archiveNow = order.now;
+        order.byArchiveTime = first->byArchiveTime;
+    }
     KeepDayCounts(*first);
     if (order.key == SectionPageOrder::Cluster) {
         m_similarClusters.clear();
@@ -378,9 +425,12 @@ DataModels ModelPreview::FetchFirstPage()
     // By name, the pages after the first go on in the order it was read in.
     order.byName = first->byName;
     if (!first->last) {
-        m_sectionCount = runsOn ? order.sectionCount : m_dataSource->GetChildrenCount(m_modelId);
+        // The archive's photos are counted by its first page.
+        m_sectionCount = runsOn                                   ? order.sectionCount
+                         : archive && !first->groupCounts.empty() ? first->groupCounts.front()
+                                                                  : m_dataSource->GetChildrenCount(m_modelId);
         m_loader = std::make_unique<SectionPageLoader>(
-            m_dataSource, m_modelId, false, order, first->next, g_pageSize,
+            m_dataSource, parent, archive, order, first->next, g_pageSize,
             [this](SectionPage&& page) {
                 AppendPage(std::move(page));
                 // What the whole section has not brought is no longer in it.
@@ -487,6 +537,7 @@ void ModelPreview::Refresh(RefreshMode mode, DataModels const& removed, DataMode
     m_taken.clear();
     m_takenWhole = false;
     m_archiveTimesRead = false;
+    m_archiveNow.reset();
     if (mode == Reload) {
         m_clustersFromPages = false;
         m_camerasFromPages = false;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -164,6 +165,9 @@ private:
     std::map<QString, std::int64_t> m_archiveTimes;
     // The archive times came with the records of this reload.
     bool m_archiveTimesRead = false;
+    // The moment that the photos without an archive time count as, while the archive is loaded in
+    // pages: the same for the first set-up and every page.
+    std::optional<std::int64_t> m_archiveNow;
     std::map<QString, QString> m_cameraModels;
     std::map<QString, std::int64_t> m_similarClusters;
     bool m_similarClustersRead = false;

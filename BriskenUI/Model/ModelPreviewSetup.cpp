@@ -404,7 +404,7 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
                        m_cameraModels,
                        m_similarClusters,
                        m_similarMarks,
-                       QDateTime::currentDateTime().toSecsSinceEpoch(),
+                       m_archiveNow.value_or(QDateTime::currentDateTime().toSecsSinceEpoch()),
                        {}};
     std::vector<Bucket> buckets =
         Group(*kind, m_sortCommand.direction == SortCommand::Direction0, EntriesOf(records, *m_store), context);
@@ -564,7 +564,9 @@ void ModelPreview::AppendPage(SectionPage&& page)
     KeepCameras(page);
     // A page holds whole groups of the section (days, folders), in the order of the sort, or its
     // first records continue the last group of the grid.
-    RunContext context{m_newAlbumIds, m_archiveTimes, m_cameraModels, m_similarClusters, m_similarMarks, 0, {}};
+    KeepArchiveTimes(page.archiveTimes);
+    RunContext context{
+        m_newAlbumIds, m_archiveTimes, m_cameraModels, m_similarClusters, m_similarMarks, m_archiveNow.value_or(0), {}};
     TileGroup const records = KeepAll(*m_store, std::move(page.records));
     std::vector<Bucket> buckets =
         Group(*FindSortKind(m_sortCommand.sortType), m_sortCommand.direction == SortCommand::Direction0,

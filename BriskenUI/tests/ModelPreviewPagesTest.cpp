@@ -417,6 +417,50 @@ public:
         return SystemID::AllPhotos;
     }
 
+    // Three photos in four archived, with archive times that tie for a run of more than a page, one
+    // written apart, one in the future, none (the missing ones and those that are no time, or an
+    // edited time in another form, count as moved when the grid is set up); with `daylightSaving`,
+    // times on the days around the switches of Berlin. (A day with a switch is read whole: the C
+    // library resolves a time that the switch repeats after the times converted before it.)
+    // An archived album is no photo of the archive.
+    QString ArchivedPhotos(bool daylightSaving)
+    {
+        std::vector<char const*> times = {"'2024-05-01 10:00:00'",
+                                          "'2024-05-01 10:00:00'",
+                                          "'2024-04-30 23:59:59'",
+                                          "'2024-05-01 10:00:00'",
+                                          nullptr,
+                                          "'yesterday'",
+                                          "'2024-05-01 10:00:00'",
+                                          "'2024-05-01T11:00:00'",
+                                          "'2099-01-01 00:00:00'",
+                                          "'2024-05-01 10:00:01'",
+                                          "' 2024-05-01 10:00:00'",
+                                          "'2024-05-01 10:00:00'",
+                                          "'2024-05-01 10:00'",
+                                          "'2023-12-31 23:00:00'"};
+        if (daylightSaving)
+            times.insert(times.end(), {"'2023-10-28 02:30:00'", "'2023-10-30 02:10:00'", "'2023-10-28 23:59:59'",
+                                       "'2023-10-30 00:00:00'", "'2023-03-25 02:30:00'", "'2023-03-27 02:30:00'",
+                                       "'2023-03-27 03:30:00'", "'2023-03-25 23:59:59'"});
+        std::vector<QString> ids;
+        DataModels const photos = catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+        for (std::size_t i = 0; i < photos.size(); ++i)
+            if (i % 4 != 1)
+                ids.push_back(photos[i].id);
+        catalogue.source->DeleteData(ids);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            char const* const time = times[(i * 5) % times.size()];
+            catalogue.Sql(
+                time ? QString("UPDATE data_attr SET value = %1 WHERE id_attr = 3 AND id_data = '%2'").arg(time, ids[i])
+                     : QString("DELETE FROM data_attr WHERE id_attr = 3 AND id_data = '%1'").arg(ids[i]));
+        }
+        DataModel const archivedAlbum = catalogue.AddAlbum("Archived", false);
+        catalogue.source->DeleteData({archivedAlbum.id});
+        members = static_cast<int>(ids.size());
+        return SystemID::ArchivePhotos;
+    }
+
 protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
@@ -659,7 +703,17 @@ INSTANTIATE_TEST_SUITE_P(
                   Sort(SortCommand::SortCameraModel, SortCommand::Direction1)},
         PagedKind{"all photos imported on one day with odd taken times",
                   [](ModelPreviewPagesTest& t) { t.OddTakenTimes(); return t.OneImportDay(); },
-                  Sort(SortCommand::SortDateImported, SortCommand::Direction0), "Europe/Berlin"}));
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0), "Europe/Berlin"},
+        PagedKind{"archive, latest move first", [](ModelPreviewPagesTest& t) { return t.ArchivedPhotos(false); },
+                  Sort(SortCommand::SortType4, SortCommand::Direction0)},
+        PagedKind{"archive, earliest move first", [](ModelPreviewPagesTest& t) { return t.ArchivedPhotos(false); },
+                  Sort(SortCommand::SortType4, SortCommand::Direction1)},
+        PagedKind{"archive beside a daylight-saving switch, latest move first",
+                  [](ModelPreviewPagesTest& t) { return t.ArchivedPhotos(true); },
+                  Sort(SortCommand::SortType4, SortCommand::Direction0), "Europe/Berlin"},
+        PagedKind{"archive beside a daylight-saving switch, earliest move first",
+                  [](ModelPreviewPagesTest& t) { return t.ArchivedPhotos(true); },
+                  Sort(SortCommand::SortType4, SortCommand::Direction1), "Europe/Berlin"}));
 // clang-format on
 
 struct AllCommandCase {
@@ -688,6 +742,27 @@ TEST_P(ModelPreviewAllDuringLoadTest, ACommandOnTheWholeSectionActsOnEveryPhoto)
 int SelectedCount(ModelPreview const& model)
 {
     return model.data({}, RoleSelectedCount).toInt();
+}
+
+// The archive by archive time is loaded in pages too: select all during the load selects every
+// archived photo, in the order of the archive read whole.
+TEST_F(ModelPreviewPagesTest, SelectAllDuringTheArchiveLoadSelectsTheWholeArchive)
+{
+    QString const archive = ArchivedPhotos(false);
+    SortCommand const latestFirst = Sort(SortCommand::SortType4, SortCommand::Direction0);
+    ModelPreview::SetPageSizes(0, 0);
+    auto whole = Make(archive, latestFirst);
+    std::vector<QString> wholeIds;
+    for (auto const& record : whole->data({}, RoleAllDataWithLost).value<DataModels>())
+        wholeIds.push_back(record.id);
+    ModelPreview::SetPageSizes(10, 25);
+    auto paged = Make(archive, latestFirst);
+    ASSERT_LT(TilesShown(*paged), Members());
+    EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), Members());
+    paged->setData({}, QVariant(), RoleSelectAll);
+    EXPECT_EQ(SelectedCount(*paged), Members());
+    EXPECT_EQ(TilesShown(*paged), Members());
+    EXPECT_EQ(paged->data({}, RoleSelectedIds).value<std::vector<QString>>(), wholeIds);
 }
 
 INSTANTIATE_TEST_SUITE_P(

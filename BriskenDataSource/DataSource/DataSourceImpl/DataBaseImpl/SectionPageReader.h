@@ -17,6 +17,8 @@
 
 namespace Kelvor::Brisken {
 
+class PlaceNameReader;
+
 // Reads the members of one folder (or the photos in no album) page by page in a page order, from the
 // index on its key (the taken time, the folder of the path): the first screen of a large section
 // without reading the rest. A page holds at least the asked number of photos, or every one that is
@@ -163,6 +165,22 @@ private:
 
     // The archived members whole, each with its archive time, in one walk of the archive's own items.
     SectionPage ReadArchived(Ambrel::QueryParameters const& parameters) const;
+    // The page of the archive past `before` in the grid's order by archive time, from the index of the
+    // archive times; nothing when the texts of the times do not follow their seconds, and the
+    // archive is to be read whole.
+    std::optional<SectionPage> ReadArchiveInRuns(Ambrel::QueryParameters const& parameters, QString const& before,
+                                                 int size, SectionPageOrder const& order) const;
+    // The archive times of the catalogue in the grid's order; null when their texts do not follow
+    // their seconds.
+    std::shared_ptr<SectionArchiveOrder> ArchiveOrderOf(SectionPageOrder const& order) const;
+    // Reads the archived members with the archive time `text` whose ids follow `after`, in the order
+    // of their ids, at most `limit` (-1 for all); returns how many were read, and the last id read.
+    int ReadArchiveTime(Ambrel::QueryParameters const& parameters, QString const& text, QString const& after, int limit,
+                        PlaceNameReader& places, SectionPage& page, QString& last) const;
+    // Reads the archived members that count as moved at `now`: those without an archive time and
+    // those whose time is no time or that very moment, in the order of their ids.
+    int ReadArchivedNow(Ambrel::QueryParameters const& parameters, SectionArchiveOrder const& times,
+                        PlaceNameReader& places, SectionPage& page) const;
 
     Ambrel::IDataBaseConnection const& m_connection;
     int const m_localeId;
