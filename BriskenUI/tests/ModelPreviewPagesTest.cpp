@@ -475,6 +475,29 @@ public:
         return SystemID::AllPhotos;
     }
 
+    // File names in the paths (not the folders) that hold bytes that are no UTF-8, beside names whose
+    // bytes sort on the other side of them once read as text (a character past U+FFFD, the
+    // replacement character itself, a letter with an accent), for photos taken at one time of day;
+    // some of those paths stored as blobs, when `blobs`.
+    QString FileNamesThatAreNoText(bool blobs = true)
+    {
+        char const* const forms[] = {"x'61ff'", "x'61f09f9880'", "x'61efbfbd'", "x'61c3a4'",
+                                     "x'61'",   "x'6180'",       "x'61c3'"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            if (i % 3 != 2)
+                catalogue.Sql(QString("UPDATE data SET path = substr(path, 1, length(path) - length(name) - 4) || "
+                                      "CAST(%1 AS TEXT) || '%3.jpg' WHERE id = '%2'")
+                                  .arg(forms[i % std::size(forms)], photo.id)
+                                  .arg(i));
+            // Now and then the bytes of such a path as a blob.
+            if (blobs && i % 12 == 4)
+                catalogue.Sql(QString("UPDATE data SET path = CAST(path AS BLOB) WHERE id = '%1'").arg(photo.id));
+            ++i;
+        }
+        return SystemID::AllPhotos;
+    }
+
 protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
@@ -715,7 +738,24 @@ INSTANTIATE_TEST_SUITE_P(
                   Sort(SortCommand::SortName, SortCommand::Direction0)},
         PagedKind{"all photos by name with names that are no text, backwards",
                   [](ModelPreviewPagesTest& t) { return t.NamesThatAreNoText(); },
-                  Sort(SortCommand::SortName, SortCommand::Direction1)}));
+                  Sort(SortCommand::SortName, SortCommand::Direction1)},
+        PagedKind{"all photos by folder with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction0)},
+        PagedKind{"all photos by format with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(false); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0)},
+        PagedKind{"all photos without a camera with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
+        PagedKind{"all photos by import day with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
+        PagedKind{"all photos by day with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); }},
+        PagedKind{"all photos by place with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); },
+                  Sort(SortCommand::SortLocation, SortCommand::Direction0)}));
 // clang-format on
 
 struct AllCommandCase {

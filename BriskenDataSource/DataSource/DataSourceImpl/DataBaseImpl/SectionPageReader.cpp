@@ -520,7 +520,9 @@ QString TimeOfDay()
     return DatabaseArtifact::TimeOfDayOf(QStringLiteral("d.date_time"));
 }
 
-QString const PATH_KEY = QStringLiteral("coalesce(d.path, '')");
+// The path as the grid orders it inside a group: by the bytes of the text that a listing reads of
+// it, which for a path that is no UTF-8 are not the stored ones.
+QString const PATH_KEY = QStringLiteral("text_as_read(coalesce(d.path, ''))");
 
 // Bytes to bind: none of them is a null, which would bind as NULL.
 QByteArray Bound(QByteArray const& bytes)
