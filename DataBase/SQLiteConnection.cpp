@@ -5,6 +5,7 @@
 #include "DataBase/SQLTransaction.h"
 #include "DataBase/SQLTransactionWrapper.h"
 #include "DataBase/SQLiteStatementRead.h"
+#include "DataBase/TextAsRead.h"
 #include "DataBase/UnicodeLower.h"
 #include "DataBase/YieldingReads.h"
 
@@ -185,6 +186,8 @@ bool SQLiteConnection::OpenSequence(AttachList const& attach)
         sqlite3_progress_handler(m_impl->handle, YIELD_CHECK_STEPS, &Impl::YieldToWaiters, m_impl.get());
     if (!RegisterUnicodeLower(m_impl->database))
         LOG(WARNING) << "No Unicode lower() on " << m_impl->path.utf8string();
+    if (!RegisterTextAsRead(m_impl->database))
+        LOG(WARNING) << "No text_as_read() on " << m_impl->path.utf8string();
     for (auto const& [file, alias] : attach)
         Read("ATTACH DATABASE " + QuoteText(file.toQString()) + " AS " + alias, true)->Exec({});
     Read("PRAGMA foreign_keys = ON", true)->Exec({});

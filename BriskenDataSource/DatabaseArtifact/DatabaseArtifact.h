@@ -52,6 +52,15 @@ public:
     static QString TimeOfDayOf(QString const& dateTime);
     // The day ("yyyy-MM-dd") of the same taken time, read the same way: null where TimeOfDayOf is.
     static QString TakenDayOf(QString const& dateTime);
+    // The import time in the column `importTime` as an item's import time reads it, in the stored
+    // form ("yyyy-MM-dd HH:mm:ss", UTC): a text read as TimeOfDayOf reads a taken time; null for no
+    // import time, any other text and any value that is no text.
+    static QString ImportTimeOf(QString const& importTime);
+    // Whether the import time in the column `importTime` is stored in another form than the one this
+    // program writes, a valid "yyyy-MM-dd HH:mm:ss" (any other text, a number, a blob; no import time
+    // is none): those are found from an index of their own, as the only ones whose stored text may
+    // stand outside the texts of their day.
+    static QString OddImportTime(QString const& importTime);
     // The extension of the file name of the path column `path`, from its last '.' on, as a path's
     // extension reads it: empty without a '.' past the name's first character, for ".." and for no path.
     static QString ExtensionOfPath(QString const& path);

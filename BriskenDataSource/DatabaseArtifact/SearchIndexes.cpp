@@ -58,6 +58,20 @@ QString DatabaseArtifact::TakenDayOf(QString const& dateTime)
     return PartOfTakenTime(dateTime, 1, 10);
 }
 
+QString DatabaseArtifact::ImportTimeOf(QString const& importTime)
+{
+    return QStringLiteral("CASE WHEN typeof(%1) = 'text' THEN %2 || ' ' || %3 END")
+        .arg(importTime, TakenDayOf(importTime), TimeOfDayOf(importTime));
+}
+
+QString DatabaseArtifact::OddImportTime(QString const& importTime)
+{
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN 0 WHEN typeof(%1) = 'text' AND %1 GLOB "
+                          "'[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]' AND %2 THEN 0 "
+                          "ELSE 1 END = 1")
+        .arg(importTime, ValidDateTime(importTime));
+}
+
 QString DatabaseArtifact::ExtensionOfPath(QString const& path)
 {
     // `y` is the extension with the character before it: an extension that follows a character of
@@ -99,6 +113,13 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
         ->Exec({});
     // The first screen of a large section by import day is read from the first or last import on.
     connection.Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_import_time_index ON data (import_time)"), true)
+        ->Exec({});
+    // The few import times in another form than the one written here, whose texts may stand outside
+    // the texts of their days: a section by import day finds them apart.
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_odd_import_time_index ON data (import_time) WHERE %1")
+                  .arg(OddImportTime("import_time")),
+              true)
         ->Exec({});
     // The first screen of a large section by folder is read from the first or last folder on, each
     // folder's photos in the order inside a group of the grid (the later time of day first, then the

@@ -461,6 +461,87 @@ public:
         return SystemID::ArchivePhotos;
     }
 
+    // Import times that other programs wrote: some start with a digit but are no date (a day that
+    // no month has, an hour past 23, a text cut short, a number with a word), others are dates in
+    // another form (a 'T' between date and time, white space before or after, milliseconds, a day
+    // alone) that sort outside the texts of their days; one of them the only photo of its day, and
+    // the bytes of a date as a blob.
+    QString OddImportTimes()
+    {
+        char const* const texts[] = {"'2024-02-30 10:00:00'",
+                                     "'2024-05-02T10:00:00'",
+                                     "' 2024-05-03 09:00:00'",
+                                     "'2024-05-01 23:30:00.500'",
+                                     "'2024-05-04 25:00:00'",
+                                     "'2024-05-0x'",
+                                     "'2020-01-01T10:00:00'",
+                                     "'2024-05-01T22:30:00'",
+                                     "'12 o''clock'",
+                                     "char(9) || '2024-05-04 07:00:00 '",
+                                     "'2024-05-02 08:00:0'",
+                                     "'2024-05-03'",
+                                     "x'323032342d30352d30322030383a30303a3030'",
+                                     "'2024-05-02 8:00:00'",
+                                     "'9999'",
+                                     "'2024-05-02t10:00:00'"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            if (i % 3 == 1 && static_cast<std::size_t>(i / 3) < std::size(texts))
+                catalogue.Sql(QString("UPDATE data SET import_time = %1 WHERE id = '%2'").arg(texts[i / 3], photo.id));
+            ++i;
+        }
+        return SystemID::AllPhotos;
+    }
+
+    // Names stored by other programs as bytes that are no UTF-8, some of them also the bytes of the
+    // file's own name in its path, beside names that differ from them in those bytes only, and the
+    // bytes of some as a blob.
+    QString NamesThatAreNoText()
+    {
+        char const* const names[] = {"x'494d475fff32'", "x'494d475f32'",     "x'494d475ffe32'",
+                                     "x'c3'",           "x'494d475fc3a432'", "x'4dc3e4'",
+                                     "x'41ff'",         "'IMG_3'",           "x'ff'"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            QString const bytes = QString("CAST(%1 AS TEXT)").arg(names[i % std::size(names)]);
+            // Now and then the bytes of a name as a blob.
+            if (i % 10 == 4)
+                catalogue.Sql(QString("UPDATE data SET name = %1 WHERE id = '%2'").arg(names[i % 5], photo.id));
+            else if (i % 2 == 0)
+                catalogue.Sql(QString("UPDATE data SET name = %1 WHERE id = '%2'").arg(bytes, photo.id));
+            else
+                catalogue.Sql(QString("UPDATE data SET name = %1 || '%3', path = substr(path, 1, length(path) - "
+                                      "length(name) - 4) || %1 || '%3.jpg' WHERE id = '%2'")
+                                  .arg(bytes, photo.id)
+                                  .arg(i));
+            ++i;
+        }
+        return SystemID::AllPhotos;
+    }
+
+    // File names in the paths (not the folders) that hold bytes that are no UTF-8, beside names whose
+    // bytes sort on the other side of them once read as text (a character past U+FFFD, the
+    // replacement character itself, a letter with an accent), for photos taken at one time of day;
+    // some of those paths stored as blobs, when `blobs`.
+    QString FileNamesThatAreNoText(bool blobs = true)
+    {
+        char const* const forms[] = {"x'61ff'", "x'61f09f9880'", "x'61efbfbd'", "x'61c3a4'",
+                                     "x'61'",   "x'6180'",       "x'61c3'"};
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            if (i % 3 != 2)
+                catalogue.Sql(QString("UPDATE data SET path = substr(path, 1, length(path) - length(name) - 4) || "
+                                      "CAST(%1 AS TEXT) || '%3.jpg' WHERE id = '%2'")
+                                  .arg(forms[i % std::size(forms)], photo.id)
+                                  .arg(i));
+            // Now and then the bytes of such a path as a blob.
+            if (blobs && i % 12 == 4)
+                catalogue.Sql(QString("UPDATE data SET path = CAST(path AS BLOB) WHERE id = '%1'").arg(photo.id));
+            ++i;
+        }
+        return SystemID::AllPhotos;
+    }
+
 protected:
     bool WaitForWholeGrid(QAbstractItemModel const& model)
     {
@@ -713,7 +794,39 @@ INSTANTIATE_TEST_SUITE_P(
                   Sort(SortCommand::SortType4, SortCommand::Direction0), "Europe/Berlin"},
         PagedKind{"archive beside a daylight-saving switch, earliest move first",
                   [](ModelPreviewPagesTest& t) { return t.ArchivedPhotos(true); },
-                  Sort(SortCommand::SortType4, SortCommand::Direction1), "Europe/Berlin"}));
+                  Sort(SortCommand::SortType4, SortCommand::Direction1), "Europe/Berlin"},
+        PagedKind{"all photos by import day with odd import times",
+                  [](ModelPreviewPagesTest& t) { return t.OddImportTimes(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0), "Europe/Berlin"},
+        PagedKind{"all photos by import day with odd import times, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.OddImportTimes(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction1), "Europe/Berlin"},
+        PagedKind{"all photos by import day with odd import times in UTC",
+                  [](ModelPreviewPagesTest& t) { return t.OddImportTimes(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0), "UTC"},
+        PagedKind{"all photos by name with names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.NamesThatAreNoText(); },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos by name with names that are no text, backwards",
+                  [](ModelPreviewPagesTest& t) { return t.NamesThatAreNoText(); },
+                  Sort(SortCommand::SortName, SortCommand::Direction1)},
+        PagedKind{"all photos by folder with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); },
+                  Sort(SortCommand::SortPath, SortCommand::Direction0)},
+        PagedKind{"all photos by format with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(false); },
+                  Sort(SortCommand::SortFormat, SortCommand::Direction0)},
+        PagedKind{"all photos without a camera with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); },
+                  Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
+        PagedKind{"all photos by import day with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); },
+                  Sort(SortCommand::SortDateImported, SortCommand::Direction0)},
+        PagedKind{"all photos by day with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); }},
+        PagedKind{"all photos by place with file names that are no text",
+                  [](ModelPreviewPagesTest& t) { return t.FileNamesThatAreNoText(); },
+                  Sort(SortCommand::SortLocation, SortCommand::Direction0)}));
 // clang-format on
 
 struct AllCommandCase {

@@ -160,6 +160,39 @@ TEST_F(DataBaseTest, LowerFoldsNonAsciiLetters)
               1);
 }
 
+// Every kind of byte sequence that is no UTF-8 (a byte that starts no character, a lone
+// continuation, one character cut short, one continued too far, a form longer than needed, a
+// surrogate, U+FFFF, past U+10FFFF) beside valid texts, numbers and blobs: text_as_read gives the
+// text a listing reads.
+TEST_F(DataBaseTest, TextAsReadIsTheTextThatAListingReads)
+{
+    auto connection = Open();
+    RunSql(*connection, "CREATE TABLE t(v)");
+    char const* const values[] = {
+        "x''",         "x'41'",       "x'c3a4'",           "x'f09f9880'", "x'efbfbd'", "x'41ff42'", "x'4180'",
+        "x'41c3'",     "x'e282'",     "x'c3a480'",         "x'c0af'",     "x'e08280'", "x'eda080'", "x'efbfbf'",
+        "x'f4908080'", "x'f8888080'", "x'c3a4ff41e282ac'", "x'fe'",       "x'e0a0'"};
+    for (char const* value : values)
+        RunSql(*connection, QString("INSERT INTO t(v) VALUES(CAST(%1 AS TEXT))").arg(value));
+    RunSql(*connection, "INSERT INTO t(v) VALUES(5), (2.5), (1e300), (NULL), (x'ff'), (x'41c3a4'), (x'')");
+    auto reader =
+        connection->Read("SELECT v, text_as_read(v), typeof(text_as_read(v)), typeof(v) FROM t ORDER BY rowid", true);
+    reader->Exec({});
+    int rows = 0;
+    while (reader->Next()) {
+        ++rows;
+        if (reader->Text(3) == QLatin1String("null")) {
+            EXPECT_TRUE(reader->Value(1).isNull()) << "row " << rows;
+            continue;
+        }
+        EXPECT_EQ(reader->Value(2).toString(), QString("text")) << "row " << rows;
+        EXPECT_EQ(reader->Value(1).toString().toUtf8(), reader->Text(0).toUtf8()) << "row " << rows;
+    }
+    // A text whose bytes are no UTF-8 becomes another text; a valid one stays its own bytes.
+    EXPECT_EQ(Scalar(*connection, "SELECT text_as_read(CAST(x'41ff' AS TEXT)) = CAST(x'41efbfbd' AS TEXT)").toInt(), 1);
+    EXPECT_EQ(Scalar(*connection, "SELECT text_as_read(CAST(x'41c3a4' AS TEXT)) = CAST(x'41c3a4' AS TEXT)").toInt(), 1);
+}
+
 TEST_F(DataBaseTest, DateTimesAreStoredInTheOneTextForm)
 {
     auto connection = Open();

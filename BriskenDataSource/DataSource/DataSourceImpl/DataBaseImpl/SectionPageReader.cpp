@@ -742,7 +742,9 @@ QString TimeOfDay()
     return DatabaseArtifact::TimeOfDayOf(QStringLiteral("d.date_time"));
 }
 
-QString const PATH_KEY = QStringLiteral("coalesce(d.path, '')");
+// The path as the grid orders it inside a group: by the bytes of the text that a listing reads of
+// it, which for a path that is no UTF-8 are not the stored ones.
+QString const PATH_KEY = QStringLiteral("text_as_read(coalesce(d.path, ''))");
 
 // Bytes to bind: none of them is a null, which would bind as NULL.
 QByteArray Bound(QByteArray const& bytes)
@@ -1136,6 +1138,114 @@ bool SectionPageReader::ImportDayRunOf(QString const& key, Run& run)
     return true;
 }
 
+bool SectionPageReader::HasOddImportTimes(QString const& members, QueryParameters const& parameters) const
+{
+    auto reader = m_connection.Read(QStringLiteral("SELECT 1 ") + members +
+                                        QStringLiteral(" AND d.rowid IN ( SELECT rowid FROM data WHERE %1 ) LIMIT 1")
+                                            .arg(DatabaseArtifact::OddImportTime(QStringLiteral("import_time"))),
+                                    true);
+    reader->Exec(parameters);
+    return reader->Next();
+}
+
+void SectionPageReader::WithOddImportTimes(Run& run)
+{
+    // A photo belongs to the group of the time that the grid reads of its import time, which is the
+    // stored text itself unless the text is odd: the odd ones are found from their own index, the
+    // others from the range of their day, where odd texts that read as another day stand too.
+    QString const odd = DatabaseArtifact::OddImportTime(QStringLiteral("import_time"));
+    QString const read = DatabaseArtifact::ImportTimeOf(QStringLiteral("import_time"));
+    QString const readOfMember = DatabaseArtifact::ImportTimeOf(QStringLiteral("d.import_time"));
+    if (run.key == QLatin1String("n")) {
+        run.condition = QStringLiteral("d.rowid IN ( SELECT rowid FROM data WHERE import_time IS NULL UNION SELECT "
+                                       "rowid FROM data WHERE %1 AND %2 IS NULL )")
+                            .arg(odd, read);
+        run.filter = QStringLiteral("%1 IS NULL").arg(readOfMember);
+        return;
+    }
+    QString const inDay = QStringLiteral("%1 >= :day_start AND %1 < :day_end");
+    run.condition = QStringLiteral("d.rowid IN ( SELECT rowid FROM data WHERE import_time >= :day_start AND "
+                                   "import_time < :day_end AND %1 UNION SELECT rowid FROM data WHERE %2 AND %1 )")
+                        .arg(inDay.arg(read), odd);
+    run.filter = inDay.arg(readOfMember);
+}
+
+bool SectionPageReader::NextOddImportDayRun(QString const& members, QueryParameters const& parameters, Run const* after,
+                                            bool direction0, Run& next, bool& invalid) const
+{
+    invalid = false;
+    bool const afterNone = after && after->key == QLatin1String("n");
+    if (direction0 && afterNone)
+        return false;
+    if (!direction0 && !after) {
+        next = NoImportTimeRun();
+        WithOddImportTimes(next);
+        return true;
+    }
+    // The next time that the grid reads, of the texts of the form written here from the index of
+    // import times, and of the odd ones from theirs; the days follow one another without a gap, as
+    // in NextImportDayRun.
+    bool const bounded = after && !afterNone;
+    QString const from = bounded ? BoundOf(*after, direction0 ? ":day_start" : ":day_end")
+                                 : QString(direction0 ? DIGITS_END : DIGITS_START);
+    QueryParameters withBound = parameters;
+    withBound.emplace_back(":day_lower", direction0 ? QString(DIGITS_START) : from);
+    withBound.emplace_back(":day_upper", direction0 ? from : QString(DIGITS_END));
+    QString const read = DatabaseArtifact::ImportTimeOf(QStringLiteral("d.import_time"));
+    auto plain = m_connection.Read(
+        QStringLiteral("SELECT d.import_time ") + members +
+            QStringLiteral(" AND d.import_time >= :day_lower AND d.import_time < :day_upper AND NOT ( %1 ) ORDER BY "
+                           "d.import_time %2 LIMIT 1")
+                .arg(DatabaseArtifact::OddImportTime(QStringLiteral("d.import_time")),
+                     direction0 ? QStringLiteral("DESC") : QStringLiteral("ASC")),
+        true);
+    plain->Exec(withBound);
+    QString found = plain->Next() ? plain->Value(0).toString() : QString();
+    auto odd = m_connection.Read(
+        QStringLiteral("SELECT %1(%2) ").arg(direction0 ? QStringLiteral("max") : QStringLiteral("min"), read) +
+            members +
+            QStringLiteral(" AND d.rowid IN ( SELECT rowid FROM data WHERE %1 ) AND %2 >= :day_lower AND %2 < "
+                           ":day_upper")
+                .arg(DatabaseArtifact::OddImportTime(QStringLiteral("import_time")), read),
+        true);
+    odd->Exec(withBound);
+    if (odd->Next() && !odd->Value(0).isNull()) {
+        QString const oddFound = odd->Value(0).toString();
+        if (found.isNull() || (direction0 ? found < oddFound : oddFound < found))
+            found = oddFound;
+    }
+    if (found.isNull()) {
+        if (!direction0)
+            return false;
+        next = NoImportTimeRun();
+        WithOddImportTimes(next);
+        return true;
+    }
+    QDate const day = StoredDateTimeReader().UtcAsLocal(QVariant(found)).date();
+    auto const start = [](QDate const& date) {
+        return Ambrel::DateText::ToText(QDateTime(date, QTime(0, 0), Qt::LocalTime).toUTC());
+    };
+    if (day.isValid()) {
+        if (direction0) {
+            QString const dayStart = start(day);
+            if (found >= dayStart && dayStart >= QLatin1String(DIGITS_START)) {
+                next = ImportDayRun(dayStart, from);
+                WithOddImportTimes(next);
+                return true;
+            }
+        } else {
+            QString const dayEnd = start(day.addDays(1));
+            if (found < dayEnd && dayEnd < QLatin1String(DIGITS_END)) {
+                next = ImportDayRun(from, dayEnd);
+                WithOddImportTimes(next);
+                return true;
+            }
+        }
+    }
+    invalid = true;
+    return false;
+}
+
 bool SectionPageReader::NextImportDayRun(QString const& members, QueryParameters const& parameters, Run const* after,
                                          bool direction0, Run& next, bool& invalid) const
 {
@@ -1240,14 +1350,23 @@ SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryPara
     Run run;
     bool have = false;
     bool invalid = false;
+    // Import times in another form than the one written here put their photos in the groups of the
+    // times that the grid reads of them, found apart.
+    bool const odd = HasOddImportTimes(members, parameters);
+    auto const nextRun = [&](Run const* after, Run& next) {
+        return odd ? NextOddImportDayRun(members, parameters, after, direction0, next, invalid)
+                   : NextImportDayRun(members, parameters, after, direction0, next, invalid);
+    };
     if (!before.isNull()) {
         cursor = Decode(before);
         have = ImportDayRunOf(cursor.run, run);
+        if (have && odd)
+            WithOddImportTimes(run);
         if (!have)
             cursor = RunCursor{};
     }
     if (!have)
-        have = NextImportDayRun(members, parameters, nullptr, direction0, run, invalid);
+        have = nextRun(nullptr, run);
     // Whether a group was read from: the last one's bound is where the rest begins.
     bool const started = have;
     auto const full = [&] { return size > 0 && static_cast<int>(page.records.size()) >= size; };
@@ -1262,13 +1381,13 @@ SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryPara
             if (continues)
                 page.continued = true;
             else
-                page.groupCounts.push_back(ImportDayCount(members, parameters, run, largest, sectionCount));
+                page.groupCounts.push_back(ImportDayCount(members, parameters, run, largest && !odd, sectionCount));
             cursor = at;
         }
         if (full())
             break;
         Run next;
-        have = NextImportDayRun(members, parameters, &run, direction0, next, invalid);
+        have = nextRun(&run, next);
         if (have)
             run = next;
     }
@@ -1285,7 +1404,9 @@ SectionPage SectionPageReader::ReadByImportDay(QString const& members, QueryPara
         std::vector<Run> rest{direction0 ? ImportDayRun(DIGITS_START, from) : ImportDayRun(from, DIGITS_END)};
         if (direction0)
             rest.push_back(NoImportTimeRun());
-        for (Run const& part : rest) {
+        for (Run& part : rest) {
+            if (odd)
+                WithOddImportTimes(part);
             QueryParameters all = parameters;
             all.insert(all.end(), part.parameters.begin(), part.parameters.end());
             ReadRecords(QStringLiteral(", NULL PAGE_KEY ") + members + QStringLiteral(" AND ") + part.condition, all,

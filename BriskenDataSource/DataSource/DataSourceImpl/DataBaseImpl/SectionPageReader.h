@@ -124,6 +124,16 @@ private:
     // false when none follows, or when the next import time read is no valid date and time.
     bool NextImportDayRun(QString const& members, Ambrel::QueryParameters const& parameters, Run const* after,
                           bool direction0, Run& next, bool& invalid) const;
+    // Whether some of the section's photos have an import time in another form than the one written
+    // here (DatabaseArtifact::OddImportTime).
+    bool HasOddImportTimes(QString const& members, Ambrel::QueryParameters const& parameters) const;
+    // The group of import made for a section with such photos: each photo in the group of the time
+    // that the grid reads of its import time.
+    static void WithOddImportTimes(Run& run);
+    // NextImportDayRun for a section with such photos: the next group is the day of the next time
+    // that the grid reads, of any photo.
+    bool NextOddImportDayRun(QString const& members, Ambrel::QueryParameters const& parameters, Run const* after,
+                             bool direction0, Run& next, bool& invalid) const;
     // Whether most of the first photos of the section in the order inside a group are of the day.
     bool ImportDayIsLargest(QString const& members, Ambrel::QueryParameters const& parameters, Run const& day) const;
     // The photo count of the day, from the section's count when the day is most of it.
