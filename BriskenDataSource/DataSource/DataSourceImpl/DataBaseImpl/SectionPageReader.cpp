@@ -1338,8 +1338,15 @@ bool SectionPageReader::WalkFirstNames(QString const& members, QueryParameters c
         if (apart->Next())
             return false;
     }
+    // The walk takes the index of names whatever the engine knows of the catalogue's statistics: a
+    // plan that sorted the whole section first would read every name before the first row.
+    QString const from = QStringLiteral("FROM data d WHERE ");
+    if (!members.startsWith(from))
+        return false;
+    QString const byIndex =
+        QStringLiteral("FROM data d INDEXED BY data_name_order_index WHERE ") + members.mid(from.size());
     QString const direction = direction0 ? QString() : QStringLiteral(" DESC");
-    auto reader = m_connection.Read(QStringLiteral("SELECT d.rowid ROW_ID, d.id ID, d.name NAME ") + members +
+    auto reader = m_connection.Read(QStringLiteral("SELECT d.rowid ROW_ID, d.id ID, d.name NAME ") + byIndex +
                                         QStringLiteral(" ORDER BY ") + DatabaseArtifact::NameTextOf(name) + direction +
                                         QStringLiteral(", ") + DatabaseArtifact::NameNumberOf(name) + direction,
                                     true);
