@@ -64,6 +64,15 @@ public:
     // The extension of the file name of the path column `path`, from its last '.' on, as a path's
     // extension reads it: empty without a '.' past the name's first character, for ".." and for no path.
     static QString ExtensionOfPath(QString const& path);
+    // The text of the name column `name` before its first digit (all of it without one), compared
+    // with the ASCII letters folded, and the number that the digits from there read as (0 without
+    // them), as the index of names holds them: for a name of ASCII characters whose runs of digits
+    // are shorter than 19, the grid's natural order of names follows them.
+    static QString NameTextOf(QString const& name);
+    static QString NameNumberOf(QString const& name);
+    // Whether the grid may order the name in the column `name` otherwise: a name that is no text or
+    // holds a NUL, a character beyond ASCII or a run of 19 digits or more.
+    static QString NameOutOfOrder(QString const& name);
     // The kept counts: a side table of the live members of every folder, of the archive and of the
     // unordered photos, kept by triggers in the same transaction as every change of the catalogue, by
     // this program or any other, so that a count is one look-up instead of a walk of the catalogue.

@@ -2,6 +2,8 @@
 
 #include "DataBase/IDataBaseConnection.h"
 
+#include <QStringList>
+
 namespace Kelvor::Brisken {
 
 QString DatabaseArtifact::FolderOfPath(QString const& path)
@@ -86,6 +88,38 @@ QString DatabaseArtifact::ExtensionOfPath(QString const& path)
         .arg(path, any);
 }
 
+namespace {
+
+// Where the first digit of the name `name` is (1 for the first character), past its end without one.
+QString FirstDigitOf(QString const& name)
+{
+    QStringList places;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        places << QStringLiteral("coalesce(nullif(instr(%1, '%2'), 0), 1000000000)").arg(name).arg(QChar(digit));
+    return QStringLiteral("min(%1)").arg(places.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QString DatabaseArtifact::NameTextOf(QString const& name)
+{
+    return QStringLiteral("substr(%1, 1, %2 - 1) COLLATE NOCASE").arg(name, FirstDigitOf(name));
+}
+
+QString DatabaseArtifact::NameNumberOf(QString const& name)
+{
+    // The cast reads the longest run of digits from the first one on.
+    return QStringLiteral("CAST(substr(%1, %2) AS INTEGER)").arg(name, FirstDigitOf(name));
+}
+
+QString DatabaseArtifact::NameOutOfOrder(QString const& name)
+{
+    // A NUL ends the text that length() counts, but not its bytes.
+    return QStringLiteral("( typeof(%1) = 'blob' OR length(CAST(%1 AS BLOB)) <> length(%1) OR %1 GLOB '*[^' || "
+                          "char(1) || '-' || char(127) || ']*' OR %1 GLOB '*%2*' )")
+        .arg(name, QStringLiteral("[0-9]").repeated(19));
+}
+
 void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connection)
 {
     connection
@@ -149,6 +183,19 @@ void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connecti
     // the rows of its photos.
     connection
         .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_id_name_index ON data (id, is_deleted, name)"), true)
+        ->Exec({});
+    // The first page of a large section by name is read from the index of the names' first texts and
+    // numbers, walked until no photo left can come before the page's last one, once the few names
+    // that the grid orders otherwise are known to be none of the section's.
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_name_order_index ON data (%1, %2, is_deleted)")
+                  .arg(NameTextOf(QStringLiteral("name")), NameNumberOf(QStringLiteral("name"))),
+              true)
+        ->Exec({});
+    connection
+        .Read(QStringLiteral("CREATE INDEX IF NOT EXISTS data_name_out_of_order_index ON data (is_deleted) WHERE %1")
+                  .arg(NameOutOfOrder(QStringLiteral("name"))),
+              true)
         ->Exec({});
     // The formats of a section by format are found from the index of extensions, one look-up each.
     connection

@@ -3,12 +3,15 @@
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
+#include "BriskenInt/NaturalSortableName.h"
+
 #include "Velmora/ioPath.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <tuple>
 
 namespace Kelvor::Brisken::Test {
@@ -287,6 +290,96 @@ TEST_F(SectionPageReaderTest, TheKeysOfThePagesReadInSqlAgreeWithThePhotosReadWh
         EXPECT_EQ(key.isNull() ? QString() : key.toString(),
                   read.isValid() ? read.time().toString(QStringLiteral("HH:mm:ss")) : QString())
             << taken;
+    }
+}
+
+// The first text and number of a name that the index of names holds, written in SQL, begin the
+// name's natural key, and the names whose natural order may not follow them are told apart: the
+// names of ASCII characters without a NUL or a run of 19 digits are all the others.
+TEST_F(SectionPageReaderTest, TheFirstTextsAndNumbersOfNamesReadInSqlBeginTheirNaturalKeys)
+{
+    auto const sqlValue = [&](QString const& expression, QByteArray const& value) {
+        auto reader =
+            connection->Read(QStringLiteral("SELECT %1 FROM ( SELECT CAST(:value AS TEXT) v )").arg(expression), true);
+        reader->Exec({{":value", value}});
+        EXPECT_TRUE(reader->Next());
+        return reader->Value(0);
+    };
+    for (std::string const& name : {std::string("IMG_0012.jpg"),
+                                    std::string("img_12"),
+                                    std::string("a-b"),
+                                    std::string("a1"),
+                                    std::string("a b1"),
+                                    std::string(""),
+                                    std::string("0"),
+                                    std::string("007x9"),
+                                    std::string("x"),
+                                    std::string("X.JPG"),
+                                    std::string("[a]_Z1"),
+                                    std::string("~1"),
+                                    std::string("IMG_999999999999999999"),
+                                    std::string("IMG_9999999999999999999"),
+                                    std::string("IMG_99999999999999999999"),
+                                    std::string("a0000000000000000000001"),
+                                    std::string("\xc3\xa4rger2"),
+                                    std::string("a\xc3\x84"),
+                                    std::string("a\0b", 3),
+                                    std::string("\x7f"),
+                                    std::string("a\xc3")}) {
+        QByteArray const bytes(name.data(), static_cast<int>(name.size()));
+        std::string key;
+        bool const ascii = NaturalSortableName::AppendAsciiKey(name, key);
+        bool const longRun = name.find(std::string(19, '0')) != std::string::npos ||
+                             name.find("9999999999999999999") != std::string::npos;
+        EXPECT_EQ(sqlValue(DatabaseArtifact::NameOutOfOrder("v"), bytes).toInt() != 0, !ascii || longRun) << name;
+        if (!ascii || longRun)
+            continue;
+        std::string first = sqlValue(DatabaseArtifact::NameTextOf("v"), bytes).toString().toLower().toStdString();
+        first.push_back('\0');
+        auto const number =
+            static_cast<unsigned long long>(sqlValue(DatabaseArtifact::NameNumberOf("v"), bytes).toLongLong());
+        for (int shift = 56; shift >= 0; shift -= 8)
+            first.push_back(static_cast<char>((number >> shift) & 0xff));
+        EXPECT_EQ(name.empty() ? std::string() : key.substr(0, first.size()), name.empty() ? std::string() : first)
+            << name;
+    }
+}
+
+// By name, All photos read in pages is All photos read whole, in both directions, with the index of
+// names and without it: names that tie, that order by their numbers, that begin alike, empty and
+// missing ones, with which the first pages end.
+TEST_F(SectionPageReaderTest, PagesByNameAddUpToTheSectionReadWholeWithTheIndexOfNamesAndWithout)
+{
+    char const* const names[] = {"IMG_10", "IMG_9",     "img_9",      "IMG_009", "a-b",      "a1",     "a b",
+                                 "a.1",    "",          nullptr,      "0",       "007",      "7",      "x",
+                                 "X",      "IMG_9.jpg", "IMG_9 copy", "IMG_5",   "img_5_10", "img_5_9"};
+    std::size_t i = 0;
+    for (auto const& photo : source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+        char const* const name = names[(i++ * 7) % std::size(names)];
+        RunSql(*connection, "UPDATE data SET name = :name WHERE id = :id",
+               {{":name", name ? QString(name) : QString()}, {":id", photo.id}});
+    }
+    auto const ids = [](std::vector<SectionPage> const& pages) {
+        std::vector<QString> read;
+        for (auto const& page : pages)
+            for (auto const& photo : page.records)
+                read.push_back(photo.id);
+        return read;
+    };
+    for (bool indexed : {true, false}) {
+        if (!indexed) {
+            RunSql(*connection, "DROP INDEX data_name_order_index");
+            RunSql(*connection, "DROP INDEX data_name_out_of_order_index");
+        }
+        for (bool direction0 : {true, false}) {
+            SectionPageOrder const order{SectionPageOrder::Name, direction0};
+            std::vector<QString> const whole = ids(ReadAll(false, 0, SystemID::AllPhotos, order));
+            ASSERT_EQ(whole.size(), source->GetChildrenWithGeo(SystemID::AllPhotos, false).size());
+            for (int size : {1, 4, 9})
+                EXPECT_EQ(ids(ReadAll(false, size, SystemID::AllPhotos, order)), whole)
+                    << size << (direction0 ? " forwards" : " backwards") << (indexed ? " with" : " without")
+                    << " the index";
+        }
     }
 }
 

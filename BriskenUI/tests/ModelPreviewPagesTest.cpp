@@ -288,6 +288,59 @@ public:
         return SystemID::AllPhotos;
     }
 
+    // ASCII names whose order of bytes is not the natural one: numbers after the same text ("IMG_9"
+    // before "IMG_10"), leading zeros and cases that tie, a text that begins another but is followed
+    // by a digit ("a1" before "a b", "a-b" and "a.1"), names that begin with a number or hold no
+    // digit, empty and missing names, and a number of 18 digits; `alike`: most names share their first
+    // text and number ("IMG_5") and differ past it, so that a page ends among them; `tooLong`: besides,
+    // numbers of 19 digits and more, one too large to read and one with many leading zeros.
+    QString NamesOutOfByteOrder(bool alike, bool tooLong = false)
+    {
+        std::vector<QString> const various = {"a-b",
+                                              "a1",
+                                              "a b",
+                                              "a.1",
+                                              "A2",
+                                              "a10",
+                                              "a9",
+                                              "IMG_10",
+                                              "IMG_9",
+                                              "IMG_010",
+                                              "img_9",
+                                              "IMG_0009.jpg",
+                                              "IMG_9.jpg",
+                                              "IMG_9a",
+                                              "",
+                                              QString(),
+                                              "0",
+                                              "007",
+                                              "7",
+                                              "x",
+                                              "X",
+                                              "x0",
+                                              "IMG",
+                                              "img_",
+                                              "img 5",
+                                              "img-5",
+                                              "img.5",
+                                              "img_5_2",
+                                              "img_5_10",
+                                              "img_5_9",
+                                              "img_999999999999999999"};
+        std::vector<QString> const fives = {"IMG_5.jpg", "img_5",  "IMG_5 copy", "IMG_5-2", "IMG_5_10",
+                                            "IMG_5_9",   "IMG_05", "IMG_5.JPG",  "IMG_4",   "IMG_6"};
+        std::vector<QString> names = alike ? fives : various;
+        if (tooLong)
+            names.insert(names.begin() + 3, {"IMG_99999999999999999999", "img_0000000000000000000000009"});
+        int i = 0;
+        for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false)) {
+            QString const& name = names[(i++ * 7) % names.size()];
+            catalogue.Sql(QString("UPDATE data SET name = %1 WHERE id = '%2'")
+                              .arg(name.isNull() ? QString("NULL") : "'" + name + "'", photo.id));
+        }
+        return SystemID::AllPhotos;
+    }
+
     // Taken times written by other programs: one not starting with a date, an empty one, a date
     // without a time, a day that no month has, and valid ones with a 'T' or with milliseconds.
     QString OddTakenTimes()
@@ -723,6 +776,18 @@ INSTANTIATE_TEST_SUITE_P(
                   Sort(SortCommand::SortName, SortCommand::Direction1)},
         PagedKind{"all photos by their own names", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
                   Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos by names out of byte order", [](ModelPreviewPagesTest& t) { return t.NamesOutOfByteOrder(false); },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos by names out of byte order, backwards", [](ModelPreviewPagesTest& t) { return t.NamesOutOfByteOrder(false); },
+                  Sort(SortCommand::SortName, SortCommand::Direction1)},
+        PagedKind{"all photos by names alike in their first number", [](ModelPreviewPagesTest& t) { return t.NamesOutOfByteOrder(true); },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos by names alike in their first number, backwards", [](ModelPreviewPagesTest& t) { return t.NamesOutOfByteOrder(true); },
+                  Sort(SortCommand::SortName, SortCommand::Direction1)},
+        PagedKind{"all photos by names out of byte order, some numbers too long", [](ModelPreviewPagesTest& t) { return t.NamesOutOfByteOrder(false, true); },
+                  Sort(SortCommand::SortName, SortCommand::Direction0)},
+        PagedKind{"all photos by their own names, backwards", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
+                  Sort(SortCommand::SortName, SortCommand::Direction1)},
         PagedKind{"all photos without a camera", [](ModelPreviewPagesTest&) { return SystemID::AllPhotos; },
                   Sort(SortCommand::SortCameraModel, SortCommand::Direction0)},
         PagedKind{"all photos with taken times after white space",

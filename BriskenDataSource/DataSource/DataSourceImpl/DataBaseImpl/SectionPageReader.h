@@ -99,9 +99,15 @@ private:
                            Ambrel::QueryParameters const& parameters, QString const& before, int size,
                            SectionPageOrder const& order) const;
     // The ids and names of the section's photos in the order its whole read gives them, to be put in
-    // the order of their names.
-    std::shared_ptr<SectionNameOrder> ReadNames(QString const& folderId, bool archive, QString const& members,
-                                                Ambrel::QueryParameters const& parameters, bool direction0) const;
+    // the order of their names; those the order begins with already are left out.
+    void ReadNames(QString const& folderId, bool archive, QString const& members,
+                   Ambrel::QueryParameters const& parameters, SectionNameOrder& names) const;
+    // The rows of the first `size` photos of the section in the grid's order by name, found by walking
+    // the index of the names' first texts and numbers until no photo left can come before the last
+    // of them; `all` when no other is left. False when the walk cannot tell them: some name of the
+    // section is out of that index's order, the index is missing, or too many names begin alike.
+    bool WalkFirstNames(QString const& members, Ambrel::QueryParameters const& parameters, int size, bool direction0,
+                        std::vector<qlonglong>& rows, bool& all) const;
     // The records of these members of the section, by their rows in the catalogue's table, in the
     // order given; those gone since are left out.
     void ReadRecordsByRows(QString const& members, Ambrel::QueryParameters const& parameters,
