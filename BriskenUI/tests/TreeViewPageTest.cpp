@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrl>
 
 namespace Kelvor::Brisken::Test {
@@ -606,6 +608,53 @@ INSTANTIATE_TEST_SUITE_P(
                                 QColor("cyan"), QColor("blue")},
                       PaintCase{"CountNotShown", QStyle::State_None, 1, QColor("lime"), QColor()}),
     [](auto const& info) { return std::string(info.param.name); });
+
+TEST_F(TreeViewPageTest, ALongNameEndsInAnEllipsisInsideTheRowAndShowsWholeInItsTip)
+{
+    QString const longName = "Places we would like to see again, and again, and once more";
+    DataModel const tag =
+        m_controller->OnCreateNewTag(LaunchMode::Dialog, NewId(), longName, ":/BriskenUI/IconTag/art/%1.png");
+    Section(1).Setup();
+    QModelIndex const row = Section(1).index(Section(1).FindItemWithData(tag.id));
+    ASSERT_TRUE(row.isValid());
+
+    // The painted name stops short of the row's end, where the count would stand.
+    QImage image(240, ROW_HEIGHT, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        QFont font = painter.font();
+        font.setStyleStrategy(QFont::NoAntialias);
+        font.setPixelSize(14);
+        painter.setFont(font);
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.state = QStyle::State_Enabled;
+        View(1).itemDelegate()->paint(&painter, option, row);
+    }
+    int rightmost = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == QColor("lime").rgb())
+                rightmost = std::max(rightmost, x);
+    EXPECT_GT(rightmost, image.width() / 2);
+    EXPECT_LT(rightmost, image.width() - 12);
+
+    // Its tip holds the whole name; a name that fits has no tip of its own.
+    auto const tipOf = [this](QModelIndex const& index) {
+        QToolTip::hideText();
+        QStyleOptionViewItem option;
+        option.initFrom(View(1).viewport());
+        option.rect = View(1).visualRect(index);
+        QPoint const at = option.rect.center();
+        QHelpEvent help(QEvent::ToolTip, at, View(1).viewport()->mapToGlobal(at));
+        bool const shown = View(1).itemDelegate()->helpEvent(&help, &View(1), option, index);
+        return shown ? QToolTip::text().toStdString() : std::string();
+    };
+    EXPECT_EQ(tipOf(row), longName.toStdString());
+    EXPECT_EQ(tipOf(Section(1).index(Section(1).FindItemWithData(tags[0].id))), std::string());
+    QToolTip::hideText();
+}
 
 TEST(ListViewWithCustomHandleEventsTest, AFixedHeightReplacesTheEarlierOne)
 {

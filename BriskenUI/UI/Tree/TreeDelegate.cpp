@@ -8,9 +8,13 @@
 #include "Oskelt/WidgetStyle.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -30,6 +34,8 @@ int const ICON_LEFT = 12;
 int const TEXT_LEFT = 42;
 int const BASELINE_SHIFT = 6;
 int const COUNT_RIGHT = 12;
+// The room between a name cut short and the count after it.
+int const COUNT_GAP = 8;
 int const REFUSAL_MS = 3000;
 int const REFUSAL_LEFT_OF_END = 60;
 
@@ -109,18 +115,49 @@ void TreeDelegate::paint(QPainter* painter, QStyleOptionViewItem const& option, 
         QPixmap const icon = icons->GetIcon(record->id, colours.icon);
         painter->drawPixmap(rect.left() + ICON_LEFT, middle - icon.height() / 2, icon);
     }
+    QString const number = CountText(index);
+    int const countLeft = rect.right() - COUNT_RIGHT - painter->fontMetrics().horizontalAdvance(number);
     if (!editing) {
         painter->setPen(colours.text);
-        painter->drawText(QPoint(rect.left() + TEXT_LEFT, middle + BASELINE_SHIFT), DisplayedName(record->name));
+        painter->drawText(QPoint(rect.left() + TEXT_LEFT, middle + BASELINE_SHIFT),
+                          ShownName(painter->fontMetrics(), rect, index, DisplayedName(record->name)));
     }
-    int const count = index.data(TreeRoleChildrenCount).toInt();
-    if (index.data(TreeRoleShowCount).toBool() && count > 0) {
-        QString const text = QString::number(count);
+    if (!number.isEmpty()) {
         painter->setPen(colours.number);
-        int const x = rect.right() - COUNT_RIGHT - painter->fontMetrics().horizontalAdvance(text);
-        painter->drawText(QPoint(x, middle + BASELINE_SHIFT), text);
+        painter->drawText(QPoint(countLeft, middle + BASELINE_SHIFT), number);
     }
     painter->restore();
+}
+
+QString TreeDelegate::ShownName(QFontMetrics const& metrics, QRect const& rect, QModelIndex const& index,
+                                QString const& name)
+{
+    // A long name ends in an ellipsis before the count, or before the row's end without one.
+    QString const number = CountText(index);
+    int const end = number.isEmpty() ? rect.right() - COUNT_RIGHT
+                                     : rect.right() - COUNT_RIGHT - metrics.horizontalAdvance(number) - COUNT_GAP;
+    return metrics.elidedText(name, Qt::ElideRight, std::max(0, end - rect.left() - TEXT_LEFT));
+}
+
+QString TreeDelegate::CountText(QModelIndex const& index)
+{
+    int const count = index.data(TreeRoleChildrenCount).toInt();
+    return index.data(TreeRoleShowCount).toBool() && count > 0 ? QString::number(count) : QString();
+}
+
+bool TreeDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* itemView, QStyleOptionViewItem const& option,
+                             QModelIndex const& index)
+{
+    // The whole name of a row whose name is cut short.
+    DataModel const* record = RecordOf(index);
+    if (event && itemView && record && event->type() == QEvent::ToolTip) {
+        QString const name = DisplayedName(record->name);
+        if (ShownName(option.fontMetrics, option.rect, index, name) != name) {
+            QToolTip::showText(event->globalPos(), name, itemView->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, itemView, option, index);
 }
 
 QSize TreeDelegate::sizeHint(QStyleOptionViewItem const&, QModelIndex const&) const

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractListModel>
+#include <QFontMetrics>
 #include <QModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -23,11 +24,17 @@ public:
     void updateEditorGeometry(QWidget* editor, QStyleOptionViewItem const& option,
                               QModelIndex const& index) const override;
     void destroyEditor(QWidget* editor, QModelIndex const& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, QStyleOptionViewItem const& option,
+                   QModelIndex const& index) override;
 
 private:
     struct Colours;
     Colours ColoursFor(QStyleOptionViewItem const& option, bool editing) const;
     QColor ViewColour(char const* property) const;
+    // The row's name as painted in `rect`: cut short with an ellipsis where it would reach the count.
+    static QString ShownName(QFontMetrics const& metrics, QRect const& rect, QModelIndex const& index,
+                             QString const& name);
+    static QString CountText(QModelIndex const& index);
 
     QPointer<QAbstractItemView> view;
     QPointer<QAbstractListModel> model;
