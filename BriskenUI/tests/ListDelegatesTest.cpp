@@ -11,12 +11,16 @@
 
 #include "Quolm/ThemePalette.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QListView>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +115,48 @@ TEST_F(SearchDelegateTest, AHeaderShorterThanTheTypedTextIsBoldThroughout)
     auto const* bold = Find(device, "Paris");
     ASSERT_NE(bold, nullptr);
     EXPECT_EQ(bold->weight, QFont::Bold);
+}
+
+TEST_F(SearchDelegateTest, ALongHeaderEndsInAnEllipsisAtTheMarginAndShowsWholeInItsTip)
+{
+    QString const longName = "Paris by night, from the towers of the cathedral to the last bridge on the river";
+    catalogue.AddAlbum(longName, false);
+    ASSERT_TRUE(model.SearchByStr("par"));
+    int header = -1;
+    int shortHeader = -1;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.index(row).data(SearchRoleItemType).value<IItemModelSearch::Type>() != IItemModelSearch::Group)
+            continue;
+        (model.index(row).data(SearchRoleGroupName).toString() == longName ? header : shortHeader) = row;
+    }
+    ASSERT_GE(header, 0);
+    ASSERT_GE(shortHeader, 0);
+
+    QSize const size(270, 30);
+    auto const device = Paint(delegate, model.index(header), size);
+    ASSERT_EQ(device.texts.size(), 2u);
+    auto const& rest = device.texts.back();
+    EXPECT_EQ(device.texts.front().text, "Par");
+    EXPECT_TRUE(rest.text.endsWith(QChar(0x2026))) << rest.text.toStdString();
+    QFont font = QApplication::font();
+    font.setPixelSize(rest.pixelSize);
+    font.setWeight(rest.weight);
+    EXPECT_LE(rest.at.x() + QFontMetrics(font).horizontalAdvance(rest.text), size.width() - 12);
+
+    QListView view;
+    view.setModel(&model);
+    auto const tipOf = [&](int row) {
+        QToolTip::hideText();
+        QStyleOptionViewItem option;
+        option.initFrom(view.viewport());
+        option.rect = QRect(QPoint(0, 0), size);
+        QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), QPoint(10, 10));
+        bool const shown = delegate.helpEvent(&help, &view, option, model.index(row));
+        return shown ? QToolTip::text().toStdString() : std::string();
+    };
+    EXPECT_EQ(tipOf(header), longName.toStdString());
+    EXPECT_EQ(tipOf(shortHeader), std::string());
+    QToolTip::hideText();
 }
 
 struct RecordCase {

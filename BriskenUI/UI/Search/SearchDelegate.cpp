@@ -8,8 +8,13 @@
 
 #include "Quolm/ThemePalette.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -24,6 +29,11 @@ QSize const ROW_SIZE(270, 30);
 int const FONT_PIXELS = 12;
 int const BOLD = 75;
 int const NORMAL = 50;
+// Where a row's texts start and end: the header's margins, the record's label and the end of its count.
+int const MARGIN = 12;
+int const LABEL_LEFT = 42;
+int const COUNT_END = 226;
+int const GAP = 8;
 
 IItemModelSearch::Type KindOf(QModelIndex const& index)
 {
@@ -96,13 +106,18 @@ void SearchDelegate::PaintRecord(QPainter& painter, QStyleOptionViewItem const& 
         painter.drawPixmap(rect.left() + 12, middle - icon.height() / 2, icon);
     }
     QString const label = record.SearchByDates() ? record.name : record.TypeToString();
-    painter.drawText(QPoint(rect.left() + 42, middle + 5),
-                     QCoreApplication::translate(DATA_NAME_CONTEXT, label.toUtf8().constData()));
-    if (record.count > 0) {
-        QString const count = QString::number(record.count);
+    QString const count = record.count > 0 ? QString::number(record.count) : QString();
+    int const countLeft = rect.left() + COUNT_END - painter.fontMetrics().horizontalAdvance(count);
+    // A long label ends in an ellipsis before the count.
+    int const labelEnd = count.isEmpty() ? rect.left() + COUNT_END : countLeft - GAP;
+    painter.drawText(
+        QPoint(rect.left() + LABEL_LEFT, middle + 5),
+        painter.fontMetrics().elidedText(QCoreApplication::translate(DATA_NAME_CONTEXT, label.toUtf8().constData()),
+                                         Qt::ElideRight, std::max(0, labelEnd - rect.left() - LABEL_LEFT)));
+    if (!count.isEmpty()) {
         painter.save();
         painter.setPen(highlighted ? TEXT_COLOR_HOVER : TEXT_COLOR_NORMAL);
-        painter.drawText(QPoint(rect.left() + 226 - painter.fontMetrics().horizontalAdvance(count), middle + 5), count);
+        painter.drawText(QPoint(countLeft, middle + 5), count);
         painter.restore();
     }
     QPixmap const arrow(highlighted ? ARROW_HOVER_PATH : ARROW_NORMAL_PATH);
@@ -112,15 +127,49 @@ void SearchDelegate::PaintRecord(QPainter& painter, QStyleOptionViewItem const& 
 void SearchDelegate::PaintGroup(QPainter& painter, QRect const& rect, QModelIndex const& index) const
 {
     painter.fillRect(rect, HEADER_BACKGROUND);
+    QPoint const base(rect.left() + MARGIN, rect.top() + rect.height() / 2 + 5);
+    HeaderTexts const texts = HeaderTextsOf(painter.font(), rect, index);
+    painter.setFont(SizedFont(painter.font(), BOLD));
+    painter.drawText(base, texts.bold);
+    int const boldWidth = painter.fontMetrics().horizontalAdvance(texts.bold);
+    if (texts.rest.isEmpty())
+        return;
+    painter.setFont(SizedFont(painter.font(), NORMAL));
+    painter.drawText(base + QPoint(boldWidth, 0), texts.rest);
+}
+
+SearchDelegate::HeaderTexts SearchDelegate::HeaderTextsOf(QFont const& font, QRect const& rect,
+                                                          QModelIndex const& index)
+{
     QString const name = index.data(SearchRoleGroupName).toString();
     int const typed = index.data(SearchRoleText).toString().length();
-    QPoint const base(rect.left() + 12, rect.top() + rect.height() / 2 + 5);
     QString const bold = name.left(typed);
-    painter.setFont(SizedFont(painter.font(), BOLD));
-    painter.drawText(base, bold);
-    int const boldWidth = painter.fontMetrics().horizontalAdvance(bold);
-    painter.setFont(SizedFont(painter.font(), NORMAL));
-    painter.drawText(base + QPoint(boldWidth, 0), name.mid(typed));
+    // A long name ends in an ellipsis at the row's margin.
+    int const room = std::max(0, rect.width() - 2 * MARGIN);
+    QFontMetrics const boldMetrics(SizedFont(font, BOLD));
+    HeaderTexts texts;
+    texts.bold = boldMetrics.elidedText(bold, Qt::ElideRight, room);
+    texts.whole = texts.bold == bold;
+    if (!texts.whole)
+        return texts;
+    QString const rest = name.mid(typed);
+    texts.rest = QFontMetrics(SizedFont(font, NORMAL))
+                     .elidedText(rest, Qt::ElideRight, room - boldMetrics.horizontalAdvance(bold));
+    texts.whole = texts.rest == rest;
+    return texts;
+}
+
+bool SearchDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, QStyleOptionViewItem const& option,
+                               QModelIndex const& index)
+{
+    // The whole name of a header whose name is cut short.
+    if (event && view && event->type() == QEvent::ToolTip && KindOf(index) == IItemModelSearch::Group &&
+        !HeaderTextsOf(option.font, option.rect, index).whole) {
+        QToolTip::showText(event->globalPos(), index.data(SearchRoleGroupName).toString(), view->viewport(),
+                           option.rect);
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 } // namespace Kelvor::Brisken
