@@ -1191,6 +1191,8 @@ void LookAtScreens(Driver& driver, LookWalk& walk, QString const& tagId)
     walk.CheckNotice("DeleteNotice");
     driver.Open(SystemID::Archive);
     walk.Check("Archive");
+    // The tour that the archive brings is closed, as the user does before going on.
+    driver.CloseTour();
     driver.Open(SystemID::AllPhotos);
     if (auto* undo = driver.Window().findChild<QAction*>("MenuActionUndo")) {
         LookWalk::HideNotices();
@@ -1214,8 +1216,13 @@ void LookAtSearch(Driver& driver, LookWalk& walk)
     UntilWithin(3000, [&] { return popup && popup->isVisible() && popup->model()->rowCount() > 0; });
     walk.Check("SearchPopup");
     QAbstractItemModel* suggestions = panel->GetModel();
-    if (suggestions && suggestions->rowCount() > 0) {
-        emit panel->GetCurrentCompleter()->activated(suggestions->index(0, 0));
+    // The first hit that a click can take (the headers above the hits take none).
+    QModelIndex hit;
+    for (int row = 0; suggestions && row < suggestions->rowCount() && !hit.isValid(); ++row)
+        if (suggestions->flags(suggestions->index(row, 0)) & Qt::ItemIsEnabled)
+            hit = suggestions->index(row, 0);
+    if (hit.isValid()) {
+        emit panel->GetCurrentCompleter()->activated(hit);
         Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::SearchPhotos; });
         walk.Check("SearchResults");
     }
