@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -124,6 +126,48 @@ TEST_F(CalendarWidgetTest, WeekendDaysFollowTheInterfaceLocale)
     EXPECT_EQ(calendar.weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::blue));
     App::Application::GetLookAndFeel()->SetLocale("en_US");
 }
+
+// The interface's locale and a default locale whose weeks start on other days.
+struct WeekStartCase {
+    char const* name;
+    char const* interfaceLocale;
+    QLocale::Language defaultLanguage;
+    QLocale::Country defaultCountry;
+};
+
+class CalendarWeekStartTest : public ::testing::TestWithParam<WeekStartCase> {
+protected:
+    ~CalendarWeekStartTest() override
+    {
+        QLocale::setDefault(before);
+        App::Application::GetLookAndFeel()->SetLocale("en_US");
+    }
+
+    QLocale const before;
+};
+
+TEST_P(CalendarWeekStartTest, TheMarkedCellIsTheSelectedDay)
+{
+    QLocale::setDefault(QLocale(GetParam().defaultLanguage, GetParam().defaultCountry));
+    App::Application::GetLookAndFeel()->SetLocale(GetParam().interfaceLocale);
+    CalendarWidgetWithIntervalSelection calendar;
+    calendar.setMaximumDate(QDate::currentDate());
+    calendar.show();
+    QApplication::processEvents();
+    auto* table = calendar.findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(calendar.firstDayOfWeek(), QLocale().firstDayOfWeek());
+    QModelIndexList const marked = table->selectionModel()->selectedIndexes();
+    ASSERT_EQ(marked.size(), 1);
+    EXPECT_EQ(marked.front().data().toInt(), calendar.selectedDate().day());
+    EXPECT_EQ(calendar.selectedDate(), QDate::currentDate());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, CalendarWeekStartTest,
+    ::testing::Values(WeekStartCase{"SundayAfterMonday", "en_US", QLocale::German, QLocale::Germany},
+                      WeekStartCase{"MondayAfterSunday", "de_DE", QLocale::English, QLocale::UnitedStates}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

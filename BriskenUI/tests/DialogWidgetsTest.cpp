@@ -14,6 +14,7 @@
 #include "Oskelt/ObjectsConnector.h"
 
 #include "Quolm/Application.h"
+#include "Quolm/LookAndFeelManager.h"
 
 #include "TestSupport/TempDir.h"
 
@@ -384,6 +385,34 @@ TEST(CalendarDialogTest, ThePeriodChooserReturnsThePeriodConfirmedWithReturn)
 
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, CalendarDialog::Period(QDate(2021, 6, 1), QDate(2021, 6, 5)));
+}
+
+TEST(CalendarDialogTest, EveryWeekOfTheMonthShowsUnderTheTheme)
+{
+    App::LookAndFeelManager theme({}, "ThemeName", {}, {});
+    theme.SetTheme("DarkBrisken");
+    qApp->setStyleSheet(QString::fromStdString(theme.styleSheet()));
+    {
+        CalendarDialog dialog(nullptr, nullptr, QPoint());
+        auto* calendar = dialog.findChild<QCalendarWidget*>();
+        ASSERT_NE(calendar, nullptr);
+        // May 2021 spans six weeks from Sunday.
+        calendar->setCurrentPage(2021, 5);
+        dialog.show();
+        QApplication::processEvents();
+        auto* table = calendar->findChild<QTableView*>();
+        ASSERT_NE(table, nullptr);
+        QRect const shown = table->viewport()->rect();
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            QRect const cell = table->visualRect(table->model()->index(row, 0));
+            EXPECT_TRUE(shown.contains(cell))
+                << "row " << row << " at " << cell.top() << ".." << cell.bottom() << " of " << shown.height();
+        }
+        auto* warning = dialog.findChild<QWidget*>("warningFrame");
+        ASSERT_NE(warning, nullptr);
+        EXPECT_LE(calendar->geometry().bottom(), warning->geometry().top());
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST(CalendarDialogTest, ThePopupOpensAtTheAnchorMinusTheOffsetAndCancelGivesNothing)

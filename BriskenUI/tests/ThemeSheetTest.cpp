@@ -121,6 +121,20 @@ TEST(ThemeSheetTest, EveryStatePropertyHasARuleForBothValues)
         EXPECT_TRUE(sheet.contains(QStringLiteral("[mode=\"%1\"]").arg(mode))) << mode.toStdString();
 }
 
+TEST(ThemeSheetTest, EveryColourPropertyOfAWidgetIsSetByTheSheet)
+{
+    // A colour that the sheet leaves unset paints black on the dark theme.
+    QString const sheet = Sheet();
+    std::set<QString> colours = Captures(QStringLiteral("Q_PROPERTY\\(QColor (\\w+)"));
+    for (QString const& name : Captures(QStringLiteral("Q_PROPERTY\\(QString (\\w+Color\\w*)")))
+        colours.insert(name);
+    // The scan itself works: it finds the calendar's and the navigation lists' colours.
+    ASSERT_TRUE(colours.count("IncrorrectDateColor") && colours.count("PropertyItemTextNormalColor"));
+    for (QString const& name : colours)
+        EXPECT_TRUE(sheet.contains(QRegularExpression(QStringLiteral("qproperty-%1\\s*:").arg(name))))
+            << name.toStdString();
+}
+
 TEST(ThemeSheetTest, EveryPaletteNameIsReplacedAndEveryIconExists)
 {
     QString const sheet = Sheet();

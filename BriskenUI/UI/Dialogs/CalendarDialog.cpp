@@ -50,6 +50,14 @@ std::optional<CalendarDialog::Period> CalendarDialog::ChoosePeriod(QWidget* pare
     return dialog.GetDates();
 }
 
+void CalendarDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The theme's fonts and spacing come with the first show: the popup grows to hold every week of
+    // the month above the hint and the buttons.
+    resize(size().expandedTo(sizeHint()));
+}
+
 void CalendarDialog::OnOkClicked()
 {
     accept();

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextCharFormat>
@@ -100,6 +101,16 @@ BRISKEN_COLOR_SETTER(SetIncorrectDateColorText, m_incorrectTextColor, incorrectD
 void CalendarWidgetWithIntervalSelection::UpdateDayButton()
 {
     setLocale(InterfaceLocale());
+    // A locale whose week starts on another day moves the days to other cells, but the table keeps
+    // marking the cell of the selected day as it stood before: the day is selected again, by way of
+    // a neighbour, since selecting the selected day changes nothing.
+    QDate const selected = selectedDate();
+    QDate const neighbour = selected > minimumDate() ? selected.addDays(-1) : selected.addDays(1);
+    if (selected.isValid() && neighbour >= minimumDate() && neighbour <= maximumDate()) {
+        QSignalBlocker const quiet(this);
+        setSelectedDate(neighbour);
+        setSelectedDate(selected);
+    }
 }
 
 void CalendarWidgetWithIntervalSelection::UpdateMonthButton()
