@@ -1,12 +1,11 @@
 #include "DataBase/TextAsRead.h"
 
-#include <QSqlDriver>
+#include "DataBase/SQLiteStatementRead.h"
+
 #include <QString>
 #include <QVariant>
 
 #include <sqlite3.h>
-
-#include <cstring>
 
 namespace Kelvor::Ambrel {
 
@@ -104,10 +103,7 @@ void TextAsReadFunction(sqlite3_context* context, int argc, sqlite3_value** argv
 
 bool RegisterTextAsRead(QSqlDatabase& database)
 {
-    QVariant const handle = database.driver()->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* const db = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* const db = SQLiteStatementRead::HandleOf(database);
     if (!db)
         return false;
     return sqlite3_create_function_v2(db, "text_as_read", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,

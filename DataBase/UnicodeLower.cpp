@@ -1,13 +1,12 @@
 #include "DataBase/UnicodeLower.h"
 
+#include "DataBase/SQLiteStatementRead.h"
+
 #include <QByteArray>
-#include <QSqlDriver>
 #include <QString>
 #include <QVariant>
 
 #include <sqlite3.h>
-
-#include <cstring>
 
 namespace Kelvor::Ambrel {
 
@@ -29,10 +28,7 @@ void UnicodeLowerFunction(sqlite3_context* context, int argc, sqlite3_value** ar
 
 bool RegisterUnicodeLower(QSqlDatabase& database)
 {
-    QVariant const handle = database.driver()->handle();
-    if (!handle.isValid() || std::strcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* const db = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* const db = SQLiteStatementRead::HandleOf(database);
     if (!db)
         return false;
     return sqlite3_create_function_v2(db, "lower", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

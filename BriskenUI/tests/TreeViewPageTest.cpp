@@ -493,8 +493,9 @@ TEST_F(TreeViewPageTest, AReloadUnderAnOpenEditorRenamesNoItem)
         EXPECT_EQ(source->GetData(tags[tag].id).name, names[tag]) << tag;
 }
 
-// Which of the style's colours a row is painted with.
-std::set<QRgb> Colours(QAbstractItemDelegate const& delegate, QModelIndex const& index, QStyle::State state)
+// A row painted as the list paints it, on black, in a font without smoothing, whose pixels take
+// the style's colours exactly.
+QImage PaintedRow(QAbstractItemDelegate const& delegate, QModelIndex const& index, QStyle::State state)
 {
     QImage image(240, ROW_HEIGHT, QImage::Format_ARGB32);
     image.fill(Qt::black);
@@ -508,6 +509,13 @@ std::set<QRgb> Colours(QAbstractItemDelegate const& delegate, QModelIndex const&
     option.state = state | QStyle::State_Enabled;
     delegate.paint(&painter, option, index);
     painter.end();
+    return image;
+}
+
+// Which of the style's colours a row is painted with.
+std::set<QRgb> Colours(QAbstractItemDelegate const& delegate, QModelIndex const& index, QStyle::State state)
+{
+    QImage const image = PaintedRow(delegate, index, state);
     std::set<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -619,19 +627,7 @@ TEST_F(TreeViewPageTest, ALongNameEndsInAnEllipsisInsideTheRowAndShowsWholeInIts
     ASSERT_TRUE(row.isValid());
 
     // The painted name stops short of the row's end, where the count would stand.
-    QImage image(240, ROW_HEIGHT, QImage::Format_ARGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        QFont font = painter.font();
-        font.setStyleStrategy(QFont::NoAntialias);
-        font.setPixelSize(14);
-        painter.setFont(font);
-        QStyleOptionViewItem option;
-        option.rect = image.rect();
-        option.state = QStyle::State_Enabled;
-        View(1).itemDelegate()->paint(&painter, option, row);
-    }
+    QImage const image = PaintedRow(*View(1).itemDelegate(), row, QStyle::State_None);
     int rightmost = -1;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
