@@ -476,7 +476,7 @@ public:
     QString TagPhoto(QString const& tagName, QString const& photoName) const
     {
         Commands commands;
-        emit commands.createNewTag(LaunchMode::TreeItemLabelButton, tagName, ":/BriskenUI/IconTag/art/1.png");
+        emit commands.createNewTag(LaunchMode::TreeItemLabelButton, tagName, ":/BriskenUI/IconTag/art/%1.png");
         auto const [view, index] = TreeRow(QString(), tagName);
         if (!view) {
             Say("TAG", "not in the tree");
