@@ -249,6 +249,31 @@ TEST_P(EditTagDelegateTest, APressOnTheDeleteButtonRemovesTheRowOnlyWhenButtonsA
     EXPECT_EQ(delegate->sizeHint({}, model->index(0)), QSize(180, 36));
 }
 
+TEST_P(EditTagDelegateTest, ALongNameEndsInAnEllipsisBeforeTheDeleteButtonOrTheRowsEnd)
+{
+    QString const longName = "Places we would like to see again, and again, and once more";
+    DataModel const tag(longName, PhotoCatalogue::NewId(), ItemType::Tag);
+    catalogue.source->AddDataToParent(SystemID::Tags, DataModels{tag}, {});
+    ModelEditTag tags(catalogue.source, false, {tag.id}, nullptr);
+    int row = -1;
+    for (int i = 0; i < tags.rowCount(); ++i)
+        if (tags.index(i).data(ModelEditTag::RoleId).toString() == tag.id)
+            row = i;
+    ASSERT_GE(row, 0);
+    QSize const size(180, 36);
+    auto const device = Paint(*delegate, tags.index(row), size);
+    auto const* drawn = device.texts.empty() ? nullptr : &device.texts.back();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->text.endsWith(QChar(0x2026))) << drawn->text.toStdString();
+    QFont font = QApplication::font();
+    font.setPixelSize(drawn->pixelSize);
+    font.setWeight(drawn->weight);
+    QStyleOptionViewItem option;
+    option.rect = QRect(QPoint(0, 0), size);
+    int const end = GetParam() ? delegate->GetDeleteButtonRect(option).left() : size.width();
+    EXPECT_LE(drawn->at.x() + QFontMetrics(font).horizontalAdvance(drawn->text), end);
+}
+
 INSTANTIATE_TEST_SUITE_P(EditTagDelegate, EditTagDelegateTest, ::testing::Bool(),
                          [](auto const& info) { return info.param ? "RemoveTagList" : "AddTagList"; });
 

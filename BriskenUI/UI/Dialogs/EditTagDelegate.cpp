@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Kelvor::Brisken {
 namespace {
 
@@ -21,6 +23,8 @@ char const* const DATA_NAME_CONTEXT = "BriskenDataName";
 char const* const CREATE_TAG_CONTEXT = "BriskenCreateTagContext";
 QSize const ROW_SIZE(180, 36);
 int const BOLD = 75;
+int const NAME_LEFT = 42;
+int const NAME_GAP = 8;
 
 } // namespace
 
@@ -76,7 +80,11 @@ void EditTagDelegate::paint(QPainter* painter, QStyleOptionViewItem const& optio
     painter->drawPixmap(rect.left() + 12, middle - icon.height() / 2, icon);
     painter->setPen(TEXT_COLOR);
     QByteArray const name = index.data(ModelEditTag::RoleName).toString().toUtf8();
-    painter->drawText(QPoint(rect.left() + 42, middle + 6), QCoreApplication::translate(context, name.constData()));
+    // A long name ends in an ellipsis before the delete button, or before the row's end without one.
+    int const end = showDeleteButton ? GetDeleteButtonRect(option).left() - NAME_GAP : rect.right() - NAME_GAP;
+    painter->drawText(QPoint(rect.left() + NAME_LEFT, middle + 6),
+                      painter->fontMetrics().elidedText(QCoreApplication::translate(context, name.constData()),
+                                                        Qt::ElideRight, std::max(0, end - rect.left() - NAME_LEFT)));
     painter->restore();
     if (showDeleteButton && (selected || rect.contains(GetCursorPos())))
         PaintDeleteButton(*painter, option);
