@@ -305,6 +305,24 @@ TEST_F(TileImageButtonTest, TheShownNameFollowsTheTilesWidthNotTheNameShownBefor
     EXPECT_LE(label->fontMetrics().horizontalAdvance(narrow) + 12, label->maximumWidth());
 }
 
+TEST_F(TileImageButtonTest, TheShownNameSitsInTheBottomRowBesideTheFavouriteButton)
+{
+    auto tile = PhotoTile();
+    tile->SetSelected(true);
+    QApplication::sendPostedEvents();
+    auto* label = tile->findChild<QLabel*>(QStringLiteral("photoNameLabel"));
+    auto* favourite = tile->findChild<QToolButton*>(QStringLiteral("addFavoriteButton"));
+    ASSERT_TRUE(label && favourite);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible() && !label->text().isEmpty(); }, NAME_TIMEOUT_MS));
+    QRect const name = label->geometry();
+    QRect const button = favourite->geometry();
+    EXPECT_FALSE(name.intersects(button));
+    EXPECT_GT(name.left(), button.right());
+    // In the favourite button's row, below the middle of the photo.
+    EXPECT_LE(std::abs(name.center().y() - button.center().y()), 2);
+    EXPECT_GT(name.top(), tile->GetImageButton()->height() / 2);
+}
+
 TEST_F(TileImageButtonTest, HoveringReusesTheLastExistenceAnswer)
 {
     auto tile = PhotoTile();

@@ -36,6 +36,8 @@ namespace Kelvor::Brisken {
 namespace {
 
 constexpr int NAME_INSET = 90;
+// The room of the favourite button, kept on the other side of the name too so that it stays centred.
+constexpr int FAVOURITE_ROOM = 28;
 constexpr int FEW_DAYS = 4;
 
 // A name may not start with white space and never holds a character that a file name cannot.
@@ -158,7 +160,6 @@ void TileImageButton::Build()
     m_photoNameLabel->setObjectName(QStringLiteral("photoNameLabel"));
     m_photoNameLabel->setTextFormat(Qt::PlainText);
     m_photoNameLabel->setAlignment(Qt::AlignCenter);
-    overlay->addWidget(m_photoNameLabel, 0, Qt::AlignHCenter);
     BuildBadges();
     BuildNameEditor(layout);
     for (QLabel* label :
@@ -184,7 +185,16 @@ void TileImageButton::BuildBadges()
     m_favoriteButton->setCheckable(true);
     m_favoriteButton->setIcon(App::ThemeToggleIcon(QStringLiteral(":/BriskenUI/Buttons/favourite"),
                                                    QStringLiteral(":/BriskenUI/Buttons/favouriteChecked")));
-    overlay->addWidget(m_favoriteButton, 0, Qt::AlignLeft);
+    // The bottom row: the favourite button, then the photo's name in the middle of the tile, clear
+    // of the photo's centre.
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(0);
+    bottom->addWidget(m_favoriteButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    bottom->addStretch();
+    bottom->addWidget(m_photoNameLabel, 0, Qt::AlignVCenter);
+    bottom->addStretch();
+    bottom->addSpacing(FAVOURITE_ROOM);
+    overlay->addLayout(bottom);
 }
 
 // The editor is keyboard-only: clicks go through it to the tile.
