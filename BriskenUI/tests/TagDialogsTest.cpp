@@ -7,6 +7,7 @@
 #include "BriskenUI/UI/Dialogs/IconDialog.h"
 #include "BriskenUI/UI/Dialogs/RemoveTagDialog.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,40 @@ TEST_F(TagDialogsTest, TheIconPickerStoresAnotherIconAndRefusesThePresentOne)
 
     EXPECT_FALSE(okAtStart) << "the present icon is selected and cannot be confirmed";
     EXPECT_EQ(source->GetIconPath(id), icons[0]);
+}
+
+// Every icon of a grid without scroll bars lies inside what the grid shows.
+void ExpectEveryIconShown(QDialog& dialog)
+{
+    auto* list = dialog.findChild<QListView*>();
+    ASSERT_NE(list, nullptr);
+    QApplication::processEvents();
+    ASSERT_GT(list->model()->rowCount(), 14);
+    QRect const shown = list->viewport()->rect();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        QRect const icon = list->visualRect(list->model()->index(row, 0));
+        EXPECT_TRUE(shown.contains(icon))
+            << "icon " << row << " at " << icon.top() << ".." << icon.bottom() << " of " << shown.height();
+    }
+}
+
+TEST_F(TagDialogsTest, BothIconGridsShowEveryIcon)
+{
+    NameSet validator({});
+    WhenShown<CreateTagDialog>([](CreateTagDialog& dialog) {
+        ExpectEveryIconShown(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    NewTagParameters parameters{&validator, {}, {}};
+    emit m_bus->getNewTagParameters(parameters);
+
+    auto const icons = IconPaths();
+    emit m_commands->createNewTag(LaunchMode::ContextMenu, "Sea", icons.front());
+    WhenShown<IconDialog>([](IconDialog& dialog) {
+        ExpectEveryIconShown(dialog);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    emit m_bus->setIconTag(LaunchMode::ContextMenu, TagNamed("Sea"));
 }
 
 int RowOf(QListView& list, QString const& id)

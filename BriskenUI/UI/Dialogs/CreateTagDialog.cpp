@@ -74,4 +74,11 @@ void CreateTagDialog::keyPressEvent(QKeyEvent* event)
     HandleOkCancelKeys(*event, *m_ui->okBtn, *m_ui->cancelBtn);
 }
 
+void CreateTagDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Every icon of the grid can be seen and chosen.
+    m_ui->tagView->ShowEveryIcon();
+}
+
 } // namespace Kelvor::Brisken

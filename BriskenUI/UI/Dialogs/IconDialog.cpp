@@ -75,4 +75,11 @@ void IconDialog::keyPressEvent(QKeyEvent* event)
     HandleOkCancelKeys(*event, *m_ui->okBtn, *m_ui->cancelBtn);
 }
 
+void IconDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Every icon of the grid can be seen and chosen.
+    m_ui->iconView->ShowEveryIcon();
+}
+
 } // namespace Kelvor::Brisken

@@ -6,6 +6,8 @@
 
 #include <QAbstractListModel>
 #include <QItemSelectionModel>
+#include <QLayout>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace Kelvor::Brisken {
@@ -29,6 +31,7 @@ void IconViewWidget::Setup(QAbstractListModel* model, QStyledItemDelegate* deleg
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setViewMode(QListView::IconMode);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setSpacing(model->data(QModelIndex(), SPACING_ROLE).toInt());
     view->viewport()->setAttribute(Qt::WA_Hover);
     Util::RemoveMacFocusBorder(view);
@@ -42,6 +45,18 @@ void IconViewWidget::SelectItem(QModelIndex const& index)
     view->selectionModel()->select(index, QItemSelectionModel::Select);
     emit view->clicked(index);
     view->setCurrentIndex(index);
+}
+
+void IconViewWidget::ShowEveryIcon()
+{
+    QWidget* const shown = window();
+    if (shown->layout())
+        shown->layout()->activate();
+    QListView* view = m_form->listView;
+    view->doItemsLayout();
+    int const hidden = view->verticalScrollBar()->maximum();
+    if (hidden > 0)
+        shown->resize(shown->width(), shown->height() + hidden);
 }
 
 int IconViewWidget::GetCurrentIndex() const

@@ -26,6 +26,9 @@ public:
     void Setup(QAbstractListModel* model, QStyledItemDelegate* delegate, int row);
     void SelectItem(QModelIndex const& index);
     int GetCurrentIndex() const;
+    // Grows the window the grid stands in by the height of the rows of icons that its width leaves
+    // out (the grid has no scroll bars), once the window is laid out.
+    void ShowEveryIcon();
 
 signals:
     void currentItemChange(int index);
