@@ -20,10 +20,14 @@
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/Screenshot.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -181,6 +185,35 @@ TEST_F(LostFileDialogTest, AFoundFileIsAcceptedAndTheOtherLostPhotoOfItsFolderFo
     ASSERT_FALSE(statistics.events.empty());
     EXPECT_EQ(statistics.events.back().second.at(Crestal::IStatisticsEventHandler::KEY_SELECT_FOUND_PHOTO_TYPE),
               Crestal::IStatisticsEventHandler::VAL_SELECT_FOUND_PHOTO_TYPE_AUTO);
+}
+
+TEST_F(LostFileDialogTest, EveryFileFoundCanBeReachedInTheList)
+{
+    auto const photos = AddPhotos({Moved("a.jpg")});
+    for (auto const& folder : {"photos/new/copy1", "photos/new/copy2", "photos/new/copy3"}) {
+        QDir().mkpath(m_dir.File(folder));
+        QFile::copy(m_dir.File("photos/new/sub/a.jpg"), m_dir.File(QString(folder) + "/a.jpg"));
+    }
+    ShowGrid();
+    WhenShown<FindFileDialog>([](FindFileDialog& dialog) {
+        auto& choose = Child<QToolButton>(dialog, "btnSelect");
+        ASSERT_TRUE(QTest::qWaitFor([&choose] { return choose.isVisible(); }, 20000)) << "the search ended";
+        auto& list = Child<QListView>(dialog, "listView");
+        ASSERT_GE(list.model()->rowCount(), 4);
+        // Each found file is in sight, or the list shows that it scrolls.
+        auto const reachable = [&list] {
+            bool allShown = true;
+            for (int row = 0; row < list.model()->rowCount(); ++row)
+                allShown = allShown && list.viewport()->rect().contains(list.visualRect(list.model()->index(row, 0)));
+            return allShown || list.verticalScrollBar()->isVisible();
+        };
+        QModelIndex const last = list.model()->index(list.model()->rowCount() - 1, 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.visualRect(last).top() > 0; }, 5000)) << "laid out";
+        EXPECT_TRUE(QTest::qWaitFor(reachable, 5000));
+        Child<QToolButton>(dialog, "btnCancel").click();
+    });
+
+    emit m_bus->findFile(LaunchMode::ContextMenu, photos[0]);
 }
 
 TEST_F(LostFileDialogTest, CancelDuringTheSearchChangesNothing)
