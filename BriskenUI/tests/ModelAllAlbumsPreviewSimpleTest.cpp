@@ -63,6 +63,10 @@ TEST(ModelAllAlbumsPreviewSimpleTest, NewAlbumTileThenEveryAlbumWithItsNameAndTi
     EXPECT_EQ(model.data(QModelIndex(), Qt::UserRole).toSize(), QSize(240, 240));
     EXPECT_TRUE(model.index(0).data(Qt::UserRole + 1).toString().isEmpty());
     EXPECT_EQ(model.index(0).data(Qt::DisplayRole).toString(), "Create new album");
+    // The new-album tile is drawn at the tile's size, so that its text is shown unscaled.
+    QIcon const newAlbum = model.index(0).data(Qt::DecorationRole).value<QIcon>();
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected})
+        EXPECT_EQ(newAlbum.pixmap(QSize(240, 240), mode).size(), QSize(240, 240)) << mode;
     std::map<QString, int> rows;
     for (int row = 1; row < 3; ++row)
         rows[model.index(row).data(Qt::UserRole + 1).toString()] = row;
