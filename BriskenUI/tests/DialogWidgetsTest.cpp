@@ -206,6 +206,30 @@ TEST_F(DuplicatePagingTest, NoGroupShowsTheEmptyPageAndAStoppedSearchIgnoresItsR
     EXPECT_EQ(closed.findChild<QStackedWidget*>("stackedWidget")->currentIndex(), 0);
 }
 
+TEST_F(DuplicatePagingTest, ANarrowThumbnailStandsInTheMiddleOfItsBox)
+{
+    m_dialog.Setup(std::move(m_models));
+    m_dialog.show();
+    QPixmap narrow(60, 128);
+    narrow.fill(Qt::red);
+    m_dialog.SetPixmap(Ambrel::IPreviewRequester::MODE_FINAL, narrow);
+    auto* box = m_dialog.findChild<QLabel*>("imageLabel");
+    ASSERT_NE(box, nullptr);
+    QImage const shown = box->grab().toImage();
+    int left = -1;
+    int right = -1;
+    int const middle = shown.height() / 2;
+    for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixelColor(x, middle) == QColor(Qt::red)) {
+            if (left < 0)
+                left = x;
+            right = x;
+        }
+    }
+    ASSERT_GE(left, 0);
+    EXPECT_LE(std::abs(left - (shown.width() - 1 - right)), 1) << left << " " << right << " of " << shown.width();
+}
+
 TEST_F(DuplicatePagingTest, DeleteStaysOffUntilAPhotoIsMarked)
 {
     m_dialog.Setup(std::move(m_models));

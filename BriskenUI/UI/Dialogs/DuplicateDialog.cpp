@@ -41,6 +41,8 @@ DuplicateDialog::DuplicateDialog(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->stackedWidget->setCurrentIndex(LOAD_PAGE);
     m_ui->deleteButton->setEnabled(false);
+    // A thumbnail narrower or lower than its box stands in the box's middle.
+    m_ui->imageLabel->setAlignment(Qt::AlignCenter);
     Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::DELETE_DUPLICATED_DATA, this,
                                             SIGNAL(deleteDuplicates(const std::vector<QString>&, bool)), false);
     for (auto* button : {m_ui->closeButton, m_ui->emptyCloseButton})
