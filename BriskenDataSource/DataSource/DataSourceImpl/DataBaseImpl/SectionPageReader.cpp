@@ -1171,6 +1171,18 @@ void SectionPageReader::WithOddImportTimes(Run& run)
     run.filter = inDay.arg(readOfMember);
 }
 
+QString SectionPageReader::NextImportDaysFrom(Run const* after, bool direction0, QueryParameters& parameters)
+{
+    // The days after `after` in the order: from its start down to the first import time, or from its
+    // end up to the last (the whole range of the times that start with a digit without one).
+    bool const bounded = after && after->key != QLatin1String("n");
+    QString const from = bounded ? BoundOf(*after, direction0 ? ":day_start" : ":day_end")
+                                 : QString(direction0 ? DIGITS_END : DIGITS_START);
+    parameters.emplace_back(":day_lower", direction0 ? QString(DIGITS_START) : from);
+    parameters.emplace_back(":day_upper", direction0 ? from : QString(DIGITS_END));
+    return from;
+}
+
 bool SectionPageReader::NextOddImportDayRun(QString const& members, QueryParameters const& parameters, Run const* after,
                                             bool direction0, Run& next, bool& invalid) const
 {
@@ -1186,12 +1198,8 @@ bool SectionPageReader::NextOddImportDayRun(QString const& members, QueryParamet
     // The next time that the grid reads, of the texts of the form written here from the index of
     // import times, and of the odd ones from theirs; the days follow one another without a gap, as
     // in NextImportDayRun.
-    bool const bounded = after && !afterNone;
-    QString const from = bounded ? BoundOf(*after, direction0 ? ":day_start" : ":day_end")
-                                 : QString(direction0 ? DIGITS_END : DIGITS_START);
     QueryParameters withBound = parameters;
-    withBound.emplace_back(":day_lower", direction0 ? QString(DIGITS_START) : from);
-    withBound.emplace_back(":day_upper", direction0 ? from : QString(DIGITS_END));
+    QString const from = NextImportDaysFrom(after, direction0, withBound);
     QString const read = DatabaseArtifact::ImportTimeOf(QStringLiteral("d.import_time"));
     auto plain = m_connection.Read(
         QStringLiteral("SELECT d.import_time ") + members +
@@ -1262,12 +1270,8 @@ bool SectionPageReader::NextImportDayRun(QString const& members, QueryParameters
     // The days hold the import times that start with a digit. They follow one another without a gap:
     // each runs up to the start of the one before it (or from the end of the one before backwards),
     // so that no stored time falls between two of them.
-    bool const bounded = after && !afterNone;
-    QString const from = bounded ? BoundOf(*after, direction0 ? ":day_start" : ":day_end")
-                                 : QString(direction0 ? DIGITS_END : DIGITS_START);
     QueryParameters withBound = parameters;
-    withBound.emplace_back(":day_lower", direction0 ? QString(DIGITS_START) : from);
-    withBound.emplace_back(":day_upper", direction0 ? from : QString(DIGITS_END));
+    QString const from = NextImportDaysFrom(after, direction0, withBound);
     auto reader = m_connection.Read(
         QStringLiteral("SELECT d.import_time ") + members +
             QStringLiteral(" AND d.import_time >= :day_lower AND d.import_time < :day_upper ORDER BY d.import_time %1 "

@@ -124,6 +124,9 @@ private:
     static Run NoImportTimeRun();
     // A bound of a group by import day (":day_start", ":day_end"); null when it has none.
     static QString BoundOf(Run const& run, char const* name);
+    // Binds the range of import times that the days after `after` lie in (":day_lower",
+    // ":day_upper") and returns the bound on the side of `after`.
+    static QString NextImportDaysFrom(Run const* after, bool direction0, Ambrel::QueryParameters& parameters);
     // The group of a cursor's key; false when the key is none of them.
     static bool ImportDayRunOf(QString const& key, Run& run);
     // The group of import that follows `after` in the order (the first one when `after` is null);
