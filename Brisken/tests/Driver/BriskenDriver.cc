@@ -1243,9 +1243,16 @@ void LookAtViewer(Driver& driver, LookWalk& walk)
                           {{BriskenEvent::KEY_ID, photos.front().id},
                            {BriskenEvent::KEY_LAUNCH_MODE, static_cast<int>(LaunchMode::ContextMenu)}});
         driver.Open(SystemID::AllPhotos);
+        // As the tile's menu does: the photo is selected, then opened.
+        driver.Ui()->GetController()->SelectItems({photos.front().id}, true);
         driver.Ui()->HandleBriskenEvent(full);
         Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewPhotoInFullScreen; });
         walk.Check("FullScreen");
+        // Left as the user leaves it, with Escape.
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &driver.Window(), Qt::Key_Escape);
+        Until([&] { return driver.Ui()->GetCurrentState() != BriskenState::ViewPhotoInFullScreen; });
+        driver.SayState();
     }
     driver.Open(SystemID::AllPhotos);
 }
