@@ -149,6 +149,13 @@ TEST_F(CatalogueDialogsTest, TheAlbumPropertiesShowThePhotoCountOnceItArrives)
     EXPECT_EQ(shown, "2");
 }
 
+// Waits inside the lost-file dialog's loop for its search to end, when it offers to browse.
+bool SearchEnded(FindFileDialog& dialog)
+{
+    auto& browse = Child<QToolButton>(dialog, "btnSelect");
+    return QTest::qWaitFor([&browse] { return browse.isVisible(); }, 20000);
+}
+
 // A tree where the photos of "old" now lie in "new/sub".
 class LostFileDialogTest : public CatalogueDialogsTest {
 protected:
@@ -170,8 +177,7 @@ TEST_F(LostFileDialogTest, AFoundFileIsAcceptedAndTheOtherLostPhotoOfItsFolderFo
     auto const photos = AddPhotos({Moved("a.jpg"), Moved("b.jpg")});
     ShowGrid();
     WhenShown<FindFileDialog>([](FindFileDialog& dialog) {
-        auto& choose = Child<QToolButton>(dialog, "btnSelect");
-        ASSERT_TRUE(QTest::qWaitFor([&choose] { return choose.isVisible(); }, 20000)) << "the search ended";
+        ASSERT_TRUE(SearchEnded(dialog)) << "the search ended";
         auto& list = Child<QListView>(dialog, "listView");
         ASSERT_GE(list.model()->rowCount(), 1);
         list.setCurrentIndex(list.model()->index(0, 0));
@@ -196,8 +202,7 @@ TEST_F(LostFileDialogTest, EveryFileFoundCanBeReachedInTheList)
     }
     ShowGrid();
     WhenShown<FindFileDialog>([](FindFileDialog& dialog) {
-        auto& choose = Child<QToolButton>(dialog, "btnSelect");
-        ASSERT_TRUE(QTest::qWaitFor([&choose] { return choose.isVisible(); }, 20000)) << "the search ended";
+        ASSERT_TRUE(SearchEnded(dialog)) << "the search ended";
         auto& list = Child<QListView>(dialog, "listView");
         ASSERT_GE(list.model()->rowCount(), 4);
         // Each found file is in sight, or the list shows that it scrolls.
@@ -480,8 +485,8 @@ TEST_F(LostFileDialogTest, AFileBrowsedForWhenNothingWasFoundIsChosenByHand)
     ShowGrid();
     QString found;
     WhenShown<FindFileDialog>([&found](FindFileDialog& dialog) {
+        ASSERT_TRUE(SearchEnded(dialog));
         auto& browse = Child<QToolButton>(dialog, "btnSelect");
-        ASSERT_TRUE(QTest::qWaitFor([&browse] { return browse.isVisible(); }, 20000));
         found = Child<QLabel>(dialog, "labelFound").text();
         browse.click();
         auto& list = Child<QListView>(dialog, "listView");
@@ -508,8 +513,8 @@ TEST_F(LostFileDialogTest, AFileOfAnotherCatalogueItemIsRefusedWithANotice)
         [&other](Gui::StandardDialogs::Request const&) { return other.path.toQString(); });
     bool stayedOpen = false;
     WhenShown<FindFileDialog>([&stayedOpen](FindFileDialog& dialog) {
+        ASSERT_TRUE(SearchEnded(dialog));
         auto& browse = Child<QToolButton>(dialog, "btnSelect");
-        ASSERT_TRUE(QTest::qWaitFor([&browse] { return browse.isVisible(); }, 20000));
         browse.click();
         auto& list = Child<QListView>(dialog, "listView");
         ASSERT_TRUE(QTest::qWaitFor([&list] { return list.currentIndex().isValid(); }, 5000));

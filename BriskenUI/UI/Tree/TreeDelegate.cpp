@@ -120,7 +120,7 @@ void TreeDelegate::paint(QPainter* painter, QStyleOptionViewItem const& option, 
     if (!editing) {
         painter->setPen(colours.text);
         painter->drawText(QPoint(rect.left() + TEXT_LEFT, middle + BASELINE_SHIFT),
-                          ShownName(painter->fontMetrics(), rect, index, DisplayedName(record->name)));
+                          ShownName(painter->fontMetrics(), rect, number, DisplayedName(record->name)));
     }
     if (!number.isEmpty()) {
         painter->setPen(colours.number);
@@ -129,11 +129,10 @@ void TreeDelegate::paint(QPainter* painter, QStyleOptionViewItem const& option, 
     painter->restore();
 }
 
-QString TreeDelegate::ShownName(QFontMetrics const& metrics, QRect const& rect, QModelIndex const& index,
+QString TreeDelegate::ShownName(QFontMetrics const& metrics, QRect const& rect, QString const& number,
                                 QString const& name)
 {
     // A long name ends in an ellipsis before the count, or before the row's end without one.
-    QString const number = CountText(index);
     int const end = number.isEmpty() ? rect.right() - COUNT_RIGHT
                                      : rect.right() - COUNT_RIGHT - metrics.horizontalAdvance(number) - COUNT_GAP;
     return metrics.elidedText(name, Qt::ElideRight, std::max(0, end - rect.left() - TEXT_LEFT));
@@ -152,7 +151,7 @@ bool TreeDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* itemView, QSt
     DataModel const* record = RecordOf(index);
     if (event && itemView && record && event->type() == QEvent::ToolTip) {
         QString const name = DisplayedName(record->name);
-        if (ShownName(option.fontMetrics, option.rect, index, name) != name) {
+        if (ShownName(option.fontMetrics, option.rect, CountText(index), name) != name) {
             QToolTip::showText(event->globalPos(), name, itemView->viewport(), option.rect);
             return true;
         }

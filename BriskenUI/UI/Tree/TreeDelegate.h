@@ -31,8 +31,9 @@ private:
     struct Colours;
     Colours ColoursFor(QStyleOptionViewItem const& option, bool editing) const;
     QColor ViewColour(char const* property) const;
-    // The row's name as painted in `rect`: cut short with an ellipsis where it would reach the count.
-    static QString ShownName(QFontMetrics const& metrics, QRect const& rect, QModelIndex const& index,
+    // The row's name as painted in `rect`: cut short with an ellipsis where it would reach the count
+    // `number` (empty for none).
+    static QString ShownName(QFontMetrics const& metrics, QRect const& rect, QString const& number,
                              QString const& name);
     static QString CountText(QModelIndex const& index);
 

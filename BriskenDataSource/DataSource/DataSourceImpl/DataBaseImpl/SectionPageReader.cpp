@@ -1522,9 +1522,8 @@ struct SectionNameOrder {
 };
 
 void SectionPageReader::ReadNames(QString const& folderId, bool archive, QString const& members,
-                                  QueryParameters const& parameters, SectionNameOrder& order) const
+                                  QueryParameters const& parameters, SectionNameOrder& names) const
 {
-    SectionNameOrder* const names = &order;
     auto const textOf = [](Ambrel::ISQLReader const& reader, int column, std::string& text) {
         if (!reader.Utf8(column, text))
             text = reader.Text(column).toStdString();
@@ -1538,13 +1537,13 @@ void SectionPageReader::ReadNames(QString const& folderId, bool archive, QString
         constexpr int RUN = 65536;
         bool ended = false;
         while (!ended) {
-            std::size_t const rowsBefore = names->rows.size();
-            std::size_t const namesBefore = names->names.size();
+            std::size_t const rowsBefore = names.rows.size();
+            std::size_t const namesBefore = names.names.size();
             try {
                 std::vector<std::string> run;
                 run.reserve(RUN);
                 {
-                    bool const first = names->readAfter.empty();
+                    bool const first = names.readAfter.empty();
                     auto membersRead =
                         m_connection.Read(QStringLiteral("SELECT c.child CHILD FROM child c WHERE c.id = :id") +
                                               (first ? QString() : QStringLiteral(" AND c.child > :after")) +
@@ -1552,7 +1551,7 @@ void SectionPageReader::ReadNames(QString const& folderId, bool archive, QString
                                           true);
                     QueryParameters runParameters{{":id", folderId}};
                     if (!first)
-                        runParameters.emplace_back(":after", QString::fromStdString(names->readAfter));
+                        runParameters.emplace_back(":after", QString::fromStdString(names.readAfter));
                     membersRead->Exec(runParameters);
                     std::string member;
                     while (membersRead->Next()) {
@@ -1585,25 +1584,25 @@ void SectionPageReader::ReadNames(QString const& folderId, bool archive, QString
                             break;
                         if (item != member)
                             continue;
-                        names->rows.push_back(items->Integer(row));
+                        names.rows.push_back(items->Integer(row));
                         textOf(*items, name, text);
-                        names->names += text;
-                        names->nameEnds.push_back(names->names.size());
+                        names.names += text;
+                        names.nameEnds.push_back(names.names.size());
                     }
-                    names->readAfter = run.back();
+                    names.readAfter = run.back();
                 }
             } catch (...) {
-                names->rows.resize(rowsBefore);
-                names->names.resize(namesBefore);
-                names->nameEnds.resize(rowsBefore);
+                names.rows.resize(rowsBefore);
+                names.names.resize(namesBefore);
+                names.nameEnds.resize(rowsBefore);
                 throw;
             }
         }
     } else {
         // A read cut short is made again from the start.
-        names->rows.clear();
-        names->names.clear();
-        names->nameEnds.clear();
+        names.rows.clear();
+        names.names.clear();
+        names.nameEnds.clear();
         auto reader = m_connection.Read(QStringLiteral("SELECT d.rowid ROW_ID, d.name NAME ") + members +
                                             QStringLiteral(" ORDER BY d.id"),
                                         true);
@@ -1612,34 +1611,34 @@ void SectionPageReader::ReadNames(QString const& folderId, bool archive, QString
         int const name = reader->IndexOf("NAME", true);
         std::string text;
         while (reader->Next()) {
-            names->rows.push_back(reader->Integer(row));
+            names.rows.push_back(reader->Integer(row));
             textOf(*reader, name, text);
-            names->names += text;
-            names->nameEnds.push_back(names->names.size());
+            names.names += text;
+            names.nameEnds.push_back(names.names.size());
         }
     }
-    if (!names->head.empty()) {
+    if (!names.head.empty()) {
         // The photos of the first page are in the order already.
-        std::unordered_set<qlonglong> const shown(names->head.begin(), names->head.end());
+        std::unordered_set<qlonglong> const shown(names.head.begin(), names.head.end());
         std::vector<qlonglong> rows;
         std::string kept;
         std::vector<std::size_t> keptEnds;
-        for (std::size_t i = 0; i < names->Size(); ++i) {
-            if (shown.count(names->rows[i]))
+        for (std::size_t i = 0; i < names.Size(); ++i) {
+            if (shown.count(names.rows[i]))
                 continue;
-            rows.push_back(names->rows[i]);
-            kept += SectionNameOrder::Part(names->names, names->nameEnds, i);
+            rows.push_back(names.rows[i]);
+            kept += SectionNameOrder::Part(names.names, names.nameEnds, i);
             keptEnds.push_back(kept.size());
         }
-        names->rows = std::move(rows);
-        names->names = std::move(kept);
-        names->nameEnds = std::move(keptEnds);
+        names.rows = std::move(rows);
+        names.names = std::move(kept);
+        names.nameEnds = std::move(keptEnds);
     }
-    names->MakeKeys();
-    names->order.resize(names->Size());
-    std::iota(names->order.begin(), names->order.end(), 0U);
-    names->sorted = 0;
-    names->read = true;
+    names.MakeKeys();
+    names.order.resize(names.Size());
+    std::iota(names.order.begin(), names.order.end(), 0U);
+    names.sorted = 0;
+    names.read = true;
 }
 
 namespace {
