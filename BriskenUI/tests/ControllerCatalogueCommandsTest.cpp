@@ -284,7 +284,9 @@ TEST_F(ControllerCatalogueCommandsTest, AnAlbumIsCreatedWithItsPhotosAndOneUndoS
               IStatisticsEventHandler::VAL_RESULT_SUCCESS);
 }
 
-TEST_F(ControllerCatalogueCommandsTest, AFailedAlbumCreationWarnsAndLeavesNoAlbumNorUndoStep)
+// The catalogue fails under the creation: the user is warned, nothing of the album stays, and the screens
+// are told to read the albums again all the same.
+TEST_F(ControllerCatalogueCommandsTest, AFailedAlbumCreationWarnsLeavesNoAlbumNorUndoStepAndRefreshesTheAlbums)
 {
     auto const photo = AddPhotos({Photo("a.jpg")}).front();
     {
@@ -300,8 +302,8 @@ TEST_F(ControllerCatalogueCommandsTest, AFailedAlbumCreationWarnsAndLeavesNoAlbu
     EXPECT_TRUE(asked[0].contains("Broken"));
     EXPECT_EQ(Status(album.GetHead().id), -1);
     EXPECT_FALSE(Undo()->IsUndoEnabled());
-    EXPECT_TRUE(std::none_of(updates.begin(), updates.end(),
-                             [](Update const& update) { return update.reason == CheckStateReason::AlbumCreated; }));
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates.back(), (Update{CheckStateReason::AlbumCreated, {album.GetHead().id}}));
     EXPECT_EQ(statistics.events.back().second.at(IStatisticsEventHandler::KEY_RESULT),
               IStatisticsEventHandler::VAL_RESULT_FAILURE);
 }

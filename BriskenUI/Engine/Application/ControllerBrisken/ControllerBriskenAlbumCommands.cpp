@@ -59,8 +59,8 @@ void ControllerBrisken::CreateNewAlbum(LaunchMode mode, Album const& album) cons
                                                 tr("The album \"%1\" could not be created.").arg(head.name),
                                                 QMessageBox::Ok);
     }
-    if (result == Crestal::IStatisticsEventHandler::VAL_RESULT_SUCCESS)
-        EmitDataUpdated(CheckStateReason::AlbumCreated, {head.id});
+    // Also after a failure: the screens read the albums again and show what the catalogue holds.
+    EmitDataUpdated(CheckStateReason::AlbumCreated, {head.id});
     SendStatistics(Crestal::IStatisticsEventHandler::NAME_ADD_NEW_ALBUM,
                    UpdateStat(mode, {{Crestal::IStatisticsEventHandler::KEY_RESULT, result}}));
 }
