@@ -10,6 +10,7 @@
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 
 #include "BriskenInt/SystemID.h"
+#include "BriskenInt/UndoItem.h"
 
 #include "DataBase/SQLiteConnection.h"
 
@@ -327,6 +328,40 @@ TEST_F(ControllerBriskenTest, AFailingExitCleanUpIsLoggedAndTheUndoIsStillReset)
 
     EXPECT_TRUE(log.Contains("Catalogue clean-up on exit failed: "));
     EXPECT_FALSE(undo->IsUndoEnabled());
+}
+
+int ThreadsOfThisProcess()
+{
+    return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Notes how many threads the process runs when the undo history is emptied.
+class ThreadsAtUndoChange : public IUndoEventHandler {
+public:
+    void HandleChange(UndoRedoMode) override { threads = ThreadsOfThisProcess(); }
+    void HandleDataUpdateBefore(UndoRedoMode, UndoItem const&, DataModels const&) override {}
+    void HandleDataUpdateAfter(UndoRedoMode, UndoItem const&, DataModels const&) override {}
+    void HandleError(UndoRedoMode, std::size_t, QString const&) override {}
+
+    int threads = -1;
+};
+
+// The exit clean-up and the undo reset run on a catalogue that no worker of the controller writes any more:
+// by the reset the import, request and face-preview workers have ended.
+TEST_F(ControllerBriskenTest, TheWorkersHaveStoppedWhenTheExitEmptiesTheUndoHistory)
+{
+    UndoPuller puller;
+    auto controller = Start();
+    auto undo = puller.Pull();
+    ThreadsAtUndoChange observer;
+    undo->RegisterEventHandler(&observer);
+    int const running = ThreadsOfThisProcess();
+
+    controller.reset();
+
+    undo->UnregisterEventHandler(&observer);
+    ASSERT_GE(observer.threads, 0) << "the exit did not empty the undo history";
+    EXPECT_LE(observer.threads, running - 3);
 }
 
 // How each analysis model file stands when the controller starts.

@@ -98,7 +98,6 @@ void ControllerBrisken::CreateSource()
 {
     auto journal = UndoSourceDataBase::Create(UndoBaseImpl::Create(m_impl->connection));
     m_impl->undo = BatchUndo::Undo::Create(std::move(journal), m_impl->FileLocker());
-    m_impl->undo->RegisterEventHandler(this);
     CreateDataSource(m_impl->connection);
     FinishLeftBehindRename();
     m_impl->caches.push_back(FacePreviewRequestManager::Create(m_impl->dataSource, this));
@@ -112,6 +111,7 @@ void ControllerBrisken::CreateSource()
         ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
     DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
+    m_impl->undo->RegisterEventHandler(this);
     // The processing waits for its models; the screens do not wait for their check.
     m_impl->modelCheck = FindAnalysisModelsLater(this, [this](ProcessDataManager::ModelPaths const& models) {
         if (m_impl->processData)
@@ -162,7 +162,9 @@ ControllerBrisken::~ControllerBrisken()
         m_impl->modelCheck.wait();
     // Made after the data source, so released before it rather than with the Qt children.
     qDeleteAll(findChildren<PreviewDataController*>(QString(), Qt::FindDirectChildrenOnly));
-    // The workers stop before the data source and the catalogue connection go.
+    // The workers stop before the exit clean-up and the undo reset: an import or analysis still running
+    // would otherwise write rows and undo steps after them (orphan previews, a history the reset missed),
+    // and the clean-up would wait on their reads and writes.
     m_impl->processData.reset();
     m_impl->updateFiles.reset();
     m_impl->addFiles.reset();
