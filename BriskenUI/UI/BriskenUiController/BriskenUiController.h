@@ -341,6 +341,8 @@ private:
     QString m_chooserSourceId;
     // True from the album chooser's build until its flow ends.
     bool m_buildingAlbum = false;
+    // True once the first-start tour was asked for; the window's later shows ask no more.
+    bool m_firstStartTourAsked = false;
     std::unique_ptr<PhotoCountFrame> m_countFrame;
     IUndoSwitcher* m_undoSwitcher = nullptr;
     QPointer<QWidget> m_viewerAnchor;

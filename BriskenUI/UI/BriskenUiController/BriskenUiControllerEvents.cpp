@@ -164,13 +164,11 @@ void BriskenUiController::HandleBriskenEvent(BriskenEvent& event)
     case BriskenEvent::CloseRequested:
         event.SetValue(BriskenEvent::KEY_IS_ACCEPTED, QVariant(m_machine->CheckTransitionAccepted(S(-1))));
         return;
-    case BriskenEvent::WindowShown: {
-        static bool asked = false;
-        if (!asked)
+    case BriskenEvent::WindowShown:
+        if (!m_firstStartTourAsked)
             ShowDemo(DemoTypes::FIRST_START, StartMode::Deferred);
-        asked = true;
+        m_firstStartTourAsked = true;
         return;
-    }
     case BriskenEvent::SearchRecordClicked:
         HandleSearchRecordClicked(event.GetSearchInfoRecord(BriskenEvent::KEY_SEARCH));
         return;
