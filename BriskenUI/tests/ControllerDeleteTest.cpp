@@ -1,5 +1,7 @@
 #include "ControllerCommandsTest.h"
 
+#include "BriskenUndo/BatchUndoWidget.h"
+
 #include "TestSupport/LogCapture.h"
 
 #include <QCoreApplication>
@@ -230,9 +232,11 @@ TEST_F(ControllerDeleteTest, WithoutAGridTheSelectionCommandsDoNothing)
     EXPECT_EQ(m_controller->GetSelectedCount(), 0);
 }
 
-TEST_F(ControllerDeleteTest, AFailedUndoIsShownAndLogged)
+// The controller logs a failed undo; the undo buttons beside it tell the user, in one box.
+TEST_F(ControllerDeleteTest, AFailedUndoIsLoggedAndShownOnce)
 {
     auto const photo = AddPhotos({Photo("a.jpg")}).front();
+    BatchUndoWidget buttons(nullptr);
     auto undo = Undo();
     undo->ItemStart(IUndo::Action::Rename, IUndo::Target::Photo, false);
     undo->AddFileRename(photo, FromQString(m_dir.File("photos/gone.jpg")));
@@ -248,8 +252,8 @@ TEST_F(ControllerDeleteTest, AFailedUndoIsShownAndLogged)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !asked.empty(); }, 10000));
 
     EXPECT_TRUE(log.Contains("Undo failed for "));
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0].startsWith("The last action could not be undone"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 } // namespace

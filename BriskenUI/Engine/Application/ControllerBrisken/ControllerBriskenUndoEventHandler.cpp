@@ -1,7 +1,5 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
-#include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
-
 #include "BriskenInt/UndoItem.h"
 
 #include <glog/logging.h>
@@ -23,14 +21,10 @@ void ControllerBrisken::HandleDataUpdateAfter(UndoRedoMode mode, UndoItem const&
 
 void ControllerBrisken::HandleError(UndoRedoMode mode, std::size_t count, QString const& message)
 {
+    // Only logged: the undo buttons' own observer tells the user, once.
     bool const undo = mode == UndoRedoMode::Undo;
     LOG(ERROR) << (undo ? "Undo" : "Redo") << " failed for " << count
                << " items: " << (message.isEmpty() ? std::string("no error message") : message.toStdString());
-    QString text = undo ? tr("The last action could not be undone for %n item(s).", "", static_cast<int>(count))
-                        : tr("The last action could not be redone for %n item(s).", "", static_cast<int>(count));
-    if (!message.isEmpty())
-        text += "\n" + message;
-    ControllerBriskenHelper::ShowMessageBox(Util::AlertBox::Warning, tr("Attention"), text, QMessageBox::Ok);
 }
 
 } // namespace Kelvor::Brisken
