@@ -27,9 +27,9 @@ MigrationResult DatabaseArtifact::Migrate(Ambrel::IDataBaseConnection& connectio
         Step const steps[] = {&DatabaseMigration::Database00000001, &DatabaseMigration::Database00000002,
                               &DatabaseMigration::Database00000003, &DatabaseMigration::Database00000004};
         int const storedVersion = GetDBVersion(connection);
-        // A catalogue at the program's version or newer gets no write at all: each step would leave it as
-        // it is, and a write at the start waits for the catalogue's check.
-        if (storedVersion < CURRENT_VERSION) {
+        {
+            // On a file at the program's version or newer every step returns at once and the transaction
+            // commits with nothing in it, so the file is not written.
             auto transaction = connection.StartTransaction("Migrate database to actual version");
             for (Step step : steps)
                 step(connection);
