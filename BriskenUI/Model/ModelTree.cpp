@@ -129,13 +129,21 @@ void ModelTree::Setup()
     m_items.clear();
     m_children.clear();
     m_impl->childrenCounts.clear();
-    auto children = m_dataSource->GetChildDataSimple(m_settings.id, false);
-    m_rootData = std::make_unique<DataModel>(m_dataSource->GetData(m_settings.id));
-    SortByPermutation(children, m_dataSource->GetChildPermutation(m_settings.id));
-    m_children = std::move(children);
-    m_items.reserve(m_children.size());
-    for (auto& child : m_children)
-        m_items.push_back(std::make_unique<ItemModel>(&child));
+    try {
+        auto children = m_dataSource->GetChildDataSimple(m_settings.id, false);
+        m_rootData = std::make_unique<DataModel>(m_dataSource->GetData(m_settings.id));
+        SortByPermutation(children, m_dataSource->GetChildPermutation(m_settings.id));
+        m_children = std::move(children);
+        m_items.reserve(m_children.size());
+        for (auto& child : m_children)
+            m_items.push_back(std::make_unique<ItemModel>(&child));
+    } catch (...) {
+        // The views hear the reset end, over no rows, before the failure goes on.
+        m_items.clear();
+        m_children.clear();
+        endResetModel();
+        throw;
+    }
     endResetModel();
     for (auto const& child : m_children)
         m_impl->RequestChildrenCount(child.id, *this);

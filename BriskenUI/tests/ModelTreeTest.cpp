@@ -412,6 +412,24 @@ TEST_F(ModelTreeTest, AnEmptySectionReloadsToNoRowsAndAnnouncesItHasNoCurrentRow
     EXPECT_TRUE(section.setData(QModelIndex(), QVariant(), TreeRoleRefreshNames));
 }
 
+// A reload the catalogue fails under still ends its reset: the views are left over no rows, not inside a reset.
+TEST_F(ModelTreeTest, AReloadThatFailsEndsItsResetOverNoRows)
+{
+    auto wrapper = Shipped();
+    ModelTree& tagsSection = Section(*wrapper, 1);
+    ASSERT_GT(tagsSection.rowCount(), 0);
+    QSignalSpy begun(&tagsSection, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy ended(&tagsSection, &QAbstractItemModel::modelReset);
+    catalogue.Sql("DROP TABLE child");
+
+    EXPECT_ANY_THROW(tagsSection.Setup());
+
+    EXPECT_EQ(begun.size(), 1);
+    EXPECT_EQ(ended.size(), 1);
+    EXPECT_EQ(tagsSection.rowCount(), 0);
+    Check(tagsSection);
+}
+
 TEST_F(ModelTreeTest, TheBusDropsADestroyedSection)
 {
     auto wrapper = Shipped();
