@@ -254,6 +254,8 @@ private:
         auto const vocabulary = ReadVocabulary();
         try {
             m_tagger.reset();
+            // No input shape: the runner takes the frame's own 1 x 256 x 256, which a shape of the single
+            // value 68 could not hold, so every photo's tagging would fail.
             m_tagger = CreateEffect(Proc::SettingsEffectAutoTagger::CLASS_ID,
                                     Proc::SettingsEffectAutoTagger(256, 256, 1, m_models.tagger, vocabulary));
             if (!m_similar)
