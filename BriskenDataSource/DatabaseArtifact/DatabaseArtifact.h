@@ -80,6 +80,9 @@ public:
     static void EnsureKeptCounts(Ambrel::IDataBaseConnection& connection);
     // The kept counts and every trigger that keeps them are in the catalogue.
     static bool HasKeptCounts(Ambrel::IDataBaseConnection const& connection);
+    // The search key `name_lower` of a name written by a program without this one's Unicode lower():
+    // triggers keep such items in the side table name_key_queue, and the open lowers them again.
+    static void EnsureNameKeys(Ambrel::IDataBaseConnection& connection);
 
     // The item insert of the current schema, which fills the lower-case columns itself.
     static QString const InsertToDataTable;

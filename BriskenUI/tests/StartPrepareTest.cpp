@@ -1,6 +1,12 @@
 #include "BriskenUI/Engine/Application/StartPrepare.h"
 #include "BriskenUI/Engine/Application/CatalogueOpenException.h"
 
+#include "AcceptingSourceHandler.h"
+
+#include "BriskenDataSource/DataSource/MetaDataSource.h"
+
+#include "BriskenInt/SystemID.h"
+
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "Crestal/CrestalException.h"
@@ -26,6 +32,9 @@
 #include <QTest>
 
 #include <functional>
+#include <set>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -363,6 +372,55 @@ TEST_F(CreateDBConnectionTest, DamageInsideATableIsToldAboutAndNothingIsWritten)
     EXPECT_TRUE(texts[0].contains("damaged")) << texts[0].toStdString();
     EXPECT_EQ(Bytes(CataloguePath()), before);
     EXPECT_FALSE(QFile::exists(CataloguePath() + "-journal"));
+}
+
+// Another program writes the catalogue through SQLite alone, without this program's SQL functions: its
+// rows, renames and deletions are read as this program's own, and the names it gave get their search keys.
+TEST_F(CreateDBConnectionTest, ACatalogueWrittenByAPlainSQLiteProgramIsReadRight)
+{
+    CreateDBConnection();
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(CataloguePath().toUtf8().constData(), &plain, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    QString const all = SystemID::AllPhotos;
+    QString const sql = "INSERT INTO data (id, name, name_lower, type, path, date_time, file_size) VALUES "
+                        "('p1', 'Berg.jpg', lower('Berg.jpg'), 0, '/photos/Berg.jpg', '2021-03-04 05:06:07', 10), "
+                        "('p2', 'Äpfel.jpg', lower('Äpfel.jpg'), 0, '/photos/Äpfel.jpg', '2021-03-04 05:06:08', 10), "
+                        "('p3', 'gone.jpg', lower('gone.jpg'), 0, '/photos/gone.jpg', '2021-03-04 05:06:09', 10); "
+                        "INSERT INTO child (id, child, num) VALUES ('" +
+                        all + "', 'p1', 1), ('" + all + "', 'p2', 2), ('" + all +
+                        "', 'p3', 3); "
+                        "UPDATE data SET name = 'Ölberg.jpg' WHERE id = 'p1'; "
+                        "DELETE FROM child WHERE child = 'p3'; DELETE FROM data WHERE id = 'p3';";
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(plain, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(plain);
+
+    auto connection = CreateDBConnection();
+    AcceptingSourceHandler handler;
+    auto source = MetaDataSource::Create(connection, handler);
+    std::set<QString> names;
+    for (auto const& photo : source->GetChildDataSimple(all, false))
+        names.insert(photo.name);
+    EXPECT_EQ(names, (std::set<QString>{"Ölberg.jpg", "Äpfel.jpg"}));
+    EXPECT_EQ(source->GetChildrenCount(all), 2);
+    EXPECT_EQ(Scalar(*connection, "SELECT name_lower FROM data WHERE id = 'p1'").toString(), "ölberg.jpg");
+    EXPECT_EQ(Scalar(*connection, "SELECT name_lower FROM data WHERE id = 'p2'").toString(), "äpfel.jpg");
+    EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM name_key_queue").toInt(), 0);
+}
+
+// The program's own writes of names leave nothing to be lowered again at the next open.
+TEST_F(CreateDBConnectionTest, NamesWrittenByThisProgramAreNotKeptForTheNextOpen)
+{
+    auto connection = CreateDBConnection();
+    auto transaction = connection->StartTransaction("test: names");
+    transaction->Write("INSERT INTO data (id, name, name_lower, type) VALUES ('a', 'Ölberg', lower('Ölberg'), 2)")
+        ->Exec({});
+    transaction->Write("UPDATE data SET name = 'Überlingen' WHERE id = 'a'")->Exec({});
+    transaction->Commit();
+    EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM name_key_queue").toInt(), 0);
+    EXPECT_EQ(Scalar(*connection, "SELECT name_lower FROM data WHERE id = 'a'").toString(), "überlingen");
 }
 
 } // namespace

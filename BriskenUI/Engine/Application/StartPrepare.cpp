@@ -260,6 +260,7 @@ SP<Ambrel::IDataBaseConnection> OpenCatalogue(ioPath const& cataloguePath, ioPat
             << TagDescription("Too big database version. Are you trying to use the old version of the application?")));
     DatabaseArtifact::EnsureSearchIndexes(*connection);
     DatabaseArtifact::EnsureKeptCounts(*connection);
+    DatabaseArtifact::EnsureNameKeys(*connection);
     return connection;
 }
 
