@@ -50,6 +50,11 @@ TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayArchivedRestoredAndFo
     EXPECT_GE(first.First("THUMBNAILS").toInt(), 1) << first.output;
     EXPECT_TRUE(Contains(first, "STATE", "ViewAllPlaces")) << first.output;
     EXPECT_NE(first.First("PLACES"), "no") << first.output;
+    QStringList const placeCounts = first.First("PLACE_COUNTS").split('/');
+    ASSERT_EQ(placeCounts.size(), 2) << first.output;
+    EXPECT_GE(placeCounts[1].toInt(), 2) << "the photos lie in several places: " << first.output;
+    EXPECT_EQ(placeCounts[0], placeCounts[1]) << "every place tile shows its count: " << first.output;
+    EXPECT_EQ(first.First("PLACE_COUNTS_WRONG"), "none") << first.output;
     EXPECT_GE(first.First("PLACE_PHOTOS").toInt(), 1) << first.output;
     EXPECT_TRUE(Contains(first, "STATE", "ViewPlace")) << first.output;
     EXPECT_EQ(first.First("TAG_PHOTOS"), "1") << first.output;

@@ -30,6 +30,7 @@
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
+#include "BriskenUI/UI/Tiles/TilePlaceButton.h"
 #include "BriskenUI/UI/Tree/ListViewWithCustomHandleEvents.h"
 
 #include "BriskenUI/UI/Search/SearchPanel.h"
@@ -405,6 +406,41 @@ public:
         bool const opened = clicked && Until([&] { return Ui()->GetCurrentState() == expected && Grid(); });
         Say(key, opened ? QString::number(PhotoCount()) : QStringLiteral("no"));
         SayState();
+    }
+
+    // Waits until every place tile on screen shows its count badge, which the catalogue's request worker
+    // answers, and says how many do, out of how many, and whether each shows its place's photo count.
+    void SayPlaceCounts() const
+    {
+        auto const tiles = [&] {
+            std::vector<TilePlaceButton*> shown;
+            for (auto* tile : Window().findChildren<TilePlaceButton*>())
+                if (tile->isVisible() && tile->IsDataReady())
+                    shown.push_back(tile);
+            return shown;
+        };
+        auto const counted = [](TilePlaceButton* tile) {
+            auto* badge = tile->findChild<QLabel*>("countLabel");
+            return badge && badge->isVisible() && !badge->text().isEmpty();
+        };
+        Until([&] {
+            auto const shown = tiles();
+            return !shown.empty() && std::all_of(shown.begin(), shown.end(), counted);
+        });
+        auto const shown = tiles();
+        int withCount = 0;
+        QStringList wrong;
+        for (auto* tile : shown) {
+            if (!counted(tile))
+                continue;
+            ++withCount;
+            QString const badge = tile->findChild<QLabel*>("countLabel")->text();
+            auto const photos = Ui()->GetController()->GetChildren(tile->GetData().id).size();
+            if (badge != QString::number(photos))
+                wrong << tile->GetData().name + '=' + badge;
+        }
+        Say("PLACE_COUNTS", QString("%1/%2").arg(withCount).arg(shown.size()));
+        Say("PLACE_COUNTS_WRONG", wrong.isEmpty() ? QStringLiteral("none") : wrong.join(','));
     }
 
     // Closes a running tour with its balloon's close button, as the user does.
@@ -806,6 +842,7 @@ void First(Driver& driver, QString const& photoFolder)
     driver.SayThumbnails();
     QString const tagId = driver.TagPhoto("Holidays", "summer");
     driver.OpenThroughTree("PLACES", SystemID::Places, BriskenState::ViewAllPlaces);
+    driver.SayPlaceCounts();
     driver.OpenFirstTile("PLACE_PHOTOS", BriskenState::ViewPlace);
     driver.OpenThroughTree("TAG_PHOTOS", tagId, BriskenState::ViewTag);
     driver.OpenThroughTree("ALL_PHOTOS", SystemID::AllPhotos, BriskenState::ViewAllPhoto);
@@ -1495,6 +1532,7 @@ void Screenshots(Driver& driver, QString const& photoFolder)
     driver.Shoot("all-photos-by-day");
     driver.Open(SystemID::Places);
     driver.CloseTour();
+    driver.SayPlaceCounts();
     driver.Shoot("places");
     driver.Open(SystemID::AllAlbums);
     driver.CloseTour();
