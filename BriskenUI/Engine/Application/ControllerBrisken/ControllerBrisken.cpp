@@ -100,6 +100,8 @@ void ControllerBrisken::CreateSource()
     m_impl->undo = BatchUndo::Undo::Create(std::move(journal), m_impl->FileLocker());
     CreateDataSource(m_impl->connection);
     FinishLeftBehindRename();
+    m_impl->applicationSettings =
+        ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
     m_impl->caches.push_back(FacePreviewRequestManager::Create(m_impl->dataSource, this));
     m_impl->caches.push_back(DataSourceRequestManager::Create(m_impl->dataSource, this));
     auto* thumbnails = PreviewRequestManager::Create(this);
@@ -107,8 +109,6 @@ void ControllerBrisken::CreateSource()
     connect(this, &ControllerBrisken::cleanupCache, thumbnails,
             [thumbnails](DataModels const& data) { thumbnails->CleanupCache(DataModel::ToPaths(data)); });
     m_impl->processData = ProcessDataManager::Create(m_impl->dataSource, this);
-    m_impl->applicationSettings =
-        ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
     DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
     m_impl->undo->RegisterEventHandler(this);
