@@ -109,6 +109,7 @@ FullScreenModeController::FullScreenModeController(QObject* parent) : QObject(pa
     connect(&m_hideTimer, &QTimer::timeout, this, &FullScreenModeController::OnHideTimeout);
 
     using Util::ObjectsConnector;
+    // The photo kit has nothing to do on it: the side-by-side tool it reports is switched off here.
     ObjectsConnector::registerEmitter(Sorvent::SorventInt::IObjectsConnectorID::UI_CONTROL_USED, this,
                                       SIGNAL(uiControlUsed()), false);
     ObjectsConnector::registerEmitter(IObjectsConnectorID::ADD_BRISKEN_EVENT_HANLDER, this,
