@@ -116,25 +116,30 @@ protected:
 
     void PlaceModels()
     {
-        Core::ModelManifest::Entries entries;
         for (auto const& path : {std::string("/usr/share/opencv4/quality/brisque_model_live.yml"),
                                  std::string("/usr/share/opencv4/quality/brisque_range_live.yml"),
                                  std::string("/usr/share/dlib/shape_predictor_68_face_landmarks.dat"),
                                  (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string()})
-            entries[ioPath(path).filename().utf8string()] = Core::ModelManifest::Find(ioPath(path));
-        QString const libraries = m_catalogue.Folder("data/resources/libraries");
-        QDir().mkpath(libraries);
+            m_entries[ioPath(path).filename().utf8string()] = Core::ModelManifest::Find(ioPath(path));
         QFile pool(QString::fromStdString(POOL));
         ASSERT_TRUE(pool.open(QIODevice::ReadOnly));
-        QByteArray const bytes = pool.readAll();
-        QFile file(libraries + "/FaceRecognitionModel.dat");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        PlaceResource("FaceRecognitionModel.dat", pool.readAll());
+    }
+
+    // A resource file in the data folder, listed as it is.
+    QString PlaceResource(QString const& name, QByteArray const& bytes)
+    {
+        QString const libraries = m_catalogue.Folder("data/resources/libraries");
+        QDir().mkpath(libraries);
+        QFile file(libraries + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
-        entries["FaceRecognitionModel.dat"] = {
+        m_entries[name.toStdString()] = {
             static_cast<std::uint64_t>(bytes.size()),
             QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString(),
             {}};
-        Core::ModelManifest::SetManifest(entries);
+        Core::ModelManifest::SetManifest(m_entries);
+        return file.fileName();
     }
 
     void Add(QImage const& image, QString const& name, int original, QString const& kind, char const* format = "PNG",
@@ -199,6 +204,7 @@ protected:
     }
 
     PhotoCatalogue m_catalogue;
+    Core::ModelManifest::Entries m_entries;
     NoCallBack m_callback;
     std::vector<Placed> m_placed;
     std::mutex m_mutex;
@@ -291,6 +297,21 @@ TEST_F(SimilarPhotosAnalysisTest, ACatalogueWithoutFacesTablesDrainsAllButTheFac
     ASSERT_TRUE(AnalyseUntilIdle([&] { manager->Start(); }));
     onlyFaces();
     EXPECT_EQ(m_idleCount, rounds + 1);
+}
+
+// Without a tagger of its own the analysis takes the signature shipped beside the program; a verified
+// tagger resource comes first, and one that differs from its entry is passed over.
+TEST_F(SimilarPhotosAnalysisTest, AVerifiedTaggerIsChosenBeforeTheShippedSignature)
+{
+    std::string const signature = (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string();
+    EXPECT_EQ(FindAnalysisModels().tagger, signature);
+    QString const tagger = PlaceResource("AutoTaggerModel.dat", "a tagger's weights");
+    EXPECT_EQ(FindAnalysisModels().tagger, tagger.toStdString());
+    QFile file(tagger);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("!");
+    file.close();
+    EXPECT_EQ(FindAnalysisModels().tagger, signature);
 }
 
 } // namespace
