@@ -1,8 +1,10 @@
 // The analysis with the installed models on 12-megapixel photos (the portrait scaled to 4000 x 3000, a
-// JPEG): one photo's steps (decode, BRISQUE at 224 x 224, dlib's detector and landmarks on a copy of at
-// most 1024 pixels, the descriptor and the tagger on test models) beside the plain OpenCV and dlib calls
+// JPEG): one photo's steps (decode, BRISQUE on a copy of at most 1024 pixels keeping the proportions,
+// dlib's detector and landmarks on a copy of at most 1024 pixels) beside the plain OpenCV and dlib calls
 // for decode, quality, detector and landmarks; then a catalogue of 200 such photos analysed by the
-// analysis queue from start to idle, with the process's peak memory.
+// analysis queue from start to idle (the tagger and the descriptor on test models), with the process's
+// peak memory and what is left queued: the face bits, which a catalogue without face tables keeps, and
+// nothing else.
 #include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/AnalysisModels.h"
@@ -61,6 +63,7 @@ std::string const LANDMARKS = "/usr/share/dlib/shape_predictor_68_face_landmarks
 std::string const POOL = "/usr/share/libonnx-testdata/data/node/test_globalaveragepool/model.onnx";
 int const CATALOGUE_PHOTOS = 200;
 int const FACE_SIDE = 1024;
+int const QUALITY_SIDE = 1024;
 
 QByteArray ReadAll(std::string const& path)
 {
@@ -197,8 +200,8 @@ private:
     SP<Proc::IOneInputEffectVideo> m_faces;
 };
 
-// The same work called plainly: decode, BRISQUE (its model read once) on an area-resized 224 x 224 copy,
-// dlib's detector and landmarks on a copy of at most 1024 pixels.
+// The same work called plainly: decode, BRISQUE (its model read once) on an area-resized copy of at most
+// 1024 pixels keeping the proportions, dlib's detector and landmarks on a copy of at most 1024 pixels.
 class PlainSteps {
 public:
     PlainSteps()
@@ -213,8 +216,9 @@ public:
         cv::Mat photo;
         steps.decode += Time([&] { photo = cv::imread(Photo(), cv::IMREAD_COLOR); });
         steps.quality += Time([&] {
+            double const scale = std::min(1.0, static_cast<double>(QUALITY_SIDE) / std::max(photo.cols, photo.rows));
             cv::Mat small;
-            cv::resize(photo, small, cv::Size(224, 224), 0, 0, cv::INTER_AREA);
+            cv::resize(photo, small, cv::Size(), scale, scale, cv::INTER_AREA);
             benchmark::DoNotOptimize(m_brisque->compute(small));
         });
         std::size_t found = 0;
@@ -344,9 +348,16 @@ void BM_AnalysisOf200Photos(benchmark::State& state)
         double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         manager.reset();
-        auto reader = connection->Read("SELECT COUNT(*) FROM process_queue", true);
-        reader->Exec({});
-        state.counters["left_queued"] = reader->Next() ? reader->Value(0).toDouble() : -1;
+        auto count = [&connection](QString const& statement) {
+            auto reader = connection->Read(statement, true);
+            reader->Exec({});
+            return reader->Next() ? reader->Value(0).toDouble() : -1;
+        };
+        state.counters["left_queued"] = count("SELECT COUNT(*) FROM process_queue");
+        Brisken::Bench::ReportTarget(state, "left_queued_but_faces",
+                                     count(QString("SELECT COUNT(*) FROM process_queue WHERE value & %1 != 0")
+                                               .arg(ReadMetadata | LoadImage | CameraModel | AutoTags | Quality)),
+                                     0, 0);
         Brisken::Bench::ReportTarget(state, "seconds", seconds, 60, 60);
         Brisken::Bench::ReportTarget(state, "peak_MiB", PeakMiB(), 600, 600);
         state.ResumeTiming();

@@ -19,4 +19,7 @@ class DataSourceNoDataException : public virtual DataSourceException {};
 // description names the read and gives the failure's own text.
 class DataSourceReadException : public virtual DataSourceException {};
 
+// A face write on a catalogue without the face tables: no later write of a face can succeed on it.
+class DataSourceNoFacesException : public virtual DataSourceException {};
+
 } // namespace Kelvor::Brisken

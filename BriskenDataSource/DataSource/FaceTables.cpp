@@ -15,7 +15,7 @@ bool Exist(Ambrel::IDataBaseConnection const& connection)
 
 void ThrowMissing()
 {
-    DataSourceException e;
+    DataSourceNoFacesException e;
     e << TagDescription("The catalogue has no face tables: it keeps no faces and no face thumbnails");
     BOOST_THROW_EXCEPTION(AddStack(e));
 }

@@ -8,7 +8,8 @@ namespace Kelvor::Brisken::FaceTables {
 // schema without them, so on such a catalogue face reads find nothing and face writes fail.
 bool Exist(Ambrel::IDataBaseConnection const& connection);
 
-// The catalogue's error for a face write on a catalogue without the face tables.
+// The catalogue's error for a face write on a catalogue without the face tables, a
+// DataSourceNoFacesException.
 [[noreturn]] void ThrowMissing();
 
 } // namespace Kelvor::Brisken::FaceTables

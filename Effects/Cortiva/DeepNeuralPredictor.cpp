@@ -12,6 +12,10 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace Kelvor::Proc::NN {
 namespace {
 
@@ -20,6 +24,19 @@ SettingsColorspaceConverter ConverterTo(std::int32_t format)
     SettingsColorspaceConverter settings({format}, true);
     settings.SetPadColor(0, 0, 0);
     return settings;
+}
+
+// The size within `side` that keeps the frame's proportions; the frame's own when it fits.
+std::pair<int, int> FittedSize(Conf::FrameInfo const& info, int side)
+{
+    int const width = static_cast<int>(info.width);
+    int const height = static_cast<int>(info.height);
+    int const longer = std::max(width, height);
+    if (longer <= side || longer <= 0)
+        return {width, height};
+    double const scale = static_cast<double>(side) / longer;
+    return {std::clamp(static_cast<int>(std::lround(width * scale)), 1, side),
+            std::clamp(static_cast<int>(std::lround(height * scale)), 1, side)};
 }
 
 } // namespace
@@ -90,13 +107,30 @@ void DeepNeuralPredictor::ProcessImpl(SP<IDataVideo>& frame)
     if (!m_model)
         VELMORA_THROW(FilterException, "Deep Neural Predictor Effect is not initialized!");
     SP<IDataVideo> prepared = frame;
-    m_resizer->Process(prepared);
+    if (int const side = m_model->FrameSide(); side > 0)
+        FitWithin(prepared, side);
+    else
+        m_resizer->Process(prepared);
     m_converter->Process(prepared);
     SP<IDataVideo const> const readOnly = prepared;
     auto const plane = readOnly->GetPlane(0);
+    int const width = plane.bytesPerPixel > 0 ? plane.rowBytes / plane.bytesPerPixel : 0;
     m_settings.outputs =
-        m_model->Predict(plane.data, static_cast<unsigned long>(plane.stride),
+        m_model->Predict(plane.data, static_cast<unsigned long>(plane.stride), width, plane.rows,
                          std::vector<unsigned long>(m_settings.inputShape.begin(), m_settings.inputShape.end()));
+}
+
+void DeepNeuralPredictor::FitWithin(SP<IDataVideo>& frame, int side)
+{
+    Conf::FrameInfo const info = frame->GetFrameInfo();
+    auto const [width, height] = FittedSize(info, side);
+    if (width == static_cast<int>(info.width) && height == static_cast<int>(info.height))
+        return;
+    SettingsResizer resizer;
+    resizer.width = width;
+    resizer.height = height;
+    m_resizer->SetSettings(resizer);
+    m_resizer->Process(frame);
 }
 
 } // namespace Kelvor::Proc::NN

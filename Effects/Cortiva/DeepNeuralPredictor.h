@@ -13,7 +13,9 @@ namespace Kelvor::Proc::NN {
 
 // The neural predictor: stretches each frame to the model's input size, converts it to blue, green, red
 // (three-channel models) or grey (all others), runs the model and leaves its outputs in the settings.
-// The frame passes through unchanged.
+// A runner that takes frames at their own aspect (not a network, say BRISQUE, which a stretched small
+// copy leaves blind to blur and noise) gets the frame scaled, proportions kept, to its longer side at
+// most the runner's FrameSide, and never enlarged. The frame passes through unchanged.
 class DeepNeuralPredictor final
     : public RefCounted<DeepNeuralBase<IOneInputEffectVideo, SettingsEffectDeepNeuralPredict>> {
 public:
@@ -28,6 +30,7 @@ public:
 private:
     DeepNeuralPredictor(SP<IEffectFactory const> const& factory, SP<IFactoryDataVideo const> const& frameFactory);
     void ProcessImpl(SP<IDataVideo>& frame) override;
+    void FitWithin(SP<IDataVideo>& frame, int side);
 
     std::unique_ptr<Neural::DeepNeuralModel> m_model;
     SP<IOneInputEffectVideo> m_resizer;

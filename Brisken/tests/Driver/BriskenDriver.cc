@@ -1506,6 +1506,43 @@ void EnhanceWalk(Driver& driver, QString const& folder)
     driver.Quit();
 }
 
+// Near-copies of two of the photos (a smaller one, a brighter one), added once the other screens are
+// taken; the analysis puts each beside its original in "Similar photos", with the copy of the portrait.
+void ShootSimilarPhotos(Driver& driver, QString const& photoFolder, QStringList const& paths)
+{
+    QStringList copies;
+    for (QString const& path : paths) {
+        QString const name = QFileInfo(path).completeBaseName();
+        QImage image = QImage(path).convertToFormat(QImage::Format_RGB888);
+        if (name.startsWith("Morning coffee")) {
+            copies << QDir(photoFolder).filePath("Morning coffee, a smaller copy for the album.jpg");
+            image
+                .scaled(image.width() * 6 / 10, image.height() * 6 / 10, Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation)
+                .save(copies.back(), "JPG", 90);
+        } else if (name.startsWith("Chelsea")) {
+            copies << QDir(photoFolder).filePath("Chelsea asleep, a moment later in brighter light.jpg");
+            for (int y = 0; y < image.height(); ++y) {
+                uchar* line = image.scanLine(y);
+                for (int x = 0; x < image.width() * 3; ++x)
+                    line[x] = static_cast<uchar>(std::min(255, line[x] * 11 / 10));
+            }
+            image.save(copies.back(), "JPG", 90);
+        }
+    }
+    int const before = driver.PhotoCount();
+    driver.AddFiles(copies);
+    Until([&] { return driver.PhotoCount() >= before + copies.size(); });
+    driver.CloseTour();
+    bool const grouped = UntilWithin(120000, [&] {
+        driver.Open(SystemID::SimilarPhotos);
+        return PhotosShown(driver).size() >= static_cast<std::size_t>(2 + 2 * copies.size());
+    });
+    Say("SIMILAR_PHOTOS", QString::number(PhotosShown(driver).size()) + (grouped ? "" : " (not all grouped)"));
+    driver.CloseTour();
+    driver.Shoot("similar-photos");
+}
+
 void Screenshots(Driver& driver, QString const& photoFolder)
 {
     driver.Window().showNormal();
@@ -1547,6 +1584,7 @@ void Screenshots(Driver& driver, QString const& photoFolder)
     ShootModal("duplicates", [&] { emit commands.showDuplicateDialog(LaunchMode::ContextMenu, PhotosShown(driver)); });
     driver.ShootDialog(driver.Window().Ui().actionPreferencesWin, "preferences");
     driver.ShootDialog(driver.Window().Ui().actionSendFeedbackWin, "feedback");
+    ShootSimilarPhotos(driver, photoFolder, paths);
     driver.Quit();
 }
 

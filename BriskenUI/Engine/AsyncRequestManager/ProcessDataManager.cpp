@@ -6,6 +6,7 @@
 #include "Dialmora/SettingsEffectFaceDetection.h"
 #include "Dialmora/SettingsEffectImageQualityAssessment.h"
 
+#include "BriskenDataSource/DataSource/DataSourceException.h"
 #include "BriskenDataSource/DataSource/IDataSource.h"
 #include "BriskenDataSource/DatabaseArtifact/Migration/VocabularyConfig.h"
 
@@ -185,7 +186,7 @@ private:
         PrepareTools(item.mode);
         item.mode &= AvailableBits();
         if ((item.mode & ~LoadImage) == 0) {
-            m_tried.insert(item.id);
+            m_tried[item.id] = item.mode;
             return false;
         }
         {
@@ -197,13 +198,18 @@ private:
         return true;
     }
 
-    // Parked items wait for their file or a change of the item; tried ones for the next round. A parked
-    // item keeps the bits that were taken into work, so the queue's entry is compared by those: the bits
-    // of no step (the catalogue queues everything as -1) are no change of the item.
+    // Parked items wait for their file or a change of the item; tried ones for the next round, unless
+    // bits were queued for them since (a photo that joined a group of similar photos is queued again for
+    // its quality). A parked item keeps the bits that were taken into work, so the queue's entry is
+    // compared by those: the bits of no step (the catalogue queues everything as -1) are no change of the
+    // item. Queued bits only add up, so an item is tried again at most once per bit in a round.
     bool Admit(ProcessQueueItem const& item)
     {
-        if (m_tried.count(item.id) != 0)
-            return false;
+        if (auto const tried = m_tried.find(item.id); tried != m_tried.end()) {
+            if ((item.mode & AvailableBits()) == tried->second)
+                return false;
+            m_tried.erase(tried);
+        }
         auto const parked = m_parked.find(item.id);
         if (parked == m_parked.end())
             return true;
@@ -222,7 +228,7 @@ private:
             bits |= AutoTags;
         if (m_quality)
             bits |= Quality;
-        if (m_faceDetector && m_faceRecognizer)
+        if (m_faceDetector && m_faceRecognizer && m_facesKept)
             bits |= Faces;
         return bits;
     }
@@ -492,7 +498,7 @@ private:
             return;
         }
         if (result.done != result.mode)
-            m_tried.insert(result.id);
+            m_tried[result.id] = result.mode & ~result.done;
         if ((result.done & CameraModel) != 0 && !result.cameraModel.isEmpty())
             batch.attributes[result.id].emplace_back(CAMERA_MODEL_ATTRIBUTE, result.cameraModel);
         if ((result.done & AutoTags) != 0)
@@ -570,12 +576,21 @@ private:
         }
         try {
             recognizer->AddToStorage(batch.faces);
+        } catch (DataSourceNoFacesException const& e) {
+            // The catalogue keeps no faces: the face bits stay queued, every other result of the batch is
+            // stored, and no item is taken for its faces again, so the rest of the queue drains.
+            LOG(ERROR) << "Storing faces: the catalogue keeps none, the face step stays queued: "
+                       << DescriptionOrDefault(e);
+            std::lock_guard<std::mutex> tools(m_toolsMutex);
+            m_facesKept = false;
+            for (auto& item : batch.processed)
+                item.mode &= ~Faces;
         } catch (std::exception const& e) {
             LOG(ERROR) << "Storing faces: " << e.what();
             std::lock_guard<std::mutex> tools(m_toolsMutex);
             for (auto& item : batch.processed) {
                 item.mode &= ~Faces;
-                m_tried.insert(item.id);
+                m_tried[item.id] |= Faces;
             }
         }
     }
@@ -637,8 +652,12 @@ private:
     SP<Proc::IOneInputEffectVideo> m_faceDetector;
     SP<IFaceRecognitionManager> m_faceRecognizer;
     SP<ISimilarDataManager> m_similar;
+    // Cleared once the catalogue refused a face for want of its face tables.
+    bool m_facesKept = true;
     std::map<QString, Parked> m_parked;
-    std::set<QString> m_tried;
+    // The items tried in this round, with the bits they kept: what their queue entry holds for the
+    // available steps when nothing was queued for them since.
+    std::map<QString, int> m_tried;
     // The queue position of the last entry looked at in this round, and whether results were written
     // since the round last began a pass over the queue from its start.
     std::int64_t m_after = 0;

@@ -18,6 +18,10 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/quality/qualitybrisque.hpp>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -312,6 +316,103 @@ TEST_F(DeepNeuralPredictorTest, ResetAsksForSettingsAgainAndStatisticsCountRuns)
     effect->Reset();
     EXPECT_EQ(Description([&] { effect->Process(frame); }), "Settings required");
     EXPECT_THROW(effect->SetSettings(SettingsEffectWhiteBalance()), std::bad_cast);
+}
+
+std::string const SAMPLES = "/usr/share/doc/opencv-doc/examples/data/";
+std::string const BRISQUE_MODEL = "/usr/share/opencv4/quality/brisque_model_live.yml";
+std::string const BRISQUE_RANGE = "/usr/share/opencv4/quality/brisque_range_live.yml";
+
+SP<IDataVideo> FrameOf(cv::Mat const& bgr)
+{
+    auto frame =
+        Manager().GetFrameFactory()->CreateFrame(PIX_FMT_BGR24, Conf::FrameInfo{std::uint32_t(bgr.cols),
+                                                                                std::uint32_t(bgr.rows), 1, 1});
+    auto plane = frame->GetPlane(0);
+    for (int y = 0; y < bgr.rows; ++y)
+        std::copy_n(bgr.ptr<unsigned char>(y), bgr.cols * 3, plane.GetOffsetPtr(0, y));
+    return frame;
+}
+
+cv::Mat CopyOf(SP<IDataVideo const> const& frame)
+{
+    auto const plane = frame->GetPlane(0);
+    cv::Mat copy(plane.rows, plane.Width(), CV_8UC3);
+    for (int y = 0; y < plane.rows; ++y)
+        std::copy_n(plane.GetOffsetPtr(0, y), plane.Width() * 3, copy.ptr<unsigned char>(y));
+    return copy;
+}
+
+struct QualityCopies {
+    cv::Mat original, blurred, noisy;
+};
+
+// The photo, a copy blurred with sigma 3 and a copy under Gaussian noise of sigma 12, blue first.
+QualityCopies CopiesOf(std::string const& path)
+{
+    QualityCopies copies;
+    copies.original = cv::imread(path, cv::IMREAD_COLOR);
+    EXPECT_FALSE(copies.original.empty()) << path;
+    cv::GaussianBlur(copies.original, copies.blurred, cv::Size(), 3);
+    cv::Mat deviates(copies.original.size(), CV_32FC3), values;
+    cv::RNG random(46);
+    random.fill(deviates, cv::RNG::NORMAL, 0, 12);
+    copies.original.convertTo(values, CV_32FC3);
+    cv::Mat(values + deviates).convertTo(copies.noisy, CV_8UC3);
+    return copies;
+}
+
+double PlainQuality(cv::quality::QualityBRISQUE& plain, cv::Mat const& copy)
+{
+    return std::clamp(1.0 - plain.compute(copy)[0] / 100.0, 0.0, 1.0);
+}
+
+class DeepNeuralPredictorQualityTest : public ::testing::TestWithParam<std::string> {};
+
+// BRISQUE as the analysis sets it up (224 x 224 x 3, the installed model under its shipped manifest
+// entry) sees each photo at its own shape: a blurred and a noisy copy score lower than the photo, and
+// every score is plain BRISQUE's on that very copy.
+TEST_P(DeepNeuralPredictorQualityTest, BlurAndNoiseScoreLowerAndEachScoreIsPlainBrisques)
+{
+    auto predictor = CreatePredictor();
+    predictor->SetSettings(Model(BRISQUE_MODEL, 224, 224, 3));
+    auto const plain = cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE);
+    auto score = [&](cv::Mat const& copy) {
+        SP<IDataVideo> frame = FrameOf(copy);
+        predictor->Process(frame);
+        float const quality = Held(predictor).outputs.at(0).at(0);
+        EXPECT_NEAR(quality, PlainQuality(*plain, copy), 1e-3);
+        return quality;
+    };
+    auto const copies = CopiesOf(GetParam());
+    float const original = score(copies.original);
+    EXPECT_LT(score(copies.blurred), original) << "blurred";
+    EXPECT_LT(score(copies.noisy), original) << "noisy";
+}
+
+INSTANTIATE_TEST_SUITE_P(Photos, DeepNeuralPredictorQualityTest,
+                         ::testing::Values(PHOTOS + "astronaut.png", PHOTOS + "rocket.jpg", PHOTOS + "coffee.png",
+                                           PHOTOS + "chelsea.png", SAMPLES + "fruits.jpg", SAMPLES + "baboon.jpg"),
+                         [](::testing::TestParamInfo<std::string> const& info) {
+                             return QFileInfo(QString::fromStdString(info.param)).baseName().toStdString();
+                         });
+
+// A photo larger than the entry's side is scaled to it with its proportions; a network's frame is still
+// stretched to the model's size.
+TEST(DeepNeuralPredictorQualityShapeTest, ALargePhotoIsScaledToTheLongerSideKeepingItsProportions)
+{
+    cv::Mat photo = cv::imread(PHOTOS + "coffee.png", cv::IMREAD_COLOR);
+    cv::resize(photo, photo, cv::Size(1800, 1200), 0, 0, cv::INTER_CUBIC);
+    auto predictor = CreatePredictor();
+    predictor->SetSettings(Model(BRISQUE_MODEL, 224, 224, 3));
+    SP<IDataVideo> frame = FrameOf(photo);
+    predictor->Process(frame);
+    EXPECT_EQ(frame->GetFrameInfo().width, 1800u) << "the caller's frame stays";
+    auto const plain = cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE);
+    cv::Mat const scaled = CopyOf(Prepared(FrameOf(photo), 1024, 683, PIX_FMT_BGR24));
+    ASSERT_EQ(scaled.cols, 1024);
+    EXPECT_NEAR(Held(predictor).outputs.at(0).at(0), PlainQuality(*plain, scaled), 1e-5);
+    cv::Mat const stretched = CopyOf(Prepared(FrameOf(photo), 224, 224, PIX_FMT_BGR24));
+    EXPECT_GT(std::abs(Held(predictor).outputs.at(0).at(0) - PlainQuality(*plain, stretched)), 1e-3);
 }
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "Elvask/MatchTemplate.h"
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,10 +8,10 @@ namespace Kelvor::Elvask {
 namespace {
 
 constexpr float NOTHING_COMPARED = -1.0f;
+constexpr float DIFFERENT_KINDS = 0.0f;
 
-// The one position of two vectors of one length: their correlation coefficient, the same value
-// TM_CCOEFF_NORMED gives there, without the cost of a general template search for every pair.
-// Four lanes of sums, so that the additions need not wait for each other.
+// The correlation coefficient of two vectors of one length, the value TM_CCOEFF_NORMED gives at its one
+// position, without the cost of a general template search for every pair. Four lanes of sums, so that the additions need not wait for each other.
 float Correlation(std::vector<float> const& a, std::vector<float> const& b)
 {
     constexpr std::size_t LANES = 4;
@@ -60,19 +57,11 @@ float Correlation(std::vector<float> const& a, std::vector<float> const& b)
 
 float MatchTemplate(std::vector<float> const& image, std::vector<float> const& templ)
 {
-    if (image.empty() || templ.empty() || templ.size() > image.size())
+    if (image.empty() || templ.empty())
         return NOTHING_COMPARED;
-    if (templ.size() == image.size())
-        return Correlation(image, templ);
-
-    // OpenCV only reads through these headers; the data stays where the vectors keep it.
-    cv::Mat const imageRow(1, static_cast<int>(image.size()), CV_32F, const_cast<float*>(image.data()));
-    cv::Mat const templRow(1, static_cast<int>(templ.size()), CV_32F, const_cast<float*>(templ.data()));
-    cv::Mat scores;
-    cv::matchTemplate(imageRow, templRow, scores, cv::TM_CCOEFF_NORMED);
-    double best = 0.0;
-    cv::minMaxLoc(scores, nullptr, &best);
-    return static_cast<float>(best);
+    if (templ.size() != image.size())
+        return DIFFERENT_KINDS;
+    return Correlation(image, templ);
 }
 
 } // namespace Kelvor::Elvask

@@ -1,5 +1,8 @@
 #include "Elvask/MatchTemplate.h"
 
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,23 +35,30 @@ INSTANTIATE_TEST_SUITE_P(Examples, MatchTemplateCases,
                                          ScoreCase{"Reversed", {1, 2, 3, 4}, {4, 3, 2, 1}, -1.0f},
                                          // Pearson correlation of (1, 0, 0, 1) and (1, 1, 0, 0) is 0.
                                          ScoreCase{"Unrelated", {1, 0, 0, 1}, {1, 1, 0, 0}, 0.0f},
-                                         ScoreCase{"ShorterTemplateAtItsBestPlace", {9, 1, 2, 3, 9}, {1, 2, 3}, 1.0f},
+                                         // Different lengths are different kinds of vector: even
+                                         // one that holds the other exactly does not match it.
+                                         ScoreCase{"ShorterTemplateHeldByTheImage", {9, 1, 2, 3, 9}, {1, 2, 3}, 0.0f},
+                                         ScoreCase{"LongerTemplate", {1, 2}, {1, 2, 3}, 0.0f},
                                          ScoreCase{"EmptyTemplate", {1, 2}, {}, -1.0f},
-                                         ScoreCase{"EmptyImage", {}, {1, 2}, -1.0f},
-                                         ScoreCase{"LongerTemplate", {1, 2}, {1, 2, 3}, -1.0f}),
+                                         ScoreCase{"EmptyImage", {}, {1, 2}, -1.0f}),
                          [](testing::TestParamInfo<ScoreCase> const& info) { return info.param.name; });
 
-// A vector of one length is the shortest slide: padding the image by one value on each side keeps
-// the best position's score where the template lines up with the original.
-TEST(MatchTemplate, EqualLengthScoreAgreesWithTheSlidingSearch)
+// The score of two vectors of one length is OpenCV's normalised correlation coefficient at its one
+// position, for vectors of every remainder of the four-value lanes.
+TEST(MatchTemplate, EqualLengthScoreIsOpenCvsNormalisedCorrelationCoefficient)
 {
-    std::vector<float> const image{0.3f, -1.2f, 2.5f, 0.7f, 0.1f, -0.4f, 1.9f, 0.0f};
-    std::vector<float> const templ{0.2f, -1.0f, 2.9f, 0.5f, 0.3f, -0.1f, 1.5f, 0.4f};
-    std::vector<float> padded{-50.0f};
-    padded.insert(padded.end(), image.begin(), image.end());
-    padded.push_back(50.0f);
-    EXPECT_NEAR(MatchTemplate(image, templ), MatchTemplate(padded, templ), 1e-5f);
-    EXPECT_GT(MatchTemplate(image, templ), 0.9f);
+    cv::RNG random(46);
+    for (int length : {2, 5, 35, 64, 143}) {
+        std::vector<float> image(static_cast<std::size_t>(length)), templ(image.size());
+        for (std::size_t k = 0; k < image.size(); ++k) {
+            image[k] = random.uniform(-2.0f, 2.0f);
+            templ[k] = image[k] * 0.5f + random.uniform(-1.0f, 1.0f);
+        }
+        cv::Mat scores;
+        cv::matchTemplate(cv::Mat(1, length, CV_32F, image.data()), cv::Mat(1, length, CV_32F, templ.data()), scores,
+                          cv::TM_CCOEFF_NORMED);
+        EXPECT_NEAR(MatchTemplate(image, templ), scores.at<float>(0, 0), 1e-5f) << length;
+    }
 }
 
 TEST(MatchTemplate, VectorWithoutVariationScoresZero)

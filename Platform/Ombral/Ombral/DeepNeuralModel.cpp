@@ -1,5 +1,7 @@
 #include "Ombral/DeepNeuralModel.h"
 
+#include "Ombral/ImageSignature.h"
+
 #include "Velmora/Exception.h"
 #include "Velmora/ModelManifest.h"
 #include "Velmora/ioPath.h"
@@ -188,6 +190,27 @@ float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, s
     return static_cast<float>(std::clamp(1.0 - score / 100.0, 0.0, 1.0));
 }
 
+constexpr int DEFAULT_FRAME_SIDE = 1024;
+
+// The longer side of the frames a runner that is not a network takes at their own aspect; 0 for the
+// frames of the loading size.
+int OwnAspectSide(Core::ModelManifest::Entry const& entry, std::string const& kind, std::string const& path)
+{
+    std::string const aspect = entry.Option("aspect", "model");
+    if (aspect == "model")
+        return 0;
+    if (aspect != "own")
+        Fail("Model manifest entry has an unknown aspect '" + aspect + "'", path);
+    if (kind == "dnn")
+        Fail("A network takes frames of its own input size only", path);
+    auto const side = Numbers(entry.Option("longerSide"), path);
+    if (side.empty())
+        return DEFAULT_FRAME_SIDE;
+    if (side.size() != 1 || side.front() < 1 || side.front() > 16384 || side.front() != std::floor(side.front()))
+        Fail("Model manifest entry has a bad longer side", path);
+    return static_cast<int>(side.front());
+}
+
 } // namespace
 
 struct DeepNeuralModel::Impl {
@@ -208,6 +231,8 @@ struct DeepNeuralModel::Impl {
     std::string key;
     mutable cv::dnn::Net net;
     mutable cv::Ptr<cv::quality::QualityBRISQUE> brisque;
+    std::unique_ptr<ImageSignature> signature;
+    int frameSide = 0;
     std::vector<std::string> outputs;
 
     void ReadOptions(Core::ModelManifest::Entry const& entry, bool modelFlag)
@@ -258,8 +283,9 @@ DeepNeuralModel::DeepNeuralModel(std::string const& path, int channels, int widt
         Fail("A model needs an input size above zero", path);
     auto const entry = Core::ModelManifest::Find(ioPath(path));
     std::string const kind = entry.Option("kind", "dnn");
-    if (kind != "dnn" && kind != "brisque")
+    if (kind != "dnn" && kind != "brisque" && kind != "signature")
         Fail("Model file of kind '" + kind + "' is not read by the model runner", path);
+    m_impl->frameSide = OwnAspectSide(entry, kind, path);
     ioPath const file(path);
     if (!file.exists())
         Fail("Model file is missing", path);
@@ -268,6 +294,13 @@ DeepNeuralModel::DeepNeuralModel(std::string const& path, int channels, int widt
     if (kind == "brisque") {
         m_impl->brisque = ReadBrisque(file, entry);
         LOG(INFO) << "Loaded the BRISQUE model " << path << " for " << width << "x" << height;
+        return;
+    }
+    if (kind == "signature") {
+        if (m_impl->channels != 1)
+            Fail("An image signature is made from a one-channel frame", path);
+        m_impl->signature = std::make_unique<ImageSignature>(Core::ModelManifest::ReadChecked(file), path);
+        LOG(INFO) << "Loaded the image signature " << path << " for " << width << "x" << height;
         return;
     }
     m_impl->ReadOptions(entry, modelFlag);
@@ -293,15 +326,34 @@ DeepNeuralModel::DeepNeuralModel(std::string const& path, int channels, int widt
 
 DeepNeuralModel::~DeepNeuralModel() = default;
 
+int DeepNeuralModel::FrameSide() const
+{
+    return m_impl->frameSide;
+}
+
 std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* data, unsigned long stride,
                                                          std::vector<unsigned long> const& shape) const
+{
+    return Predict(data, stride, m_impl->width, m_impl->height, shape);
+}
+
+std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* data, unsigned long stride, int width,
+                                                         int height, std::vector<unsigned long> const& shape) const
 {
     auto const& m = *m_impl;
     if (!data)
         Fail("A model runs on a frame", m.path);
-    cv::Mat const frame(m.height, m.width, CV_8UC(m.channels), const_cast<unsigned char*>(data), stride);
+    bool const loadingSize = width == m.width && height == m.height;
+    bool const ownAspect = m.frameSide > 0 && width > 0 && height > 0 && std::max(width, height) <= m.frameSide;
+    if (!loadingSize && !ownAspect)
+        Fail("The model runs on " + std::to_string(m.width) + "x" + std::to_string(m.height) + " frames, not " +
+                 std::to_string(width) + "x" + std::to_string(height),
+             m.path);
+    cv::Mat const frame(height, width, CV_8UC(m.channels), const_cast<unsigned char*>(data), stride);
     if (m.brisque)
         return {{BrisqueQuality(*m.brisque, frame, m.path)}};
+    if (m.signature)
+        return {{0.0f}, m.signature->Compute(frame.data, stride, width, height)};
     cv::Mat blob = m.Blob(frame);
     if (!shape.empty()) {
         auto const count = std::accumulate(shape.begin(), shape.end(), 1ul, std::multiplies<unsigned long>());

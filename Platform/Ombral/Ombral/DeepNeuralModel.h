@@ -14,6 +14,10 @@ namespace Kelvor::Neural {
 // in as blue, green, red, and values are scaled to 0..1 when modelFlag is true, kept at 0..255 otherwise.
 // Kind "brisque": the file is a BRISQUE support-vector model, its entry's "range" names the feature-range
 // file beside it (listed too), and the one output is the quality 1 - score / 100, held to 0..1.
+// Kind "signature": the file holds the parameters of an image signature (ImageSignature) made from a
+// one-channel frame; the outputs are a first vector of one 0 (no class scores) and the signature.
+// A runner that is not a network may take frames at their own aspect: entry option "aspect" set to
+// "own", the longer side at most "longerSide" (1024 when absent); see FrameSide.
 // Readers of kind "dnn" by file name: ".onnx" and ".dat" ONNX; ".pb" TensorFlow (with a ".pbtxt" of its stem when there
 // is one); ".prototxt" Caffe (with a ".caffemodel" of its stem when there is one). Failures are
 // Core::CoreException naming the file.
@@ -29,6 +33,14 @@ public:
     // Returns every unconnected output of the network, in network order, flattened.
     std::vector<std::vector<float>> Predict(unsigned char const* data, unsigned long stride,
                                             std::vector<unsigned long> const& shape) const;
+    // The same on a frame of another size, for a runner with a FrameSide; any other runner takes only
+    // the size given at loading.
+    std::vector<std::vector<float>> Predict(unsigned char const* data, unsigned long stride, int width, int height,
+                                            std::vector<unsigned long> const& shape) const;
+
+    // The longest side of the frames that the runner takes at their own aspect; 0 when it takes frames
+    // of the size given at loading only (every network).
+    int FrameSide() const;
 
 private:
     struct Impl;

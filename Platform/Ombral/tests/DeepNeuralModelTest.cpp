@@ -3,6 +3,7 @@
 #include "TestSupport/TempDir.h"
 #include "TestSupport/TestModels.h"
 
+#include "Velmora/ApplicationDir.h"
 #include "Velmora/Exception.h"
 #include "Velmora/ModelManifest.h"
 
@@ -213,6 +214,135 @@ TEST(DeepNeuralModelShippedTest, TheInstalledBrisqueFilesMatchTheShippedManifest
     DeepNeuralModel const model(BRISQUE_MODEL, 3, 224, 224, true);
     auto const frame = Portraits().front();
     EXPECT_GT(model.Predict(frame.data, static_cast<unsigned long>(frame.step), {})[0][0], 0.f);
+}
+
+std::string const SHIPPED_SIGNATURE = "image_signature.yml";
+
+// A grey copy of a sample photo, stretched to 256 x 256 as the tagger's settings ask.
+cv::Mat Grey256(cv::Mat const& photo)
+{
+    cv::Mat small, grey;
+    cv::resize(photo, small, cv::Size(256, 256), 0, 0, cv::INTER_AREA);
+    cv::cvtColor(small, grey, cv::COLOR_BGR2GRAY);
+    return grey;
+}
+
+cv::Mat Sample(std::string const& path)
+{
+    cv::Mat const photo = cv::imread(path, cv::IMREAD_COLOR);
+    EXPECT_FALSE(photo.empty()) << path;
+    return photo;
+}
+
+float Correlation(std::vector<float> const& a, std::vector<float> const& b)
+{
+    cv::Mat scores;
+    cv::matchTemplate(cv::Mat(1, static_cast<int>(a.size()), CV_32F, const_cast<float*>(a.data())),
+                      cv::Mat(1, static_cast<int>(b.size()), CV_32F, const_cast<float*>(b.data())), scores,
+                      cv::TM_CCOEFF_NORMED);
+    return scores.at<float>(0, 0);
+}
+
+TEST_F(DeepNeuralModelTest, TheSignatureGivesNoClassScoresAndAVectorThatKnowsACopyFromAnotherPhoto)
+{
+    std::string const path = m_models.Copy((Core::GetApplicationDir() / ioPath(SHIPPED_SIGNATURE)).utf8string(),
+                                           "signature.yml", {{"kind", "signature"}});
+    DeepNeuralModel const model(path, 1, 256, 256, true);
+    auto signature = [&model](cv::Mat const& photo) {
+        cv::Mat const grey = Grey256(photo);
+        auto const outputs = model.Predict(grey.data, static_cast<unsigned long>(grey.step), {});
+        EXPECT_EQ(outputs.size(), 2u);
+        EXPECT_EQ(outputs.front(), std::vector<float>{0.0f});
+        return outputs.back();
+    };
+    cv::Mat const portrait = Sample("/usr/lib/python3/dist-packages/skimage/data/astronaut.png");
+    cv::Mat smaller;
+    cv::resize(portrait, smaller, cv::Size(), 0.6, 0.6, cv::INTER_AREA);
+    auto const original = signature(portrait);
+    EXPECT_EQ(original.size(), 35u);
+    EXPECT_GT(Correlation(original, signature(smaller)), 0.91f);
+    EXPECT_LT(Correlation(original, signature(Sample("/usr/lib/python3/dist-packages/skimage/data/coffee.png"))),
+              0.91f);
+}
+
+TEST(DeepNeuralModelShippedTest, TheShippedSignatureParametersMatchTheManifestAndLoad)
+{
+    ioPath const path = Core::GetApplicationDir() / ioPath(SHIPPED_SIGNATURE);
+    EXPECT_TRUE(Core::ModelManifest::Matches(path));
+    EXPECT_EQ(Core::ModelManifest::Find(path).Option("default"), "AutoTaggerModel");
+    DeepNeuralModel const model(path.utf8string(), 1, 256, 256, true);
+    cv::Mat const grey = Grey256(Sample("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"));
+    EXPECT_EQ(model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back().size(), 35u);
+    EXPECT_EQ(model.FrameSide(), 0);
+}
+
+struct SignatureParameters {
+    std::string name;
+    std::string text;
+    int channels = 1;
+};
+
+void PrintTo(SignatureParameters const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SignatureRefusalTest : public ::testing::TestWithParam<SignatureParameters> {};
+
+TEST_P(SignatureRefusalTest, FailsNamingTheFile)
+{
+    TestSupport::TempDir dir;
+    TestSupport::TestModels models(dir.Path().toStdString());
+    std::string const path = models.Write("signature.yml", GetParam().text, {{"kind", "signature"}});
+    try {
+        DeepNeuralModel const model(path, GetParam().channels, 256, 256, true);
+        FAIL() << "loaded " << GetParam().name;
+    } catch (Core::CoreException const& e) {
+        EXPECT_EQ(GetFilename(e), path);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parameters, SignatureRefusalTest,
+    ::testing::Values(SignatureParameters{"ThreeChannels", "%YAML:1.0\nside: 32\nfrequencies: 6\nexponent: 0.5\n", 3},
+                      SignatureParameters{"NoExponent", "%YAML:1.0\nside: 32\nfrequencies: 6\n"},
+                      SignatureParameters{"OddSide", "%YAML:1.0\nside: 31\nfrequencies: 6\nexponent: 0.5\n"},
+                      SignatureParameters{"MoreFrequenciesThanSide",
+                                          "%YAML:1.0\nside: 8\nfrequencies: 9\nexponent: 0.5\n"},
+                      SignatureParameters{"NotYaml", "side = 32"}),
+    [](::testing::TestParamInfo<SignatureParameters> const& info) { return info.param.name; });
+
+// BRISQUE at the frame's own aspect: the longer side the entry gives (1024 when it gives none), frames of
+// any size within it, each scored as plain BRISQUE scores it; a network never takes such frames.
+TEST_F(DeepNeuralModelTest, AnOwnAspectRunnerTakesFramesOfAnySizeWithinItsSide)
+{
+    m_models.Copy(BRISQUE_RANGE, "range.yml");
+    std::map<std::string, std::string> const own{{"kind", "brisque"}, {"range", "range.yml"}, {"aspect", "own"}};
+    EXPECT_EQ(DeepNeuralModel(m_models.Copy(BRISQUE_MODEL, "brisque.yml", own), 3, 224, 224, true).FrameSide(), 1024);
+    auto sized = own;
+    sized["longerSide"] = "600";
+    DeepNeuralModel const model(m_models.Copy(BRISQUE_MODEL, "brisque.yml", sized), 3, 224, 224, true);
+    EXPECT_EQ(model.FrameSide(), 600);
+    auto const plain = cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE);
+    cv::Mat const coffee = Sample("/usr/lib/python3/dist-packages/skimage/data/coffee.png");
+    ASSERT_EQ(coffee.cols, 600);
+    auto const outputs =
+        model.Predict(coffee.data, static_cast<unsigned long>(coffee.step), coffee.cols, coffee.rows, {});
+    EXPECT_NEAR(outputs[0][0], std::clamp(1.0 - plain->compute(coffee)[0] / 100.0, 0.0, 1.0), 1e-5);
+    cv::Mat wider;
+    cv::resize(coffee, wider, cv::Size(601, 400));
+    EXPECT_THROW(model.Predict(wider.data, static_cast<unsigned long>(wider.step), wider.cols, wider.rows, {}),
+                 Core::CoreException);
+
+    DeepNeuralModel const fixed(Brisque(m_models), 3, 224, 224, true);
+    EXPECT_EQ(fixed.FrameSide(), 0);
+    EXPECT_THROW(fixed.Predict(coffee.data, static_cast<unsigned long>(coffee.step), coffee.cols, coffee.rows, {}),
+                 Core::CoreException);
+    EXPECT_THROW(DeepNeuralModel(Pool({{"aspect", "own"}}), 3, 4, 2, true), Core::CoreException);
+    EXPECT_THROW(DeepNeuralModel(m_models.Copy(BRISQUE_MODEL, "brisque.yml",
+                                               {{"kind", "brisque"}, {"range", "range.yml"}, {"aspect", "wide"}}),
+                                 3, 224, 224, true),
+                 Core::CoreException);
 }
 
 // A model file that must not be read; prepare returns the file to load, and the failure names it (or

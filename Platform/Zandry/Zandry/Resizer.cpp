@@ -11,6 +11,33 @@
 namespace Kelvor::Proc {
 namespace {
 
+// OpenCV's area average runs several times faster for a whole-number factor, so a shrink by four or
+// more first averages whole blocks of the middle of the plane (the few rows and columns that do not
+// fill a block at its edges are left out), then shrinks the rest of the way by area.
+void Shrink(cv::Mat const& from, cv::Mat& to, cv::Size const& size)
+{
+    int const blockX = from.cols / size.width / 2;
+    int const blockY = from.rows / size.height / 2;
+    if (blockX < 2 || blockY < 2) {
+        cv::resize(from, to, size, 0, 0, cv::INTER_AREA);
+        return;
+    }
+    int const width = from.cols - from.cols % blockX;
+    int const height = from.rows - from.rows % blockY;
+    cv::Mat const middle = from(cv::Rect((from.cols - width) / 2, (from.rows - height) / 2, width, height));
+    cv::Mat blocks;
+    cv::resize(middle, blocks, cv::Size(width / blockX, height / blockY), 0, 0, cv::INTER_AREA);
+    cv::resize(blocks, to, size, 0, 0, cv::INTER_AREA);
+}
+
+void Resize(cv::Mat const& from, cv::Mat& to, cv::Size const& size, int interpolation)
+{
+    if (interpolation == cv::INTER_AREA)
+        Shrink(from, to, size);
+    else
+        cv::resize(from, to, size, 0, 0, interpolation);
+}
+
 class Resizer final : public OneInputEffect<SettingsResizer> {
 public:
     using OneInputEffect::OneInputEffect;
@@ -43,7 +70,7 @@ private:
                                static_cast<std::size_t>(in.stride));
             if (i >= static_cast<std::size_t>(d->planeCount)) {
                 cv::Mat scaled;
-                cv::resize(from, scaled, size, 0, 0, interpolation);
+                Resize(from, scaled, size, interpolation);
                 result->SetExtraPlane(i, PlaneConst{scaled.data, static_cast<std::ptrdiff_t>(scaled.step),
                                                     scaled.cols * static_cast<int>(scaled.elemSize()), scaled.rows,
                                                     static_cast<int>(scaled.elemSize())});
@@ -53,7 +80,7 @@ private:
             auto const out = result->GetPlane(i);
             cv::Mat to(out.rows, out.Width(), CV_8UC(out.bytesPerPixel), out.data,
                        static_cast<std::size_t>(out.stride));
-            cv::resize(from, to, to.size(), 0, 0, interpolation);
+            Resize(from, to, to.size(), interpolation);
         }
         frame = result;
     }

@@ -2,6 +2,7 @@
 
 #include "SorventUtil/DownloadableResource.h"
 
+#include "Velmora/ApplicationDir.h"
 #include "Velmora/ModelManifest.h"
 
 #include <QMetaObject>
@@ -21,6 +22,8 @@ QString const RESOURCE_CATEGORY = QStringLiteral("libraries");
 // Files that Debian packages install, checked against the manifest like any resource.
 char const* const BRISQUE_MODEL = "/usr/share/opencv4/quality/brisque_model_live.yml";
 char const* const DLIB_LANDMARKS = "/usr/share/dlib/shape_predictor_68_face_landmarks.dat";
+// The parameters of the image signature that the build ships beside the program.
+char const* const IMAGE_SIGNATURE = "image_signature.yml";
 
 ioPath ResourceFile(char const* name)
 {
@@ -51,7 +54,8 @@ std::string Choose(char const* analysis, std::vector<ioPath> const& candidates)
 ProcessDataManager::ModelPaths FindAnalysisModels()
 {
     ProcessDataManager::ModelPaths models;
-    models.tagger = Choose("tagging", {ResourceFile("AutoTaggerModel")});
+    models.tagger =
+        Choose("tagging", {ResourceFile("AutoTaggerModel"), Core::GetApplicationDir() / ioPath(IMAGE_SIGNATURE)});
     models.quality = Choose("quality", {ResourceFile("ImageQualityAssessment"), ioPath(BRISQUE_MODEL)});
     models.faceDetector = Choose("face detection", {ioPath(DLIB_LANDMARKS)});
     models.faceRecognizer = Choose("face recognition", {ResourceFile("FaceRecognitionModel")});

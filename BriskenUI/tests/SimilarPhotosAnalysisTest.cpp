@@ -1,0 +1,318 @@
+#include "PhotoCatalogue.h"
+#include "ToneEffectsLoader.h"
+
+#include "BriskenUI/Engine/Application/ControllerBrisken/AnalysisModels.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
+
+#include "BriskenInt/SystemID.h"
+
+#include "Velmora/ApplicationDir.h"
+#include "Velmora/ModelManifest.h"
+
+#include "TestSupport/RealPhotos.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+constexpr int ALL = -1;
+constexpr int KNOWN = ReadMetadata | LoadImage | CameraModel | AutoTags | Faces | Quality;
+std::string const POOL = "/usr/share/libonnx-testdata/data/node/test_globalaveragepool/model.onnx";
+
+class NoCallBack : public IProcessDataManagerCallBack {
+public:
+    void SimilarPhotoUpdated() override {}
+};
+
+QImage Brightened(QImage image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < image.width() * 3; ++x)
+            line[x] = static_cast<uchar>(std::min(255, (line[x] * 11 + 5) / 10));
+    }
+    return image;
+}
+
+// Turned by two degrees about its centre; the corners the turn uncovers keep the photo as it was.
+QImage Turned(QImage const& image)
+{
+    QImage turned = image;
+    QPainter painter(&turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(image.width() / 2.0, image.height() / 2.0);
+    painter.rotate(2);
+    painter.translate(-image.width() / 2.0, -image.height() / 2.0);
+    painter.drawImage(0, 0, image);
+    return turned;
+}
+
+// 5 % of the width and of the height trimmed, half on each side.
+QImage Cropped(QImage const& image)
+{
+    int const dx = image.width() * 5 / 100, dy = image.height() * 5 / 100;
+    return image.copy(dx / 2, dy / 2, image.width() - dx, image.height() - dy);
+}
+
+QImage Resized(QImage const& image)
+{
+    return image.scaled(image.width() * 6 / 10, image.height() * 6 / 10, Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
+}
+
+struct Original {
+    QString source;
+    QString next; // the next frame of the same scene, where the sample set has one
+};
+
+std::vector<Original> Originals()
+{
+    std::vector<Original> originals;
+    for (auto const& photo : TestSupport::RealPhotoCatalogue())
+        originals.push_back({TestSupport::RealPhotoSource(photo), QString()});
+    QString const samples = TestSupport::OpencvSamples();
+    originals.push_back({samples + "basketball1.png", samples + "basketball2.png"});
+    originals.push_back({samples + "rubberwhale1.png", samples + "rubberwhale2.png"});
+    return originals;
+}
+
+// Every photo of the catalogue, with the original it copies (itself for an original).
+struct Placed {
+    DataModel photo;
+    int original = 0;
+    QString kind;
+};
+
+// Real photos and their near-copies, imported into a catalogue of the version the program makes (no
+// faces tables) and analysed by the real queue with the models this machine has: the image signature
+// shipped beside the program, BRISQUE, dlib's landmarks, and a test model for face descriptors.
+class SimilarPhotosAnalysisTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("BRISKEN_DATA_DIR", m_catalogue.Folder("data").toUtf8());
+        m_catalogue.Sql("DELETE FROM process_queue");
+        PlaceModels();
+    }
+    void TearDown() override
+    {
+        Core::ModelManifest::SetManifest(std::nullopt);
+        qunsetenv("BRISKEN_DATA_DIR");
+    }
+
+    void PlaceModels()
+    {
+        for (auto const& path : {std::string("/usr/share/opencv4/quality/brisque_model_live.yml"),
+                                 std::string("/usr/share/opencv4/quality/brisque_range_live.yml"),
+                                 std::string("/usr/share/dlib/shape_predictor_68_face_landmarks.dat"),
+                                 (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string()})
+            m_entries[ioPath(path).filename().utf8string()] = Core::ModelManifest::Find(ioPath(path));
+        QFile pool(QString::fromStdString(POOL));
+        ASSERT_TRUE(pool.open(QIODevice::ReadOnly));
+        PlaceResource("FaceRecognitionModel.dat", pool.readAll());
+    }
+
+    // A resource file in the data folder, listed as it is.
+    QString PlaceResource(QString const& name, QByteArray const& bytes)
+    {
+        QString const libraries = m_catalogue.Folder("data/resources/libraries");
+        QDir().mkpath(libraries);
+        QFile file(libraries + "/" + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        m_entries[name.toStdString()] = {
+            static_cast<std::uint64_t>(bytes.size()),
+            QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString(),
+            {}};
+        Core::ModelManifest::SetManifest(m_entries);
+        return file.fileName();
+    }
+
+    void Add(QImage const& image, QString const& name, int original, QString const& kind, char const* format = "PNG",
+             int quality = -1)
+    {
+        auto photo = m_catalogue.AddPhoto("photos", name, QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
+        ASSERT_TRUE(image.save(photo.path.toQString(), format, quality)) << name.toStdString();
+        m_catalogue.source->EnqueueProcess({ProcessQueueItem(photo.id, ALL, photo.path, 0, 0)});
+        m_placed.push_back({photo, original, kind});
+    }
+
+    void AddPhotos()
+    {
+        auto const originals = Originals();
+        for (int i = 0; i < static_cast<int>(originals.size()); ++i) {
+            QImage const image = QImage(originals[i].source).convertToFormat(QImage::Format_RGB888);
+            ASSERT_FALSE(image.isNull()) << originals[i].source.toStdString();
+            QString const stem = QString("photo%1").arg(i);
+            Add(image, stem + ".png", i, "original");
+            Add(Resized(image), stem + "-resized.png", i, "resized to 60 %");
+            Add(image, stem + "-q60.jpg", i, "JPEG quality 60", "JPG", 60);
+            Add(Cropped(image), stem + "-cropped.png", i, "cropped by 5 %");
+            Add(Brightened(image), stem + "-brighter.png", i, "brightness +10 %");
+            Add(Turned(image), stem + "-turned.png", i, "turned by 2 degrees");
+            if (!originals[i].next.isEmpty())
+                Add(QImage(originals[i].next).convertToFormat(QImage::Format_RGB888), stem + "-next.png", i,
+                    "next frame");
+        }
+    }
+
+    // Runs the analysis until its worker goes idle; false when it does not within the deadline.
+    bool AnalyseUntilIdle(std::function<void()> const& begin)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_idle = false;
+        }
+        begin();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_wake.wait_for(lock, std::chrono::seconds(240), [&] { return m_idle; });
+    }
+
+    std::unique_ptr<ProcessDataManager> Manager()
+    {
+        return ProcessDataManager::Create(m_catalogue.source, &m_callback, [this] {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_idle = true;
+            ++m_idleCount;
+            m_wake.notify_all();
+        });
+    }
+
+    // The analysis bits left queued for each photo (none when the photo's entry is gone).
+    std::map<QString, int> Queue()
+    {
+        std::map<QString, int> left;
+        auto reader = m_catalogue.connection->Read("SELECT id, value FROM process_queue", true);
+        reader->Exec({});
+        while (reader->Next())
+            left[reader->Value(0).toString()] = reader->Value(1).toInt() & KNOWN;
+        return left;
+    }
+
+    PhotoCatalogue m_catalogue;
+    Core::ModelManifest::Entries m_entries;
+    NoCallBack m_callback;
+    std::vector<Placed> m_placed;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_idle = false;
+    int m_idleCount = 0;
+};
+
+// The stand-in effects of the other analysis tests shadow the real ones once loaded: the test then runs
+// alone in a process of its own.
+bool StandInsLoaded()
+{
+    return dlopen(BRISKENUI_TEST_EFFECTS, RTLD_NOW | RTLD_NOLOAD) != nullptr;
+}
+
+bool RunAlone()
+{
+    if (!StandInsLoaded())
+        return false;
+    auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
+    EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
+    return true;
+}
+
+TEST_F(SimilarPhotosAnalysisTest, NearCopiesJoinTheirOriginalsGroupAndUnrelatedPhotosNeverShareOne)
+{
+    if (RunAlone())
+        return;
+    LoadNeuralEffects();
+    AddPhotos();
+    auto manager = Manager();
+    ASSERT_TRUE(AnalyseUntilIdle([&] { manager->SetReady(FindAnalysisModels()); }));
+
+    auto const groups = m_catalogue.source->GetSimilarPhotoId();
+    std::map<int, std::int64_t> groupOfOriginal;
+    for (auto const& placed : m_placed)
+        if (placed.kind == "original") {
+            ASSERT_EQ(groups.count(placed.photo.id), 1u) << placed.photo.name.toStdString();
+            groupOfOriginal[placed.original] = groups.at(placed.photo.id);
+        }
+    for (auto const& placed : m_placed) {
+        SCOPED_TRACE(placed.photo.name.toStdString() + ", " + placed.kind.toStdString());
+        ASSERT_EQ(groups.count(placed.photo.id), 1u);
+        EXPECT_EQ(groups.at(placed.photo.id), groupOfOriginal.at(placed.original));
+    }
+    std::set<std::int64_t> distinct;
+    for (auto const& [original, group] : groupOfOriginal)
+        EXPECT_TRUE(distinct.insert(group).second) << "original " << original << " shares group " << group;
+
+    // The "Similar photos" section lists every photo, each group with its copies.
+    EXPECT_EQ(m_catalogue.source->GetChildDataPaths(SystemID::SimilarPhotos, false).size(), m_placed.size());
+    for (auto const& placed : m_placed) {
+        SCOPED_TRACE(placed.photo.name.toStdString());
+        EXPECT_FALSE(m_catalogue.source->GetDataAttribute(placed.photo.id, 6).isEmpty()) << "quality stored";
+    }
+}
+
+// The catalogue keeps no faces: every other result is stored and its bits leave the queue (also those
+// that joining a group of similar photos asks for again), only the face bit stays, and the worker goes
+// idle. A later round analyses only what was added since and leaves the face bits alone.
+TEST_F(SimilarPhotosAnalysisTest, ACatalogueWithoutFacesTablesDrainsAllButTheFaceBitAndTheWorkerGoesIdle)
+{
+    if (RunAlone())
+        return;
+    LoadNeuralEffects();
+    QImage const portrait = QImage(TestSupport::SkimageData() + "astronaut.png").convertToFormat(QImage::Format_RGB888);
+    QImage const coffee = QImage(TestSupport::SkimageData() + "coffee.png").convertToFormat(QImage::Format_RGB888);
+    Add(portrait, "portrait.png", 0, "original");
+    Add(Resized(portrait), "portrait-resized.png", 0, "resized to 60 %");
+    Add(coffee, "coffee.png", 1, "original");
+    auto manager = Manager();
+    ASSERT_TRUE(AnalyseUntilIdle([&] { manager->SetReady(FindAnalysisModels()); }));
+
+    auto const onlyFaces = [this] {
+        auto const left = Queue();
+        EXPECT_EQ(left.size(), m_placed.size());
+        for (auto const& placed : m_placed) {
+            SCOPED_TRACE(placed.photo.name.toStdString());
+            EXPECT_EQ(left.count(placed.photo.id) != 0 ? left.at(placed.photo.id) : 0, Faces);
+            EXPECT_FALSE(m_catalogue.source->GetDataAttribute(placed.photo.id, 6).isEmpty()) << "quality stored";
+        }
+    };
+    onlyFaces();
+    auto const groups = m_catalogue.source->GetSimilarPhotoId();
+    EXPECT_EQ(groups.at(m_placed[0].photo.id), groups.at(m_placed[1].photo.id));
+    int const rounds = m_idleCount;
+
+    Add(Resized(coffee), "coffee-resized.png", 1, "resized to 60 %");
+    ASSERT_TRUE(AnalyseUntilIdle([&] { manager->Start(); }));
+    onlyFaces();
+    EXPECT_EQ(m_idleCount, rounds + 1);
+}
+
+// Without a tagger of its own the analysis takes the signature shipped beside the program; a verified
+// tagger resource comes first, and one that differs from its entry is passed over.
+TEST_F(SimilarPhotosAnalysisTest, AVerifiedTaggerIsChosenBeforeTheShippedSignature)
+{
+    std::string const signature = (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string();
+    EXPECT_EQ(FindAnalysisModels().tagger, signature);
+    QString const tagger = PlaceResource("AutoTaggerModel.dat", "a tagger's weights");
+    EXPECT_EQ(FindAnalysisModels().tagger, tagger.toStdString());
+    QFile file(tagger);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("!");
+    file.close();
+    EXPECT_EQ(FindAnalysisModels().tagger, signature);
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
