@@ -68,8 +68,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -1046,13 +1048,16 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // The modal dialog that `open` brings up, checked alone and closed again.
-    void CheckDialog(QString const& name, std::function<void()> const& open)
+    // The modal dialog that `open` brings up, checked alone (after `prepare`, when given) and closed again.
+    void CheckDialog(QString const& name, std::function<void()> const& open,
+                     std::function<void(QWidget*)> const& prepare = {})
     {
         bool seen = false;
         OnTheModal(
-            [this, name, &seen](QWidget*) {
+            [this, name, &seen, &prepare](QWidget* dialog) {
                 seen = true;
+                if (prepare)
+                    prepare(dialog);
                 Pause(300);
                 Check(name, ShownWindowsBut(&m_driver.Window()));
             },
@@ -1290,6 +1295,33 @@ void LookAtDialogs(Driver& driver, LookWalk& walk, QString const& tagId)
     driver.Open(SystemID::AllPhotos);
 }
 
+// The box that names the files not added, its details open: a chosen folder whose only entries named
+// like photos are a file whose name is not UTF-8 and a folder.
+void LookAtNotAdded(Driver& driver, LookWalk& walk, QString const& folder)
+{
+    QDir const chosen(QDir(folder).filePath("not added"));
+    chosen.mkpath("a folder named like a photo.jpg");
+    QByteArray const odd = QFile::encodeName(chosen.path()) + "/caf\xE9-latin1.jpg";
+    if (FILE* file = std::fopen(odd.constData(), "wb"))
+        std::fclose(file);
+    Util::AlertBox::SetAnswerProvider({});
+    walk.CheckDialog(
+        "NotAddedBox", [&] { driver.AddFiles({chosen.path()}); },
+        [](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box)
+                return;
+            // Clicked as a person does, so that the button takes the focus too.
+            for (auto* button : box->findChildren<QPushButton*>())
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
+}
+
 void LookAround(Driver& driver, QString const& folder, QSize const& size)
 {
     driver.Window().showNormal();
@@ -1325,6 +1357,7 @@ void LookAround(Driver& driver, QString const& folder, QSize const& size)
     LookAtSearch(driver, walk);
     LookAtViewer(driver, walk);
     LookAtDialogs(driver, walk, tagId);
+    LookAtNotAdded(driver, walk, folder);
     Say("LOOK_DONE", walk.Checked().join(' '));
     driver.Quit();
 }
