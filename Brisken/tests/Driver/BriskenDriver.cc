@@ -1295,18 +1295,25 @@ void LookAtDialogs(Driver& driver, LookWalk& walk, QString const& tagId)
     driver.Open(SystemID::AllPhotos);
 }
 
-// The box that names the files not added, its details open: a chosen folder whose only entries named
-// like photos are a file whose name is not UTF-8 and a folder.
+// The box that names the files not added, its details open, with Ok, Cancel and the details button:
+// a chosen folder with a photo, a file whose name is not UTF-8 and a folder named like a photo, and a
+// chosen file that is gone, so that every kind of refusal is listed.
 void LookAtNotAdded(Driver& driver, LookWalk& walk, QString const& folder)
 {
     QDir const chosen(QDir(folder).filePath("not added"));
     chosen.mkpath("a folder named like a photo.jpg");
+    QImage photo(64, 48, QImage::Format_RGB888);
+    photo.fill(Qt::darkYellow);
+    photo.save(chosen.filePath("the one photo that is added.jpg"), "JPG");
     QByteArray const odd = QFile::encodeName(chosen.path()) + "/caf\xE9-latin1.jpg";
     if (FILE* file = std::fopen(odd.constData(), "wb"))
         std::fclose(file);
     Util::AlertBox::SetAnswerProvider({});
     walk.CheckDialog(
-        "NotAddedBox", [&] { driver.AddFiles({chosen.path()}); },
+        "NotAddedBox",
+        [&] {
+            driver.AddFiles({chosen.path(), chosen.filePath("gone.jpg")});
+        },
         [](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             if (!box)
