@@ -7,11 +7,13 @@
 #include "TestSupport/LogCapture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace Kelvor::Brisken::Test {
@@ -129,6 +131,28 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"png_signature.png", QByteArray("\x89PNG\r\n\x1A\n and nothing more")},
                       BrokenFile{"empty.jpg", QByteArray()},
                       BrokenFile{"text.jpg", QByteArray("plain words under a photo's name")}));
+
+// A file that went before the worker reached it fails the read test and is told as unreadable; one
+// that opens but holds no picture is refused for what it is.
+TEST_F(AddFilesManagerTest, EachFailureSaysWhetherTheFileCouldBeRead)
+{
+    auto const gone = photos.Photo("gone.jpg", {});
+    auto const broken = photos.Corrupt("broken.jpg");
+    ASSERT_TRUE(QFile::remove(gone));
+
+    AddFilesManager manager(Catalogue().geoManager);
+    Batch batch;
+    manager.AddFiles(SystemID::AllPhotos, {gone, broken}, nullptr, Into(batch));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batch.calls == 1; }, 10000));
+
+    std::map<QString, Util::UnreadableFile> failures;
+    for (auto const& failure : manager.LastFailures())
+        failures[QFileInfo(failure.path).fileName()] = failure;
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures["gone.jpg"].kind, Util::NotAddedKind::Unreadable);
+    EXPECT_EQ(failures["gone.jpg"].reason, "the file does not exist");
+    EXPECT_EQ(failures["broken.jpg"].kind, Util::NotAddedKind::Refused);
+}
 
 TEST_F(AddFilesManagerTest, ASecondImportReplacingTheFirstGetsOnlyItsOwnBatch)
 {

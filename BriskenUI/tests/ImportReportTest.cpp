@@ -1,10 +1,15 @@
 #include "WorkspaceFixture.h"
 
 #include "TestSupport/FileBytes.h"
+#include "TestSupport/LogCapture.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QVariant>
 
 #include <sys/socket.h>
@@ -18,6 +23,9 @@ namespace Kelvor::Brisken::Test {
 namespace {
 
 QString const SOME_UNREADABLE = "Some of the selected files do not have read permissions, they will not be added.";
+QString const SOME_REFUSED = "Some of the selected files cannot be added: they are not photos, or their names are not "
+                             "valid UTF-8. The details say why for each file.";
+QString const NOT_UTF8 = "its name is not valid UTF-8, so it cannot be kept in the catalogue";
 
 // The workspace, with every box's text and detailed text kept.
 class ImportReportTest : public WorkspaceFixture {
@@ -39,7 +47,41 @@ protected:
         return path;
     }
 
+    // A folder holding one photo and one whose name is not UTF-8 ("caf\xE9-latin1.jpg", Latin-1).
+    QString FolderWithLatin1Name(QString const& name)
+    {
+        QString const folder = Folder(name);
+        TestSupport::WriteImage(TestSupport::QuadrantImage(16, 12), folder + "/photo.png", "PNG");
+        QImage other = TestSupport::QuadrantImage(16, 12);
+        other.setPixelColor(0, 0, Qt::red);
+        TestSupport::WriteImage(other, folder + "/latin1.jpg");
+        latin1 = TestSupport::RenameToBytes(folder + "/latin1.jpg", "caf\xE9-latin1.jpg");
+        return folder;
+    }
+
+    void DropOnGrid(QString const& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Central(), &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Central(), &drop);
+    }
+
+    // The photo is added, and the file whose name cannot be kept is named in the box and in the log.
+    void ExpectLatin1NameReported(TestSupport::LogCapture const& log)
+    {
+        ASSERT_TRUE(WaitForPhotos(1));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
+        EXPECT_EQ(alerts, QStringList{SOME_REFUSED});
+        EXPECT_EQ(details.front(), latin1 + ": " + NOT_UTF8);
+        EXPECT_TRUE(log.Contains(("Not added: " + latin1).toStdString()));
+    }
+
     QStringList details;
+    QString latin1;
 };
 
 // A listening socket whose name stays while the test runs.
@@ -70,7 +112,7 @@ TEST_F(ImportReportTest, AFileThatIsNoPictureIsNamedToTheUserAndTheOthersAreAdde
 
     ASSERT_TRUE(WaitForPhotos(2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
-    EXPECT_EQ(alerts, QStringList{SOME_UNREADABLE});
+    EXPECT_EQ(alerts, QStringList{SOME_REFUSED});
     EXPECT_TRUE(details.front().contains("broken.jpg: ")) << details.front().toStdString();
     EXPECT_FALSE(details.front().contains("a.png")) << details.front().toStdString();
     EXPECT_TRUE(QFileInfo::exists(broken)) << "the file itself is left alone";
@@ -95,10 +137,35 @@ TEST_F(ImportReportTest, AChosenFolderIsWalkedAndItsSpecialEntriesAreNamed)
     EXPECT_LT(clock.elapsed(), 5000) << "the GUI thread waited";
 
     ASSERT_TRUE(WaitForPhotos(1));
-    ASSERT_EQ(alerts, QStringList{SOME_UNREADABLE});
+    ASSERT_EQ(alerts, QStringList{SOME_REFUSED});
     for (auto const& [name, reason] : {std::pair{"pipe.jpg", "it is a named pipe"},
                                        std::pair{"socket.jpg", "it is a socket"}, std::pair{"x.jpg", "it is a folder"}})
         EXPECT_TRUE(details.front().contains(QString(name) + ": " + reason)) << details.front().toStdString();
+}
+
+// A file whose name is not UTF-8, in a folder chosen with the menu's Add files, is named to the user;
+// the folder's other photo is added.
+TEST_F(ImportReportTest, AChosenFolderNamesAFileWhoseNameIsNotUtf8)
+{
+    chosen = {FolderWithLatin1Name("chosen")};
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+
+    ui->OnOpenFiles();
+
+    ExpectLatin1NameReported(log);
+}
+
+// The same file in a folder dropped onto the grid.
+TEST_F(ImportReportTest, ADroppedFolderNamesAFileWhoseNameIsNotUtf8)
+{
+    ClickTree(SystemID::AllPhotos);
+    ASSERT_TRUE(Central()->acceptDrops());
+    QString const folder = FolderWithLatin1Name("dropped");
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+
+    DropOnGrid(folder);
+
+    ExpectLatin1NameReported(log);
 }
 
 // A header that claims more pixels than any frame can hold is no photo to add: it is named with its
@@ -113,7 +180,7 @@ TEST_F(ImportReportTest, AHeaderClaimingAnImpossibleSizeIsRefusedAtImport)
 
     ASSERT_TRUE(WaitForPhotos(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
-    EXPECT_EQ(alerts, QStringList{SOME_UNREADABLE});
+    EXPECT_EQ(alerts, QStringList{SOME_REFUSED});
     EXPECT_TRUE(details.front().contains("huge.png: its header claims 50000 x 50000 pixels"))
         << details.front().toStdString();
 }

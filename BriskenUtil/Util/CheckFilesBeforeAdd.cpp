@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace Kelvor::Util {
 
@@ -33,6 +34,10 @@ char const* const REMOVABLE_PATH_FOUND =
 char const* const PATH_IS_REMOVABLE = "The selected directory is temporary, select another directory.";
 char const* const UNREADABLE_FOUND = "Some of the selected files do not have read permissions, they will not be added.";
 char const* const UNREADABLE_ALL = "All of the selected files do not have read permissions, they will not be added.";
+char const* const NOT_ADDED_FOUND = "Some of the selected files cannot be added: they are not photos, or their names "
+                                    "are not valid UTF-8. The details say why for each file.";
+char const* const NOT_ADDED_ALL = "None of the selected files can be added: they are not photos, or their names are "
+                                  "not valid UTF-8. The details say why for each file.";
 char const* const LAST_USED_COPY_DIRECTORY = "BriskenLastUsedCopyDirectory";
 char const* const REASON_FOLDER_UNREADABLE = "its folder cannot be read";
 char const* const REASON_MISSING = "the file does not exist";
@@ -162,32 +167,55 @@ QString WhyNotRegular(mode_t mode)
     return S_ISREG(mode) ? QString() : TranslateUtils(REASON_SPECIAL);
 }
 
-QString CannotOpen(int error)
+UnreadableFile Unreadable(QString const& file, QString const& reason)
 {
-    return TranslateUtils(REASON_CANNOT_OPEN).arg(QString::fromLocal8Bit(std::strerror(error)));
+    return {file, reason, NotAddedKind::Unreadable};
 }
 
-// Empty when the file is a regular file that opens for reading. The open never waits: a file that
+UnreadableFile Refused(QString const& file, QString const& reason)
+{
+    return {file, reason, NotAddedKind::Refused};
+}
+
+UnreadableFile CannotOpen(QString const& file, int error)
+{
+    return Unreadable(file, TranslateUtils(REASON_CANNOT_OPEN).arg(QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// Nothing when the file is a regular file that opens for reading. The open never waits: a file that
 // turned into a pipe or a device after the type test is opened without blocking and refused by its
 // handle's type.
-QString WhyNotReadable(QString const& file)
+std::optional<UnreadableFile> WhyNotReadable(QString const& file)
 {
     QByteArray const name = QFile::encodeName(file);
     struct stat status {};
     if (::stat(name.constData(), &status) != 0)
-        return errno == ENOENT ? TranslateUtils(REASON_MISSING) : CannotOpen(errno);
+        return errno == ENOENT ? Unreadable(file, TranslateUtils(REASON_MISSING)) : CannotOpen(file, errno);
     if (auto const reason = WhyNotRegular(status.st_mode); !reason.isEmpty())
-        return reason;
+        return Refused(file, reason);
     int const descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        return CannotOpen(errno);
-    QString reason;
+        return CannotOpen(file, errno);
+    std::optional<UnreadableFile> why;
     if (::fstat(descriptor, &status) != 0)
-        reason = CannotOpen(errno);
-    else
-        reason = WhyNotRegular(status.st_mode);
+        why = CannotOpen(file, errno);
+    else if (auto const reason = WhyNotRegular(status.st_mode); !reason.isEmpty())
+        why = Refused(file, reason);
     ::close(descriptor);
-    return reason;
+    return why;
+}
+
+bool AnyUnreadable(QList<UnreadableFile> const& files)
+{
+    return std::any_of(files.begin(), files.end(),
+                       [](UnreadableFile const& file) { return file.kind == NotAddedKind::Unreadable; });
+}
+
+char const* Heading(QList<UnreadableFile> const& files, bool none)
+{
+    if (AnyUnreadable(files))
+        return none ? UNREADABLE_ALL : UNREADABLE_FOUND;
+    return none ? NOT_ADDED_ALL : NOT_ADDED_FOUND;
 }
 
 } // namespace
@@ -198,13 +226,13 @@ ReadableCheck CheckFilesReadableWithReasons(QList<QString> const& files)
     ReadableCheck check;
     for (auto const& file : files) {
         if (LostInDecoding(file)) {
-            check.unreadable.append({file, TranslateUtils(REASON_NAME_NOT_UTF8)});
+            check.unreadable.append(Refused(file, TranslateUtils(REASON_NAME_NOT_UTF8)));
             continue;
         }
         auto const folder = QFileInfo(file).dir().absolutePath();
         if (unreadableFolders.contains(folder) || !CanReadFileIn(folder)) {
             unreadableFolders.insert(folder);
-            check.unreadable.append({file, TranslateUtils(REASON_FOLDER_UNREADABLE)});
+            check.unreadable.append(Unreadable(file, TranslateUtils(REASON_FOLDER_UNREADABLE)));
             continue;
         }
         check.readable.append(file);
@@ -212,11 +240,10 @@ ReadableCheck CheckFilesReadableWithReasons(QList<QString> const& files)
     QList<QString> kept;
     kept.swap(check.readable);
     for (auto const& file : kept) {
-        auto const reason = WhyNotReadable(file);
-        if (reason.isEmpty())
-            check.readable.append(file);
+        if (auto why = WhyNotReadable(file))
+            check.unreadable.append(std::move(*why));
         else
-            check.unreadable.append({file, reason});
+            check.readable.append(file);
     }
     return check;
 }
@@ -232,8 +259,8 @@ QMessageBox::StandardButton ShowUnreadableFiles(QList<UnreadableFile> const& unr
     QStringList lines;
     for (auto const& file : unreadable)
         lines.append(QDir::toNativeSeparators(file.path) + ": " + file.reason);
-    AlertBox box(AlertBox::Warning, TranslateUtils(ATTENTION), TranslateUtils(none ? UNREADABLE_ALL : UNREADABLE_FOUND),
-                 buttons, App::Application::GetMainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    AlertBox box(AlertBox::Warning, TranslateUtils(ATTENTION), TranslateUtils(Heading(unreadable, none)), buttons,
+                 App::Application::GetMainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.GetMessageBox().setDetailedText(lines.join('\n'));
     Sorvent::StyleAlertBox(box, {}, QMessageBox::NoButton);
     return box.Exec();

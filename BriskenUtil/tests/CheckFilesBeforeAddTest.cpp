@@ -148,10 +148,15 @@ struct SocketFile {
     bool bound = false;
 };
 
+char const* const SOME_UNREADABLE = "Some of the selected files do not have read permissions, they will not be added.";
+char const* const SOME_REFUSED = "Some of the selected files cannot be added: they are not photos, or their names are "
+                                 "not valid UTF-8. The details say why for each file.";
+
 struct SpecialCase {
     char const* name;
     std::function<QString(TestSupport::TempDir&)> make; // returns the path as the caller passes it
     char const* reason;
+    char const* heading;
 };
 
 void PrintTo(SpecialCase const& c, std::ostream* out)
@@ -166,8 +171,10 @@ protected:
 
 } // namespace
 
-// Each file that cannot be added is named with its reason in the box's details, beside the text the
-// box always had; the check never waits on a file (a pipe without a writer would block an open).
+// Each file that cannot be added is named with its reason in the box's details, under a heading that
+// says which kind of refusal it is: a file that fails the read test keeps the read-permission text, one
+// that is no photo file or has a name that cannot be kept is told so. The check never waits on a file
+// (a pipe without a writer would block an open).
 TEST_P(UnreadableReasonTest, IsListedWithItsReasonAndNeverBlocks)
 {
     TestSupport::TempDir dir;
@@ -196,7 +203,7 @@ TEST_P(UnreadableReasonTest, IsListedWithItsReasonAndNeverBlocks)
     EXPECT_EQ(check.unreadable.front().reason, GetParam().reason);
 
     EXPECT_EQ(Util::CheckFilesReadableDialog({odd, photo}), QList<QString>{photo});
-    EXPECT_EQ(text, "Some of the selected files do not have read permissions, they will not be added.");
+    EXPECT_EQ(text, GetParam().heading);
     EXPECT_EQ(details, QDir::toNativeSeparators(odd) + ": " + GetParam().reason);
 }
 
@@ -208,19 +215,19 @@ INSTANTIATE_TEST_SUITE_P(
                                       EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
                                       return path;
                                   },
-                                  "it is a named pipe, not a photo file"},
+                                  "it is a named pipe, not a photo file", SOME_REFUSED},
                       SpecialCase{"socket", [](TestSupport::TempDir& dir) { return dir.File("socket.jpg"); },
-                                  "it is a socket, not a photo file"},
+                                  "it is a socket, not a photo file", SOME_REFUSED},
                       SpecialCase{"device", [](TestSupport::TempDir&) { return QString("/dev/null"); },
-                                  "it is a device, not a photo file"},
+                                  "it is a device, not a photo file", SOME_REFUSED},
                       SpecialCase{"folder",
                                   [](TestSupport::TempDir& dir) {
                                       QDir(dir.Path()).mkpath("x.jpg");
                                       return dir.File("x.jpg");
                                   },
-                                  "it is a folder, not a photo file"},
+                                  "it is a folder, not a photo file", SOME_REFUSED},
                       SpecialCase{"missing", [](TestSupport::TempDir& dir) { return dir.File("gone.jpg"); },
-                                  "the file does not exist"},
+                                  "the file does not exist", SOME_UNREADABLE},
                       // Qt decodes the bytes of a name that is not UTF-8 to replacement characters, which name no file.
                       SpecialCase{"notUtf8",
                                   [](TestSupport::TempDir& dir) {
@@ -228,5 +235,35 @@ INSTANTIATE_TEST_SUITE_P(
                                       ::close(::open(raw.constData(), O_CREAT | O_WRONLY, 0600));
                                       return QFile::decodeName(raw);
                                   },
-                                  "its name is not valid UTF-8, so it cannot be kept in the catalogue"}),
+                                  "its name is not valid UTF-8, so it cannot be kept in the catalogue", SOME_REFUSED}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// With every file refused, the box says so in its "All"/"None" form and offers only Ok; a set that
+// mixes both kinds takes the read-permission heading, and its details still give each file its reason.
+TEST_F(CheckFilesBeforeAddTest, TheHeadingFollowsTheKindsOfRefusal)
+{
+    auto const photo = Make("disk/photo.jpg");
+    auto const folder = dir.File("disk/folder.jpg");
+    QDir().mkpath(folder);
+    auto const gone = dir.File("disk/gone.jpg");
+    QStringList details;
+    QList<QMessageBox::StandardButtons> buttons;
+    Util::AlertBox::SetAnswerProvider([&](Util::AlertBox const& box) {
+        texts.append(box.GetText());
+        details.append(const_cast<Util::AlertBox&>(box).GetMessageBox().detailedText());
+        buttons.append(box.GetButtons());
+        return QMessageBox::Ok;
+    });
+
+    EXPECT_TRUE(Util::CheckFilesReadableDialog({folder}).isEmpty());
+    EXPECT_TRUE(Util::CheckFilesReadableDialog({gone}).isEmpty());
+    EXPECT_EQ(Util::CheckFilesReadableDialog({folder, gone, photo}), QList<QString>{photo});
+
+    EXPECT_EQ(texts, (QStringList{"None of the selected files can be added: they are not photos, or their names are "
+                                  "not valid UTF-8. The details say why for each file.",
+                                  "All of the selected files do not have read permissions, they will not be added.",
+                                  SOME_UNREADABLE}));
+    EXPECT_EQ(buttons, (QList<QMessageBox::StandardButtons>{QMessageBox::Ok, QMessageBox::Ok,
+                                                            QMessageBox::Ok | QMessageBox::Cancel}));
+    EXPECT_EQ(details.back(), folder + ": it is a folder, not a photo file\n" + gone + ": the file does not exist");
+}

@@ -69,8 +69,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -1083,13 +1085,16 @@ public:
         QCoreApplication::processEvents();
     }
 
-    // The modal dialog that `open` brings up, checked alone and closed again.
-    void CheckDialog(QString const& name, std::function<void()> const& open)
+    // The modal dialog that `open` brings up, checked alone (after `prepare`, when given) and closed again.
+    void CheckDialog(QString const& name, std::function<void()> const& open,
+                     std::function<void(QWidget*)> const& prepare = {})
     {
         bool seen = false;
         OnTheModal(
-            [this, name, &seen](QWidget*) {
+            [this, name, &seen, &prepare](QWidget* dialog) {
                 seen = true;
+                if (prepare)
+                    prepare(dialog);
                 Pause(300);
                 Check(name, ShownWindowsBut(&m_driver.Window()));
             },
@@ -1327,6 +1332,40 @@ void LookAtDialogs(Driver& driver, LookWalk& walk, QString const& tagId)
     driver.Open(SystemID::AllPhotos);
 }
 
+// The box that names the files not added, its details open, with Ok, Cancel and the details button:
+// a chosen folder with a photo, a file whose name is not UTF-8 and a folder named like a photo, and a
+// chosen file that is gone, so that every kind of refusal is listed.
+void LookAtNotAdded(Driver& driver, LookWalk& walk, QString const& folder)
+{
+    QDir const chosen(QDir(folder).filePath("not added"));
+    chosen.mkpath("a folder named like a photo.jpg");
+    QImage photo(64, 48, QImage::Format_RGB888);
+    photo.fill(Qt::darkYellow);
+    photo.save(chosen.filePath("the one photo that is added.jpg"), "JPG");
+    QByteArray const odd = QFile::encodeName(chosen.path()) + "/caf\xE9-latin1.jpg";
+    if (FILE* file = std::fopen(odd.constData(), "wb"))
+        std::fclose(file);
+    Util::AlertBox::SetAnswerProvider({});
+    walk.CheckDialog(
+        "NotAddedBox",
+        [&] {
+            driver.AddFiles({chosen.path(), chosen.filePath("gone.jpg")});
+        },
+        [](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (!box)
+                return;
+            // Clicked as a person does, so that the button takes the focus too.
+            for (auto* button : box->findChildren<QPushButton*>())
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
+}
+
 void LookAround(Driver& driver, QString const& folder, QSize const& size)
 {
     driver.Window().showNormal();
@@ -1362,6 +1401,7 @@ void LookAround(Driver& driver, QString const& folder, QSize const& size)
     LookAtSearch(driver, walk);
     LookAtViewer(driver, walk);
     LookAtDialogs(driver, walk, tagId);
+    LookAtNotAdded(driver, walk, folder);
     Say("LOOK_DONE", walk.Checked().join(' '));
     driver.Quit();
 }

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -289,6 +291,36 @@ private:
         return !tip.isEmpty() && (tip.contains(text) || text.endsWith(QChar(0x2026)) || text.endsWith("..."));
     }
 
+    // The theme draws the default button of a dialog's button row in bold, a font the button's own
+    // metrics do not know of: a button that turns default (an auto-default one that takes the focus)
+    // must still hold its text.
+    static QFontMetrics DrawnFontMetrics(QPushButton* button)
+    {
+        bool inButtonRow = false;
+        for (QWidget* up = button->parentWidget(); up && !inButtonRow; up = up->parentWidget())
+            inButtonRow = up->inherits("QDialogButtonBox") || up->inherits("QMessageBox");
+        if (!button->isDefault() || !inButtonRow)
+            return button->fontMetrics();
+        QFont bold = button->font();
+        bold.setBold(true);
+        return QFontMetrics(bold);
+    }
+
+    // Where the style draws a push button's text: inside its border and its padding.
+    static QRect TextRoom(QPushButton* button)
+    {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        if (button->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        if (button->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    }
+
     void InspectCut(QWidget* widget, QString const& text)
     {
         bool cut = false;
@@ -302,7 +334,7 @@ private:
         } else if (qobject_cast<QPushButton*>(widget)) {
             auto* button = static_cast<QPushButton*>(widget);
             int const icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-            cut = button->fontMetrics().horizontalAdvance(text) + icon > button->contentsRect().width() - 4;
+            cut = DrawnFontMetrics(button).horizontalAdvance(text) + icon > TextRoom(button).width();
         } else if (qobject_cast<QToolButton*>(widget) || qobject_cast<QCheckBox*>(widget) ||
                    qobject_cast<QRadioButton*>(widget)) {
             cut = widget->sizeHint().width() > widget->width() + 1;

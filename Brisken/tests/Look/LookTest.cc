@@ -131,7 +131,7 @@ char const* const SCREENS[] = {
     "Albums", "Album", "Tag", "DeleteNotice", "Archive", "UndoNotice", "SearchPopup", "SearchResults",
     "CalendarDialog", "Viewer", "FullScreen", "PreferencesDialog", "FeedbackDialog", "FindFileDialog",
     "DuplicateDialog", "DataInfoDialog", "AddToAlbumDialog", "AddTagDialog", "RemoveTagDialog", "CreateTagDialog",
-    "IconDialog", "AlbumInfoDialog",
+    "IconDialog", "AlbumInfoDialog", "NotAddedBox",
 };
 // clang-format on
 

@@ -37,6 +37,7 @@ struct ThreadWorkerResult {
     unsigned long long generation = 0;
     bool failed = false;
     QString reason;
+    Util::NotAddedKind kind = Util::NotAddedKind::Refused;
     ioPath path;
     QDateTime date_time;
     std::uint64_t placeId = 0;
@@ -171,14 +172,21 @@ private:
         m_forwarder.Forward([this, result = std::move(result)]() mutable { OnResult(std::move(result)); });
     }
 
-    // A file that cannot be read still arrives, so that its import ends.
+    // A file that cannot be read still arrives, so that its import ends. One that no longer passes the
+    // read test (it went, or lost its permissions) is told as unreadable, the others as no photo.
     void ProcessError(std::unique_ptr<ThreadWorkerParameter>&& record, boost::exception_ptr error) override
     {
         ThreadWorkerResult failed;
         failed.generation = record->generation;
         failed.failed = true;
-        failed.reason = ReasonOf(error);
         failed.path = record->path;
+        auto const check = Util::CheckFilesReadableWithReasons({record->path.toQString()});
+        if (check.unreadable.isEmpty()) {
+            failed.reason = ReasonOf(error);
+        } else {
+            failed.reason = check.unreadable.front().reason;
+            failed.kind = check.unreadable.front().kind;
+        }
         m_forwarder.Forward([this, failed = std::move(failed)]() mutable { OnResult(std::move(failed)); });
     }
 
@@ -187,7 +195,7 @@ private:
         if (!m_registration || m_registration->generation != result.generation)
             return;
         if (result.failed)
-            m_registration->failed.append({result.path.toQString(), result.reason});
+            m_registration->failed.append({result.path.toQString(), result.reason, result.kind});
         else
             m_registration->results.push_back(std::move(result));
         m_registration->progress->IncProgress(1);

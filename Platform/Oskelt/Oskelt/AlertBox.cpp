@@ -33,6 +33,16 @@ AlertBox::AnswerProvider& Provider()
     return provider;
 }
 
+// The details button opens and closes the details and answers nothing: clicked, it must not take the
+// default button's place, which Enter presses and the theme draws in a bolder text than it was sized for.
+void KeepDetailsButtonNoDefault(QMessageBox& box)
+{
+    for (auto* button : box.buttons())
+        if (box.buttonRole(button) == QMessageBox::ActionRole && box.standardButton(button) == QMessageBox::NoButton)
+            if (auto* push = qobject_cast<QPushButton*>(button))
+                push->setAutoDefault(false);
+}
+
 } // namespace
 
 AlertBox::AlertBox(Level level, QString const& title, QString const& text, QMessageBox::StandardButtons buttons,
@@ -51,6 +61,7 @@ QMessageBox::StandardButton AlertBox::Exec()
     }
     if (provider)
         return provider(*this);
+    KeepDetailsButtonNoDefault(m_box);
     m_box.exec();
     return m_box.standardButton(m_box.clickedButton());
 }

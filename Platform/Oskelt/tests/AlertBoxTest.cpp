@@ -1,5 +1,8 @@
 #include "Oskelt/AlertBox.h"
 
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -43,6 +46,41 @@ TEST_F(AlertBoxTest, ReplacedProviderAnswersNextBoxes)
     AlertBox::SetAnswerProvider([](AlertBox const&) { return QMessageBox::Cancel; });
     AlertBox second(AlertBox::Question, "Question", "Go on?", QMessageBox::Ok | QMessageBox::Cancel, nullptr);
     EXPECT_EQ(second.Exec(), QMessageBox::Cancel);
+}
+
+// The details button opens and closes the details; clicked, it takes the focus but never the place of
+// the default button, whose bold text would no longer fit it and which Enter would press.
+TEST_F(AlertBoxTest, TheDetailsButtonStaysNoDefaultWhenClicked)
+{
+    AlertBox box(AlertBox::Warning, "Attention", "Some files were not added.", QMessageBox::Ok | QMessageBox::Cancel,
+                 nullptr);
+    box.GetMessageBox().setDetailedText("a.jpg: it is a folder");
+    box.SetDefaultButton(QMessageBox::Ok);
+    QPushButton* details = nullptr;
+    bool detailsDefault = true;
+    bool okDefault = false;
+    bool detailsFocused = false;
+    QTimer::singleShot(0, [&] {
+        auto& shown = box.GetMessageBox();
+        for (auto* button : shown.buttons())
+            if (shown.buttonRole(button) == QMessageBox::ActionRole)
+                details = qobject_cast<QPushButton*>(button);
+        shown.activateWindow();
+        if (details && QTest::qWaitForWindowActive(&shown)) {
+            QTest::mouseClick(details, Qt::LeftButton);
+            detailsFocused = details->hasFocus();
+            detailsDefault = details->isDefault();
+        }
+        okDefault = shown.defaultButton() == shown.button(QMessageBox::Ok) &&
+                    qobject_cast<QPushButton*>(shown.button(QMessageBox::Ok))->isDefault();
+        shown.button(QMessageBox::Ok)->click();
+    });
+
+    EXPECT_EQ(box.Exec(), QMessageBox::Ok);
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(detailsFocused);
+    EXPECT_FALSE(detailsDefault);
+    EXPECT_TRUE(okDefault);
 }
 
 } // namespace

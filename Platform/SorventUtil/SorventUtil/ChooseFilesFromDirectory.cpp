@@ -3,31 +3,91 @@
 #include "AmbrelInt/FormatHelper.h"
 #include "Dunmere/FormatHelperQt.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace Kelvor::Sorvent {
 namespace {
 
-constexpr QDir::SortFlags ORDER = QDir::Name | QDir::LocaleAware | QDir::IgnoreCase;
+struct Entry {
+    QByteArray native; // the path as the file system holds it
+    QString path; // decoded; names the file only when `named` is set
+    QString name;
+    mode_t mode = 0;
+    bool named = true;
+};
 
-void Collect(QDir const& folder, FolderImages& found)
+// Whether the text, encoded again, gives the file system's bytes back: a name that is not valid in
+// the file names' encoding decodes to replacement characters, which name no file.
+bool SurvivesDecoding(QByteArray const& native, QString const& decoded)
 {
-    // A fresh look at each entry: the listing's own type comes from the directory entry, which a
-    // name that did not survive decoding still has.
-    for (auto const& listed : folder.entryInfoList(QDir::Files | QDir::System | QDir::NoSymLinks, ORDER)) {
-        QFileInfo const entry(listed.absoluteFilePath());
-        if (!IsNamedLikePhoto(entry))
+    return QFile::encodeName(decoded) == native;
+}
+
+// The visible entries of a folder, links left out, read on the file system's own bytes: Qt's listing
+// leaves out the names that do not survive decoding, and those are the ones a caller must be told of.
+std::vector<Entry> ReadFolder(QByteArray const& folder, bool folderNamed)
+{
+    std::vector<Entry> entries;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return entries;
+    QByteArray const prefix = folder.endsWith('/') ? folder : folder + '/';
+    while (dirent const* item = ::readdir(dir)) {
+        QByteArray const name(item->d_name);
+        if (name.startsWith('.'))
             continue;
-        if (!entry.isFile())
-            found.notImages.append(entry.absoluteFilePath());
-        else if (Ambrel::FormatHelperQt::CanOpenFile(entry.absoluteFilePath(), false))
-            found.images.append(entry.absoluteFilePath());
+        Entry entry;
+        entry.native = prefix + name;
+        struct stat status {};
+        if (::lstat(entry.native.constData(), &status) != 0 || S_ISLNK(status.st_mode))
+            continue;
+        entry.mode = status.st_mode;
+        entry.name = QFile::decodeName(name);
+        entry.path = QFile::decodeName(entry.native);
+        entry.named = folderNamed && SurvivesDecoding(name, entry.name);
+        entries.push_back(std::move(entry));
     }
-    for (auto const& sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, ORDER)) {
-        if (IsNamedLikePhoto(sub))
-            found.notImages.append(sub.absoluteFilePath());
-        Collect(QDir(sub.absoluteFilePath()), found);
+    ::closedir(dir);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&collator](Entry const& a, Entry const& b) { return collator.compare(a.name, b.name) < 0; });
+    return entries;
+}
+
+bool NamedLikePhoto(Entry const& entry)
+{
+    return IsNamedLikePhoto(QFileInfo(entry.path));
+}
+
+// The type comes from the walk's own look at each entry, so that nothing is opened: a pipe without
+// a writer would block an open.
+void Collect(QByteArray const& folder, bool folderNamed, FolderImages& found)
+{
+    auto const entries = ReadFolder(folder, folderNamed);
+    for (auto const& entry : entries) {
+        if (S_ISDIR(entry.mode) || !NamedLikePhoto(entry))
+            continue;
+        if (!entry.named || !S_ISREG(entry.mode))
+            found.notImages.append(entry.path);
+        else if (Ambrel::FormatHelperQt::CanOpenFile(entry.path, false))
+            found.images.append(entry.path);
+    }
+    for (auto const& entry : entries) {
+        if (!S_ISDIR(entry.mode))
+            continue;
+        if (NamedLikePhoto(entry))
+            found.notImages.append(entry.path);
+        Collect(entry.native, entry.named, found);
     }
 }
 
@@ -45,7 +105,7 @@ FolderImages FindImagesInDirectory(QString const& directory)
     QFileInfo const info(directory);
     if (!info.isDir() || info.isSymLink())
         return found;
-    Collect(QDir(info.absoluteFilePath()), found);
+    Collect(QFile::encodeName(QDir::cleanPath(info.absoluteFilePath())), true, found);
     return found;
 }
 

@@ -104,4 +104,28 @@ TEST(ChooseFilesFromDirectoryTest, EntriesNamedLikePhotosThatAreNoFilesAreListed
     EXPECT_EQ(found.notImages, (QStringList{root.filePath("pipe.png"), root.filePath("x.jpg")}));
 }
 
+// A name that is not valid UTF-8 cannot be kept, but the walk lists it apart (decoded, with the
+// replacement character for the odd byte) rather than losing it, in the folder and below a folder
+// whose own name is not UTF-8.
+TEST(ChooseFilesFromDirectoryTest, NamesThatAreNotUtf8AreListedApart)
+{
+    TestSupport::TempDir dir;
+    QDir root(dir.Path());
+    auto const image = TestSupport::QuadrantImage(8, 8);
+    TestSupport::WriteImage(image, root.filePath("photo.jpg"));
+    TestSupport::WriteImage(image, root.filePath("latin1.jpg"));
+    Touch(root.filePath("notes.txt"));
+    ASSERT_TRUE(root.mkpath("sub"));
+    TestSupport::WriteImage(image, root.filePath("sub/inner.jpg"));
+    QString const odd = TestSupport::RenameToBytes(root.filePath("latin1.jpg"), "caf\xE9-latin1.jpg");
+    TestSupport::RenameToBytes(root.filePath("notes.txt"), "notes\xE9.txt");
+    QString const oddFolder = TestSupport::RenameToBytes(root.filePath("sub"), "d\xE9j\xE0");
+
+    auto const found = FindImagesInDirectory(dir.Path());
+
+    EXPECT_EQ(found.images, QStringList{root.filePath("photo.jpg")});
+    EXPECT_EQ(odd, root.filePath(QString("caf") + QChar(QChar::ReplacementCharacter) + "-latin1.jpg"));
+    EXPECT_EQ(found.notImages, (QStringList{odd, oddFolder + "/inner.jpg"}));
+}
+
 } // namespace Kelvor::Sorvent
