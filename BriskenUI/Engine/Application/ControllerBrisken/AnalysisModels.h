@@ -13,7 +13,8 @@ namespace Kelvor::Brisken {
 // models. A file is taken only when the model manifest lists it and it matches its entry; a missing or
 // altered file is logged by name and its analysis gets no path, so only its own steps stay queued.
 // The quality model is the resource "ImageQualityAssessment" when present, else the installed BRISQUE
-// model; the face detector's landmarks come from the installed dlib model.
+// model; the face detector's landmarks come from the installed dlib model. The horizon alignment's two
+// model files are looked at too, so that a missing or refused one is named in the log at start.
 ProcessDataManager::ModelPaths FindAnalysisModels();
 
 // FindAnalysisModels on a thread of its own, so that nobody waits for the hashing of the model files;
