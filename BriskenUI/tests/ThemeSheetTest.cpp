@@ -4,6 +4,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/BatchManipulationWidget.h"
+#include "BriskenUI/UI/Dialogs/DeleteDuplicateDialog.h"
 #include "BriskenUI/UI/EditTagsButton.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
@@ -21,8 +22,10 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +198,45 @@ TEST_F(ThemedWidgetsTest, TheBatchBarShowsIconsAndSaysWhatThemInTheirToolTips)
         EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         EXPECT_FALSE(button->toolTip().isEmpty());
         EXPECT_LE(button->width(), 48);
+    }
+}
+
+// The question before deleting duplicates keeps its three buttons apart, the two deleting ones above all.
+TEST_F(ThemedWidgetsTest, TheDuplicateQuestionsButtonsStandApart)
+{
+    DeleteDuplicateDialog question(nullptr);
+    QuietShow(question);
+    QStringList const order = {"cancelButton", "databaseButton", "driveButton"};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        auto* left = question.findChild<QPushButton*>(order[i]);
+        auto* right = question.findChild<QPushButton*>(order[i + 1]);
+        ASSERT_TRUE(left && right);
+        EXPECT_GE(right->geometry().left() - left->geometry().right(), 8)
+            << order[i].toStdString() << " and " << order[i + 1].toStdString() << " touch";
+        EXPECT_LE(left->sizeHint().width(), left->width()) << "a button narrower than its text";
+    }
+    EXPECT_TRUE(question.rect().contains(question.findChild<QPushButton*>("driveButton")->geometry()));
+}
+
+// The non-native file dialog's tool buttons show the set's icons in place of Qt's standard ones.
+TEST_F(ThemedWidgetsTest, TheFileDialogsToolButtonsShowTheSetsIcons)
+{
+    QFileDialog dialog(nullptr, QStringLiteral("Add files"), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QuietShow(dialog);
+    std::pair<char const*, char const*> const buttons[] = {
+        {"backButton", "back"},           {"forwardButton", "forward"},   {"toParentButton", "parent"},
+        {"newFolderButton", "newFolder"}, {"listModeButton", "listView"}, {"detailModeButton", "detailView"}};
+    for (auto const& [name, icon] : buttons) {
+        auto* button = dialog.findChild<QToolButton*>(name);
+        ASSERT_TRUE(button) << name;
+        QImage const shown = button->icon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage const wanted = QIcon(QStringLiteral(":/BriskenUI/FileDialog/%1/normal.png").arg(icon))
+                                  .pixmap(16)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_FALSE(wanted.isNull()) << icon;
+        EXPECT_EQ(shown, wanted) << name;
     }
 }
 

@@ -173,6 +173,36 @@ QFrame* MakeFrame(QWidget* parent, char const* name)
     return frame;
 }
 
+// The side-by-side compare draws each photo in its half of the view: each label takes the width of its
+// half, centred over its photo, and the spacer between them keeps what is left.
+class HalvesLabels : public QObject {
+public:
+    HalvesLabels(QWidget* frame, QLabel* before, QLabel* after) : QObject(frame), m_before(before), m_after(after)
+    {
+        for (QLabel* label : {before, after})
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        // The frame takes the width the page gives it; the labels' widths never hold the window wide.
+        frame->setSizePolicy(QSizePolicy::Ignored, frame->sizePolicy().verticalPolicy());
+        frame->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto* frame = static_cast<QWidget*>(watched);
+            QMargins const margins = frame->layout() ? frame->layout()->contentsMargins() : QMargins();
+            for (QLabel* label : {m_before, m_after})
+                label->setMinimumWidth(std::max(0, frame->width() / 2 - std::max(margins.left(), margins.right())));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel* m_before;
+    QLabel* m_after;
+};
+
 template <class Layout>
 Layout* MakeLayout(QWidget* parent, char const* name, int spacing, QMargins const& margins)
 {
@@ -303,6 +333,7 @@ void PreviewFrame::BuildForm()
     compareLayout->addWidget(f.labelBefore);
     compareLayout->addSpacerItem(new QSpacerItem(413, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     compareLayout->addWidget(f.labelAfter);
+    new HalvesLabels(f.sideBySideCompareFrame, f.labelBefore, f.labelAfter);
 
     f.stackedWidget = new QStackedWidget(this);
     f.stackedWidget->setObjectName("stackedWidget");
