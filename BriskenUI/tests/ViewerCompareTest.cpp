@@ -108,7 +108,7 @@ TEST_F(ViewerCompareTest, SideBySideShowsTheOriginalOnTheLeftAndTheEditedPhotoOn
         auto* label = Find<QLabel>(name);
         int const middle = label->mapToGlobal(label->contentsRect().center()).x();
         int const photo = pane->mapToGlobal(QPoint(pane->width() * quarter / 4, 0)).x();
-        EXPECT_NEAR(middle, photo, pane->width() / 40) << name;
+        EXPECT_NEAR(middle, photo, 4) << name;
         EXPECT_GE(label->width(), label->sizeHint().width()) << name;
     }
     EXPECT_TRUE(TestSupport::SaveScreenshot(window->grab(), "viewer-side-by-side"));
