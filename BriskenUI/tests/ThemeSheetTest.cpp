@@ -32,11 +32,14 @@
 #include <QToolButton>
 
 #include "QuietShow.h"
+#include "TestSupport/Screenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -216,9 +219,34 @@ TEST_F(ThemedWidgetsTest, TheDuplicateQuestionsButtonsStandApart)
         EXPECT_LE(left->sizeHint().width(), left->width()) << "a button narrower than its text";
     }
     EXPECT_TRUE(question.rect().contains(question.findChild<QPushButton*>("driveButton")->geometry()));
+    TestSupport::SaveScreenshot(question.grab(), "duplicates-question");
 }
 
-// The non-native file dialog's tool buttons show the set's icons in place of Qt's standard ones.
+// The pixels of a picture that stand out from its commonest colour: what is drawn on its ground.
+int InkPixels(QImage const& picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto const& [colour, count] : counts)
+        if (count > most)
+            std::tie(ground, most) = std::tie(colour, count);
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            QRgb const p = picture.pixel(x, y);
+            ink += std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                       std::abs(qBlue(p) - qBlue(ground)) >
+                   90;
+        }
+    return ink;
+}
+
+// The non-native file dialog's tool buttons show the set's icons in place of Qt's standard ones, drawn
+// whole in buttons that leave them the room.
 TEST_F(ThemedWidgetsTest, TheFileDialogsToolButtonsShowTheSetsIcons)
 {
     QFileDialog dialog(nullptr, QStringLiteral("Add files"), dir.path());
@@ -237,7 +265,9 @@ TEST_F(ThemedWidgetsTest, TheFileDialogsToolButtonsShowTheSetsIcons)
                                   .convertToFormat(QImage::Format_ARGB32);
         EXPECT_FALSE(wanted.isNull()) << icon;
         EXPECT_EQ(shown, wanted) << name;
+        EXPECT_GE(InkPixels(button->grab().toImage()), 30) << name << ": the icon is drawn as a dot";
     }
+    TestSupport::SaveScreenshot(dialog.grab(), "file-dialog");
 }
 
 // The viewer's ground around the photo is the theme's, set by the sheet through the view's property.
