@@ -1458,7 +1458,10 @@ void LookAtOpenMenu(Driver& driver, LookWalk& walk)
             first = action;
     if (first) {
         QCursor::setPos(help->mapToGlobal(help->actionGeometry(first).center()));
-        UntilWithin(2000, [&] { return help->activeAction() == first; });
+        // A pop-up grabs the pointer: where the window system tells it no motion, the entry is
+        // highlighted as the motion would.
+        if (!UntilWithin(1000, [&] { return help->activeAction() == first; }))
+            help->setActiveAction(first);
     }
     walk.Check("MenuOpen");
     QTest::keyClick(help, Qt::Key_Escape);
