@@ -1,5 +1,8 @@
 #include "Brisken/Engine/Application/Resources.h"
 
+#include "BriskenUI/Engine/Application/NotificationGenerator.h"
+#include "BriskenUI/UI/Notices/ProcessingInfoTipProvider.h"
+
 #include "Quolm/LookAndFeelManager.h"
 
 #include "DriverRun.h"
@@ -69,27 +72,95 @@ TEST_P(InterfaceCatalogueTest, EachLanguageGivesItsWordingForTheKeys)
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, InterfaceCatalogueTest,
-    ::testing::Values(
-        CatalogueCase{"en_US", "BriskenDataName", "AllPhotos", "All photos"},
-        CatalogueCase{"en_US", "BriskenDataName", "AllAlbums", "All albums"},
-        CatalogueCase{"en_US", "Kelvor::Brisken::EmptyDataWidget", "CreateAlbum", "Create album"},
-        CatalogueCase{"en_US", "Kelvor::Brisken::DemoWidget", "FirstStart_1", "Your catalogue"},
-        CatalogueCase{"en_US", "MainWindow", "File", "File"}, CatalogueCase{"ru_RU", "MainWindow", "File", "Файл"},
-        CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."},
-        CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "All photos"},
-        // Keys shown as they stand, and English that read broken, worded for English.
-        CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "ADD_TAG", "Add tag"},
-        CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "REMOVE_TAG", "Remove tag"},
-        CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog", "Finded %1 photo:", "Photos found: %1"},
-        CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog", "%1 photo from %2", "Photo %1 of %2"},
-        CatalogueCase{"en_US", "DemoWidget",
-                      "<html><head/><body><p>Step <span style=\" color:#009f5f;\"><b>%1</b></span> "
-                      "from %2</p></body></html>",
-                      "<html><head/><body><p>Step <b>%1</b> of %2</p></body></html>"},
-        CatalogueCase{"en_US", "SearchSubTitleTextSource", ": found %1 %2", ": %2 found: %1"},
-        CatalogueCase{"en_US", "QObject", "Continue without export matched photos?",
-                      "Some of the photos are already in this folder. Continue without exporting them?"},
-        CatalogueCase{"en_US", "Kelvor::Brisken::FindFileDialog", "Found %1 images", "Images found: %1"}));
+    ::testing::Values(CatalogueCase{"en_US", "BriskenDataName", "AllPhotos", "All photos"},
+                      CatalogueCase{"en_US", "BriskenDataName", "AllAlbums", "All albums"},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::EmptyDataWidget", "CreateAlbum", "Create album"},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::DemoWidget", "FirstStart_1", "Your catalogue"},
+                      CatalogueCase{"en_US", "MainWindow", "File", "File"},
+                      CatalogueCase{"ru_RU", "MainWindow", "File", "Файл"},
+                      CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."},
+                      CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "All photos"},
+                      // Keys shown as they stand, and English that read broken, worded for English.
+                      CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "ADD_TAG", "Add tag"},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "REMOVE_TAG", "Remove tag"},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog",
+                                    "Finded %1 photo:", "Photos found: %1"},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog", "%1 photo from %2", "Photo %1 of %2"},
+                      CatalogueCase{"en_US", "DemoWidget",
+                                    "<html><head/><body><p>Step <span style=\" color:#009f5f;\"><b>%1</b></span> "
+                                    "from %2</p></body></html>",
+                                    "<html><head/><body><p>Step <b>%1</b> of %2</p></body></html>"},
+                      CatalogueCase{"en_US", "SearchSubTitleTextSource", ": found %1 %2", ": %2 found: %1"},
+                      CatalogueCase{"en_US", "QObject", "Continue without export matched photos?",
+                                    "Some of the photos are already in this folder. Continue without exporting them?"},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::FindFileDialog", "Found %1 images", "Images found: %1"},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::BriskenDownloadableButton",
+                                    "Resourses are not downloaded!", "Resources are not downloaded."},
+                      CatalogueCase{"en_US", "Kelvor::Brisken::NotificationGenerator", "Created albums \"%1\".",
+                                    "Created the album \"%1\"."}));
+
+struct CountedCase {
+    char const* context;
+    char const* source;
+    int count;
+    char const* shown;
+};
+
+std::ostream& operator<<(std::ostream& out, CountedCase const& c)
+{
+    return out << c.source << " for " << c.count;
+}
+
+class CountedTextTest : public ::testing::TestWithParam<CountedCase> {};
+
+// A text about a number of things reads in the singular for one and in the plural for more, in English
+// as the catalogue words it, under the key the code keeps.
+TEST_P(CountedTextTest, OneThingReadsInTheSingularAndMoreInThePlural)
+{
+    Brisken::InitResources();
+    CountedCase const& c = GetParam();
+    App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken", "BriskenUI"}, {});
+    language.SetLocale("en_US");
+    EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.count).arg(c.count),
+              QString::fromUtf8(c.shown));
+}
+
+char const* const NOTICES = "Kelvor::Brisken::NotificationGenerator";
+char const* const PROCESSED = "Kelvor::Brisken::ProcessingInfoTipProvider";
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogues, CountedTextTest,
+    ::testing::Values(CountedCase{NOTICES, "%1 photos added to favorites.", 1, "1 photo added to favourites."},
+                      CountedCase{NOTICES, "%1 photos added to favorites.", 2, "2 photos added to favourites."},
+                      CountedCase{NOTICES, "%1 photos moved to archive.", 1, "1 photo moved to the archive."},
+                      CountedCase{NOTICES, "%1 photos restored from archive.", 1, "1 photo restored from the archive."},
+                      CountedCase{NOTICES, "Loaded %1 photos.", 1, "Loaded 1 photo."},
+                      CountedCase{NOTICES, "Loaded %1 photos.", 0, "Loaded 0 photos."},
+                      CountedCase{NOTICES, "%1 photos exported on PC.", 1, "1 photo exported."},
+                      CountedCase{NOTICES, "%1 photos deleted from Brisken.", 3, "3 photos deleted from Brisken."},
+                      CountedCase{PROCESSED, "%1 photo(s) processed.", 1, "1 photo processed."},
+                      CountedCase{PROCESSED, "%1 photo(s) processed.", 5, "5 photos processed."},
+                      CountedCase{PROCESSED, "%1 photo(s) left unchanged.", 1, "1 photo left unchanged."}));
+
+// The notices and tips themselves hand their counts to the catalogue.
+TEST(CountedTextTest, TheNoticesAndTheProcessingTipAskForTheirCountsForms)
+{
+    Brisken::InitResources();
+    App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken", "BriskenUI"}, {});
+    language.SetLocale("en_US");
+    using Brisken::NotificationType;
+    EXPECT_EQ(Brisken::GenerateNotification({NotificationType::AddedToFavorites, Brisken::ItemType::Photo, "a.jpg", 1}),
+              "1 photo added to favourites.");
+    EXPECT_EQ(Brisken::GenerateNotification({NotificationType::AddedToAlbum, Brisken::ItemType::Photo, "Sea", 1}),
+              "1 photo added to the album \"Sea\".");
+    EXPECT_EQ(Brisken::GenerateNotification({NotificationType::Created, Brisken::ItemType::Album, "Sea", 1}),
+              "Created the album \"Sea\".");
+    EXPECT_EQ(Brisken::GenerateNotification({NotificationType::Created, Brisken::ItemType::Album, "Sea", 3}),
+              "Created 3 albums.");
+    EXPECT_EQ(Brisken::ProcessingInfoTipProvider(1, 0, nullptr).GetDescription(), "1 photo processed.");
+    EXPECT_EQ(Brisken::ProcessingInfoTipProvider(4, 1, nullptr).GetDescription(),
+              "4 photos processed. 1 photo left unchanged.");
+}
 
 // English is a catalogue of its own, and lies under Russian.
 TEST(InterfaceCatalogueTest, EnglishIsACatalogueOfItsOwnAndUnderEveryOtherLanguage)

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "Brisken/Engine/Application/Mediator.h"
 #include "Brisken/Engine/Application/Resources.h"
 #include "Brisken/Program.h"
 #include "Brisken/UI/MainWindow.h"
@@ -8,6 +9,7 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 
+#include "Quolm/Application.h"
 #include "Quolm/LookAndFeelActionHandler.h"
 #include "Quolm/LookAndFeelManager.h"
 
@@ -202,6 +204,33 @@ TEST_F(MainWindowTest, TheMenusHoldTheirCommandsInOrder)
     EXPECT_FALSE(ui.menuAbout->actions().contains(ui.menuKelvorSocial->menuAction()));
     EXPECT_EQ(ui.actionAddFiles->property("hotkeyTag").toString(), "open");
     EXPECT_EQ(window.windowTitle(), "Kelvor Brisken");
+}
+
+// The entries that have no counterpart in this build answer with a short notice, not with nothing: the
+// shortcut editor, the update check, and the links that no web address of ours stands behind.
+TEST_F(MainWindowTest, EntriesWithoutACounterpartSaySoInANotice)
+{
+    QStringList told;
+    Util::AlertBox::SetAnswerProvider([&told](Util::AlertBox const& box) {
+        told << box.GetText();
+        return QMessageBox::Ok;
+    });
+    MainWindow window(nullptr, {});
+    Brisken::Mediator mediator(0, nullptr);
+    mediator.Initialize(&window);
+    auto const& ui = window.Ui();
+    ui.actionShortcuts->trigger();
+    ui.actionCheckForUpdatesWin->trigger();
+    for (QAction* link : {ui.actionHelpTopics, ui.actionContactSupport, ui.actionGetMoreWin}) {
+        EXPECT_TRUE(App::Application::GetLinkAddress(link->property("linkTag").toString()).isEmpty())
+            << link->objectName().toStdString() << ": no service answers at a made-up address";
+        mediator.HandleLinkUnavailable(link->text());
+    }
+    EXPECT_EQ(told, (QStringList{"The shortcut editor is not available in this build.",
+                                 "Checking for updates is not available in this build.",
+                                 "User Manual is not available in this build.",
+                                 "Contact support is not available in this build.",
+                                 "Get more is not available in this build."}));
 }
 
 TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)

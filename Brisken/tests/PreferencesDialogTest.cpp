@@ -295,8 +295,9 @@ class LogLevelTest : public Brisken::Testing::ShellFixture {
 protected:
     LogLevelTest() : m_minLevel(FLAGS_minloglevel)
     {
-        qunsetenv("GLOG_minloglevel");
-        qunsetenv("BRISKEN_LOG_LEVEL");
+        for (char const* name :
+             {"GLOG_minloglevel", "BRISKEN_LOG_LEVEL", "GLOG_logtostderr", "GLOG_alsologtostderr", "GLOG_v"})
+            qunsetenv(name);
     }
     ~LogLevelTest() override { FLAGS_minloglevel = m_minLevel; }
 
@@ -331,6 +332,23 @@ TEST_F(LogLevelTest, ALevelFixedByTheEnvironmentWins)
     qunsetenv("BRISKEN_LOG_LEVEL");
     EXPECT_EQ(FLAGS_minloglevel, 0);
     EXPECT_EQ(Logging::GetLogLevel(), 5);
+}
+
+// Whoever asks for the log on the terminal means to read it: the warnings are not held back.
+TEST_F(LogLevelTest, ALogAskedForOnTheTerminalKeepsTheWarnings)
+{
+    Store(QString());
+    for (char const* name : {"GLOG_logtostderr", "GLOG_alsologtostderr"}) {
+        FLAGS_minloglevel = 0;
+        qputenv(name, "1");
+        Brisken::Mediator::SetupLog();
+        qunsetenv(name);
+        EXPECT_EQ(FLAGS_minloglevel, 0) << name;
+    }
+    qputenv("GLOG_logtostderr", "0");
+    Brisken::Mediator::SetupLog();
+    qunsetenv("GLOG_logtostderr");
+    EXPECT_EQ(FLAGS_minloglevel, 2) << "switched off, it asks for nothing";
 }
 
 } // namespace

@@ -39,6 +39,14 @@ public:
         m_process.waitForFinished(5000);
     }
 
+    // Leaves the variable out of the program's environment; before Start.
+    void Unset(QString const& name)
+    {
+        QProcessEnvironment env = m_process.processEnvironment();
+        env.remove(name);
+        m_process.setProcessEnvironment(env);
+    }
+
     void Start(QStringList const& arguments = {})
     {
         m_process.start(m_program, arguments);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QWidget>
 
@@ -68,6 +69,35 @@ TEST_F(ProgramStartTest, FirstStartShowsTheWindowSavesItsPlaceAndQuitsWithZero)
     QString const size = QStringLiteral(" %1x%2 ").arg(probe.width()).arg(probe.height());
     EXPECT_TRUE(first.LineAfter(SHOWN_AT).contains(size)) << first.LineAfter(SHOWN_AT).toStdString();
     EXPECT_FALSE(stored.value(QStringLiteral("MainWindow/Maximized")).toBool());
+}
+
+// A person reading the log on the terminal (nothing but GLOG_logtostderr) sees each model file that is
+// missing or refused named once, the horizon alignment's among them.
+TEST_F(ProgramStartTest, TheLogOnTheTerminalNamesEachMissingOrRefusedModelOnce)
+{
+    QDir(data.Path()).mkpath(QStringLiteral("resources/libraries"));
+    QFile altered(data.File(QStringLiteral("resources/libraries/DeepAligner.dat")));
+    ASSERT_TRUE(altered.open(QIODevice::WriteOnly));
+    altered.write("not the model the manifest lists");
+    altered.close();
+    ProgramRun run = Run();
+    for (char const* name : {"GLOG_v", "GLOG_minloglevel"})
+        run.Unset(QString::fromLatin1(name));
+    run.Start();
+    ASSERT_TRUE(run.WaitForLine(QStringLiteral("DeepHorizonDetector.dat for the horizon alignment is missing")))
+        << run.Output();
+    run.Terminate();
+    run.Finish();
+    QString const output = QString::fromStdString(run.Output());
+    EXPECT_EQ(output.count(QStringLiteral("DeepAligner.dat for the horizon alignment is refused")), 1) << run.Output();
+    for (char const* name :
+         {"DeepHorizonDetector.dat", "AutoTaggerModel.dat", "FaceRecognitionModel.dat", "ImageQualityAssessment.dat"})
+        EXPECT_EQ(output.count(QRegularExpression(QStringLiteral("^W\\d.*Model file \\S*%1 .* is missing")
+                                                      .arg(QRegularExpression::escape(QString::fromLatin1(name))),
+                                                  QRegularExpression::MultilineOption)),
+                  1)
+            << name << "\n"
+            << run.Output();
 }
 
 struct StoredPlace {

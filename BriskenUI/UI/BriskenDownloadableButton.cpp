@@ -154,12 +154,19 @@ void BriskenDownloadableButton::HandleStatus(Sorvent::DownloadInfo const& info)
     UpdateToolTipText();
 }
 
+QString BriskenDownloadableButton::UnavailableTip()
+{
+    return QCoreApplication::translate(TIP_CONTEXT, g_errorgMessage.toUtf8().constData()) + QLatin1Char(' ') +
+           QCoreApplication::translate(TIP_CONTEXT, NO_DOWNLOAD_MESSAGE);
+}
+
 void BriskenDownloadableButton::UpdateToolTipText()
 {
-    QString tip = QCoreApplication::translate(TIP_CONTEXT, currentTip.toUtf8().constData());
-    if (cannotDownload)
-        tip += QLatin1Char(' ') + QCoreApplication::translate(TIP_CONTEXT, NO_DOWNLOAD_MESSAGE);
-    setToolTip(tip);
+    if (cannotDownload) {
+        setToolTip(UnavailableTip());
+        return;
+    }
+    setToolTip(QCoreApplication::translate(TIP_CONTEXT, currentTip.toUtf8().constData()));
 }
 
 void BriskenDownloadableButton::changeEvent(QEvent* event)

@@ -21,6 +21,9 @@ public:
     void SetDefaultTip(QString const& tip);
     void HandleStatus(Sorvent::DownloadInfo const& info) override;
 
+    // The tip of a button whose resources are missing and cannot be fetched, translated.
+    static QString UnavailableTip();
+
 protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -152,8 +152,7 @@ SettingsCreator GetSettingsCreator(QString const& actionName, Conf::FrameInfo co
 QString GetUnavailableReason(QString const& actionName)
 {
     if (actionName == ImageProcessingHelper::AUTO_ALIGN && !AlignerModelsPresent())
-        return QCoreApplication::translate(CONTEXT,
-                                           "Horizon alignment needs its model files, which are not installed.");
+        return BriskenDownloadableButton::UnavailableTip();
     return {};
 }
 

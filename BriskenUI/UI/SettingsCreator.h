@@ -21,7 +21,7 @@ using SettingsCreator = std::function<Crestal::EffectsSettings(SP<Crestal::ICres
 SettingsCreator GetSettingsCreator(QString const& actionName, Conf::FrameInfo const& frameInfo);
 
 // Why the action cannot run now, translated; empty when it can. Horizon alignment cannot while its
-// model files are missing or altered.
+// model files are missing or altered, and says so in the words of its disabled buttons.
 QString GetUnavailableReason(QString const& actionName);
 
 class BriskenDownloadableButton;

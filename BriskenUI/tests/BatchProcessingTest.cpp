@@ -314,7 +314,7 @@ TEST_F(BatchProcessingTest, AlignmentWithoutItsModelFilesIsDisabledWithAReason)
     EXPECT_FALSE(m_bar->IsProcessing());
     EXPECT_TRUE(m_recorder->before.empty());
     ASSERT_EQ(asked.size(), 1u); // the reason is shown, nothing is processed
-    EXPECT_TRUE(asked.front().contains("model files"));
+    EXPECT_TRUE(asked.front().contains(align->toolTip())) << "the reason is worded as the button's tip";
 }
 
 // On a square photo the model's largest tilt turns it 13.2463 degrees clockwise: the top just right of

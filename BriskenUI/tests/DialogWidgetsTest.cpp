@@ -15,6 +15,7 @@
 
 #include "Quolm/Application.h"
 #include "Quolm/LookAndFeelManager.h"
+#include "Quolm/ThemePalette.h"
 
 #include "TestSupport/TempDir.h"
 
@@ -435,6 +436,9 @@ TEST(CalendarDialogTest, EveryWeekOfTheMonthShowsUnderTheTheme)
         auto* warning = dialog.findChild<QWidget*>("warningFrame");
         ASSERT_NE(warning, nullptr);
         EXPECT_LE(calendar->geometry().bottom(), warning->geometry().top());
+        // The hint is advice: its band is the theme's quiet surface, not the ground of a deleting button.
+        QColor const band = warning->grab().toImage().pixelColor(warning->width() - 3, warning->height() / 2);
+        EXPECT_EQ(band, App::ThemeColor("surface")) << band.name().toStdString();
     }
     qApp->setStyleSheet(QString());
 }

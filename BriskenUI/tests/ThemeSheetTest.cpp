@@ -4,6 +4,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/BatchManipulationWidget.h"
+#include "BriskenUI/UI/Dialogs/DeleteDuplicateDialog.h"
 #include "BriskenUI/UI/EditTagsButton.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
@@ -21,19 +22,24 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "QuietShow.h"
+#include "TestSupport/Screenshot.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -196,6 +202,72 @@ TEST_F(ThemedWidgetsTest, TheBatchBarShowsIconsAndSaysWhatThemInTheirToolTips)
         EXPECT_FALSE(button->toolTip().isEmpty());
         EXPECT_LE(button->width(), 48);
     }
+}
+
+// The question before deleting duplicates keeps its three buttons apart, the two deleting ones above all.
+TEST_F(ThemedWidgetsTest, TheDuplicateQuestionsButtonsStandApart)
+{
+    DeleteDuplicateDialog question(nullptr);
+    QuietShow(question);
+    QStringList const order = {"cancelButton", "databaseButton", "driveButton"};
+    for (int i = 0; i + 1 < order.size(); ++i) {
+        auto* left = question.findChild<QPushButton*>(order[i]);
+        auto* right = question.findChild<QPushButton*>(order[i + 1]);
+        ASSERT_TRUE(left && right);
+        EXPECT_GE(right->geometry().left() - left->geometry().right(), 8)
+            << order[i].toStdString() << " and " << order[i + 1].toStdString() << " touch";
+        EXPECT_LE(left->sizeHint().width(), left->width()) << "a button narrower than its text";
+    }
+    EXPECT_TRUE(question.rect().contains(question.findChild<QPushButton*>("driveButton")->geometry()));
+    TestSupport::SaveScreenshot(question.grab(), "duplicates-question");
+}
+
+// The pixels of a picture that stand out from its commonest colour: what is drawn on its ground.
+int InkPixels(QImage const& picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto const& [colour, count] : counts)
+        if (count > most)
+            std::tie(ground, most) = std::tie(colour, count);
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            QRgb const p = picture.pixel(x, y);
+            ink += std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                       std::abs(qBlue(p) - qBlue(ground)) >
+                   90;
+        }
+    return ink;
+}
+
+// The non-native file dialog's tool buttons show the set's icons in place of Qt's standard ones, drawn
+// whole in buttons that leave them the room.
+TEST_F(ThemedWidgetsTest, TheFileDialogsToolButtonsShowTheSetsIcons)
+{
+    QFileDialog dialog(nullptr, QStringLiteral("Add files"), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QuietShow(dialog);
+    std::pair<char const*, char const*> const buttons[] = {
+        {"backButton", "back"},           {"forwardButton", "forward"},   {"toParentButton", "parent"},
+        {"newFolderButton", "newFolder"}, {"listModeButton", "listView"}, {"detailModeButton", "detailView"}};
+    for (auto const& [name, icon] : buttons) {
+        auto* button = dialog.findChild<QToolButton*>(name);
+        ASSERT_TRUE(button) << name;
+        QImage const shown = button->icon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage const wanted = QIcon(QStringLiteral(":/BriskenUI/FileDialog/%1/normal.png").arg(icon))
+                                  .pixmap(16)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_FALSE(wanted.isNull()) << icon;
+        EXPECT_EQ(shown, wanted) << name;
+        EXPECT_GE(InkPixels(button->grab().toImage()), 30) << name << ": the icon is drawn as a dot";
+    }
+    TestSupport::SaveScreenshot(dialog.grab(), "file-dialog");
 }
 
 // The viewer's ground around the photo is the theme's, set by the sheet through the view's property.

@@ -3,7 +3,9 @@
 #include "TestUIController.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
+#include "BriskenUI/UI/BriskenDownloadableButton.h"
 #include "BriskenUI/UI/ContextAction.h"
+#include "BriskenUI/UI/SettingsCreator.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "Oskelt/ObjectsConnector.h"
@@ -134,6 +136,27 @@ TEST_F(TileContextMenuTest, OneTileMenuListsTheScreensActionsWithImageProcessing
     ASSERT_TRUE(edit);
     EXPECT_EQ(Joined(Texts(*edit)), Joined({"Rotate left", "Rotate right", "Flip vertically", "Flip horizontally",
                                             "Resize", "AutoAlign", "AutoEnhance"}));
+}
+
+// Without the horizon models the menu's Auto align is what the Align buttons are: disabled, with their tip.
+TEST_F(TileContextMenuTest, AutoAlignWithoutItsModelsIsDisabledWithTheAlignButtonsTip)
+{
+    BriskenDownloadableButton align(nullptr);
+    DownloadableButtonSetup(align);
+    QTRY_VERIFY_WITH_TIMEOUT(align.toolTip() == BriskenDownloadableButton::UnavailableTip(), 5000);
+    for (bool const single : {true, false}) {
+        if (!single)
+            SelectAnotherTile();
+        Shown();
+        QAction* entry = Named(menu, "AutoAlign");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(entry->isEnabled()) << single;
+        EXPECT_FALSE(align.isEnabled());
+        EXPECT_EQ(entry->toolTip(), align.toolTip()) << single;
+        EXPECT_TRUE(Named(menu, "Edit")->menu()->toolTipsVisible()) << "the tip shows in the menu too";
+        EXPECT_TRUE(Named(menu, "AutoEnhance")->isEnabled()) << "the other edits stay usable";
+    }
+    EXPECT_EQ(GetUnavailableReason(QStringLiteral("align")), align.toolTip()) << "one wording wherever it is asked";
 }
 
 TEST_F(TileContextMenuTest, AFavouriteOffersRemovalAndAnUntaggedItemNoTagRemoval)

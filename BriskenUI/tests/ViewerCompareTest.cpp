@@ -7,6 +7,7 @@
 
 #include "TestSupport/Screenshot.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -100,6 +101,16 @@ TEST_F(ViewerCompareTest, SideBySideShowsTheOriginalOnTheLeftAndTheEditedPhotoOn
     EXPECT_TRUE(IsRed(afterRight));
     EXPECT_TRUE(Find<QWidget>("sideBySideCompareFrame")->isVisible());
     EXPECT_FALSE(Find<QToolButton>("btnZoomIn")->isEnabled()) << "both pictures stay fitted to their halves";
+    // Each label stands over its photo, in the middle of its half, not at the window's edge.
+    auto* pane = Find<QWidget>("sideBySidePane");
+    ASSERT_NE(pane, nullptr);
+    for (auto const& [name, quarter] : {std::pair{"labelBefore", 1}, std::pair{"labelAfter", 3}}) {
+        auto* label = Find<QLabel>(name);
+        int const middle = label->mapToGlobal(label->contentsRect().center()).x();
+        int const photo = pane->mapToGlobal(QPoint(pane->width() * quarter / 4, 0)).x();
+        EXPECT_NEAR(middle, photo, 4) << name;
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+    }
     EXPECT_TRUE(TestSupport::SaveScreenshot(window->grab(), "viewer-side-by-side"));
 
     compare->click();

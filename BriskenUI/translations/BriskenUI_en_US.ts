@@ -126,6 +126,14 @@
         <source>AlignerTooltip</source>
         <translation>Align the horizon</translation>
     </message>
+    <message>
+        <source>Resourses are not downloaded!</source>
+        <translation>Resources are not downloaded.</translation>
+    </message>
+    <message>
+        <source>Resourses are downloading!</source>
+        <translation>Resources are downloading…</translation>
+    </message>
 </context>
 <context>
     <name>Kelvor::Brisken::ButtonWithActionMenu</name>
@@ -452,6 +460,107 @@
     <message>
         <source>Search result by %1 by &quot;&lt;b&gt;%2&lt;/b&gt;&quot;%3</source>
         <translation>Search results in %1 for &quot;&lt;b&gt;%2&lt;/b&gt;&quot;%3</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::NotificationGenerator</name>
+    <message numerus="yes">
+        <source>%1 photos added to album &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 photo added to the album &quot;%2&quot;.</numerusform>
+            <numerusform>%1 photos added to the album &quot;%2&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Loaded %1 photos.</source>
+        <translation>
+            <numerusform>Loaded %1 photo.</numerusform>
+            <numerusform>Loaded %1 photos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos moved to archive.</source>
+        <translation>
+            <numerusform>%1 photo moved to the archive.</numerusform>
+            <numerusform>%1 photos moved to the archive.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos added to tags.</source>
+        <translation>
+            <numerusform>%1 photo added to tags.</numerusform>
+            <numerusform>%1 photos added to tags.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos removed from tags</source>
+        <translation>
+            <numerusform>%1 photo removed from tags.</numerusform>
+            <numerusform>%1 photos removed from tags.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos added to favorites.</source>
+        <translation>
+            <numerusform>%1 photo added to favourites.</numerusform>
+            <numerusform>%1 photos added to favourites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos removed from favorites</source>
+        <translation>
+            <numerusform>%1 photo removed from favourites.</numerusform>
+            <numerusform>%1 photos removed from favourites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos renamed.</source>
+        <translation>
+            <numerusform>%1 photo renamed.</numerusform>
+            <numerusform>%1 photos renamed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos exported on PC.</source>
+        <translation>
+            <numerusform>%1 photo exported.</numerusform>
+            <numerusform>%1 photos exported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos restored from archive.</source>
+        <translation>
+            <numerusform>%1 photo restored from the archive.</numerusform>
+            <numerusform>%1 photos restored from the archive.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos deleted from Brisken.</source>
+        <translation>
+            <numerusform>%1 photo deleted from Brisken.</numerusform>
+            <numerusform>%1 photos deleted from Brisken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Created albums &quot;%1&quot;.</source>
+        <translation>Created the album &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::ProcessingInfoTipProvider</name>
+    <message numerus="yes">
+        <source>%1 photo(s) processed.</source>
+        <translation>
+            <numerusform>%1 photo processed.</numerusform>
+            <numerusform>%1 photos processed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photo(s) left unchanged.</source>
+        <translation>
+            <numerusform>%1 photo left unchanged.</numerusform>
+            <numerusform>%1 photos left unchanged.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

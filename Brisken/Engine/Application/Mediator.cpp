@@ -17,10 +17,12 @@
 #include "Quolm/URLKeys.h"
 
 #include "Crestal/IStatisticsEventHandler.h"
+#include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"
 #include "Velmora/Logging.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <glog/logging.h>
 
@@ -41,6 +43,7 @@ Mediator::Mediator(int, char**) : m_fileWatcher(FileWatcher::Create())
                 &Mediator::HandleApplicationStarted);
         connect(application, &App::ConfigurableApplication::AutoUpdateCheckRequested, this,
                 &Mediator::HandleCheckForAutoUpdates);
+        connect(application, &App::ConfigurableApplication::LinkUnavailable, this, &Mediator::HandleLinkUnavailable);
     }
 }
 
@@ -127,6 +130,7 @@ void Mediator::HandleAbout()
 void Mediator::HandleCheckForUpdates()
 {
     VLOG(30) << "Update checks have no counterpart on this platform";
+    TellNotAvailable(tr("Checking for updates"));
 }
 
 void Mediator::HandleSendNPS()
@@ -143,6 +147,21 @@ void Mediator::HandleSendFeedback()
 void Mediator::HandleShortcutDialog()
 {
     VLOG(30) << "Shortcuts follow the default table on this platform";
+    TellNotAvailable(tr("The shortcut editor"));
+}
+
+void Mediator::HandleLinkUnavailable(QString const& what)
+{
+    QString name = QString(what).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    name.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026)$")));
+    TellNotAvailable(name.trimmed());
+}
+
+void Mediator::TellNotAvailable(QString const& what) const
+{
+    Util::AlertBox(Util::AlertBox::Information, what, tr("%1 is not available in this build.").arg(what),
+                   QMessageBox::Ok, Window())
+        .Exec();
 }
 
 void Mediator::HandleApplicationStarted()

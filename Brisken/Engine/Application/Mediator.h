@@ -39,11 +39,15 @@ public slots:
     void HandleShortcutDialog();
     void HandleApplicationStarted();
     void HandleCheckForAutoUpdates();
+    // A menu entry whose web address this build has none of: the person is told so.
+    void HandleLinkUnavailable(QString const& what);
 
 private:
     QWidget* Window() const;
     // The user interface's usage statistics go to the application object's sink.
     void ShareStatistics();
+    // The short notice of a command that has no counterpart in this build.
+    void TellNotAvailable(QString const& what) const;
 
     QPointer<MainWindow> m_mainWindow;
     std::unique_ptr<IFileWatcher> m_fileWatcher;

@@ -58,18 +58,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCursor>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -1366,6 +1372,228 @@ void LookAtNotAdded(Driver& driver, LookWalk& walk, QString const& folder)
     });
 }
 
+std::vector<QWidget*> PhotoTiles(Driver& driver);
+
+// Puts the real pointer over the widget, as a person hovers it; false when the widget never learns of it.
+bool HoverOver(QWidget* widget)
+{
+    QCursor::setPos(widget->mapToGlobal(widget->rect().center()));
+    return UntilWithin(2000, [widget] { return widget->underMouse(); });
+}
+
+// A button as a person holds it: under the pointer, then held down by it. The press is let go off the
+// button, so that nothing is triggered.
+void CheckHoveredAndPressed(LookWalk& walk, QAbstractButton* button, QString const& name,
+                            std::function<std::vector<QWidget*>()> const& windows)
+{
+    if (!button || !button->isVisible()) {
+        Say("LOOK_SCREEN", name + "Hovered");
+        Say("LOOK_FAULT", name + "Hovered MISSING no such button on screen");
+        return;
+    }
+    if (!HoverOver(button))
+        Say("LOOK_FAULT", name + "Hovered MISSING the pointer does not reach the button");
+    walk.Check(name + "Hovered", windows());
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    if (!button->isDown())
+        Say("LOOK_FAULT", name + "Pressed MISSING the button is not held down");
+    walk.Check(name + "Pressed", windows());
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-40, -40));
+}
+
+QWidget* VisibleChild(QWidget& window, QString const& name)
+{
+    for (QWidget* child : window.findChildren<QWidget*>(name))
+        if (child->isVisible())
+            return child;
+    return nullptr;
+}
+
+// Drags the crop frame's top left corner into the photo with the mouse, as a person narrows the frame.
+bool DragCropFrame(QGraphicsView* view)
+{
+    QWidget* port = view->viewport();
+    QPoint const corner = view->mapFromScene(QPointF(1, 1));
+    QPoint const inside = corner + (view->mapFromScene(view->sceneRect().center()) - corner) / 3;
+    QTest::mousePress(port, Qt::LeftButton, {}, corner);
+    for (int step = 1; step <= 8; ++step) {
+        QPoint const at = corner + (inside - corner) * step / 8;
+        QMouseEvent move(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(port, Qt::LeftButton, {}, inside);
+    return true;
+}
+
+// The viewer's crop as a person uses it: crop mode on, the frame dragged, Apply under the pointer and
+// held down, Cancel under the pointer; crop mode is left with Cancel.
+void LookAtCrop(Driver& driver, LookWalk& walk)
+{
+    QPoint const pointer = QCursor::pos();
+    driver.Open(SystemID::AllPhotos);
+    driver.OpenFirstPhotoByDoubleClick("VIEWER");
+    QToolButton* crop = driver.LastVisibleButton(Retranslatable::BUTTON_CROP);
+    auto* view = qobject_cast<QGraphicsView*>(VisibleChild(driver.Window(), "graphicsView"));
+    if (!crop || !view) {
+        Say("LOOK_SCREEN", "CropFrameDragged");
+        Say("LOOK_FAULT", "CropFrameDragged MISSING no crop button or photo view");
+        return;
+    }
+    QTest::mouseClick(crop, Qt::LeftButton);
+    QWidget* panel = nullptr;
+    UntilWithin(3000, [&] { return (panel = VisibleChild(driver.Window(), "cropPanelWidget")) != nullptr; });
+    QAbstractButton* apply = panel ? panel->findChild<QAbstractButton*>(Retranslatable::BUTTON_APPLY) : nullptr;
+    QAbstractButton* cancel = panel ? panel->findChild<QAbstractButton*>(Retranslatable::BUTTON_CANCEL) : nullptr;
+    Pause(300);
+    DragCropFrame(view);
+    bool const usable = apply && UntilWithin(2000, [&] { return apply->isEnabled(); });
+    Say("CROP_APPLY_AFTER_DRAG", usable ? "enabled" : "disabled");
+    walk.Check("CropFrameDragged");
+    if (!usable)
+        Say("LOOK_FAULT", "CropFrameDragged MISSING Apply is not enabled after the drag");
+    auto const windows = [&driver] { return LookWalk::ShownWindows(&driver.Window()); };
+    CheckHoveredAndPressed(walk, apply, "CropApply", windows);
+    CheckHoveredAndPressed(walk, cancel, "CropCancel", windows);
+    if (cancel)
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    QCursor::setPos(pointer);
+    driver.Open(SystemID::AllPhotos);
+}
+
+// The preferences as a person goes through them: the second page's checked tab, a toggle switched on
+// and off again, and a button under the pointer and held down.
+void LookAtPreferenceStates(Driver& driver, LookWalk& walk)
+{
+    QPoint const pointer = QCursor::pos();
+    bool seen = false;
+    OnTheModal(
+        [&](QWidget* dialog) {
+            seen = true;
+            Pause(300);
+            auto const windows = [&driver] { return LookWalk::ShownWindowsBut(&driver.Window()); };
+            if (auto* files = dialog->findChild<QToolButton*>("filesButton")) {
+                QTest::mouseClick(files, Qt::LeftButton);
+                walk.Check("PreferencesTabChecked", windows());
+            }
+            if (auto* toggle = dialog->findChild<QCheckBox*>("checkBoxResetUndoOnExit")) {
+                bool const before = toggle->isChecked();
+                for (bool const on : {!before, before}) {
+                    QTest::mouseClick(toggle, Qt::LeftButton, {}, QPoint(8, toggle->height() / 2));
+                    walk.Check(on ? "PreferencesToggleOn" : "PreferencesToggleOff", windows());
+                }
+            }
+            CheckHoveredAndPressed(walk, dialog->findChild<QToolButton*>("buttonResetUndoNow"), "PreferencesButton",
+                                   windows);
+        },
+        [&] { driver.Window().Ui().actionPreferencesWin->trigger(); });
+    if (!seen) {
+        Say("LOOK_SCREEN", "PreferencesTabChecked");
+        Say("LOOK_FAULT", "PreferencesTabChecked MISSING the dialog did not open");
+    }
+    QCursor::setPos(pointer);
+}
+
+// A tile chosen with a click, as a person selects a photo, and the selection cleared again.
+void LookAtSelectedTile(Driver& driver, LookWalk& walk)
+{
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    auto const tiles = PhotoTiles(driver);
+    if (tiles.empty()) {
+        Say("LOOK_SCREEN", "TileSelected");
+        Say("LOOK_FAULT", "TileSelected MISSING no tile on screen");
+        return;
+    }
+    QTest::mouseClick(tiles.front(), Qt::LeftButton, {}, tiles.front()->rect().center());
+    UntilWithin(2000, [&] { return driver.Ui()->GetController()->GetSelectedCount() == 1; });
+    walk.Check("TileSelected");
+    for (QAbstractButton* button : driver.Window().findChildren<QAbstractButton*>("resetSelectionButton"))
+        if (button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+    Driver::Settle();
+}
+
+// A menu of the menu bar opened with a click, its first entry under the pointer, closed with Escape.
+void LookAtOpenMenu(Driver& driver, LookWalk& walk)
+{
+    QPoint const pointer = QCursor::pos();
+    QMenuBar* bar = driver.Window().menuBar();
+    QMenu* help = driver.Window().Ui().menuHelp;
+    QRect const title = bar && help ? bar->actionGeometry(help->menuAction()) : QRect();
+    if (title.isEmpty()) {
+        Say("LOOK_SCREEN", "MenuOpen");
+        Say("LOOK_FAULT", "MenuOpen MISSING no Help menu in the menu bar");
+        return;
+    }
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+    UntilWithin(2000, [&] { return help->isVisible(); });
+    QAction* first = nullptr;
+    for (QAction* action : help->actions())
+        if (!first && action->isVisible() && !action->isSeparator() && action->isEnabled())
+            first = action;
+    if (first) {
+        QCursor::setPos(help->mapToGlobal(help->actionGeometry(first).center()));
+        // A pop-up grabs the pointer: where the window system tells it no motion, the entry is
+        // highlighted as the motion would.
+        if (!UntilWithin(1000, [&] { return help->activeAction() == first; }))
+            help->setActiveAction(first);
+    }
+    walk.Check("MenuOpen");
+    QTest::keyClick(help, Qt::Key_Escape);
+    UntilWithin(2000, [&] { return !help->isVisible(); });
+    if (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
+    QCursor::setPos(pointer);
+}
+
+// A tool tip as a person brings it up: the pointer rests on an icon button until its tip shows.
+void LookAtToolTip(Driver& driver, LookWalk& walk)
+{
+    QPoint const pointer = QCursor::pos();
+    driver.Open(SystemID::AllPhotos);
+    QWidget* button = nullptr;
+    for (auto* candidate : driver.Window().findChildren<QToolButton*>())
+        if (!button && candidate->isVisible() && candidate->isEnabled() && !candidate->toolTip().isEmpty() &&
+            candidate->toolButtonStyle() == Qt::ToolButtonIconOnly && !candidate->icon().isNull())
+            button = candidate;
+    QWidget* tip = nullptr;
+    auto const shown = [&tip] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible())
+                tip = top;
+        return tip != nullptr;
+    };
+    if (button && HoverOver(button) && !UntilWithin(3000, shown)) {
+        // A window the window system has not made active gets no tips by itself: the pointer's rest is
+        // told to the button as Qt tells it.
+        QPoint const at = button->rect().center();
+        QHelpEvent rest(QEvent::ToolTip, at, button->mapToGlobal(at));
+        QApplication::sendEvent(button, &rest);
+        UntilWithin(2000, shown);
+    }
+    if (!tip) {
+        Say("LOOK_SCREEN", "ToolTipShown");
+        Say("LOOK_FAULT", "ToolTipShown MISSING no tool tip came up");
+    } else {
+        walk.Check("ToolTipShown");
+    }
+    QCursor::setPos(pointer);
+    if (tip)
+        tip->hide();
+}
+
+// The states a person brings about by hand, which no screen shows by itself.
+void LookAtHandStates(Driver& driver, LookWalk& walk)
+{
+    LookAtCrop(driver, walk);
+    LookAtToolTip(driver, walk);
+    LookAtSelectedTile(driver, walk);
+    LookAtOpenMenu(driver, walk);
+    LookAtPreferenceStates(driver, walk);
+    driver.Open(SystemID::AllPhotos);
+}
+
 void LookAround(Driver& driver, QString const& folder, QSize const& size)
 {
     driver.Window().showNormal();
@@ -1402,6 +1630,7 @@ void LookAround(Driver& driver, QString const& folder, QSize const& size)
     LookAtViewer(driver, walk);
     LookAtDialogs(driver, walk, tagId);
     LookAtNotAdded(driver, walk, folder);
+    LookAtHandStates(driver, walk);
     Say("LOOK_DONE", walk.Checked().join(' '));
     driver.Quit();
 }

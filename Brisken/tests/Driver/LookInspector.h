@@ -186,8 +186,10 @@ private:
             return;
         QImage const shot = Grab(window, frame);
         InspectBlack(window, shot);
-        if (auto* menu = qobject_cast<QMenu*>(window))
+        if (auto* menu = qobject_cast<QMenu*>(window)) {
             InspectMenu(menu, Name(window));
+            InspectMenuContrast(menu);
+        }
         for (QWidget* widget : window->findChildren<QWidget*>())
             if (widget->window() == window && Shown(widget))
                 InspectWidget(widget, window);
@@ -388,6 +390,29 @@ private:
     {
         if (contrast >= 0 && contrast < MINIMUM_CONTRAST)
             Fault("CONTRAST", what + ' ' + QString::number(contrast, 'f', 2) + ":1");
+    }
+
+    // The entries of an open menu, painted by the style and not by widgets of their own: each entry's
+    // text against its ground, the highlighted one on the highlight.
+    void InspectMenuContrast(QMenu* menu)
+    {
+        QRect const global = QRect(menu->mapToGlobal(QPoint()), menu->size()) & ScreenOf(menu)->geometry();
+        if (global.isEmpty())
+            return;
+        static QString const bare = QStringLiteral("\nQMenu::item, QMenu::item:selected { color: transparent; }");
+        static QString const marked = QStringLiteral("\nQMenu::item, QMenu::item:selected { color: #ff00ff; }");
+        QImage const shown = Render(menu, menu, menu, global, QString());
+        QImage const without = Render(menu, menu, menu, global, bare);
+        QImage const coloured = Render(menu, menu, menu, global, marked);
+        QPoint const shift = menu->mapToGlobal(QPoint()) - global.topLeft();
+        for (QAction* action : menu->actions()) {
+            if (!action->isVisible() || action->isSeparator() || !action->isEnabled())
+                continue;
+            QRect const rect = menu->actionGeometry(action).translated(shift);
+            QString const state = action == menu->activeAction() ? QStringLiteral(" (highlighted)") : QString();
+            Judge(TextContrast(shown, without, coloured, rect),
+                  Name(menu) + " entry: \"" + Plain(action->text()) + "\"" + state);
+        }
     }
 
     void InspectContrast(QWidget* widget, QWidget* window, QString const& text)

@@ -1,7 +1,9 @@
 // The look a person sees, checked by machine: the real program in a real X server without a
-// compositing manager (Xvfb, 1600x1000), its main window at 1600x1000 and at 1024x700, walked
-// through every screen, dialog, pop-up and notice on a small catalogue of real photos with long
-// names (BriskenDriver look). A case fails where the look inspector found a text below 4.5:1
+// compositing manager (Xvfb, 1600x1000), its main window at 1600x1000 and at 1280x720, walked
+// through every screen, dialog, pop-up and notice, and through the states a person brings about by
+// hand (a dragged crop frame, buttons under the pointer and held down, a checked tab, a toggle on and
+// off, a selected tile, an open menu), on a small catalogue of real photos with long names
+// (BriskenDriver look). A case fails where the look inspector found a text below 4.5:1
 // against what is drawn behind it, a text cut where its widget does not elide, a text that looks
 // like an internal identifier, a window off the main window or the screen, or a black window.
 
@@ -23,6 +25,7 @@ namespace {
 
 struct Walk {
     QStringList shown;
+    QString size;
     std::multimap<QString, QString> faults;
     QString output;
 };
@@ -63,6 +66,8 @@ public:
             QString const line = QString::fromUtf8(raw);
             if (line.startsWith("LOOK_SCREEN "))
                 walk.shown << line.mid(12);
+            if (line.startsWith("LOOK_SIZE "))
+                walk.size = line.mid(10);
             if (!line.startsWith("LOOK_FAULT "))
                 continue;
             QString const rest = line.mid(11);
@@ -82,10 +87,10 @@ Walk const& WalkAt(QString const& size)
 {
     static std::map<QString, Walk> const walks = [] {
         WalkRun wide("1600x1000");
-        WalkRun narrow("1024x700");
+        WalkRun narrow("1280x720");
         std::map<QString, Walk> done;
         done.emplace("1600x1000", wide.Finish());
-        done.emplace("1024x700", narrow.Finish());
+        done.emplace("1280x720", narrow.Finish());
         return done;
     }();
     return walks.at(size);
@@ -116,6 +121,14 @@ TEST_P(LookTest, EveryTextReadsWholeAndEveryWindowStandsInside)
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
+// Both sizes are screens the window fits whole: it is shown at the size asked for, above its minimum.
+TEST(LookSizeTest, EachWalkShowsTheWindowAtItsSize)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("xvfb-run").isEmpty()) << "xvfb-run is missing: scripts/install-deps";
+    for (char const* size : {"1600x1000", "1280x720"})
+        EXPECT_EQ(WalkAt(size).size.toStdString(), size);
+}
+
 std::string CaseName(::testing::TestParamInfo<LookCase> const& info)
 {
     return std::string(info.param.size[0] == '1' && info.param.size[1] == '6' ? "Wide_" : "Narrow_") +
@@ -133,14 +146,23 @@ char const* const SCREENS[] = {
     "DuplicateDialog", "DataInfoDialog", "AddToAlbumDialog", "AddTagDialog", "RemoveTagDialog", "CreateTagDialog",
     "IconDialog", "AlbumInfoDialog", "NotAddedBox",
 };
+// The states a person brings about by hand, in the walk's order.
+char const* const HAND_STATES[] = {
+    "CropFrameDragged", "CropApplyHovered", "CropApplyPressed", "CropCancelHovered", "CropCancelPressed",
+    "ToolTipShown", "TileSelected", "MenuOpen", "PreferencesTabChecked", "PreferencesToggleOn", "PreferencesToggleOff",
+    "PreferencesButtonHovered", "PreferencesButtonPressed",
+};
 // clang-format on
 
 std::vector<LookCase> Cases()
 {
     std::vector<LookCase> cases;
-    for (char const* size : {"1600x1000", "1024x700"})
+    for (char const* size : {"1600x1000", "1280x720"}) {
         for (char const* screen : SCREENS)
             cases.push_back({size, screen});
+        for (char const* state : HAND_STATES)
+            cases.push_back({size, state});
+    }
     return cases;
 }
 

@@ -63,9 +63,10 @@ Texts const g_placesCountMap{{T::Exported, TR("%1 places exported on PC.")}};
 char const* const CONTEXT = "Kelvor::Brisken::NotificationGenerator";
 QString const ICON_PATH = QStringLiteral(":/BriskenUI/ItemIcon/%1/selected.png");
 
-QString Translate(char const* text)
+// With the count, so that a catalogue may give the singular and plural forms.
+QString Translate(char const* text, int count)
 {
-    return QCoreApplication::translate(CONTEXT, text);
+    return QCoreApplication::translate(CONTEXT, text, nullptr, count);
 }
 
 char const* Find(Texts const& table, NotificationType type)
@@ -100,13 +101,13 @@ QString GenerateNotification(NotificationInitializer&& init)
 {
     auto const simple = g_simpleTypesMap.find(init.type);
     if (simple != g_simpleTypesMap.end())
-        return Translate(simple->second).arg(QString::number(init.count), init.name);
+        return Translate(simple->second, static_cast<int>(init.count)).arg(QString::number(init.count), init.name);
     auto const [table, value] = TableFor(init);
     char const* text = table ? Find(*table, init.type) : nullptr;
     if (!text)
         return QString();
     // One argument, so a name holding "%2" stays as it is.
-    return Translate(text).arg(value);
+    return Translate(text, static_cast<int>(init.count)).arg(value);
 }
 
 QString GetIconByItemType(ItemType type)

@@ -3,7 +3,10 @@
 #include "ui_CalendarDialog.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace Kelvor::Brisken {
 
@@ -54,8 +57,11 @@ void CalendarDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // The theme's fonts and spacing come with the first show: the popup grows to hold every week of
-    // the month above the hint and the buttons.
-    resize(size().expandedTo(sizeHint()));
+    // the month above the hint and the buttons, the hint wrapped at the width it gets.
+    QSize wanted = size().expandedTo(sizeHint());
+    if (layout() && layout()->hasHeightForWidth())
+        wanted.setHeight(std::max(wanted.height(), layout()->totalHeightForWidth(wanted.width())));
+    resize(wanted);
 }
 
 void CalendarDialog::OnOkClicked()

@@ -15,6 +15,14 @@ DeleteDuplicateDialog::DeleteDuplicateDialog(QWidget* parent)
 
 DeleteDuplicateDialog::~DeleteDuplicateDialog() = default;
 
+void DeleteDuplicateDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The theme's button texts come with the first show: the question grows to keep the spacers between
+    // its buttons, so that the two deleting ones stand apart.
+    resize(size().expandedTo(sizeHint()));
+}
+
 void DeleteDuplicateDialog::OnClicked(DeleteMode mode)
 {
     m_mode = mode;

@@ -22,6 +22,9 @@ public:
 
     DeleteMode GetMode() const { return m_mode; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void OnClicked(DeleteMode mode);
 

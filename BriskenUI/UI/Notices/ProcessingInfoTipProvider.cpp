@@ -15,10 +15,14 @@ ProcessingInfoTipProvider::ProcessingInfoTipProvider(std::size_t processed, std:
 
 QString ProcessingInfoTipProvider::GetDescription() const
 {
-    auto text = QCoreApplication::translate(CONTEXT, "%1 photo(s) processed.").arg(m_processed);
+    // The counts go to the catalogue too, which gives the singular and plural forms.
+    auto text = QCoreApplication::translate(CONTEXT, "%1 photo(s) processed.", nullptr, static_cast<int>(m_processed))
+                    .arg(m_processed);
     if (m_unchanged == 0)
         return text;
-    return text + " " + QCoreApplication::translate(CONTEXT, "%1 photo(s) left unchanged.").arg(m_unchanged);
+    return text + " " +
+           QCoreApplication::translate(CONTEXT, "%1 photo(s) left unchanged.", nullptr, static_cast<int>(m_unchanged))
+               .arg(m_unchanged);
 }
 
 QString ProcessingInfoTipProvider::GetSettingsName() const

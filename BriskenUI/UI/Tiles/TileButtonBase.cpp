@@ -6,6 +6,7 @@
 #include "BriskenUI/Model/ItemRenameInfo.h"
 #include "BriskenUI/UI/ContextActions.h"
 #include "BriskenUI/UI/ContextMenuTexts.h"
+#include "BriskenUI/UI/SettingsCreator.h"
 #include "BriskenUI/UI/Tiles/DragWrapper.h"
 
 #include "Oskelt/ObjectsConnector.h"
@@ -279,7 +280,18 @@ void TileButtonBase::ConfigureContextMenuActions(QMenu& menu)
                      [name, item = *m_item](TileButtonBase& tile) { emit tile.processData(MENU, name, item); });
         else
             AddEntry(*edit, value, edit, [name](TileButtonBase& tile) { emit tile.processSelectedData(MENU, name); });
+        MarkAvailability(*edit, *edit->actions().back(), name);
     }
+}
+
+// A processing that cannot run here stays in the menu, disabled, with the tip its buttons show.
+void TileButtonBase::MarkAvailability(QMenu& edit, QAction& entry, QString const& name)
+{
+    QString const reason = GetUnavailableReason(name);
+    entry.setEnabled(reason.isEmpty());
+    entry.setToolTip(reason);
+    if (!reason.isEmpty())
+        edit.setToolTipsVisible(true);
 }
 
 bool TileButtonBase::CheckContainsName() const

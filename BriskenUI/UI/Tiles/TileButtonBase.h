@@ -120,6 +120,7 @@ private:
     QAction* TakeAction(int action, QObject* parent);
     void FilterActions(bool single, std::vector<ContextMenu::ContextAction>& actions) const;
     void AddEntry(QMenu& menu, int action, QObject* parent, std::function<void(TileButtonBase&)> handler);
+    static void MarkAvailability(QMenu& edit, QAction& entry, QString const& name);
     // 0 when no selected item's file is missing, 1 when all are, 2 for a mix.
     int SelectedLostState() const;
     void StartDrag();

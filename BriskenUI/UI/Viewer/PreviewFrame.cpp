@@ -173,6 +173,50 @@ QFrame* MakeFrame(QWidget* parent, char const* name)
     return frame;
 }
 
+// The side-by-side compare draws each photo in its half of the photo view: each label spans its half,
+// its text in the middle, and the spacer between them keeps what is left.
+class HalvesLabels : public QObject {
+public:
+    HalvesLabels(QWidget* frame, QWidget* view, QLabel* before, QLabel* after)
+        : QObject(frame), m_frame(frame), m_view(view), m_before(before), m_after(after)
+    {
+        for (QLabel* label : {before, after})
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        // The frame takes the width the page gives it; the labels' widths never hold the window wide.
+        frame->setSizePolicy(QSizePolicy::Ignored, frame->sizePolicy().verticalPolicy());
+        frame->installEventFilter(this);
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)
+            Place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Place()
+    {
+        QMargins const margins = m_frame->layout() ? m_frame->layout()->contentsMargins() : QMargins();
+        int const left =
+            m_view->mapTo(m_frame->window(), QPoint()).x() - m_frame->mapTo(m_frame->window(), QPoint()).x();
+        int const half = m_view->width() / 2;
+        int const leftGap = std::max(0, left - margins.left());
+        int const rightGap = std::max(0, m_frame->width() - margins.right() - left - m_view->width());
+        m_before->setContentsMargins(leftGap, 0, 0, 0);
+        m_before->setMinimumWidth(leftGap + half);
+        m_after->setContentsMargins(0, 0, rightGap, 0);
+        m_after->setMinimumWidth(m_view->width() - half + rightGap);
+    }
+
+    QWidget* m_frame;
+    QWidget* m_view;
+    QLabel* m_before;
+    QLabel* m_after;
+};
+
 template <class Layout>
 Layout* MakeLayout(QWidget* parent, char const* name, int spacing, QMargins const& margins)
 {
@@ -354,6 +398,7 @@ void PreviewFrame::BuildForm()
     f.imageNextLayout->addWidget(f.toolButtonImageNext);
     imageRow->addWidget(f.imagePrevFrame);
     imageRow->addWidget(f.graphicsView, 1);
+    new HalvesLabels(f.sideBySideCompareFrame, f.graphicsView, f.labelBefore, f.labelAfter);
     imageRow->addWidget(f.imageNextFrame);
     f.stackedWidget->addWidget(f.viewPage);
 

@@ -12,6 +12,7 @@
 #include "Varnett/LinksActionHandler.h"
 #include "Varnett/PlatformActionHandler.h"
 
+#include <QAction>
 #include <QCommandLineParser>
 #include <QProcess>
 #include <algorithm>
@@ -169,7 +170,8 @@ void ConfigurableApplication::configureParsers()
     m_actionParser->addHandler(lookAndFeel);
     m_actionParser->addHandler(new HotkeyActionHandler(this));
     m_actionParser->addHandler(
-        new LinksActionHandler([](QString const& name) { return Application::GetLinkAddress(name); }));
+        new LinksActionHandler([](QString const& name) { return Application::GetLinkAddress(name); }, {},
+                               [this](QAction& action) { emit LinkUnavailable(action.text()); }));
 }
 
 void ConfigurableApplication::configureStatisticsAndCore()

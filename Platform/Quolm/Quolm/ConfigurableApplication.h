@@ -45,6 +45,8 @@ public:
 signals:
     void ApplicationStarted();
     void AutoUpdateCheckRequested();
+    // A menu entry's link has no web address here; `what` is the entry's text.
+    void LinkUnavailable(QString const& what);
 
 protected:
     virtual void configure(std::shared_ptr<ICustomizationManager> customization, std::list<std::string> const& modules,

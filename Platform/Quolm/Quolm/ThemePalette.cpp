@@ -1,5 +1,7 @@
 #include "Quolm/ThemePalette.h"
 
+#include "Quolm/ToolTipPlacement.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QPalette>
@@ -129,6 +131,8 @@ void ApplyTheme(QApplication& application, QString const& styleSheet)
         palette.setColor(QPalette::Disabled, role, disabled);
     QApplication::setPalette(palette);
     application.setStyleSheet(styleSheet);
+    if (!application.findChild<ToolTipPlacement*>(QString(), Qt::FindDirectChildrenOnly))
+        application.installEventFilter(new ToolTipPlacement(&application));
 }
 
 } // namespace Kelvor::App

@@ -28,7 +28,8 @@ QString ExpandThemeTokens(QString const& sheet);
 QIcon ThemeToggleIcon(QString const& off, QString const& on);
 
 // Gives the application the theme's widget style and colour palette (the ground under the style
-// sheet, for every widget the sheet does not name) and the style sheet itself.
+// sheet, for every widget the sheet does not name) and the style sheet itself; tool tips then stand clear
+// of their widgets (ToolTipPlacement).
 void ApplyTheme(QApplication& application, QString const& styleSheet);
 
 } // namespace Kelvor::App

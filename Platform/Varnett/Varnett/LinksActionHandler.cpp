@@ -19,8 +19,9 @@ void OpenInBrowser(QString const& address)
 
 } // namespace
 
-LinksActionHandler::LinksActionHandler(Resolver resolver, Opener opener)
-    : m_resolver(std::move(resolver)), m_opener(opener ? std::move(opener) : Opener(OpenInBrowser))
+LinksActionHandler::LinksActionHandler(Resolver resolver, Opener opener, Unavailable unavailable)
+    : m_resolver(std::move(resolver)), m_opener(opener ? std::move(opener) : Opener(OpenInBrowser)),
+      m_unavailable(std::move(unavailable))
 {
     addTag(QStringLiteral("linkTag"));
 }
@@ -36,6 +37,8 @@ void LinksActionHandler::apply(QObject& object)
         QUrl const url(m_resolver ? m_resolver(name) : QString());
         if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
             LOG(WARNING) << "No web address for the link " << name.toStdString();
+            if (m_unavailable)
+                m_unavailable(*action);
             return;
         }
         m_opener(url.toString());

@@ -4,24 +4,29 @@
 
 #include <QString>
 
+class QAction;
+
 #include <functional>
 
 namespace Kelvor::App {
 
 // Opens, when an action is triggered, the web address that the resolver gives for the link name
-// in its "linkTag". Only http and https addresses are opened.
+// in its "linkTag". Only http and https addresses are opened; an action without one is handed to
+// `unavailable`, which tells the person.
 class LinksActionHandler : public AbstractHandler {
 public:
     using Resolver = std::function<QString(QString const& linkName)>;
     using Opener = std::function<void(QString const& address)>;
+    using Unavailable = std::function<void(QAction& action)>;
 
     // Without an opener the system browser opens the address.
-    explicit LinksActionHandler(Resolver resolver, Opener opener = {});
+    explicit LinksActionHandler(Resolver resolver, Opener opener = {}, Unavailable unavailable = {});
     void apply(QObject& object) override;
 
 private:
     Resolver m_resolver;
     Opener m_opener;
+    Unavailable m_unavailable;
 };
 
 } // namespace Kelvor::App

@@ -110,6 +110,7 @@ TEST(HotkeyParsingTest, AButtonInsideAParsedWidgetGetsItsShortcutAndOthersStayAs
 TEST(LinksParsingTest, OnlyWebAddressesOfKnownLinksAreOpened)
 {
     QStringList opened;
+    QStringList unavailable;
     App::ActionParser parser(nullptr);
     parser.addHandler(new App::LinksActionHandler(
         [](QString const& name) {
@@ -119,7 +120,8 @@ TEST(LinksParsingTest, OnlyWebAddressesOfKnownLinksAreOpened)
                 return QStringLiteral("file:///etc/passwd");
             return QString();
         },
-        [&opened](QString const& address) { opened << address; }));
+        [&opened](QString const& address) { opened << address; },
+        [&unavailable](QAction& action) { unavailable << action.property("linkTag").toString(); }));
     QAction help, evil, unknown;
     help.setProperty("linkTag", "HELP_URL_menu");
     evil.setProperty("linkTag", "EVIL");
@@ -131,6 +133,7 @@ TEST(LinksParsingTest, OnlyWebAddressesOfKnownLinksAreOpened)
         action->trigger();
 
     EXPECT_EQ(opened, QStringList{"https://help.example.org/"});
+    EXPECT_EQ(unavailable, (QStringList{"EVIL", "NOPE"})) << "a link without a web address is told, not dropped";
 }
 
 } // namespace

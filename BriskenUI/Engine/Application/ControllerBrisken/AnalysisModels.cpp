@@ -32,22 +32,24 @@ ioPath ResourceFile(char const* name)
     return resource.GetFilePath();
 }
 
-// The first candidate that matches its manifest entry; empty when none does, with a line naming each file.
-std::string Choose(char const* analysis, std::vector<ioPath> const& candidates)
+// The first candidate that matches its manifest entry; empty when none does. Each candidate looked at
+// and not taken gets one line that names its file and says whether it is missing or refused.
+std::string Choose(char const* purpose, std::vector<ioPath> const& candidates, char const* without)
 {
     for (auto const& candidate : candidates) {
         if (Core::ModelManifest::Matches(candidate))
             return candidate.utf8string();
         if (candidate.exists())
-            LOG(WARNING) << "Analysis model " << candidate.utf8string()
-                         << " is not listed in the model manifest or differs from its entry; not used";
+            LOG(WARNING) << "Model file " << candidate.utf8string() << " for the " << purpose
+                         << " is refused: it is not listed in the model manifest or differs from its entry";
+        else
+            LOG(WARNING) << "Model file " << candidate.utf8string() << " for the " << purpose << " is missing";
     }
-    std::string names;
-    for (auto const& candidate : candidates)
-        names += (names.empty() ? "" : ", ") + candidate.utf8string();
-    LOG(WARNING) << "No verified model for the " << analysis << " analysis (" << names << "); its steps stay queued";
+    LOG(WARNING) << "No verified model for the " << purpose << "; " << without;
     return {};
 }
+
+char const* const QUEUED = "its steps stay queued";
 
 } // namespace
 
@@ -55,10 +57,15 @@ ProcessDataManager::ModelPaths FindAnalysisModels()
 {
     ProcessDataManager::ModelPaths models;
     models.tagger =
-        Choose("tagging", {ResourceFile("AutoTaggerModel"), Core::GetApplicationDir() / ioPath(IMAGE_SIGNATURE)});
-    models.quality = Choose("quality", {ResourceFile("ImageQualityAssessment"), ioPath(BRISQUE_MODEL)});
-    models.faceDetector = Choose("face detection", {ioPath(DLIB_LANDMARKS)});
-    models.faceRecognizer = Choose("face recognition", {ResourceFile("FaceRecognitionModel")});
+        Choose("tagging analysis",
+               {ResourceFile("AutoTaggerModel"), Core::GetApplicationDir() / ioPath(IMAGE_SIGNATURE)}, QUEUED);
+    models.quality =
+        Choose("quality analysis", {ResourceFile("ImageQualityAssessment"), ioPath(BRISQUE_MODEL)}, QUEUED);
+    models.faceDetector = Choose("face detection analysis", {ioPath(DLIB_LANDMARKS)}, QUEUED);
+    models.faceRecognizer = Choose("face recognition analysis", {ResourceFile("FaceRecognitionModel")}, QUEUED);
+    // The horizon alignment checks its files when a button asks; said here once, as the program starts.
+    for (char const* name : {"DeepAligner", "DeepHorizonDetector"})
+        Choose("horizon alignment", {ResourceFile(name)}, "the Align commands stay disabled");
     return models;
 }
 

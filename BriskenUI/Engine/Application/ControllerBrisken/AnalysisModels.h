@@ -15,7 +15,8 @@ namespace Kelvor::Brisken {
 // The tagger is the resource "AutoTaggerModel" when present, else the image signature shipped beside the
 // program (similar-photo vectors, no tags); the quality model is the resource "ImageQualityAssessment"
 // when present, else the installed BRISQUE model; the face detector's landmarks come from the installed
-// dlib model.
+// dlib model. The horizon alignment's two model files are looked at too, so that a missing or refused
+// one is named in the log at start.
 ProcessDataManager::ModelPaths FindAnalysisModels();
 
 // FindAnalysisModels on a thread of its own, so that nobody waits for the hashing of the model files;
