@@ -213,6 +213,9 @@ private:
     void DefaultToChoosePhotoOrAlbum(Initializer const& init) override;
 
     // Event handlers (BriskenUiControllerEvents.cpp)
+    void DispatchBriskenEvent(BriskenEvent& event);
+    // After a command that failed half-way through building a screen: All photos, built anew.
+    void RecoverFromFailure(BriskenEvent::EventType failed);
     void HandleTreeItemClicked(QString const& id, QString const& secondId, bool force);
     bool LeaveChooser();
     void HandleForceSetPreviewModel(QString const& id);
@@ -341,6 +344,8 @@ private:
     QString m_chooserSourceId;
     // True from the album chooser's build until its flow ends.
     bool m_buildingAlbum = false;
+    // Set while the screen is built anew after a failure, which is not recovered from again.
+    bool m_recovering = false;
     std::unique_ptr<PhotoCountFrame> m_countFrame;
     IUndoSwitcher* m_undoSwitcher = nullptr;
     QPointer<QWidget> m_viewerAnchor;
