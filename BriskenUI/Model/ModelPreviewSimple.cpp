@@ -293,6 +293,11 @@ void ModelPreviewSimple::RemoveFailedRows()
 {
     if (!m_impl->previewers.empty() || m_impl->failedRows.empty())
         return;
+    // The current photo stays, so that the viewer shows the photo that was opened, broken or not; it
+    // stays the current one when rows before it go.
+    int const current = static_cast<int>(m_impl->current);
+    m_impl->failedRows.erase(current);
+    auto const before = std::distance(m_impl->failedRows.begin(), m_impl->failedRows.lower_bound(current));
     std::vector<std::pair<int, int>> runs;
     for (int row : m_impl->failedRows) {
         if (!runs.empty() && runs.back().second + 1 == row)
@@ -311,6 +316,8 @@ void ModelPreviewSimple::RemoveFailedRows()
         items.erase(items.begin() + first, items.begin() + last + 1);
         endRemoveRows();
     }
+    if (m_impl->current < items.size() + static_cast<std::size_t>(before))
+        m_impl->current -= static_cast<std::size_t>(before);
 }
 
 } // namespace Kelvor::Brisken

@@ -8,6 +8,9 @@
 
 #include "BriskenInt/IObjectsConnectorID.h"
 #include "Oskelt/ObjectsConnector.h"
+#include "Quolm/ThemePalette.h"
+
+#include <QPainter>
 
 #include <glog/logging.h>
 
@@ -51,6 +54,7 @@ void TilePhotoButton::SetData(DataModel const& item)
         if (m_watcher)
             m_watcher->Unregister(GetData().path, this);
         UnregisterPreviewRequest();
+        SetBroken(false);
         if (recycled)
             GetImageButton()->SetPreview(QPixmap(), 0, 0);
     }
@@ -107,9 +111,40 @@ void TilePhotoButton::resizeEvent(QResizeEvent* event)
 
 void TilePhotoButton::SetPixmap(Mode mode, QPixmap const& pixmap)
 {
-    if (mode == MODE_NONE)
+    if (mode == MODE_NONE) {
+        // A missing file has its overlay; a file that is there but gives no picture is broken.
+        if (IsDataReady() && GetData().path.exists())
+            ShowBroken();
         return;
+    }
+    SetBroken(false);
     GetImageButton()->SetPreview(pixmap, 0, 0);
+}
+
+void TilePhotoButton::ShowBroken()
+{
+    SetBroken(true);
+    QPixmap picture(size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(App::ThemeColor("tileBackground"));
+    QPixmap const mark(QStringLiteral(":/BriskenUI/Tiles/brokenFile/normal.png"));
+    QPainter painter(&picture);
+    QRect area(QPoint(), mark.size().scaled(std::min(mark.width(), width() / 2), std::min(mark.height(), height() / 2),
+                                            Qt::KeepAspectRatio));
+    area.moveCenter(rect().center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(area, mark);
+    GetImageButton()->SetPreview(picture, 0, 0);
+}
+
+void TilePhotoButton::SetBroken(bool broken)
+{
+    if (broken == m_broken)
+        return;
+    m_broken = broken;
+    QString const name = IsDataReady() ? QString::fromStdString(GetData().path.filename().utf8string()) : QString();
+    GetImageButton()->setToolTip(
+        broken ? tr("%1 cannot be shown: the file is damaged or not a photo Brisken can read.").arg(name) : QString());
 }
 
 void TilePhotoButton::OnBeforeDataUpdated(DataModels const& items)
