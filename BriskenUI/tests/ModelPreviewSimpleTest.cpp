@@ -110,6 +110,15 @@ TEST_F(ModelPreviewSimpleTest, TheCurrentRowStaysTheCurrentOneWhenItAndRowsBefor
     EXPECT_EQ(Ids(*model), (std::vector<QString>{"a", "c", "d"}));
     EXPECT_EQ(Current(*model), 1);
     EXPECT_EQ(model->data(QModelIndex(), SimpleRoleCurrentData).value<DataModel>().id, "c");
+
+    // It shows the broken-file mark, and is not asked for again at every paint.
+    int layouts = 0;
+    QObject::connect(model.get(), &QAbstractItemModel::layoutChanged, [&layouts] { ++layouts; });
+    for (int paint = 0; paint < 3; ++paint)
+        EXPECT_FALSE(model->index(1).data(Qt::DecorationRole).value<QIcon>().isNull());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(layouts, 0);
+    EXPECT_EQ(model->rowCount(), 3);
 }
 
 TEST_F(ModelPreviewSimpleTest, WithoutAPreviewSizeNoRowIsDroppedAndNoRequestStaysPending)

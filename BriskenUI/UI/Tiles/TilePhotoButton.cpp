@@ -2,15 +2,13 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
+#include "BriskenUI/Model/BrokenFileMark.h"
 #include "BriskenUI/UI/Tiles/FileUnavailableWidget.h"
 
 #include "SorventUtil/ToolButtonWithImage.h"
 
 #include "BriskenInt/IObjectsConnectorID.h"
 #include "Oskelt/ObjectsConnector.h"
-#include "Quolm/ThemePalette.h"
-
-#include <QPainter>
 
 #include <glog/logging.h>
 
@@ -124,17 +122,7 @@ void TilePhotoButton::SetPixmap(Mode mode, QPixmap const& pixmap)
 void TilePhotoButton::ShowBroken()
 {
     SetBroken(true);
-    QPixmap picture(size() * devicePixelRatioF());
-    picture.setDevicePixelRatio(devicePixelRatioF());
-    picture.fill(App::ThemeColor("tileBackground"));
-    QPixmap const mark(QStringLiteral(":/BriskenUI/Tiles/brokenFile/normal.png"));
-    QPainter painter(&picture);
-    QRect area(QPoint(), mark.size().scaled(std::min(mark.width(), width() / 2), std::min(mark.height(), height() / 2),
-                                            Qt::KeepAspectRatio));
-    area.moveCenter(rect().center());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(area, mark);
-    GetImageButton()->SetPreview(picture, 0, 0);
+    GetImageButton()->SetPreview(BrokenFileMark(size(), devicePixelRatioF()), 0, 0);
 }
 
 void TilePhotoButton::SetBroken(bool broken)
