@@ -69,6 +69,13 @@ TEST(KeyboardRoadTest, TheViewerOpensByReturnPagesWithRightAndEscapeLeadsBackInT
     EXPECT_EQ(run.First("BACK"), "yes") << run.output;
     EXPECT_EQ(run.First("BACK_FOCUS"), "QListView") << "the grid has the keyboard again: " << run.output;
     EXPECT_EQ(run.First("UNDONE_BY_KEY"), "yes") << "the Undo key takes back the save: " << run.output;
+    // A click on a tile itself, then Right, Down and Return.
+    EXPECT_EQ(run.First("CLICK_FOCUS"), "QListView") << "the click gives the grid the keyboard: " << run.output;
+    ASSERT_FALSE(run.First("CLICK_KEYS_EXPECTED").isEmpty()) << run.output;
+    EXPECT_NE(run.First("CLICK_KEYS_EXPECTED"), run.First("CLICKED")) << run.output;
+    EXPECT_EQ(run.First("FOCUS_RING"), run.First("CLICK_KEYS_EXPECTED"))
+        << "the ring went with the keys: " << run.output;
+    EXPECT_EQ(run.First("CLICK_KEYS_SHOWN"), run.First("CLICK_KEYS_EXPECTED")) << run.output;
     EXPECT_EQ(run.First("ARCHIVE_BEFORE"), "2") << run.output;
     EXPECT_EQ(run.First("ARCHIVE_DELETE"), "yes") << "the first press deletes: " << run.output;
     EXPECT_EQ(run.First("VIEWER_DELETE"), "yes") << "the viewer's first press deletes: " << run.output;

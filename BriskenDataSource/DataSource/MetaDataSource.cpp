@@ -18,6 +18,8 @@ namespace {
 
 constexpr DataAttributeId ICON_ATTRIBUTE = 2;
 
+} // namespace
+
 DataSourceType GetDataSourceType(QString const& id)
 {
     if (id.endsWith(SystemID::Persons))
@@ -32,8 +34,6 @@ DataSourceType GetDataSourceType(QString const& id)
             return DataSourceType::Search;
     return DataSourceType::Catalogue;
 }
-
-} // namespace
 
 MetaDataSource::IconProvider::IconProvider(IDataSource const& source) : m_source(source)
 {}

@@ -5,6 +5,7 @@
 #include "BriskenUI/Model/ModelMetaTypes.h"
 #include "BriskenUI/Model/SectionPageLoader.h"
 
+#include "BriskenDataSource/DataSource/DataSourceType.h"
 #include "BriskenDataSource/DataSource/IDataSource.h"
 
 #include "BriskenInt/SystemID.h"
@@ -364,8 +365,9 @@ bool ModelPreview::ReadsInPages(RefreshMode mode, DataModels const& newData) con
     if (m_modelId == SystemID::AllPhotos || m_modelId == SystemID::Unordered)
         return true;
     // Besides the two large sections, a large folder of photos of the catalogue (an album, the
-    // favourites, a tag's photos); search results are no folder of the catalogue.
-    return SystemFetchTable().count(m_modelId) == 0 && !IsSearchID(m_modelId) &&
+    // favourites, a tag's photos). Only the catalogue tree counts and pages a folder: search results
+    // (by text or by date), persons and places are answered by sources that do neither.
+    return SystemFetchTable().count(m_modelId) == 0 && GetDataSourceType(m_modelId) == DataSourceType::Catalogue &&
            m_dataSource->GetType(m_modelId) == ItemType::Album && PagesPay();
 }
 

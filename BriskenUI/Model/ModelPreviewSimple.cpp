@@ -1,5 +1,7 @@
 #include "BriskenUI/Model/ModelPreviewSimple.h"
 
+#include "BriskenUI/Model/BrokenFileMark.h"
+
 #include "Quolm/ThemePalette.h"
 
 #include "SorventUtil/PreviewRequester.h"
@@ -65,6 +67,9 @@ struct ModelPreviewSimple::Impl {
     size_t current = 0;
     QSize previewSize;
     std::set<int> failedRows;
+    // The photos kept in the list although they have no thumbnail (the current one when it failed):
+    // shown with the broken-file mark and not asked for again.
+    std::set<QString> brokenIds;
     std::map<int, std::shared_ptr<Previewer>> previewers;
 };
 
@@ -132,6 +137,8 @@ QVariant ModelPreviewSimple::RowData(int row, int role) const
 
 QIcon ModelPreviewSimple::Icon(int row) const
 {
+    if (m_impl->brokenIds.count(m_impl->items[static_cast<size_t>(row)].id) != 0)
+        return IconFrom(BrokenFileMark(m_impl->previewSize));
     auto const pending = m_impl->previewers.find(row);
     if (pending != m_impl->previewers.end())
         return IconFrom(pending->second->pixmap);
@@ -293,6 +300,12 @@ void ModelPreviewSimple::RemoveFailedRows()
 {
     if (!m_impl->previewers.empty() || m_impl->failedRows.empty())
         return;
+    // The current photo stays, so that the viewer shows the photo that was opened, broken or not; it
+    // stays the current one when rows before it go.
+    int const current = static_cast<int>(m_impl->current);
+    if (m_impl->failedRows.erase(current) != 0 && m_impl->current < m_impl->items.size())
+        m_impl->brokenIds.insert(m_impl->items[m_impl->current].id);
+    auto const before = std::distance(m_impl->failedRows.begin(), m_impl->failedRows.lower_bound(current));
     std::vector<std::pair<int, int>> runs;
     for (int row : m_impl->failedRows) {
         if (!runs.empty() && runs.back().second + 1 == row)
@@ -311,6 +324,8 @@ void ModelPreviewSimple::RemoveFailedRows()
         items.erase(items.begin() + first, items.begin() + last + 1);
         endRemoveRows();
     }
+    if (m_impl->current < items.size() + static_cast<std::size_t>(before))
+        m_impl->current -= static_cast<std::size_t>(before);
 }
 
 } // namespace Kelvor::Brisken

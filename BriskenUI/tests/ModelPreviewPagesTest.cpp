@@ -7,6 +7,7 @@
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "BriskenInt/Cluster.h"
+#include "BriskenUtil/SearchHelper.h"
 
 #include "Oskelt/ObjectsConnector.h"
 
@@ -641,6 +642,29 @@ TEST_F(ModelPreviewPagesTest, PagesArriveBelowTheShownRowsAndEndAsTheSectionRead
         EXPECT_EQ(gap, 0) << "rows inserted inside the shown part, up to row " << last;
     EXPECT_EQ(paged->data({}, RoleSelectedIds).value<std::vector<QString>>(), selected);
     EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), total);
+}
+
+// Search results are no folder of the catalogue: the grid reads them whole from the search, whether
+// the search is by a name or by days (whose folder the catalogue tree neither counts nor pages).
+TEST_F(ModelPreviewPagesTest, SearchResultsAreReadWholeFromTheSearch)
+{
+    QDate const from(2023, 3, 1);
+    QDate const to(2023, 3, 5);
+    int inDays = 0;
+    for (auto const& photo : catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false))
+        inDays += photo.date_time.isValid() && photo.date_time.date() >= from && photo.date_time.date() <= to;
+    ASSERT_GT(inDays, 10) << "more than a first page";
+    struct Search {
+        QString id;
+        int found;
+    };
+    for (auto const& search : {Search{SearchHelper::GetDatesStr({from, to}) + SystemID::SearchPhotosByDate, inDays},
+                               Search{QStringLiteral("d1-3") + SystemID::SearchPhotos, 1}}) {
+        std::unique_ptr<ModelPreview> grid;
+        ASSERT_NO_THROW(grid = Make(search.id)) << search.id.toStdString();
+        EXPECT_EQ(TilesShown(*grid), search.found) << search.id.toStdString();
+        EXPECT_EQ(grid->data({}, RoleTotalCount).toInt(), search.found) << search.id.toStdString();
+    }
 }
 
 // A kind of section read in pages: the folder whose grid is made and its sort.

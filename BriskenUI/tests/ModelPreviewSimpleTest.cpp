@@ -96,6 +96,31 @@ TEST_F(ModelPreviewSimpleTest, RowsWithoutAThumbnailGoOnceNoRequestIsPendingAndC
     EXPECT_FALSE(model->index(1).data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
+// The strip of a viewer opened on a broken photo: the photo opened stays, and stays the current one,
+// while the other rows without a thumbnail go.
+TEST_F(ModelPreviewSimpleTest, TheCurrentRowStaysTheCurrentOneWhenItAndRowsBeforeItHaveNoThumbnail)
+{
+    auto model = Model({Item("a", Image("a.jpg")), Item("b", dir.File("gone1.jpg")), Item("c", dir.File("gone2.jpg")),
+                        Item("d", Image("d.jpg")), Item("e", dir.File("gone3.jpg"))},
+                       2);
+    for (int row = 0; row < 5; ++row)
+        model->index(row).data(Qt::DecorationRole);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount() == 3; }, TIMEOUT_MS));
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(Ids(*model), (std::vector<QString>{"a", "c", "d"}));
+    EXPECT_EQ(Current(*model), 1);
+    EXPECT_EQ(model->data(QModelIndex(), SimpleRoleCurrentData).value<DataModel>().id, "c");
+
+    // It shows the broken-file mark, and is not asked for again at every paint.
+    int layouts = 0;
+    QObject::connect(model.get(), &QAbstractItemModel::layoutChanged, [&layouts] { ++layouts; });
+    for (int paint = 0; paint < 3; ++paint)
+        EXPECT_FALSE(model->index(1).data(Qt::DecorationRole).value<QIcon>().isNull());
+    ASSERT_TRUE(WaitIdle());
+    EXPECT_EQ(layouts, 0);
+    EXPECT_EQ(model->rowCount(), 3);
+}
+
 TEST_F(ModelPreviewSimpleTest, WithoutAPreviewSizeNoRowIsDroppedAndNoRequestStaysPending)
 {
     ModelPreviewSimple model({Item("a", Image("a.jpg"))}, 0, nullptr, true);

@@ -8,6 +8,10 @@
 #include "BriskenUI/UI/Tiles/TileButtonBase.h"
 #include "BriskenUI/UI/Tiles/TileKeyboardNavigator.h"
 
+#include "SorventUtil/ToolButtonWithImage.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -87,6 +91,18 @@ protected:
             .id;
     }
 
+    // The line of tiles that holds the tile; -1 when none does.
+    int LineOf(QString const& id) const
+    {
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            auto const* row = model->index(lines[line], 0).data(RoleItemRow).value<IItemModelRow::Ptr>();
+            for (std::size_t tile = 0; tile < row->GetCount(); ++tile)
+                if (row->GetId(tile) == id)
+                    return static_cast<int>(line);
+        }
+        return -1;
+    }
+
     void Keys(std::vector<std::pair<int, Qt::KeyboardModifiers>> const& keys)
     {
         for (auto const& [key, modifiers] : keys)
@@ -143,6 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  0},
         MoveCase{"LeftGoesToTheEndOfThePreviousLine", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}, 0, 2},
+        MoveCase{"EndGoesToTheLastTile", {Qt::Key_Right, Qt::Key_End}, 8, 0},
+        MoveCase{"HomeGoesToTheFirstTile", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Home}, 0, 0},
+        MoveCase{"PageDownOnAGridThatFitsGoesToTheLastLine", {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown}, 8, 0},
+        MoveCase{"PageUpOnAGridThatFitsGoesToTheFirstLine",
+                 {Qt::Key_Right, Qt::Key_End, Qt::Key_Up, Qt::Key_Right, Qt::Key_PageUp},
+                 0,
+                 1},
         MoveCase{"DownAtTheLastLineStays",
                  {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
                   Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
@@ -189,6 +212,54 @@ TEST_F(TileKeyboardTest, AClickedTileBecomesTheCurrentOneAndTheFrameFollowsIt)
     QTest::keyClick(View(), Qt::Key_Right);
     TileButtonBase* next = line->Tile(2);
     EXPECT_EQ(Navigator().MarkerArea(), QRect(next->mapTo(View()->viewport(), QPoint(0, 0)), next->size()));
+}
+
+// The tile's picture, which a person clicks.
+QWidget* PictureOf(TileButtonBase* tile)
+{
+    QWidget* picture = tile->findChild<Sorvent::ToolButtonWithImage*>();
+    return picture ? picture : tile;
+}
+
+TEST_F(TileKeyboardTest, AClickOnATileItselfGivesTheGridTheKeyboardAtThatTile)
+{
+    OpenRecorder recorder;
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.setFocus();
+    page->activateWindow();
+    auto* line = qobject_cast<ItemRowTiles*>(EditorOf(lines[3]));
+    ASSERT_NE(line, nullptr);
+    QWidget* picture = PictureOf(line->Tile(1));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    EXPECT_EQ(page->GetCurrentTileId(), Id(3, 1));
+    EXPECT_EQ(QApplication::focusWidget(), View());
+    ASSERT_TRUE(Navigator().IsMarkerShown());
+
+    // Keys as the window system delivers them: to the widget that has the keyboard.
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(page->GetCurrentTileId(), Id(4, 2));
+    TileButtonBase* ringed = qobject_cast<ItemRowTiles*>(EditorOf(lines[4]))->Tile(2);
+    EXPECT_EQ(Navigator().MarkerArea(), QRect(ringed->mapTo(View()->viewport(), QPoint(0, 0)), ringed->size()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(recorder.opened, std::vector<QString>{Id(4, 2)});
+}
+
+TEST_F(TileKeyboardTest, PageDownAndUpMoveByAScreenInTheColumn)
+{
+    page->resize(640, 420);
+    Settle();
+    Keys({{Qt::Key_Right, NONE}, {Qt::Key_Right, NONE}});
+    ASSERT_EQ(page->GetCurrentTileId(), Id(0, 1));
+    QTest::keyClick(View(), Qt::Key_PageDown);
+    int const line = LineOf(page->GetCurrentTileId());
+    EXPECT_GT(line, 1) << "more than a line";
+    EXPECT_LT(line, 8) << "less than the whole grid";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Navigator().IsMarkerShown(); }, 2000));
+    EXPECT_TRUE(View()->viewport()->rect().intersects(Navigator().MarkerArea())) << "scrolled to it";
+    QTest::keyClick(View(), Qt::Key_PageUp);
+    EXPECT_EQ(LineOf(page->GetCurrentTileId()), 0);
 }
 
 // Pages of four photos for the test, whose rest starts late enough to be seen still to come.

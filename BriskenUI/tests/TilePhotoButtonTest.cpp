@@ -11,7 +11,10 @@
 #include "SorventUtil/PreviewService.h"
 #include "SorventUtil/ToolButtonWithImage.h"
 
+#include "Quolm/ThemePalette.h"
+
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
@@ -230,6 +233,63 @@ TEST_F(TilePhotoButtonTest, ASelectionChangeAsksForNoThumbnail)
     counting.SetData(photo);
     EXPECT_TRUE(QTest::qWaitFor([&] { return counting.answers == 1; }, 10000));
 }
+
+// The bytes of a real JPEG up to its first scan: a header that names the picture's size, no picture.
+QByteArray TruncatedJpeg()
+{
+    QImage image(64, 48, QImage::Format_RGB888);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes.left(bytes.indexOf(QByteArray("\xFF\xDA", 2)));
+}
+
+struct BrokenCase {
+    char const* name;
+    QByteArray (*bytes)();
+};
+
+class TileBrokenFileTest : public TilePhotoButtonTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(TileBrokenFileTest, AFileThatGivesNoPictureShowsTheBrokenMarkWithItsName)
+{
+    DataModel broken = catalogue.AddPhoto("P", "damaged photo.jpg", QDateTime(QDate(2021, 3, 2), QTime(8, 0)));
+    QFile file(QString::fromStdString(broken.path.utf8string()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(GetParam().bytes());
+    file.close();
+    broken.file_size = file.size();
+    auto const* picture = tile->GetImageButton();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !picture->GetPreview(0, 0).isNull(); }, 10000));
+    ASSERT_FALSE(tile->IsBroken()) << "a photo that decodes";
+    QImage const good = picture->GetPreview(0, 0).toImage();
+
+    tile->SetData(broken);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tile->IsBroken(); }, 10000));
+    EXPECT_TRUE(picture->toolTip().contains("damaged photo.jpg")) << picture->toolTip().toStdString();
+    QImage const mark = picture->GetPreview(0, 0).toImage();
+    ASSERT_FALSE(mark.isNull());
+    EXPECT_NE(mark, good);
+    // The mark is drawn in the middle of the tile's ground, in the icons' colour.
+    QColor const ground = App::ThemeColor("tileBackground");
+    EXPECT_EQ(mark.pixelColor(2, 2).rgb(), ground.rgb());
+    bool marked = false;
+    for (int x = 0; x < mark.width() && !marked; ++x)
+        marked = mark.pixelColor(x, mark.height() / 2).rgb() != ground.rgb();
+    EXPECT_TRUE(marked) << "no mark across the middle";
+
+    tile->SetData(photo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tile->IsBroken(); }, 10000)) << "the next photo is no broken one";
+    EXPECT_TRUE(picture->toolTip().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TileBrokenFileTest,
+                         ::testing::Values(BrokenCase{"TruncatedAfterItsHeader", &TruncatedJpeg},
+                                           BrokenCase{"NoPhotoAtAll",
+                                                      [] { return QByteArray("\xFF\xD8\xFF no picture here"); }}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

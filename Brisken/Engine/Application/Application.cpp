@@ -6,6 +6,8 @@
 
 #include "Quolm/Application.h"
 
+#include "BriskenUI/UI/FailureNotice.h"
+
 #include "Varnett/ActionParser.h"
 #include "Varnett/HotkeyActionHandler.h"
 #include "Varnett/IHotkeyEditor.h"
@@ -66,6 +68,16 @@ Application::Application(int& argc, char** argv) : App::ConfigurableApplicationM
 }
 
 Application::~Application() = default;
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return App::ConfigurableApplicationMedia::notify(receiver, event);
+    } catch (...) {
+        FailureNotice::Report("An event of the interface", std::current_exception());
+        return false;
+    }
+}
 
 App::WidgetControlsParser* Application::controlsParser() const
 {

@@ -30,6 +30,10 @@ public:
     // The running application object; null when none is.
     static Application* Instance();
 
+    // No failure ends the program from the event loop: one that no handler caught is logged and told
+    // to the person, and the event counts as not handled.
+    bool notify(QObject* receiver, QEvent* event) override;
+
 protected:
     void configureStatisticsAndCore() override;
 

@@ -8,7 +8,10 @@
 //   BriskenDriver screenshots <folder>     the screens as PNGs (BRISKEN_SCREENSHOT_DIR), quit
 //   BriskenDriver texts <folder>           the main screens' visible texts that look like keys, quit
 //   BriskenDriver keyboard <photo folder>  the grid and the viewer from the keyboard alone, keys sent to
-//                                          whatever has the focus (run it on a real display), quit
+//                                          whatever has the focus (run it on a real display), and a
+//                                          click on a tile followed by keys, quit
+//   BriskenDriver search <photo folder>    one search suggestion of every kind picked, by text and by
+//                                          days, each with its result page, quit
 //   BriskenDriver look <folder> <W>x<H>     every screen, dialog, pop-up and notice at that window size,
 //                                          on real photos, with what the look inspector finds (X only)
 
@@ -22,6 +25,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/IItemModelTree.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/Model/ModelPreviewSimple.h"
 #include "BriskenUI/Model/ModelSearch.h"
 #include "BriskenUI/Model/ModelTreeRoles.h"
 #include "BriskenUI/Model/NewTagParameters.h"
@@ -98,6 +102,7 @@
 #include <cstdio>
 #include <functional>
 #include <set>
+#include <tuple>
 
 using namespace Kelvor;
 using namespace Kelvor::Brisken;
@@ -568,6 +573,96 @@ public:
         Say("SEARCH", found ? expectedName : QStringLiteral("not found"));
     }
 
+    QString SearchStateName() const
+    {
+        switch (Ui()->GetCurrentState()) {
+        case BriskenState::SearchPhotos:
+            return QStringLiteral("SearchPhotos");
+        case BriskenState::SearchAlbums:
+            return QStringLiteral("SearchAlbums");
+        case BriskenState::SearchTags:
+            return QStringLiteral("SearchTags");
+        case BriskenState::SearchPlaces:
+            return QStringLiteral("SearchPlaces");
+        default:
+            return QString::number(static_cast<int>(Ui()->GetCurrentState()));
+        }
+    }
+
+    // The search results on screen: a search state with something to show.
+    bool SearchResultShown() const
+    {
+        BriskenState const state = Ui()->GetCurrentState();
+        bool const search = state == BriskenState::SearchPhotos || state == BriskenState::SearchAlbums ||
+                            state == BriskenState::SearchTags || state == BriskenState::SearchPlaces;
+        return search && PhotoCount() > 0;
+    }
+
+    // Picks the suggestion, as a click on it in the popup does, and tells what the result page shows.
+    void PickSuggestion(QString const& label, QModelIndex const& suggestion) const
+    {
+        auto* panel = Window().findChild<SearchPanel*>();
+        auto const record = suggestion.data(SearchRoleRecord).value<SearchInfoRecord>();
+        emit panel->GetCurrentCompleter()->activated(suggestion);
+        bool const shown = Until([&] { return SearchResultShown(); });
+        Settle();
+        Say("PICKED", QString("%1 %2 %3 %4").arg(label, record.name, SearchStateName()).arg(shown ? PhotoCount() : 0));
+    }
+
+    // The rows of the popup that a click can take, once the search has filled it.
+    std::vector<QModelIndex> Suggestions() const
+    {
+        auto* panel = Window().findChild<SearchPanel*>();
+        QAbstractItemModel* model = panel->GetModel();
+        std::vector<QModelIndex> rows;
+        Until([&] {
+            rows.clear();
+            for (int row = 0; model && row < model->rowCount(); ++row)
+                if (model->flags(model->index(row, 0)) & Qt::ItemIsEnabled)
+                    rows.push_back(model->index(row, 0));
+            return !rows.empty();
+        });
+        return rows;
+    }
+
+    // Types the text into a search field that starts empty and ends the typing pause.
+    void TypeSearch(QString const& typed) const
+    {
+        Open(SystemID::AllPhotos);
+        auto* panel = Window().findChild<SearchPanel*>();
+        panel->GetComboBox()->setFocus();
+        panel->GetComboBox()->lineEdit()->clear();
+        QTest::keyClicks(panel->GetComboBox()->lineEdit(), typed);
+        QMetaObject::invokeMethod(&panel->GetPauseTimer(), "timeout");
+    }
+
+    // Chooses the days with the calendar button and the calendar's Ok, as a person does.
+    bool ChooseDays(QDate const& from, QDate const& to) const
+    {
+        Open(SystemID::AllPhotos);
+        auto* panel = Window().findChild<SearchPanel*>();
+        auto* button = panel->findChild<QToolButton*>("calendarButton");
+        if (!button)
+            return false;
+        bool chosen = false;
+        QTimer::singleShot(0, [&] {
+            CalendarDialog* calendar = nullptr;
+            Until([&] {
+                calendar = qobject_cast<CalendarDialog*>(QApplication::activeModalWidget());
+                return calendar && calendar->isVisible();
+            });
+            if (!calendar)
+                return;
+            calendar->SetSelectedDates(from, to);
+            if (auto* ok = calendar->findChild<QToolButton*>("okButton")) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+                chosen = true;
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        return chosen;
+    }
+
     // Paints the window and waits until the workers have made the thumbnails its tiles on screen asked for.
     void SayThumbnails() const
     {
@@ -758,6 +853,101 @@ public:
         Say("UNDONE_BY_KEY", undone ? "yes" : "no");
     }
 
+    // Brings the main window to the front, as the window system does for a click on it.
+    void Activate() const
+    {
+        Window().activateWindow();
+        Until([&] { return QApplication::activeWindow() == &Window(); });
+    }
+
+    // The photo tiles on screen as the grid's lines, top to bottom, each left to right.
+    std::vector<std::vector<TilePhotoButton*>> TileLines() const
+    {
+        std::map<int, std::vector<TilePhotoButton*>> byTop;
+        for (auto* tile : Window().findChildren<TilePhotoButton*>())
+            if (tile->isVisible() && tile->IsDataReady())
+                byTop[tile->mapTo(&Window(), QPoint()).y()].push_back(tile);
+        std::vector<std::vector<TilePhotoButton*>> lines;
+        for (auto& [top, line] : byTop) {
+            std::sort(line.begin(), line.end(), [&](TilePhotoButton* a, TilePhotoButton* b) {
+                return a->mapTo(&Window(), QPoint()).x() < b->mapTo(&Window(), QPoint()).x();
+            });
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static QWidget* PictureOf(QWidget* tile)
+    {
+        QWidget* picture = tile->findChild<Sorvent::ToolButtonWithImage*>();
+        return picture ? picture : tile;
+    }
+
+    // The keyboard's ring on the grid, when one is shown.
+    QWidget* FocusRing() const
+    {
+        for (auto* ring : Window().findChildren<QWidget*>("tileKeyboardMarker"))
+            if (ring->isVisible())
+                return ring;
+        return nullptr;
+    }
+
+    // The photo the viewer shows now.
+    QString ShownInViewer() const
+    {
+        auto* ribbon = Window().findChild<QAbstractItemView*>("ribbonView");
+        if (!ribbon || !ribbon->isVisible() || !ribbon->currentIndex().isValid())
+            return QStringLiteral("none");
+        return ribbon->currentIndex().data(SimpleRoleData).value<DataModel>().name;
+    }
+
+    // A click on a tile's picture, as a person does, then Right, Down and Return to whatever has the
+    // keyboard: the viewer shows the photo the keys took the ring to.
+    void ClickThenKeys() const
+    {
+        Open(SystemID::AllPhotos);
+        CloseTour();
+        Ui()->GetController()->SelectItems({}, true);
+        Settle();
+        auto const lines = TileLines();
+        if (lines.size() < 2) {
+            Say("CLICK_KEYS", "too few lines");
+            return;
+        }
+        // Where Right and then Down go from the first tile.
+        std::size_t line = lines[0].size() > 1 ? 0 : 1;
+        std::size_t column = lines[0].size() > 1 ? 1 : 0;
+        if (line + 1 < lines.size()) {
+            ++line;
+            column = std::min(column, lines[line].size() - 1);
+        }
+        TilePhotoButton* target = lines[line][column];
+        // The keyboard is elsewhere before the click: in the search field.
+        if (auto* panel = Window().findChild<SearchPanel*>())
+            panel->GetComboBox()->setFocus(Qt::MouseFocusReason);
+        QWidget* picture = PictureOf(lines[0][0]);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+        Settle();
+        Say("CLICKED", lines[0][0]->GetData().name);
+        Say("CLICK_FOCUS", FocusClass());
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Down);
+        Settle();
+        QWidget* ring = FocusRing();
+        QRect const tileArea(target->mapToGlobal(QPoint()), target->size());
+        Say("FOCUS_RING", ring && QRect(ring->mapToGlobal(QPoint()), ring->size()) == tileArea ? target->GetData().name
+                                                                                               : "elsewhere");
+        Say("CLICK_KEYS_EXPECTED", target->GetData().name);
+        Key(Qt::Key_Return);
+        bool const opened =
+            Until([&] { return Ui()->GetCurrentState() == BriskenState::ViewPhoto && ShownInViewer() != "none"; });
+        Settle();
+        Say("CLICK_KEYS_SHOWN", opened ? ShownInViewer() : QStringLiteral("no viewer"));
+        Key(Qt::Key_Escape);
+        Until([&] { return Ui()->GetCurrentState() == BriskenState::ViewAllPhoto; });
+        Settle();
+    }
+
     // Archives two photos, opens the archive, clicks one and presses "Delete permanently" once.
     void DeleteForGoodFromTheArchive() const
     {
@@ -939,8 +1129,64 @@ void Keyboard(Driver& driver, QString const& photoFolder)
 {
     Import(driver, photoFolder);
     driver.KeyboardRoad(QDir(photoFolder));
+    driver.ClickThenKeys();
     driver.DeleteForGoodFromTheArchive();
     driver.DeleteForGoodFromTheArchiveViewer();
+    driver.Quit();
+}
+
+// One suggestion of every kind the search offers, each picked as a person picks it, with the result
+// page it opens: a photo's name, an album, a tag, a city and a country by text; the days of a period.
+void SearchKinds(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    driver.CloseTour();
+    driver.TagPhoto("Holidays", "summer");
+    std::vector<QString> summer;
+    for (auto const& photo : driver.Shown())
+        if (photo.name == "summer")
+            summer.push_back(photo.id);
+    driver.Ui()->GetController()->CreateNewAlbum(
+        LaunchMode::ContextMenu, Album(DataModel("Summer trip", Sorvent::GenerateUuid(), ItemType::Album), summer, {}));
+    driver.Settle();
+    struct Kind {
+        char const* label;
+        char const* typed;
+        SearchInfoRecord::RecordType type;
+    };
+    for (Kind const kind :
+         {Kind{"name", "summ", SearchInfoRecord::Photo}, Kind{"album", "summ", SearchInfoRecord::Album},
+          Kind{"tag", "holi", SearchInfoRecord::Tag}, Kind{"city", "par", SearchInfoRecord::Place},
+          Kind{"country", "fra", SearchInfoRecord::Place}}) {
+        driver.TypeSearch(kind.typed);
+        QModelIndex pick;
+        for (QModelIndex const& row : driver.Suggestions()) {
+            auto const record = row.data(SearchRoleRecord).value<SearchInfoRecord>();
+            if (record.type == kind.type && record.name.startsWith(kind.typed, Qt::CaseInsensitive) && !pick.isValid())
+                pick = row;
+        }
+        if (!pick.isValid()) {
+            Say("PICKED", QString("%1 none").arg(kind.label));
+            continue;
+        }
+        driver.PickSuggestion(kind.label, pick);
+    }
+    // A day and a period of days; every suggestion of each.
+    for (auto const& [label, from, to] : {std::tuple{"day", QDate(2024, 5, 1), QDate(2024, 5, 1)},
+                                          std::tuple{"period", QDate(2024, 4, 1), QDate(2024, 6, 30)}}) {
+        std::size_t const count = driver.ChooseDays(from, to) ? driver.Suggestions().size() : 0;
+        Say("DATE_SUGGESTIONS", QString("%1 %2").arg(label).arg(count));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0 && !driver.ChooseDays(from, to))
+                break;
+            auto const rows = driver.Suggestions();
+            if (i < rows.size())
+                driver.PickSuggestion(label, rows[i]);
+        }
+    }
+    // The window goes on: All photos again.
+    driver.Open(SystemID::AllPhotos);
+    Say("AFTER_SEARCH", QString::number(driver.PhotoCount()));
     driver.Quit();
 }
 
@@ -1278,6 +1524,106 @@ void LookAtSearch(Driver& driver, LookWalk& walk)
     driver.Open(SystemID::AllPhotos);
     walk.CheckDialog("CalendarDialog",
                      [&] { CalendarDialog::ChoosePeriod(&driver.Window(), panel, QPoint(0, 0), {}); });
+    // A search by days, as the calendar's Ok and a click on its suggestion make it.
+    if (driver.ChooseDays(QDate(2024, 5, 1), QDate(2024, 5, 4))) {
+        auto const rows = driver.Suggestions();
+        if (!rows.empty())
+            driver.PickSuggestion("days", rows.front());
+    }
+    walk.Check("DateSearchResults");
+    if (!driver.SearchResultShown())
+        Say("LOOK_FAULT", "DateSearchResults MISSING the search by days shows no results");
+    driver.Open(SystemID::AllPhotos);
+}
+
+// The keyboard's ring on a tile: each of its sides stands out (3:1, the rule for what is not text)
+// against the photo inside it and against the grid around it, by its light line or by its dark one.
+QStringList FocusRingFaults(QWidget* ring, QString const& tile)
+{
+    constexpr double RING_CONTRAST = 3.0;
+    constexpr int MARGIN = 3;
+    QPoint const origin = ring->mapToGlobal(QPoint());
+    QImage const shot = QGuiApplication::primaryScreen()
+                            ->grabWindow(0, origin.x() - MARGIN, origin.y() - MARGIN, ring->width() + 2 * MARGIN,
+                                         ring->height() + 2 * MARGIN)
+                            .toImage();
+    int const w = ring->width();
+    int const h = ring->height();
+    // The pixel `inset` pixels inside the ring's outer edge (negative: outside it) on a side, `along` it.
+    auto at = [&](char side, int along, int inset) {
+        QPoint const p = side == 't'   ? QPoint(along, inset)
+                         : side == 'b' ? QPoint(along, h - 1 - inset)
+                         : side == 'l' ? QPoint(inset, along)
+                                       : QPoint(w - 1 - inset, along);
+        return Look::Luminance(shot.pixel(p + QPoint(MARGIN, MARGIN)));
+    };
+    QStringList faults;
+    for (char side : {'t', 'b', 'l', 'r'}) {
+        int const length = side == 't' || side == 'b' ? w : h;
+        for (int along : {length / 4, length / 2, 3 * length / 4}) {
+            double const outline = at(side, along, 0);
+            double const line = at(side, along, 1);
+            double const inner = at(side, along, 3);
+            double const photo = at(side, along, 5);
+            double const grid = at(side, along, -2);
+            double const onPhoto = std::max(Look::Contrast(line, photo), Look::Contrast(inner, photo));
+            double const onGrid = std::max(Look::Contrast(line, grid), Look::Contrast(outline, grid));
+            if (std::min(onPhoto, onGrid) >= RING_CONTRAST)
+                continue;
+            faults << QString("CONTRAST the focus ring on %1, side %2 at %3: %4:1 against the photo, %5:1 against "
+                              "the grid")
+                          .arg(tile)
+                          .arg(side)
+                          .arg(along)
+                          .arg(onPhoto, 0, 'f', 2)
+                          .arg(onGrid, 0, 'f', 2);
+            break;
+        }
+    }
+    return faults;
+}
+
+// A tile clicked, then the ring moved on over the next tiles with Right: on light photos and dark
+// ones alike the ring must stand out.
+void LookAtTileFocus(Driver& driver, LookWalk& walk)
+{
+    constexpr std::size_t RINGED_TILES = 6;
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    std::vector<TilePhotoButton*> tiles;
+    for (auto const& line : driver.TileLines())
+        tiles.insert(tiles.end(), line.begin(), line.end());
+    if (tiles.empty()) {
+        Say("LOOK_SCREEN", "TileFocus");
+        Say("LOOK_FAULT", "TileFocus MISSING no tiles");
+        return;
+    }
+    // A person's click brings the window to the front; the walk's dialogs may have left it behind.
+    driver.Activate();
+    std::vector<QString> names;
+    for (std::size_t i = 0; i < std::min(RINGED_TILES, tiles.size()); ++i)
+        names.push_back(tiles[i]->GetData().name);
+    QWidget* picture = Driver::PictureOf(tiles.front());
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    Driver::Settle();
+    QStringList faults;
+    for (std::size_t tile = 0; tile < names.size(); ++tile) {
+        if (tile > 0)
+            Driver::Key(Qt::Key_Right);
+        Driver::Settle();
+        Pause(100);
+        QWidget* ring = driver.FocusRing();
+        if (!ring) {
+            faults << "MISSING no focus ring on " + names[tile];
+            continue;
+        }
+        faults << FocusRingFaults(ring, names[tile]);
+        if (tile == 0)
+            walk.Check("TileFocus");
+    }
+    for (QString const& fault : faults)
+        Say("LOOK_FAULT", "TileFocus " + fault);
+    driver.Ui()->GetController()->SelectItems({}, true);
 }
 
 void LookAtViewer(Driver& driver, LookWalk& walk)
@@ -1627,6 +1973,7 @@ void LookAround(Driver& driver, QString const& folder, QSize const& size)
     QString const tagId = driver.TagPhoto("Places we would like to see again", PhotosShown(driver).front().name);
     LookAtScreens(driver, walk, tagId);
     LookAtSearch(driver, walk);
+    LookAtTileFocus(driver, walk);
     LookAtViewer(driver, walk);
     LookAtDialogs(driver, walk, tagId);
     LookAtNotAdded(driver, walk, folder);
@@ -1812,14 +2159,74 @@ void ShootSimilarPhotos(Driver& driver, QString const& photoFolder, QStringList 
     driver.Shoot("similar-photos");
 }
 
+// A JPEG cut off after its header, as a card pulled out while writing leaves it: its size is known,
+// its picture is not there.
+QString WriteTruncatedPhoto(QString const& path)
+{
+    QImage image(800, 600, QImage::Format_RGB888);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes.left(bytes.indexOf(QByteArray("\xFF\xDA", 2))));
+    return path;
+}
+
+// The grid with the keyboard's ring, a tile whose file is broken, hovered, and the viewer opened on it.
+void ShootFocusAndBrokenFile(Driver& driver)
+{
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    driver.Activate();
+    auto lines = driver.TileLines();
+    if (lines.empty())
+        return;
+    QWidget* first = Driver::PictureOf(lines[0][0]);
+    QTest::mouseClick(first, Qt::LeftButton, {}, first->rect().center());
+    Driver::Key(Qt::Key_Right);
+    Driver::Key(Qt::Key_Down);
+    Driver::Settle();
+    Pause(300);
+    driver.Shoot("grid-keyboard-focus");
+    driver.Ui()->GetController()->SelectItems({}, true);
+    Driver::Settle();
+    TilePhotoButton* broken = nullptr;
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+        if (tile->isVisible() && tile->IsBroken())
+            broken = tile;
+    Say("BROKEN_TILE", broken ? broken->GetData().name : QStringLiteral("none"));
+    if (!broken)
+        return;
+    QWidget* picture = Driver::PictureOf(broken);
+    QTest::mouseMove(picture, picture->rect().center());
+    QHelpEvent tip(QEvent::ToolTip, picture->rect().center(), picture->mapToGlobal(picture->rect().center()));
+    QCoreApplication::sendEvent(picture, &tip);
+    Pause(500);
+    driver.Shoot("grid-broken-file");
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewPhoto; });
+    Driver::Settle();
+    Pause(800);
+    Say("BROKEN_VIEWER", driver.ShownInViewer());
+    driver.Shoot("viewer-broken-file");
+}
+
 void Screenshots(Driver& driver, QString const& photoFolder)
 {
     driver.Window().showNormal();
     driver.Window().setGeometry(0, 0, 1600, 1000);
-    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const&) { return QMessageBox::Ok; });
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
     QStringList paths = TestSupport::WriteRealPhotos(QDir(photoFolder));
     if (!paths.isEmpty() && QFile::copy(paths.front(), QDir(photoFolder).filePath("A copy of the crew portrait.jpg")))
         paths << QDir(photoFolder).filePath("A copy of the crew portrait.jpg");
+    paths << WriteTruncatedPhoto(QDir(photoFolder).filePath("A photo cut short on the old card.jpg"));
     driver.AddFiles(paths);
     Say("IMPORTED", Until([&] { return driver.PhotoCount() >= paths.size(); }) ? "yes" : "no");
     driver.CloseTour();
@@ -1853,6 +2260,7 @@ void Screenshots(Driver& driver, QString const& photoFolder)
     ShootModal("duplicates", [&] { emit commands.showDuplicateDialog(LaunchMode::ContextMenu, PhotosShown(driver)); });
     driver.ShootDialog(driver.Window().Ui().actionPreferencesWin, "preferences");
     driver.ShootDialog(driver.Window().Ui().actionSendFeedbackWin, "feedback");
+    ShootFocusAndBrokenFile(driver);
     ShootSimilarPhotos(driver, photoFolder, paths);
     driver.Quit();
 }
@@ -1883,7 +2291,8 @@ int main(int argc, char** argv)
         std::fprintf(
             stderr,
             "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder> | "
-            "close-in-import <photo folder> <count> | keyboard <photo folder> | enhance <photo folder> | look <folder> "
+            "close-in-import <photo folder> <count> | keyboard <photo folder> | search <photo folder> | enhance <photo "
+            "folder> | look <folder> "
             "<width>x<height>\n");
         return 2;
     }
@@ -1913,6 +2322,8 @@ int main(int argc, char** argv)
             CloseInImport(driver, argument, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 2000);
         else if (mode == "keyboard")
             Keyboard(driver, argument);
+        else if (mode == "search")
+            SearchKinds(driver, argument);
         else if (mode == "enhance")
             EnhanceWalk(driver, argument);
         else if (mode == "look" && argc > 3)

@@ -142,7 +142,7 @@ char const* const SCREENS[] = {
     "FirstStart", "ImportNotice", "AllPhotosByDay", "BatchBar", "TagMenu", "ResizeDialog", "RenameDialog",
     "FavoriteNotice", "Favorites", "Unsorted", "SimilarPhotos", "Places", "Place", "AlbumNotice",
     "Albums", "Album", "Tag", "DeleteNotice", "Archive", "UndoNotice", "SearchPopup", "SearchResults",
-    "CalendarDialog", "Viewer", "FullScreen", "PreferencesDialog", "FeedbackDialog", "FindFileDialog",
+    "CalendarDialog", "DateSearchResults", "TileFocus", "Viewer", "FullScreen", "PreferencesDialog", "FeedbackDialog", "FindFileDialog",
     "DuplicateDialog", "DataInfoDialog", "AddToAlbumDialog", "AddTagDialog", "RemoveTagDialog", "CreateTagDialog",
     "IconDialog", "AlbumInfoDialog", "NotAddedBox",
 };

@@ -213,6 +213,9 @@ private:
     void DefaultToChoosePhotoOrAlbum(Initializer const& init) override;
 
     // Event handlers (BriskenUiControllerEvents.cpp)
+    void DispatchBriskenEvent(BriskenEvent& event);
+    // After a command that failed half-way through building a screen: All photos, built anew.
+    void RecoverFromFailure(BriskenEvent::EventType failed);
     void HandleTreeItemClicked(QString const& id, QString const& secondId, bool force);
     bool LeaveChooser();
     void HandleForceSetPreviewModel(QString const& id);
@@ -343,6 +346,8 @@ private:
     bool m_buildingAlbum = false;
     // True once the first-start tour was asked for; the window's later shows ask no more.
     bool m_firstStartTourAsked = false;
+    // Set while the screen is built anew after a failure, which is not recovered from again.
+    bool m_recovering = false;
     std::unique_ptr<PhotoCountFrame> m_countFrame;
     IUndoSwitcher* m_undoSwitcher = nullptr;
     QPointer<QWidget> m_viewerAnchor;

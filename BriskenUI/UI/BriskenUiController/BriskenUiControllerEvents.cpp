@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/NotificationProvider.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/FailureNotice.h"
 #include "BriskenUI/UI/IBackStack.h"
 #include "BriskenUI/UI/ScreenStateMachine.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
@@ -139,6 +140,38 @@ BriskenState TileTarget(int type, BriskenState current)
 } // namespace
 
 void BriskenUiController::HandleBriskenEvent(BriskenEvent& event)
+{
+    // The screens are built from catalogue calls: one that fails is told to the person, and the
+    // window is left on a screen that works instead of half torn down.
+    try {
+        DispatchBriskenEvent(event);
+    } catch (...) {
+        FailureNotice::Report("A screen change", std::current_exception());
+        RecoverFromFailure(event.GetType());
+    }
+}
+
+void BriskenUiController::RecoverFromFailure(BriskenEvent::EventType failed)
+{
+    bool const screenChange = failed == BriskenEvent::TreeItemClicked || failed == BriskenEvent::SearchRecordClicked ||
+                              failed == BriskenEvent::PreviewItemClicked ||
+                              failed == BriskenEvent::ForceSetPreviewModel ||
+                              failed == BriskenEvent::OpenPhotoInFullScreen;
+    if (!screenChange || m_recovering)
+        return;
+    QPointer<BriskenUiController> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->m_recovering = true;
+        BriskenEvent reopen(BriskenEvent::TreeItemClicked,
+                            {{BriskenEvent::KEY_ID, SystemID::AllPhotos}, {BriskenEvent::KEY_FORCE, true}});
+        self->HandleBriskenEvent(reopen);
+        self->m_recovering = false;
+    });
+}
+
+void BriskenUiController::DispatchBriskenEvent(BriskenEvent& event)
 {
     switch (event.GetType()) {
     case BriskenEvent::TreeItemClicked: {

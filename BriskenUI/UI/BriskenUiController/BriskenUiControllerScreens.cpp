@@ -359,9 +359,12 @@ void BriskenUiController::DefaultToSearchTags(Initializer const& init)
     QAbstractItemModel const* model = m_previewPage->GetPreviewModel();
     BuildSearchSubTitleSource(model ? model->data(QModelIndex(), RoleTotalCount).toInt() : 0);
     // The category chooser sets the grid after the title was made: the title counts each new grid.
-    SearchSubTitleTextSource* source = m_searchSubTitleSource.get();
+    // The title's source goes with the next search and the panel with the next screen, whichever is first.
+    QPointer<SearchSubTitleTextSource> source = m_searchSubTitleSource.get();
     IPreviewViewPage* page = m_previewPage;
     connect(this, &BriskenUiController::modelPreviewWasChanged, top, [source, page] {
+        if (!source)
+            return;
         QAbstractItemModel const* grid = page->GetPreviewModel();
         source->OnDataWasChanged(grid ? grid->data(QModelIndex(), RoleTotalCount).toInt() : 0);
     });

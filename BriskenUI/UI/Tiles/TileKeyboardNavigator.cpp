@@ -11,7 +11,9 @@
 #include "BriskenInt/LaunchMode.h"
 
 #include "Oskelt/ObjectsConnector.h"
+#include "Quolm/ThemePalette.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
@@ -19,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -31,7 +34,8 @@ IItemModelRow const* RowOf(QModelIndex const& index)
     return index.data(RoleItemRow).value<IItemModelRow::Ptr>();
 }
 
-// The frame around the current tile, drawn over the line widgets in the selection colour.
+// The ring around the current tile: the theme's light focus line inside its dark outline, drawn over
+// the line widgets.
 class Marker : public QWidget {
 public:
     explicit Marker(QWidget* parent) : QWidget(parent)
@@ -47,20 +51,30 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), MARKER_WIDTH));
         painter.setBrush(Qt::NoBrush);
-        qreal const inset = MARKER_WIDTH / 2.0;
-        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), MARKER_RADIUS, MARKER_RADIUS);
+        Stroke(painter, App::ThemeColor("focusRingOutline"), 0, OUTLINE_WIDTH);
+        Stroke(painter, App::ThemeColor("focusRing"), OUTLINE_WIDTH, RING_WIDTH);
+        Stroke(painter, App::ThemeColor("focusRingOutline"), OUTLINE_WIDTH + RING_WIDTH, OUTLINE_WIDTH);
     }
 
 private:
-    static constexpr int MARKER_WIDTH = 2;
-    static constexpr int MARKER_RADIUS = 4;
+    // A rounded line of the width, its outer edge `inset` pixels inside the widget's edge.
+    void Stroke(QPainter& painter, QColor const& colour, int inset, int width) const
+    {
+        painter.setPen(QPen(colour, width));
+        qreal const middle = inset + width / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(middle, middle, -middle, -middle), RADIUS, RADIUS);
+    }
+
+    static constexpr int OUTLINE_WIDTH = 1;
+    static constexpr int RING_WIDTH = 2;
+    static constexpr int RADIUS = 4;
 };
 
 bool IsMoveKey(int key)
 {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+           key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End;
 }
 
 } // namespace
@@ -72,6 +86,8 @@ TileKeyboardNavigator::TileKeyboardNavigator(QListView& view, QObject* parent)
                                             false);
     view.installEventFilter(this);
     view.viewport()->installEventFilter(this);
+    // A press on a tile reaches the tile's own buttons, never the viewport behind them.
+    qApp->installEventFilter(this);
 }
 
 TileKeyboardNavigator::~TileKeyboardNavigator() = default;
@@ -90,8 +106,8 @@ bool TileKeyboardNavigator::eventFilter(QObject* watched, QEvent* event)
         m_focusOnReturn = false;
         QTimer::singleShot(0, &m_view, [this] { m_view.setFocus(Qt::OtherFocusReason); });
     }
-    if (watched == m_view.viewport() && event->type() == QEvent::MouseButtonPress)
-        HandlePress(static_cast<QMouseEvent*>(event)->pos());
+    if (event->type() == QEvent::MouseButtonPress && IsInGrid(watched))
+        HandlePress(watched, *static_cast<QMouseEvent*>(event));
     else if (watched == m_view.viewport() && event->type() == QEvent::Paint && !m_currentId.isEmpty())
         // Lines get their tiles while they are painted: the marker follows once they exist.
         QTimer::singleShot(0, this, [this] { ShowMarker(); });
@@ -123,9 +139,22 @@ bool TileKeyboardNavigator::HandleKey(QKeyEvent const& key)
     return true;
 }
 
-void TileKeyboardNavigator::HandlePress(QPoint const& point)
+bool TileKeyboardNavigator::IsInGrid(QObject* watched) const
 {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* viewport = m_view.viewport();
+    return widget && (widget == viewport || viewport->isAncestorOf(widget));
+}
+
+void TileKeyboardNavigator::HandlePress(QObject* watched, QMouseEvent const& press)
+{
+    // A press the receiver ignores goes on to its parents and comes here again, to the same end.
     m_focusOnReturn = false;
+    auto* pressed = static_cast<QWidget*>(watched);
+    // The keyboard goes with the click, unless the click went to a field that takes the keyboard itself.
+    if (!(pressed->focusPolicy() & Qt::ClickFocus) && !m_view.hasFocus())
+        m_view.setFocus(Qt::MouseFocusReason);
+    QPoint const point = m_view.viewport()->mapFromGlobal(press.globalPos());
     QModelIndex const index = m_view.indexAt(point);
     auto* line = qobject_cast<ItemRowTiles*>(m_view.indexWidget(index));
     if (!line)
@@ -249,11 +278,42 @@ TileKeyboardNavigator::Position TileKeyboardNavigator::Step(Position const& from
         int const previous = NextTileRow(from.row, -1);
         return previous < 0 ? from : Position{previous, TileCount(previous) - 1};
     }
+    case Qt::Key_Home: {
+        int const first = TileCount(0) > 0 ? 0 : NextTileRow(0, 1);
+        return first < 0 ? from : Position{first, 0};
+    }
+    case Qt::Key_End: {
+        int const rows = m_view.model()->rowCount();
+        int const last = TileCount(rows - 1) > 0 ? rows - 1 : NextTileRow(rows - 1, -1);
+        return last < 0 ? from : Position{last, TileCount(last) - 1};
+    }
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        return PageStep(from, key == Qt::Key_PageDown ? 1 : -1);
     default: {
         int const row = NextTileRow(from.row, key == Qt::Key_Down ? 1 : -1);
         return row < 0 ? from : Position{row, std::min(from.tile, TileCount(row) - 1)};
     }
     }
+}
+
+TileKeyboardNavigator::Position TileKeyboardNavigator::PageStep(Position const& from, int direction) const
+{
+    // The line of tiles about a screen's height away, in the same column where it has one.
+    int const page = std::max(1, m_view.viewport()->height());
+    int const start = m_view.visualRect(m_view.model()->index(from.row, 0)).top();
+    int row = from.row;
+    for (int next = NextTileRow(row, direction); next >= 0; next = NextTileRow(next, direction)) {
+        int const top = m_view.visualRect(m_view.model()->index(next, 0)).top();
+        if (std::abs(top - start) > page)
+            break;
+        row = next;
+    }
+    if (row == from.row) {
+        int const next = NextTileRow(row, direction);
+        row = next < 0 ? row : next;
+    }
+    return {row, std::min(from.tile, TileCount(row) - 1)};
 }
 
 int TileKeyboardNavigator::NextTileRow(int row, int direction) const

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 class QListView;
 class QModelIndex;
 
@@ -19,9 +20,10 @@ namespace Kelvor::Brisken {
 class BriskenEvent;
 class TileButtonBase;
 
-// The keyboard on the tile grid: a current tile that Left/Right move by one tile and Up/Down by one
-// line of tiles (day headers are skipped), Shift extending the selection from where it started,
-// Return opening the tile as a double click does. A click on a tile makes it the current one.
+// The keyboard on the tile grid: a current tile, ringed, that Left/Right move by one tile, Up/Down by
+// one line of tiles, Page Up/Down by a screen and Home/End to the first and last tile (day headers are
+// skipped), Shift extending the selection from where it started, Return opening the tile as a double
+// click does. A click on a tile makes it the current one and gives the grid the keyboard.
 class TileKeyboardNavigator : public QObject, private UIControllerUser {
     Q_OBJECT
 public:
@@ -48,13 +50,15 @@ private:
     };
 
     bool HandleKey(QKeyEvent const& key);
-    void HandlePress(QPoint const& point);
+    bool IsInGrid(QObject* watched) const;
+    void HandlePress(QObject* watched, QMouseEvent const& press);
     void MoveTo(Position const& position, bool extend);
     void Open();
     // The current position, found again by its id when the grid changed under it.
     Position Current() const;
     Position FirstOnScreen() const;
     Position Step(Position const& from, int key) const;
+    Position PageStep(Position const& from, int direction) const;
     // The next line of tiles after (direction 1) or before (-1) the row; -1 when none.
     int NextTileRow(int row, int direction) const;
     int TileCount(int row) const;

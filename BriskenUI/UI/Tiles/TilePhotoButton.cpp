@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
+#include "BriskenUI/Model/BrokenFileMark.h"
 #include "BriskenUI/UI/Tiles/FileUnavailableWidget.h"
 
 #include "SorventUtil/ToolButtonWithImage.h"
@@ -51,6 +52,7 @@ void TilePhotoButton::SetData(DataModel const& item)
         if (m_watcher)
             m_watcher->Unregister(GetData().path, this);
         UnregisterPreviewRequest();
+        SetBroken(false);
         if (recycled)
             GetImageButton()->SetPreview(QPixmap(), 0, 0);
     }
@@ -107,9 +109,30 @@ void TilePhotoButton::resizeEvent(QResizeEvent* event)
 
 void TilePhotoButton::SetPixmap(Mode mode, QPixmap const& pixmap)
 {
-    if (mode == MODE_NONE)
+    if (mode == MODE_NONE) {
+        // A missing file has its overlay; a file that is there but gives no picture is broken.
+        if (IsDataReady() && GetData().path.exists())
+            ShowBroken();
         return;
+    }
+    SetBroken(false);
     GetImageButton()->SetPreview(pixmap, 0, 0);
+}
+
+void TilePhotoButton::ShowBroken()
+{
+    SetBroken(true);
+    GetImageButton()->SetPreview(BrokenFileMark(size(), devicePixelRatioF()), 0, 0);
+}
+
+void TilePhotoButton::SetBroken(bool broken)
+{
+    if (broken == m_broken)
+        return;
+    m_broken = broken;
+    QString const name = IsDataReady() ? QString::fromStdString(GetData().path.filename().utf8string()) : QString();
+    GetImageButton()->setToolTip(
+        broken ? tr("%1 cannot be shown: the file is damaged or not a photo Brisken can read.").arg(name) : QString());
 }
 
 void TilePhotoButton::OnBeforeDataUpdated(DataModels const& items)

@@ -14,8 +14,9 @@ namespace Kelvor::Brisken {
 class FileUnavailableWidget;
 class IFileWatcher;
 
-// The tile of one photo: asks for a thumbnail of its own size, watches the photo's file and covers
-// itself with the file-unavailable overlay while the file is missing.
+// The tile of one photo: asks for a thumbnail of its own size, watches the photo's file, covers
+// itself with the file-unavailable overlay while the file is missing and shows the broken-file mark,
+// the file's name as its tip, when no thumbnail can be made of the file.
 class TilePhotoButton : public TileImageButton, private IFileWatcherUser, public Sorvent::PreviewRequester {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     void SetPixmap(Mode mode, QPixmap const& pixmap) override;
     bool NonCachedRequired() const override { return true; }
     FileUnavailableWidget* GetOverlay() const { return m_overlay.get(); }
+    // True while the tile shows the broken-file mark.
+    bool IsBroken() const { return m_broken; }
 
 signals:
     void registerUpdateRequest(const DataModel& item);
@@ -43,6 +46,8 @@ private:
     void ShowOverlay(DataModel const& item);
     void UpdateSizeFileUnavailableWidget();
     void RequestPreview();
+    void ShowBroken();
+    void SetBroken(bool broken);
 
     std::unique_ptr<FileUnavailableWidget> m_overlay;
     ioPath m_requestedPath;
@@ -51,6 +56,7 @@ private:
     IFileWatcher* m_watcher = nullptr;
     // Set while a reused tile waits for its next item: the thumbnail of another file is not shown meanwhile.
     bool m_recycled = false;
+    bool m_broken = false;
 };
 
 } // namespace Kelvor::Brisken

@@ -242,6 +242,9 @@ struct PreviewFrame::Form {
     QWidget* emptyPage = nullptr;
     QLabel* emptyLogoLabel = nullptr;
     QLabel* textLabel = nullptr;
+    // Over the photo's place, while the photo opened cannot be shown.
+    QWidget* brokenNotice = nullptr;
+    QLabel* brokenText = nullptr;
     QWidget* viewPage = nullptr;
     QFrame* imagePrevFrame = nullptr;
     QHBoxLayout* imagePrevLayout = nullptr;
@@ -457,8 +460,58 @@ void PreviewFrame::BuildForm()
     f.verticalLayout->addWidget(f.stackedWidget, 1);
     f.verticalLayout->addWidget(f.invisibleButtonFrame);
     f.verticalLayout->addWidget(f.horizontalFrameRibbon);
+    BuildBrokenNotice();
     f.Retranslate(this);
     f.stackedWidget->setCurrentIndex(0);
+}
+
+void PreviewFrame::BuildBrokenNotice()
+{
+    Form& f = *m_form;
+    f.brokenNotice = new QWidget(f.viewPage);
+    f.brokenNotice->setObjectName("brokenPhotoNotice");
+    f.brokenNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* column = MakeLayout<QVBoxLayout>(f.brokenNotice, "brokenPhotoLayout", 16, {24, 24, 24, 24});
+    column->addStretch();
+    auto* mark = new QLabel(f.brokenNotice);
+    mark->setObjectName("brokenPhotoMark");
+    mark->setPixmap(QPixmap(QStringLiteral(":/BriskenUI/Tiles/brokenFile/normal.png")));
+    mark->setAlignment(Qt::AlignCenter);
+    column->addWidget(mark);
+    f.brokenText = new QLabel(f.brokenNotice);
+    f.brokenText->setObjectName("brokenPhotoText");
+    f.brokenText->setAlignment(Qt::AlignCenter);
+    f.brokenText->setWordWrap(true);
+    f.brokenText->setTextFormat(Qt::PlainText);
+    column->addWidget(f.brokenText);
+    column->addStretch();
+    f.brokenNotice->hide();
+    f.graphicsView->installEventFilter(this);
+}
+
+void PreviewFrame::ShowBrokenNotice(DataModel const& record)
+{
+    Form& f = *m_form;
+    auto const controller = GetWorkspaceController(false);
+    bool const shown = controller && controller->GetDocument();
+    f.brokenNotice->setVisible(!shown);
+    if (shown)
+        return;
+    QString const name = QString::fromStdString(record.path.filename().utf8string());
+    f.brokenText->setText(Tr("%1 cannot be shown: the file is damaged or not a photo Brisken can read.").arg(name));
+    f.brokenNotice->setGeometry(f.graphicsView->geometry());
+    f.brokenNotice->raise();
+    LOG(WARNING) << "The viewer cannot show " << record.path.utf8string();
+}
+
+bool PreviewFrame::IsBrokenNoticeShown() const
+{
+    return m_form->brokenNotice->isVisible();
+}
+
+QString PreviewFrame::GetBrokenNoticeText() const
+{
+    return m_form->brokenText->text();
 }
 
 void PreviewFrame::RegisterOnBus()
@@ -880,6 +933,8 @@ void PreviewFrame::OnDataReceived(const QString&, const DataModel& item)
 
 bool PreviewFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_form->graphicsView && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        m_form->brokenNotice->setGeometry(m_form->graphicsView->geometry());
     if (event->type() != QEvent::KeyPress)
         return QFrame::eventFilter(watched, event);
     switch (static_cast<QKeyEvent*>(event)->key()) {
@@ -928,6 +983,7 @@ void PreviewFrame::OnRibbonViewClicked(const QModelIndex& index)
     m_form->stackedWidget->setCurrentWidget(m_form->emptyPage);
     OpenFileWithCustomCursor(index.data(Qt::DisplayRole).toString());
     m_form->stackedWidget->setCurrentWidget(m_form->viewPage);
+    ShowBrokenNotice(record);
     if (m_scaleWidget)
         m_scaleWidget->SetState(Sorvent::WorkspaceScaleWidget::STATE_OPENED);
     if (m_actionBar)

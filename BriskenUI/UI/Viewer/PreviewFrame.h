@@ -150,6 +150,10 @@ public slots:
     void StopSlideShow();
     void OnActivateFullScreenMode(bool on);
 
+    // True while the photo opened cannot be shown and a notice over its place says so.
+    bool IsBrokenNoticeShown() const;
+    QString GetBrokenNoticeText() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -158,6 +162,8 @@ private:
     struct Form;
 
     void BuildForm();
+    void BuildBrokenNotice();
+    void ShowBrokenNotice(DataModel const& record);
     void RegisterOnBus();
     std::map<BriskenState, ConfigureFunction> CreateTranstionsFunctions();
     ConfigureFunction FindConfigureFunction(BriskenState state) const;

@@ -48,6 +48,10 @@ inline constexpr ThemeToken THEME_PALETTE[] = {
     {"tileShade", "#a40d1520"},
     {"tileBorder", "#10c288"},
     {"tileText", "#ffffff"},
+    // The keyboard's ring around the current tile: a light line inside a dark one, so that one of
+    // them stands out on every photo, light or dark.
+    {"focusRing", "#ffffff"},
+    {"focusRingOutline", "#05080d"},
     {"tileGradientTop", "#47000000"},
     {"tileGradientBottom", "#02000000"},
     {"tagText", "#ffffff"},

@@ -1,0 +1,43 @@
+#include "ViewerFixture.h"
+
+#include <QBuffer>
+#include <QToolButton>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+// A photo whose file was cut off after its header: it is in the catalogue, its picture cannot be made.
+class ViewerBrokenPhotoTest : public ViewerTest {
+protected:
+    void Break(int photo)
+    {
+        QFile file(photos[static_cast<size_t>(photo)].path.toQString());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray const bytes = file.readAll();
+        int const scan = bytes.indexOf(QByteArray("\xFF\xDA", 2));
+        ASSERT_GT(scan, 0);
+        file.resize(scan);
+    }
+};
+
+TEST_F(ViewerBrokenPhotoTest, TheBrokenPhotoItselfIsOpenedWithANoticeThatItCannotBeShown)
+{
+    Break(1);
+    Break(2);
+    Open(BriskenState::ViewPhoto, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->IsBrokenNoticeShown(); }, 10000));
+    EXPECT_EQ(model->data(QModelIndex(), SimpleRoleCurrentData).value<DataModel>().id, photos[2].id)
+        << "the photo opened, not the one beside it";
+    EXPECT_EQ(Ribbon()->currentIndex().row(), model->data(QModelIndex(), SimpleRoleCurrentIndex).toInt());
+    EXPECT_TRUE(page->GetBrokenNoticeText().contains("photo2.jpg cannot be shown"))
+        << page->GetBrokenNoticeText().toStdString();
+
+    // The next photo shows as ever, without the notice; the other broken one left the strip.
+    Find<QToolButton>("toolButtonImageNext")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return OpenName() == "photo3.jpg"; }, 10000));
+    EXPECT_FALSE(page->IsBrokenNoticeShown());
+    EXPECT_EQ(Ribbon()->model()->rowCount(), PHOTO_COUNT - 1);
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
