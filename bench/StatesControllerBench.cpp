@@ -5,6 +5,7 @@
 #include "support/AllPhotosUIController.h"
 #include "support/BenchCatalogue.h"
 #include "support/BenchRunner.h"
+#include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
@@ -99,10 +100,10 @@ void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
             state.SkipWithError("the grid did not drop exactly the moved photos");
         state.ResumeTiming();
     }
-    state.counters["on_data_updated_ms"] = ms;
+    ReportTarget(state, "on_data_updated_ms", ms, 100, 150);
     state.counters["grid_after"] = after;
     state.counters["groups_after"] = models[0]->rowCount();
-    state.counters["peak_MiB"] = peak;
+    ReportTarget(state, "peak_MiB", peak, 200, 200);
     controller.reset();
 }
 

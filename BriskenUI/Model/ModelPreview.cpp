@@ -497,6 +497,19 @@ void ModelPreview::ChangeSort(SortCommand const& sort)
     Refresh(Regroup, {}, {});
 }
 
+void ModelPreview::RemoveRecords(DataModels const& removed)
+{
+    DataModels newData = NewDataIfShown();
+    // The photos have already left the catalogue: a large section read in pages is read again from
+    // its first page, which costs far less than reading the rest of it to regroup every photo.
+    if (newData.empty() && ReadsInPages(Reload, {}) &&
+        (Loading() || HeldCount() > static_cast<std::size_t>(g_firstPageSize))) {
+        Refresh(Reload, {}, {});
+        return;
+    }
+    Refresh(Remove, removed, std::move(newData));
+}
+
 std::size_t ModelPreview::HeldCount() const
 {
     std::size_t total = 0;

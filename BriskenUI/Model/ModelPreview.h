@@ -55,6 +55,8 @@ public:
     // Whether the change moves the record under the current sort type.
     bool CheckNeedRefresh(DataModel const& before, DataModel const& after) const;
     void UpdateData(DataModels const& updated);
+    // Drops photos that have left the section from the grid.
+    void RemoveRecords(DataModels const& removed);
     void UpdateView(std::vector<QString> const& ids);
     std::set<std::pair<int, int>> IdsToIndexRanges(std::vector<QString> const& ids) const;
     void SelectItems(std::vector<QString> const& ids, bool replace);
