@@ -136,7 +136,7 @@ void BM_ImportBesideTheMetadataRead(benchmark::State& state)
 {
     QTemporaryDir photos;
     auto const paths = MakeCopies(photos.path(), SAMPLE);
-    double importMs = 0, readMs = 0;
+    double importMs = 0, readMs = 0, writeMs = 0;
     for (auto _ : state) {
         QTemporaryDir data;
         qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
@@ -151,7 +151,10 @@ void BM_ImportBesideTheMetadataRead(benchmark::State& state)
         manager.AddFiles(SystemID::AllPhotos, paths, nullptr,
                          [&](QString const& parentId, DataModels const& items,
                              AddFilesManager::AttributeMap const& attributes) {
+                             QElapsedTimer write;
+                             write.start();
                              source->AddDataToParent(parentId, items, attributes);
+                             writeMs = write.nsecsElapsed() / 1e6;
                              loop.quit();
                          });
         loop.exec();
@@ -159,6 +162,7 @@ void BM_ImportBesideTheMetadataRead(benchmark::State& state)
         readMs = MetadataReadMs(paths);
     }
     state.counters["import_ms"] = importMs;
+    state.counters["rows_write_ms"] = writeMs;
     state.counters["metadata_read_ms"] = readMs;
     state.counters["ratio"] = readMs > 0 ? importMs / readMs : 0;
     state.counters["target_ratio"] = 2;
