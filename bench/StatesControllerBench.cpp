@@ -1,6 +1,7 @@
 // The empty-state controller after 1 000 photos of the generated 100 000-photo catalogue went to the
 // archive while All photos is shown grouped by day: from the change report to the regrouped grid, over
-// the real application controller and its tile-grid model.
+// the real application controller and its tile-grid model; with the grid still reading the section in
+// pages (0) and with the whole section read (1).
 
 #include "support/AllPhotosUIController.h"
 #include "support/BenchCatalogue.h"
@@ -78,6 +79,9 @@ void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
         state.SkipWithError("no grid was made");
         return;
     }
+    // Arg 1: the grid has read the whole section first, as it has a while after it was opened.
+    if (state.range(0) == 1)
+        benchmark::DoNotOptimize(models[0]->data(QModelIndex(), RoleAllDataWithLost));
     BriskenStatesController states(controller.get(), controller.get());
     static int repetition = 0;
     double ms = 0, peak = 0;
@@ -111,6 +115,8 @@ void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
 } // namespace Kelvor::Brisken::Bench
 
 BENCHMARK(Kelvor::Brisken::Bench::BM_MovedToArchiveFromAllPhotos)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)

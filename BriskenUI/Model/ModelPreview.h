@@ -184,6 +184,8 @@ private:
     // The photo counts, from the catalogue, of the groups that begin in the page being added, in order.
     std::vector<int> m_groupCounts;
     int m_sectionCount = 0;
+    // The least photos of the next first page: a reload during a load reads as many as were held.
+    int m_firstPageAtLeast = 0;
     std::unique_ptr<SectionPageLoader> m_loader;
 };
 

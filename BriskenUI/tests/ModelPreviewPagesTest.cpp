@@ -652,10 +652,13 @@ TEST_F(ModelPreviewPagesTest, PhotosArchivedDuringTheLoadLeaveWithoutTheRestBein
     DataModels const photos = catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false);
     std::vector<QString> const gone = {lastDayPhoto, photos.back().id};
     catalogue.source->DeleteData(gone);
+    int const shown = TilesShown(*paged);
 
     paged->setData({}, QVariant::fromValue(DataModel::FromId(gone)), RoleDeleteData);
 
     EXPECT_LT(TilesShown(*paged), total - 2);
+    // The rows shown stay: as many photos are read again as were held.
+    EXPECT_GE(TilesShown(*paged), shown - 1);
     EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), total - 2);
     ModelPreview::SetPageSizes(0, 0);
     auto whole = Make(SystemID::AllPhotos);
