@@ -15,6 +15,9 @@
 
 #include "TestSupport/PhotoMaker.h"
 
+#include "BriskenUtil/Util/PhotoMetadata.h"
+#include "SorventUtil/FileDateTime.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,8 +25,12 @@
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace Kelvor::Brisken::Bench {
 namespace {
@@ -107,12 +114,98 @@ void BM_Import(benchmark::State& state)
 }
 BENCHMARK(BM_Import)->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+constexpr int SAMPLE = 200;
+
+// Date, GPS and camera model of each file, as the import reads them.
+double MetadataReadMs(QList<QString> const& paths)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (auto const& path : paths) {
+        auto const metadata = Util::GetMetadata(ioPath(path.toStdString()));
+        benchmark::DoNotOptimize(Sorvent::GetFileDateTime(metadata));
+        benchmark::DoNotOptimize(Util::GetGPSData(metadata));
+        benchmark::DoNotOptimize(Util::GetCameraModel(metadata));
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The import of 200 photos through the add-files manager and the rows' write, beside the metadata
+// read of the same files in the same process (target: at most twice the read).
+void BM_ImportBesideTheMetadataRead(benchmark::State& state)
+{
+    QTemporaryDir photos;
+    auto const paths = MakeCopies(photos.path(), SAMPLE);
+    double importMs = 0, readMs = 0, writeMs = 0;
+    for (auto _ : state) {
+        QTemporaryDir data;
+        qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
+        qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(BRISKEN_GEO_DATABASE_PATH).absolutePath().toUtf8());
+        auto connection = CreateDBConnection();
+        AcceptingHandler handler;
+        std::unique_ptr<IDataSource> source(MetaDataSource::Create(connection, handler));
+        AddFilesManager manager(Ambrel::Geo::GeoManager::Create(connection));
+        QElapsedTimer timer;
+        timer.start();
+        QEventLoop loop;
+        manager.AddFiles(SystemID::AllPhotos, paths, nullptr,
+                         [&](QString const& parentId, DataModels const& items,
+                             AddFilesManager::AttributeMap const& attributes) {
+                             QElapsedTimer write;
+                             write.start();
+                             source->AddDataToParent(parentId, items, attributes);
+                             writeMs = write.nsecsElapsed() / 1e6;
+                             loop.quit();
+                         });
+        loop.exec();
+        importMs = timer.nsecsElapsed() / 1e6;
+        readMs = MetadataReadMs(paths);
+    }
+    state.counters["import_ms"] = importMs;
+    state.counters["rows_write_ms"] = writeMs;
+    state.counters["metadata_read_ms"] = readMs;
+    state.counters["ratio"] = readMs > 0 ? importMs / readMs : 0;
+    state.counters["target_ratio"] = 2;
+}
+BENCHMARK(BM_ImportBesideTheMetadataRead)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// Date, GPS and model of 200 photos, beside exiftool in batch mode (one process over every file) for the
+// same tags (target: at most a tenth of exiftool's time).
+void BM_MetadataReadBesideExiftool(benchmark::State& state)
+{
+    QTemporaryDir photos;
+    auto const paths = MakeCopies(photos.path(), SAMPLE);
+    double oursMs = 0, exiftoolMs = 0;
+    for (auto _ : state) {
+        oursMs = MetadataReadMs(paths);
+        QElapsedTimer timer;
+        timer.start();
+        QProcess exiftool;
+        exiftool.start("exiftool",
+                       QStringList{"-fast", "-j", "-DateTimeOriginal", "-GPSLatitude", "-GPSLongitude", "-Model"} +
+                           paths);
+        exiftool.waitForFinished(-1);
+        exiftoolMs = timer.nsecsElapsed() / 1e6;
+        if (exiftool.exitCode() != 0)
+            state.SkipWithError("exiftool failed");
+    }
+    state.counters["ours_ms"] = oursMs;
+    state.counters["exiftool_ms"] = exiftoolMs;
+    state.counters["ratio"] = exiftoolMs > 0 ? oursMs / exiftoolMs : 0;
+    state.counters["target_ratio"] = 0.1;
+}
+BENCHMARK(BM_MetadataReadBesideExiftool)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace Kelvor::Brisken::Bench
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (QStandardPaths::findExecutable("exiftool").isEmpty()) {
+        std::fprintf(stderr, "exiftool is missing: run scripts/install-deps\n");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

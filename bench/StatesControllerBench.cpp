@@ -1,10 +1,12 @@
 // The empty-state controller after 1 000 photos of the generated 100 000-photo catalogue went to the
 // archive while All photos is shown grouped by day: from the change report to the regrouped grid, over
-// the real application controller and its tile-grid model.
+// the real application controller and its tile-grid model; with the grid still reading the section in
+// pages (0) and with the whole section read (1).
 
 #include "support/AllPhotosUIController.h"
 #include "support/BenchCatalogue.h"
 #include "support/BenchRunner.h"
+#include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
@@ -77,6 +79,9 @@ void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
         state.SkipWithError("no grid was made");
         return;
     }
+    // Arg 1: the grid has read the whole section first, as it has a while after it was opened.
+    if (state.range(0) == 1)
+        benchmark::DoNotOptimize(models[0]->data(QModelIndex(), RoleAllDataWithLost));
     BriskenStatesController states(controller.get(), controller.get());
     static int repetition = 0;
     double ms = 0, peak = 0;
@@ -99,10 +104,10 @@ void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
             state.SkipWithError("the grid did not drop exactly the moved photos");
         state.ResumeTiming();
     }
-    state.counters["on_data_updated_ms"] = ms;
+    ReportTarget(state, "on_data_updated_ms", ms, 100, 150);
     state.counters["grid_after"] = after;
     state.counters["groups_after"] = models[0]->rowCount();
-    state.counters["peak_MiB"] = peak;
+    ReportTarget(state, "peak_MiB", peak, 200, 200);
     controller.reset();
 }
 
@@ -110,6 +115,8 @@ void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
 } // namespace Kelvor::Brisken::Bench
 
 BENCHMARK(Kelvor::Brisken::Bench::BM_MovedToArchiveFromAllPhotos)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)

@@ -283,11 +283,11 @@ void BM_TreeClickToPaintedGrid(benchmark::State& state)
     }
     if (sorted)
         workspace.ChooseSort(SortCommand::SortDateTaken, SortCommand::Direction0);
-    ReportTarget(state, "click_to_paint_ms", ms, 100, 150);
+    ReportTarget(state, "click_to_paint_ms", ms, 100, 100);
     ReportTarget(state, "peak_MiB", peak, 150, 300);
     if (sorted) {
-        state.counters["sort_change_ms"] = sortMs;
-        state.counters["sort_change_peak_MiB"] = sortPeak;
+        ReportTarget(state, "sort_change_ms", sortMs, 150, 150);
+        ReportTarget(state, "sort_change_peak_MiB", sortPeak, 200, 200);
     }
     state.SetLabel(target.label);
 }

@@ -400,7 +400,8 @@ DataModels ModelPreview::FetchFirstPage()
     QString const parent = archive ? SystemID::AllPhotos : m_modelId;
     if (archive)
         order.now = QDateTime::currentDateTime().toSecsSinceEpoch();
-    auto first = m_dataSource->GetChildrenPage(parent, archive, QString(), g_firstPageSize, order);
+    auto first =
+        m_dataSource->GetChildrenPage(parent, archive, QString(), std::max(g_firstPageSize, m_firstPageAtLeast), order);
     if (!first)
         return Fetch();
     if (archive) {
@@ -497,6 +498,26 @@ void ModelPreview::ChangeSort(SortCommand const& sort)
     FinishLoad();
     m_sortCommand = sort;
     Refresh(Regroup, {}, {});
+}
+
+void ModelPreview::RemoveRecords(DataModels const& removed)
+{
+    DataModels newData = NewDataIfShown();
+    // The photos have already left the catalogue: a section still being read in pages is read again
+    // up to as many photos as it held, which keeps the rows shown and costs far less than reading the
+    // rest of it to regroup every photo; the rest follows in pages.
+    if (newData.empty() && Loading() && ReadsInPages(Reload, {})) {
+        m_firstPageAtLeast = static_cast<int>(HeldCount());
+        try {
+            Refresh(Reload, {}, {});
+        } catch (...) {
+            m_firstPageAtLeast = 0;
+            throw;
+        }
+        m_firstPageAtLeast = 0;
+        return;
+    }
+    Refresh(Remove, removed, std::move(newData));
 }
 
 std::size_t ModelPreview::HeldCount() const

@@ -55,6 +55,8 @@ public:
     // Whether the change moves the record under the current sort type.
     bool CheckNeedRefresh(DataModel const& before, DataModel const& after) const;
     void UpdateData(DataModels const& updated);
+    // Drops photos that have left the section from the grid.
+    void RemoveRecords(DataModels const& removed);
     void UpdateView(std::vector<QString> const& ids);
     std::set<std::pair<int, int>> IdsToIndexRanges(std::vector<QString> const& ids) const;
     void SelectItems(std::vector<QString> const& ids, bool replace);
@@ -182,6 +184,8 @@ private:
     // The photo counts, from the catalogue, of the groups that begin in the page being added, in order.
     std::vector<int> m_groupCounts;
     int m_sectionCount = 0;
+    // The least photos of the next first page: a reload during a load reads as many as were held.
+    int m_firstPageAtLeast = 0;
     std::unique_ptr<SectionPageLoader> m_loader;
 };
 

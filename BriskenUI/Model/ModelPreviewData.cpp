@@ -300,7 +300,7 @@ bool ModelPreview::SetModelData(QVariant const& value, int role)
         m_showNew = true;
         return true;
     case RoleDeleteData:
-        Refresh(Remove, value.value<DataModels>(), NewDataIfShown());
+        RemoveRecords(value.value<DataModels>());
         return true;
     case RoleUpdateView:
         UpdateView(value.value<std::vector<QString>>());

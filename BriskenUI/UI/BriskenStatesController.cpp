@@ -123,18 +123,23 @@ void BriskenStatesController::ReenterTreeItem() const
 
 bool BriskenStatesController::HoldsOnly(std::vector<QString> const& ids) const
 {
+    QSet<QString> idSet;
+    idSet.reserve(static_cast<int>(ids.size()));
+    for (auto const& id : ids)
+        idSet.insert(id);
+    // Fewer distinct ids than the grid holds cannot be all of it, whichever of them it holds: the grid
+    // is not read through. Otherwise it holds no more records than there are ids.
+    int const count = m_models->CountOfElementsInCurrentModelPreview();
+    if (idSet.size() < count)
+        return false;
     int contained = 0;
     if (auto* counter = dynamic_cast<IPreviewIdCounter*>(m_models)) {
-        QSet<QString> idSet;
-        idSet.reserve(static_cast<int>(ids.size()));
-        for (auto const& id : ids)
-            idSet.insert(id);
         contained = counter->CountContainedInCurrentModelPreview(idSet);
     } else {
         for (auto const& id : ids)
             contained += m_models->ContainsInCurrentModelPreview(id);
     }
-    return contained == m_models->CountOfElementsInCurrentModelPreview();
+    return contained == count;
 }
 
 void BriskenStatesController::Remove(BriskenState state, std::vector<QString> const& ids) const

@@ -213,6 +213,20 @@ TEST_F(StatesControllerTest, TheGridIsCountedInOnePassWhenTheModelsControllerCan
     EXPECT_EQ(models.actions, std::vector<std::string>{"reenter"});
 }
 
+TEST_F(StatesControllerTest, AGridLargerThanTheRemovedIdsIsNotReadThrough)
+{
+    CountingGridAndTree models;
+    models.grid = {"a", "b", "c"};
+    models.treeCount = 0;
+    BriskenStatesController controller(&models, &models);
+    Outcome outcome(controller, models.actions);
+
+    controller.OnDataUpdated(R::MovedToArchive, S::ViewAllPhoto, S::Default, {"a", "b", "a"});
+
+    EXPECT_EQ(models.passes, 0);
+    EXPECT_EQ(models.actions, std::vector<std::string>{"delete"});
+}
+
 // A film strip that answers the two whole-model roles the way the single-photo screens' model does.
 class FilmStrip : public QAbstractListModel {
 public:

@@ -667,6 +667,30 @@ TEST_F(ModelPreviewPagesTest, SearchResultsAreReadWholeFromTheSearch)
     }
 }
 
+// Photos archived during the load, one shown and one still to come: the grid drops them without
+// reading the rest of the section on the spot, and ends as the section read whole without them.
+TEST_F(ModelPreviewPagesTest, PhotosArchivedDuringTheLoadLeaveWithoutTheRestBeingRead)
+{
+    auto paged = Make(SystemID::AllPhotos);
+    ASSERT_LT(TilesShown(*paged), total);
+    DataModels const photos = catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+    std::vector<QString> const gone = {lastDayPhoto, photos.back().id};
+    catalogue.source->DeleteData(gone);
+    int const shown = TilesShown(*paged);
+
+    paged->setData({}, QVariant::fromValue(DataModel::FromId(gone)), RoleDeleteData);
+
+    EXPECT_LT(TilesShown(*paged), total - 2);
+    // The rows shown stay: as many photos are read again as were held.
+    EXPECT_GE(TilesShown(*paged), shown - 1);
+    EXPECT_EQ(paged->data({}, RoleTotalCount).toInt(), total - 2);
+    ModelPreview::SetPageSizes(0, 0);
+    auto whole = Make(SystemID::AllPhotos);
+    ModelPreview::SetPageSizes(10, 25);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TilesShown(*paged) == total - 2; }, 10000));
+    EXPECT_EQ(Lines(*paged), Lines(*whole));
+}
+
 // A kind of section read in pages: the folder whose grid is made and its sort.
 struct PagedKind {
     char const* name;

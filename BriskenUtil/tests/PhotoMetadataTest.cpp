@@ -3,6 +3,9 @@
 #include "TestSupport/HeicMaker.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/TimeZoneGuard.h"
+
+#include "SorventUtil/FileDateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -118,4 +121,36 @@ TEST(PhotoMetadata, GpsTexts)
 TEST(PhotoMetadata, MissingModelIsANullText)
 {
     EXPECT_TRUE(Util::GetCameraModel(SP<Proc::IImageMetadata>(new MapMetadata)).isNull());
+}
+
+// The direct read of the fixed EXIF date form gives what the general parser gives, for every text a
+// camera or a tool may write; the texts that it does not read are left to the general parser.
+TEST(PhotoMetadata, TheDirectDateReadGivesTheGeneralParsersDate)
+{
+    TestSupport::TimeZoneGuard const zone("Europe/Berlin");
+    struct Case {
+        char const* text;
+        bool direct;
+    };
+    for (auto const& c :
+         {Case{"2021:07:14 09:30:05", true}, Case{" 2021:07:14 09:30:05 ", true}, Case{"2021:07:14 09:30:05.123", true},
+          Case{"2021:07:14 09:30:05+02:00", true}, Case{"2024:02:29 23:59:59", true},
+          Case{"2023:02:29 10:00:00", false}, Case{"2023:13:01 00:00:00", false}, Case{"0000:00:00 00:00:00", false},
+          Case{"2021:07:14 24:00:00", false}, Case{"2021-07-14 09:30:05", false}, Case{"2021:07:14T09:30:05", false},
+          Case{"2021:7:14 9:30:05", false}, Case{"2021:07:14", false}, Case{"    :  :     :  :  ", false},
+          Case{"2023:03:26 02:30:00", false}, Case{"2023:10:29 02:30:00", true}, Case{"1969:12:31 23:59:59", true}}) {
+        SCOPED_TRACE(c.text);
+        SP<MapMetadata> metadata(new MapMetadata);
+        metadata->entries = {{"Photo.DateTimeOriginal", c.text}};
+        QString const head = QString::fromUtf8(c.text).trimmed().left(19);
+        QDateTime const general = QDateTime::fromString(head, "yyyy:MM:dd hh:mm:ss");
+        QDateTime const read = Sorvent::GetFileDateTime(metadata);
+        EXPECT_EQ(Sorvent::FixedExifDateTime(head).isValid(), c.direct);
+        EXPECT_EQ(read.isValid(), general.isValid());
+        if (general.isValid()) {
+            EXPECT_EQ(read, general);
+            EXPECT_EQ(read.timeSpec(), general.timeSpec());
+            EXPECT_EQ(read.toString(Qt::ISODate), general.toString(Qt::ISODate));
+        }
+    }
 }

@@ -198,6 +198,35 @@ TEST(Fetchwell, FrameInfoComesFromTheHeaderWithoutDecoding)
     EXPECT_THROW(Load(path, SP<Proc::IImageMetadata>()), Ambrel::FetchwellException);
 }
 
+// Segments before the frame header that reach past what one read of the headers holds: the size
+// still comes from the frame header, and the bytes of the stream are those of the file.
+TEST(Fetchwell, TheFrameHeaderBehindLargeSegmentsIsFoundAndTheBytesAreTheFile)
+{
+    TempDir dir;
+    auto const path = dir.File("segments.jpg");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(320, 240), path);
+    QByteArray const plain = TestSupport::ReadAll(path);
+    for (int segments : {0, 1, 2, 5}) {
+        SCOPED_TRACE(segments);
+        QByteArray bytes = plain.left(2);
+        for (int i = 0; i < segments; ++i) {
+            QByteArray segment("\xFF\xE2\xFF\xF0", 4);
+            segment.append(QByteArray(0xFFF0 - 2, static_cast<char>('a' + i)));
+            bytes.append(segment);
+        }
+        bytes.append(plain.mid(2));
+        TestSupport::WriteAll(path, bytes);
+
+        auto stream = Media::OpenStreamRaw(ioPath(path.toStdString()), Media::MediaTypeVideo);
+        auto const* video = dynamic_cast<Conf::IFormatCodecVideo const*>(stream->GetFormat().get());
+        ASSERT_NE(video, nullptr);
+        EXPECT_EQ(video->GetFrameInfo().width, 320u);
+        EXPECT_EQ(video->GetFrameInfo().height, 240u);
+        auto const& read = stream->GetBytes();
+        EXPECT_EQ(QByteArray(reinterpret_cast<char const*>(read.data()), static_cast<int>(read.size())), bytes);
+    }
+}
+
 struct BadFile {
     char const* name;
     std::function<void(QString const&)> make;

@@ -16,6 +16,7 @@ namespace Kelvor::Ambrel::Geo {
 
 namespace {
 
+// A little less than a degree of the meridian on the mean radius of the distances (111 195.08 m).
 constexpr double METRES_PER_DEGREE = 111195.0;
 
 std::set<std::uint64_t> SectorsAround(GPSData const& position, double radius)
@@ -72,15 +73,46 @@ private:
     // changes while the program runs.
     static constexpr std::size_t CACHED_SECTORS = 512;
 
+    // The photos of an import are taken at a few places: the place of the last position asked for is
+    // kept, with the locale of its names.
+    struct LastLookUp {
+        bool held = false;
+        double latitude = 0;
+        double longitude = 0;
+        std::string locale;
+        GeoPlace place;
+    };
+
     GeoPlace Find(GPSData const& position, std::string const* locale) const
     {
         if (!position.IsValid())
             return GeoPlace();
+        std::string const localeKey = locale ? *locale : std::string("-");
+        {
+            std::lock_guard<std::mutex> lock(m_lastMutex);
+            if (m_last.held && m_last.latitude == position.GetLatitude() &&
+                m_last.longitude == position.GetLongitude() && m_last.locale == localeKey)
+                return m_last.place;
+        }
+        GeoPlace const nearest = Nearest(position, locale);
+        std::lock_guard<std::mutex> lock(m_lastMutex);
+        m_last = LastLookUp{true, position.GetLatitude(), position.GetLongitude(), localeKey, nearest};
+        return nearest;
+    }
+
+    GeoPlace Nearest(GPSData const& position, std::string const* locale) const
+    {
         GeoPlace nearest;
         double best = GeoManager::SEARCH_RADIUS_M;
         for (std::uint64_t sector : SectorsAround(position, GeoManager::SEARCH_RADIUS_M)) {
             auto const rows = Rows(sector, locale);
             for (auto const& row : *rows) {
+                // No distance is shorter than the one along the meridian: a place farther north or south
+                // than the nearest so far is passed over without its distance.
+                double const alongMeridian =
+                    METRES_PER_DEGREE * std::fabs(row.position.GetLatitude() - position.GetLatitude());
+                if (alongMeridian > best * (1 + 1e-6))
+                    continue;
                 double const distance = position.DistanceTo(row.position);
                 if (distance > best)
                     continue;
@@ -134,6 +166,8 @@ private:
 
     mutable std::mutex m_cacheMutex;
     mutable std::map<SectorKey, SectorRows> m_cache;
+    mutable std::mutex m_lastMutex;
+    mutable LastLookUp m_last;
     GeoManager::RowSource m_rows;
 };
 

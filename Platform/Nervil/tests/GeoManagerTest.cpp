@@ -198,4 +198,58 @@ TEST_F(GeoManagerTest, NearTheDateLineAndThePole)
     EXPECT_EQ(Manager().FindPlace(GPSData(89.9, 10)).id, 0u);
 }
 
+// The look-up passes over places by their latitude and keeps the place of the last position: on
+// every odd position, and on a position asked for again in another locale, it gives what a walk over
+// every place of the database and a manager that has looked up nothing before give.
+TEST_F(GeoManagerTest, TheLookUpGivesTheNearestOfEveryPlace)
+{
+    std::vector<std::pair<double, double>> places;
+    std::vector<std::uint64_t> ids;
+    auto reader = (*s_connection)
+                      ->Read("SELECT p.id, p.latitude, p.longitude FROM Place p JOIN Place c ON c.id = "
+                             "p.country",
+                             true);
+    reader->Exec({});
+    while (reader->Next()) {
+        ids.push_back(reader->Value(0).toULongLong());
+        places.emplace_back(reader->Value(1).toDouble(), reader->Value(2).toDouble());
+    }
+    ASSERT_FALSE(places.empty());
+    struct Case {
+        GPSData position;
+        char const* locale;
+    };
+    for (auto const& c :
+         {Case{GPSData(), "en_US"}, Case{GPSData(48.0, 2.0), "en_US"}, Case{GPSData(48.8566, 2.3522), "en_US"},
+          Case{GPSData(48.8566, 2.3522), "en_US"}, Case{GPSData(48.8566, 2.3522), "ru_RU"},
+          Case{GPSData(48.8566, 2.3522), ""}, Case{GPSData(-18.14, 180.0), "en_US"},
+          Case{GPSData(-18.14, -180.0), "en_US"}, Case{GPSData(-18.14, 179.9999), "de_DE"},
+          Case{GPSData(-18.14, -179.9999), "de_DE"}, Case{GPSData(43.12, 5.30), "en_US"},
+          Case{GPSData(52.0, 13.0), "en_US"}, Case{GPSData(0.0, 0.0), "en_US"}}) {
+        SCOPED_TRACE(std::to_string(c.position.GetLatitude()) + " " + std::to_string(c.position.GetLongitude()) + " " +
+                     c.locale);
+        std::string const locale = c.locale;
+        GeoPlace const place =
+            locale.empty() ? Manager().FindPlace(c.position) : Manager().FindPlace(c.position, locale);
+        auto const fresh = GeoManager::Create(*s_connection);
+        GeoPlace const first = locale.empty() ? fresh->FindPlace(c.position) : fresh->FindPlace(c.position, locale);
+        EXPECT_EQ(place.id, first.id);
+        EXPECT_EQ(place.place, first.place);
+        EXPECT_EQ(place.country, first.country);
+        double best = GeoManager::SEARCH_RADIUS_M;
+        std::uint64_t nearest = 0;
+        for (std::size_t i = 0; c.position.IsValid() && i < places.size(); ++i) {
+            double const distance = c.position.DistanceTo(GPSData(places[i].first, places[i].second));
+            if (distance < best || (distance == best && nearest == 0)) {
+                best = distance;
+                nearest = ids[i];
+            }
+        }
+        EXPECT_EQ(place.id == 0, nearest == 0);
+        if (nearest != 0) {
+            EXPECT_EQ(c.position.DistanceTo(place.gps), best);
+        }
+    }
+}
+
 } // namespace Kelvor::Ambrel::Geo

@@ -52,16 +52,16 @@ SP<Proc::IDataVideo> LoadRgba(ioPath const& path, int side)
     return Ambrel::GetFrameLoader()->LoadFrame(DecodeReduced(path, side), path, rgba, ReadMetadata(path));
 }
 
-QImage ToImage(Proc::IDataVideo const& frame, ioPath const& path)
+// The frame's pixels in place: valid as long as the frame lives.
+QImage ImageView(Proc::IDataVideo const& frame, ioPath const& path)
 {
     auto const info = frame.GetFrameInfo();
     if (frame.GetPixelFormat() != PIX_FMT_RGBA || info.width == 0 || info.height == 0)
         BOOST_THROW_EXCEPTION(AddStack(Ambrel::FrameLoadException()
                                        << TagDescription("Cannot load frame from \"" + path.utf8string() + "\"")));
     auto const plane = frame.GetPlane(0);
-    QImage const view(plane.data, static_cast<int>(info.width), static_cast<int>(info.height),
-                      static_cast<int>(plane.stride), QImage::Format_RGBA8888);
-    return view.copy();
+    return QImage(plane.data, static_cast<int>(info.width), static_cast<int>(info.height),
+                  static_cast<int>(plane.stride), QImage::Format_RGBA8888);
 }
 
 } // namespace
@@ -69,8 +69,11 @@ QImage ToImage(Proc::IDataVideo const& frame, ioPath const& path)
 QImage DecodeThumbnail(ioPath const& path, QSize const& size)
 {
     auto const frame = LoadRgba(path, std::max(size.width(), size.height()));
-    auto const image = ToImage(*frame, path);
-    return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage const view = ImageView(*frame, path);
+    // Scaling makes an image of its own from the frame's pixels; a frame already at the size is copied.
+    if (view.size().scaled(size, Qt::KeepAspectRatio) == view.size())
+        return view.copy();
+    return view.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace Kelvor::Sorvent

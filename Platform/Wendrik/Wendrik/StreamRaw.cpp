@@ -12,6 +12,7 @@
 #include <libraw/libraw.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,10 +42,13 @@ std::int32_t Le32(std::uint8_t const* p)
     return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24));
 }
 
-// Reads up to `count` bytes at `offset` of a file or of memory.
+// Reads up to `count` bytes at `offset` of a file or of memory. A file is read a window at a time: the
+// walks of the headers read a few bytes at many offsets near the start, which one read then serves.
 class Source {
 public:
-    explicit Source(ioPath const& path) : m_path(path) {}
+    static constexpr std::size_t WINDOW = 64 * 1024;
+
+    explicit Source(ioPath const& path) : m_path(path), m_window(std::make_shared<Window>()) {}
     explicit Source(SP<IBlob const> blob) : m_blob(std::move(blob)) {}
 
     Bytes Read(std::uint64_t offset, std::size_t count) const
@@ -55,6 +59,39 @@ public:
             auto const n = std::min<std::uint64_t>(count, m_blob->GetSize() - offset);
             return Bytes(m_blob->GetData() + offset, m_blob->GetData() + offset + n);
         }
+        std::lock_guard<std::mutex> lock(m_window->mutex);
+        auto& window = *m_window;
+        bool const held = window.read && offset >= window.offset &&
+                          (offset + count <= window.offset + window.bytes.size() || window.atEnd);
+        if (!held) {
+            window.bytes = ReadAt(offset, std::max(count, WINDOW));
+            window.offset = offset;
+            window.atEnd = window.bytes.size() < std::max(count, WINDOW);
+            window.read = true;
+        }
+        std::uint64_t const start = offset - window.offset;
+        if (start >= window.bytes.size())
+            return {};
+        auto const n = std::min<std::uint64_t>(count, window.bytes.size() - start);
+        return Bytes(window.bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                     window.bytes.begin() + static_cast<std::ptrdiff_t>(start + n));
+    }
+
+    SP<IBlob const> const& Blob() const { return m_blob; }
+    ioPath const& Path() const { return m_path; }
+
+private:
+    // The bytes of the file from `offset` on, up to the window read last, and whether they reach its end.
+    struct Window {
+        std::mutex mutex;
+        bool read = false;
+        bool atEnd = false;
+        std::uint64_t offset = 0;
+        Bytes bytes;
+    };
+
+    Bytes ReadAt(std::uint64_t offset, std::size_t count) const
+    {
         std::ifstream file(std::filesystem::u8path(m_path.utf8string()), std::ios::binary);
         file.seekg(static_cast<std::streamoff>(offset));
         Bytes bytes(count);
@@ -63,12 +100,9 @@ public:
         return bytes;
     }
 
-    SP<IBlob const> const& Blob() const { return m_blob; }
-    ioPath const& Path() const { return m_path; }
-
-private:
     ioPath m_path;
     SP<IBlob const> m_blob;
+    std::shared_ptr<Window> m_window;
 };
 
 std::string Sniff(Bytes const& head, ioPath const& path)
@@ -246,10 +280,22 @@ public:
 private:
     static Bytes ReadFile(ioPath const& path)
     {
-        std::ifstream file(std::filesystem::u8path(path.utf8string()), std::ios::binary);
+        std::ifstream file(std::filesystem::u8path(path.utf8string()), std::ios::binary | std::ios::ate);
         if (!file)
             VELMORA_THROW(Core::CoreException, "Cannot open " + path.utf8string(), path.utf8string());
-        return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        // Read in blocks of the file's size, one more byte to meet its end at once; a file that grew
+        // meanwhile, or one without a size, is read on in blocks until its end.
+        std::streamoff const size = file.tellg();
+        file.seekg(0, std::ios::beg);
+        std::size_t const block = size > 0 ? static_cast<std::size_t>(size) + 1 : std::size_t(1) << 20;
+        Bytes bytes;
+        while (file) {
+            std::size_t const at = bytes.size();
+            bytes.resize(at + block);
+            file.read(reinterpret_cast<char*>(bytes.data() + at), static_cast<std::streamsize>(block));
+            bytes.resize(at + static_cast<std::size_t>(file.gcount()));
+        }
+        return bytes;
     }
 
     SP<Conf::IFormatCodec const> Probe() const
