@@ -2,11 +2,13 @@
 
 #include "BriskenUtil/Util/UndoFileHolder.h"
 
+#include "AmbrelInt/IFrameLoader.h"
 #include "Crestal/CrestalException.h"
 #include "Crestal/ICrestal.h"
 #include "Oskelt/FunctorExecutionForwarder.h"
 #include "Trivane/ProgressControllerStub.h"
 
+#include <boost/exception/get_error_info.hpp>
 #include <glog/logging.h>
 
 #include <functional>
@@ -35,6 +37,22 @@ private:
     Crestal::ICrestal& m_core;
     Crestal::ICoreEventHandler& m_handler;
 };
+
+// A photo the decoders refuse (one whose decode would pass the memory budget) is refused with their
+// reason beside its name.
+SP<Crestal::ICrestal> OpenCore(ioPath const& path)
+{
+    Crestal::ICrestal::Initializer initializer;
+    initializer.filePath = path;
+    try {
+        return Crestal::ICrestal::Create(initializer);
+    } catch (Exception& e) {
+        auto const* reason = boost::get_error_info<Ambrel::TagLoadReason>(e);
+        if (reason && !reason->empty())
+            e << TagDescription(DescriptionOrDefault(e) + ": " + *reason);
+        throw;
+    }
+}
 
 } // namespace
 
@@ -113,9 +131,7 @@ bool BatchEffectApplierImpl::IsReadyImpl() const
 BatchEffectResult BatchEffectApplierImpl::Work(DataModel const& record) const
 {
     using M = Proc::IImageMetadata;
-    Crestal::ICrestal::Initializer initializer;
-    initializer.filePath = record.path;
-    auto const core = Crestal::ICrestal::Create(initializer);
+    auto const core = OpenCore(record.path);
     CoreHandlerRegistration registration(*core, m_coreEventHandler);
     auto const drawer = core->GetDrawer();
     auto const before = drawer->GetChangeCounter();
