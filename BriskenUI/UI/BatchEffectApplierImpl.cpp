@@ -4,7 +4,9 @@
 
 #include "AmbrelInt/IFrameLoader.h"
 #include "Crestal/CrestalException.h"
+#include "Crestal/FrameWriter.h"
 #include "Crestal/ICrestal.h"
+#include "Crestal/ResizeSettings.h"
 #include "Oskelt/FunctorExecutionForwarder.h"
 #include "Trivane/ProgressControllerStub.h"
 
@@ -51,6 +53,23 @@ SP<Crestal::ICrestal> OpenCore(ioPath const& path)
         if (reason && !reason->empty())
             e << TagDescription(DescriptionOrDefault(e) + ": " + *reason);
         throw;
+    }
+}
+
+void CheckEncodable(Crestal::EffectsSettings const& package, ioPath const& path)
+{
+    auto const format = Crestal::FrameWriter::SaveFormatOf(path);
+    auto const limit = Crestal::FrameWriter::MaxSide(format);
+    for (auto const& settings : package.settings) {
+        auto const* resize = dynamic_cast<Crestal::ResizeSettings const*>(settings.get());
+        if (!resize)
+            continue;
+        auto const width = static_cast<std::uint64_t>(resize->Value().width);
+        auto const height = static_cast<std::uint64_t>(resize->Value().height);
+        if (width > limit || height > limit)
+            VELMORA_THROW(Exception, "The resized photo would be " + std::to_string(width) + " x " +
+                                         std::to_string(height) + " pixels; " + format + " files hold at most " +
+                                         std::to_string(limit) + " pixels a side");
     }
 }
 
@@ -128,6 +147,21 @@ bool BatchEffectApplierImpl::IsReadyImpl() const
     return !m_queue.empty();
 }
 
+// A photo the settings refuse (a resize too large for it, or wider or taller than its format's
+// encoder writes) is named in the refusal, before any pixel is made.
+Crestal::EffectsSettings BatchEffectApplierImpl::SettingsFor(SP<Crestal::ICrestalDrawer> const& drawer,
+                                                             ioPath const& path) const
+{
+    try {
+        auto package = m_creator(drawer);
+        CheckEncodable(package, path);
+        return package;
+    } catch (Exception& e) {
+        e << TagDescription(path.utf8string() + ": " + DescriptionOrDefault(e));
+        throw;
+    }
+}
+
 BatchEffectResult BatchEffectApplierImpl::Work(DataModel const& record) const
 {
     using M = Proc::IImageMetadata;
@@ -137,7 +171,7 @@ BatchEffectResult BatchEffectApplierImpl::Work(DataModel const& record) const
     auto const before = drawer->GetChangeCounter();
     if (!m_creator)
         throw std::bad_function_call();
-    drawer->Apply(m_creator(drawer), {});
+    drawer->Apply(SettingsFor(drawer, record.path), {});
     BatchEffectResult result;
     result.path = record.path;
     if (drawer->GetChangeCounter() == before) {

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -244,7 +245,7 @@ TEST_P(BatchRefusalTest, IsRefusedByNameAndNothingIsWritten)
     PhotoCatalogue catalogue;
     auto const folder = catalogue.Folder("photos");
     QDir().mkpath(folder);
-    auto const path = folder + "/" + GetParam().name + ".png";
+    auto const path = folder + "/" + GetParam().name;
     GetParam().make(path);
     DataModels const photos{PhotoAt(path)};
     catalogue.source->AddDataToParent(SystemID::AllPhotos, photos, {});
@@ -269,11 +270,22 @@ TEST_P(BatchRefusalTest, IsRefusedByNameAndNothingIsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Photos, BatchRefusalTest,
     ::testing::Values(
-        RefusalCase{"bombResized", WriteGreyBomb, [] { return ResizeToWidth(160); },
+        RefusalCase{"narrow.png",
+                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(1, 20000), p, "PNG"); },
+                    [] { return ResizeToWidth(160); }, "The resized photo would be 160 x 3200000 pixels"},
+        RefusalCase{"narrow.jpg",
+                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(2, 20000), p); },
+                    [] { return ResizeToWidth(8); },
+                    "The resized photo would be 8 x 80000 pixels; jpeg files hold at most 65535 pixels a side"},
+        RefusalCase{"bombResized.png", WriteGreyBomb, [] { return ResizeToWidth(160); },
                     "the image claims 20000 x 20000 pixels"},
-        RefusalCase{"bombEnhanced", WriteGreyBomb,
+        RefusalCase{"bombEnhanced.png", WriteGreyBomb,
                     [] { return GetSettingsCreator(ImageProcessingHelper::AUTO_ENHANCE, UnsetFrameInfo()); },
                     "the image claims 20000 x 20000 pixels"}),
-    [](auto const& info) { return std::string(info.param.name); });
+    [](auto const& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
 
 } // namespace Kelvor::Brisken::Test
