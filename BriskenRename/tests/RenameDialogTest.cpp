@@ -137,6 +137,29 @@ TEST_F(RenameDialogTest, FieldsRefuseWhatNoFileNameHolds)
     EXPECT_EQ(number->text(), "12345678");
 }
 
+// A character no file name holds, typed or pasted (a NUL among them), is refused with the reason;
+// a name that reaches the text field another way and that the rename would refuse disables Ok and
+// says why.
+TEST_F(RenameDialogTest, ARefusedCharacterOrNameIsToldInThePanel)
+{
+    RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+    dialog.show();
+    auto* text = Child<QLineEdit>(dialog, "editText");
+    text->setText("trip");
+
+    for (QString const& refused : {QString("a") + QChar(0) + "b", QString("a/b"), QString("a") + QChar(1) + "b"}) {
+        QToolTip::hideText();
+        text->insert(refused);
+        EXPECT_EQ(text->text(), "trip");
+        EXPECT_TRUE(QToolTip::text().contains("can not hold")) << QToolTip::text().toStdString();
+    }
+    EXPECT_TRUE(OkEnabled(dialog));
+
+    text->setText(QString("a") + QChar(0));
+    EXPECT_FALSE(OkEnabled(dialog));
+    EXPECT_EQ(QToolTip::text(), "The new name cannot be used: the new name holds a NUL character");
+}
+
 TEST_F(RenameDialogTest, OkKeepsTheChoicesCancelDoesNot)
 {
     {

@@ -1,6 +1,7 @@
 #include "CatalogueDialogsFixture.h"
 
 #include "BriskenUI/Model/INameValidator.h"
+#include "BriskenUI/UI/CatalogueNameValidator.h"
 #include "BriskenUI/UI/Dialogs/AddTagDialog.h"
 #include "BriskenUI/UI/Dialogs/CreateTagDialog.h"
 #include "BriskenUI/UI/Dialogs/EditTagDelegate.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <set>
 
@@ -87,6 +89,30 @@ TEST_F(TagDialogsTest, ANewTagGetsTheTypedNameAndTheChosenIcon)
     auto const id = TagNamed("Sea");
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(source->GetIconPath(id), icons[2]);
+}
+
+// A NUL typed or pasted into the name would cut the name where it is stored: the field refuses it
+// and says which characters a name cannot hold; the name typed afterwards is taken whole.
+TEST_F(TagDialogsTest, ANulInTheNameIsRefusedWithTheHint)
+{
+    NameSet validator({"Family"});
+    QString textAfterPaste;
+    QString hint;
+    WhenShown<CreateTagDialog>([&](CreateTagDialog& dialog) {
+        auto& field = Child<QLineEdit>(dialog, "inputNameLineEdit");
+        QTest::keyClicks(&field, "Sea");
+        field.insert(QString("side") + QChar(0) + "walk");
+        textAfterPaste = field.text();
+        hint = QToolTip::text();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    NewTagParameters parameters{&validator, {}, {}};
+
+    emit m_bus->getNewTagParameters(parameters);
+
+    EXPECT_EQ(textAfterPaste, "Sea");
+    EXPECT_EQ(hint, CatalogueNameRefusalText());
+    EXPECT_EQ(parameters.name, "Sea");
 }
 
 TEST_F(TagDialogsTest, ATakenNameKeepsTheDialogOpenAndCancelLeavesTheRequestEmpty)
