@@ -258,7 +258,7 @@ void RenameDialog::UpdateNewName()
                                   : QString();
     if (!refusal.isNull()) {
         valid = false;
-        message = Tr("The new name cannot be used: %1").arg(refusal);
+        message = Tr("Cannot rename: %1").arg(refusal);
     }
     f.okButton->setEnabled(valid);
     if (!message.isEmpty())

@@ -5,11 +5,14 @@
 #include "Quolm/Application.h"
 #include "Quolm/SettingsManager.h"
 
+#include "TestSupport/Screenshot.h"
 #include "TestSupport/TempDir.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -44,7 +47,7 @@ protected:
     static QString NewName(QWidget& dialog) { return Child<ElidedLabel>(dialog, "labelNewName")->GetOriginText(); }
     static bool OkEnabled(QWidget& dialog) { return Child<QToolButton>(dialog, "okButton")->isEnabled(); }
 
-    TestSupport::TempDir m_dir;
+    Kelvor::TestSupport::TempDir m_dir;
 };
 
 TEST_F(RenameDialogTest, FirstRunDefaultsAndPreview)
@@ -157,7 +160,9 @@ TEST_F(RenameDialogTest, ARefusedCharacterOrNameIsToldInThePanel)
 
     text->setText(QString("a") + QChar(0));
     EXPECT_FALSE(OkEnabled(dialog));
-    EXPECT_EQ(QToolTip::text(), "The new name cannot be used: the new name holds a NUL character");
+    EXPECT_EQ(QToolTip::text(), "Cannot rename: the new name holds a NUL character");
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_TRUE(TestSupport::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0), "rename-refusal"));
 }
 
 TEST_F(RenameDialogTest, OkKeepsTheChoicesCancelDoesNot)

@@ -8,11 +8,15 @@
 #include "BriskenUI/UI/Dialogs/IconDialog.h"
 #include "BriskenUI/UI/Dialogs/RemoveTagDialog.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -101,9 +105,19 @@ TEST_F(TagDialogsTest, ANulInTheNameIsRefusedWithTheHint)
     WhenShown<CreateTagDialog>([&](CreateTagDialog& dialog) {
         auto& field = Child<QLineEdit>(dialog, "inputNameLineEdit");
         QTest::keyClicks(&field, "Sea");
+        // The dialog's activation would hide a hint shown before it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         field.insert(QString("side") + QChar(0) + "walk");
         textAfterPaste = field.text();
         hint = QToolTip::text();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+        for (QWidget* tip : QApplication::topLevelWidgets()) {
+            if (tip->objectName() == "qtooltip_label") {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(tip));
+            }
+        }
+        EXPECT_TRUE(::Kelvor::Brisken::TestSupport::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0),
+                                                                   "tag-name-refusal"));
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     NewTagParameters parameters{&validator, {}, {}};

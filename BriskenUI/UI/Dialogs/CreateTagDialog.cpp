@@ -35,7 +35,7 @@ CreateTagDialog::CreateTagDialog(IModelFactory* factory, INameValidator* validat
     connect(m_ui->inputNameLineEdit, &QLineEdit::inputRejected, this, [this] {
         auto* field = m_ui->inputNameLineEdit;
         QToolTip::showText(field->mapToGlobal(QPoint(field->width() / 2, field->height() / 2)),
-                           CatalogueNameRefusalText(), field);
+                           CatalogueNameRefusalText());
     });
     Util::RemoveMacFocusBorder(m_ui->inputNameLineEdit);
     Util::ApplyWidgetStyle(m_ui->cancelBtn, QStringLiteral("blueButtonOnView"), "styleTag");
