@@ -162,7 +162,10 @@ TEST_F(RenameDialogTest, ARefusedCharacterOrNameIsToldInThePanel)
     EXPECT_FALSE(OkEnabled(dialog));
     EXPECT_EQ(QToolTip::text(), "Cannot rename: the new name holds a NUL character");
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
-    EXPECT_TRUE(TestSupport::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0), "rename-refusal"));
+    // A picture of the screen for the screenshot run, which shows the hint on a real X server.
+    if (!qEnvironmentVariableIsEmpty("BRISKEN_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(TestSupport::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0), "rename-refusal"));
+    }
 }
 
 TEST_F(RenameDialogTest, OkKeepsTheChoicesCancelDoesNot)

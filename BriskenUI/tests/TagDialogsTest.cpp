@@ -111,13 +111,16 @@ TEST_F(TagDialogsTest, ANulInTheNameIsRefusedWithTheHint)
         textAfterPaste = field.text();
         hint = QToolTip::text();
         EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
-        for (QWidget* tip : QApplication::topLevelWidgets()) {
-            if (tip->objectName() == "qtooltip_label") {
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(tip));
+        // A picture of the screen for the screenshot run, which shows the hint on a real X server.
+        if (!qEnvironmentVariableIsEmpty("BRISKEN_SCREENSHOT_DIR")) {
+            for (QWidget* tip : QApplication::topLevelWidgets()) {
+                if (tip->objectName() == "qtooltip_label") {
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(tip));
+                }
             }
+            EXPECT_TRUE(::Kelvor::Brisken::TestSupport::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0),
+                                                                       "tag-name-refusal"));
         }
-        EXPECT_TRUE(::Kelvor::Brisken::TestSupport::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0),
-                                                                   "tag-name-refusal"));
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
     NewTagParameters parameters{&validator, {}, {}};
@@ -127,6 +130,7 @@ TEST_F(TagDialogsTest, ANulInTheNameIsRefusedWithTheHint)
     EXPECT_EQ(textAfterPaste, "Sea");
     EXPECT_EQ(hint, CatalogueNameRefusalText());
     EXPECT_EQ(parameters.name, "Sea");
+    QToolTip::hideText();
 }
 
 TEST_F(TagDialogsTest, ATakenNameKeepsTheDialogOpenAndCancelLeavesTheRequestEmpty)
