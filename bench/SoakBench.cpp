@@ -292,8 +292,13 @@ void BM_LongSessionMemory(benchmark::State& state)
     bool const held =
         first <= RESIDENT_LIMIT_MIB && second <= RESIDENT_LIMIT_MIB && second - first <= GROWTH_TOLERANCE_MIB;
     state.counters["held"] = held ? 1 : 0;
-    if (!held)
-        state.SkipWithError("the resident memory passed 300 MiB or grew in the second round");
+    if (held)
+        return;
+    // Google Benchmark prints no counters with an error: the figures go into its text.
+    static std::string failure;
+    failure = "the resident memory passed 300 MiB or grew in the second round: " + std::to_string(first) +
+              " MiB after the first round, " + std::to_string(second) + " MiB after the second";
+    state.SkipWithError(failure.c_str());
 }
 
 } // namespace
