@@ -31,13 +31,37 @@ constexpr qint64 NORMAL_WAIT_MS = 1000;
 constexpr qint64 RESTART_WAIT_MS = 10000;
 constexpr int OTHER_INSTANCE_FLAGS = App::OtherInstancesHandler::Activate | App::OtherInstancesHandler::Report;
 
-// A failure that the user can act on is shown before the program ends; a run under the test option
-// that closes the window at once answers the box itself and logs its text instead of waiting.
-void TellUser(Program const& objects, Kelvor::Exception const& e)
+QString Tr(char const* text)
 {
-    auto const* problem = dynamic_cast<CatalogueOpenException const*>(&e);
-    auto const* folder = dynamic_cast<App::InstanceFolderException const*>(&e);
-    if ((!problem && !folder) || !QApplication::instance())
+    return QCoreApplication::translate("Kelvor::Brisken", text);
+}
+
+// The box of a failure of no kind the start knows better: what failed, the file when the failure
+// names one, and what to do.
+QString StartFailureText(std::exception const* e)
+{
+    QString text = Tr("Brisken cannot start:");
+    std::string const description = e ? DescriptionOrDefault(*e) : std::string();
+    text += "\n" + (description.empty() ? Tr("an unexpected error stopped it.") : QString::fromStdString(description));
+    auto const* tagged = dynamic_cast<boost::exception const*>(e);
+    std::string const file = tagged ? GetFilename(*tagged) : std::string();
+    if (!file.empty())
+        text += "\n" + QString::fromStdString(file);
+    return text + "\n\n" +
+           Tr("Make sure that the disk of Brisken's data folder has free space and that your user can write "
+              "there, then start Brisken again. The log holds the details.");
+}
+
+// Every failure before the window shows is told in a box before the program ends; a run under the
+// test option that closes the window at once answers the box itself and logs its text instead of
+// waiting.
+void TellUser(Program const& objects, std::exception const* e, bool windowShown = false)
+{
+    if (!QApplication::instance() || dynamic_cast<OtherInstanceRunning const*>(e))
+        return;
+    auto const* problem = dynamic_cast<CatalogueOpenException const*>(e);
+    auto const* folder = dynamic_cast<App::InstanceFolderException const*>(e);
+    if (windowShown && !problem)
         return;
     Application const* application = objects.GetApplication();
     bool const unattended = application && application->IsTestOptionSet(QA::OptionTypes::TestQuitAfterStart);
@@ -50,9 +74,8 @@ void TellUser(Program const& objects, Kelvor::Exception const& e)
     if (problem) {
         ShowCatalogueProblem(*problem);
     } else {
-        Util::AlertBox box(Util::AlertBox::Critical,
-                           QCoreApplication::translate("Kelvor::Brisken", "Brisken cannot start"), folder->UserText(),
-                           QMessageBox::Close, nullptr);
+        Util::AlertBox box(Util::AlertBox::Critical, Tr("Brisken cannot start"),
+                           folder ? folder->UserText() : StartFailureText(e), QMessageBox::Close, nullptr);
         box.Exec();
     }
     if (unattended)
@@ -97,24 +120,28 @@ int RunBrisken(int& argc, char** argv)
     } const handlerReset;
     // Damage that the full check finds after the first screen ends the program as damage found before.
     SetLateCatalogueProblemHandler([&objects](CatalogueOpenException const& e) {
-        TellUser(objects, e);
+        TellUser(objects, &e);
         LOG(ERROR) << "The catalogue is damaged: " << GetDescription(e);
         objects.EndWithFailure();
     });
+    bool windowShown = false;
     try {
         objects.StartUp(argc, argv);
+        windowShown = true;
         return objects.Exec();
     } catch (Kelvor::Exception const& e) {
-        TellUser(objects, e);
+        TellUser(objects, &e, windowShown);
         objects.TearDown();
         std::string const description = GetDescription(e);
         LOG(ERROR) << "A Kelvor::Exception-based exception has been caught: "
                    << (description.empty() ? std::string() : description + "\n") << boost::diagnostic_information(e);
     } catch (std::exception const& e) {
+        TellUser(objects, &e, windowShown);
         objects.TearDown();
         LOG(ERROR) << "An std::exception-based exception has been caught: " << e.what() << "\n"
                    << boost::diagnostic_information(e);
     } catch (...) {
+        TellUser(objects, nullptr, windowShown);
         objects.TearDown();
         std::string const information = boost::current_exception_diagnostic_information();
         LOG(ERROR) << "An unknown exception has been caught: " << (information.empty() ? "<empty>" : information);

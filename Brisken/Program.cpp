@@ -104,7 +104,7 @@ void Program::StartUp(int& argc, char** argv)
                                                          QCoreApplication::applicationDirPath());
     QPointer<App::SingleInstance> guard = CreateSingleInstance(m_application.get(), IsRestart(argc, argv));
     if (!guard)
-        throw std::logic_error("Another application instance is already running.\n" + GetCallStack());
+        throw OtherInstanceRunning("Another application instance is already running.\n" + GetCallStack());
     VLOG(30) << "Application is single";
     m_mediator = std::make_unique<Mediator>(argc, argv);
     VLOG(30) << "Mediator created";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 
 class QWidget;
 
@@ -9,6 +10,12 @@ namespace Kelvor::Brisken {
 class Application;
 class MainWindow;
 class Mediator;
+
+// Ends a second start that has asked the running copy to come to the front: nothing to tell the user.
+class OtherInstanceRunning : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 // Raises the window for a second start: a minimised window comes back in the state it had before.
 void BringToFront(QWidget* window);

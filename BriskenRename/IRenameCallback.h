@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace Kelvor::Brisken {
 
@@ -23,6 +24,9 @@ public:
     virtual void RenameFinish(Ambrel::ISQLTransaction& transaction) = 0;
     // Last, on the thread that called Rename.
     virtual void RenameDone(std::size_t total, std::size_t renamed) = 0;
+    // The path the catalogue's row of the photo `id` names now; empty when there is no such row.
+    // Asked when a batch that did not end is finished from its journal.
+    virtual ioPath RenameRowPath(std::string const& id) = 0;
 };
 
 } // namespace Kelvor::Brisken

@@ -1,5 +1,7 @@
 #include "BriskenRename/RenameDialog.h"
 
+#include "BriskenRename/RenameStep.h"
+
 #include "BriskenUtil/UI/ElidedLabel.h"
 
 #include "Quolm/Application.h"
@@ -30,7 +32,7 @@ char const* const TEXT = "text";
 char const* const NUMBER = "number";
 int const TOOLTIP_DURATION_MS = 3000;
 
-enum class ErrorType { None = 0, BeginsWithDot = 1, EndsWithSpace = 2 };
+enum class ErrorType { None = 0, BeginsWithDot = 1, EndsWithSpace = 2, RefusedCharacter = 3 };
 
 QString const& GetErrorText(ErrorType error)
 {
@@ -38,6 +40,9 @@ QString const& GetErrorText(ErrorType error)
         {ErrorType::None, QString()},
         {ErrorType::BeginsWithDot, QCoreApplication::translate("QObject", "The file name can not begin with a dot")},
         {ErrorType::EndsWithSpace, QCoreApplication::translate("QObject", "The filename can not end with a space")},
+        {ErrorType::RefusedCharacter,
+         QCoreApplication::translate("QObject",
+                                     "A file name can not hold \\ / : * ? \" < > | + or control characters")},
     };
     return texts.at(error);
 }
@@ -83,7 +88,10 @@ RenameDialog::RenameDialog(QWidget* parent, QString const& currentName, QDateTim
     SetupForm();
     auto& f = *m_form;
     f.editNumber->setValidator(new QRegExpValidator(QRegExp("\\d{1,8}", Qt::CaseSensitive), f.editNumber));
-    f.editText->setValidator(new QRegExpValidator(QRegExp("[^\\\\/:*?\"<>|+]*", Qt::CaseSensitive), f.editText));
+    f.editText->setValidator(
+        new QRegExpValidator(QRegExp("[^\\\\/:*?\"<>|+\\x0000-\\x001f\\x007f]*", Qt::CaseSensitive), f.editText));
+    connect(f.editText, &QLineEdit::inputRejected, this,
+            [this] { ShowError(GetErrorText(ErrorType::RefusedCharacter)); });
     if (!currentName.isEmpty())
         f.labelOldName->SetOriginText(currentName);
     LoadSettings();
@@ -242,14 +250,27 @@ void RenameDialog::UpdateNewName()
             error = ErrorType::BeginsWithDot;
         }
     }
-    f.okButton->setEnabled(valid);
-    QString const& message = GetErrorText(error);
-    if (!message.isEmpty()) {
-        QToolTip::showText(f.editText->mapToGlobal(QPoint(0, 0)), message, f.editText);
-        QTimer::singleShot(TOOLTIP_DURATION_MS, Qt::CoarseTimer, [] { QToolTip::showText(QPoint(), QString()); });
-    } else if (QToolTip::isVisible()) {
-        QToolTip::hideText();
+    QString message = GetErrorText(error);
+    // What the fields let through can still make a name no file can have (a NUL set from outside,
+    // a name of dots): the rename would refuse it, so the dialog says why first.
+    QString const refusal = valid ? Detail::RefusalOf(FromQString(f.labelNewName->GetOriginText()),
+                                                      FromQString(f.labelOldName->GetOriginText()))
+                                  : QString();
+    if (!refusal.isNull()) {
+        valid = false;
+        message = Tr("Cannot rename: %1").arg(refusal);
     }
+    f.okButton->setEnabled(valid);
+    if (!message.isEmpty())
+        ShowError(message);
+    else if (QToolTip::isVisible())
+        QToolTip::hideText();
+}
+
+void RenameDialog::ShowError(QString const& message)
+{
+    QToolTip::showText(m_form->editText->mapToGlobal(QPoint(0, 0)), message, m_form->editText);
+    QTimer::singleShot(TOOLTIP_DURATION_MS, Qt::CoarseTimer, [] { QToolTip::showText(QPoint(), QString()); });
 }
 
 void RenameDialog::OnAccepted()

@@ -43,6 +43,7 @@ private:
     void SetupForm();
     void RetranslateForm();
     void UpdateNewName();
+    void ShowError(QString const& message);
 
     std::unique_ptr<Form> m_form;
     std::unique_ptr<Sorvent::RenameSettings> m_rule;

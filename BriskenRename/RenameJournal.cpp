@@ -138,6 +138,19 @@ bool HasUndoStep(IUndo const& undo, std::size_t position)
     return item.id >= 0 && static_cast<std::size_t>(item.id) == position && item.action == IUndo::Action::Rename;
 }
 
+// Why the journal's step cannot be trusted, or a null string when it can: its row must name the
+// file where the step found it (or, already written, where it put it), and the new name must be one
+// the rename would have given, in the same folder.
+QString DistrustOf(RenameJournal::Move const& move, IRenameCallback& host)
+{
+    ioPath const row = host.RenameRowPath(move.before.id);
+    if (row.empty())
+        return "the catalogue has no photo of that id";
+    if (row != move.before.path && row != move.newPath)
+        return "the photo's row names " + row.toQString();
+    return Detail::RefusalOf(move.newPath, move.before.path);
+}
+
 } // namespace
 
 std::size_t RecoverRename(RenameJournal& journal, IRenameCallback& host, IUndo& undo)
@@ -148,8 +161,15 @@ std::size_t RecoverRename(RenameJournal& journal, IRenameCallback& host, IUndo& 
         return 0;
     std::vector<RenameJournal::Move> moved;
     for (auto const& move : moves) {
-        if (move.newPath.exists() && !move.before.path.exists())
-            moved.push_back(move);
+        if (!move.newPath.exists() || move.before.path.exists())
+            continue;
+        if (auto const distrust = DistrustOf(move, host); !distrust.isNull()) {
+            LOG(WARNING) << "The rename journal " << journal.File().utf8string() << " moves photo " << move.before.id
+                         << " from " << move.before.path.utf8string() << " to " << move.newPath.utf8string()
+                         << "; the step is dropped: " << distrust.toStdString();
+            continue;
+        }
+        moved.push_back(move);
     }
     LOG(WARNING) << "A batch rename did not end: " << moved.size() << " of its " << moves.size()
                  << " files were moved; their rows follow them";

@@ -3,6 +3,7 @@
 #include "Fetchwell/VideoIOEffects.h"
 
 #include "AmbrelInt/FormatHelper.h"
+#include "AmbrelInt/IFrameLoader.h"
 #include "Dialmora/ImplPhotoNames.h"
 #include "Dialmora/SettingsEffectVideoIO.h"
 #include "Fenwarp/ImplNames.h"
@@ -12,6 +13,7 @@
 #include "Zandry/SettingsEffectFlip.h"
 #include "Zandry/SettingsEffectTranspose.h"
 
+#include <boost/exception/get_error_info.hpp>
 #include <glog/logging.h>
 
 #include <algorithm>
@@ -36,9 +38,14 @@ std::string ReasonOf(std::exception const& e)
     return e.what();
 }
 
+// The first reason a decoder of this thread gave for refusing the file of the load in progress.
+thread_local std::string t_firstFailure;
+
 void LogCandidateFailure(ioPath const& path, std::string const& reason)
 {
     LOG(WARNING) << path.utf8string() << ": " << reason;
+    if (t_firstFailure.empty())
+        t_firstFailure = reason;
 }
 
 std::string StripDots(std::string text)
@@ -257,6 +264,10 @@ SP<Proc::IDataVideo> Fetchwell::LoadFrame(SP<Proc::IDataVideo> frame, ioPath con
             PrepareResolution(format, metadata);
         }
         return result;
+    } catch (boost::exception const& e) {
+        auto const* reason = boost::get_error_info<TagLoadReason>(e);
+        BOOST_THROW_EXCEPTION(AddStack(FetchwellException() << TagDescription(LoadFailureText(path))
+                                                            << TagLoadReason(reason ? *reason : std::string())));
     } catch (...) {
         BOOST_THROW_EXCEPTION(AddStack(FetchwellException() << TagDescription(LoadFailureText(path))));
     }
@@ -315,10 +326,12 @@ SP<Proc::IDataVideo> Fetchwell::Decode(ioPath const& path, SP<Conf::IFormatCodec
 {
     auto candidates = MakeCandidates();
     MoveToFront(candidates, PreferredImplementation(path));
+    t_firstFailure.clear();
     for (auto const& candidate : candidates)
         if (auto frame = candidate.load(path, format, metadata))
             return frame;
-    BOOST_THROW_EXCEPTION(AddStack(AmbrelException() << TagDescription(LoadFailureText(path))));
+    BOOST_THROW_EXCEPTION(AddStack(AmbrelException() << TagDescription(LoadFailureText(path))
+                                                     << TagLoadReason(std::exchange(t_firstFailure, {}))));
 }
 
 SP<Proc::IDataVideo> Fetchwell::LoadViaStream(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format) const

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 using namespace Kelvor;
@@ -204,8 +207,59 @@ TEST_F(ProgramStartTest, ACatalogueFolderThatCannotBeUsedEndsWithOneAndNoWindowS
 
     EXPECT_EQ(run.Finish(), 1) << run.Output();
     EXPECT_TRUE(run.Printed(QStringLiteral("exception has been caught: "))) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("Alert box answered with Quit: Brisken cannot"))) << run.Output();
+    EXPECT_TRUE(run.Printed(notAFolder)) << run.Output();
     EXPECT_FALSE(run.Printed(QStringLiteral("Main window is shown")));
     EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
+}
+
+// A disk of 8 MiB mounted over a folder for as long as it lives; Mounted() is false where this user
+// may not mount.
+class SmallDisk {
+public:
+    SmallDisk()
+    {
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder.Path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                            "size=8m,mode=0700") == 0;
+        m_error = m_mounted ? 0 : errno;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder.Path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(SmallDisk const&) = delete;
+    SmallDisk& operator=(SmallDisk const&) = delete;
+
+    bool Mounted() const { return m_mounted; }
+    std::string Error() const { return std::strerror(m_error); }
+    QString Path() const { return m_folder.Path(); }
+
+private:
+    TestSupport::TempDir m_folder;
+    bool m_mounted = false;
+    int m_error = 0;
+};
+
+// The first start copies the place database (about 20 MB) into the data folder; on a disk too small
+// for it the user is told which file and that the disk is full, the program ends with 1 before any
+// window, and no part of the copy is left behind.
+TEST_F(ProgramStartTest, AFullDiskAtTheFirstCopyOfThePlaceDatabaseIsToldAndTheProgramEndsWithOne)
+{
+    SmallDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a small disk here: " << disk.Error();
+    ProgramRun run(disk.Path(), config.Path(), runtime.Path());
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 1) << run.Output();
+    QString const geo = QDir(disk.Path()).filePath(QStringLiteral("GeoDatabase.db"));
+    EXPECT_TRUE(
+        run.Printed(QStringLiteral("Alert box answered with Quit: Brisken cannot open its place database:\n") + geo))
+        << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("The disk that holds it is full."))) << run.Output();
+    EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
+    EXPECT_FALSE(QFile::exists(geo));
 }
 
 // A catalogue of random bytes: the program tells the user which file is damaged, offers only to

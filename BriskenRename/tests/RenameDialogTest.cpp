@@ -5,11 +5,14 @@
 #include "Quolm/Application.h"
 #include "Quolm/SettingsManager.h"
 
+#include "TestSupport/Screenshot.h"
 #include "TestSupport/TempDir.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -44,7 +47,7 @@ protected:
     static QString NewName(QWidget& dialog) { return Child<ElidedLabel>(dialog, "labelNewName")->GetOriginText(); }
     static bool OkEnabled(QWidget& dialog) { return Child<QToolButton>(dialog, "okButton")->isEnabled(); }
 
-    TestSupport::TempDir m_dir;
+    Kelvor::TestSupport::TempDir m_dir;
 };
 
 TEST_F(RenameDialogTest, FirstRunDefaultsAndPreview)
@@ -135,6 +138,34 @@ TEST_F(RenameDialogTest, FieldsRefuseWhatNoFileNameHolds)
     number->clear();
     QTest::keyClicks(number, "12x3456789");
     EXPECT_EQ(number->text(), "12345678");
+}
+
+// A character no file name holds, typed or pasted (a NUL among them), is refused with the reason;
+// a name that reaches the text field another way and that the rename would refuse disables Ok and
+// says why.
+TEST_F(RenameDialogTest, ARefusedCharacterOrNameIsToldInThePanel)
+{
+    RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+    dialog.show();
+    auto* text = Child<QLineEdit>(dialog, "editText");
+    text->setText("trip");
+
+    for (QString const& refused : {QString("a") + QChar(0) + "b", QString("a/b"), QString("a") + QChar(1) + "b"}) {
+        QToolTip::hideText();
+        text->insert(refused);
+        EXPECT_EQ(text->text(), "trip");
+        EXPECT_TRUE(QToolTip::text().contains("can not hold")) << QToolTip::text().toStdString();
+    }
+    EXPECT_TRUE(OkEnabled(dialog));
+
+    text->setText(QString("a") + QChar(0));
+    EXPECT_FALSE(OkEnabled(dialog));
+    EXPECT_EQ(QToolTip::text(), "Cannot rename: the new name holds a NUL character");
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    // A picture of the screen for the screenshot run, which shows the hint on a real X server.
+    if (!qEnvironmentVariableIsEmpty("BRISKEN_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(TestSupport::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0), "rename-refusal"));
+    }
 }
 
 TEST_F(RenameDialogTest, OkKeepsTheChoicesCancelDoesNot)

@@ -58,6 +58,13 @@ public:
         m_loop.quit();
     }
 
+    ioPath RenameRowPath(std::string const& id) override
+    {
+        auto reader = m_connection.Read("SELECT path FROM data WHERE id = :id", true);
+        reader->Exec({{":id", QString::fromStdString(id)}});
+        return reader->Next() ? FromQString(reader->Value(0).toString()) : ioPath();
+    }
+
     // Runs the event loop until the batch has ended.
     void WaitForDone()
     {

@@ -107,6 +107,13 @@ public:
         std::fflush(stdout);
     }
 
+    ioPath RenameRowPath(std::string const& id) override
+    {
+        auto reader = m_connection.Read("SELECT path FROM data WHERE id = :id", true);
+        reader->Exec({{":id", QString::fromStdString(id)}});
+        return reader->Next() ? FromQString(reader->Value(0).toString()) : ioPath();
+    }
+
 private:
     Ambrel::IDataBaseConnection& m_connection;
     int m_renamed = 0;

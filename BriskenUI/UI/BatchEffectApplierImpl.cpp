@@ -2,11 +2,15 @@
 
 #include "BriskenUtil/Util/UndoFileHolder.h"
 
+#include "AmbrelInt/IFrameLoader.h"
 #include "Crestal/CrestalException.h"
+#include "Crestal/FrameWriter.h"
 #include "Crestal/ICrestal.h"
+#include "Crestal/ResizeSettings.h"
 #include "Oskelt/FunctorExecutionForwarder.h"
 #include "Trivane/ProgressControllerStub.h"
 
+#include <boost/exception/get_error_info.hpp>
 #include <glog/logging.h>
 
 #include <functional>
@@ -35,6 +39,39 @@ private:
     Crestal::ICrestal& m_core;
     Crestal::ICoreEventHandler& m_handler;
 };
+
+// A photo the decoders refuse (one whose decode would pass the memory budget) is refused with their
+// reason beside its name.
+SP<Crestal::ICrestal> OpenCore(ioPath const& path)
+{
+    Crestal::ICrestal::Initializer initializer;
+    initializer.filePath = path;
+    try {
+        return Crestal::ICrestal::Create(initializer);
+    } catch (Exception& e) {
+        auto const* reason = boost::get_error_info<Ambrel::TagLoadReason>(e);
+        if (reason && !reason->empty())
+            e << TagDescription(DescriptionOrDefault(e) + ": " + *reason);
+        throw;
+    }
+}
+
+void CheckEncodable(Crestal::EffectsSettings const& package, ioPath const& path)
+{
+    auto const format = Crestal::FrameWriter::SaveFormatOf(path);
+    auto const limit = Crestal::FrameWriter::MaxSide(format);
+    for (auto const& settings : package.settings) {
+        auto const* resize = dynamic_cast<Crestal::ResizeSettings const*>(settings.get());
+        if (!resize)
+            continue;
+        auto const width = static_cast<std::uint64_t>(resize->Value().width);
+        auto const height = static_cast<std::uint64_t>(resize->Value().height);
+        if (width > limit || height > limit)
+            VELMORA_THROW(Exception, "The resized photo would be " + std::to_string(width) + " x " +
+                                         std::to_string(height) + " pixels; " + format + " files hold at most " +
+                                         std::to_string(limit) + " pixels a side");
+    }
+}
 
 } // namespace
 
@@ -110,18 +147,31 @@ bool BatchEffectApplierImpl::IsReadyImpl() const
     return !m_queue.empty();
 }
 
+// A photo the settings refuse (a resize too large for it, or wider or taller than its format's
+// encoder writes) is named in the refusal, before any pixel is made.
+Crestal::EffectsSettings BatchEffectApplierImpl::SettingsFor(SP<Crestal::ICrestalDrawer> const& drawer,
+                                                             ioPath const& path) const
+{
+    try {
+        auto package = m_creator(drawer);
+        CheckEncodable(package, path);
+        return package;
+    } catch (Exception& e) {
+        e << TagDescription(path.utf8string() + ": " + DescriptionOrDefault(e));
+        throw;
+    }
+}
+
 BatchEffectResult BatchEffectApplierImpl::Work(DataModel const& record) const
 {
     using M = Proc::IImageMetadata;
-    Crestal::ICrestal::Initializer initializer;
-    initializer.filePath = record.path;
-    auto const core = Crestal::ICrestal::Create(initializer);
+    auto const core = OpenCore(record.path);
     CoreHandlerRegistration registration(*core, m_coreEventHandler);
     auto const drawer = core->GetDrawer();
     auto const before = drawer->GetChangeCounter();
     if (!m_creator)
         throw std::bad_function_call();
-    drawer->Apply(m_creator(drawer), {});
+    drawer->Apply(SettingsFor(drawer, record.path), {});
     BatchEffectResult result;
     result.path = record.path;
     if (drawer->GetChangeCounter() == before) {

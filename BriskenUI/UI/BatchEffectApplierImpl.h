@@ -67,6 +67,7 @@ private:
     void ResetImpl() const override;
     bool IsReadyImpl() const override;
     BatchEffectResult Work(DataModel const& record) const override;
+    Crestal::EffectsSettings SettingsFor(SP<Crestal::ICrestalDrawer> const& drawer, ioPath const& path) const;
     void ProcessResult(BatchEffectResult&& result) override;
     void ProcessError(std::unique_ptr<DataModel>&& record, boost::exception_ptr error) override;
 

@@ -7,6 +7,7 @@
 #include "Fenwarp/IFormatCodecVideo.h"
 #include "Quolm/Application.h"
 #include "Velmora/Exception.h"
+#include "Wendrik/DecodeLimits.h"
 
 #include <array>
 #include <limits>
@@ -93,6 +94,18 @@ int ToResizerSide(std::uint64_t value)
     return static_cast<int>(value);
 }
 
+// The resized photo is made whole in memory, four bytes a pixel at its widest, before it is encoded:
+// a target that would take more than the decode budget is refused before any pixel is made.
+void CheckOutputSize(std::uint64_t width, std::uint64_t height)
+{
+    auto const bytes = static_cast<unsigned __int128>(width) * height * 4;
+    auto const budget = Media::GetMaxDecodeBytes();
+    if (bytes > budget)
+        VELMORA_THROW(ResizeException, "The resized photo would be " + std::to_string(width) + " x " +
+                                           std::to_string(height) + " pixels, more than the " +
+                                           std::to_string(budget >> 20) + " MiB one image may take in memory");
+}
+
 } // namespace
 
 std::pair<std::uint64_t, std::uint64_t> ResizeSettingsCreator::CalculateDstSize(std::uint32_t W, std::uint32_t H,
@@ -150,6 +163,7 @@ SettingsCreator ResizeSettingsCreator::FromParam(BriskenResize::ResizeParam cons
         Proc::SettingsResizer resizer;
         resizer.width = ToResizerSide(w);
         resizer.height = ToResizerSide(h);
+        CheckOutputSize(w, h);
         resizer.aspectNumerator = 1;
         resizer.aspectDenominator = 1;
         resizer.mode = 2;

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/BatchEffectApplierImpl.h"
+#include "BriskenUI/UI/ResizeSettingsCreator.h"
 
 #include "BriskenDataSource/UndoSource/UndoBaseImpl/UndoBaseImpl.h"
 #include "BriskenDataSource/UndoSource/UndoSourceDataBase.h"
@@ -10,12 +11,17 @@
 #include "BriskenInt/UndoItem.h"
 #include "BriskenUtil/Util/FileAccessLocker.h"
 
+#include "SorventUtil/CoreEventHandlerUI.h"
+
+#include "TestSupport/LargePng.h"
 #include "TestSupport/PhotoMaker.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -133,9 +139,32 @@ private:
 
 class NoErrors : public Crestal::ICoreEventHandler {
 public:
-    void Throw(ThrowEvent const&) override { ++shown; }
+    void Throw(ThrowEvent const& event) override
+    {
+        ++shown;
+        messages.push_back(Sorvent::CoreEventHandlerUI::Describe(event).toStdString());
+    }
     int shown = 0;
+    std::vector<std::string> messages;
 };
+
+DataModel PhotoAt(QString const& path)
+{
+    return DataModel(QFileInfo(path).fileName(), PhotoCatalogue::NewId(), ItemType::Photo, FromQString(path),
+                     QDateTime(), QFileInfo(path).size(), DataModel::GeoInfo(), QDateTime());
+}
+
+// Every file of a folder with its bytes.
+std::map<QString, QByteArray> FolderBytes(QString const& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (auto const& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile file(info.filePath());
+        file.open(QIODevice::ReadOnly);
+        files[info.fileName()] = file.readAll();
+    }
+    return files;
+}
 
 } // namespace
 
@@ -175,5 +204,88 @@ TEST(BatchEffectApplier, TheJournalIsUsedOnTheGuiThreadOnly)
     EXPECT_EQ(undo->Threads(), std::set<QThread*>{QCoreApplication::instance()->thread()});
     EXPECT_EQ(undo->GetUndoItem().count, photos.size());
 }
+
+namespace {
+
+using Side = std::pair<bool, unsigned int>;
+
+SettingsCreator ResizeToWidth(unsigned int width)
+{
+    return ResizeSettingsCreator::FromParam(BriskenResize::ResizeParam(Side{true, width}, Side{false, 0},
+                                                                       Crestal::ResizeSettings::UOM_PIXELS, true,
+                                                                       false));
+}
+
+struct RefusalCase {
+    char const* name;
+    std::function<void(QString const&)> make;
+    std::function<SettingsCreator()> creator;
+    char const* reason;
+};
+
+void PrintTo(RefusalCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+void WriteGreyBomb(QString const& path)
+{
+    TestSupport::WriteLargePng(path, 20000, 20000, TestSupport::LargePngColour::Grey);
+}
+
+class BatchRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+} // namespace
+
+// A photo a batch cannot process within the memory budget (a decode bomb, a resize whose output
+// would be huge) is refused before any pixel is made, with a message that names the photo and says
+// why; nothing is written beside it, it keeps its bytes and the catalogue keeps its row.
+TEST_P(BatchRefusalTest, IsRefusedByNameAndNothingIsWritten)
+{
+    PhotoCatalogue catalogue;
+    auto const folder = catalogue.Folder("photos");
+    QDir().mkpath(folder);
+    auto const path = folder + "/" + GetParam().name;
+    GetParam().make(path);
+    DataModels const photos{PhotoAt(path)};
+    catalogue.source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    auto const before = FolderBytes(folder);
+    auto locker = FileAccessLocker::Create();
+    auto undo =
+        BatchUndo::Undo::Create(UndoSourceDataBase::Create(UndoBaseImpl::Create(catalogue.connection)), *locker);
+    NoErrors errors;
+    {
+        BatchEffectApplierImpl applier(undo, *locker, errors, [](DataModels const&, auto const&, std::size_t) {}, {});
+        applier.RegisterRequest(LaunchMode::MultiplePanelButton, GetParam().creator(), photos);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return errors.shown > 0 && !applier.IsRunning(); }, 120000));
+    }
+
+    ASSERT_EQ(errors.messages.size(), 1u);
+    EXPECT_NE(errors.messages.front().find(path.toStdString()), std::string::npos) << errors.messages.front();
+    EXPECT_NE(errors.messages.front().find(GetParam().reason), std::string::npos) << errors.messages.front();
+    EXPECT_EQ(FolderBytes(folder), before);
+    EXPECT_FALSE(undo->IsUndoEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, BatchRefusalTest,
+    ::testing::Values(
+        RefusalCase{"narrow.png",
+                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(1, 20000), p, "PNG"); },
+                    [] { return ResizeToWidth(160); }, "The resized photo would be 160 x 3200000 pixels"},
+        RefusalCase{"narrow.jpg",
+                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(2, 20000), p); },
+                    [] { return ResizeToWidth(8); },
+                    "The resized photo would be 8 x 80000 pixels; jpeg files hold at most 65535 pixels a side"},
+        RefusalCase{"bombResized.png", WriteGreyBomb, [] { return ResizeToWidth(160); },
+                    "the image claims 20000 x 20000 pixels"},
+        RefusalCase{"bombEnhanced.png", WriteGreyBomb,
+                    [] { return GetSettingsCreator(ImageProcessingHelper::AUTO_ENHANCE, UnsetFrameInfo()); },
+                    "the image claims 20000 x 20000 pixels"}),
+    [](auto const& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
 
 } // namespace Kelvor::Brisken::Test

@@ -61,7 +61,21 @@ INSTANTIATE_TEST_SUITE_P(Names, CatalogueNameRuleTest,
                                            NameCase{"a|b", false}, NameCase{"a:b", false}, NameCase{"a<b", false},
                                            NameCase{"a\"b", false}, NameCase{"a>b", false}, NameCase{"a*b", false},
                                            NameCase{"a?b", false}, NameCase{"a\tb", false}, NameCase{"a\nb", false},
-                                           NameCase{"Trips ", true}, NameCase{"", false}));
+                                           NameCase{"Trips ", true}, NameCase{"", false},
+                                           NameCase{"a\x01"
+                                                    "b",
+                                                    false},
+                                           NameCase{"a\x7f", false}));
+
+// A NUL would cut the name where the catalogue stores it.
+TEST(CatalogueNameRuleNulTest, ANameHoldingANulIsRefused)
+{
+    std::unique_ptr<QValidator> validator(CreateCatalogueNameValidator(nullptr));
+    for (QString name : {QString("Trips") + QChar(0), QString(QChar(0)) + "Trips", QString("Tr") + QChar(0) + "ips"}) {
+        int position = name.size();
+        EXPECT_EQ(validator->validate(name, position), QValidator::Invalid) << name.size();
+    }
+}
 
 struct KeyCase {
     char const* typed;

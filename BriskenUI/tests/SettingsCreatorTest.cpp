@@ -14,6 +14,7 @@
 #include "Quolm/SettingsManager.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/TestModels.h"
+#include "Velmora/Exception.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -269,6 +270,21 @@ TEST(ResizeSettingsCreator, PhotoWithoutSizeOrEmptyTargetIsRefused)
     EXPECT_ANY_THROW(creator(Drawer(3000, 0)));
     EXPECT_ANY_THROW(ResizeSettingsCreator::FromParam({Set(0), OPEN, U::UOM_PIXELS, true, false})(Drawer(30, 20)));
     EXPECT_ANY_THROW(ResizeSettingsCreator::FromParam({OPEN, OPEN, U::UOM_PIXELS, true, false})(Drawer(30, 20)));
+}
+
+// A target whose pixels would take more memory than one image may is refused before any pixel is
+// made: a photo of 1 x 20000 pixels resized to a width of 160 would be 160 x 3200000 pixels.
+TEST(ResizeSettingsCreator, ATargetOverTheMemoryBudgetIsRefusedUpFront)
+{
+    auto const creator = ResizeSettingsCreator::FromParam({Set(160), OPEN, U::UOM_PIXELS, true, false});
+    try {
+        creator(Drawer(1, 20000));
+        FAIL() << "a resize to 160 x 3200000 pixels was accepted";
+    } catch (Exception const& e) {
+        EXPECT_NE(GetDescription(e).find("The resized photo would be 160 x 3200000 pixels"), std::string::npos)
+            << GetDescription(e);
+    }
+    EXPECT_NO_THROW(creator(Drawer(1000, 20000)));
 }
 
 namespace {

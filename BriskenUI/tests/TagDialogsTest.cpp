@@ -1,18 +1,24 @@
 #include "CatalogueDialogsFixture.h"
 
 #include "BriskenUI/Model/INameValidator.h"
+#include "BriskenUI/UI/CatalogueNameValidator.h"
 #include "BriskenUI/UI/Dialogs/AddTagDialog.h"
 #include "BriskenUI/UI/Dialogs/CreateTagDialog.h"
 #include "BriskenUI/UI/Dialogs/EditTagDelegate.h"
 #include "BriskenUI/UI/Dialogs/IconDialog.h"
 #include "BriskenUI/UI/Dialogs/RemoveTagDialog.h"
 
+#include "TestSupport/Screenshot.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <set>
 
@@ -87,6 +93,44 @@ TEST_F(TagDialogsTest, ANewTagGetsTheTypedNameAndTheChosenIcon)
     auto const id = TagNamed("Sea");
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(source->GetIconPath(id), icons[2]);
+}
+
+// A NUL typed or pasted into the name would cut the name where it is stored: the field refuses it
+// and says which characters a name cannot hold; the name typed afterwards is taken whole.
+TEST_F(TagDialogsTest, ANulInTheNameIsRefusedWithTheHint)
+{
+    NameSet validator({"Family"});
+    QString textAfterPaste;
+    QString hint;
+    WhenShown<CreateTagDialog>([&](CreateTagDialog& dialog) {
+        auto& field = Child<QLineEdit>(dialog, "inputNameLineEdit");
+        QTest::keyClicks(&field, "Sea");
+        // The dialog's activation would hide a hint shown before it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        field.insert(QString("side") + QChar(0) + "walk");
+        textAfterPaste = field.text();
+        hint = QToolTip::text();
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+        // A picture of the screen for the screenshot run, which shows the hint on a real X server.
+        if (!qEnvironmentVariableIsEmpty("BRISKEN_SCREENSHOT_DIR")) {
+            for (QWidget* tip : QApplication::topLevelWidgets()) {
+                if (tip->objectName() == "qtooltip_label") {
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(tip));
+                }
+            }
+            EXPECT_TRUE(::Kelvor::Brisken::TestSupport::SaveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0),
+                                                                       "tag-name-refusal"));
+        }
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    NewTagParameters parameters{&validator, {}, {}};
+
+    emit m_bus->getNewTagParameters(parameters);
+
+    EXPECT_EQ(textAfterPaste, "Sea");
+    EXPECT_EQ(hint, CatalogueNameRefusalText());
+    EXPECT_EQ(parameters.name, "Sea");
+    QToolTip::hideText();
 }
 
 TEST_F(TagDialogsTest, ATakenNameKeepsTheDialogOpenAndCancelLeavesTheRequestEmpty)

@@ -298,8 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   TestSupport::WriteImage(TestSupport::QuadrantImage(16, 16), path, "PNG");
                                   TestSupport::PatchPngSize(path, 60000, 60000);
                               },
-                              "even at 1/8 of its size its decode (16 bytes a pixel) would take more than the "
-                              "decode budget of 536870912 bytes"},
+                              "the image claims 60000 x 60000 pixels of 16 x 1 bytes, more than the decode budget "
+                              "of 536870912 bytes"},
                       BadFile{"deep.png",
                               [](QString const& path) {
                                   auto const deep =
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   TestSupport::WriteImage(deep, path, "PNG");
                                   TestSupport::PatchPngSize(path, 12000, 12000);
                               },
-                              "corrupt image data"},
+                              "the image claims 12000 x 12000 pixels of 20 x 1 bytes"},
                       BadFile{"huge.jpg",
                               [](QString const& path) {
                                   TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), path);

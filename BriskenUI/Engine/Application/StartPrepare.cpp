@@ -54,6 +54,14 @@ bool IsFull(QString const& folder)
     return storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < MIN_FREE_BYTES;
 }
 
+// Whether the disk of `folder` has room for a copy of `file` beside the space kept free.
+bool HasRoomFor(QString const& folder, QFileInfo const& file)
+{
+    QStorageInfo const storage(folder);
+    return !storage.isValid() || storage.bytesAvailable() < 0 ||
+           storage.bytesAvailable() >= file.size() + MIN_FREE_BYTES;
+}
+
 // Damage that the engine would not see before it writes: a file that is not a database at all, or
 // one shorter than its header says. Nothing is written.
 QString HeaderDamage(QFile& file)
@@ -231,14 +239,24 @@ void CopyGeoDatabase(ioPath const& geoPath)
     ioPath const bundlePath = Sorvent::GetBundleResourcePath(GEO_DATA_BASE_PATH);
     if (!QFile::copy(bundlePath.toQString(), geoPath.toQString())) {
         QString const folder = geoPath.parent_path().toQString();
-        if (QFileInfo(folder).isDir() && IsFull(folder))
+        // A copy cut short by a full disk removes what it wrote, so the disk is judged by the room the
+        // whole file needs.
+        if (QFileInfo(folder).isDir() && (IsFull(folder) || !HasRoomFor(folder, QFileInfo(bundlePath.toQString()))))
             ThrowProblem(geoPath, CatalogueProblem::DiskFull, "the place database cannot be copied there");
+        if (QFileInfo(folder).isDir() && !QFileInfo(folder).isWritable())
+            ThrowProblem(geoPath, CatalogueProblem::ReadOnly, "the place database cannot be copied there");
         BOOST_THROW_EXCEPTION(AddStack(Crestal::CopyFileExceptionSorvent(bundlePath)
                                        << TagDescription("Cannot copy geo database into " + geoPath.utf8string())));
     }
     // The shipped file may be read-only; the working copy is written by the program.
     QFile::setPermissions(geoPath.toQString(), QFile::permissions(geoPath.toQString()) | QFile::WriteOwner);
-    Ambrel::SQLiteConnection::Create(geoPath, QStringLiteral("GeoDataBase"), DatabaseArtifact::CreateGeoDatabase(), {});
+    try {
+        Ambrel::SQLiteConnection::Create(geoPath, QStringLiteral("GeoDataBase"), DatabaseArtifact::CreateGeoDatabase(),
+                                         {});
+    } catch (std::exception const& e) {
+        std::string const text = DescriptionOrDefault(e);
+        ThrowProblem(geoPath, ProblemOf(geoPath, text), text);
+    }
 }
 
 SP<Ambrel::IDataBaseConnection> OpenCatalogue(ioPath const& cataloguePath, ioPath const& geoPath)

@@ -14,6 +14,8 @@
 #include "Oskelt/FunctorExecutionForwarder.h"
 #include "Oskelt/ObjectsConnector.h"
 
+#include "SorventUtil/ImageCacheBudget.h"
+
 #include "Zandry/PixelConversion.h"
 
 #include <QFileInfo>
@@ -26,11 +28,76 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <map>
 #include <mutex>
 
 namespace Kelvor::Brisken {
 namespace {
+
+// The face previews kept in memory, charged to the budget they share with the thumbnails: the least
+// recently used go first while the caches together hold more.
+class FaceFrameCache {
+public:
+    FaceFrameCache() = default;
+    ~FaceFrameCache() { Clear(); }
+    FaceFrameCache(FaceFrameCache const&) = delete;
+    FaceFrameCache& operator=(FaceFrameCache const&) = delete;
+
+    SP<Proc::IDataVideo> Find(int faceId)
+    {
+        auto const found = m_index.find(faceId);
+        if (found == m_index.end())
+            return {};
+        m_entries.splice(m_entries.begin(), m_entries, found->second);
+        return found->second->second;
+    }
+
+    void Insert(int faceId, SP<Proc::IDataVideo> const& frame)
+    {
+        if (auto const found = m_index.find(faceId); found != m_index.end())
+            Erase(found->second);
+        if (!frame)
+            return;
+        m_entries.emplace_front(faceId, frame);
+        m_index.emplace(faceId, m_entries.begin());
+        Budget().Charge(BytesOf(*frame));
+        while (Budget().IsOver() && m_entries.size() > 1)
+            Erase(std::prev(m_entries.end()));
+    }
+
+    void Clear()
+    {
+        while (!m_entries.empty())
+            Erase(m_entries.begin());
+    }
+
+private:
+    using Entry = std::pair<int, SP<Proc::IDataVideo>>;
+
+    static Sorvent::ImageCacheBudget& Budget() { return Sorvent::ImageCacheBudget::Instance(); }
+
+    static std::size_t BytesOf(Proc::IDataVideo const& frame)
+    {
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < frame.GetPlaneCount(); ++i) {
+            auto const plane = frame.GetPlane(i);
+            bytes +=
+                static_cast<std::size_t>(plane.stride > 0 ? plane.stride : 0) * static_cast<std::size_t>(plane.rows);
+        }
+        return bytes;
+    }
+
+    void Erase(std::list<Entry>::iterator entry)
+    {
+        Budget().Release(BytesOf(*entry->second));
+        m_index.erase(entry->first);
+        m_entries.erase(entry);
+    }
+
+    std::list<Entry> m_entries; // most recently used first
+    std::map<int, std::list<Entry>::iterator> m_index;
+};
 
 using Mode = Ambrel::IPreviewRequester::Mode;
 using FaceFrames = std::vector<std::pair<int, SP<Proc::IDataVideo>>>;
@@ -252,19 +319,18 @@ public:
         m_shared.registry.erase(requester->GetId());
     }
 
-    void Reset() { m_memoryCache.clear(); }
+    void Reset() { m_memoryCache.Clear(); }
 
 private:
     SP<Proc::IDataVideo> Cached(int faceId)
     {
-        auto const found = m_memoryCache.find(faceId);
-        if (found != m_memoryCache.end())
-            return found->second;
+        if (auto cached = m_memoryCache.Find(faceId))
+            return cached;
         try {
             auto const stored = m_dataSource->GetFacePreviewCache({faceId});
             if (stored.empty())
                 return {};
-            m_memoryCache[faceId] = stored.front().second;
+            m_memoryCache.Insert(faceId, stored.front().second);
             return stored.front().second;
         } catch (std::exception const& e) {
             LOG(WARNING) << "Face thumbnail cache not read: " << e.what();
@@ -300,7 +366,7 @@ private:
                 requester->SetPixmap(Ambrel::IPreviewRequester::MODE_NONE, QPixmap());
             return;
         }
-        m_memoryCache[result.request.faceId] = result.frame;
+        m_memoryCache.Insert(result.request.faceId, result.frame);
         m_writeTimer.start();
         if (requester)
             requester->SetPixmap(Ambrel::IPreviewRequester::MODE_FINAL, QPixmap::fromImage(result.image));
@@ -323,7 +389,7 @@ private:
     std::shared_ptr<IDataSource> const m_dataSource;
     std::chrono::milliseconds const m_dispatchDelay;
     SharedState m_shared;
-    std::map<int, SP<Proc::IDataVideo>> m_memoryCache;
+    FaceFrameCache m_memoryCache;
     std::uint64_t m_turn = 0;
     std::vector<std::unique_ptr<FacePreviewRequestManagerInternal>> m_workers;
     QTimer m_writeTimer;

@@ -32,6 +32,11 @@ CreateTagDialog::CreateTagDialog(IModelFactory* factory, INameValidator* validat
     connect(m_ui->inputNameLineEdit, &QLineEdit::textChanged, this,
             [this](QString const& text) { m_ui->okBtn->setEnabled(!text.isEmpty()); });
     m_ui->inputNameLineEdit->setValidator(CreateCatalogueNameValidator(m_ui->inputNameLineEdit));
+    connect(m_ui->inputNameLineEdit, &QLineEdit::inputRejected, this, [this] {
+        auto* field = m_ui->inputNameLineEdit;
+        QToolTip::showText(field->mapToGlobal(QPoint(field->width() / 2, field->height() / 2)),
+                           CatalogueNameRefusalText());
+    });
     Util::RemoveMacFocusBorder(m_ui->inputNameLineEdit);
     Util::ApplyWidgetStyle(m_ui->cancelBtn, QStringLiteral("blueButtonOnView"), "styleTag");
     Util::ApplyWidgetStyle(m_ui->okBtn, QStringLiteral("greenButtonOnView"), "styleTag");

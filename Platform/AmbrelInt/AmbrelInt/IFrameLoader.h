@@ -21,6 +21,10 @@ namespace Kelvor::Ambrel {
 // A photo could not be loaded into a frame.
 class FrameLoadException : public virtual Exception {};
 
+// Why the decoders refused the file (a decode over the memory budget, corrupt data), beside the
+// description of a load failure, so that a message can say it.
+using TagLoadReason = boost::error_info<struct TagLoadReason_, std::string>;
+
 // Loads photo files into upright frames for the libraries below the program, which cannot reach the
 // program's own image loader. The image loader implements it and registers itself when it is loaded;
 // an executable without it registers a loader of its own.

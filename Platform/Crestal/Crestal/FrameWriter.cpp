@@ -112,6 +112,21 @@ std::vector<unsigned char> EncodeWithQt(Proc::IDataVideo const& frame, std::stri
 
 } // namespace
 
+std::string FrameWriter::SaveFormatOf(ioPath const& path)
+{
+    auto const format = FormatOf(path);
+    return format.empty() ? std::string("jpeg") : format;
+}
+
+std::uint64_t FrameWriter::MaxSide(std::string const& format)
+{
+    if (format == "jpeg")
+        return 65535;
+    if (format == "webp")
+        return 16383;
+    return 0x7FFFFFFF;
+}
+
 std::string FrameWriter::FormatOf(ioPath const& path)
 {
     static std::map<std::string, std::string> const formats{

@@ -3,6 +3,7 @@
 #include "Trivane/IDataVideo.h"
 #include "Velmora/ioPath.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     static void WriteFile(std::vector<unsigned char> const& bytes, ioPath const& path);
     // Encode, then WriteFile.
     static void Write(Proc::IDataVideo const& frame, ioPath const& path, std::string const& format);
+    // The format a photo at `path` is saved in: its own when it is written, else "jpeg" (saved as new).
+    static std::string SaveFormatOf(ioPath const& path);
+    // The longest side the encoder of `format` writes (JPEG 65535, WebP 16383 pixels).
+    static std::uint64_t MaxSide(std::string const& format);
     // True when exiv2 can write metadata into files of the format.
     static bool HoldsMetadata(std::string const& format);
 };

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <iterator>
 #include <memory>
 
 namespace Kelvor::Media {
@@ -171,13 +170,6 @@ ImageSize Halved(ImageSize full, unsigned reduction)
     return {(full.width + reduction - 1) / reduction, (full.height + reduction - 1) / reduction};
 }
 
-// Qt's PNG reader decodes scaled row by row only for a PNG that is not interlaced.
-bool InterlacedPng(std::vector<std::uint8_t> const& bytes)
-{
-    static std::uint8_t const signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return bytes.size() > 28 && std::equal(std::begin(signature), std::end(signature), bytes.begin()) && bytes[28] != 0;
-}
-
 } // namespace
 
 ImageSize JpegHeaderSize(std::vector<std::uint8_t> const& bytes, std::string const& what)
@@ -268,15 +260,12 @@ SP<Proc::IDataVideo> DecodeWithQt(std::vector<std::uint8_t> const& bytes, Wanted
         if (target.width() < size.width())
             preferred = {static_cast<std::uint32_t>(target.width()), static_cast<std::uint32_t>(target.height())};
     }
-    // A reader that cannot decode scaled reads the whole image and scales it afterwards.
-    bool const scalable = reader.supportsOption(QImageIOHandler::ScaledSize) && !InterlacedPng(bytes);
-    if (!scalable)
-        CheckDecodeSize({full.width, full.height, static_cast<std::uint32_t>(perPixel), 1}, what);
-    auto const plan = PlanDecode(
-        full, preferred, perPixel, scalable ? 8 : 1, [&](unsigned reduction) { return Halved(full, reduction); }, what);
-    DecodeReservation const reservation(scalable ? plan.bytes : BytesAt(full, perPixel), what);
-    if (plan.size.width != full.width || plan.size.height != full.height)
-        reader.setScaledSize(QSize(static_cast<int>(plan.size.width), static_cast<int>(plan.size.height)));
+    // Qt 5's readers other than JPEG (PNG among them, whatever its handler claims for a scaled read)
+    // decode the whole image and scale it afterwards, so the decode holds the full-size bytes.
+    CheckDecodeSize({full.width, full.height, static_cast<std::uint32_t>(perPixel), 1}, what);
+    DecodeReservation const reservation(BytesAt(full, perPixel), what);
+    if (preferred.width != full.width || preferred.height != full.height)
+        reader.setScaledSize(QSize(static_cast<int>(preferred.width), static_cast<int>(preferred.height)));
     QImage image = reader.read();
     if (image.isNull())
         Fail(what, "corrupt image data: " + reader.errorString().toStdString());

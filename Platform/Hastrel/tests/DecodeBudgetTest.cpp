@@ -154,15 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                        TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "PNG");
                        TestSupport::PatchPngSize(p, 4000, 4000);
                    },
-                   // Read reduced, the file turns out to hold far less than its header claims.
-                   Outcome::Refused, "corrupt image data"},
+                   Outcome::Refused},
         // 1100 x 1100 pixels with their copies take more than the budget in 8 and in 16 bits a channel;
-        // Qt's PNG reader decodes them at half size.
+        // Qt's PNG reader would decode them whole before scaling, so they are refused.
         BudgetCase{"shallow.png", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(1100, 1100), p, "PNG"); },
-                   Outcome::Reduced},
+                   Outcome::Refused},
         BudgetCase{"deep.png", Decoder::Qt,
-                   [](QString const& p) { TestSupport::WriteImage(Deep(1100, 1100), p, "PNG"); }, Outcome::Reduced},
+                   [](QString const& p) { TestSupport::WriteImage(Deep(1100, 1100), p, "PNG"); }, Outcome::Refused},
         BudgetCase{"small.tif", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "TIFF"); },
                    Outcome::Whole},
@@ -216,6 +215,31 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '.', '_');
         return name;
     });
+
+// A thumbnail asks for a small size, but Qt 5 decodes a PNG (a grey one among them) or a TIFF whole
+// and scales afterwards: the decode is judged at the full size, and refused before any frame.
+TEST(DecodeBudgetShared, AScaledQtReadIsJudgedAtTheFullSize)
+{
+    auto const saved = Media::GetMaxDecodeBytes();
+    Media::SetMaxDecodeBytes(Budget);
+    TestSupport::TempDir dir;
+    auto const grey = TestSupport::QuadrantImage(1100, 1100).convertToFormat(QImage::Format_Grayscale8);
+    for (char const* format : {"PNG", "TIFF"}) {
+        auto const path = dir.File(QString("grey.") + format);
+        TestSupport::WriteImage(grey, path, format);
+        SP<CountingFrames> frames(new CountingFrames);
+        try {
+            Media::DecodeWithQt(Bytes(path), {64, 64}, "grey image", *frames);
+            ADD_FAILURE() << "decoded the " << format << " scaled";
+        } catch (Core::CoreException const& e) {
+            EXPECT_NE(GetDescription(e).find("grey image: the image claims 1100 x 1100 pixels"), std::string::npos)
+                << GetDescription(e);
+        }
+        EXPECT_EQ(frames->created.load(), 0) << format;
+    }
+    EXPECT_EQ(Media::GetDecodeBytesInFlight(), 0u);
+    Media::SetMaxDecodeBytes(saved);
+}
 
 // 675 MB of pixels fit the default budget, but a file of a few hundred bytes cannot hold them.
 TEST(JpegLength, AShortFileClaimingAHugeSizeGetsNoFrame)

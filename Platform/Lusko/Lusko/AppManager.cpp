@@ -1,7 +1,8 @@
 #include "Lusko/AppManager.h"
 
+#include "Lusko/RuntimeFolder.h"
+
 #include <QDir>
-#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -10,11 +11,7 @@
 
 #include <glog/logging.h>
 
-#include <cerrno>
 #include <stdexcept>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Kelvor::App {
 
@@ -39,31 +36,6 @@ QRegularExpression const& ConnectIdPattern()
 {
     static QRegularExpression const pattern(QStringLiteral("^([a-z]+)\\.[0-9a-f]{32}$"));
     return pattern;
-}
-
-// A folder of ours, only ours: created 0700, or an existing one owned by us and narrowed to 0700.
-bool PrepareUserOnlyFolder(QString const& path)
-{
-    QByteArray const native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat info {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
-        return false;
-    if ((info.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0)
-        return false;
-    return true;
-}
-
-QString BaseRuntimeFolder()
-{
-    QString const xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty() && QFileInfo(xdg).isDir())
-        return xdg;
-    QString const runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime;
-    return QDir::tempPath();
 }
 
 } // namespace
@@ -119,8 +91,11 @@ QString AppManager::GetExecutableBaseName(AppID app)
 
 QString AppManager::GetSocketFolder()
 {
-    QString const folder = QDir(BaseRuntimeFolder()).filePath(SOCKET_FOLDER_NAME);
-    if (!PrepareUserOnlyFolder(folder)) {
+    QString const base = UserRuntimeFolder();
+    if (base.isEmpty())
+        return {};
+    QString const folder = QDir(base).filePath(SOCKET_FOLDER_NAME);
+    if (!MakeUserOnlyFolder(folder)) {
         LOG(WARNING) << "IPC socket folder is not usable: " << folder.toStdString();
         return {};
     }

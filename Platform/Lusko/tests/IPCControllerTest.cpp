@@ -2,15 +2,19 @@
 
 #include "Lusko/DefaultProtocol.h"
 #include "Lusko/FrameReader.h"
+#include "Lusko/RuntimeFolder.h"
 
 #include "TestSupport/LocalPeers.h"
 #include "TestSupport/LogCapture.h"
+#include "TestSupport/NoRuntimeFolder.h"
 
 #include <QLocalSocket>
 #include <QProcess>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <pwd.h>
 
 using namespace Kelvor;
 using App::AppManager;
@@ -240,6 +244,32 @@ TEST(AppManagerTest, TheSocketFolderIsForTheUserAlone)
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+// Without XDG_RUNTIME_DIR, folders that another user made in the temporary folder under the names
+// the link could use do not stop it: it meets in a folder of this user's own under the cache folder,
+// warns once, and its sockets' names fit a local socket's limit.
+TEST(AppManagerTest, WithoutARuntimeFolderAnotherUsersFoldersDoNotBlockTheLink)
+{
+    TestSupport::NoRuntimeFolder environment;
+    for (QString const& name :
+         {QStringLiteral("kelvor-ipc"), QStringLiteral("runtime-%1").arg(::getpwuid(::getuid())->pw_name),
+          QStringLiteral("brisken-runtime-%1").arg(::getuid())})
+        if (!environment.OthersFolder(name))
+            GTEST_SKIP() << "this user cannot give a folder to another user";
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+
+    QString const folder = AppManager::GetSocketFolder();
+    AppManager::GetSocketFolder();
+
+    ASSERT_TRUE(folder.startsWith(environment.cache.Path() + "/")) << folder.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    EXPECT_LE(log.Count("XDG_RUNTIME_DIR"), 1);
+    EXPECT_LE(QFile::encodeName(AppManager::GetSocketPath(AppManager::MakeConnectId(AppManager::MARBLEO))).size(),
+              App::MAX_LOCAL_SOCKET_NAME_BYTES);
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 #include "SorventUtil/PreviewCache.h"
 
+#include "SorventUtil/ImageCacheBudget.h"
+
 #include <iterator>
 
 namespace Kelvor::Sorvent {
 
 PreviewCache::PreviewCache(std::size_t budgetBytes) : m_budget(budgetBytes)
 {}
+
+PreviewCache::~PreviewCache()
+{
+    Clear();
+}
 
 std::size_t PreviewCache::BytesOf(QPixmap const& pixmap)
 {
@@ -32,11 +39,13 @@ void PreviewCache::Insert(PreviewKey const& key, QPixmap const& pixmap)
     m_entries.emplace_front(key, pixmap);
     m_index.emplace(key, m_entries.begin());
     m_used += bytes;
+    ImageCacheBudget::Instance().Charge(bytes);
     EvictOverBudget();
 }
 
 void PreviewCache::Clear()
 {
+    ImageCacheBudget::Instance().Release(m_used);
     m_entries.clear();
     m_index.clear();
     m_used = 0;
@@ -60,14 +69,20 @@ void PreviewCache::SetBudget(std::size_t budgetBytes)
 
 void PreviewCache::Erase(std::list<Entry>::iterator entry)
 {
-    m_used -= BytesOf(entry->second);
+    auto const bytes = BytesOf(entry->second);
+    m_used -= bytes;
+    ImageCacheBudget::Instance().Release(bytes);
     m_index.erase(entry->first);
     m_entries.erase(entry);
 }
 
+// The thumbnail just put in stays: the caches that share the budget drop their own oldest.
 void PreviewCache::EvictOverBudget()
 {
-    while (m_used > m_budget && !m_entries.empty())
+    auto const& shared = ImageCacheBudget::Instance();
+    while ((m_used > m_budget || shared.IsOver()) && m_entries.size() > 1)
+        Erase(std::prev(m_entries.end()));
+    if (m_used > m_budget && !m_entries.empty())
         Erase(std::prev(m_entries.end()));
 }
 

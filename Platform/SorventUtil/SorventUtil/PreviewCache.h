@@ -11,11 +11,14 @@
 
 namespace Kelvor::Sorvent {
 
-// Thumbnails by key, the least recently used dropped first once their bytes pass the budget.
-// GUI thread only, as pixmaps are.
+// Thumbnails by key, the least recently used dropped first once their bytes pass the budget, or
+// once the caches sharing ImageCacheBudget together pass it. GUI thread only, as pixmaps are.
 class PreviewCache {
 public:
     explicit PreviewCache(std::size_t budgetBytes);
+    ~PreviewCache();
+    PreviewCache(PreviewCache const&) = delete;
+    PreviewCache& operator=(PreviewCache const&) = delete;
 
     // The cached thumbnail, made the most recently used; a null pixmap when absent.
     QPixmap Find(PreviewKey const& key);

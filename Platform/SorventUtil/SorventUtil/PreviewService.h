@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmbrelInt/IPreviewRequester.h"
+#include "SorventUtil/ImageCacheBudget.h"
 #include "Velmora/ioPath.h"
 
 #include <cstddef>
@@ -20,7 +21,8 @@ namespace Kelvor::Sorvent {
 // Used from the GUI thread only.
 class PreviewService {
 public:
-    static constexpr std::size_t DEFAULT_CACHE_BUDGET = 256u * 1024u * 1024u;
+    // The thumbnails alone may take the whole of the budget they share with the face previews.
+    static constexpr std::size_t DEFAULT_CACHE_BUDGET = ImageCacheBudget::DEFAULT_BYTES;
 
     static PreviewService& Instance();
     ~PreviewService();

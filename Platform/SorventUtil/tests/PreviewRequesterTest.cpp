@@ -1,4 +1,5 @@
 #include "SorventUtil/PreviewRequester.h"
+#include "SorventUtil/ImageCacheBudget.h"
 #include "SorventUtil/PreviewCache.h"
 #include "SorventUtil/PreviewService.h"
 
@@ -468,6 +469,42 @@ TEST(PreviewCacheTest, ThumbnailLargerThanTheBudgetIsNotKept)
     cache.Insert({"a", 10, 10, 1}, big);
     EXPECT_EQ(cache.GetCount(), 0u);
     EXPECT_EQ(cache.GetUsedBytes(), 0u);
+}
+
+// The caches of images kept in memory share one byte budget: a cache that passes it drops its own
+// least recently used thumbnails, keeping the newest, until the caches together fit again, and what
+// a cache lets go (or holds when it goes) is given back.
+TEST(PreviewCacheTest, TheCachesTogetherKeepToTheOneBudget)
+{
+    auto& budget = ImageCacheBudget::Instance();
+    auto const saved = budget.GetLimit();
+    auto const before = budget.GetUsed();
+    budget.SetLimit(before + 10 * 400); // ten thumbnails of 10 x 10 at 32 bits
+    QPixmap tile(10, 10);
+    tile.fill(Qt::red);
+    ASSERT_EQ(PreviewCache::BytesOf(tile), 400u);
+    {
+        PreviewCache first(1u << 30);
+        PreviewCache second(1u << 30);
+        for (int i = 0; i < 6; ++i)
+            first.Insert({QString("a%1").arg(i), 10, 10, 1}, tile);
+        for (int i = 0; i < 6; ++i)
+            second.Insert({QString("b%1").arg(i), 10, 10, 1}, tile);
+
+        EXPECT_EQ(first.GetCount() + second.GetCount(), 10u);
+        EXPECT_EQ(second.GetCount(), 4u) << "the cache that passed the budget dropped its own oldest";
+        EXPECT_TRUE(second.Find({"b5", 10, 10, 1}).isNull() == false);
+        EXPECT_TRUE(second.Find({"b0", 10, 10, 1}).isNull());
+        EXPECT_EQ(budget.GetUsed(), before + 10 * 400);
+    }
+    EXPECT_EQ(budget.GetUsed(), before);
+    budget.SetLimit(saved);
+}
+
+TEST(PreviewCacheTest, TheBudgetOfThumbnailsAndFacePreviewsIs64Mebibytes)
+{
+    EXPECT_EQ(ImageCacheBudget::DEFAULT_BYTES, 64u << 20);
+    EXPECT_LE(PreviewService::DEFAULT_CACHE_BUDGET, ImageCacheBudget::DEFAULT_BYTES);
 }
 
 } // namespace

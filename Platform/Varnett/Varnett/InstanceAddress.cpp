@@ -1,5 +1,6 @@
 #include "Varnett/InstanceAddress.h"
 
+#include "Lusko/RuntimeFolder.h"
 #include "Velmora/Exception.h"
 
 #include <QCoreApplication>
@@ -22,10 +23,12 @@ QString CatalogueFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+// The identifier as a file name, cut so that the socket's name fits a local socket's limit.
 QString SafeName(QString const& id)
 {
+    constexpr int MAX_NAME = 24;
     QString name;
-    for (QChar const c : id)
+    for (QChar const c : id.left(MAX_NAME))
         name += (c.isLetterOrNumber() || c == '.' || c == '-') ? c : QChar('_');
     return name;
 }
@@ -56,9 +59,10 @@ QString InstanceFolderException::UserText() const
 
 QString InstanceAddress::PrivateFolder()
 {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || !QFileInfo(base).isDir())
-        base = QDir::tempPath();
+    QString const base = UserRuntimeFolder();
+    if (base.isEmpty())
+        VELMORA_THROW(InstanceFolderException, "No runtime folder of this user's own can be made",
+                      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString());
     QString const folder = QDir(base).filePath(QStringLiteral("Brisken-%1").arg(::getuid()));
     ::mkdir(QFile::encodeName(folder).constData(), 0700);
     CheckPrivate(folder);

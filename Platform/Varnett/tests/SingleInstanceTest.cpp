@@ -2,9 +2,13 @@
 #include "Varnett/InstanceAddress.h"
 #include "Varnett/OtherInstancesHandler.h"
 
+#include "Lusko/RuntimeFolder.h"
+
 #include "Velmora/Exception.h"
 
 #include "TestSupport/LocalPeers.h"
+#include "TestSupport/LogCapture.h"
+#include "TestSupport/NoRuntimeFolder.h"
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
@@ -102,6 +106,33 @@ TEST_F(SingleInstanceTest, AFolderOthersCanEnterIsRefused)
         EXPECT_TRUE(e.UserText().contains(folder)) << e.UserText().toStdString();
         EXPECT_TRUE(e.UserText().contains("chmod 700")) << e.UserText().toStdString();
     }
+}
+
+// Without XDG_RUNTIME_DIR, a folder that another user made in the temporary folder under the name
+// the guard used to take does not stop the start: the guard takes a folder of this user's own under
+// the cache folder, warns once, and two holders still meet there.
+TEST(SingleInstanceFallbackTest, AnotherUsersFolderInTheTemporaryFolderDoesNotBlockTheStart)
+{
+    TestSupport::NoRuntimeFolder environment;
+    TestSupport::TempDir data;
+    qputenv("BRISKEN_DATA_DIR", data.Path().toUtf8());
+    for (QString const& name :
+         {QStringLiteral("Brisken-%1").arg(::getuid()), QStringLiteral("brisken-runtime-%1").arg(::getuid())})
+        if (!environment.OthersFolder(name))
+            GTEST_SKIP() << "this user cannot give a folder to another user";
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+
+    QString folder;
+    EXPECT_NO_THROW(folder = App::InstanceAddress::PrivateFolder());
+    App::SingleInstance holder("Kelvor.Test", nullptr);
+    App::SingleInstance later("Kelvor.Test", nullptr);
+
+    EXPECT_TRUE(folder.startsWith(environment.cache.Path() + "/")) << folder.toStdString();
+    EXPECT_TRUE(later.IsOtherRunning());
+    EXPECT_LE(log.Count("XDG_RUNTIME_DIR"), 1);
+    EXPECT_LE(QFile::encodeName(App::InstanceAddress("Kelvor.Test").ServerName()).size(),
+              App::MAX_LOCAL_SOCKET_NAME_BYTES);
+    qunsetenv("BRISKEN_DATA_DIR");
 }
 
 // 200 MiB without a line break: the holder closes that connection once the limit is passed, its

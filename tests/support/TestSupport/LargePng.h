@@ -35,10 +35,13 @@ inline void WriteChunk(QFile& file, char const* type, QByteArray const& data)
 
 } // namespace LargePngDetail
 
-// Writes an RGB PNG of `width` x `height` pixels (gentle diagonal bands, so that it compresses to a
-// few hundred kilobytes) one row at a time through zlib: the whole image never exists in memory, so
-// a test can make a photo larger than any decoder may hold.
-inline void WriteLargePng(QString const& path, std::uint32_t width, std::uint32_t height)
+enum class LargePngColour { Rgb, Grey };
+
+// Writes an RGB or grey PNG of `width` x `height` pixels (gentle diagonal bands, so that it compresses
+// to a few hundred kilobytes) one row at a time through zlib: the whole image never exists in memory,
+// so a test can make a photo larger than any decoder may hold.
+inline void WriteLargePng(QString const& path, std::uint32_t width, std::uint32_t height,
+                          LargePngColour colour = LargePngColour::Rgb)
 {
     using namespace LargePngDetail;
     QFile file(path);
@@ -47,12 +50,15 @@ inline void WriteLargePng(QString const& path, std::uint32_t width, std::uint32_
     QByteArray header;
     PutBe32(header, width);
     PutBe32(header, height);
-    header.append("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, no filter method, not interlaced
+    bool const grey = colour == LargePngColour::Grey;
+    // 8 bits, RGB or grey, deflate, no filter method, not interlaced
+    header.append(grey ? "\x08\x00\x00\x00\x00" : "\x08\x02\x00\x00\x00", 5);
     WriteChunk(file, "IHDR", header);
 
     z_stream stream{};
     ASSERT_EQ(deflateInit(&stream, Z_BEST_SPEED), Z_OK);
-    std::vector<unsigned char> row(1 + static_cast<std::size_t>(width) * 3);
+    std::size_t const channels = grey ? 1 : 3;
+    std::vector<unsigned char> row(1 + static_cast<std::size_t>(width) * channels);
     std::vector<unsigned char> out(1 << 20);
     auto flush = [&](int mode) {
         do {
@@ -68,8 +74,10 @@ inline void WriteLargePng(QString const& path, std::uint32_t width, std::uint32_
     for (std::uint32_t y = 0; y < height; ++y) {
         row[0] = 0;
         for (std::uint32_t x = 0; x < width; ++x) {
-            auto* pixel = &row[1 + static_cast<std::size_t>(x) * 3];
+            auto* pixel = &row[1 + static_cast<std::size_t>(x) * channels];
             pixel[0] = static_cast<unsigned char>((x + y) / 64);
+            if (grey)
+                continue;
             pixel[1] = static_cast<unsigned char>(y / 128);
             pixel[2] = static_cast<unsigned char>(x / 128);
         }

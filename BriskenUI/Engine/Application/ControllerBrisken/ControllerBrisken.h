@@ -380,6 +380,7 @@ private:
     void RenameProcess(Ambrel::ISQLTransaction& transaction, RenameItem const& item, bool failed) override;
     void RenameFinish(Ambrel::ISQLTransaction& transaction) override;
     void RenameDone(std::size_t total, std::size_t renamed) override;
+    ioPath RenameRowPath(std::string const& id) override;
 
     // ISelecter and the grid on screen (ControllerBriskenSelecter.cpp)
     // The grid's answer for the role at an invalid index; an invalid value without a grid.

@@ -176,6 +176,12 @@ void ControllerBrisken::RenameProcess(Ambrel::ISQLTransaction& transaction, Rena
         write();
 }
 
+ioPath ControllerBrisken::RenameRowPath(std::string const& id)
+{
+    auto const record = m_impl->dataSource->GetData(QString::fromStdString(id));
+    return record.id.isEmpty() ? ioPath() : record.path;
+}
+
 void ControllerBrisken::RenameFinish(Ambrel::ISQLTransaction& transaction)
 {
     transaction.Commit();
