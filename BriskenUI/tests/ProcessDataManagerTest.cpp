@@ -287,5 +287,36 @@ TEST_F(ProcessDataManagerTest, MissingFilesQueuedWithEveryBitAreParkedAndTheWork
         EXPECT_EQ(QueueValue(photo.id), "-1");
 }
 
+// A step left queued after an earlier round loaded the photo (its model came later, or it failed once)
+// keeps only its own bit, without the image's; its next run loads the photo for it all the same.
+class ProcessDataManagerLeftStepTest : public ProcessDataManagerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ProcessDataManagerLeftStepTest, StepLeftQueuedWithoutTheImageBitRunsOnTheLoadedPhoto)
+{
+    int const mode = GetParam();
+    auto const photo = AddQueuedPhoto("left.jpg", 20, mode);
+    TestSupport::LogCapture log;
+    auto manager = MakeManager();
+    manager->SetReady(ProcessDataManager::ModelPaths{"tagger.dat", "quality.dat", "faces.dat", "persons.dat"});
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+
+    EXPECT_EQ(log.Count("needs a frame"), 0);
+    if ((mode & AutoTags) != 0) {
+        EXPECT_EQ(Tagged("Person"), IDataSource::IdList{photo.id});
+    }
+    if ((mode & Quality) != 0) {
+        EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 6), "0.2");
+    }
+    // The catalogue keeps no face tables: only the face bit stays queued, once its faces were found.
+    if ((mode & Faces) != 0) {
+        EXPECT_EQ(log.Count("Storing faces"), 1);
+    }
+    EXPECT_EQ(QueueValue(photo.id), (mode & Faces) != 0 ? QString::number(Faces) : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameSteps, ProcessDataManagerLeftStepTest,
+                         ::testing::Values(AutoTags, Quality, Faces, AutoTags | Quality | Faces));
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

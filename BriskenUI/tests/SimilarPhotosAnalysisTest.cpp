@@ -299,6 +299,31 @@ TEST_F(SimilarPhotosAnalysisTest, ACatalogueWithoutFacesTablesDrainsAllButTheFac
     EXPECT_EQ(m_idleCount, rounds + 1);
 }
 
+// Steps left queued after an earlier round loaded the photos (their models came later) keep only their
+// own bits: the real signature and BRISQUE get the loaded photo all the same, and the copy joins its
+// original's group.
+TEST_F(SimilarPhotosAnalysisTest, TaggingAndQualityLeftQueuedWithoutTheImageBitRunOnTheLoadedPhoto)
+{
+    if (RunAlone())
+        return;
+    LoadNeuralEffects();
+    QImage const coffee = QImage(TestSupport::SkimageData() + "coffee.png").convertToFormat(QImage::Format_RGB888);
+    Add(coffee, "coffee.png", 0, "original");
+    Add(Resized(coffee), "coffee-resized.png", 0, "resized to 60 %");
+    m_catalogue.Sql(QString("UPDATE process_queue SET value = %1").arg(AutoTags | Quality));
+    auto manager = Manager();
+    ASSERT_TRUE(AnalyseUntilIdle([&] { manager->SetReady(FindAnalysisModels()); }));
+
+    EXPECT_TRUE(Queue().empty());
+    auto const groups = m_catalogue.source->GetSimilarPhotoId();
+    ASSERT_EQ(groups.count(m_placed[0].photo.id), 1u);
+    ASSERT_EQ(groups.count(m_placed[1].photo.id), 1u);
+    EXPECT_EQ(groups.at(m_placed[0].photo.id), groups.at(m_placed[1].photo.id));
+    for (auto const& placed : m_placed)
+        EXPECT_FALSE(m_catalogue.source->GetDataAttribute(placed.photo.id, 6).isEmpty())
+            << placed.photo.name.toStdString();
+}
+
 // Without a tagger of its own the analysis takes the signature shipped beside the program; a verified
 // tagger resource comes first, and one that differs from its entry is passed over.
 TEST_F(SimilarPhotosAnalysisTest, AVerifiedTaggerIsChosenBeforeTheShippedSignature)

@@ -43,6 +43,8 @@ constexpr int REFILL_BATCH = 1000;
 constexpr int MIN_READ_STEP = 100;
 constexpr auto WRITE_INTERVAL = std::chrono::microseconds(10000000);
 constexpr int KNOWN_MODES = ReadMetadata | LoadImage | CameraModel | AutoTags | Faces | Quality;
+// The steps that run on the photo's frame.
+constexpr int FRAME_STEPS = AutoTags | Faces | Quality;
 constexpr DataAttributeId CAMERA_MODEL_ATTRIBUTE = 4;
 constexpr DataAttributeId QUALITY_ATTRIBUTE = 6;
 
@@ -344,12 +346,15 @@ private:
             metadata = Util::GetMetadata(result.path);
             result.done |= ReadMetadata;
         }
-        if ((result.mode & LoadImage) != 0) {
+        // A step left queued after an earlier round loaded the photo comes without the image's bit: the
+        // photo is loaded for it all the same, never run on an empty frame.
+        if ((result.mode & (LoadImage | FRAME_STEPS)) != 0) {
             if (!metadata)
                 metadata = Util::GetMetadata(result.path);
             SP<Conf::IFormatCodecVideo const> format;
             frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), result.path, format, metadata);
-            result.done |= LoadImage;
+            if ((result.mode & LoadImage) != 0)
+                result.done |= LoadImage;
         }
         if ((result.mode & CameraModel) != 0) {
             if (metadata)
