@@ -188,4 +188,3 @@ TEST_F(RubberBandControllerTest, HoldingThePointerBelowTheGridScrollsToTheEndSel
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
-
