@@ -58,14 +58,10 @@ std::vector<QImage> SamplePhotos()
 ExifEntries const& SampleExif()
 {
     static ExifEntries const entries = {
-        {"Image", "Make", "Kelvor"},
-        {"Image", "Model", "K1 Mark II"},
-        {"Image", "Orientation", "6"},
-        {"Photo", "DateTimeOriginal", "2024:05:01 08:05:00"},
-        {"GPSInfo", "GPSLatitudeRef", "N"},
-        {"GPSInfo", "GPSLatitude", "38/1 43/1 2028/100"},
-        {"GPSInfo", "GPSLongitudeRef", "W"},
-        {"GPSInfo", "GPSLongitude", "9/1 8/1 2148/100"},
+        {"Image", "Make", "Kelvor"},         {"Image", "Model", "K1 Mark II"},
+        {"Image", "Orientation", "6"},       {"Photo", "DateTimeOriginal", "2024:05:01 08:05:00"},
+        {"GPSInfo", "GPSLatitudeRef", "N"},  {"GPSInfo", "GPSLatitude", "38/1 43/1 2028/100"},
+        {"GPSInfo", "GPSLongitudeRef", "W"}, {"GPSInfo", "GPSLongitude", "9/1 8/1 2148/100"},
     };
     return entries;
 }
@@ -105,16 +101,17 @@ void WriteBadPhotos(QDir const& out)
         WriteAll(out.filePath("exif-past-end.jpg"), broken.left(app1 + 64));
     }
 
-    auto const huge = [&](QString const& name, char const* format, auto patch, quint32 side) {
+    // Headers claiming sizes far past the decode budget over a small image's pixels.
+    auto const written = [&](QString const& name, char const* format) {
         QString const path = out.filePath(name);
         WriteImage(image, path, format);
-        patch(path, side, side);
+        return path;
     };
-    huge("huge.jpg", "JPG", [](QString const& p, quint32 w, quint32 h) { PatchJpegSize(p, w, h); }, 65000);
-    huge("huge.png", "PNG", [](QString const& p, quint32 w, quint32 h) { PatchPngSize(p, w, h); }, 200000);
-    huge("huge.bmp", "BMP", [](QString const& p, quint32 w, quint32 h) { PatchBmpSize(p, w, h); }, 200000);
-    huge("huge.webp", "WEBP", [](QString const& p, quint32 w, quint32 h) { PatchWebpSize(p, w, h); }, 16000);
-    huge("huge.tiff", "TIFF", [](QString const& p, quint32 w, quint32 h) { PatchTiffSize(p, w, h); }, 200000);
+    PatchJpegSize(written("huge.jpg", "JPG"), 65000, 65000);
+    PatchPngSize(written("huge.png", "PNG"), 200000, 200000);
+    PatchBmpSize(written("huge.bmp", "BMP"), 200000, 200000);
+    PatchWebpSize(written("huge.webp", "WEBP"), 16000, 16000);
+    PatchTiffSize(written("huge.tiff", "TIFF"), 200000, 200000);
     WriteHeic(image.scaled(64, 64), out.filePath("huge.heic"), 1);
     PatchHeicSize(out.filePath("huge.heic"), 60000, 60000);
     WriteAll(out.filePath("huge.dng"), DngBytes(EvenSides(image.scaled(32, 24)), 60000, 60000));
