@@ -66,7 +66,7 @@ bool IsMoveKey(int key)
 } // namespace
 
 TileKeyboardNavigator::TileKeyboardNavigator(QListView& view, QObject* parent)
-    : QObject(parent), m_view(view), m_marker(new Marker(view.viewport()))
+    : QObject(parent), m_view(view), m_viewport(view.viewport()), m_marker(new Marker(view.viewport()))
 {
     Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)),
                                             false);
@@ -90,9 +90,9 @@ bool TileKeyboardNavigator::eventFilter(QObject* watched, QEvent* event)
         m_focusOnReturn = false;
         QTimer::singleShot(0, &m_view, [this] { m_view.setFocus(Qt::OtherFocusReason); });
     }
-    if (watched == m_view.viewport() && event->type() == QEvent::MouseButtonPress)
+    if (watched == m_viewport && event->type() == QEvent::MouseButtonPress)
         HandlePress(static_cast<QMouseEvent*>(event)->pos());
-    else if (watched == m_view.viewport() && event->type() == QEvent::Paint && !m_currentId.isEmpty())
+    else if (watched == m_viewport && event->type() == QEvent::Paint && !m_currentId.isEmpty())
         // Lines get their tiles while they are painted: the marker follows once they exist.
         QTimer::singleShot(0, this, [this] { ShowMarker(); });
     return QObject::eventFilter(watched, event);
