@@ -31,8 +31,12 @@ function(brisken_expose_headers target folder)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# Shared libraries and modules resolve every symbol at link time.
+# Shared libraries and modules resolve every symbol at link time. Not in the fuzz build: clang links
+# its sanitizer runtime into the executable only, and the libraries find it there when loaded.
 function(brisken_no_undefined target)
+  if(BRISKEN_BUILD_FUZZ)
+    return()
+  endif()
   get_target_property(kind ${target} TYPE)
   if(kind STREQUAL "SHARED_LIBRARY" OR kind STREQUAL "MODULE_LIBRARY")
     target_link_options(${target} PRIVATE LINKER:--no-undefined)

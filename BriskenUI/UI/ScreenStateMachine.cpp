@@ -49,8 +49,12 @@ ScreenStateMachine::TransitionFunction ScreenStateMachine::ThroughDefault(
     void (IScreenBuilder::*build)(Initializer const&))
 {
     return [this, build](Initializer const& init) {
-        if (ResetUiToDefault())
-            (m_screens.*build)(init);
+        if (!ResetUiToDefault())
+            return;
+        // Called through a local reference: through the member, GCC's sanitizer build warns that the
+        // adjusted object may be unset.
+        IScreenBuilder& screens = m_screens;
+        (screens.*build)(init);
     };
 }
 

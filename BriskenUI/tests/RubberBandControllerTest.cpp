@@ -3,15 +3,20 @@
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Model/IItemModelRow.h"
+#include "BriskenUI/UI/Tiles/PreviewSizeHelper.h"
+#include "BriskenUI/UI/Tiles/RubberBandController.h"
 
 #include "BriskenInt/IObjectsConnectorID.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRubberBand>
 #include <QTest>
 
+#include <memory>
 #include <set>
 
 namespace Kelvor::Brisken::Test {
@@ -186,6 +191,18 @@ TEST_F(RubberBandControllerTest, HoldingThePointerBelowTheGridScrollsToTheEndSel
     Release({TileX(0), Viewport()->height() + 30});
 }
 
+// A page destroys its grid before the controller made after it; the grid's last events reach the
+// controller while the grid is half destroyed, and must not call into it (the sanitizer build sees it).
+TEST(RubberBandLifetimeTest, TheControllerOutlivesTheGridItWatchesWithoutCallingIntoIt)
+{
+    auto page = std::make_unique<QWidget>();
+    auto* view = new QListView(page.get());
+    PreviewSizeHelper const sizes(*view);
+    QPointer<RubberBandController> const watched = new RubberBandController(*view, sizes, page.get());
+    page->show();
+    page.reset();
+    EXPECT_TRUE(watched.isNull());
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test
-

@@ -175,4 +175,3 @@ TEST_F(SelectControllerOverAGridTest, TheMenuSelectsTheWholeGridAndAClickClearsI
 
 } // namespace
 } // namespace Kelvor::Brisken::Test
-

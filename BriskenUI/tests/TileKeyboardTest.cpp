@@ -12,10 +12,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <set>
 
 namespace Kelvor::Brisken::Test {
@@ -315,6 +318,19 @@ TEST_F(TileKeyboardTest, KeysWithControlAreLeftToTheShortcuts)
 {
     Keys({{Qt::Key_Right, Qt::ControlModifier}});
     EXPECT_TRUE(page->GetCurrentTileId().isEmpty());
+}
+
+// A page destroys its grid before the navigator made after it; the grid's last events reach the
+// navigator while the grid is half destroyed, and must not call into it (the sanitizer build sees it).
+TEST(TileKeyboardLifetimeTest, TheNavigatorOutlivesTheGridItWatchesWithoutCallingIntoIt)
+{
+    auto page = std::make_unique<QWidget>();
+    auto* view = new QListView(page.get());
+    auto* navigator = new TileKeyboardNavigator(*view, page.get());
+    page->show();
+    QPointer<TileKeyboardNavigator> watched = navigator;
+    page.reset();
+    EXPECT_TRUE(watched.isNull());
 }
 
 } // namespace

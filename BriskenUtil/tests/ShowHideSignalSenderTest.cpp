@@ -32,11 +32,12 @@ protected:
 
 TEST(ShowHideSignalSenderTest, SignalsShowAndHideAndLetTheWidgetHandleThem)
 {
+    // Declared before the widget: the widget is hidden as it is destroyed, and the lambdas still hear it.
+    std::vector<std::string> signalled;
     WatchedWidget widget;
     auto* sender = new Util::ShowHideSignalSender(&widget);
     EXPECT_EQ(sender->parent(), &widget);
 
-    std::vector<std::string> signalled;
     QObject::connect(sender, &Util::ShowHideSignalSender::wasShown, [&] { signalled.push_back("shown"); });
     QObject::connect(sender, &Util::ShowHideSignalSender::wasHidden, [&] { signalled.push_back("hidden"); });
 

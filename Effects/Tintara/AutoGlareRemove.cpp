@@ -93,7 +93,9 @@ private:
 
     int Threshold(SP<IDataVideo> const& work, SP<IDataVideo> const& mask) const
     {
-        auto const luma = SP<IDataVideo const>(Luma(work))->GetPlane(0);
+        // The converted frame is held while its plane is read: the plane is only a view of it.
+        SP<IDataVideo const> const lumaFrame = Luma(work);
+        auto const luma = lumaFrame->GetPlane(0);
         long long sum = 0, count = 0;
         ForEach(mask, [&](int x, int y, std::uint8_t& value) {
             if (value == 0)
@@ -108,7 +110,8 @@ private:
     // Marks the pixels where `where` is non-zero: 255 when brighter than the threshold, 0 otherwise.
     int MarkGlare(SP<IDataVideo> const& work, SP<IDataVideo> const& where, SP<IDataVideo>& glareMap, int thr) const
     {
-        auto const luma = SP<IDataVideo const>(Luma(work))->GetPlane(0);
+        SP<IDataVideo const> const lumaFrame = Luma(work);
+        auto const luma = lumaFrame->GetPlane(0);
         auto const selected = SP<IDataVideo const>(where)->GetPlane(0);
         int count = 0;
         ForEach(glareMap, [&](int x, int y, std::uint8_t& value) {

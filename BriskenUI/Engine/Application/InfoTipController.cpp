@@ -69,8 +69,9 @@ void InfoTipController::ShowTip(InfoTipBriskenEvent const& request)
     QPointer<QWidget> guardedWindow(mainWindow);
     connect(balloon, &QObject::destroyed, this, [this, stateConnection, guardedWindow] {
         disconnect(stateConnection);
-        // A newer balloon still needs the filter that this one's creation installed.
-        if (!m_current && guardedWindow)
+        // A newer balloon still needs the filter that this one's creation installed. Asked without
+        // turning the pointer into a balloon: the balloon it names may itself be half destroyed.
+        if (m_current.isNull() && guardedWindow)
             guardedWindow->removeEventFilter(this);
     });
     QTimer::singleShot(0, this, [guarded] {

@@ -204,7 +204,7 @@ private:
 
 RubberBandController::RubberBandController(QAbstractItemView& view, PreviewSizeHelper const& sizeHelper,
                                            QObject* parent)
-    : QObject(parent), m_view(view), m_sizeHelper(sizeHelper),
+    : QObject(parent), m_view(view), m_viewport(view.viewport()), m_sizeHelper(sizeHelper),
       m_autoScroll(std::make_unique<AutoScrollController>(&view))
 {
     if (IUIController* controller = GetUIController())
@@ -244,7 +244,7 @@ void RubberBandController::EndDrag()
 
 bool RubberBandController::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_view && watched != m_view.viewport())
+    if (watched != &m_view && watched != m_viewport)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -35,6 +35,9 @@ private:
     void OnScrolled();
 
     QAbstractItemView& m_view;
+    // Known from the start: the view's events still arrive while the view is being destroyed, when it
+    // can no longer be asked for its viewport.
+    QWidget const* const m_viewport;
     PreviewSizeHelper const& m_sizeHelper;
     std::unique_ptr<Impl> m_drag;
     int m_startRow = -1;

@@ -80,7 +80,7 @@ bool IsMoveKey(int key)
 } // namespace
 
 TileKeyboardNavigator::TileKeyboardNavigator(QListView& view, QObject* parent)
-    : QObject(parent), m_view(view), m_marker(new Marker(view.viewport()))
+    : QObject(parent), m_view(view), m_viewport(view.viewport()), m_marker(new Marker(view.viewport()))
 {
     Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::BRISKEN_NOTIFY, this, SIGNAL(notify(BriskenEvent&)),
                                             false);
@@ -108,7 +108,7 @@ bool TileKeyboardNavigator::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseButtonPress && IsInGrid(watched))
         HandlePress(watched, *static_cast<QMouseEvent*>(event));
-    else if (watched == m_view.viewport() && event->type() == QEvent::Paint && !m_currentId.isEmpty())
+    else if (watched == m_viewport && event->type() == QEvent::Paint && !m_currentId.isEmpty())
         // Lines get their tiles while they are painted: the marker follows once they exist.
         QTimer::singleShot(0, this, [this] { ShowMarker(); });
     return QObject::eventFilter(watched, event);
@@ -142,8 +142,7 @@ bool TileKeyboardNavigator::HandleKey(QKeyEvent const& key)
 bool TileKeyboardNavigator::IsInGrid(QObject* watched) const
 {
     auto* widget = qobject_cast<QWidget*>(watched);
-    QWidget* viewport = m_view.viewport();
-    return widget && (widget == viewport || viewport->isAncestorOf(widget));
+    return widget && (widget == m_viewport || m_viewport->isAncestorOf(widget));
 }
 
 void TileKeyboardNavigator::HandlePress(QObject* watched, QMouseEvent const& press)

@@ -71,6 +71,9 @@ private:
     void Watch(QAbstractItemModel const* model);
 
     QListView& m_view;
+    // Known from the start: the view's events still arrive while the view is being destroyed, when it
+    // can no longer be asked for its viewport.
+    QWidget const* const m_viewport;
     Position m_current;
     Position m_anchor;
     QString m_currentId;

@@ -4,6 +4,7 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -99,11 +100,12 @@ private:
     Exiv2::XmpData m_xmp;
 };
 
-Exiv2::Image::AutoPtr Open(ioPath const& path)
+// exiv2 0.27 hands out std::auto_ptr; it is taken over at once.
+std::unique_ptr<Exiv2::Image> Open(ioPath const& path)
 {
     InitialiseOnce();
     try {
-        auto image = Exiv2::ImageFactory::open(path.utf8string());
+        std::unique_ptr<Exiv2::Image> image(Exiv2::ImageFactory::open(path.utf8string()).release());
         image->readMetadata();
         return image;
     } catch (Exiv2::Error const& e) {
@@ -148,7 +150,8 @@ void MetadataSettings::SaveMetadata(std::vector<unsigned char>& file) const
         VELMORA_THROW(MetadataException, "No metadata to save");
     InitialiseOnce();
     try {
-        auto image = Exiv2::ImageFactory::open(file.data(), static_cast<long>(file.size()));
+        std::unique_ptr<Exiv2::Image> image(
+            Exiv2::ImageFactory::open(file.data(), static_cast<long>(file.size())).release());
         image->readMetadata();
         metadata->WriteTo(*image);
         auto& io = image->io();

@@ -16,7 +16,8 @@ namespace Kelvor::App {
 // Knows the maker's programs: their launch ids, connect ids and executable names.
 class AppManager {
 public:
-    enum AppID { MARBLEO = 0, BRISKEN = 1 };
+    // Of a fixed type: a number read from elsewhere that names no program is still a value to refuse.
+    enum AppID : int { MARBLEO = 0, BRISKEN = 1 };
 
     using AppInfo = std::pair<ProductAppID, QString>;
     using AppInfoList = std::vector<AppInfo>;

@@ -7,8 +7,11 @@
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
+#include <set>
+#include <vector>
 
 namespace Kelvor::App {
 
@@ -51,6 +54,64 @@ std::map<QString, TextSlot> const& TextSlots()
     return table;
 }
 
+// The text of the JSON string whose opening quote is at `at`, escapes read as JSON reads them; `at`
+// moves past its closing quote. Qt reads the escapes: a string alone in an array holds no key.
+QByteArray StringAt(QByteArray const& json, int& at)
+{
+    int const start = at++;
+    bool escaped = false;
+    for (; at < json.size(); ++at) {
+        if (json[at] == '\\' && !escaped) {
+            escaped = true;
+            continue;
+        }
+        if (json[at] == '"' && !escaped)
+            break;
+        escaped = false;
+    }
+    QByteArray const token = json.mid(start, ++at - start);
+    if (!token.contains('\\'))
+        return token.mid(1, token.size() - 2);
+    return QJsonDocument::fromJson("[" + token + "]").array().at(0).toString().toUtf8();
+}
+
+// Qt 5.15's JSON reader loses the earlier value of a key given twice in one object without freeing it
+// when that value is an array or an object, so such a message from a peer would leak each time it
+// came. No message of the protocol repeats a key; one that does is refused before Qt reads it.
+bool RepeatsAKey(QByteArray const& json)
+{
+    std::vector<std::set<QByteArray>> objects; // the keys of each open object, innermost last
+    std::vector<bool> isObject;
+    for (int at = 0; at < json.size();) {
+        char const c = json[at];
+        if (c == '{' || c == '[') {
+            isObject.push_back(c == '{');
+            if (c == '{')
+                objects.emplace_back();
+            ++at;
+        } else if (c == '}' || c == ']') {
+            if (!isObject.empty() && isObject.back())
+                objects.pop_back();
+            if (!isObject.empty())
+                isObject.pop_back();
+            ++at;
+        } else if (c == '"') {
+            QByteArray const text = StringAt(json, at);
+            int next = at;
+            while (next < json.size() && std::isspace(static_cast<unsigned char>(json[next])))
+                ++next;
+            bool const isKey = next < json.size() && json[next] == ':' && !isObject.empty() && isObject.back();
+            if (!isKey)
+                continue;
+            if (!objects.back().insert(text).second)
+                return true;
+        } else {
+            ++at;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray DefaultProtocol::Command(QString const& name, QString const& parameter)
@@ -91,6 +152,8 @@ QByteArray DefaultProtocol::ApplicationQuit(QString const& connectId)
 
 std::optional<QJsonObject> DefaultProtocol::Decode(QByteArray const& message)
 {
+    if (RepeatsAKey(message))
+        return std::nullopt;
     QJsonParseError error{};
     QJsonDocument const document = QJsonDocument::fromJson(message, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())

@@ -47,3 +47,29 @@ TEST(DefaultProtocolTest, GeneralMessagesReachEveryHandlerOnce)
     EXPECT_EQ(first.events, expected + QStringList{"locale fr_FR"});
     EXPECT_EQ(second.events, expected);
 }
+
+// Qt's reader would lose the first value of a repeated key without freeing it (a leak the sanitizer
+// build reports); the protocol never repeats one, so such a message is dropped, however its key is
+// written. Repeated names in different objects, or as values, are fine.
+TEST(DefaultProtocolTest, AMessageRepeatingAKeyInOneObjectIsRefused)
+{
+    struct Case {
+        char const* json;
+        bool refused;
+    };
+    Case const cases[] = {
+        {R"({"type":"ADD_FILES","files":["/a.jpg"],"files":["/b.jpg"]})", true},
+        {R"({"type":"ADD_FILES","files":{"x":[1]},"fil\u0065s":["/b.jpg"]})", true},
+        {R"({"type":"ADD_FILES","files":[{"a":[1],"a":[2]}]})", true},
+        {R"({"type":"ADD_FILES","files":["files","type"],"x":{"files":[]}})", false},
+        {R"({"type":"COMMAND","name":"a\"b","parameter":"\"name\":1"})", false},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(DefaultProtocol::Decode(c.json).has_value(), !c.refused) << c.json;
+
+    DefaultProtocol protocol;
+    Recorder recorder;
+    protocol.RegisterEventHandler(&recorder);
+    protocol.ParseMessageAndExecCallBack(R"({"type":"ADD_FILES","files":["/a.jpg"],"files":["/b.jpg"]})");
+    EXPECT_TRUE(recorder.events.isEmpty());
+}
