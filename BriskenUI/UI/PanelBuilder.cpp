@@ -67,10 +67,24 @@ struct PanelBuilder::Impl {
         QSpacerItem* spacer = nullptr;
     };
 
+    // The controls belong to the builder until a panel takes them: a screen whose build fails half-way
+    // leaves none behind.
+    ~Impl()
+    {
+        if (handedOver)
+            return;
+        for (auto const& entry : entries) {
+            if (entry.widget && !entry.widget->parent())
+                delete entry.widget;
+            delete entry.spacer;
+        }
+    }
+
     QString objectName;
     QMargins margins;
     int spacing = 0;
     std::vector<Entry> entries;
+    bool handedOver = false;
 };
 
 std::unique_ptr<IControlPanelBuilder> PanelBuilder::CreateBuilder(QString const& objectName, QMargins const& margins,
@@ -155,6 +169,7 @@ QWidget* PanelBuilder::Create()
         if (entry.spacer)
             layout->addItem(entry.spacer);
     }
+    m_impl->handedOver = true;
     panel->Retranslate();
     return panel;
 }

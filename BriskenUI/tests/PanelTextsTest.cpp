@@ -2,11 +2,13 @@
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/SignalSender.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTranslator>
@@ -127,6 +129,32 @@ TEST(PanelBuilderTest, AnEmptyPanelHasItsNameMarginsAndSpacing)
     EXPECT_EQ(panel->layout()->contentsMargins(), QMargins(1, 2, 3, 4));
     EXPECT_EQ(panel->layout()->spacing(), 7);
     EXPECT_EQ(panel->layout()->count(), 0);
+}
+
+// A screen whose build fails before its panel is made drops the builder with the controls it made: they
+// go with it, while a control that already has a parent stays with that parent.
+TEST(PanelBuilderTest, ControlsNeverLaidOutGoWithTheBuilder)
+{
+    QFrame owner;
+    QPointer<QWidget> made;
+    QPointer<QWidget> given;
+    QPointer<QWidget> owned;
+    {
+        auto builder = PanelBuilder::CreateBuilder("topPanel", {}, 0);
+        builder->AddControl(ControlType::ToolButton, {R::BUTTON_BACK, {}});
+        builder->AddSpacer(5, 1, QSizePolicy::Fixed);
+        given = new QLabel("title");
+        builder->AddControl(given, {});
+        owned = new QLabel("kept", &owner);
+        builder->AddControl(owned, {});
+        for (auto* button : QApplication::allWidgets())
+            if (button->objectName() == R::BUTTON_BACK && !button->parent())
+                made = button;
+        ASSERT_TRUE(made);
+    }
+    EXPECT_FALSE(made);
+    EXPECT_FALSE(given);
+    EXPECT_TRUE(owned);
 }
 
 TEST(PanelBuilderTest, ControlsAndSpacersAreLaidOutInOrder)
