@@ -31,10 +31,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QListView>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -47,7 +45,6 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace Kelvor::Brisken::Bench {
 namespace {
@@ -58,14 +55,6 @@ bool WaitForThumbnails()
 }
 
 constexpr int TILES = 6;
-constexpr int SOURCE_JPEGS = 4;
-// A file system limits the links of one file (65 000 on ext4): a large catalogue links to more JPEGs.
-constexpr int LINKS_PER_JPEG = 50000;
-
-int SourceJpegs()
-{
-    return std::max(SOURCE_JPEGS, (Photos() + LINKS_PER_JPEG - 1) / LINKS_PER_JPEG);
-}
 
 class CountingSelecter : public ISelecter {
 public:
@@ -106,32 +95,6 @@ SortCommand ByDay()
     return command;
 }
 
-// Gives every photo of the catalogue a real file: a hard link to one of a few JPEGs.
-void LinkFiles(Catalogue& catalogue)
-{
-    QDir(catalogue.dir.path()).mkpath("photos");
-    std::vector<QByteArray> sources;
-    int const jpegs = SourceJpegs();
-    for (int i = 0; i < jpegs; ++i) {
-        QImage image(1600, 1200, QImage::Format_RGB32);
-        image.fill(QColor::fromHsv(i * 80 % 360, 180, 220));
-        QPainter(&image).drawEllipse(200 + i % 8 * 100, 200, 600, 600);
-        QString const file = catalogue.File(QString("source%1.jpg").arg(i));
-        image.save(file, "JPEG", 85);
-        sources.push_back(QFile::encodeName(file));
-    }
-    auto connection = catalogue.Open();
-    auto transaction = connection->StartTransaction("bench: files");
-    auto update = transaction->Write("UPDATE data SET path = :path, path_lower = lower(:path) WHERE id = :id");
-    for (int i = 0; i < Photos(); ++i) {
-        QString const path = catalogue.File(QString("photos/IMG_%1.jpg").arg(i));
-        if (::link(sources[static_cast<std::size_t>(i % jpegs)].constData(), QFile::encodeName(path).constData()) != 0)
-            throw std::runtime_error("cannot link " + path.toStdString());
-        update->Exec({{":path", path}, {":id", Id('f', i)}});
-    }
-    transaction->Commit();
-}
-
 struct Grid {
     Catalogue catalogue;
     std::shared_ptr<IDataSource> source;
@@ -146,7 +109,7 @@ struct Grid {
     {
         catalogue.source.reset();
         catalogue.connection.reset();
-        LinkFiles(catalogue);
+        LinkPhotoFiles(catalogue);
         source = MetaDataSource::Create(catalogue.Open(), catalogue.handler);
         source->SetLocale("en_US");
         ui = std::make_unique<GridUIController>();

@@ -23,4 +23,8 @@ int RunInterfaceBenchmarks(int argc, char** argv, std::function<void()> const& p
 // those of the catalogue's folder.
 int RunControllerBenchmarks(int argc, char** argv, Catalogue& catalogue);
 
+// Gives every photo of the catalogue a real file under its folder's "photos": a hard link to one of a
+// few generated JPEGs (more of them for a large catalogue, as a file system limits the links of one file).
+void LinkPhotoFiles(Catalogue& catalogue);
+
 } // namespace Kelvor::Brisken::Bench
