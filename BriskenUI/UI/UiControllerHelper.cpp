@@ -2,7 +2,7 @@
 
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
 #include "BriskenUI/UI/LabelWithTranslatableText.h"
-#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
 #include "BriskenUI/UI/Shortener.h"
 
 #include "BriskenInt/SystemID.h"

@@ -2,7 +2,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/AddAlbumWidget.h"
-#include "BriskenUI/UI/IBackStack.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/ContextActions.h"
-#include "BriskenUI/UI/IBackStack.h"
 #include "BriskenUI/UI/ImportProgressBar.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
 #include "BriskenUI/UI/Search/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/ShortcutedActionProvider.h"
 

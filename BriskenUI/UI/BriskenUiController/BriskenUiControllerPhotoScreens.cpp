@@ -8,7 +8,7 @@
 #include "BriskenUI/UI/UndoSwitcher.h"
 #include "BriskenUI/UI/Viewer/PreviewFrame.h"
 
-#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
 #include "SorventUtil/UndoWidget.h"
 #include "SorventUtil/WorkspaceControllerHelper.h"
 

@@ -2,7 +2,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelPreviewSimple.h"
-#include "BriskenUI/UI/IBackStack.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
 #include "BriskenUI/UI/PanelBuilder.h"
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/Viewer/FullScreenModeController.h"

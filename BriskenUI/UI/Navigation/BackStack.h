@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BriskenUI/UI/BackStackItem.h"
-#include "BriskenUI/UI/IBackStack.h"
+#include "BriskenUI/UI/Navigation/BackStackItem.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
 
 #include <memory>
 #include <vector>

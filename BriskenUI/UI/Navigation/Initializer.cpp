@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/Initializer.h"
+#include "BriskenUI/UI/Navigation/Initializer.h"
 
 #include <utility>
 

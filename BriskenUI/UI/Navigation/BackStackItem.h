@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
-#include "BriskenUI/UI/BackFunctionType.h"
-#include "BriskenUI/UI/Initializer.h"
+#include "BriskenUI/UI/Navigation/BackFunctionType.h"
+#include "BriskenUI/UI/Navigation/Initializer.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/Initializer.h"
+#include "BriskenUI/UI/Navigation/Initializer.h"
 
 namespace Kelvor::Brisken {
 

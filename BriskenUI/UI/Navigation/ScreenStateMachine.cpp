@@ -1,8 +1,8 @@
-#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/IScreenBuilder.h"
-#include "BriskenUI/UI/ITransitionHost.h"
+#include "BriskenUI/UI/Navigation/IScreenBuilder.h"
+#include "BriskenUI/UI/Navigation/ITransitionHost.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

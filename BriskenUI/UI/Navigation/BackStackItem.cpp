@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/BackStackItem.h"
+#include "BriskenUI/UI/Navigation/BackStackItem.h"
 
 #include <utility>
 

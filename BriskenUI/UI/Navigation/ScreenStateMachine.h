@@ -3,7 +3,7 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
-#include "BriskenUI/UI/Initializer.h"
+#include "BriskenUI/UI/Navigation/Initializer.h"
 #include "BriskenUI/UI/WorkspaceStacks.h"
 
 #include <QObject>
