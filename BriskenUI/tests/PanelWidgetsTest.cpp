@@ -7,11 +7,11 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/LabelWithCount.h"
-#include "BriskenUI/UI/PhotoCountFrame.h"
-#include "BriskenUI/UI/PreviewCountWidget.h"
 #include "BriskenUI/UI/Saturate.h"
 #include "BriskenUI/UI/Search/BackButtonWidget.h"
 #include "BriskenUI/UI/SortByWidget.h"
+#include "BriskenUI/UI/Workspace/PhotoCountFrame.h"
+#include "BriskenUI/UI/Workspace/PreviewCountWidget.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

@@ -2,10 +2,10 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/ContextActions.h"
-#include "BriskenUI/UI/ImportProgressBar.h"
 #include "BriskenUI/UI/Navigation/IBackStack.h"
 #include "BriskenUI/UI/Search/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/ShortcutedActionProvider.h"
+#include "BriskenUI/UI/Workspace/ImportProgressBar.h"
 
 #include "Crestal/CrestalException.h"
 #include "Crestal/FlipSettings.h"

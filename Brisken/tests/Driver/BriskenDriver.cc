@@ -38,7 +38,7 @@
 #include "BriskenUI/UI/Tree/ListViewWithCustomHandleEvents.h"
 
 #include "BriskenUI/UI/Search/SearchPanel.h"
-#include "BriskenUI/UI/WorkspaceWidget.h"
+#include "BriskenUI/UI/Workspace/WorkspaceWidget.h"
 #include "SorventUtil/ToolButtonWithImage.h"
 
 #include "BriskenInt/SystemID.h"

@@ -5,8 +5,6 @@
 #include "BriskenUI/UI/AddAlbumWidget.h"
 #include "BriskenUI/UI/AddItemsToCatalogWidget.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
-#include "BriskenUI/UI/DropStackedWidget.h"
-#include "BriskenUI/UI/IUndoSwitcher.h"
 #include "BriskenUI/UI/LabelWithTranslatableText.h"
 #include "BriskenUI/UI/Navigation/IBackStack.h"
 #include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
@@ -16,6 +14,8 @@
 #include "BriskenUI/UI/Shortener.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
+#include "BriskenUI/UI/Workspace/DropStackedWidget.h"
+#include "BriskenUI/UI/Workspace/IUndoSwitcher.h"
 
 #include "BriskenInt/Album.h"
 #include "BriskenInt/SystemID.h"

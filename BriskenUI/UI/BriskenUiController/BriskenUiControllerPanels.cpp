@@ -6,7 +6,6 @@
 #include "BriskenUI/UI/AllSelectWidget.h"
 #include "BriskenUI/UI/BatchProcessingWidget.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
-#include "BriskenUI/UI/DropStackedWidget.h"
 #include "BriskenUI/UI/LabelWithTextSource.h"
 #include "BriskenUI/UI/PanelBuilder.h"
 #include "BriskenUI/UI/Retranslatable.h"
@@ -17,6 +16,7 @@
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Tiles/PreviewSubTitleTextSource.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
+#include "BriskenUI/UI/Workspace/DropStackedWidget.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>

@@ -4,12 +4,10 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/UI/ButtonAddPhoto.h"
-#include "BriskenUI/UI/DropStackedWidget.h"
 #include "BriskenUI/UI/LabelWithStorageDuration.h"
 #include "BriskenUI/UI/LabelWithTranslatableText.h"
 #include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
 #include "BriskenUI/UI/PanelBuilder.h"
-#include "BriskenUI/UI/PhotosOrAlbumsSelectorView.h"
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/Search/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/Shortener.h"
@@ -17,6 +15,8 @@
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Tiles/PreviewSubTitleTextSource.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
+#include "BriskenUI/UI/Workspace/DropStackedWidget.h"
+#include "BriskenUI/UI/Workspace/PhotosOrAlbumsSelectorView.h"
 
 #include "BriskenInt/SystemID.h"
 

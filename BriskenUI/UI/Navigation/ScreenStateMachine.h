@@ -4,7 +4,7 @@
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
 #include "BriskenUI/UI/Navigation/Initializer.h"
-#include "BriskenUI/UI/WorkspaceStacks.h"
+#include "BriskenUI/UI/Workspace/WorkspaceStacks.h"
 
 #include <QObject>
 #include <QString>

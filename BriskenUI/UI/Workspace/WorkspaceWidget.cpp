@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/WorkspaceWidget.h"
+#include "BriskenUI/UI/Workspace/WorkspaceWidget.h"
 
 #include "BriskenUI/Engine/Application/BriskenEventHandlerList.h"
 #include "BriskenUI/Engine/Application/IdentitySettings.h"
@@ -6,11 +6,11 @@
 #include "BriskenUI/Engine/Application/InfoTipController.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
-#include "BriskenUI/UI/DropStackedWidget.h"
-#include "BriskenUI/UI/PreviewCountWidget.h"
 #include "BriskenUI/UI/Search/SearchPanel.h"
 #include "BriskenUI/UI/Tour/DemoController.h"
-#include "BriskenUI/UI/UndoSwitcher.h"
+#include "BriskenUI/UI/Workspace/DropStackedWidget.h"
+#include "BriskenUI/UI/Workspace/PreviewCountWidget.h"
+#include "BriskenUI/UI/Workspace/UndoSwitcher.h"
 #include "ui_WorkspaceWidget.h"
 
 #include "Oskelt/ObjectsConnector.h"

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/PhotosOrAlbumsSelectorView.h"
+#include "BriskenUI/UI/Workspace/PhotosOrAlbumsSelectorView.h"
 
 #include "ui_PhotosOrAlbumsSelectorView.h"
 

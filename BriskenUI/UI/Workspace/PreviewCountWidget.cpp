@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/PreviewCountWidget.h"
+#include "BriskenUI/UI/Workspace/PreviewCountWidget.h"
 
 #include "ui_PreviewCountWidget.h"
 

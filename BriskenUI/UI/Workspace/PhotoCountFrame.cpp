@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/PhotoCountFrame.h"
+#include "BriskenUI/UI/Workspace/PhotoCountFrame.h"
 
 #include "BriskenUI/UI/LabelWithCount.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/IUndoSwitcher.h"
+#include "BriskenUI/UI/Workspace/IUndoSwitcher.h"
 
 #include "SorventUtil/CompareType.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/UndoSwitcher.h"
+#include "BriskenUI/UI/Workspace/UndoSwitcher.h"
 
 #include "ui_UndoWidgetWrapper.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/ImportProgressBar.h"
+#include "BriskenUI/UI/Workspace/ImportProgressBar.h"
 
 #include "Oskelt/FunctorExecutionForwarder.h"
 
