@@ -1,6 +1,6 @@
 #include "BriskenUI/UI/PanelBuilder.h"
 
-#include "BriskenUI/UI/BatchManipulationWidget.h"
+#include "BriskenUI/UI/Batch/BatchManipulationWidget.h"
 #include "BriskenUI/UI/Retranslatable.h"
 #include "BriskenUI/UI/SignalSender.h"
 

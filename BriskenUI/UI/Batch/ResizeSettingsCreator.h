@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/SettingsCreator.h"
+#include "BriskenUI/UI/Batch/SettingsCreator.h"
 
 #include "BriskenResize/ResizeParam.h"
 

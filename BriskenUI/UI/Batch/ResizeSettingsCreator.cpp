@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/ResizeSettingsCreator.h"
+#include "BriskenUI/UI/Batch/ResizeSettingsCreator.h"
 
 #include "BriskenResize/ResizeDialog.h"
 

@@ -1,12 +1,12 @@
-#include "BriskenUI/UI/BatchProcessingWidget.h"
+#include "BriskenUI/UI/Batch/BatchProcessingWidget.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
-#include "BriskenUI/UI/BatchEffectApplierImpl.h"
-#include "BriskenUI/UI/BriskenDownloadableButton.h"
+#include "BriskenUI/UI/Batch/BatchEffectApplierImpl.h"
+#include "BriskenUI/UI/Batch/BriskenDownloadableButton.h"
+#include "BriskenUI/UI/Batch/SettingsCreator.h"
 #include "BriskenUI/UI/Notices/ProcessingInfoTipProvider.h"
-#include "BriskenUI/UI/SettingsCreator.h"
 
 #include "BriskenUtil/Util/CheckSaveAvailable.h"
 #include "BriskenUtil/Util/PhotoMetadata.h"

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/BatchEffectApplierImpl.h"
+#include "BriskenUI/UI/Batch/BatchEffectApplierImpl.h"
 
 #include "BriskenUtil/Util/UndoFileHolder.h"
 

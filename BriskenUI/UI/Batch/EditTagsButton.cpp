@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/EditTagsButton.h"
+#include "BriskenUI/UI/Batch/EditTagsButton.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/AllSelectWidget.h"
+#include "BriskenUI/UI/Batch/AllSelectWidget.h"
 
 #include "ui_AllSelectWidget.h"
 

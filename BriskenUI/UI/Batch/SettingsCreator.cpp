@@ -1,8 +1,8 @@
-#include "BriskenUI/UI/SettingsCreator.h"
+#include "BriskenUI/UI/Batch/SettingsCreator.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BriskenDownloadableButton.h"
-#include "BriskenUI/UI/ResizeSettingsCreator.h"
+#include "BriskenUI/UI/Batch/BriskenDownloadableButton.h"
+#include "BriskenUI/UI/Batch/ResizeSettingsCreator.h"
 
 #include "Crestal/AutoEnhanceSettings.h"
 #include "Crestal/DeepAlignerSettings.h"

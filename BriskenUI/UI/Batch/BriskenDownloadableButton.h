@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/IDownloadStatusHandler.h"
+#include "BriskenUI/UI/Batch/IDownloadStatusHandler.h"
 
 #include <QToolButton>
 
