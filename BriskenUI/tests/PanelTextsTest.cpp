@@ -1,5 +1,5 @@
-#include "BriskenUI/UI/PanelBuilder.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/PanelBuilder.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/SignalSender.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/ButtonAddPhoto.h"
 #include "BriskenUI/UI/LabelWithCount.h"
+#include "BriskenUI/UI/Panels/ButtonAddPhoto.h"
+#include "BriskenUI/UI/Panels/SortByWidget.h"
 #include "BriskenUI/UI/Saturate.h"
 #include "BriskenUI/UI/Search/BackButtonWidget.h"
-#include "BriskenUI/UI/SortByWidget.h"
 #include "BriskenUI/UI/Workspace/PhotoCountFrame.h"
 #include "BriskenUI/UI/Workspace/PreviewCountWidget.h"
 

@@ -2,7 +2,7 @@
 
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/UI/Batch/BatchManipulationWidget.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 
 #include "Quolm/ILookAndFeelManager.h"
 

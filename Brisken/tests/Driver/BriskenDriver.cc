@@ -31,7 +31,7 @@
 #include "BriskenUI/Model/NewTagParameters.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/Dialogs/CalendarDialog.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 #include "BriskenUI/UI/Tiles/TilePlaceButton.h"

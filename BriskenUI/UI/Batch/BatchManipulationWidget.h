@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BriskenUI/Engine/Application/BatchManipulationType.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 
 #include "BriskenInt/LaunchMode.h"
 

@@ -3,7 +3,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/Batch/BriskenDownloadableButton.h"
 #include "BriskenUI/UI/Batch/SettingsCreator.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Viewer/CropTool.h"
 
 #include "BriskenInt/IUIController.h"

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/AddItemsToCatalogWidget.h"
+#include "BriskenUI/UI/Panels/AddItemsToCatalogWidget.h"
 
 #include "ui_AddItemsToCatalogWidget.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/ButtonAddPhoto.h"
+#include "BriskenUI/UI/Panels/ButtonAddPhoto.h"
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"

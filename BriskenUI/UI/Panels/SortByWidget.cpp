@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/SortByWidget.h"
+#include "BriskenUI/UI/Panels/SortByWidget.h"
 
 #include "ui_SortByWidget.h"
 

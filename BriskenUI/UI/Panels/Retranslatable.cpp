@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 
 #include "BriskenUI/Model/GroupTitles.h"
 

@@ -1,7 +1,7 @@
-#include "BriskenUI/UI/PanelBuilder.h"
+#include "BriskenUI/UI/Panels/PanelBuilder.h"
 
 #include "BriskenUI/UI/Batch/BatchManipulationWidget.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/SignalSender.h"
 
 #include "Oskelt/WidgetStyle.h"
