@@ -1,9 +1,9 @@
 #include "BriskenUI/UI/UiControllerHelper.h"
 
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
-#include "BriskenUI/UI/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Labels/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Labels/Shortener.h"
 #include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
-#include "BriskenUI/UI/Shortener.h"
 
 #include "BriskenInt/SystemID.h"
 

@@ -5,7 +5,7 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/LabelWithCount.h"
+#include "BriskenUI/UI/Labels/LabelWithCount.h"
 #include "BriskenUI/UI/Panels/ButtonAddPhoto.h"
 #include "BriskenUI/UI/Panels/SortByWidget.h"
 #include "BriskenUI/UI/Saturate.h"

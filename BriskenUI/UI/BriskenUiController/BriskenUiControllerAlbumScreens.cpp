@@ -2,7 +2,8 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Labels/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Labels/Shortener.h"
 #include "BriskenUI/UI/Navigation/IBackStack.h"
 #include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
 #include "BriskenUI/UI/Notices/EmptyDataWidget.h"
@@ -11,7 +12,6 @@
 #include "BriskenUI/UI/Panels/ButtonAddPhoto.h"
 #include "BriskenUI/UI/Panels/PanelBuilder.h"
 #include "BriskenUI/UI/Panels/Retranslatable.h"
-#include "BriskenUI/UI/Shortener.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/UiControllerHelper.h"
 #include "BriskenUI/UI/Workspace/DropStackedWidget.h"

@@ -1,8 +1,8 @@
 #include "BriskenUI/UI/Panels/PanelBuilder.h"
 
 #include "BriskenUI/UI/Batch/BatchManipulationWidget.h"
+#include "BriskenUI/UI/Labels/SignalSender.h"
 #include "BriskenUI/UI/Panels/Retranslatable.h"
-#include "BriskenUI/UI/SignalSender.h"
 
 #include "Oskelt/WidgetStyle.h"
 

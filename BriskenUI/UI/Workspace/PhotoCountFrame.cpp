@@ -1,6 +1,6 @@
 #include "BriskenUI/UI/Workspace/PhotoCountFrame.h"
 
-#include "BriskenUI/UI/LabelWithCount.h"
+#include "BriskenUI/UI/Labels/LabelWithCount.h"
 
 #include <QVBoxLayout>
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/LabelWithCount.h"
+#include "BriskenUI/UI/Labels/LabelWithCount.h"
 
 #include "BriskenUtil/Util/DateCountStrings.h"
 

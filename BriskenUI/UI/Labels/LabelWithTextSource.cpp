@@ -1,7 +1,7 @@
-#include "BriskenUI/UI/LabelWithTextSource.h"
+#include "BriskenUI/UI/Labels/LabelWithTextSource.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/ITextSource.h"
+#include "BriskenUI/UI/Labels/ITextSource.h"
 
 #include "BriskenInt/IObjectsConnectorID.h"
 

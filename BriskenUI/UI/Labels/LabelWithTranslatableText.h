@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/LabelWithTextSource.h"
+#include "BriskenUI/UI/Labels/LabelWithTextSource.h"
 
 namespace Kelvor::Brisken {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/IShortener.h"
+#include "BriskenUI/UI/Labels/IShortener.h"
 
 namespace Kelvor::Brisken {
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/SimpleTextSource.h"
+#include "BriskenUI/UI/Labels/SimpleTextSource.h"
 
 #include <utility>
 

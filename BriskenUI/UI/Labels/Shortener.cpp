@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/Shortener.h"
+#include "BriskenUI/UI/Labels/Shortener.h"
 
 #include <QFontMetrics>
 #include <QWidget>

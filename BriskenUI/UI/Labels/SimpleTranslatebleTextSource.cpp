@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/SimpleTranslatebleTextSource.h"
+#include "BriskenUI/UI/Labels/SimpleTranslatebleTextSource.h"
 
 #include <QCoreApplication>
 

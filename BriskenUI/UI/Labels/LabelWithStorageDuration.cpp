@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/LabelWithStorageDuration.h"
+#include "BriskenUI/UI/Labels/LabelWithStorageDuration.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/FileSizeText.h"
+#include "BriskenUI/UI/Labels/FileSizeText.h"
 
 #include <QCoreApplication>
 

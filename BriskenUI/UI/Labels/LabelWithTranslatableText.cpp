@@ -1,8 +1,8 @@
-#include "BriskenUI/UI/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Labels/LabelWithTranslatableText.h"
 
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
-#include "BriskenUI/UI/SimpleTextSource.h"
-#include "BriskenUI/UI/SimpleTranslatebleTextSource.h"
+#include "BriskenUI/UI/Labels/SimpleTextSource.h"
+#include "BriskenUI/UI/Labels/SimpleTranslatebleTextSource.h"
 
 namespace Kelvor::Brisken {
 
