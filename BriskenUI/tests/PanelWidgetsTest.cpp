@@ -8,8 +8,8 @@
 #include "BriskenUI/UI/Labels/LabelWithCount.h"
 #include "BriskenUI/UI/Panels/ButtonAddPhoto.h"
 #include "BriskenUI/UI/Panels/SortByWidget.h"
-#include "BriskenUI/UI/Saturate.h"
 #include "BriskenUI/UI/Search/BackButtonWidget.h"
+#include "BriskenUI/UI/Widgets/Saturate.h"
 #include "BriskenUI/UI/Workspace/PhotoCountFrame.h"
 #include "BriskenUI/UI/Workspace/PreviewCountWidget.h"
 

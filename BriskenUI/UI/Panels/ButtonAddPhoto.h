@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/ButtonWithActionMenu.h"
+#include "BriskenUI/UI/Widgets/ButtonWithActionMenu.h"
 
 #include "BriskenInt/LaunchMode.h"
 

@@ -6,7 +6,7 @@
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/IdentitySettings.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/Saturate.h"
+#include "BriskenUI/UI/Widgets/Saturate.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

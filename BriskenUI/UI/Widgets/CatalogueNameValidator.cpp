@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/CatalogueNameValidator.h"
+#include "BriskenUI/UI/Widgets/CatalogueNameValidator.h"
 
 #include <QCoreApplication>
 #include <QRegExp>

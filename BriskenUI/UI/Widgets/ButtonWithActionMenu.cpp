@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/ButtonWithActionMenu.h"
+#include "BriskenUI/UI/Widgets/ButtonWithActionMenu.h"
 
 #include "SorventUtil/PropertyConstants.h"
 

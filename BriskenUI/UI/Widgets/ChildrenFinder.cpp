@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/ChildrenFinder.h"
+#include "BriskenUI/UI/Widgets/ChildrenFinder.h"
 
 #include "BriskenUI/UI/Tour/ListItemWithRect.h"
 
