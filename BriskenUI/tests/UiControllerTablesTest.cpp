@@ -1,10 +1,10 @@
 #include "WorkspaceFixture.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/ContextActions.h"
+#include "BriskenUI/UI/ContextMenu/ContextActions.h"
+#include "BriskenUI/UI/ContextMenu/ShortcutedActionProvider.h"
 #include "BriskenUI/UI/Navigation/IBackStack.h"
 #include "BriskenUI/UI/Search/SearchSubTitleTextSource.h"
-#include "BriskenUI/UI/ShortcutedActionProvider.h"
 #include "BriskenUI/UI/Workspace/ImportProgressBar.h"
 
 #include "Crestal/CrestalException.h"

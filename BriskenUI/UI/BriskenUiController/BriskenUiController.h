@@ -6,7 +6,7 @@
 #include "BriskenUI/Engine/Application/DemoInfoProvider.h"
 #include "BriskenUI/Engine/Application/IBriskenEventHandler.h"
 #include "BriskenUI/Engine/Application/SingleManipulationType.h"
-#include "BriskenUI/UI/ContextAction.h"
+#include "BriskenUI/UI/ContextMenu/ContextAction.h"
 #include "BriskenUI/UI/Dialogs/DialogFactory.h"
 #include "BriskenUI/UI/Navigation/BackStackItem.h"
 #include "BriskenUI/UI/Navigation/IScreenBuilder.h"

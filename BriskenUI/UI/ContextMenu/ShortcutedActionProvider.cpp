@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/ShortcutedActionProvider.h"
+#include "BriskenUI/UI/ContextMenu/ShortcutedActionProvider.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/ContextActions.h"
+#include "BriskenUI/UI/ContextMenu/ContextActions.h"
 
 #include <algorithm>
 #include <utility>

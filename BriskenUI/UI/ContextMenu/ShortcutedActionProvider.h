@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/ContextAction.h"
+#include "BriskenUI/UI/ContextMenu/ContextAction.h"
 
 #include "BriskenInt/LaunchMode.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/ContextMenuTexts.h"
+#include "BriskenUI/UI/ContextMenu/ContextMenuTexts.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 

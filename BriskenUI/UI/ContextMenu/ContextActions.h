@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
-#include "BriskenUI/UI/ContextAction.h"
+#include "BriskenUI/UI/ContextMenu/ContextAction.h"
 
 #include "BriskenInt/DataModel.h"
 
