@@ -14,7 +14,7 @@
 
 #include "Velmora/Exception.h"
 
-#include "BriskenUI/UI/UiControllerHelper.h"
+#include "BriskenUI/UI/BriskenUiController/UiControllerHelper.h"
 #include "TestUIController.h"
 
 #include "SorventUtil/CoreEventHandlerUI.h"

@@ -4,7 +4,7 @@
 #include "BriskenUI/Engine/Application/FileWatcherProvider.h"
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BriskenStatesController.h"
+#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
 #include "BriskenUI/UI/ContextMenu/ShortcutedActionProvider.h"
 #include "BriskenUI/UI/Navigation/BackStack.h"
 #include "BriskenUI/UI/Navigation/ScreenStateMachine.h"

@@ -2,6 +2,7 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/UI/BriskenUiController/UiControllerHelper.h"
 #include "BriskenUI/UI/Labels/LabelWithTranslatableText.h"
 #include "BriskenUI/UI/Labels/Shortener.h"
 #include "BriskenUI/UI/Navigation/IBackStack.h"
@@ -13,7 +14,6 @@
 #include "BriskenUI/UI/Panels/PanelBuilder.h"
 #include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
-#include "BriskenUI/UI/UiControllerHelper.h"
 #include "BriskenUI/UI/Workspace/DropStackedWidget.h"
 #include "BriskenUI/UI/Workspace/IUndoSwitcher.h"
 

@@ -5,6 +5,7 @@
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/UI/Batch/AllSelectWidget.h"
 #include "BriskenUI/UI/Batch/BatchProcessingWidget.h"
+#include "BriskenUI/UI/BriskenUiController/UiControllerHelper.h"
 #include "BriskenUI/UI/Labels/LabelWithTextSource.h"
 #include "BriskenUI/UI/Labels/Shortener.h"
 #include "BriskenUI/UI/Panels/ButtonAddPhoto.h"
@@ -15,7 +16,6 @@
 #include "BriskenUI/UI/Search/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Tiles/PreviewSubTitleTextSource.h"
-#include "BriskenUI/UI/UiControllerHelper.h"
 #include "BriskenUI/UI/Workspace/DropStackedWidget.h"
 
 #include <QAbstractItemModel>

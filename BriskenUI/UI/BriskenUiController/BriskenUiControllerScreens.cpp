@@ -3,6 +3,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/UI/BriskenUiController/UiControllerHelper.h"
 #include "BriskenUI/UI/Labels/LabelWithStorageDuration.h"
 #include "BriskenUI/UI/Labels/LabelWithTranslatableText.h"
 #include "BriskenUI/UI/Labels/Shortener.h"
@@ -14,7 +15,6 @@
 #include "BriskenUI/UI/Search/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Tiles/PreviewSubTitleTextSource.h"
-#include "BriskenUI/UI/UiControllerHelper.h"
 #include "BriskenUI/UI/Workspace/DropStackedWidget.h"
 #include "BriskenUI/UI/Workspace/PhotosOrAlbumsSelectorView.h"
 

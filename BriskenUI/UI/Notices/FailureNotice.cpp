@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/FailureNotice.h"
+#include "BriskenUI/UI/Notices/FailureNotice.h"
 
 #include "Oskelt/AlertBox.h"
 #include "Quolm/Application.h"

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/UiControllerHelper.h"
+#include "BriskenUI/UI/BriskenUiController/UiControllerHelper.h"
 
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
 #include "BriskenUI/UI/Labels/LabelWithTranslatableText.h"
