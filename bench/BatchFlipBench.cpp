@@ -8,7 +8,7 @@
 #include "BriskenDataSource/UndoSource/UndoBaseImpl/UndoBaseImpl.h"
 #include "BriskenDataSource/UndoSource/UndoSourceDataBase.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BatchEffectApplierImpl.h"
+#include "BriskenUI/UI/Batch/BatchEffectApplierImpl.h"
 #include "BriskenUndo/BatchUndo/Undo.h"
 
 #include "BriskenInt/SystemID.h"

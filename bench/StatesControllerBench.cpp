@@ -11,7 +11,7 @@
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
-#include "BriskenUI/UI/BriskenStatesController.h"
+#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
 
 #include "BriskenInt/IUIController.h"
 #include "BriskenInt/SystemID.h"

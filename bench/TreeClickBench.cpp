@@ -15,7 +15,7 @@
 #include "BriskenUI/Model/SortCommand.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
-#include "BriskenUI/UI/WorkspaceWidget.h"
+#include "BriskenUI/UI/Workspace/WorkspaceWidget.h"
 
 #include "BriskenInt/SystemID.h"
 

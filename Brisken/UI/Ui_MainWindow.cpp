@@ -2,7 +2,7 @@
 
 // The workspace page keeps its controller behind a guarded pointer, which needs the full class.
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
-#include "BriskenUI/UI/WorkspaceWidget.h"
+#include "BriskenUI/UI/Workspace/WorkspaceWidget.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BatchManipulationWidget.h"
-#include "BriskenUI/UI/EditTagsButton.h"
+#include "BriskenUI/UI/Batch/BatchManipulationWidget.h"
+#include "BriskenUI/UI/Batch/EditTagsButton.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/AddAlbumWidget.h"
+#include "BriskenUI/UI/Panels/AddAlbumWidget.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 

@@ -1,8 +1,8 @@
 #include "WorkspaceFixture.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/AddAlbumWidget.h"
-#include "BriskenUI/UI/IBackStack.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
+#include "BriskenUI/UI/Panels/AddAlbumWidget.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

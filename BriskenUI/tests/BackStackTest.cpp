@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/BackStack.h"
+#include "BriskenUI/UI/Navigation/BackStack.h"
 
 #include "BriskenDataSource/DataSource/DataSourceException.h"
 

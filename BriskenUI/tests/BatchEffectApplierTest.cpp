@@ -1,8 +1,8 @@
 #include "PhotoCatalogue.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BatchEffectApplierImpl.h"
-#include "BriskenUI/UI/ResizeSettingsCreator.h"
+#include "BriskenUI/UI/Batch/BatchEffectApplierImpl.h"
+#include "BriskenUI/UI/Batch/ResizeSettingsCreator.h"
 
 #include "BriskenDataSource/UndoSource/UndoBaseImpl/UndoBaseImpl.h"
 #include "BriskenDataSource/UndoSource/UndoSourceDataBase.h"

@@ -1,7 +1,7 @@
 // Child process of the kill test: flips every photo of a catalogue as one batch run and stops dead
 // at a chosen point (while a photo is processed, or before one of the commit's file moves), so that
 // the test can kill it there.
-#include "BriskenUI/UI/BatchEffectApplierImpl.h"
+#include "BriskenUI/UI/Batch/BatchEffectApplierImpl.h"
 
 #include "BriskenDataSource/DataSource/ISourceEventHandler.h"
 #include "BriskenDataSource/DataSource/MetaDataSource.h"

@@ -6,7 +6,7 @@
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileWatcher.h"
-#include "BriskenUI/UI/BatchProcessingWidget.h"
+#include "BriskenUI/UI/Batch/BatchProcessingWidget.h"
 
 #include "BriskenUtil/Util/Rename.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/BriskenDownloadableButton.h"
+#include "BriskenUI/UI/Batch/BriskenDownloadableButton.h"
 
 #include "SorventUtil/DownloadableResource.h"
 

@@ -8,7 +8,7 @@
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/ModelTree.h"
 #include "BriskenUI/Model/ModelTreeRoles.h"
-#include "BriskenUI/UI/BriskenStatesController.h"
+#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
 
 #include "BriskenInt/Cluster.h"
 

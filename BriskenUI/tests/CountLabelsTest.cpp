@@ -1,5 +1,5 @@
-#include "BriskenUI/UI/LabelWithCount.h"
-#include "BriskenUI/UI/LabelWithStorageDuration.h"
+#include "BriskenUI/UI/Labels/LabelWithCount.h"
+#include "BriskenUI/UI/Labels/LabelWithStorageDuration.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 

@@ -2,7 +2,6 @@
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
-#include "BriskenUI/UI/CatalogueNameValidator.h"
 #include "BriskenUI/UI/Dialogs/AddPhotoToAlbumDialog.h"
 #include "BriskenUI/UI/Dialogs/CalendarDialog.h"
 #include "BriskenUI/UI/Dialogs/DuplicateDialog.h"
@@ -10,6 +9,7 @@
 #include "BriskenUI/UI/Dialogs/InputNameWidget.h"
 #include "BriskenUI/UI/Dialogs/VisibilityNotificationDelegate.h"
 #include "BriskenUI/UI/Search/SearchPanel.h"
+#include "BriskenUI/UI/Widgets/CatalogueNameValidator.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

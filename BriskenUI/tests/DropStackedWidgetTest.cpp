@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/DropStackedWidget.h"
+#include "BriskenUI/UI/Workspace/DropStackedWidget.h"
 
 #include "QuietShow.h"
 

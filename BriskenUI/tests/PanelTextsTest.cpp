@@ -1,6 +1,6 @@
-#include "BriskenUI/UI/PanelBuilder.h"
-#include "BriskenUI/UI/Retranslatable.h"
-#include "BriskenUI/UI/SignalSender.h"
+#include "BriskenUI/UI/Labels/SignalSender.h"
+#include "BriskenUI/UI/Panels/PanelBuilder.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/PhotosOrAlbumsSelectorView.h"
+#include "BriskenUI/UI/Workspace/PhotosOrAlbumsSelectorView.h"
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/IModelFactory.h"

@@ -1,6 +1,6 @@
-#include "BriskenUI/UI/ScreenStateMachine.h"
-#include "BriskenUI/UI/IScreenBuilder.h"
-#include "BriskenUI/UI/ITransitionHost.h"
+#include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
+#include "BriskenUI/UI/Navigation/IScreenBuilder.h"
+#include "BriskenUI/UI/Navigation/ITransitionHost.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 

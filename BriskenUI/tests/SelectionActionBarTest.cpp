@@ -1,8 +1,8 @@
 #include "WorkspaceFixture.h"
 
 #include "BriskenUI/Model/ModelPreviewRoles.h"
-#include "BriskenUI/UI/BatchManipulationWidget.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Batch/BatchManipulationWidget.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 
 #include "Quolm/ILookAndFeelManager.h"
 

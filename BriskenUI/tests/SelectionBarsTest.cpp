@@ -1,5 +1,5 @@
-#include "BriskenUI/UI/AddItemsToCatalogWidget.h"
-#include "BriskenUI/UI/AllSelectWidget.h"
+#include "BriskenUI/UI/Batch/AllSelectWidget.h"
+#include "BriskenUI/UI/Panels/AddItemsToCatalogWidget.h"
 
 #include "ContextTranslator.h"
 #include "CountingSelecter.h"

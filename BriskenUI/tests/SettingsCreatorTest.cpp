@@ -1,5 +1,5 @@
-#include "BriskenUI/UI/SettingsCreator.h"
-#include "BriskenUI/UI/ResizeSettingsCreator.h"
+#include "BriskenUI/UI/Batch/SettingsCreator.h"
+#include "BriskenUI/UI/Batch/ResizeSettingsCreator.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
 

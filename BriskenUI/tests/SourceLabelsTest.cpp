@@ -1,10 +1,10 @@
-#include "BriskenUI/UI/LabelWithTextSource.h"
-#include "BriskenUI/UI/LabelWithTranslatableText.h"
+#include "BriskenUI/UI/Labels/LabelWithTextSource.h"
+#include "BriskenUI/UI/Labels/LabelWithTranslatableText.h"
 
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/Shortener.h"
-#include "BriskenUI/UI/SimpleTextSource.h"
+#include "BriskenUI/UI/Labels/Shortener.h"
+#include "BriskenUI/UI/Labels/SimpleTextSource.h"
 
 #include "ContextTranslator.h"
 #include "QuietShow.h"

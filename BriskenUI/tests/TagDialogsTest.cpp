@@ -1,12 +1,12 @@
 #include "CatalogueDialogsFixture.h"
 
 #include "BriskenUI/Model/INameValidator.h"
-#include "BriskenUI/UI/CatalogueNameValidator.h"
 #include "BriskenUI/UI/Dialogs/AddTagDialog.h"
 #include "BriskenUI/UI/Dialogs/CreateTagDialog.h"
 #include "BriskenUI/UI/Dialogs/EditTagDelegate.h"
 #include "BriskenUI/UI/Dialogs/IconDialog.h"
 #include "BriskenUI/UI/Dialogs/RemoveTagDialog.h"
+#include "BriskenUI/UI/Widgets/CatalogueNameValidator.h"
 
 #include "TestSupport/Screenshot.h"
 

@@ -3,9 +3,9 @@
 // that read as identifiers are worded by the English catalogue.
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BatchManipulationWidget.h"
+#include "BriskenUI/UI/Batch/BatchManipulationWidget.h"
+#include "BriskenUI/UI/Batch/EditTagsButton.h"
 #include "BriskenUI/UI/Dialogs/DeleteDuplicateDialog.h"
-#include "BriskenUI/UI/EditTagsButton.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "Oskelt/ObjectsConnector.h"

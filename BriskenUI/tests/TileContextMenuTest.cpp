@@ -3,9 +3,9 @@
 #include "TestUIController.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
-#include "BriskenUI/UI/BriskenDownloadableButton.h"
-#include "BriskenUI/UI/ContextAction.h"
-#include "BriskenUI/UI/SettingsCreator.h"
+#include "BriskenUI/UI/Batch/BriskenDownloadableButton.h"
+#include "BriskenUI/UI/Batch/SettingsCreator.h"
+#include "BriskenUI/UI/ContextMenu/ContextAction.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "Oskelt/ObjectsConnector.h"

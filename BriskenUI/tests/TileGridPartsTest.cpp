@@ -1,6 +1,6 @@
 #include "TileGridFixture.h"
 
-#include "BriskenUI/UI/Shortener.h"
+#include "BriskenUI/UI/Labels/Shortener.h"
 #include "BriskenUI/UI/Tiles/IPersistentEditorOpener.h"
 #include "BriskenUI/UI/Tiles/PreviewSizeHelper.h"
 #include "BriskenUI/UI/Tiles/TileDelegate.h"

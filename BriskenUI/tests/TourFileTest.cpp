@@ -3,8 +3,8 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/DemoInfoProvider.h"
-#include "BriskenUI/UI/ChildrenFinder.h"
 #include "BriskenUI/UI/Tour/DemoConfigParser.h"
+#include "BriskenUI/UI/Widgets/ChildrenFinder.h"
 
 #include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"

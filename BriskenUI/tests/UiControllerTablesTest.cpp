@@ -1,11 +1,11 @@
 #include "WorkspaceFixture.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/ContextActions.h"
-#include "BriskenUI/UI/IBackStack.h"
-#include "BriskenUI/UI/ImportProgressBar.h"
+#include "BriskenUI/UI/ContextMenu/ContextActions.h"
+#include "BriskenUI/UI/ContextMenu/ShortcutedActionProvider.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
 #include "BriskenUI/UI/Search/SearchSubTitleTextSource.h"
-#include "BriskenUI/UI/ShortcutedActionProvider.h"
+#include "BriskenUI/UI/Workspace/ImportProgressBar.h"
 
 #include "Crestal/CrestalException.h"
 #include "Crestal/FlipSettings.h"
@@ -14,7 +14,7 @@
 
 #include "Velmora/Exception.h"
 
-#include "BriskenUI/UI/UiControllerHelper.h"
+#include "BriskenUI/UI/BriskenUiController/UiControllerHelper.h"
 #include "TestUIController.h"
 
 #include "SorventUtil/CoreEventHandlerUI.h"

@@ -1,8 +1,8 @@
 #include "QuietShow.h"
 #include "ViewerFixture.h"
 
-#include "BriskenUI/UI/UndoSwitcher.h"
 #include "BriskenUI/UI/Viewer/SingleManipulationWidget.h"
+#include "BriskenUI/UI/Workspace/UndoSwitcher.h"
 
 #include "BriskenUndo/BatchUndoWidget.h"
 

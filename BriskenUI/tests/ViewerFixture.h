@@ -5,8 +5,8 @@
 #include "QuietShow.h"
 
 #include "BriskenUI/Model/ModelPreviewSimple.h"
-#include "BriskenUI/UI/BackStackItem.h"
-#include "BriskenUI/UI/IBackStack.h"
+#include "BriskenUI/UI/Navigation/BackStackItem.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
 #include "BriskenUI/UI/Viewer/FullScreenModeController.h"
 #include "BriskenUI/UI/Viewer/PreviewFrame.h"
 

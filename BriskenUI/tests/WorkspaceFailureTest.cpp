@@ -1,6 +1,6 @@
 #include "WorkspaceFixture.h"
 
-#include "BriskenUI/UI/FailureNotice.h"
+#include "BriskenUI/UI/Notices/FailureNotice.h"
 
 #include "SorventUtil/Uuid.h"
 

@@ -7,9 +7,9 @@
 #include "BriskenUI/Engine/Application/BriskenStateChangeRequest.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
-#include "BriskenUI/UI/DropStackedWidget.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
-#include "BriskenUI/UI/WorkspaceWidget.h"
+#include "BriskenUI/UI/Workspace/DropStackedWidget.h"
+#include "BriskenUI/UI/Workspace/WorkspaceWidget.h"
 
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 

@@ -6,7 +6,7 @@
 
 #include "Quolm/Application.h"
 
-#include "BriskenUI/UI/FailureNotice.h"
+#include "BriskenUI/UI/Notices/FailureNotice.h"
 
 #include "Varnett/ActionParser.h"
 #include "Varnett/HotkeyActionHandler.h"

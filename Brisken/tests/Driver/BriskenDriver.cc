@@ -31,14 +31,14 @@
 #include "BriskenUI/Model/NewTagParameters.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/Dialogs/CalendarDialog.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 #include "BriskenUI/UI/Tiles/TilePlaceButton.h"
 #include "BriskenUI/UI/Tree/ListViewWithCustomHandleEvents.h"
 
 #include "BriskenUI/UI/Search/SearchPanel.h"
-#include "BriskenUI/UI/WorkspaceWidget.h"
+#include "BriskenUI/UI/Workspace/WorkspaceWidget.h"
 #include "SorventUtil/ToolButtonWithImage.h"
 
 #include "BriskenInt/SystemID.h"

@@ -4,10 +4,10 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
-#include "BriskenUI/UI/IBackStack.h"
-#include "BriskenUI/UI/ImportProgressBar.h"
-#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
+#include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
+#include "BriskenUI/UI/Workspace/ImportProgressBar.h"
 
 #include "BriskenInt/SystemID.h"
 

@@ -4,9 +4,9 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/NotificationProvider.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/FailureNotice.h"
-#include "BriskenUI/UI/IBackStack.h"
-#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
+#include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
+#include "BriskenUI/UI/Notices/FailureNotice.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 
 #include "BriskenInt/SystemID.h"

@@ -2,13 +2,13 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BriskenStatesController.h"
-#include "BriskenUI/UI/DropStackedWidget.h"
-#include "BriskenUI/UI/IUndoSwitcher.h"
-#include "BriskenUI/UI/UndoSwitcher.h"
+#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
 #include "BriskenUI/UI/Viewer/PreviewFrame.h"
+#include "BriskenUI/UI/Workspace/DropStackedWidget.h"
+#include "BriskenUI/UI/Workspace/IUndoSwitcher.h"
+#include "BriskenUI/UI/Workspace/UndoSwitcher.h"
 
-#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
 #include "SorventUtil/UndoWidget.h"
 #include "SorventUtil/WorkspaceControllerHelper.h"
 

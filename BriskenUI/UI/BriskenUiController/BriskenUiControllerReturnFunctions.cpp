@@ -1,7 +1,7 @@
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
-#include "BriskenUI/UI/ScreenStateMachine.h"
+#include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 
 #include "BriskenInt/SystemID.h"

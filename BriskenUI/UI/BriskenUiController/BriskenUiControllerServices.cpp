@@ -3,12 +3,12 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/InfoTipBriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BackStack.h"
-#include "BriskenUI/UI/DropStackedWidget.h"
-#include "BriskenUI/UI/PhotoCountFrame.h"
-#include "BriskenUI/UI/ScreenStateMachine.h"
-#include "BriskenUI/UI/ShortcutedActionProvider.h"
+#include "BriskenUI/UI/ContextMenu/ShortcutedActionProvider.h"
+#include "BriskenUI/UI/Navigation/BackStack.h"
+#include "BriskenUI/UI/Navigation/ScreenStateMachine.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
+#include "BriskenUI/UI/Workspace/DropStackedWidget.h"
+#include "BriskenUI/UI/Workspace/PhotoCountFrame.h"
 
 #include "BriskenInt/SystemID.h"
 

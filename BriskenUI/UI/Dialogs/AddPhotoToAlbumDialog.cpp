@@ -3,6 +3,7 @@
 #include "ui_AddPhotoToAlbumDialog.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
+#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 #include "BriskenUI/UI/Dialogs/VisibilityNotificationDelegate.h"
 
 #include "Oskelt/WidgetStyle.h"
@@ -85,10 +86,8 @@ int AddPhotoToAlbumDialog::GetAlbumsCount() const
 void AddPhotoToAlbumDialog::keyPressEvent(QKeyEvent* event)
 {
     QDialog::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        accept();
-    else if (event->key() == Qt::Key_Escape)
-        reject();
+    HandleDialogKeys(
+        *event, [this] { accept(); }, [this] { reject(); });
 }
 
 } // namespace Kelvor::Brisken

@@ -4,7 +4,7 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequester.h"
-#include "BriskenUI/UI/CatalogueNameValidator.h"
+#include "BriskenUI/UI/Widgets/CatalogueNameValidator.h"
 
 #include "Oskelt/ObjectsConnector.h"
 #include "Oskelt/WidgetStyle.h"

@@ -2,6 +2,8 @@
 
 #include "ui_CalendarDialog.h"
 
+#include "BriskenUI/UI/Dialogs/DialogKeys.h"
+
 #include <QKeyEvent>
 #include <QLayout>
 #include <QSpinBox>
@@ -82,14 +84,11 @@ bool CalendarDialog::YearEditorHasFocus() const
 
 void CalendarDialog::keyPressEvent(QKeyEvent* event)
 {
-    bool const confirm = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (confirm && YearEditorHasFocus())
+    if (DialogKeyOf(*event) == DialogKey::Confirm && YearEditorHasFocus())
         return;
     QDialog::keyPressEvent(event);
-    if (confirm)
-        accept();
-    else if (event->key() == Qt::Key_Escape)
-        reject();
+    HandleDialogKeys(
+        *event, [this] { accept(); }, [this] { reject(); });
 }
 
 void CalendarDialog::changeEvent(QEvent* event)

@@ -2,7 +2,7 @@
 
 #include "ui_DataInfoDialog.h"
 
-#include "BriskenUI/UI/FileSizeText.h"
+#include "BriskenUI/UI/Labels/FileSizeText.h"
 
 #include "BriskenUtil/Util/PhotoMetadata.h"
 

@@ -5,20 +5,37 @@
 
 namespace Kelvor::Brisken {
 
-void HandleOkCancelKeys(QKeyEvent const& event, QAbstractButton& ok, QAbstractButton& cancel)
+DialogKey DialogKeyOf(QKeyEvent const& event)
 {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (ok.isEnabled())
-            ok.click();
-        break;
+        return DialogKey::Confirm;
     case Qt::Key_Escape:
-        cancel.click();
-        break;
+        return DialogKey::Cancel;
     default:
-        break;
+        return DialogKey::None;
     }
+}
+
+void HandleDialogKeys(QKeyEvent const& event, std::function<void()> const& confirm, std::function<void()> const& cancel)
+{
+    auto const key = DialogKeyOf(event);
+    if (key == DialogKey::Confirm && confirm)
+        confirm();
+    else if (key == DialogKey::Cancel && cancel)
+        cancel();
+}
+
+void HandleOkCancelKeys(QKeyEvent const& event, QAbstractButton& ok, QAbstractButton& cancel)
+{
+    HandleDialogKeys(
+        event,
+        [&ok] {
+            if (ok.isEnabled())
+                ok.click();
+        },
+        [&cancel] { cancel.click(); });
 }
 
 } // namespace Kelvor::Brisken

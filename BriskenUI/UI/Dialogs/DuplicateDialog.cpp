@@ -5,6 +5,7 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
 #include "BriskenUI/UI/Dialogs/DeleteDuplicateDialog.h"
+#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 #include "BriskenUI/UI/Dialogs/DuplicateDelegate.h"
 
 #include "Oskelt/AlertBox.h"
@@ -92,8 +93,7 @@ void DuplicateDialog::SetPixmap(Ambrel::IPreviewRequester::Mode, QPixmap const& 
 
 void DuplicateDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-        OnClose();
+    HandleDialogKeys(*event, {}, [this] { OnClose(); });
     QDialog::keyPressEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "ui_EditTagDialog.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
+#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 
 #include "Oskelt/WidgetStyle.h"
 
@@ -81,10 +82,13 @@ bool EditTagDialog::eventFilter(QObject* watched, QEvent* event)
 
 void EditTagDialog::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_ui->okButton->isEnabled())
-        accept();
-    else if (event->key() == Qt::Key_Escape)
-        reject();
+    HandleDialogKeys(
+        *event,
+        [this] {
+            if (m_ui->okButton->isEnabled())
+                accept();
+        },
+        [this] { reject(); });
     QDialog::keyPressEvent(event);
 }
 

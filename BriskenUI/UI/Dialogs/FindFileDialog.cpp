@@ -5,6 +5,7 @@
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Engine/Application/SearchThreadKeeper.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileFinder.h"
+#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 #include "BriskenUI/UI/Dialogs/FindFileDialogProgress.h"
 #include "BriskenUI/UI/Dialogs/HoverFixItemDelegate.h"
 
@@ -238,10 +239,8 @@ void FindFileDialog::UpdateFoundState()
 
 void FindFileDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        OnChoose();
-    else if (event->key() == Qt::Key_Escape)
-        reject();
+    HandleDialogKeys(
+        *event, [this] { OnChoose(); }, [this] { reject(); });
     QDialog::keyPressEvent(event);
 }
 

@@ -2,8 +2,8 @@
 
 #include "ui_InputNameWidget.h"
 
-#include "BriskenUI/UI/CatalogueNameValidator.h"
 #include "BriskenUI/UI/Dialogs/DialogKeys.h"
+#include "BriskenUI/UI/Widgets/CatalogueNameValidator.h"
 
 #include "Oskelt/WidgetStyle.h"
 

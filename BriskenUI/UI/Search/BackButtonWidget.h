@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/IControlPanelBuilder.h"
+#include "BriskenUI/UI/Panels/IControlPanelBuilder.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/IShortener.h"
+#include "BriskenUI/UI/Labels/IShortener.h"
 #include "BriskenUI/UI/Tiles/IItem.h"
 
 #include "BriskenUI/Model/IItemModelPreview.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenUI/UI/ITextSource.h"
+#include "BriskenUI/UI/Labels/ITextSource.h"
 
 #include <functional>
 

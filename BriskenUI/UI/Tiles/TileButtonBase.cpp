@@ -4,9 +4,9 @@
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ItemRenameInfo.h"
-#include "BriskenUI/UI/ContextActions.h"
-#include "BriskenUI/UI/ContextMenuTexts.h"
-#include "BriskenUI/UI/SettingsCreator.h"
+#include "BriskenUI/UI/Batch/SettingsCreator.h"
+#include "BriskenUI/UI/ContextMenu/ContextActions.h"
+#include "BriskenUI/UI/ContextMenu/ContextMenuTexts.h"
 #include "BriskenUI/UI/Tiles/DragWrapper.h"
 
 #include "Oskelt/ObjectsConnector.h"

@@ -1,6 +1,6 @@
 #include "BriskenUI/UI/Tiles/TileDelegate.h"
 
-#include "BriskenUI/UI/Shortener.h"
+#include "BriskenUI/UI/Labels/Shortener.h"
 #include "BriskenUI/UI/Tiles/IPersistentEditorOpener.h"
 #include "BriskenUI/UI/Tiles/ItemRowTiles.h"
 #include "BriskenUI/UI/Tiles/ItemRowWidget.h"

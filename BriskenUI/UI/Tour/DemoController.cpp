@@ -1,9 +1,9 @@
 #include "BriskenUI/UI/Tour/DemoController.h"
 
 #include "BriskenUI/Engine/Application/DemoInfoProvider.h"
-#include "BriskenUI/UI/ChildrenFinder.h"
 #include "BriskenUI/UI/Tour/DemoConfigParser.h"
 #include "BriskenUI/UI/Tour/DemoWidget.h"
+#include "BriskenUI/UI/Widgets/ChildrenFinder.h"
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/Stub.h"

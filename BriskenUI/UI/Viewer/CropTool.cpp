@@ -1,7 +1,7 @@
 #include "BriskenUI/UI/Viewer/CropTool.h"
 
-#include "BriskenUI/UI/PanelBuilder.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/PanelBuilder.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Viewer/DrawingToolCrop.h"
 
 #include "BriskenUtil/Util/CheckSaveAvailable.h"

@@ -2,9 +2,9 @@
 
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelPreviewSimple.h"
-#include "BriskenUI/UI/IBackStack.h"
-#include "BriskenUI/UI/PanelBuilder.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Navigation/IBackStack.h"
+#include "BriskenUI/UI/Panels/PanelBuilder.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Viewer/FullScreenModeController.h"
 #include "BriskenUI/UI/Viewer/ImageSwitcher.h"
 #include "BriskenUI/UI/Viewer/SingleManipulationWidget.h"

@@ -1,7 +1,7 @@
 #include "BriskenUI/UI/Viewer/SingleManipulationWidget.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/EditTagsButton.h"
+#include "BriskenUI/UI/Batch/EditTagsButton.h"
 #include "BriskenUI/UI/Viewer/ViewerSave.h"
 
 #include "BriskenInt/IObjectsConnectorID.h"

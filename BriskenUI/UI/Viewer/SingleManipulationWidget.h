@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BriskenUI/Engine/Application/SingleManipulationType.h"
-#include "BriskenUI/UI/Retranslatable.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Viewer/SingleManipulationWidgetDataProvider.h"
 
 #include "BriskenInt/IUndo.h"

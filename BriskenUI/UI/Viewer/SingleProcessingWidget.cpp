@@ -1,9 +1,9 @@
 #include "BriskenUI/UI/Viewer/SingleProcessingWidget.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BriskenDownloadableButton.h"
-#include "BriskenUI/UI/Retranslatable.h"
-#include "BriskenUI/UI/SettingsCreator.h"
+#include "BriskenUI/UI/Batch/BriskenDownloadableButton.h"
+#include "BriskenUI/UI/Batch/SettingsCreator.h"
+#include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Viewer/CropTool.h"
 
 #include "BriskenInt/IUIController.h"
