@@ -4,6 +4,8 @@
 
 #include "BriskenUtil/UI/ElidedLabel.h"
 
+#include "BriskenUtil/UI/DialogKeys.h"
+
 #include "Quolm/Application.h"
 #include "Quolm/WidgetSettingKey.h"
 
@@ -313,9 +315,12 @@ void RenameDialog::OnNumberChanged(QString const& text)
 void RenameDialog::keyPressEvent(QKeyEvent* event)
 {
     QDialog::keyPressEvent(event);
-    bool const enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_form->okButton->isEnabled())
-        m_form->okButton->animateClick(100);
+    HandleDialogKeys(*event,
+                     [this] {
+                         if (m_form->okButton->isEnabled())
+                             m_form->okButton->animateClick(100);
+                     },
+                     {});
 }
 
 void RenameDialog::showEvent(QShowEvent* event)

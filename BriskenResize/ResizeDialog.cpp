@@ -4,6 +4,8 @@
 #include "BriskenResize/PresetsWidget.h"
 #include "BriskenResize/UnitInfo.h"
 
+#include "BriskenUtil/UI/DialogKeys.h"
+
 #include "Quolm/Application.h"
 #include "Quolm/WidgetSettingKey.h"
 
@@ -352,9 +354,12 @@ void ResizeDialog::UpdateNames()
 void ResizeDialog::keyPressEvent(QKeyEvent* event)
 {
     QDialog::keyPressEvent(event);
-    bool const enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && m_form->okButton->isEnabled())
-        m_form->okButton->animateClick(100);
+    HandleDialogKeys(*event,
+                     [this] {
+                         if (m_form->okButton->isEnabled())
+                             m_form->okButton->animateClick(100);
+                     },
+                     {});
 }
 
 void ResizeDialog::changeEvent(QEvent* event)

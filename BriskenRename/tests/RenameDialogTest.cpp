@@ -195,5 +195,24 @@ TEST_F(RenameDialogTest, OkKeepsTheChoicesCancelDoesNot)
     EXPECT_EQ(NewName(dialog), "10.jpg");
 }
 
+TEST_F(RenameDialogTest, ReturnAndEnterConfirmEscapeCancels)
+{
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int result;
+    };
+    for (Case const& c : {Case{Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
+                          Case{Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted},
+                          Case{Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected}}) {
+        RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+        dialog.show();
+        ASSERT_TRUE(OkEnabled(dialog));
+        QTest::keyClick(&dialog, c.key, c.modifiers);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+        EXPECT_EQ(dialog.result(), c.result) << c.key;
+    }
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/Dialogs/DialogKeys.h"
+#include "BriskenUtil/UI/DialogKeys.h"
 #include "BriskenUI/UI/Dialogs/DuplicateDialog.h"
 
 #include "Oskelt/ObjectsConnector.h"

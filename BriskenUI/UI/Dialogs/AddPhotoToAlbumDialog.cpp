@@ -3,8 +3,8 @@
 #include "ui_AddPhotoToAlbumDialog.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
-#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 #include "BriskenUI/UI/Dialogs/VisibilityNotificationDelegate.h"
+#include "BriskenUtil/UI/DialogKeys.h"
 
 #include "Oskelt/WidgetStyle.h"
 

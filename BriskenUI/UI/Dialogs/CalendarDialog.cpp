@@ -2,7 +2,7 @@
 
 #include "ui_CalendarDialog.h"
 
-#include "BriskenUI/UI/Dialogs/DialogKeys.h"
+#include "BriskenUtil/UI/DialogKeys.h"
 
 #include <QKeyEvent>
 #include <QLayout>

@@ -4,9 +4,9 @@
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Model/INameValidator.h"
-#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 #include "BriskenUI/UI/Dialogs/ResourceIconDelegate.h"
 #include "BriskenUI/UI/Widgets/CatalogueNameValidator.h"
+#include "BriskenUtil/UI/DialogKeys.h"
 
 #include "Oskelt/WidgetStyle.h"
 

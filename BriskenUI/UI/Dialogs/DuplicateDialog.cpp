@@ -5,8 +5,8 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
 #include "BriskenUI/UI/Dialogs/DeleteDuplicateDialog.h"
-#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 #include "BriskenUI/UI/Dialogs/DuplicateDelegate.h"
+#include "BriskenUtil/UI/DialogKeys.h"
 
 #include "Oskelt/AlertBox.h"
 #include "Oskelt/ObjectsConnector.h"

@@ -3,7 +3,7 @@
 #include "ui_EditTagDialog.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
-#include "BriskenUI/UI/Dialogs/DialogKeys.h"
+#include "BriskenUtil/UI/DialogKeys.h"
 
 #include "Oskelt/WidgetStyle.h"
 

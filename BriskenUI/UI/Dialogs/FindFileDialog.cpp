@@ -5,9 +5,9 @@
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Engine/Application/SearchThreadKeeper.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FileFinder.h"
-#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 #include "BriskenUI/UI/Dialogs/FindFileDialogProgress.h"
 #include "BriskenUI/UI/Dialogs/HoverFixItemDelegate.h"
+#include "BriskenUtil/UI/DialogKeys.h"
 
 #include "BriskenDataSource/DataSource/IDataSource.h"
 

@@ -3,8 +3,8 @@
 #include "ui_IconDialog.h"
 
 #include "BriskenUI/Engine/Application/IModelFactory.h"
-#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 #include "BriskenUI/UI/Dialogs/ResourceIconDelegate.h"
+#include "BriskenUtil/UI/DialogKeys.h"
 
 #include "Oskelt/WidgetStyle.h"
 

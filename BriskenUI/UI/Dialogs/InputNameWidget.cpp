@@ -2,8 +2,8 @@
 
 #include "ui_InputNameWidget.h"
 
-#include "BriskenUI/UI/Dialogs/DialogKeys.h"
 #include "BriskenUI/UI/Widgets/CatalogueNameValidator.h"
+#include "BriskenUtil/UI/DialogKeys.h"
 
 #include "Oskelt/WidgetStyle.h"
 
