@@ -399,27 +399,25 @@ bool HasAvx2Fma()
     return has;
 }
 
-// trunc(fl(N / S)) for eight single-precision quotients, N the eight numerators as floats and r the reciprocals of
-// S in two halves of four doubles, each within a few parts in 2^53. The quotient in double is then close enough to
-// the exact one that rounding it to single precision gives the correctly rounded quotient of the division: N is
-// a whole number with no more significant bits than a float holds and S < 2^23, so N / S is never a midpoint of
-// two floats and lies at least 2^-25 / S > 2^-48 of itself from one.
-__attribute__((target("avx2,fma"))) inline __m256i TruncatedQuotients(__m256 n, __m256d rLow, __m256d rHigh)
+// trunc(fl(N / S)) for eight single-precision quotients without a division, from an estimate r of 1 / S good to
+// a part in 2^11 (S >= 1 a whole number below 2^23, N a float holding a whole number from 0 to 256 S). With k the
+// whole number nearest N r, and so within 5 / 8 of N / S, the quotient rounds to k or below it; it rounds to k
+// exactly when N / S >= k - h, h half the spacing of the floats just below k, and otherwise truncates to k - 1.
+// N - k S is a whole number below 2^23, so the fused multiply-add forms it exactly, and h S is exact: the test is
+// exact. (N / S is never the midpoint k - h itself: N has no more significant bits than a float holds.)
+__attribute__((target("avx2,fma"))) inline __m256i TruncatedQuotients(__m256 n, __m256 s, __m256 r)
 {
-    __m128 const low = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(n)), rLow));
-    __m128 const high = _mm256_cvtpd_ps(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(n, 1)), rHigh));
-    return _mm256_cvttps_epi32(_mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1));
-}
-
-// 1 / s in double from the correctly rounded single-precision reciprocal r0 (relative error below 2^-24): two
-// Newton steps bring the error to a few parts in 2^53.
-__attribute__((target("avx2,fma"))) inline __m256d Reciprocal(__m128 s, __m128 r0)
-{
-    __m256d const sd = _mm256_cvtps_pd(s);
-    __m256d const one = _mm256_set1_pd(1.0);
-    __m256d r = _mm256_cvtps_pd(r0);
-    r = _mm256_fmadd_pd(r, _mm256_fnmadd_pd(sd, r, one), r);
-    return _mm256_fmadd_pd(r, _mm256_fnmadd_pd(sd, r, one), r);
+    __m256 const k = _mm256_round_ps(_mm256_mul_ps(n, r), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    __m256 const rest = _mm256_fnmadd_ps(k, s, n);
+    // The floats just below k lie in [2^t, 2^(t + 1)), t the exponent of k - 1 (of 0.5 for k = 1; for k = 0 any h
+    // does), and h = 2^(t - 24).
+    __m256 const below = _mm256_max_ps(_mm256_sub_ps(k, _mm256_set1_ps(1.0f)), _mm256_set1_ps(0.5f));
+    __m256i const exponent = _mm256_and_si256(_mm256_castps_si256(below), _mm256_set1_epi32(0x7F800000));
+    __m256 const h = _mm256_castsi256_ps(_mm256_sub_epi32(exponent, _mm256_set1_epi32(24 << 23)));
+    __m256 const roundsUp = _mm256_cmp_ps(rest, _mm256_xor_ps(_mm256_mul_ps(h, s), _mm256_set1_ps(-0.0f)), _CMP_GE_OQ);
+    // k - 1, plus one where the quotient rounds up to k (the mask is -1 there).
+    return _mm256_sub_epi32(_mm256_sub_epi32(_mm256_cvttps_epi32(k), _mm256_set1_epi32(1)),
+                            _mm256_castps_si256(roundsUp));
 }
 
 // The colour byte `byte` of eight pixels: n = cd * wd + cs * ws + S / 2, as OverColour forms it.
@@ -434,8 +432,7 @@ __attribute__((target("avx2,fma"))) inline __m256 OverNumerators(__m256i d, __m2
         _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(cd, wd), _mm256_mullo_epi32(cs, ws)), half));
 }
 
-// OverPixels on eight pixels, giving the same bytes: the four divisions of each pixel become one reciprocal,
-// refined in double, and multiplications (see TruncatedQuotients).
+// OverPixels on eight pixels, giving the same bytes without a division (see TruncatedQuotients).
 template <int alphaByte>
 __attribute__((target("avx2,fma"))) inline __m256i OverPixels8(__m256i d, __m256i s, __m256i g)
 {
@@ -451,17 +448,15 @@ __attribute__((target("avx2,fma"))) inline __m256i OverPixels8(__m256i d, __m256
     __m256 const sumF = _mm256_cvtepi32_ps(sum);
     // A zero sum gives zero numerators, so dividing by one instead makes every byte of the pixel 0.
     __m256 const divisor = _mm256_max_ps(sumF, _mm256_set1_ps(1.0f));
-    __m256 const r0 = _mm256_div_ps(_mm256_set1_ps(1.0f), divisor);
-    __m256d const rLow = Reciprocal(_mm256_castps256_ps128(divisor), _mm256_castps256_ps128(r0));
-    __m256d const rHigh = Reciprocal(_mm256_extractf128_ps(divisor, 1), _mm256_extractf128_ps(r0, 1));
+    __m256 const r = _mm256_rcp_ps(divisor);
     // The alpha: trunc(fl(fl(S + 65025 / 8) / (65025 / 4))), which for every S below 2^23 is the truncated product
     // with the float nearest 4 / 65025 (tried on each such S).
     __m256i const alpha = _mm256_cvttps_epi32(
         _mm256_mul_ps(_mm256_add_ps(sumF, _mm256_set1_ps(65025.0f / 8)), _mm256_set1_ps(1.0f / (65025.0f / 4))));
     constexpr int first = alphaByte == 3 ? 0 : 1;
-    __m256i const c0 = TruncatedQuotients(OverNumerators<first>(d, s, wd, ws, half), rLow, rHigh);
-    __m256i const c1 = TruncatedQuotients(OverNumerators<first + 1>(d, s, wd, ws, half), rLow, rHigh);
-    __m256i const c2 = TruncatedQuotients(OverNumerators<first + 2>(d, s, wd, ws, half), rLow, rHigh);
+    __m256i const c0 = TruncatedQuotients(OverNumerators<first>(d, s, wd, ws, half), divisor, r);
+    __m256i const c1 = TruncatedQuotients(OverNumerators<first + 1>(d, s, wd, ws, half), divisor, r);
+    __m256i const c2 = TruncatedQuotients(OverNumerators<first + 2>(d, s, wd, ws, half), divisor, r);
     // Byte-major results within each half of four pixels, then back to pixel order.
     __m256i const byteMajor = alphaByte == 3
                                   ? _mm256_packus_epi16(_mm256_packs_epi32(c0, c1), _mm256_packs_epi32(c2, alpha))
