@@ -30,10 +30,11 @@ inline bool SuitsStrips(IDataVideo const& frame)
            frame.GetPlaneCount() == static_cast<std::size_t>(d->planeCount);
 }
 
-// Copies every plane of `source` into `target`, a frame of the same format and size.
+// Copies the planes of `target` from `source`, a frame of the same format and size (extra planes of `source`
+// beyond those of `target` stay behind).
 inline void CopyFrameInto(IDataVideo const& source, IDataVideo& target)
 {
-    for (std::size_t i = 0; i < source.GetPlaneCount(); ++i)
+    for (std::size_t i = 0; i < target.GetPlaneCount(); ++i)
         CopyPlane(source.GetPlane(i), target.GetPlane(i));
 }
 
