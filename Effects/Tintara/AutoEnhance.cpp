@@ -1,6 +1,7 @@
 #include "Tintara/CreateFunctions.h"
 #include "Tintara/EffectBase.h"
 #include "Tintara/EffectTools.h"
+#include "Tintara/FrameStrips.h"
 #include "Tintara/TablePass.h"
 
 #include "Dialmora/SettingsEffectAutoEnhance.h"
@@ -39,7 +40,7 @@ public:
           backConverter(Create1(SettingsColorspaceConverter::CLASS_ID)),
           yuvConverter(Create1(SettingsColorspaceConverter::CLASS_ID))
     {
-        yuvConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({5})));
+        yuvConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({PIX_FMT_YUV444P})));
         blender->SetSettings(static_cast<Settings const&>(BlendValue(127)));
         SettingsEffectCLAHE claheSettings;
         claheSettings.value = 2.0;
@@ -61,7 +62,7 @@ protected:
         Enhance(frame);
         blender->SetSettings(
             static_cast<Settings const&>(BlendValue(static_cast<int>(settings.strength * -255.0 / 100.0 + 255.0))));
-        if (SuitsStrips(*frame) && SuitsStrips(*input)) {
+        if (SuitsLayerStrips(*frame) && SuitsLayerStrips(*input)) {
             frame = BackAndBlendInStrips(frame, input);
             return;
         }
@@ -220,16 +221,6 @@ private:
         blender->Process(work, vivid);
     }
 
-    static constexpr int STRIP_ROWS = 32;
-
-    // A view of rows [top, top + rows) of a frame.
-    static SP<IDataVideo> RowsOf(SP<IDataVideo> const& frame, int top, int rows)
-    {
-        SP<IDataVideo> view = frame->Clone(IDataVideo::CloneShared);
-        view->SetRegion(0, top, static_cast<int>(frame->GetFrameInfo().width), rows);
-        return view;
-    }
-
     // `below` (a strip) with `over`, a strip of a frame in any format, blended onto it with the blender's settings,
     // converting `over` as the converter into the format of `below` would, through the strip `converted`.
     SP<IDataVideo> BlendOnto(SP<IDataVideo> below, SP<IDataVideo const> over, SP<IDataVideo> const& converted)
@@ -241,12 +232,6 @@ private:
         }
         blender->Process(below, over);
         return below;
-    }
-
-    static void CopyFrameInto(IDataVideo const& source, IDataVideo& target)
-    {
-        for (std::size_t i = 0; i < source.GetPlaneCount(); ++i)
-            CopyPlane(source.GetPlane(i), target.GetPlane(i));
     }
 
     // The enhanced frame converted back into the photo's format and blended with the photo, a strip of rows at a
@@ -278,14 +263,11 @@ private:
         return output;
     }
 
-    // Whether the frame can go through the layer steps a strip of rows at a time: a format whose chroma rows the
-    // strips do not split, with the light mix as tables and no extra planes.
-    static bool SuitsStrips(IDataVideo const& frame)
+    // Whether the frame can go through the layer steps a strip of rows at a time: one that suits strips, without
+    // a palette (whose light mix is no table pass).
+    static bool SuitsLayerStrips(IDataVideo const& frame)
     {
-        auto const* d = PixFmtDescription::Find(frame.GetPixelFormat());
-        auto const info = frame.GetFrameInfo();
-        return d && !d->hasPalette && info.width > 0 && info.height > 0 && STRIP_ROWS % (1 << d->log2ChromaH) == 0 &&
-               frame.GetPlaneCount() == static_cast<std::size_t>(d->planeCount);
+        return SuitsStrips(frame) && !DescribeFormat(frame.GetPixelFormat()).hasPalette;
     }
 
     // BlendLayers' steps a strip of rows at a time, each strip staying in the processor's cache, with the same
@@ -293,7 +275,7 @@ private:
     // does not suit.
     bool EnhanceInStrips(SP<IDataVideo> const& frame, SP<IDataVideo> const& work, SP<IDataVideo> const& mask)
     {
-        if (!SuitsStrips(*frame) || !MapsByTables(frame) || !SuitsStrips(*work))
+        if (!SuitsLayerStrips(*frame) || !MapsByTables(frame) || !SuitsLayerStrips(*work))
             return false;
         PixFmt const format = frame->GetPixelFormat();
         // The darker balance is a table pass too.

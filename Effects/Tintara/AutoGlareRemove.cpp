@@ -26,7 +26,7 @@ public:
         : EffectBaseOneInput(std::move(factory_), frameFactory_), faceMask(Create(SettingsEffectFaceMask::CLASS_ID)),
           morphology(Create(SettingsEffectMorphology::CLASS_ID)), converter(Details::CreateConverter(factory))
     {
-        converter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({0})));
+        converter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({PIX_FMT_YUV420P})));
         morphology->SetSettings(
             static_cast<Settings const&>(SettingsEffectMorphology(SettingsEffectMorphology::Operation(4), 1,
                                                                   SettingsEffectMorphology::Kernel(0), 2)));

@@ -108,8 +108,8 @@ private:
     ByteTable lut{};
 };
 
-std::vector<PixFmt> const BalanceLuma::s_colorSpaceList{ToPixFmt(5),  ToPixFmt(0),  ToPixFmt(4),
-                                                        ToPixFmt(31), ToPixFmt(81), ToPixFmt(33)};
+std::vector<PixFmt> const BalanceLuma::s_colorSpaceList{PIX_FMT_YUV444P, PIX_FMT_YUV420P,  PIX_FMT_YUV422P,
+                                                        ToPixFmt(31),    PIX_FMT_YUVA444P, PIX_FMT_YUVA420P};
 
 } // namespace
 

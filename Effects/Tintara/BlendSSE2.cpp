@@ -1,5 +1,6 @@
 #include "Tintara/BlendSSE2.h"
 
+#include <immintrin.h>
 #include <tmmintrin.h>
 
 #include <algorithm>
@@ -392,18 +393,111 @@ __attribute__((always_inline)) inline __m128i OverPixels(__m128i d, __m128i s, _
     return _mm_shuffle_epi8(byteMajor, toPixels);
 }
 
+bool HasAvx2Fma()
+{
+    static bool const has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return has;
+}
+
+// trunc(fl(N / S)) for eight single-precision quotients without a division, from an estimate r of 1 / S good to
+// a part in 2^11 (S >= 1 a whole number below 2^23, N a float holding a whole number from 0 to 256 S). With k the
+// whole number nearest N r, and so within 5 / 8 of N / S, the quotient rounds to k or below it; it rounds to k
+// exactly when N / S >= k - h, h half the spacing of the floats just below k, and otherwise truncates to k - 1.
+// N - k S is a whole number below 2^23, so the fused multiply-add forms it exactly, and h S is exact: the test is
+// exact. (N / S is never the midpoint k - h itself: N has no more significant bits than a float holds.)
+__attribute__((target("avx2,fma"))) inline __m256i TruncatedQuotients(__m256 n, __m256 s, __m256 r)
+{
+    __m256 const k = _mm256_round_ps(_mm256_mul_ps(n, r), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+    __m256 const rest = _mm256_fnmadd_ps(k, s, n);
+    // The floats just below k lie in [2^t, 2^(t + 1)), t the exponent of k - 1 (of 0.5 for k = 1; for k = 0 any h
+    // does), and h = 2^(t - 24).
+    __m256 const below = _mm256_max_ps(_mm256_sub_ps(k, _mm256_set1_ps(1.0f)), _mm256_set1_ps(0.5f));
+    __m256i const exponent = _mm256_and_si256(_mm256_castps_si256(below), _mm256_set1_epi32(0x7F800000));
+    __m256 const h = _mm256_castsi256_ps(_mm256_sub_epi32(exponent, _mm256_set1_epi32(24 << 23)));
+    __m256 const roundsUp = _mm256_cmp_ps(rest, _mm256_xor_ps(_mm256_mul_ps(h, s), _mm256_set1_ps(-0.0f)), _CMP_GE_OQ);
+    // k - 1, plus one where the quotient rounds up to k (the mask is -1 there).
+    return _mm256_sub_epi32(_mm256_sub_epi32(_mm256_cvttps_epi32(k), _mm256_set1_epi32(1)),
+                            _mm256_castps_si256(roundsUp));
+}
+
+// The colour byte `byte` of eight pixels: n = cd * wd + cs * ws + S / 2, as OverColour forms it.
+template <int byte>
+__attribute__((target("avx2,fma"))) inline __m256 OverNumerators(__m256i d, __m256i s, __m256i wd, __m256i ws,
+                                                                 __m256i half)
+{
+    __m256i const mask = _mm256_set1_epi32(0xFF);
+    __m256i const cd = _mm256_and_si256(_mm256_srli_epi32(d, 8 * byte), mask);
+    __m256i const cs = _mm256_and_si256(_mm256_srli_epi32(s, 8 * byte), mask);
+    return _mm256_cvtepi32_ps(
+        _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(cd, wd), _mm256_mullo_epi32(cs, ws)), half));
+}
+
+// OverPixels on eight pixels, giving the same bytes without a division (see TruncatedQuotients).
+template <int alphaByte>
+__attribute__((target("avx2,fma"))) inline __m256i OverPixels8(__m256i d, __m256i s, __m256i g)
+{
+    __m256i const lowByte = _mm256_set1_epi32(0xFF);
+    __m256i const as = alphaByte == 3 ? _mm256_srli_epi32(s, 24) : _mm256_and_si256(s, lowByte);
+    __m256i const ad = alphaByte == 3 ? _mm256_srli_epi32(d, 24) : _mm256_and_si256(d, lowByte);
+    // p = As * g below 65536: the 16-bit product of each lane's low half, its high half 0 * 0.
+    __m256i const p = _mm256_mullo_epi16(as, g);
+    __m256i const wd = _mm256_srli_epi32(_mm256_mullo_epi32(ad, _mm256_sub_epi32(_mm256_set1_epi32(65025), p)), 2);
+    __m256i const ws = _mm256_srli_epi32(_mm256_mullo_epi32(p, _mm256_set1_epi32(255)), 2);
+    __m256i const sum = _mm256_add_epi32(wd, ws);
+    __m256i const half = _mm256_srli_epi32(sum, 1);
+    __m256 const sumF = _mm256_cvtepi32_ps(sum);
+    // A zero sum gives zero numerators, so dividing by one instead makes every byte of the pixel 0.
+    __m256 const divisor = _mm256_max_ps(sumF, _mm256_set1_ps(1.0f));
+    __m256 const r = _mm256_rcp_ps(divisor);
+    // The alpha: trunc(fl(fl(S + 65025 / 8) / (65025 / 4))), which for every S below 2^23 is the truncated product
+    // with the float nearest 4 / 65025 (tried on each such S).
+    __m256i const alpha = _mm256_cvttps_epi32(
+        _mm256_mul_ps(_mm256_add_ps(sumF, _mm256_set1_ps(65025.0f / 8)), _mm256_set1_ps(1.0f / (65025.0f / 4))));
+    constexpr int first = alphaByte == 3 ? 0 : 1;
+    __m256i const c0 = TruncatedQuotients(OverNumerators<first>(d, s, wd, ws, half), divisor, r);
+    __m256i const c1 = TruncatedQuotients(OverNumerators<first + 1>(d, s, wd, ws, half), divisor, r);
+    __m256i const c2 = TruncatedQuotients(OverNumerators<first + 2>(d, s, wd, ws, half), divisor, r);
+    // Byte-major results within each half of four pixels, then back to pixel order.
+    __m256i const byteMajor = alphaByte == 3
+                                  ? _mm256_packus_epi16(_mm256_packs_epi32(c0, c1), _mm256_packs_epi32(c2, alpha))
+                                  : _mm256_packus_epi16(_mm256_packs_epi32(alpha, c0), _mm256_packs_epi32(c1, c2));
+    __m256i const toPixels = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5,
+                                              9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    return _mm256_shuffle_epi8(byteMajor, toPixels);
+}
+
+// Eight pixels a step; returns how many pixels were done.
+template <int alphaByte>
+__attribute__((target("avx2,fma"))) std::uint32_t BlendOverRowAvx2(Byte* d, Byte const* s, std::uint32_t width,
+                                                                   std::uint32_t globalAlpha)
+{
+    __m256i const g = _mm256_set1_epi32(static_cast<int>(globalAlpha));
+    std::uint32_t x = 0;
+    for (; x + 8 <= width; x += 8) {
+        __m256i const vd = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(d + 4 * x));
+        __m256i const vs = _mm256_loadu_si256(reinterpret_cast<__m256i const*>(s + 4 * x));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + 4 * x), OverPixels8<alphaByte>(vd, vs, g));
+    }
+    return x;
+}
+
 template <int alphaByte>
 void BlendOverVector(Byte* dst, std::int32_t dstStride, Byte const* src, std::int32_t srcStride, std::uint32_t width,
                      std::uint32_t height, std::uint32_t globalAlpha)
 {
     __m128i const g = _mm_set1_epi32(static_cast<int>(globalAlpha));
-    for (std::uint32_t y = 0; y < height; ++y)
-        RowSteps(Row(dst, dstStride, y), Row(src, srcStride, y), nullptr, width * 4, 0,
-                 [&](Byte* d, Byte const* s, Byte const*) {
-                     __m128i const vd = _mm_loadu_si128(reinterpret_cast<__m128i const*>(d));
-                     __m128i const vs = _mm_loadu_si128(reinterpret_cast<__m128i const*>(s));
-                     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), OverPixels<alphaByte>(vd, vs, g));
+    bool const wide = HasAvx2Fma();
+    for (std::uint32_t y = 0; y < height; ++y) {
+        Byte* d = Row(dst, dstStride, y);
+        Byte const* s = Row(src, srcStride, y);
+        std::uint32_t const done = wide ? BlendOverRowAvx2<alphaByte>(d, s, width, globalAlpha) : 0;
+        RowSteps(d + 4 * done, s + 4 * done, nullptr, (width - done) * 4, 0,
+                 [&](Byte* pd, Byte const* ps, Byte const*) {
+                     __m128i const vd = _mm_loadu_si128(reinterpret_cast<__m128i const*>(pd));
+                     __m128i const vs = _mm_loadu_si128(reinterpret_cast<__m128i const*>(ps));
+                     _mm_storeu_si128(reinterpret_cast<__m128i*>(pd), OverPixels<alphaByte>(vd, vs, g));
                  });
+    }
 }
 
 template <int alphaByte>

@@ -50,8 +50,8 @@ public:
                                                SP<IFactoryDataVideo const>())),
           alphaExtractor(One(SettingsEffectExtraAlphaExtractor::CLASS_ID))
     {
-        greyConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({8})));
-        alphaExtractor->SetSettings(static_cast<Settings const&>(SettingsEffectExtraAlphaExtractor(2)));
+        greyConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({PIX_FMT_GRAY8})));
+        alphaExtractor->SetSettings(static_cast<Settings const&>(SettingsEffectExtraAlphaExtractor(PIX_FMT_RGB24)));
     }
 
     void SetSettings(SettingsEffectBlurBokeh const& s) override

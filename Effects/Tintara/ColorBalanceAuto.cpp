@@ -258,8 +258,8 @@ private:
 };
 
 std::map<PixFmt, ColorBalanceAuto::ColorSpaceProperty> const ColorBalanceAuto::s_colorSpacePropertyListType{
-    {ToPixFmt(2), {3, false}}, {ToPixFmt(3), {3, true}},    {ToPixFmt(26), {4, false}},
-    {ToPixFmt(28), {4, true}}, {ToPixFmt(121), {4, false}}, {ToPixFmt(123), {4, true}}};
+    {PIX_FMT_RGB24, {3, false}}, {PIX_FMT_BGR24, {3, true}}, {PIX_FMT_RGBA, {4, false}},
+    {PIX_FMT_BGRA, {4, true}},   {PIX_FMT_RGB0, {4, false}}, {PIX_FMT_BGR0, {4, true}}};
 
 } // namespace
 

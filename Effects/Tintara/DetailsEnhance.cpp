@@ -27,7 +27,7 @@ public:
           lumaConverter(
               factory->CreateOneInput(SettingsColorspaceConverter::CLASS_ID, ImplNames::DEFAULT, frameFactory))
     {
-        lumaConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({5})));
+        lumaConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({PIX_FMT_YUV444P})));
     }
 
 protected:

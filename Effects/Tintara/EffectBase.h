@@ -2,6 +2,7 @@
 
 #include "Fenwarp/ImplNames.h"
 #include "Fenwarp/PixFmtDescription.h"
+#include "Tintara/FrameStrips.h"
 #include "Trivane/DataVideoTools.h"
 #include "Trivane/IEffectFactory.h"
 #include "Trivane/IFactoryDataVideo.h"
@@ -242,8 +243,6 @@ protected:
     // the steps a strip of rows at a time, each strip staying in the processor's cache, with the same result.
     virtual bool WorksOnPixels() const { return false; }
 
-    static constexpr int STRIP_ROWS = 32;
-
     // True for a work routine that works on pixels (see WorksOnPixels), keeps the frame's format, changes the colours
     // the same way in every allowed format and can change rows of colours (ChangeRowColours) as it changes frames:
     // a frame without alpha then goes through the steps a row at a time, with no frame between them.
@@ -256,29 +255,11 @@ protected:
         return d && !d->hasAlpha && !d->hasPalette;
     }
 
-    // A view of rows [top, top + rows) of a frame.
-    static SP<IDataVideo> RowsOf(SP<IDataVideo> const& frame, int top, int rows)
-    {
-        SP<IDataVideo> view = frame->Clone(IDataVideo::CloneShared);
-        view->SetRegion(0, top, static_cast<int>(frame->GetFrameInfo().width), rows);
-        return view;
-    }
-
     // A frame of `format` as wide as `info` and a strip high.
     SP<IDataVideo> StripFrame(PixFmt format, Conf::FrameInfo info) const
     {
         info.height = std::min<std::uint32_t>(info.height, STRIP_ROWS);
         return this->frameFactory->CreateFrameUnfilled(format, info);
-    }
-
-    // Whether strips of the frame can stand for it: a known format whose chroma rows the strips do not split,
-    // and no extra planes (which the whole-frame steps may hand on).
-    static bool SuitsStrips(IDataVideo const& frame)
-    {
-        auto const* d = PixFmtDescription::Find(frame.GetPixelFormat());
-        auto const info = frame.GetFrameInfo();
-        return d && info.width > 0 && info.height > 0 && STRIP_ROWS % (1 << d->log2ChromaH) == 0 &&
-               frame.GetPlaneCount() == static_cast<std::size_t>(d->planeCount);
     }
 
     // The steps of ProcessInternalImpl on strips of rows, converting as the converters do and setting them up
@@ -325,8 +306,7 @@ protected:
                 ConvertPixelFormatInto(*in, *target, pad);
                 continue;
             }
-            for (std::size_t i = 0; i < target->GetPlaneCount(); ++i)
-                CopyPlane(SP<IDataVideo const>(in)->GetPlane(i), target->GetPlane(i));
+            CopyFrameInto(*in, *target);
         }
         frame = output;
         return true;
@@ -336,7 +316,7 @@ protected:
     virtual bool CheckForConvertColorspaceToSource() const { return true; }
     virtual std::vector<PixFmt> const& GetAllowedPixelFormats() const
     {
-        static std::vector<PixFmt> const formats{static_cast<PixFmt>(2)};
+        static std::vector<PixFmt> const formats{PIX_FMT_RGB24};
         return formats;
     }
 
@@ -378,7 +358,7 @@ protected:
 private:
     static std::vector<std::int32_t> const& LumaFormats()
     {
-        static std::vector<std::int32_t> const formats{5, 81};
+        static std::vector<std::int32_t> const formats{PIX_FMT_YUV444P, PIX_FMT_YUVA444P};
         return formats;
     }
 
@@ -386,7 +366,7 @@ private:
     // incoming frame and the rest of the work routine's result.
     bool ProcessInStrips(SP<IDataVideo>& frame) override
     {
-        if (!this->SuitsStrips(*frame))
+        if (!SuitsStrips(*frame))
             return false;
         PixFmt const source = frame->GetPixelFormat();
         this->UpdateSourceFormat(source);
@@ -410,26 +390,26 @@ private:
             return true;
         }
         int const height = static_cast<int>(info.height);
-        int const strip = this->STRIP_ROWS;
+        int const strip = STRIP_ROWS;
         Color const pad = Color::Black();
         SP<IDataVideo> const converted = work != source ? this->StripFrame(work, info) : SP<IDataVideo>();
         SP<IDataVideo> const output = this->frameFactory->CreateFrameUnfilled(back ? source : lumaFormat, info);
         SP<IDataVideo> const lumaStrip = back ? this->StripFrame(lumaFormat, info) : SP<IDataVideo>();
         for (int top = 0; top < height; top += strip) {
             int const rows = std::min(strip, height - top);
-            SP<IDataVideo> in = this->RowsOf(frame, top, rows);
+            SP<IDataVideo> in = RowsOf(frame, top, rows);
             if (converted) {
-                SP<IDataVideo> into = this->RowsOf(converted, 0, rows);
+                SP<IDataVideo> into = RowsOf(converted, 0, rows);
                 ConvertPixelFormatInto(*in, *into, pad);
                 in = into;
             }
-            SP<IDataVideo> result = back ? this->RowsOf(lumaStrip, 0, rows) : this->RowsOf(output, top, rows);
+            SP<IDataVideo> result = back ? RowsOf(lumaStrip, 0, rows) : RowsOf(output, top, rows);
             ConvertPixelFormatInto(*in, *result, pad, 1u);
             SP<IDataVideo> colour = in;
             ProcessInternalCSCLuma(colour);
             ConvertPixelFormatInto(*colour, *result, pad, ~1u);
             if (back)
-                ConvertPixelFormatInto(*result, *this->RowsOf(output, top, rows), pad);
+                ConvertPixelFormatInto(*result, *RowsOf(output, top, rows), pad);
         }
         frame = output;
         return true;

@@ -8,9 +8,9 @@
 namespace Kelvor::Proc {
 namespace {
 
-std::vector<PixFmt> const g_fmts{ToPixFmt(81), ToPixFmt(80), ToPixFmt(33), ToPixFmt(5),  ToPixFmt(31),
-                                 ToPixFmt(4),  ToPixFmt(0),  ToPixFmt(7),  ToPixFmt(6),  ToPixFmt(12),
-                                 ToPixFmt(13), ToPixFmt(14), ToPixFmt(32), ToPixFmt(140)};
+std::vector<PixFmt> const g_fmts{PIX_FMT_YUVA444P, PIX_FMT_YUVA422P, PIX_FMT_YUVA420P, PIX_FMT_YUV444P, ToPixFmt(31),
+                                 PIX_FMT_YUV422P,  PIX_FMT_YUV420P,  ToPixFmt(7),      ToPixFmt(6),     ToPixFmt(12),
+                                 ToPixFmt(13),     ToPixFmt(14),     ToPixFmt(32),     ToPixFmt(140)};
 
 // Luma bands by the posterize effect, each band taking the mean chroma of its pixels.
 class GradientPosterize : public EffectBaseCSC<IOneInputEffectVideo, SettingsEffectGradientPosterize> {

@@ -11,7 +11,7 @@
 namespace Kelvor::Proc {
 namespace {
 
-std::vector<PixFmt> const g_allowedFixelFormats{ToPixFmt(2), ToPixFmt(0), ToPixFmt(5)};
+std::vector<PixFmt> const g_allowedFixelFormats{PIX_FMT_RGB24, PIX_FMT_YUV420P, PIX_FMT_YUV444P};
 
 struct ColorPair {
     Color key;

@@ -16,7 +16,7 @@
 namespace Kelvor::Proc {
 namespace {
 
-std::vector<PixFmt> const g_fmts{ToPixFmt(26), ToPixFmt(28), ToPixFmt(25), ToPixFmt(27)};
+std::vector<PixFmt> const g_fmts{PIX_FMT_RGBA, PIX_FMT_BGRA, PIX_FMT_ARGB, PIX_FMT_ABGR};
 
 using ColorReader = Color (*)(std::uint32_t);
 
@@ -25,10 +25,10 @@ struct FormatReader {
     ColorReader read;
 };
 
-FormatReader const g_fmtDescr[] = {{ToPixFmt(26), &Color::FromRGBA},
-                                   {ToPixFmt(28), &Color::FromBGRA},
-                                   {ToPixFmt(25), &Color::FromARGB},
-                                   {ToPixFmt(27), &Color::FromABGR}};
+FormatReader const g_fmtDescr[] = {{PIX_FMT_RGBA, &Color::FromRGBA},
+                                   {PIX_FMT_BGRA, &Color::FromBGRA},
+                                   {PIX_FMT_ARGB, &Color::FromARGB},
+                                   {PIX_FMT_ABGR, &Color::FromABGR}};
 
 ColorReader ReaderOf(PixFmt format)
 {
@@ -73,8 +73,8 @@ public:
           colorBalance(Create1(SettingsEffectColorBalance::CLASS_ID)), downscaler(Create1(SettingsResizer::CLASS_ID)),
           upscaler(Create1(SettingsResizer::CLASS_ID))
     {
-        lumaConverter->SetSettings(
-            static_cast<Settings const&>(Details::ConverterSettings({0, 4, 5, 6, 7, 31, 81, 80})));
+        lumaConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings(
+            {PIX_FMT_YUV420P, PIX_FMT_YUV422P, PIX_FMT_YUV444P, 6, 7, 31, PIX_FMT_YUVA444P, PIX_FMT_YUVA422P})));
     }
 
     void SetSettings(SettingsEffectReplaceChroma const& s) override

@@ -59,12 +59,12 @@ protected:
         noise->Process(texture);
         radialBlur->Process(texture);
         charcoal->Process(texture);
-        greyConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({8})));
+        greyConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({PIX_FMT_GRAY8})));
         greyConverter->Process(texture);
         if (padX != 0 || padY != 0)
             pad->Process(texture);
         SP<IDataVideo> photo = frame;
-        greyConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({8})));
+        greyConverter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({PIX_FMT_GRAY8})));
         greyConverter->Process(photo);
         if (photo == frame)
             photo = SP<IDataVideo const>(frame)->Clone(IDataVideo::CloneDeep);

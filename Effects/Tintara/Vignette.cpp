@@ -23,7 +23,8 @@ public:
           alphaExtractor(One(SettingsEffectExtraAlphaExtractor::CLASS_ID))
     {
         imageBlender->SetSettings(static_cast<Settings const&>(SettingsEffectImageBlender()));
-        converter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings({8, 25, 26, 27, 28, 2, 3})));
+        converter->SetSettings(static_cast<Settings const&>(Details::ConverterSettings(
+            {PIX_FMT_GRAY8, PIX_FMT_ARGB, PIX_FMT_RGBA, PIX_FMT_ABGR, PIX_FMT_BGRA, PIX_FMT_RGB24, PIX_FMT_BGR24})));
     }
 
     void Reset() override

@@ -7,7 +7,8 @@
 namespace Kelvor::Proc {
 namespace {
 
-std::vector<PixFmt> const g_allowed{ToPixFmt(3), ToPixFmt(2), ToPixFmt(28), ToPixFmt(26), ToPixFmt(121), ToPixFmt(123)};
+std::vector<PixFmt> const g_allowed{PIX_FMT_BGR24, PIX_FMT_RGB24, PIX_FMT_BGRA,
+                                    PIX_FMT_RGBA,  PIX_FMT_RGB0,  PIX_FMT_BGR0};
 
 // The curve of one channel through (0, 0), (v, m) and (255, 255), with a line of slope 2 above v where the
 // straight line would be too steep.

@@ -64,7 +64,7 @@ TEST(DrawingLayerEffectsTest, AFilledContourTakesTheColourInTheFramesOwnTerms)
     EXPECT_EQ(PlaneBytes(grey)[2 * 6 + 2], 3);
     EXPECT_EQ(PlaneBytes(grey)[0], 0);
     auto bgra = Draw(SettingsEffectDrawContours(square, Color(1, 2, 3, 4)),
-                     PackedFrame(static_cast<PixFmt>(28), 6, 6, std::vector<std::uint8_t>(6 * 6 * 4, 0)));
+                     PackedFrame(PIX_FMT_BGRA, 6, 6, std::vector<std::uint8_t>(6 * 6 * 4, 0)));
     auto const bytes = PlaneBytes(bgra);
     EXPECT_EQ((std::vector<int>(bytes.begin() + (2 * 6 + 2) * 4, bytes.begin() + (2 * 6 + 3) * 4)),
               (std::vector<int>{3, 2, 1, 4}));

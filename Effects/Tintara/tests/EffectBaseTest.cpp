@@ -351,11 +351,13 @@ void ExpectStripsGiveTheWholeFrameResult(SP<IDataVideo> const& photo)
     strips->SetSettings(static_cast<Settings const&>(TestSettings(1)));
     // The same effects see the formats in turn, some twice, as a chain of effects would hand them on.
     for (auto const& picture : {photo, MadeGradient()})
-        for (int format : {2, 0, 26, 3, 28, 121, 123, 5, 81, 8, 0, 2}) {
-            auto const input = format == 2
+        for (PixFmt format :
+             {PIX_FMT_RGB24, PIX_FMT_YUV420P, PIX_FMT_RGBA, PIX_FMT_BGR24, PIX_FMT_BGRA, PIX_FMT_RGB0, PIX_FMT_BGR0,
+              PIX_FMT_YUV444P, PIX_FMT_YUVA444P, PIX_FMT_GRAY8, PIX_FMT_YUV420P, PIX_FMT_RGB24}) {
+            auto const input = format == PIX_FMT_RGB24
                                    ? picture
-                                   : ConvertPixelFormat(SP<IDataVideo const>(picture), static_cast<PixFmt>(format),
-                                                        Color::Black(), *IFactoryDataVideo::Default());
+                                   : ConvertPixelFormat(SP<IDataVideo const>(picture), format, Color::Black(),
+                                                        *IFactoryDataVideo::Default());
             input->SetAttribute(0, 41);
             SP<IDataVideo> a = input;
             SP<IDataVideo> b = input;

@@ -156,14 +156,14 @@ TEST(AutoEnhanceTest, ItsTableStepsTakenAsOneTablePassGiveWhatTheStepsGive)
         return lifted;
     };
     for (auto const& picture : {photo, Gradient(203, 75)})
-        for (int format : {2, 3, 0, 5}) {
-            SP<IDataVideo> const input = ConvertPixelFormat(SP<IDataVideo const>(picture), static_cast<PixFmt>(format),
-                                                            Color::Black(), *IFactoryDataVideo::Default());
+        for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_YUV420P, PIX_FMT_YUV444P}) {
+            SP<IDataVideo> const input = ConvertPixelFormat(SP<IDataVideo const>(picture), format, Color::Black(),
+                                                            *IFactoryDataVideo::Default());
             std::vector<std::function<SP<IDataVideo>(SP<IDataVideo>)>> steps{mix};
-            if (format == 2 || format == 3)
+            if (format == PIX_FMT_RGB24 || format == PIX_FMT_BGR24)
                 steps.push_back(vivid);
             for (auto const& step : steps) {
-                auto const found = TablesOf(*IFactoryDataVideo::Default(), static_cast<PixFmt>(format), step);
+                auto const found = TablesOf(*IFactoryDataVideo::Default(), format, step);
                 ASSERT_FALSE(found.tables.empty()) << format;
                 auto const pass = Mapped(*IFactoryDataVideo::Default(), input, found);
                 auto const stepped = step(input);
@@ -173,8 +173,8 @@ TEST(AutoEnhanceTest, ItsTableStepsTakenAsOneTablePassGiveWhatTheStepsGive)
                 EXPECT_NE(PlaneBytes(pass), PlaneBytes(input)) << format;
             }
         }
-    for (int format : {26, 28, 121})
-        EXPECT_TRUE(TablesOf(*IFactoryDataVideo::Default(), static_cast<PixFmt>(format), mix).tables.empty());
+    for (PixFmt format : {PIX_FMT_RGBA, PIX_FMT_BGRA, PIX_FMT_RGB0})
+        EXPECT_TRUE(TablesOf(*IFactoryDataVideo::Default(), format, mix).tables.empty());
 }
 
 // Automatic enhancement of a frame without extra planes takes its layer steps a strip of rows at a time; a frame with
@@ -188,10 +188,9 @@ TEST(AutoEnhanceTest, ItsStepsInStripsOfRowsGiveWhatTheWholeFrameStepsGive)
     for (double strength : {50.0, 100.0}) {
         effect->SetSettings(static_cast<Settings const&>(SettingsEffectAutoEnhance(strength)));
         for (auto const& picture : {photo, Gradient(203, 75)})
-            for (int format : {2, 3, 0}) {
-                SP<IDataVideo> const input =
-                    ConvertPixelFormat(SP<IDataVideo const>(picture), static_cast<PixFmt>(format), Color::Black(),
-                                       *IFactoryDataVideo::Default());
+            for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_YUV420P}) {
+                SP<IDataVideo> const input = ConvertPixelFormat(SP<IDataVideo const>(picture), format, Color::Black(),
+                                                                *IFactoryDataVideo::Default());
                 SP<IDataVideo> const open = input->Clone(IDataVideo::CloneDeep);
                 std::vector<std::uint8_t> const all(static_cast<std::size_t>(input->GetFrameInfo().width), 255);
                 // Every row of the plane reads the same row of 255s.

@@ -121,7 +121,7 @@ TEST(BalanceLumaTest, AutoLevelsStretchTheLumaThatSpans20To200)
 // A frame with alpha of a luma format stays in it, so the palette colour's chroma shows unconverted.
 SP<IDataVideo> Yuva444(Bytes const& y)
 {
-    auto frame = PackedFrame(static_cast<PixFmt>(81), static_cast<int>(y.size()), 1, y);
+    auto frame = PackedFrame(PIX_FMT_YUVA444P, static_cast<int>(y.size()), 1, y);
     for (std::size_t i = 1; i < 4; ++i)
         std::fill(frame->GetPlane(i).data, frame->GetPlane(i).data + y.size(), i == 3 ? 255 : 128);
     return frame;
@@ -133,7 +133,7 @@ TEST(GradientTest, EveryGreyTakesTheChromaOfItsPaletteColour)
     auto const input = Yuva444({16, 145, 235});
     SettingsEffectGradient s({{100, Color(255, 0, 0)}, {200, Color(0, 0, 255)}});
     auto const out = Apply(SettingsEffectGradient::CLASS_ID, s, input);
-    ASSERT_EQ(out->GetPixelFormat(), static_cast<PixFmt>(81));
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_YUVA444P);
     Color const red(255, 0, 0), middle(128, 0, 127), blue(0, 0, 255);
     EXPECT_EQ(PlaneBytes(out, 0), (Bytes{16, 145, 235}));
     EXPECT_EQ(PlaneBytes(out, 1), (Bytes{red.u(), middle.u(), blue.u()}));

@@ -2,6 +2,7 @@
 #include "Zandry/PlaneMat.h"
 
 #include "Zandry/LayerEffect.h"
+#include "Zandry/PixelConversion.h"
 #include "Zandry/SettingsEffectNoiseVideo.h"
 #include "Zandry/SettingsEffectPad.h"
 #include "Zandry/SettingsEffectRotate.h"
@@ -14,7 +15,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,15 +25,28 @@ namespace {
 using PlaneMat::Describe;
 using PlaneMat::Wrap;
 
-// The fill value of plane `index` for a colour: packed bytes in the format's order, BT.601 YUV for planar
+// The byte of plane `index` of a pixel of the colour in a planar format, as the conversion into that format writes
+// it (the alpha plane takes the colour's alpha).
+std::uint8_t PlanarByte(PixFmtDescription const& d, std::size_t index, Color const& c)
+{
+    Conf::FrameInfo info;
+    info.width = 1;
+    info.height = 1;
+    auto const& frames = *IFactoryDataVideo::Default();
+    auto pixel = frames.CreateFrame(d.hasAlpha ? PIX_FMT_RGBA : PIX_FMT_RGB24, info);
+    std::uint8_t const bytes[4] = {c.r, c.g, c.b, c.a};
+    std::copy_n(bytes, d.hasAlpha ? 4 : 3, pixel->GetPlane(0).data);
+    auto const converted = ConvertPixelFormat(SP<IDataVideo const>(pixel), d.format, Color::Black(), frames);
+    return SP<IDataVideo const>(converted)->GetPlane(index).data[0];
+}
+
+// The fill value of plane `index` for a colour: packed bytes in the format's order, the colour's YUV bytes for planar
 // frames, luma for one-byte frames.
 cv::Scalar FillValue(PixFmtDescription const& d, std::size_t index, Color const& c)
 {
+    if (d.isPlanarYuv)
+        return cv::Scalar::all(PlanarByte(d, index, c));
     double const y = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
-    if (d.isPlanarYuv) {
-        std::array<double, 4> const planes{y, 128 + (c.b - y) * 0.564, 128 + (c.r - y) * 0.713, double(c.a)};
-        return cv::Scalar::all(std::clamp(planes[index], 0.0, 255.0));
-    }
     if (d.red < 0)
         return cv::Scalar::all(y);
     cv::Scalar value = cv::Scalar::all(0);
