@@ -203,6 +203,33 @@ TEST(ThemeSheetTest, TheSheetsTakeEveryColourFromThePalette)
     EXPECT_GT(declarations, 100);
 }
 
+// No code of the program writes a colour of its own: painting asks the palette for a role.
+TEST(ThemeSheetTest, NoSourceWritesAColourOutsideThePalette)
+{
+    QRegularExpression const written(QStringLiteral(
+        "QColor\\(\\s*(\\d|\"|Qt::)|\\bqRgba?\\(|QColor::from(Rgb|Hsv|Hsl|Cmyk)|\"#[0-9A-Fa-f]{3,8}\"|"
+        "Qt::(white|black|red|darkRed|green|darkGreen|blue|darkBlue|cyan|darkCyan|magenta|darkMagenta|yellow|"
+        "darkYellow|gray|darkGray|lightGray|color0|color1)\\b"));
+    QDirIterator files(QStringLiteral(BRISKEN_SOURCE_DIR), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        QString const path = files.next();
+        if (path.contains(QLatin1String("/tests/")) || path.contains(QLatin1String("/build")) ||
+            path.contains(QLatin1String("/node_modules/")) || path.contains(QLatin1String("/bench/")) ||
+            path.endsWith(QLatin1String("/ThemePaletteTable.h")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        ++read;
+        auto found = written.globalMatch(QString::fromUtf8(file.readAll()));
+        while (found.hasNext())
+            ADD_FAILURE() << path.toStdString() << ": " << found.next().captured().toStdString();
+    }
+    EXPECT_GT(read, 100);
+}
+
 class ThemedWidgetsTest : public testing::Test {
 protected:
     void SetUp() override
