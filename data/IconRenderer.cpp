@@ -16,7 +16,6 @@
 #include "Quolm/ThemePaletteTable.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -24,10 +23,8 @@ QColor ColourOf(char const* text)
 {
     if (text[0] != '@')
         return QColor(QString::fromLocal8Bit(text));
-    for (auto const& token : Kelvor::App::THEME_PALETTE)
-        if (std::strcmp(token.name, text + 1) == 0)
-            return QColor(QString::fromLatin1(token.value));
-    return QColor();
+    auto const* token = Kelvor::App::FindThemeToken(text + 1);
+    return token ? QColor(QString::fromLatin1(Kelvor::App::ThemeValue(*token))) : QColor();
 }
 
 } // namespace

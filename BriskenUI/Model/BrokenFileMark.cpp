@@ -12,7 +12,7 @@ QPixmap BrokenFileMark(QSize const& size, qreal devicePixelRatio)
 {
     QPixmap picture(size * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(App::ThemeColor("tileBackground"));
+    picture.fill(App::ThemeColor(App::ThemeRole::TileBackground));
     QPixmap const mark(QStringLiteral(":/BriskenUI/Tiles/brokenFile/normal.png"));
     if (mark.isNull() || size.isEmpty())
         return picture;

@@ -9,7 +9,7 @@
 namespace Kelvor::Brisken {
 
 namespace {
-QColor const TEXT_COLOR = App::ThemeColor("newAlbumText");
+QColor const TEXT_COLOR = App::ThemeColor(App::ThemeRole::NewAlbumText);
 } // namespace
 
 ItemNewAlbum::ItemNewAlbum(QSize const&)

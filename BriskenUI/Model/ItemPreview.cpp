@@ -16,10 +16,10 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-QColor const BACKGROUND_COLOR = App::ThemeColor("tileBackground");
-QColor const FOREGROUND_COLOR = App::ThemeColor("tileShade");
-QColor const BORDER_COLOR = App::ThemeColor("tileBorder");
-QColor const TEXT_COLOR = App::ThemeColor("tileText");
+QColor const BACKGROUND_COLOR = App::ThemeColor(App::ThemeRole::TileBackground);
+QColor const FOREGROUND_COLOR = App::ThemeColor(App::ThemeRole::TileShade);
+QColor const BORDER_COLOR = App::ThemeColor(App::ThemeRole::TileBorder);
+QColor const TEXT_COLOR = App::ThemeColor(App::ThemeRole::TileText);
 QString const ICON_PHOTO_COUNT_PATH = QStringLiteral(":/BriskenUI/ItemRowTiles/PhotoInAlbumCount/normal.png");
 constexpr int NAME_PIXEL_SIZE = 18;
 constexpr int COUNT_PIXEL_SIZE = 12;
@@ -127,8 +127,8 @@ QIcon ItemPreview::ToIcon(QPixmap const& collage) const
     {
         QPainter painter(&hover);
         QLinearGradient gradient(0, 0, 0, hover.height());
-        gradient.setColorAt(0, App::ThemeColor("tileGradientTop"));
-        gradient.setColorAt(1, App::ThemeColor("tileGradientBottom"));
+        gradient.setColorAt(0, App::ThemeColor(App::ThemeRole::TileGradientTop));
+        gradient.setColorAt(1, App::ThemeColor(App::ThemeRole::TileGradientBottom));
         painter.fillRect(hover.rect(), gradient);
     }
     QPixmap selected = hover;

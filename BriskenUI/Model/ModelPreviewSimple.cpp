@@ -47,8 +47,8 @@ QPixmap Darkened(QPixmap const& source)
     QPixmap copy = source;
     QPainter painter(&copy);
     QLinearGradient gradient(0, 0, 0, copy.height());
-    gradient.setColorAt(0, App::ThemeColor("tileGradientTop"));
-    gradient.setColorAt(1, App::ThemeColor("tileGradientBottom"));
+    gradient.setColorAt(0, App::ThemeColor(App::ThemeRole::TileGradientTop));
+    gradient.setColorAt(1, App::ThemeColor(App::ThemeRole::TileGradientBottom));
     painter.fillRect(copy.rect(), gradient);
     return copy;
 }
@@ -56,7 +56,7 @@ QPixmap Darkened(QPixmap const& source)
 void DrawFrame(QPixmap& pixmap)
 {
     QPainter painter(&pixmap);
-    painter.setPen(QPen(App::ThemeColor("tileBorder"), 1));
+    painter.setPen(QPen(App::ThemeColor(App::ThemeRole::TileBorder), 1));
     painter.drawRect(QRect(0, 0, pixmap.width() - 1, pixmap.height() - 1));
 }
 

@@ -1,6 +1,8 @@
 #include "BriskenUI/UI/Dialogs/CalendarWidgetWithIntervalSelection.h"
 
 #include "Quolm/Application.h"
+#include "Quolm/LookAndFeelManager.h"
+#include "Quolm/ThemePalette.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -11,7 +13,11 @@
 #include <QTest>
 #include <QTextCharFormat>
 
+#include "TestSupport/Screenshot.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -123,8 +129,103 @@ TEST_F(CalendarWidgetTest, WeekendDaysFollowTheInterfaceLocale)
     App::Application::GetLookAndFeel()->SetLocale("he_IL");
     calendar.UpdateWeekendColor();
     EXPECT_EQ(calendar.GetWeekendDays(), (QList<Qt::DayOfWeek>{Qt::Friday, Qt::Saturday}));
-    EXPECT_EQ(calendar.weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(Qt::blue));
+    EXPECT_EQ(calendar.weekdayTextFormat(Qt::Sunday), QTextCharFormat()) << "a working day again";
     App::Application::GetLookAndFeel()->SetLocale("en_US");
+}
+
+// The period calendar in the theme's sheet, whose weekend and day colours it takes.
+class ThemedCalendarTest : public ::testing::Test {
+protected:
+    ThemedCalendarTest()
+    {
+        App::Application::GetLookAndFeel()->SetLocale("en_US");
+        App::LookAndFeelManager theme({}, "ThemeName", {}, {});
+        theme.SetTheme("DarkBrisken");
+        sheet = QString::fromStdString(theme.styleSheet());
+    }
+    ~ThemedCalendarTest() override { App::Application::GetLookAndFeel()->SetLocale("en_US"); }
+
+    void Show(CalendarWidgetWithIntervalSelection& calendar) const
+    {
+        calendar.setStyleSheet(sheet);
+        calendar.setMinimumDate(QDate(2021, 1, 1));
+        calendar.setMaximumDate(June(30));
+        calendar.setCurrentPage(2021, 6);
+        calendar.show();
+        QApplication::processEvents();
+    }
+
+    static void SwitchLanguage(CalendarWidgetWithIntervalSelection& calendar, char const* locale)
+    {
+        App::Application::GetLookAndFeel()->SetLocale(locale);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&calendar, &change);
+    }
+
+    // The text colour of each day of the shown June, as the day table gives it to its painter.
+    static std::map<QDate, QColor> DayColours(CalendarWidgetWithIntervalSelection const& calendar)
+    {
+        QAbstractItemModel const* model = calendar.findChild<QTableView*>()->model();
+        std::map<QDate, QColor> colours;
+        int const firstDayColumn = calendar.verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+        for (int row = 1; row < model->rowCount(); ++row) {
+            for (int column = firstDayColumn; column < model->columnCount(); ++column) {
+                QModelIndex const index = model->index(row, column);
+                int const day = index.data().toInt();
+                bool const otherMonth = (row <= 2 && day > 20) || (row >= 5 && day < 15);
+                if (!otherMonth)
+                    colours[June(day)] = index.data(Qt::ForegroundRole).value<QColor>();
+            }
+        }
+        return colours;
+    }
+
+    // Every weekend day of June in the theme's weekend colour, every other day in the text colour.
+    static void ExpectThemedWeekend(CalendarWidgetWithIntervalSelection const& calendar, char const* locale)
+    {
+        QList<Qt::DayOfWeek> const weekend = calendar.GetWeekendDays();
+        auto const colours = DayColours(calendar);
+        ASSERT_EQ(colours.size(), 30u) << locale;
+        for (auto const& [date, colour] : colours) {
+            bool const rest = weekend.contains(Qt::DayOfWeek(date.dayOfWeek()));
+            QColor const wanted = App::ThemeColor(rest ? App::ThemeRole::AccentHover : App::ThemeRole::Text);
+            EXPECT_EQ(colour, wanted) << locale << " " << date.toString(Qt::ISODate).toStdString() << " "
+                                      << colour.name().toStdString();
+        }
+    }
+
+    QString sheet;
+};
+
+// A day that stops being a weekend day when the language changes reads like every working day,
+// in the theme's text colour; the new weekend takes the theme's weekend colour.
+TEST_F(ThemedCalendarTest, AFormerWeekendDayTakesTheThemesTextColour)
+{
+    CalendarWidgetWithIntervalSelection calendar;
+    Show(calendar);
+    ExpectThemedWeekend(calendar, "en_US");
+    struct Change {
+        char const* locale;
+        QList<Qt::DayOfWeek> weekend;
+    };
+    for (Change const& change :
+         {Change{"he_IL", {Qt::Friday, Qt::Saturday}}, Change{"en_US", {Qt::Saturday, Qt::Sunday}},
+          Change{"ar_SA", {Qt::Friday, Qt::Saturday}}}) {
+        SwitchLanguage(calendar, change.locale);
+        EXPECT_EQ(calendar.GetWeekendDays(), change.weekend) << change.locale;
+        ExpectThemedWeekend(calendar, change.locale);
+        TestSupport::SaveScreenshot(calendar.grab(), QStringLiteral("calendar-%1").arg(change.locale));
+    }
+}
+
+// Made in a locale whose weekend is Friday and Saturday, the calendar shows Sunday as a working day.
+TEST_F(ThemedCalendarTest, ACalendarMadeInAnotherWeekendShowsSundayAsAWorkingDay)
+{
+    App::Application::GetLookAndFeel()->SetLocale("he_IL");
+    CalendarWidgetWithIntervalSelection calendar;
+    Show(calendar);
+    EXPECT_EQ(calendar.GetWeekendDays(), (QList<Qt::DayOfWeek>{Qt::Friday, Qt::Saturday}));
+    ExpectThemedWeekend(calendar, "he_IL");
 }
 
 // The interface's locale and a default locale whose weeks start on other days.

@@ -452,7 +452,7 @@ TEST(CalendarDialogTest, EveryWeekOfTheMonthShowsUnderTheTheme)
         EXPECT_LE(calendar->geometry().bottom(), warning->geometry().top());
         // The hint is advice: its band is the theme's quiet surface, not the ground of a deleting button.
         QColor const band = warning->grab().toImage().pixelColor(warning->width() - 3, warning->height() / 2);
-        EXPECT_EQ(band, App::ThemeColor("surface")) << band.name().toStdString();
+        EXPECT_EQ(band, App::ThemeColor(App::ThemeRole::Surface)) << band.name().toStdString();
     }
     qApp->setStyleSheet(QString());
 }

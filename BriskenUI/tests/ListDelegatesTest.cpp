@@ -28,8 +28,8 @@ namespace Kelvor::Brisken::Test {
 namespace {
 
 // The theme's colours of the count (the plain one lightened from 78, 113, 160 to read on the dark pop-up).
-QColor const COUNT_NORMAL = App::ThemeColor("searchCount");
-QColor const COUNT_HIGHLIGHTED = App::ThemeColor("searchCountHover");
+QColor const COUNT_NORMAL = App::ThemeColor(App::ThemeRole::SearchCount);
+QColor const COUNT_HIGHLIGHTED = App::ThemeColor(App::ThemeRole::SearchCountHover);
 QColor const HEADER_BACKGROUND(30, 39, 61);
 
 using Recording = RecordingPaintDevice::Recording;

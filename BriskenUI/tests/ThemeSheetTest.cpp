@@ -155,11 +155,79 @@ TEST(ThemeSheetTest, EveryPaletteNameIsReplacedAndEveryIconExists)
         EXPECT_FALSE(QImage(path).isNull()) << path.toStdString();
     }
     EXPECT_GT(icons, 0);
-    for (auto const& token : App::ThemePalette()) {
-        if (!QString::fromLatin1(token.value).endsWith(QLatin1String("px"))) {
-            EXPECT_TRUE(App::ThemeColor(token.name).isValid()) << token.name;
+    for (auto const& token : App::THEME_PALETTE) {
+        if (!QString::fromLatin1(App::ThemeValue(token)).endsWith(QLatin1String("px"))) {
+            EXPECT_TRUE(App::ThemeColor(token.role).isValid()) << token.name;
         }
     }
+}
+
+// The declarations of a sheet, its comments and icon paths left out: where a colour could be written.
+QStringList Declarations(QString sheet)
+{
+    sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+    sheet.remove(QRegularExpression(QStringLiteral("url\\([^)]*\\)")));
+    QStringList declarations;
+    auto blocks = QRegularExpression(QStringLiteral("\\{([^}]*)\\}")).globalMatch(sheet);
+    while (blocks.hasNext()) {
+        for (QString const& declaration : blocks.next().captured(1).split(QLatin1Char(';'))) {
+            if (!declaration.trimmed().isEmpty())
+                declarations << declaration.trimmed();
+        }
+    }
+    return declarations;
+}
+
+// Every colour of the sheets is a name of the palette: no "#rrggbb", no rgb(), no colour word.
+TEST(ThemeSheetTest, TheSheetsTakeEveryColourFromThePalette)
+{
+    QRegularExpression const written(QStringLiteral("#[0-9A-Fa-f]{3,8}\\b|\\b(rgba?|hsla?|hsva?)\\s*\\("));
+    QRegularExpression const word(QStringLiteral("\\b[A-Za-z]+\\b"));
+    int declarations = 0;
+    for (QString const& path :
+         {QStringLiteral(":/Quolm/themes/DarkBrisken.qss"), QStringLiteral(":/Quolm/themes/DarkBrisken/Icons.qss")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        for (QString const& declaration : Declarations(QString::fromUtf8(file.readAll()))) {
+            ++declarations;
+            QString const value = declaration.section(QLatin1Char(':'), 1);
+            EXPECT_FALSE(value.contains(written)) << path.toStdString() << ": " << declaration.toStdString();
+            auto words = word.globalMatch(value);
+            while (words.hasNext()) {
+                QString const name = words.next().captured();
+                if (name != QLatin1String("transparent") && QColor::isValidColor(name))
+                    ADD_FAILURE() << path.toStdString() << ": " << declaration.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(declarations, 100);
+}
+
+// No code of the program writes a colour of its own: painting asks the palette for a role.
+TEST(ThemeSheetTest, NoSourceWritesAColourOutsideThePalette)
+{
+    QRegularExpression const written(QStringLiteral(
+        "QColor\\(\\s*(\\d|\"|Qt::)|\\bqRgba?\\(|QColor::from(Rgb|Hsv|Hsl|Cmyk)|\"#[0-9A-Fa-f]{3,8}\"|"
+        "Qt::(white|black|red|darkRed|green|darkGreen|blue|darkBlue|cyan|darkCyan|magenta|darkMagenta|yellow|"
+        "darkYellow|gray|darkGray|lightGray|color0|color1)\\b"));
+    QDirIterator files(QStringLiteral(BRISKEN_SOURCE_DIR), {"*.cpp", "*.h", "*.ui"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+        QString const path = files.next();
+        if (path.contains(QLatin1String("/tests/")) || path.contains(QLatin1String("/build")) ||
+            path.contains(QLatin1String("/node_modules/")) || path.contains(QLatin1String("/bench/")) ||
+            path.endsWith(QLatin1String("/ThemePaletteTable.h")))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        ++read;
+        auto found = written.globalMatch(QString::fromUtf8(file.readAll()));
+        while (found.hasNext())
+            ADD_FAILURE() << path.toStdString() << ": " << found.next().captured().toStdString();
+    }
+    EXPECT_GT(read, 100);
 }
 
 class ThemedWidgetsTest : public testing::Test {
@@ -276,7 +344,7 @@ TEST_F(ThemedWidgetsTest, TheViewerTakesItsGroundFromTheSheet)
     Sorvent::WorkspaceView view;
     view.SetBackgroundColor(Qt::red);
     QuietShow(view);
-    EXPECT_EQ(view.GetBackgroundColor(), App::ThemeColor("viewerBackground"));
+    EXPECT_EQ(view.GetBackgroundColor(), App::ThemeColor(App::ThemeRole::ViewerBackground));
 }
 
 // The Tag button offers worded actions, not the keys that name them.

@@ -273,7 +273,7 @@ TEST_P(TileBrokenFileTest, AFileThatGivesNoPictureShowsTheBrokenMarkWithItsName)
     ASSERT_FALSE(mark.isNull());
     EXPECT_NE(mark, good);
     // The mark is drawn in the middle of the tile's ground, in the icons' colour.
-    QColor const ground = App::ThemeColor("tileBackground");
+    QColor const ground = App::ThemeColor(App::ThemeRole::TileBackground);
     EXPECT_EQ(mark.pixelColor(2, 2).rgb(), ground.rgb());
     bool marked = false;
     for (int x = 0; x < mark.width() && !marked; ++x)

@@ -129,13 +129,16 @@ void CalendarWidgetWithIntervalSelection::UpdateMonthMenu()
         actions[i]->setText(UpdateMonthText(i + 1));
 }
 
+// Every working day, a former weekend day among them, gets the plain format and so the day table's
+// own text colour, the theme's; the weekend days get the weekend text colour.
 void CalendarWidgetWithIntervalSelection::UpdateWeekendColor()
 {
-    SetDaysColor(*this, m_weekend, Qt::blue);
     QList<Qt::DayOfWeek> const working = InterfaceLocale().weekdays();
     QList<Qt::DayOfWeek> weekend;
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
-        if (!working.contains(Qt::DayOfWeek(day)))
+        if (working.contains(Qt::DayOfWeek(day)))
+            setWeekdayTextFormat(Qt::DayOfWeek(day), QTextCharFormat());
+        else
             weekend.append(Qt::DayOfWeek(day));
     }
     SetDaysColor(*this, weekend, m_weekendColor);

@@ -15,8 +15,8 @@
 namespace Kelvor::Brisken {
 namespace {
 
-QColor const TEXT_COLOR = App::ThemeColor("tagText");
-QColor const HOVER_COLOR = App::ThemeColor("tagHover");
+QColor const TEXT_COLOR = App::ThemeColor(App::ThemeRole::TagText);
+QColor const HOVER_COLOR = App::ThemeColor(App::ThemeRole::TagHover);
 QString const NEW_TAG_ICON = QStringLiteral(":/BriskenUI/EditTagDialog/New/%1.png");
 QString const DELETE_ICON = QStringLiteral(":/BriskenUI/EditTagDialog/Delete/%1.png");
 char const* const DATA_NAME_CONTEXT = "BriskenDataName";

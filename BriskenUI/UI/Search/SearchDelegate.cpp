@@ -19,9 +19,9 @@
 namespace Kelvor::Brisken {
 namespace {
 
-QColor const TEXT_COLOR_NORMAL = App::ThemeColor("searchCount");
-QColor const TEXT_COLOR_HOVER = App::ThemeColor("searchCountHover");
-QColor const HEADER_BACKGROUND = App::ThemeColor("searchHeader");
+QColor const TEXT_COLOR_NORMAL = App::ThemeColor(App::ThemeRole::SearchCount);
+QColor const TEXT_COLOR_HOVER = App::ThemeColor(App::ThemeRole::SearchCountHover);
+QColor const HEADER_BACKGROUND = App::ThemeColor(App::ThemeRole::SearchHeader);
 QString const ARROW_NORMAL_PATH = QStringLiteral(":/BriskenUI/SearchPanel/ItemArrow/normal.png");
 QString const ARROW_HOVER_PATH = QStringLiteral(":/BriskenUI/SearchPanel/ItemArrow/hover.png");
 char const* const DATA_NAME_CONTEXT = "BriskenDataName";

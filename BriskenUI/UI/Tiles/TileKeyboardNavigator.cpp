@@ -52,9 +52,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::NoBrush);
-        Stroke(painter, App::ThemeColor("focusRingOutline"), 0, OUTLINE_WIDTH);
-        Stroke(painter, App::ThemeColor("focusRing"), OUTLINE_WIDTH, RING_WIDTH);
-        Stroke(painter, App::ThemeColor("focusRingOutline"), OUTLINE_WIDTH + RING_WIDTH, OUTLINE_WIDTH);
+        Stroke(painter, App::ThemeColor(App::ThemeRole::FocusRingOutline), 0, OUTLINE_WIDTH);
+        Stroke(painter, App::ThemeColor(App::ThemeRole::FocusRing), OUTLINE_WIDTH, RING_WIDTH);
+        Stroke(painter, App::ThemeColor(App::ThemeRole::FocusRingOutline), OUTLINE_WIDTH + RING_WIDTH, OUTLINE_WIDTH);
     }
 
 private:

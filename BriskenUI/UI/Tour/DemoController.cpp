@@ -21,8 +21,8 @@
 namespace Kelvor::Brisken {
 namespace {
 
-QColor const BACKGROUND_COLOR = App::ThemeColor("tourDim");
-QColor const HIGHLIGHT_COLOR = App::ThemeColor("tourHighlight");
+QColor const BACKGROUND_COLOR = App::ThemeColor(App::ThemeRole::TourDim);
+QColor const HIGHLIGHT_COLOR = App::ThemeColor(App::ThemeRole::TourHighlight);
 QPoint const OFFSET(10, 12);
 
 } // namespace
@@ -93,7 +93,7 @@ void DemoController::CreateTourWidgets(QString const& demoName)
     m_balloon->SetOffset(OFFSET);
     connect(m_balloon, &DemoWidget::stepFinished, this, &DemoController::OnStepFinished);
     m_widgets.balloon = m_balloon;
-    Sorvent::WindowDimmerFrame::ColorsConfig const colors{BACKGROUND_COLOR, HIGHLIGHT_COLOR, QColor(0, 0, 0, 0), 2};
+    Sorvent::WindowDimmerFrame::ColorsConfig const colors{BACKGROUND_COLOR, HIGHLIGHT_COLOR, Qt::transparent, 2};
     m_dimmer = new Sorvent::WindowDimmerFrame(m_host, colors, m_widgets);
 }
 

@@ -9,25 +9,50 @@
 #include <QRegularExpression>
 #include <QStyleFactory>
 
-#include <algorithm>
-#include <cstring>
-#include <iterator>
 #include <utility>
 
 namespace Kelvor::App {
 
-std::vector<ThemeToken> const& ThemePalette()
-{
-    static std::vector<ThemeToken> const palette(std::begin(THEME_PALETTE), std::end(THEME_PALETTE));
-    return palette;
-}
+namespace {
 
-QColor ThemeColor(char const* name)
+// Each colour role of the widgets' palette and the theme role it takes in an active window, an
+// inactive one and a disabled widget.
+struct PaletteEntry {
+    QPalette::ColorRole role;
+    ThemeRole active;
+    ThemeRole inactive;
+    ThemeRole disabled;
+};
+
+PaletteEntry const PALETTE_ENTRIES[] = {
+    {QPalette::Window, ThemeRole::Window, ThemeRole::Window, ThemeRole::Window},
+    {QPalette::WindowText, ThemeRole::Text, ThemeRole::Text, ThemeRole::TextDisabled},
+    {QPalette::Base, ThemeRole::Surface, ThemeRole::Surface, ThemeRole::Surface},
+    {QPalette::AlternateBase, ThemeRole::Raised, ThemeRole::Raised, ThemeRole::Raised},
+    {QPalette::Text, ThemeRole::Text, ThemeRole::Text, ThemeRole::TextDisabled},
+    {QPalette::Button, ThemeRole::Raised, ThemeRole::Raised, ThemeRole::Raised},
+    {QPalette::ButtonText, ThemeRole::Text, ThemeRole::Text, ThemeRole::TextDisabled},
+    {QPalette::BrightText, ThemeRole::Danger, ThemeRole::Danger, ThemeRole::Danger},
+    {QPalette::ToolTipBase, ThemeRole::Raised, ThemeRole::Raised, ThemeRole::Raised},
+    {QPalette::ToolTipText, ThemeRole::Text, ThemeRole::Text, ThemeRole::Text},
+    {QPalette::PlaceholderText, ThemeRole::TextSecondary, ThemeRole::TextSecondary, ThemeRole::TextSecondary},
+    {QPalette::Highlight, ThemeRole::Selection, ThemeRole::SelectionInactive, ThemeRole::Selection},
+    {QPalette::HighlightedText, ThemeRole::Text, ThemeRole::Text, ThemeRole::Text},
+    {QPalette::Link, ThemeRole::Accent, ThemeRole::Accent, ThemeRole::Accent},
+    {QPalette::LinkVisited, ThemeRole::Accent, ThemeRole::Accent, ThemeRole::Accent},
+    {QPalette::Light, ThemeRole::RaisedHover, ThemeRole::RaisedHover, ThemeRole::RaisedHover},
+    {QPalette::Midlight, ThemeRole::Raised, ThemeRole::Raised, ThemeRole::Raised},
+    {QPalette::Mid, ThemeRole::Border, ThemeRole::Border, ThemeRole::Border},
+    {QPalette::Dark, ThemeRole::Window, ThemeRole::Window, ThemeRole::Window},
+    {QPalette::Shadow, ThemeRole::Shadow, ThemeRole::Shadow, ThemeRole::Shadow},
+};
+
+} // namespace
+
+QColor ThemeColor(ThemeRole role)
 {
-    auto const& palette = ThemePalette();
-    auto const found = std::find_if(palette.begin(), palette.end(),
-                                    [name](ThemeToken const& token) { return std::strcmp(token.name, name) == 0; });
-    return found == palette.end() ? QColor() : QColor(QString::fromLatin1(found->value));
+    char const* const value = ThemeValue(role);
+    return ThemeTable::IsColour(value) ? QColor(QString::fromLatin1(value)) : QColor();
 }
 
 QString ExpandThemeTokens(QString const& sheet)
@@ -37,16 +62,13 @@ QString ExpandThemeTokens(QString const& sheet)
     result.reserve(sheet.size());
     int done = 0;
     auto matches = TOKEN.globalMatch(sheet);
-    auto const& palette = ThemePalette();
     while (matches.hasNext()) {
         auto const match = matches.next();
-        QString const name = match.captured(1);
-        auto const found = std::find_if(palette.begin(), palette.end(),
-                                        [&name](ThemeToken const& token) { return name == QLatin1String(token.name); });
-        if (found == palette.end())
+        ThemeToken const* const found = FindThemeToken(match.captured(1).toLatin1().constData());
+        if (!found)
             continue;
         result += sheet.midRef(done, match.capturedStart() - done);
-        result += QLatin1String(found->value);
+        result += QLatin1String(ThemeValue(*found));
         done = match.capturedEnd();
     }
     result += sheet.midRef(done);
@@ -97,39 +119,22 @@ QIcon ThemeToggleIcon(QString const& off, QString const& on)
     return icons->Get(off, on);
 }
 
+QPalette ThemeWidgetPalette()
+{
+    QPalette palette;
+    for (PaletteEntry const& entry : PALETTE_ENTRIES) {
+        palette.setColor(QPalette::Active, entry.role, ThemeColor(entry.active));
+        palette.setColor(QPalette::Inactive, entry.role, ThemeColor(entry.inactive));
+        palette.setColor(QPalette::Disabled, entry.role, ThemeColor(entry.disabled));
+    }
+    return palette;
+}
+
 void ApplyTheme(QApplication& application, QString const& styleSheet)
 {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
-    QColor const window = ThemeColor("window");
-    QColor const surface = ThemeColor("surface");
-    QColor const raised = ThemeColor("raised");
-    QColor const text = ThemeColor("text");
-    QColor const disabled = ThemeColor("textDisabled");
-    QPalette palette;
-    palette.setColor(QPalette::Window, window);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Base, surface);
-    palette.setColor(QPalette::AlternateBase, raised);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::Button, raised);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::BrightText, ThemeColor("danger"));
-    palette.setColor(QPalette::ToolTipBase, raised);
-    palette.setColor(QPalette::ToolTipText, text);
-    palette.setColor(QPalette::PlaceholderText, ThemeColor("textSecondary"));
-    palette.setColor(QPalette::Highlight, ThemeColor("selection"));
-    palette.setColor(QPalette::HighlightedText, text);
-    palette.setColor(QPalette::Link, ThemeColor("accent"));
-    palette.setColor(QPalette::LinkVisited, ThemeColor("accent"));
-    palette.setColor(QPalette::Light, ThemeColor("raisedHover"));
-    palette.setColor(QPalette::Midlight, raised);
-    palette.setColor(QPalette::Mid, ThemeColor("border"));
-    palette.setColor(QPalette::Dark, window);
-    palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, disabled);
-    QApplication::setPalette(palette);
+    QApplication::setPalette(ThemeWidgetPalette());
     application.setStyleSheet(styleSheet);
     if (!application.findChild<ToolTipPlacement*>(QString(), Qt::FindDirectChildrenOnly))
         application.installEventFilter(new ToolTipPlacement(&application));

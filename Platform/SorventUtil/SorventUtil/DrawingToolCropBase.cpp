@@ -4,6 +4,8 @@
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include "Quolm/ThemePalette.h"
+
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -43,7 +45,8 @@ void DrawingToolCropBase::Activate()
     m_active = true;
     m_area = ImageRect();
     if (m_view.scene()) {
-        m_frame = m_view.scene()->addRect(QRectF(m_area), QPen(Qt::white, 0, Qt::DashLine));
+        m_frame =
+            m_view.scene()->addRect(QRectF(m_area), QPen(App::ThemeColor(App::ThemeRole::CropFrame), 0, Qt::DashLine));
         m_frame->setZValue(1);
     }
     m_view.viewport()->installEventFilter(this);

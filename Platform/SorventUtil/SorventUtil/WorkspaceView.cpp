@@ -7,6 +7,8 @@
 
 #include "Oskelt/ObjectsConnector.h"
 
+#include "Quolm/ThemePalette.h"
+
 #include <QGraphicsScene>
 #include <QScrollBar>
 
@@ -18,7 +20,7 @@ WorkspaceView::WorkspaceView(QWidget* parent) : QGraphicsView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setRenderHint(QPainter::SmoothPixmapTransform);
-    setBackgroundBrush(QColor(30, 30, 30));
+    setBackgroundBrush(App::ThemeColor(App::ThemeRole::ViewerBackground));
     Util::ObjectsConnector::registerReceiver(SorventInt::IObjectsConnectorID::SET_WORKSPACE_FOCUS, this,
                                              SLOT(OnSetWorkspaceFocus(bool)), false);
 }
