@@ -517,6 +517,8 @@ void ModelPreview::RemoveRecords(DataModels const& removed)
         m_firstPageAtLeast = 0;
         return;
     }
+    if (newData.empty() && DropInPlace(removed))
+        return;
     Refresh(Remove, removed, std::move(newData));
 }
 
