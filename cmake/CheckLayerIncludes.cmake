@@ -1,6 +1,7 @@
 # Fails on an include that runs back up the layers:
 #   - BriskenUI/Engine and BriskenUI/Model include nothing from BriskenUI/UI (the views build on the
 #     engine and the models, never the other way round);
+#   - BriskenUI/Model includes nothing from BriskenUI/Engine (the engine builds on the models);
 #   - the libraries under Platform/ include no deliverable (they stand for outside libraries, which
 #     know nothing of the program).
 # Tests are left out: a test may use whatever it checks with.
@@ -57,6 +58,7 @@ endfunction()
 
 check(BriskenUI/Engine "^(BriskenUI/)?UI/|^(\\.\\./)+UI/" "the engine does not include the views")
 check(BriskenUI/Model "^(BriskenUI/)?UI/|^(\\.\\./)+UI/" "the models do not include the views")
+check(BriskenUI/Model "^(BriskenUI/)?Engine/|^(\\.\\./)+Engine/" "the models do not include the engine")
 
 # The deliverables are the top folders with a CMakeLists.txt, and the effect plug-ins; each is included
 # by its folder's name.

@@ -30,6 +30,8 @@ public:
     virtual void SetData(std::size_t index, DataModel const& data) = 0;
     virtual std::vector<bool> const& GetSelectedIndices() const = 0;
     virtual void SetSelectedIndices(std::vector<bool>&& flags) = 0;
+    // The model row of the row's group header, when rows before it came or went.
+    virtual void SetGroupIndex(int groupIndex) = 0;
 };
 
 } // namespace Kelvor::Brisken

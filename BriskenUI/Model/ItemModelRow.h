@@ -28,6 +28,7 @@ public:
     void SetData(std::size_t index, DataModel const& data) override { m_first[index] = m_store.Keep(data); }
     std::vector<bool> const& GetSelectedIndices() const override { return m_selectedIndices; }
     void SetSelectedIndices(std::vector<bool>&& flags) override { m_selectedIndices = std::move(flags); }
+    void SetGroupIndex(int groupIndex) override { m_groupIndex = groupIndex; }
 
 private:
     TileRecordStore& m_store;

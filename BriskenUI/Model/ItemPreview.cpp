@@ -1,8 +1,8 @@
 #include "BriskenUI/Model/ItemPreview.h"
 
-#include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/CollagePreviewRequester.h"
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequester.h"
+#include "BriskenUI/Model/ModelChannels.h"
 
 #include "Oskelt/ObjectsConnector.h"
 

@@ -1,9 +1,9 @@
 #include "BriskenUI/Model/ModelEditTag.h"
 
-#include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/IconSourcePointer.h"
 #include "BriskenUI/Model/ItemNewTag.h"
 #include "BriskenUI/Model/ItemTag.h"
+#include "BriskenUI/Model/ModelChannels.h"
 
 #include "Oskelt/ObjectsConnector.h"
 #include "SorventUtil/Uuid.h"

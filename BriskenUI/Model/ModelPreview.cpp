@@ -1,7 +1,7 @@
 #include "BriskenUI/Model/ModelPreview.h"
 
-#include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/IItemModelRow.h"
+#include "BriskenUI/Model/ModelChannels.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
 #include "BriskenUI/Model/SectionPageLoader.h"
 
@@ -517,6 +517,8 @@ void ModelPreview::RemoveRecords(DataModels const& removed)
         m_firstPageAtLeast = 0;
         return;
     }
+    if (newData.empty() && DropInPlace(removed))
+        return;
     Refresh(Remove, removed, std::move(newData));
 }
 

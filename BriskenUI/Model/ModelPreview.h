@@ -118,6 +118,9 @@ private:
     // Without `keepTexts`, the store forgets the texts of the records too.
     void ClearGrid(bool keepTexts = false);
     void DropIds(DataModels& records, std::set<QString> const& ids);
+    // Drops the removed photos where they are when the grid is held whole under an order in which a
+    // photo's group and place follow from its own fields; false, with the grid untouched, otherwise.
+    bool DropInPlace(DataModels const& removed);
     void TakeRecords();
     DataModels GatherRecords(RefreshMode mode, DataModels const& removed);
     DataModels Fetch() const;

@@ -11,9 +11,11 @@
 #include <QObject>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace Kelvor::Brisken {
@@ -34,6 +36,14 @@ void CreateTileRows(int tilesPerRow, Items& items, TileRecordStore& store, TileG
         std::size_t const end = std::min(group.size(), start + step);
         items.push_back(std::make_unique<ItemModelRow>(groupIndex, store, &group[start], end - start));
     }
+}
+
+IItemModelPreview::Type HeaderType(TileRecordStore const& store, TileGroup const& group)
+{
+    bool const withPlace =
+        std::any_of(group.begin(), group.end(), [&store](TileRecord const& r) { return store.Geo(r).geo_id != 0; });
+    return withPlace ? static_cast<IItemModelPreview::Type>(IItemModelPreview::Group | IItemModelPreview::WithPlace)
+                     : IItemModelPreview::Group;
 }
 
 TileGroup KeepAll(TileRecordStore& store, DataModels&& records)
@@ -425,6 +435,195 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
     AddGroupItems(0, titles, m_items);
 }
 
+bool ModelPreview::DropInPlace(DataModels const& removed)
+{
+    // By day taken or imported a photo's group and its place in it follow from its own fields, and
+    // the unsorted grid keeps its order: the photos that stay keep their groups and their order, so
+    // regrouping them would give the grid back without the removed ones. The grid is checked to be
+    // in that order (a record changed in place may have left it), which reads each record once and
+    // copies none; a grid out of order is regrouped instead.
+    int const sortType = m_sortCommand.sortType;
+    bool const unsorted = sortType == SortCommand::SortNone;
+    if (Loading() || m_showNew || !m_taken.empty())
+        return false;
+    if (!unsorted && sortType != SortCommand::SortDateTaken && sortType != SortCommand::SortDateImported)
+        return false;
+    SortKind const* const kind = unsorted ? nullptr : FindSortKind(sortType);
+    if ((!unsorted && !kind) || (unsorted && m_groups.size() > 1))
+        return false;
+
+    // Nearly every record stays: one bit per hash value, in a table small enough to stay in the
+    // first-level cache, settles most of them without a look-up in the set.
+    TileIdSet keys;
+    std::vector<std::uint64_t> filter(1024, 0);
+    TileIdHash const hash;
+    for (auto const& record : removed) {
+        TileId key;
+        if (m_store->KeyOf(record.id, key) && keys.insert(key).second) {
+            std::size_t const bit = hash(key) & 0xFFFF;
+            filter[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+        }
+    }
+    auto const goes = [&keys, &filter, &hash](TileRecord const& record) {
+        TileId const key = TileRecordStore::Key(record);
+        std::size_t const bit = hash(key) & 0xFFFF;
+        return ((filter[bit >> 6] >> (bit & 63)) & 1) != 0 && keys.count(key) != 0;
+    };
+
+    RunContext context{m_newAlbumIds,
+                       m_archiveTimes,
+                       m_cameraModels,
+                       m_similarClusters,
+                       m_similarMarks,
+                       m_archiveNow.value_or(QDateTime::currentDateTime().toSecsSinceEpoch()),
+                       {}};
+    bool const direction0 = m_sortCommand.direction == SortCommand::Direction0;
+    // Per group: whether any of its records goes, and the key of those that stay.
+    std::vector<char> touched(m_groups.size(), 0);
+    std::vector<std::optional<GroupKey>> groupKeys(m_groups.size());
+    std::optional<GroupKey> lastKey;
+    for (std::size_t g = 0; g < m_groups.size(); ++g) {
+        std::optional<SortEntry> previous;
+        for (auto const& record : m_groups[g]) {
+            if (!keys.empty() && goes(record)) {
+                touched[g] = 1;
+                continue;
+            }
+            if (unsorted)
+                continue;
+            SortEntry entry(&record, m_store.get());
+            GroupKey key = kind->key(entry, context);
+            if (!groupKeys[g]) {
+                // The groups that stay follow each other in the order of their keys.
+                if (lastKey && !kind->keyLess(*lastKey, key, direction0))
+                    return false;
+                groupKeys[g] = key;
+            } else if (kind->keyLess(*groupKeys[g], key, direction0) || kind->keyLess(key, *groupKeys[g], direction0)) {
+                return false;
+            }
+            if (previous && kind->innerLess(entry, *previous, direction0))
+                return false;
+            previous = std::move(entry);
+        }
+        if (groupKeys[g])
+            lastKey = groupKeys[g];
+    }
+
+    // What a regroup does before it groups again.
+    std::vector<QString> const selected = SelectedIds();
+    m_pendingSelected.clear();
+    m_selectedInfoCache->Clear();
+    m_dayCounts.clear();
+    m_groupCounts.clear();
+    m_archiveTimesRead = false;
+    m_archiveNow.reset();
+    beginResetModel();
+    try {
+        // The rows of the groups that lose no record keep pointing at their records, whose lists stay
+        // where they are: those rows are kept. The rows of the other groups go before their records move.
+        Items old;
+        old.swap(m_items);
+        std::vector<std::size_t> heads; // where each group's header is among the old items
+        bool headed = !unsorted;
+        for (std::size_t i = 0; headed && i < old.size(); ++i) {
+            if (!old[i]->CheckType(IItemModelPreview::Group))
+                continue;
+            headed = old[i]->GetItemModelGroup()->GetGroupRowIndex() == static_cast<int>(heads.size());
+            heads.push_back(i);
+        }
+        headed = headed && heads.size() == m_groups.size() && (heads.empty() || heads.front() == 0);
+        std::size_t const step = static_cast<std::size_t>(std::max(1, m_tilesPerRow));
+        // Whether the old rows of a group that loses nothing still cut it as a new cut would.
+        auto const rowsFit = [&](std::size_t g) {
+            if (!headed || touched[g])
+                return false;
+            std::size_t const last = g + 1 < heads.size() ? heads[g + 1] : old.size();
+            TileGroup& group = m_groups[g];
+            std::size_t start = 0;
+            for (std::size_t i = heads[g] + 1; i < last; ++i, start += step) {
+                IItemModelRow const* row =
+                    old[i]->CheckType(IItemModelPreview::Row) ? old[i]->GetItemModelRow() : nullptr;
+                if (!row || start >= group.size() || row->GetCount() != std::min(step, group.size() - start) ||
+                    &row->GetRecord(0) != &group[start])
+                    return false;
+            }
+            return start >= group.size();
+        };
+        std::vector<char> keepRows(m_groups.size(), 0);
+        for (std::size_t g = 0; g < m_groups.size(); ++g)
+            keepRows[g] = rowsFit(g);
+        for (std::size_t g = 0; g < m_groups.size(); ++g) {
+            if (keepRows[g])
+                continue;
+            std::size_t const first = headed ? heads[g] : 0;
+            std::size_t const last = headed ? (g + 1 < heads.size() ? heads[g + 1] : old.size()) : old.size();
+            for (std::size_t i = first; i < last; ++i)
+                old[i].reset();
+            if (!headed)
+                break;
+        }
+
+        std::vector<QString> titles;
+        std::vector<std::size_t> from; // the old group of each group that stays
+        for (std::size_t g = 0; g < m_groups.size(); ++g) {
+            TileGroup& group = m_groups[g];
+            if (touched[g])
+                group.erase(std::remove_if(group.begin(), group.end(), goes), group.end());
+            if (!unsorted && group.empty())
+                continue;
+            if (!unsorted)
+                titles.push_back(kind->title(*groupKeys[g]));
+            from.push_back(g);
+            if (from.size() - 1 != g)
+                m_groups[from.size() - 1] = std::move(group);
+        }
+        m_groups.resize(from.size());
+        if (unsorted) {
+            // The unsorted grid is one group, empty or not.
+            if (m_groups.empty())
+                m_groups.emplace_back();
+            CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
+        } else if (kind->mayOmitHeader && m_groups.size() == 1) {
+            CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
+        } else {
+            m_items.reserve(old.size());
+            for (std::size_t k = 0; k < m_groups.size(); ++k) {
+                TileGroup& group = m_groups[k];
+                std::size_t const g = from[k];
+                int const groupIndex = static_cast<int>(m_items.size());
+                // A group that lost nothing has the records, and so the place mark, of its old header.
+                auto const type = keepRows[g] ? old[heads[g]]->GetType() : HeaderType(*m_store, group);
+                m_items.push_back(
+                    std::make_unique<ItemModelGroup>(titles[k], groupIndex, static_cast<int>(k), group.size(), type));
+                if (!keepRows[g]) {
+                    CreateTileRows(m_tilesPerRow, m_items, *m_store, group, groupIndex);
+                    continue;
+                }
+                std::size_t const last = g + 1 < heads.size() ? heads[g + 1] : old.size();
+                for (std::size_t i = heads[g] + 1; i < last; ++i) {
+                    IItemModelRow* row = old[i]->GetItemModelRow();
+                    row->SetGroupIndex(groupIndex);
+                    if (!row->GetSelectedIndices().empty())
+                        row->SetSelectedIndices({});
+                    m_items.push_back(std::move(old[i]));
+                }
+            }
+        }
+        old.clear();
+    } catch (...) {
+        // As a failed regroup leaves it: an empty grid, its reset ended.
+        ClearGrid();
+        endResetModel();
+        emit dataWasChanged(0);
+        throw;
+    }
+    endResetModel();
+    if (!selected.empty())
+        m_selectedInfoCache->SelectBatch(IdsToIndexRanges(selected));
+    emit dataWasChanged(data(QModelIndex(), RoleTotalCount).toInt());
+    return true;
+}
+
 void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> const& titles, Items& items)
 {
     // The rows made here follow the rows of the grid that are already there.
@@ -433,11 +632,7 @@ void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> co
     for (std::size_t i = firstGroup; i < m_groups.size(); ++i) {
         auto& group = m_groups[i];
         int const groupIndex = static_cast<int>(base + items.size());
-        bool const withPlace = std::any_of(group.begin(), group.end(),
-                                           [this](TileRecord const& r) { return m_store->Geo(r).geo_id != 0; });
-        auto const type =
-            withPlace ? static_cast<IItemModelPreview::Type>(IItemModelPreview::Group | IItemModelPreview::WithPlace)
-                      : IItemModelPreview::Group;
+        auto const type = HeaderType(*m_store, group);
         std::size_t count = group.size();
         std::size_t const counted = i - firstGroup;
         if (counted < m_groupCounts.size() && m_groupCounts[counted] >= 0) {

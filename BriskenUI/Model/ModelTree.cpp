@@ -1,9 +1,9 @@
 #include "BriskenUI/Model/ModelTree.h"
 
-#include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequester.h"
 #include "BriskenUI/Model/IconSourcePointer.h"
 #include "BriskenUI/Model/ItemModel.h"
+#include "BriskenUI/Model/ModelChannels.h"
 
 #include "BriskenDataSource/DataSource/DataSourceException.h"
 

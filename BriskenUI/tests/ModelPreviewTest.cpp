@@ -15,6 +15,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -565,6 +567,90 @@ TEST_F(ModelPreviewTest, DeletedRecordsLeaveTheGrid)
     ASSERT_TRUE(model->setData({}, QVariant::fromValue(DataModel::FromId({B2.id, "not-shown"})), RoleDeleteData));
     EXPECT_EQ(model->data({}, RoleTotalCount).toInt(), 3);
     EXPECT_EQ(ReadGrid(*model).groups[0].second, (std::vector<QString>{"b10"}));
+}
+
+// Every row as the views meet it: a header's title, ordinal, count and place mark, a row's group and
+// tiles, and which tiles are selected.
+std::string RowsOf(QAbstractItemModel const& model, QString const& twinId)
+{
+    std::ostringstream out;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QModelIndex const index = model.index(r, 0);
+        auto const type = model.data(index, RoleItemType).value<IItemModelPreview::Type>();
+        out << r << ":" << static_cast<int>(type);
+        if (auto const* group = model.data(index, RoleItemGroup).value<IItemModelGroup::Ptr>()) {
+            out << " [" << group->GetGroupName().toStdString() << " #" << group->GetGroupRowIndex() << " of "
+                << group->GetCount() << "]";
+        } else if (auto const* row = model.data(index, RoleItemRow).value<IItemModelRow::Ptr>()) {
+            auto const selected = model.data(index, RoleSelectedIndices).value<std::vector<bool>>();
+            out << " in " << row->GetGroupIndex();
+            for (std::size_t i = 0; i < row->GetCount(); ++i) {
+                DataModel const tile = row->GetData(i);
+                out << " " << (tile.id == twinId ? QString("twin") : tile.name).toStdString()
+                    << (i < selected.size() && selected[i] ? "*" : "");
+            }
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+// Photos leaving a grid read whole give the grid of a fresh read of those left, for every kind and
+// direction (the orders under which they are dropped where they are, and those that regroup): with
+// ties on the date, a photo without a date, a group that empties and the selection of those that stay.
+TEST_F(ModelPreviewTest, ARemovalGivesTheGridOfAFreshReadForEveryKindAndDirection)
+{
+    DataModel const twin = catalogue.AddPhoto("B", "a1.jpg", At(1, 9));
+    DataModel const undated = catalogue.AddPhoto("A", "u.png", QDateTime());
+    catalogue.SetAttribute(twin.id, 4, "Canon");
+    catalogue.Sql(QString("UPDATE data SET import_time = '2021-06-10 12:00:00' WHERE id IN ('%1', '%2', '%3')")
+                      .arg(b10.id, a1.id, twin.id));
+    catalogue.Sql(QString("UPDATE data SET import_time = '2021-06-11 12:00:00' WHERE id IN ('%1', '%2', '%3')")
+                      .arg(B2.id, c.id, undated.id));
+    QString const twinId = twin.id;
+    std::vector<QString> const removed{B2.id, undated.id, "not-shown"};
+    for (int sortType : {0, 2, 3, 5, 8, 9, 10, 11})
+        for (int direction : {0, 1}) {
+            auto model = Make(ALL, Sort(sortType, direction), 2);
+            ASSERT_TRUE(
+                model->setData({}, QVariant::fromValue(SelectByIdsRequest({a1.id, B2.id}, false)), RoleSelectBatch));
+            QSignalSpy counts(model.get(), &ModelPreview::dataWasChanged);
+            catalogue.source->DeleteData({B2.id, undated.id});
+            ASSERT_TRUE(model->setData({}, QVariant::fromValue(DataModel::FromId(removed)), RoleDeleteData));
+
+            auto fresh = Make(ALL, Sort(sortType, direction), 2);
+            ASSERT_TRUE(fresh->setData({}, QVariant::fromValue(SelectByIdsRequest({a1.id}, false)), RoleSelectBatch));
+            EXPECT_EQ(RowsOf(*model, twinId), RowsOf(*fresh, twinId))
+                << "sort " << sortType << " direction " << direction;
+            EXPECT_EQ(model->data({}, RoleTotalCount).toInt(), 4);
+            ASSERT_EQ(counts.count(), 1);
+            EXPECT_EQ(counts.at(0).at(0).toInt(), 4);
+            catalogue.Sql(QString("UPDATE data SET is_deleted = 0 WHERE id IN ('%1', '%2')").arg(B2.id, undated.id));
+        }
+}
+
+// A record changed in place can leave the grid out of its order (a new path among photos taken at
+// the same moment does not regroup it); a removal then regroups the grid as a fresh read does.
+TEST_F(ModelPreviewTest, ARemovalFromAGridLeftOutOfOrderRegroupsIt)
+{
+    DataModel const twin = catalogue.AddPhoto("B", "a1.jpg", At(1, 9));
+    QString const twinId = twin.id;
+    auto const label = [&twinId](DataModel const& tile) { return tile.id == twinId ? "twin" : tile.name; };
+    auto model = Make(ALL, Sort(2, 0), 3);
+    DataModel moved = catalogue.source->GetData(a1.id);
+    ASSERT_TRUE(QDir().mkpath(catalogue.Folder("C")));
+    moved.path = FromQString(catalogue.Folder("C/a1.jpg"));
+    ASSERT_TRUE(QFile::copy(a1.path.toQString(), moved.path.toQString()));
+    catalogue.Sql(QString("UPDATE data SET path = '%1' WHERE id = '%2'").arg(moved.path.toQString(), a1.id));
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(DataModels{moved}), RoleUpdateData));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ReadGrid(*model, label).groups[1].second, (std::vector<QString>{"c", "a1", "twin"}))
+        << "the changed record is expected to stay where it was";
+
+    catalogue.source->DeleteData({B2.id});
+    ASSERT_TRUE(model->setData({}, QVariant::fromValue(DataModel::FromId({B2.id})), RoleDeleteData));
+    EXPECT_EQ(RowsOf(*model, twinId), RowsOf(*Make(ALL, Sort(2, 0), 3), twinId));
+    EXPECT_EQ(ReadGrid(*model, label).groups[1].second, (std::vector<QString>{"c", "twin", "a1"}));
 }
 
 TEST_F(ModelPreviewTest, PhotosMarkedNewFormTheFirstGroup)

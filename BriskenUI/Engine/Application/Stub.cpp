@@ -7,23 +7,16 @@ namespace Kelvor::Brisken {
 namespace IObjectsConnectorID {
 
 QString const ADD_BRISKEN_EVENT_HANLDER = QStringLiteral("ADD_BRISKEN_EVENT_HANLDER");
-QString const ADD_CHILD_TO_PARENT = QStringLiteral("ADD_CHILD_TO_PARENT");
 QString const ADD_DATA_TO_TAG_DIALOG = QStringLiteral("ADD_DATA_TO_TAG_DIALOG");
 QString const ADD_PHOTO_TO_ALBUM = QStringLiteral("ADD_PHOTO_TO_ALBUM");
 QString const ADD_SELECTED_DATA_TO_TAG_DIALOG = QStringLiteral("ADD_SELECTED_DATA_TO_TAG_DIALOG");
 QString const ADD_SELECTED_PHOTO_TO_ALBUM = QStringLiteral("ADD_SELECTED_PHOTO_TO_ALBUM");
-QString const AFTER_DATA_CHANGED = QStringLiteral("AFTER_DATA_CHANGED");
 QString const APPLICATION_STARTED = QStringLiteral("APPLICATION_STARTED");
 QString const ARCHIVE_STORAGE_DURATION_CHANGED = QStringLiteral("ARCHIVE_STORAGE_DURATION_CHANGED");
-QString const BRISKEN_NOTIFY = QStringLiteral("BRISKEN_NOTIFY");
 QString const BRISKEN_STATE_CHANGE_REQUEST = QStringLiteral("BRISKEN_STATE_CHANGE_REQUEST");
-QString const BEFORE_DATA_CHANGED = QStringLiteral("BEFORE_DATA_CHANGED");
 QString const CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES = QStringLiteral("CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES");
 QString const CHECK_CONTAINS_TAGS_ON_DATA = QStringLiteral("IS_CONTAINS_TAGS_ON_DATA");
 QString const CLUSTERIZE_SELECTED = QStringLiteral("CLUSTERIZE_SELECTED");
-QString const CREATE_NEW_TAG = QStringLiteral("CREATE_NEW_TAG");
-QString const DATA_WAS_CHANGED = QStringLiteral("DATA_WAS_CHANGED");
-QString const DATA_WAS_RENAMED = QStringLiteral("DATA_WAS_RENAMED");
 QString const DATA_COUNT_WAS_CHANGED = QStringLiteral("DATA_COUNT_WAS_CHANGED");
 QString const DATASOURCE_REQUEST_IS_CHILD_OF_CACHE_RESET = QStringLiteral("DATASOURCE_REQUEST_IS_CHILD_OF_CACHE_RESET");
 QString const DELETE_BRISKEN_EVENT_HANDLER = QStringLiteral("DELETE_BRISKEN_EVENT_HANDLER");
@@ -39,8 +32,6 @@ QString const EXPORT_SELECTED_DATA = QStringLiteral("EXPORT_SELECTED_DATA");
 QString const FIND_FILE = QStringLiteral("FIND_FILE");
 QString const GET_DATA_FOR_FACE_PREVIEW = QStringLiteral("GET_DATA_FOR_FACE_PREVIEW");
 QString const GET_FILE_WATCHER = QStringLiteral("GET_FILE_WATCHER");
-QString const GET_NEW_TAG_PARAMETERS = QStringLiteral("GET_NEW_TAG_PARAMETERS");
-QString const GET_PATH_FOR_COLLAGE_PREVIEW = QStringLiteral("GET_PATH_FOR_COLLAGE_PREVIEW");
 QString const INVERT_FAVORITE_FOR_SELECTED = QStringLiteral("INVERT_FAVORITE_FOR_SELECTED");
 QString const IS_FAVORITE = QStringLiteral("IS_FAVORITE");
 QString const LOAD_PHOTOS = QStringLiteral("LOAD_PHOTOS");
@@ -65,7 +56,6 @@ QString const RENAME_SELECTED_DATA = QStringLiteral("RENAME_SELECTED_DATA");
 QString const RESET_UNDO = QStringLiteral("RESET_UNDO");
 QString const RESTORE_SELECTED_DATA = QStringLiteral("RESTORE_SELECTED_DATA");
 QString const SET_FAVORITE = QStringLiteral("SET_FAVORITE");
-QString const SET_ICON_TAG = QStringLiteral("SET_ICON_TAG");
 QString const SET_SELECTED_FAVORITE = QStringLiteral("SET_SELECTED_FAVORITE");
 QString const SHOW_ALBUM_INFO = QStringLiteral("SHOW_ALBUM_INFO");
 QString const SHOW_DATA_INFO = QStringLiteral("SHOW_DATA_INFO");
@@ -85,10 +75,6 @@ QString const RESET_DEMO_MODE = QStringLiteral("RESET_DEMO_MODE");
 QString const DEMO_FINISHED = QStringLiteral("DEMO_FINISHED");
 
 } // namespace IObjectsConnectorID
-
-QString const ModelMimeDataConstant::MODEL_TREE_ITEM_INDEX = QStringLiteral("modelTree/row");
-QString const ModelMimeDataConstant::MODEL_TREE_UNDER_MOUSE_ITEM_INDEX = QStringLiteral("modelTree/rowUnderMouse");
-QString const ModelMimeDataConstant::MODEL_PREVIEW_ITEMS_IDS = QStringLiteral("modelPreview/ids");
 
 QString const ImageProcessingHelper::FLIP_HOR = QStringLiteral("flipH");
 QString const ImageProcessingHelper::FLIP_VERT = QStringLiteral("flipV");
@@ -239,16 +225,6 @@ std::vector<SingleManipulationType> const& GetSingleManipulationTypesControlsFor
 {
     auto const* controls = Find(SINGLE_CONTROLS, state);
     return controls ? **controls : SINGLE_DEFAULT;
-}
-
-QString ModelMimeDataConstant::ListToStr(QStringList const& ids)
-{
-    return ids.join(QLatin1Char(' '));
-}
-
-QStringList ModelMimeDataConstant::StrToList(QString const& text)
-{
-    return text.split(QLatin1Char(' '), Qt::KeepEmptyParts, Qt::CaseSensitive);
 }
 
 } // namespace Kelvor::Brisken

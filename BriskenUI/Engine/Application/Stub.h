@@ -3,6 +3,7 @@
 #include "BriskenUI/Engine/Application/BatchManipulationType.h"
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/SingleManipulationType.h"
+#include "BriskenUI/Model/ModelChannels.h"
 
 #include "BriskenInt/ItemType.h"
 
@@ -14,28 +15,22 @@
 
 namespace Kelvor::Brisken {
 
-// Channels of the named signal bus that the user-interface library defines. Each text equals the
-// constant's name, except CHECK_CONTAINS_TAGS_ON_DATA and DEMO_MODE_ACTIVATED.
+// Channels of the named signal bus that the user-interface library defines (those the models emit on
+// are in ModelChannels.h). Each text equals the constant's name, except CHECK_CONTAINS_TAGS_ON_DATA and
+// DEMO_MODE_ACTIVATED.
 namespace IObjectsConnectorID {
 
 extern QString const ADD_BRISKEN_EVENT_HANLDER;
-extern QString const ADD_CHILD_TO_PARENT;
 extern QString const ADD_DATA_TO_TAG_DIALOG;
 extern QString const ADD_PHOTO_TO_ALBUM;
 extern QString const ADD_SELECTED_DATA_TO_TAG_DIALOG;
 extern QString const ADD_SELECTED_PHOTO_TO_ALBUM;
-extern QString const AFTER_DATA_CHANGED;
 extern QString const APPLICATION_STARTED;
 extern QString const ARCHIVE_STORAGE_DURATION_CHANGED;
-extern QString const BRISKEN_NOTIFY;
 extern QString const BRISKEN_STATE_CHANGE_REQUEST;
-extern QString const BEFORE_DATA_CHANGED;
 extern QString const CHECK_CONTAINS_ALBUMS_ON_DATA_BY_NAMES;
 extern QString const CHECK_CONTAINS_TAGS_ON_DATA;
 extern QString const CLUSTERIZE_SELECTED;
-extern QString const CREATE_NEW_TAG;
-extern QString const DATA_WAS_CHANGED;
-extern QString const DATA_WAS_RENAMED;
 extern QString const DATA_COUNT_WAS_CHANGED;
 extern QString const DATASOURCE_REQUEST_IS_CHILD_OF_CACHE_RESET;
 extern QString const DELETE_BRISKEN_EVENT_HANDLER;
@@ -51,8 +46,6 @@ extern QString const EXPORT_SELECTED_DATA;
 extern QString const FIND_FILE;
 extern QString const GET_DATA_FOR_FACE_PREVIEW;
 extern QString const GET_FILE_WATCHER;
-extern QString const GET_NEW_TAG_PARAMETERS;
-extern QString const GET_PATH_FOR_COLLAGE_PREVIEW;
 extern QString const INVERT_FAVORITE_FOR_SELECTED;
 extern QString const IS_FAVORITE;
 extern QString const LOAD_PHOTOS;
@@ -77,7 +70,6 @@ extern QString const RENAME_SELECTED_DATA;
 extern QString const RESET_UNDO;
 extern QString const RESTORE_SELECTED_DATA;
 extern QString const SET_FAVORITE;
-extern QString const SET_ICON_TAG;
 extern QString const SET_SELECTED_FAVORITE;
 extern QString const SHOW_ALBUM_INFO;
 extern QString const SHOW_DATA_INFO;
@@ -114,19 +106,6 @@ std::pair<QString, QString> const& ItemTypeToString(ItemType type);
 std::vector<BatchManipulationType> const& GetBatchManipulationTypesControlsForState(BriskenState state);
 // The buttons of the single-photo bar of a state, in bar order; the default row for states without one.
 std::vector<SingleManipulationType> const& GetSingleManipulationTypesControlsForState(BriskenState state);
-
-// Drag-and-drop MIME keys and the text form of a dragged identifier list.
-class ModelMimeDataConstant {
-public:
-    static QString const MODEL_TREE_ITEM_INDEX;
-    static QString const MODEL_TREE_UNDER_MOUSE_ITEM_INDEX;
-    static QString const MODEL_PREVIEW_ITEMS_IDS;
-
-    // The identifiers joined by single blanks.
-    static QString ListToStr(QStringList const& ids);
-    // Split at every blank, empty parts kept.
-    static QStringList StrToList(QString const& text);
-};
 
 // Names of the image-processing actions, carried by the effect buttons and the processing commands.
 class ImageProcessingHelper {
