@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace Kelvor::Brisken {
 
 using namespace SectionPageCore;
@@ -25,6 +27,18 @@ QString const FOLDER_MEMBERS = QStringLiteral(
 // The path as the grid orders it inside a group: by the bytes of the text that a listing reads of
 // it, which for a path that is no UTF-8 are not the stored ones.
 QString const PATH_KEY = QStringLiteral("text_as_read(coalesce(d.path, ''))");
+
+// The path as the index of the order inside a group holds it: its stored bytes.
+QString const STORED_PATH = QStringLiteral("coalesce(d.path, '')");
+
+// A path of ASCII characters other than NUL, which a listing reads as it is stored. Such a path
+// stands in the order of stored bytes where it stands in the order of the texts read: another
+// path, whatever the text read of it, differs from it at a byte that is ASCII in both or beyond
+// ASCII in itself, where its text read is beyond ASCII as well.
+bool IsPlain(QByteArray const& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0; });
+}
 
 } // namespace
 
@@ -137,9 +151,83 @@ int SectionPageReader::RunCount(QString const& members, QueryParameters const& p
     return reader->Next() ? reader->Value(0).toInt() : 0;
 }
 
-int SectionPageReader::ReadRun(QString const& members, QueryParameters const& parameters, Run const& run, bool largest,
-                               int limit, RunCursor& cursor, SectionPage& page) const
+int SectionPageReader::ReadPlainPaths(QString const& members, QueryParameters const& parameters, Run const& run,
+                                      int limit, RunCursor& cursor, SectionPage& page) const
 {
+    if (cursor.inside && (cursor.timeOfDay.isNull() || !IsPlain(QByteArray::fromHex(cursor.path.toLatin1()))))
+        return 0;
+    QString const past = QStringLiteral("( %1, d.id ) > ( CAST(:past_path AS TEXT), :past_id )").arg(STORED_PATH);
+    QStringList segments;
+    if (!cursor.inside)
+        segments << QStringLiteral(" AND %1 > ''").arg(TimeOfDay());
+    else
+        segments << QStringLiteral(" AND %1 = :past_time AND %2").arg(TimeOfDay(), past)
+                 << QStringLiteral(" AND %1 < :past_time").arg(TimeOfDay());
+    QueryParameters all = parameters;
+    all.insert(all.end(), run.parameters.begin(), run.parameters.end());
+    all.emplace_back(":past_time", cursor.timeOfDay.isNull() ? QVariant(QString("")) : cursor.timeOfDay);
+    all.emplace_back(":past_path", Bound(QByteArray::fromHex(cursor.path.toLatin1())));
+    all.emplace_back(":past_id", cursor.id);
+    all.emplace_back(":limit", limit);
+    // A path stored as bytes follows every text of its time of day in the index, whatever the text
+    // that a listing reads of it: the last path of the time of day tells whether it holds one.
+    auto lastPath = m_connection.Read(
+        QStringLiteral("SELECT typeof(coalesce(path, '')) FROM data WHERE %1 = :time ORDER BY coalesce(path, '') "
+                       "DESC LIMIT 1")
+            .arg(DatabaseArtifact::TimeOfDayOf(QStringLiteral("date_time"))),
+        true);
+    QString checked;
+    PlaceNameReader places(m_connection, m_localeId);
+    int read = 0;
+    for (auto const& segment : segments) {
+        if (limit >= 0 && read >= limit)
+            break;
+        all.back().second = limit < 0 ? -1 : limit - read;
+        auto reader = m_connection.Read(
+            RECORD_COLUMNS +
+                QStringLiteral(", %1 TIME_OF_DAY, CAST(%2 AS BLOB) PATH_KEY, typeof(%2) PATH_TYPE ")
+                    .arg(TimeOfDay(), STORED_PATH) +
+                members + QStringLiteral(" AND ") + run.filter + segment +
+                QStringLiteral(" ORDER BY %1 DESC, %2, d.id LIMIT :limit").arg(TimeOfDay(), STORED_PATH),
+            true);
+        reader->Exec(all);
+        ItemRowReader row(*reader, "ID", true);
+        int const geoId = reader->IndexOf("GEO_ID", true);
+        int const id = reader->IndexOf("ID", true);
+        int const timeOfDay = reader->IndexOf("TIME_OF_DAY", true);
+        int const pathKey = reader->IndexOf("PATH_KEY", true);
+        int const pathType = reader->IndexOf("PATH_TYPE", true);
+        while (reader->Next()) {
+            QString const time = reader->Value(timeOfDay).toString();
+            if (time != checked) {
+                lastPath->Exec({{":time", time}});
+                if (!lastPath->Next() || lastPath->Text(0) != QLatin1String("text"))
+                    return read;
+                checked = time;
+            }
+            QByteArray const bytes = reader->Value(pathKey).toByteArray();
+            if (reader->Text(pathType) != QLatin1String("text") || !IsPlain(bytes))
+                return read;
+            QVariant const geo = reader->Value(geoId);
+            AddRow(page.records, row, geo.toULongLong(), places.Find(geo));
+            ++read;
+            cursor.run = run.key;
+            cursor.inside = true;
+            cursor.timeOfDay = time;
+            cursor.path = BytesKey(bytes);
+            cursor.id = reader->Value(id).toString();
+        }
+    }
+    return read;
+}
+
+int SectionPageReader::ReadRun(QString const& members, QueryParameters const& parameters, Run const& run, bool largest,
+                               int size, RunCursor& cursor, SectionPage& page) const
+{
+    int const plain = largest && size != 0 ? ReadPlainPaths(members, parameters, run, size, cursor, page) : 0;
+    if (size >= 0 && plain >= size)
+        return plain;
+    int const limit = size < 0 ? -1 : size - plain;
     // The largest group is read by walking the index of the order inside a group; a smaller one from
     // its own index, in that order when the index holds it, else then sorted.
     bool const inOrder = largest || run.ordered;
@@ -193,7 +281,7 @@ int SectionPageReader::ReadRun(QString const& members, QueryParameters const& pa
         cursor.run = run.key;
         cursor.inside = true;
     }
-    return read;
+    return plain + read;
 }
 
 QString SectionPageReader::Encode(RunCursor const& cursor)

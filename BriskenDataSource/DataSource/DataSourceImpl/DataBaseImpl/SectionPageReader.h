@@ -91,10 +91,16 @@ private:
     // Adds the members of `more` to those of `keys`, key by key.
     static void AddKeys(PageKeys& keys, PageKeys const& more);
     int RunCount(QString const& members, Ambrel::QueryParameters const& parameters, Run const& run) const;
-    // Reads the photos of the run past the cursor in the order inside a group, at most `limit` (-1 for
+    // Reads the photos of the run past the cursor in the order inside a group, at most `size` (-1 for
     // all); returns how many were read and moves the cursor to the last.
     int ReadRun(QString const& members, Ambrel::QueryParameters const& parameters, Run const& run, bool largest,
-                int limit, RunCursor& cursor, SectionPage& page) const;
+                int size, RunCursor& cursor, SectionPage& page) const;
+    // The start of ReadRun for the largest group: its photos past the cursor walked in the order of the
+    // index of times of day and stored paths, which is the order inside a group while the paths are
+    // plain ASCII; stops before the first other one, or before a time of day with a path stored as
+    // bytes, for ReadRun to go on from the cursor.
+    int ReadPlainPaths(QString const& members, Ambrel::QueryParameters const& parameters, Run const& run, int limit,
+                       RunCursor& cursor, SectionPage& page) const;
     static QString Encode(RunCursor const& cursor);
     static RunCursor Decode(QString const& text);
 
