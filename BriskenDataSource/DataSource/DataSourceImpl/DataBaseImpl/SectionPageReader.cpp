@@ -156,17 +156,25 @@ int SectionPageReader::ReadPlainPaths(QString const& members, QueryParameters co
 {
     if (cursor.inside && (cursor.timeOfDay.isNull() || !IsPlain(QByteArray::fromHex(cursor.path.toLatin1()))))
         return 0;
-    QString const past = QStringLiteral("( %1, d.id ) > ( CAST(:past_path AS TEXT), :past_id )").arg(STORED_PATH);
-    QStringList segments;
-    if (!cursor.inside)
-        segments << QStringLiteral(" AND %1 > ''").arg(TimeOfDay());
-    else
-        segments << QStringLiteral(" AND %1 = :past_time AND %2").arg(TimeOfDay(), past)
-                 << QStringLiteral(" AND %1 < :past_time").arg(TimeOfDay());
+    // Past the cursor: the rest of its time of day from its path on, then the earlier times; each a
+    // range of the index, whose order the engine keeps but for the ids of a path. Within one time of
+    // day the time is left out of the order, and the path is bound as the text it is: the engine
+    // sorts the whole time of day otherwise.
+    QString const order = QStringLiteral(" ORDER BY %1 DESC, %2, d.id LIMIT :limit").arg(TimeOfDay(), STORED_PATH);
+    std::vector<std::pair<QString, QString>> segments;
+    if (!cursor.inside) {
+        segments.emplace_back(QStringLiteral(" AND %1 > ''").arg(TimeOfDay()), order);
+    } else {
+        segments.emplace_back(QStringLiteral(" AND %1 = :past_time AND %2 >= :past_path AND ( %2 > :past_path OR "
+                                             "d.id > :past_id )")
+                                  .arg(TimeOfDay(), STORED_PATH),
+                              QStringLiteral(" ORDER BY %1, d.id LIMIT :limit").arg(STORED_PATH));
+        segments.emplace_back(QStringLiteral(" AND %1 < :past_time").arg(TimeOfDay()), order);
+    }
     QueryParameters all = parameters;
     all.insert(all.end(), run.parameters.begin(), run.parameters.end());
     all.emplace_back(":past_time", cursor.timeOfDay.isNull() ? QVariant(QString("")) : cursor.timeOfDay);
-    all.emplace_back(":past_path", Bound(QByteArray::fromHex(cursor.path.toLatin1())));
+    all.emplace_back(":past_path", QString::fromLatin1(QByteArray::fromHex(cursor.path.toLatin1())));
     all.emplace_back(":past_id", cursor.id);
     all.emplace_back(":limit", limit);
     // A path stored as bytes follows every text of its time of day in the index, whatever the text
@@ -179,17 +187,16 @@ int SectionPageReader::ReadPlainPaths(QString const& members, QueryParameters co
     QString checked;
     PlaceNameReader places(m_connection, m_localeId);
     int read = 0;
-    for (auto const& segment : segments) {
+    for (auto const& [segment, segmentOrder] : segments) {
         if (limit >= 0 && read >= limit)
             break;
         all.back().second = limit < 0 ? -1 : limit - read;
-        auto reader = m_connection.Read(
-            RECORD_COLUMNS +
-                QStringLiteral(", %1 TIME_OF_DAY, CAST(%2 AS BLOB) PATH_KEY, typeof(%2) PATH_TYPE ")
-                    .arg(TimeOfDay(), STORED_PATH) +
-                members + QStringLiteral(" AND ") + run.filter + segment +
-                QStringLiteral(" ORDER BY %1 DESC, %2, d.id LIMIT :limit").arg(TimeOfDay(), STORED_PATH),
-            true);
+        auto reader = m_connection.Read(RECORD_COLUMNS +
+                                            QStringLiteral(", %1 TIME_OF_DAY, CAST(%2 AS BLOB) PATH_KEY, typeof(%2) "
+                                                           "PATH_TYPE ")
+                                                .arg(TimeOfDay(), STORED_PATH) +
+                                            members + QStringLiteral(" AND ") + run.filter + segment + segmentOrder,
+                                        true);
         reader->Exec(all);
         ItemRowReader row(*reader, "ID", true);
         int const geoId = reader->IndexOf("GEO_ID", true);
