@@ -37,7 +37,10 @@ QString const STORED_PATH = QStringLiteral("coalesce(d.path, '')");
 // ASCII in itself, where its text read is beyond ASCII as well.
 bool IsPlain(QByteArray const& bytes)
 {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0; });
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        auto const byte = static_cast<unsigned char>(c);
+        return byte != 0 && byte < 0x80;
+    });
 }
 
 } // namespace
