@@ -77,42 +77,56 @@ private:
         QString id;
     };
 
-    SectionPage ReadInRuns(QString const& members, Ambrel::QueryParameters const& parameters, QString const& before,
-                           int size, SectionPageOrder const& order) const;
-    // Every group of the catalogue's items, in the order of the grid; some may have no photo of the section.
-    std::vector<Run> RunsInOrder(SectionPageOrder const& order) const;
-    // The group that most of the first photos of the section in the order inside a group belong to,
-    // when one does; runs.size() when none.
-    std::size_t LargestRun(QString const& members, Ambrel::QueryParameters const& parameters,
-                           std::vector<Run> const& runs, SectionPageOrder const& order) const;
+    // SectionPageReader.cpp: what the orders share.
+    // The page keys of the photos read, in the catalogue's order of texts (null first), each with
+    // its text and its photo count.
+    using PageKeys = std::map<std::pair<bool, QByteArray>, std::pair<QString, int>>;
+
+    // `selection` is the page key column and the FROM and WHERE of the page's photos.
+    PageKeys ReadRecords(QString const& selection, Ambrel::QueryParameters const& parameters, SectionPage& page) const;
+    // Reads the keyed members of `selection` (with its page key column and its order) until the page
+    // holds `size` of them and the whole key of the size-th; false when they ran out before `size`.
+    bool ReadWholeKeys(QString const& selection, Ambrel::QueryParameters const& parameters, int size, SectionPage& page,
+                       PageKeys& keys) const;
+    // Adds the members of `more` to those of `keys`, key by key.
+    static void AddKeys(PageKeys& keys, PageKeys const& more);
     int RunCount(QString const& members, Ambrel::QueryParameters const& parameters, Run const& run) const;
-    // Reads the photos of the run past the cursor in the order inside a group, at most `limit` (-1 for
+    // Reads the photos of the run past the cursor in the order inside a group, at most `size` (-1 for
     // all); returns how many were read and moves the cursor to the last.
     int ReadRun(QString const& members, Ambrel::QueryParameters const& parameters, Run const& run, bool largest,
-                int limit, RunCursor& cursor, SectionPage& page) const;
+                int size, RunCursor& cursor, SectionPage& page) const;
+    // The start of ReadRun for the largest group: its photos past the cursor walked in the order of the
+    // index of times of day and stored paths, which is the order inside a group while the paths are
+    // plain ASCII; stops before the first other one, or before a time of day with a path stored as
+    // bytes, for ReadRun to go on from the cursor.
+    int ReadPlainPaths(QString const& members, Ambrel::QueryParameters const& parameters, Run const& run, int limit,
+                       RunCursor& cursor, SectionPage& page) const;
     static QString Encode(RunCursor const& cursor);
     static RunCursor Decode(QString const& text);
 
-    // By name: the page of the section's photos in the grid's order of names past the first `before`
-    // of them (a number; from the first when null), in that order.
-    SectionPage ReadByName(QString const& folderId, bool archive, QString const& members,
-                           Ambrel::QueryParameters const& parameters, QString const& before, int size,
-                           SectionPageOrder const& order) const;
-    // The ids and names of the section's photos in the order its whole read gives them, to be put in
-    // the order of their names; those the order begins with already are left out.
-    void ReadNames(QString const& folderId, bool archive, QString const& members,
-                   Ambrel::QueryParameters const& parameters, SectionNameOrder& names) const;
-    // The rows of the first `size` photos of the section in the grid's order by name, found by walking
-    // the index of the names' first texts and numbers until no photo left can come before the last
-    // of them; `all` when no other is left. False when the walk cannot tell them: some name of the
-    // section is out of that index's order, the index is missing, or too many names begin alike.
-    bool WalkFirstNames(QString const& members, Ambrel::QueryParameters const& parameters, int size, bool direction0,
-                        std::vector<qlonglong>& rows, bool& all) const;
-    // The records of these members of the section, by their rows in the catalogue's table, in the
-    // order given; those gone since are left out.
-    void ReadRecordsByRows(QString const& members, Ambrel::QueryParameters const& parameters,
-                           std::vector<qlonglong> const& rows, SectionPage& page) const;
+    // SectionPageReaderTakenDay.cpp
+    // Taken days from the newest on (and every order without a reader of its own), in one walk of the
+    // index of taken times up to the end of the page's last day.
+    SectionPage ReadByTakenDay(QString const& members, Ambrel::QueryParameters parameters, QString const& before,
+                               int size, SectionPageOrder const& order) const;
+    // Taken days from the earliest on, the photos without a taken time first.
+    SectionPage ReadByTakenDayForward(QString const& members, Ambrel::QueryParameters const& parameters,
+                                      QString const& before, int size) const;
+    // The members of a page by taken day whose taken time is a valid date and time only once trimmed,
+    // with a day from `from` on and before `to` (either null for no bound).
+    PageKeys ReadSpacedDays(QString const& members, Ambrel::QueryParameters const& parameters, QString const& from,
+                            QString const& to, SectionPage& page) const;
+    // The day counts of a page by taken day, which holds whole days.
+    static void KeepDayCounts(SectionPageOrder const& order, PageKeys const& keys, SectionPage& page);
+    // The page of a folder by taken day from the newest on, found in one walk of the members by their
+    // taken times that stops past the page's last day; nothing when fewer than a page are left.
+    std::optional<SectionPage> ReadInOneWalk(QString const& members, Ambrel::QueryParameters const& parameters,
+                                             QString const& before, int size) const;
+    // The records of the members with these ids, with their days as page keys.
+    PageKeys ReadMembersById(QString const& members, Ambrel::QueryParameters const& parameters,
+                             std::vector<QString> const& ids, SectionPage& page) const;
 
+    // SectionPageReaderImportDay.cpp
     // Local days of import, whose photos run on across pages in the order inside a group; the photos
     // without an import time last, or first backwards. `sectionCount` as in the page order.
     SectionPage ReadByImportDay(QString const& members, Ambrel::QueryParameters const& parameters,
@@ -148,40 +162,45 @@ private:
     // The photo count of the day, from the section's count when the day is most of it.
     int ImportDayCount(QString const& members, Ambrel::QueryParameters const& parameters, Run const& day, bool largest,
                        int sectionCount) const;
-    // Taken days from the earliest on, the photos without a taken time first.
-    SectionPage ReadByTakenDayForward(QString const& members, Ambrel::QueryParameters const& parameters,
-                                      QString const& before, int size) const;
+
+    // SectionPageReaderName.cpp
+    // By name: the page of the section's photos in the grid's order of names past the first `before`
+    // of them (a number; from the first when null), in that order.
+    SectionPage ReadByName(QString const& folderId, bool archive, QString const& members,
+                           Ambrel::QueryParameters const& parameters, QString const& before, int size,
+                           SectionPageOrder const& order) const;
+    // The ids and names of the section's photos in the order its whole read gives them, to be put in
+    // the order of their names; those the order begins with already are left out.
+    void ReadNames(QString const& folderId, bool archive, QString const& members,
+                   Ambrel::QueryParameters const& parameters, SectionNameOrder& names) const;
+    // The rows of the first `size` photos of the section in the grid's order by name, found by walking
+    // the index of the names' first texts and numbers until no photo left can come before the last
+    // of them; `all` when no other is left. False when the walk cannot tell them: some name of the
+    // section is out of that index's order, the index is missing, or too many names begin alike.
+    bool WalkFirstNames(QString const& members, Ambrel::QueryParameters const& parameters, int size, bool direction0,
+                        std::vector<qlonglong>& rows, bool& all) const;
+    // The records of these members of the section, by their rows in the catalogue's table, in the
+    // order given; those gone since are left out.
+    void ReadRecordsByRows(QString const& members, Ambrel::QueryParameters const& parameters,
+                           std::vector<qlonglong> const& rows, SectionPage& page) const;
+
+    // SectionPageReaderFolderFormatCamera.cpp
+    SectionPage ReadInRuns(QString const& members, Ambrel::QueryParameters const& parameters, QString const& before,
+                           int size, SectionPageOrder const& order) const;
+    // Every group of the catalogue's items, in the order of the grid; some may have no photo of the section.
+    std::vector<Run> RunsInOrder(SectionPageOrder const& order) const;
+    // The group that most of the first photos of the section in the order inside a group belong to,
+    // when one does; runs.size() when none.
+    std::size_t LargestRun(QString const& members, Ambrel::QueryParameters const& parameters,
+                           std::vector<Run> const& runs, SectionPageOrder const& order) const;
+
+    // SectionPageReaderPlace.cpp
     SectionPage ReadByPlace(QString const& members, Ambrel::QueryParameters const& parameters, QString const& before,
                             int size, bool direction0) const;
     // Every place of the catalogue's items, in the order of the grid.
     std::vector<PlaceRun> PlacesInOrder(bool direction0) const;
-    // The page keys of the photos read, in the catalogue's order of texts (null first), each with
-    // its text and its photo count.
-    using PageKeys = std::map<std::pair<bool, QByteArray>, std::pair<QString, int>>;
 
-    // `selection` is the page key column and the FROM and WHERE of the page's photos.
-    PageKeys ReadRecords(QString const& selection, Ambrel::QueryParameters const& parameters, SectionPage& page) const;
-    // Reads the keyed members of `selection` (with its page key column and its order) until the page
-    // holds `size` of them and the whole key of the size-th; false when they ran out before `size`.
-    bool ReadWholeKeys(QString const& selection, Ambrel::QueryParameters const& parameters, int size, SectionPage& page,
-                       PageKeys& keys) const;
-    // The members of a page by taken day whose taken time is a valid date and time only once trimmed,
-    // with a day from `from` on and before `to` (either null for no bound).
-    PageKeys ReadSpacedDays(QString const& members, Ambrel::QueryParameters const& parameters, QString const& from,
-                            QString const& to, SectionPage& page) const;
-    // The day counts of a page by taken day, which holds whole days.
-    static void KeepDayCounts(SectionPageOrder const& order, PageKeys const& keys, SectionPage& page);
-    // Adds the members of `more` to those of `keys`, key by key.
-    static void AddKeys(PageKeys& keys, PageKeys const& more);
-
-    // The page of a folder by taken day from the newest on, found in one walk of the members by their
-    // taken times that stops past the page's last day; nothing when fewer than a page are left.
-    std::optional<SectionPage> ReadInOneWalk(QString const& members, Ambrel::QueryParameters const& parameters,
-                                             QString const& before, int size) const;
-    // The records of the members with these ids, with their days as page keys.
-    PageKeys ReadMembersById(QString const& members, Ambrel::QueryParameters const& parameters,
-                             std::vector<QString> const& ids, SectionPage& page) const;
-
+    // SectionPageReaderArchiveTime.cpp
     // The archived members whole, each with its archive time, in one walk of the archive's own items.
     SectionPage ReadArchived(Ambrel::QueryParameters const& parameters) const;
     // The page of the archive past `before` in the grid's order by archive time, from the index of the
