@@ -23,8 +23,21 @@ QString CurrentTreeId(QObject* treeModel)
 std::vector<QString> ControllerBrisken::AddNewFiles(LaunchMode mode, QString const& parentId, DataModels const& models,
                                                     AttributeMap const& attributes)
 {
+    return AddWrittenFiles(mode, parentId, WriteNewFiles(models, attributes));
+}
+
+std::vector<QString> ControllerBrisken::WriteNewFiles(DataModels const& models, AttributeMap const& attributes)
+{
+    if (models.empty())
+        return {};
+    return m_impl->dataSource->AddDataToParent(SystemID::AllPhotos, models, attributes);
+}
+
+std::vector<QString> ControllerBrisken::AddWrittenFiles(LaunchMode mode, QString const& parentId,
+                                                        std::vector<QString> ids)
+{
     using Crestal::IStatisticsEventHandler;
-    auto ids = AddNewFilesImpl(mode, parentId, models, attributes);
+    ids = LinkWrittenFiles(mode, parentId, std::move(ids));
     auto const sectionId = CurrentTreeId(m_impl->treeModel.get());
     auto const section = sectionId.isEmpty() ? DataModel() : m_impl->dataSource->GetData(sectionId);
     StatParams parameters{{IStatisticsEventHandler::KEY_RESULT, ids.empty()
@@ -36,12 +49,9 @@ std::vector<QString> ControllerBrisken::AddNewFiles(LaunchMode mode, QString con
     return ids;
 }
 
-std::vector<QString> ControllerBrisken::AddNewFilesImpl(LaunchMode mode, QString const& parentId,
-                                                        DataModels const& models, AttributeMap const& attributes)
+std::vector<QString> ControllerBrisken::LinkWrittenFiles(LaunchMode mode, QString const& parentId,
+                                                         std::vector<QString> ids)
 {
-    if (models.empty())
-        return {};
-    auto ids = m_impl->dataSource->AddDataToParent(SystemID::AllPhotos, models, attributes);
     if (ids.empty())
         return {};
     if (parentId != SystemID::AllPhotos) {
