@@ -271,9 +271,20 @@ private:
 
     void BuildAndFinish()
     {
+        if (m_registration->written && m_registration->results.size() > WRITTEN_WHERE_SHOWN) {
+            Write(End());
+            return;
+        }
         DataModels items;
         AttributeMap attributes;
-        for (auto const& result : m_registration->results) {
+        Build(m_registration->results, items, attributes);
+        Finish(items, attributes);
+    }
+
+    static void Build(std::vector<ThreadWorkerResult> const& results, DataModels& items, AttributeMap& attributes)
+    {
+        items.reserve(results.size());
+        for (auto const& result : results) {
             auto const id = Sorvent::GenerateUuid();
             if (!result.attributes.empty())
                 attributes[id] = result.attributes;
@@ -281,28 +292,27 @@ private:
             items.emplace_back(name, id, ItemType::Photo, result.path, result.date_time, result.fileSize,
                                DataModel::GeoInfo(result.placeId, {}, {}), QDateTime());
         }
-        Finish(items, attributes);
     }
 
     // The registration ends before its callback runs, so the callback may start the next import.
-    void Finish(DataModels const& items, AttributeMap const& attributes)
+    std::unique_ptr<RegData> End()
     {
         auto registration = std::move(m_registration);
         m_lastFailed = registration->failed;
         if (!registration->failed.isEmpty())
             LOG(WARNING) << registration->failed.size() << " of " << registration->count << " files could not be read";
-        if (!registration->written) {
+        return registration;
+    }
+
+    void Finish(DataModels const& items, AttributeMap const& attributes)
+    {
+        auto const registration = End();
+        if (!registration->written)
             registration->callback(registration->parentId, items, attributes);
-            return;
-        }
-        if (items.empty()) {
+        else if (items.empty())
             registration->written(registration->parentId, items, attributes, {}, nullptr);
-            return;
-        }
-        if (items.size() <= WRITTEN_WHERE_SHOWN)
-            WriteHere(*registration, items, attributes);
         else
-            Write(std::move(registration), items, attributes);
+            WriteHere(*registration, items, attributes);
     }
 
     // A few rows take the connection no longer than one part of a long write would: they are written
@@ -319,20 +329,26 @@ private:
         registration.written(registration.parentId, items, attributes, ids, failure);
     }
 
-    // The rows go to the writer thread; their ids come back to the GUI thread in the order of the writes.
-    void Write(std::unique_ptr<RegData> registration, DataModels const& items, AttributeMap const& attributes)
+    // Many rows are made and written on the writer thread, so that the GUI thread only shows them; their
+    // ids come back to it in the order of the writes.
+    void Write(std::unique_ptr<RegData> registration)
     {
-        std::shared_ptr<RegData> const job(std::move(registration));
-        auto work = [this, job, items, attributes] {
+        std::shared_ptr<RegData> job(std::move(registration));
+        // The registration holds the caller's objects: it goes to the GUI thread whole, and ends there.
+        auto work = [this, job]() mutable {
+            auto items = std::make_shared<DataModels>();
+            auto attributes = std::make_shared<AttributeMap>();
             std::vector<QString> ids;
             std::exception_ptr failure;
             try {
-                ids = job->writer(items, attributes);
+                Build(job->results, *items, *attributes);
+                job->results.clear();
+                ids = job->writer(*items, *attributes);
             } catch (...) {
                 failure = std::current_exception();
             }
-            m_forwarder.Forward([job, items, attributes, ids = std::move(ids), failure] {
-                job->written(job->parentId, items, attributes, ids, failure);
+            m_forwarder.Forward([job = std::move(job), items, attributes, ids = std::move(ids), failure] {
+                job->written(job->parentId, *items, *attributes, ids, failure);
             });
         };
         std::lock_guard<std::mutex> lock(m_writerMutex);
