@@ -133,11 +133,11 @@ double MetadataReadMs(QList<QString> const& paths)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// The longest time between two ticks of a 1 ms timer on the GUI thread, each of which reads the
+// The longest time between two ticks of a 1 ms timer on the GUI thread, each of which may read the
 // catalogue as a grid scrolling meanwhile would: how long an import keeps the GUI thread from its work.
 class GuiThreadGaps {
 public:
-    explicit GuiThreadGaps(IDataSource& source) : m_source(source)
+    GuiThreadGaps(IDataSource& source, bool reads) : m_source(source), m_reads(reads)
     {
         m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
@@ -152,12 +152,14 @@ private:
     void Tick()
     {
         m_longestNs = std::max(m_longestNs, m_clock.nsecsElapsed());
-        benchmark::DoNotOptimize(m_source.GetChildrenCount(SystemID::AllPhotos));
+        if (m_reads)
+            benchmark::DoNotOptimize(m_source.GetChildrenCount(SystemID::AllPhotos));
         ++m_ticks;
         m_clock.restart();
     }
 
     IDataSource& m_source;
+    bool const m_reads;
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_longestNs = 0;
@@ -173,8 +175,8 @@ struct ImportRun {
 };
 
 // One import into a new catalogue through the add-files manager, the rows written by its writer as
-// the application does, while the GUI thread ticks.
-ImportRun Import(QList<QString> const& paths)
+// the application does, while the GUI thread ticks (and reads the catalogue at each tick, with `reads`).
+ImportRun Import(QList<QString> const& paths, bool reads)
 {
     QTemporaryDir data;
     qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
@@ -185,7 +187,7 @@ ImportRun Import(QList<QString> const& paths)
     AddFilesManager manager(Ambrel::Geo::GeoManager::Create(connection));
     ImportRun run;
     QEventLoop loop;
-    GuiThreadGaps gaps(*source);
+    GuiThreadGaps gaps(*source, reads);
     QElapsedTimer timer;
     timer.start();
     manager.AddFiles(
@@ -218,7 +220,7 @@ void BM_ImportBesideTheMetadataRead(benchmark::State& state)
     ImportRun run;
     double readMs = 0;
     for (auto _ : state) {
-        run = Import(paths);
+        run = Import(paths, false);
         readMs = MetadataReadMs(paths);
     }
     state.counters["import_ms"] = run.importMs;
@@ -239,7 +241,7 @@ void BM_GuiThreadDuringImport(benchmark::State& state)
     auto const paths = MakeCopies(photos.path(), count, 64, 48);
     ImportRun run;
     for (auto _ : state) {
-        run = Import(paths);
+        run = Import(paths, true);
         state.SetIterationTime(run.importMs / 1000);
     }
     state.counters["rows"] = static_cast<double>(run.rows);

@@ -351,7 +351,8 @@ void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bo
     std::vector<int> added;
     std::vector<QString> folders;
     QString const parent = container.GetId();
-    StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
+    // The outcomes are fixed in the first part's transaction, before its rows are written.
+    auto const plan = [&](ISQLTransaction& transaction) {
         PathCheck const check = checkPaths ? CheckPaths(container, skipped, transaction, true) : PathCheck();
         int num = GetMaxChildNumber(parent);
         for (int i = 0; i < n; ++i) {
@@ -368,13 +369,17 @@ void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bo
                 added.push_back(i);
         }
         folders = NewFolders(*m_connection, container, results);
-    });
+    };
     std::vector<QString> written;
     try {
-        for (std::size_t from = 0; from < added.size() || from == 0; from += ADD_CHUNK_ROWS) {
-            std::size_t const to = std::min(added.size(), from + ADD_CHUNK_ROWS);
-            bool const last = to == added.size();
+        for (std::size_t from = 0;; from += ADD_CHUNK_ROWS) {
+            std::size_t to = 0;
+            bool last = false;
             StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
+                if (from == 0)
+                    plan(transaction);
+                to = std::min(added.size(), from + ADD_CHUNK_ROWS);
+                last = to == added.size();
                 AddDataWriters writers(transaction);
                 for (std::size_t k = from; k < to; ++k)
                     InsertNew(container, added[k], parent, numbers[static_cast<std::size_t>(added[k])], writers);
