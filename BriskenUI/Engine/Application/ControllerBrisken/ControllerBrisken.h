@@ -359,7 +359,10 @@ private:
                    DataModels& updates);
 
     // Importing photos into the catalogue (ControllerBriskenImportCommands.cpp)
+    std::vector<QString> AddNewFilesImpl(LaunchMode mode, QString const& parentId, DataModels const& models,
+                                         AttributeMap const& attributes);
     std::vector<QString> LinkWrittenFiles(LaunchMode mode, QString const& parentId, std::vector<QString> ids);
+    void SendAddPhotoStatistics(LaunchMode mode, std::vector<QString> const& ids) const;
 
     // ILookAndFeelObserver: the interface language and the theme (ControllerBriskenLookAndFeelObserver.cpp)
     void OnLocaleChanged(std::string const& locale) override;
