@@ -27,10 +27,13 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 
 namespace Kelvor::Brisken::Bench {
 namespace {
@@ -39,11 +42,11 @@ constexpr int WIDTH = 4000;
 constexpr int HEIGHT = 3000;
 char const* const TEMPLATE_DATE = "2020:01:01 00:00:00";
 
-QByteArray TemplateJpeg(QString const& folder)
+QByteArray TemplateJpeg(QString const& folder, int width = WIDTH, int height = HEIGHT)
 {
-    QImage image(WIDTH, HEIGHT, QImage::Format_RGB888);
+    QImage image(width, height, QImage::Format_RGB888);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, WIDTH, HEIGHT);
+    QLinearGradient gradient(0, 0, width, height);
     gradient.setColorAt(0, QColor(30, 90, 160));
     gradient.setColorAt(1, QColor(220, 180, 60));
     painter.fillRect(image.rect(), gradient);
@@ -60,9 +63,9 @@ QByteArray TemplateJpeg(QString const& folder)
 }
 
 // Copies of the template, each with its own capture date patched into the EXIF text in place.
-QList<QString> MakeCopies(QString const& folder, int count)
+QList<QString> MakeCopies(QString const& folder, int count, int width = WIDTH, int height = HEIGHT)
 {
-    auto const bytes = TemplateJpeg(folder);
+    auto const bytes = TemplateJpeg(folder, width, height);
     int const at = bytes.indexOf(TEMPLATE_DATE);
     QList<QString> paths;
     for (int i = 0; i < count; ++i) {
@@ -130,44 +133,129 @@ double MetadataReadMs(QList<QString> const& paths)
     return timer.nsecsElapsed() / 1e6;
 }
 
+// The longest time between two ticks of a 1 ms timer on the GUI thread, each of which may read the
+// catalogue as a grid scrolling meanwhile would: how long an import keeps the GUI thread from its work.
+class GuiThreadGaps {
+public:
+    GuiThreadGaps(IDataSource& source, bool reads) : m_source(source), m_reads(reads)
+    {
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
+        m_timer.start();
+        m_clock.start();
+    }
+
+    double LongestMs() const { return m_longestNs / 1e6; }
+    long long Ticks() const { return m_ticks; }
+
+private:
+    void Tick()
+    {
+        m_longestNs = std::max(m_longestNs, m_clock.nsecsElapsed());
+        if (m_reads)
+            benchmark::DoNotOptimize(m_source.GetChildrenCount(SystemID::AllPhotos));
+        ++m_ticks;
+        m_clock.restart();
+    }
+
+    IDataSource& m_source;
+    bool const m_reads;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_longestNs = 0;
+    long long m_ticks = 0;
+};
+
+struct ImportRun {
+    double importMs = 0;
+    double writeMs = 0;
+    double longestGuiGapMs = 0;
+    long long ticks = 0;
+    std::size_t rows = 0;
+};
+
+// One import into a new catalogue through the add-files manager, the rows written by its writer as
+// the application does, while the GUI thread ticks (and reads the catalogue at each tick, with `reads`).
+ImportRun Import(QList<QString> const& paths, bool reads)
+{
+    QTemporaryDir data;
+    qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
+    qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(BRISKEN_GEO_DATABASE_PATH).absolutePath().toUtf8());
+    auto connection = CreateDBConnection();
+    AcceptingHandler handler;
+    std::unique_ptr<IDataSource> source(MetaDataSource::Create(connection, handler));
+    AddFilesManager manager(Ambrel::Geo::GeoManager::Create(connection));
+    ImportRun run;
+    QEventLoop loop;
+    GuiThreadGaps gaps(*source, reads);
+    QElapsedTimer timer;
+    timer.start();
+    manager.AddFiles(
+        SystemID::AllPhotos, paths, nullptr,
+        [&](DataModels const& items, AddFilesManager::AttributeMap const& attributes) {
+            QElapsedTimer write;
+            write.start();
+            auto ids = source->AddDataToParent(SystemID::AllPhotos, items, attributes);
+            run.writeMs = write.nsecsElapsed() / 1e6;
+            return ids;
+        },
+        [&](QString const&, DataModels const&, AddFilesManager::AttributeMap const&, std::vector<QString> const& ids,
+            std::exception_ptr const&) {
+            run.rows = ids.size();
+            loop.quit();
+        });
+    loop.exec();
+    run.importMs = timer.nsecsElapsed() / 1e6;
+    run.longestGuiGapMs = gaps.LongestMs();
+    run.ticks = gaps.Ticks();
+    return run;
+}
+
 // The import of 200 photos through the add-files manager and the rows' write, beside the metadata
 // read of the same files in the same process (target: at most twice the read).
 void BM_ImportBesideTheMetadataRead(benchmark::State& state)
 {
     QTemporaryDir photos;
     auto const paths = MakeCopies(photos.path(), SAMPLE);
-    double importMs = 0, readMs = 0, writeMs = 0;
+    ImportRun run;
+    double readMs = 0;
     for (auto _ : state) {
-        QTemporaryDir data;
-        qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
-        qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(BRISKEN_GEO_DATABASE_PATH).absolutePath().toUtf8());
-        auto connection = CreateDBConnection();
-        AcceptingHandler handler;
-        std::unique_ptr<IDataSource> source(MetaDataSource::Create(connection, handler));
-        AddFilesManager manager(Ambrel::Geo::GeoManager::Create(connection));
-        QElapsedTimer timer;
-        timer.start();
-        QEventLoop loop;
-        manager.AddFiles(SystemID::AllPhotos, paths, nullptr,
-                         [&](QString const& parentId, DataModels const& items,
-                             AddFilesManager::AttributeMap const& attributes) {
-                             QElapsedTimer write;
-                             write.start();
-                             source->AddDataToParent(parentId, items, attributes);
-                             writeMs = write.nsecsElapsed() / 1e6;
-                             loop.quit();
-                         });
-        loop.exec();
-        importMs = timer.nsecsElapsed() / 1e6;
+        run = Import(paths, false);
         readMs = MetadataReadMs(paths);
     }
-    state.counters["import_ms"] = importMs;
-    state.counters["rows_write_ms"] = writeMs;
+    state.counters["import_ms"] = run.importMs;
+    state.counters["rows_write_ms"] = run.writeMs;
+    state.counters["longest_gui_gap_ms"] = run.longestGuiGapMs;
     state.counters["metadata_read_ms"] = readMs;
-    state.counters["ratio"] = readMs > 0 ? importMs / readMs : 0;
+    state.counters["ratio"] = readMs > 0 ? run.importMs / readMs : 0;
     state.counters["target_ratio"] = 2;
 }
 BENCHMARK(BM_ImportBesideTheMetadataRead)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// An import of many small photos (10 000 by default) while the GUI thread ticks every millisecond and
+// reads the catalogue at each tick: the longest gap between two ticks beside the 16 ms of one frame.
+void BM_GuiThreadDuringImport(benchmark::State& state)
+{
+    int const count = static_cast<int>(state.range(0));
+    QTemporaryDir photos;
+    auto const paths = MakeCopies(photos.path(), count, 64, 48);
+    ImportRun run;
+    for (auto _ : state) {
+        run = Import(paths, true);
+        state.SetIterationTime(run.importMs / 1000);
+    }
+    state.counters["rows"] = static_cast<double>(run.rows);
+    state.counters["longest_gui_gap_ms"] = run.longestGuiGapMs;
+    state.counters["target_ms"] = 16;
+    state.counters["gui_ticks"] = static_cast<double>(run.ticks);
+    state.counters["rows_write_ms"] = run.writeMs;
+}
+BENCHMARK(BM_GuiThreadDuringImport)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Date, GPS and model of 200 photos, beside exiftool in batch mode (one process over every file) for the
 // same tags (target: at most a tenth of exiftool's time).

@@ -133,6 +133,75 @@ TEST_F(DataBaseImplTest, FailingWritesReachTheCallerAndKeepNothing)
     }
 }
 
+// Lists longer than the part that one transaction writes: the add is still numbered, restored and
+// reported as one add, and fails as one add.
+class DataBaseImplLongAddTest : public DataSourceFixture {
+protected:
+    DataModels LongList(QString const& folder, int count)
+    {
+        DataModels photos;
+        for (int i = 0; i < count; ++i)
+            photos.push_back(Photo(QString("%1/p%2.jpg").arg(folder).arg(i, 4, 10, QChar('0'))));
+        return photos;
+    }
+};
+
+TEST_F(DataBaseImplLongAddTest, ALongAddIsNumberedRestoredAndReportedAsOneAdd)
+{
+    DataModels const before = {Photo("many/p0010.jpg"), Photo("many/p0300.jpg")};
+    source->AddDataToParent(SystemID::AllPhotos, before, {});
+    source->DeleteData({before[1].id});
+    source->UpdateChildPermutation(SystemID::AllPhotos, {{before[0].id, 7}});
+    handler.questions.clear();
+    handler.addedItems.clear();
+    DataModels const photos = LongList("many", 350);
+    IDataSource::AttributeMap attributes{{photos[349].id, {{4, "Camera"}}}};
+
+    auto const ids = source->AddDataToParent(SystemID::AllPhotos, photos, attributes);
+
+    ASSERT_EQ(handler.questions.size(), 1u);
+    EXPECT_EQ(handler.questions[0].present, 1u);
+    EXPECT_EQ(handler.questions[0].archived, 1u);
+    ASSERT_EQ(ids.size(), 349u);
+    EXPECT_EQ(ids[10], photos[11].id);
+    EXPECT_EQ(ids[299], before[1].id);
+    EXPECT_EQ(handler.addedItems.size(), 348u);
+    ASSERT_EQ(handler.restoredItems.size(), 1u);
+    EXPECT_EQ(handler.restoredItems[0].id, before[1].id);
+    // The restored photo keeps its edge and number; its number in the list is used up all the same.
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        int const expected = i == 299 ? 2 : 8 + static_cast<int>(i);
+        ASSERT_EQ(Number(*connection, SystemID::AllPhotos, ids[i]), expected) << i;
+    }
+    EXPECT_EQ(Rows("SELECT count(*) FROM data WHERE type = 0 AND is_deleted = 0"), 350);
+    EXPECT_EQ(Rows("SELECT count(*) FROM data_attr WHERE id_data = :id AND value = 'Camera'",
+                   {{":id", photos[349].id}}),
+              1);
+}
+
+TEST_F(DataBaseImplLongAddTest, ALongAddThatFailsLateLeavesNothingOfItself)
+{
+    DataModels const before = {Photo("one.jpg"), Photo("many/p0100.jpg")};
+    source->AddDataToParent(SystemID::AllPhotos, before, {});
+    source->DeleteData({before[1].id});
+    DataModels photos = LongList("many", 350);
+    photos.back().id = before[0].id;
+    auto const catalogue = [&] {
+        return std::vector<int>{Rows("SELECT count(*) FROM data"), Rows("SELECT count(*) FROM child"),
+                                Rows("SELECT count(*) FROM process_queue"), Rows("SELECT count(*) FROM data_folder"),
+                                Rows("SELECT count(*) FROM data WHERE is_deleted = 1")};
+    };
+    auto const kept = catalogue();
+    handler.addedItems.clear();
+    TestSupport::LogCapture errors;
+
+    EXPECT_THROW(source->AddDataToParent(SystemID::AllPhotos, photos, {}), Exception);
+
+    EXPECT_TRUE(errors.Contains("DataBaseImpl: Add data failed: "));
+    EXPECT_EQ(catalogue(), kept);
+    EXPECT_TRUE(handler.addedItems.empty());
+}
+
 TEST_F(DataBaseImplTest, AFailedWriteInsideTheCallersTransactionRollsItBack)
 {
     DataModel const photo = Photo("outer.jpg");

@@ -10,11 +10,14 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -206,6 +209,118 @@ TEST_F(AddFilesManagerTest, AStopEndsTheImportWithEmptyLists)
     ASSERT_TRUE(QTest::qWaitFor([&] { return batch.calls == 1; }, 10000));
     EXPECT_TRUE(batch.items.empty());
     EXPECT_TRUE(batch.attributes.empty());
+}
+
+struct Written {
+    int calls = 0;
+    QString parentId;
+    DataModels items;
+    std::vector<QString> ids;
+    std::exception_ptr failure;
+    bool onGuiThread = false;
+};
+
+AddFilesManager::WrittenCallback Into(Written& written)
+{
+    return [&written](QString const& parentId, DataModels const& items, AddFilesManager::AttributeMap const&,
+                      std::vector<QString> const& ids, std::exception_ptr const& failure) {
+        ++written.calls;
+        written.parentId = parentId;
+        written.items = items;
+        written.ids = ids;
+        written.failure = failure;
+        written.onGuiThread = QThread::currentThread() == qApp->thread();
+    };
+}
+
+class WrittenImportTest : public AddFilesManagerTest, public ::testing::WithParamInterface<int> {
+protected:
+    QList<QString> Photos(QString const& prefix, int count)
+    {
+        QList<QString> paths;
+        for (int i = 0; i < count; ++i)
+            paths << photos.Photo(QString("%1%2.jpg").arg(prefix).arg(i), {{"Image", "Model", "Kelvor K1"}});
+        return paths;
+    }
+};
+
+// A long import is written on the writer thread; a short one where it is shown. Either way the
+// completion comes on the GUI thread with the rows stored, and the writer can ask the GUI thread.
+TEST_P(WrittenImportTest, TheRowsAreStoredBeforeTheCompletionComesOnTheGuiThread)
+{
+    int const count = GetParam();
+    auto const paths = Photos(QString("written%1_").arg(count), count);
+    AddFilesManager manager(Catalogue().geoManager);
+    Written written;
+    bool writerOnGuiThread = true;
+    bool askedOnGuiThread = false;
+    manager.AddFiles(
+        SystemID::AllPhotos, paths, nullptr,
+        [&](DataModels const& items, AddFilesManager::AttributeMap const& attributes) {
+            writerOnGuiThread = QThread::currentThread() == qApp->thread();
+            EXPECT_TRUE(AddFilesManager::RunOnGuiThread(
+                [&] { askedOnGuiThread = QThread::currentThread() == qApp->thread(); }));
+            return Catalogue().source->AddDataToParent(SystemID::AllPhotos, items, attributes);
+        },
+        Into(written));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written.calls == 1; }, 30000));
+
+    EXPECT_EQ(writerOnGuiThread, count <= 100);
+    EXPECT_TRUE(askedOnGuiThread);
+    EXPECT_TRUE(written.onGuiThread);
+    EXPECT_FALSE(written.failure);
+    EXPECT_EQ(written.ids, DataModel::ToIds(written.items));
+    ASSERT_EQ(written.ids.size(), static_cast<std::size_t>(count));
+    auto const stored = Catalogue().source->GetData(IDataSource::IdList(written.ids));
+    EXPECT_EQ(stored.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(Catalogue().source->GetDataAttribute(written.ids.back(), 4), "Kelvor K1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, WrittenImportTest, ::testing::Values(3, 150));
+
+TEST_P(WrittenImportTest, AFailedWriteReachesTheCompletionWithoutIds)
+{
+    auto const paths = Photos(QString("failed%1_").arg(GetParam()), GetParam());
+    AddFilesManager manager(Catalogue().geoManager);
+    Written written;
+    manager.AddFiles(
+        SystemID::AllPhotos, paths, nullptr,
+        [](DataModels const&, AddFilesManager::AttributeMap const&) -> std::vector<QString> {
+            throw std::runtime_error("disk I/O error");
+        },
+        Into(written));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written.calls == 1; }, 30000));
+    ASSERT_TRUE(written.failure);
+    EXPECT_TRUE(written.ids.empty());
+    EXPECT_EQ(written.items.size(), static_cast<std::size_t>(GetParam()));
+}
+
+// The end of the manager does not wait for a GUI thread that is busy ending it: the writer's question
+// is dropped, unasked.
+TEST_F(AddFilesManagerTest, TheWritersQuestionEndsUnaskedWhenTheManagerEnds)
+{
+    QList<QString> paths;
+    for (int i = 0; i < 101; ++i)
+        paths << photos.Photo(QString("ending%1.jpg").arg(i), {});
+    auto manager = std::make_unique<AddFilesManager>(Catalogue().geoManager);
+    std::atomic<bool> waiting{false};
+    std::atomic<int> answer{-1};
+    bool asked = false;
+    Written written;
+    manager->AddFiles(
+        SystemID::AllPhotos, paths, nullptr,
+        [&](DataModels const&, AddFilesManager::AttributeMap const&) {
+            waiting = true;
+            answer = AddFilesManager::RunOnGuiThread([&] { asked = true; }) ? 1 : 0;
+            return std::vector<QString>();
+        },
+        Into(written));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.load(); }, 30000));
+    manager.reset();
+    QTest::qWait(0);
+    EXPECT_EQ(answer.load(), 0);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(written.calls, 0);
 }
 
 } // namespace

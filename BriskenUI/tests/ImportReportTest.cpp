@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 
@@ -215,6 +216,56 @@ TEST_F(ImportReportTest, AFullDiskDuringAnImportIsToldAndLosesNothing)
     ASSERT_TRUE(limit.exec("PRAGMA max_page_count = 1073741823"));
     ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
     EXPECT_TRUE(WaitForPhotos(41));
+}
+
+// An import longer than one short transaction of the catalogue is written off the GUI thread; the
+// question about the photo already there is still asked on it, and the grid shows the rest after it.
+TEST_F(ImportReportTest, ALongImportAsksOnTheGuiThreadAboutAPhotoAlreadyAddedAndAddsTheRest)
+{
+    chosen = {Photo("long0.png")};
+    ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
+    ASSERT_TRUE(WaitForPhotos(1));
+    bool askedOnGuiThread = false;
+    Util::AlertBox::SetAnswerProvider([&](Util::AlertBox const& box) {
+        alerts.push_back(box.GetText());
+        askedOnGuiThread = QThread::currentThread() == qApp->thread();
+        return QMessageBox::Ok;
+    });
+    for (int i = 1; i < 150; ++i)
+        chosen.append(Photo(QString("long%1.png").arg(i)));
+
+    ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
+
+    ASSERT_TRUE(WaitForPhotos(150));
+    EXPECT_EQ(alerts, QStringList{"One of 150 selected images has already been added to Brisken. Only new images "
+                                  "will be added!"});
+    EXPECT_TRUE(askedOnGuiThread);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return GridCount() == 150; }, 20000)) << GridCount();
+}
+
+TEST_F(ImportReportTest, AFullDiskDuringALongImportIsToldAndLeavesNothingOfIt)
+{
+    chosen = {Photo("first.png")};
+    ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
+    ASSERT_TRUE(WaitForPhotos(1));
+    QSqlDatabase database = QSqlDatabase::database(QStringLiteral("BriskenDataBase"), false);
+    ASSERT_TRUE(database.isOpen());
+    QSqlQuery pages(database);
+    ASSERT_TRUE(pages.exec("PRAGMA page_count") && pages.next());
+    QSqlQuery limit(database);
+    // Room for the first parts of the import, not for all of it.
+    ASSERT_TRUE(limit.exec(QString("PRAGMA max_page_count = %1").arg(pages.value(0).toInt() + 90)));
+    chosen.clear();
+    for (int i = 0; i < 400; ++i)
+        chosen.append(Photo(QString("many%1.png").arg(i)));
+
+    ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 60000));
+    EXPECT_TRUE(alerts.front().startsWith("The photos were not added: the disk that holds the catalogue is full"))
+        << alerts.front().toStdString();
+    EXPECT_EQ(PhotoRows(), 1u);
+    EXPECT_EQ(Catalogue()->GetChildrenCount(SystemID::AllPhotos), 1);
 }
 
 } // namespace

@@ -18,15 +18,27 @@
 #include "Velmora/Exception.h"
 #include "Wendrik/DecodeLimits.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QObject>
+#include <QThread>
 
 #include <glog/logging.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace Kelvor::Brisken {
 namespace {
 
 constexpr DataAttributeId CAMERA_MODEL_ATTRIBUTE = 4;
+// The most rows of an import written on the GUI thread: about what the catalogue writes in one of the
+// short transactions of a long add.
+constexpr std::size_t WRITTEN_WHERE_SHOWN = 100;
 
 struct ThreadWorkerParameter {
     unsigned long long generation = 0;
@@ -102,16 +114,22 @@ public:
     {
         WaitForStart(Priority::Normal);
     }
-    ~Impl() override { WaitForStop(); }
+    ~Impl() override
+    {
+        StopWriter();
+        WaitForStop();
+    }
 
     void AddFiles(QString const& parentId, QList<QString> const& paths, SP<Core::IProgressController> const& progress,
-                  Callback callback)
+                  Callback callback, RowWriter writer = {}, WrittenCallback written = {})
     {
         auto registration = std::make_unique<RegData>();
         registration->generation = ++m_lastGeneration;
         registration->parentId = parentId;
         registration->progress = progress ? progress : SP<Core::IProgressController>(new Core::ProgressControllerStub);
         registration->callback = std::move(callback);
+        registration->writer = std::move(writer);
+        registration->written = std::move(written);
         registration->count = static_cast<std::size_t>(paths.size());
         m_registration = std::move(registration);
         Reset();
@@ -127,6 +145,45 @@ public:
         }
     }
 
+    // The manager whose writer runs on the calling thread, if any.
+    static Impl const* WriterOfThisThread() { return t_writer; }
+
+    bool RunOnGuiThread(std::function<void()> const& call) const
+    {
+        if (QThread::currentThread() == m_forwarder.thread()) {
+            call();
+            return true;
+        }
+        struct Waiting {
+            std::mutex mutex;
+            std::condition_variable done;
+            bool ran = false;
+            std::exception_ptr failure;
+        };
+        auto waiting = std::make_shared<Waiting>();
+        // Runs only while the manager lives: the forwarder goes with it, and the destructor, on the GUI
+        // thread, wakes this wait before that.
+        m_forwarder.Forward([waiting, &call] {
+            std::exception_ptr failure;
+            try {
+                call();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            std::lock_guard<std::mutex> lock(waiting->mutex);
+            waiting->ran = true;
+            waiting->failure = failure;
+            waiting->done.notify_all();
+        });
+        std::unique_lock<std::mutex> lock(waiting->mutex);
+        while (!waiting->done.wait_for(lock, std::chrono::milliseconds(20), [&] { return waiting->ran; }))
+            if (m_stopping.load())
+                return false;
+        if (waiting->failure)
+            std::rethrow_exception(waiting->failure);
+        return true;
+    }
+
     std::size_t LastFailedCount() const { return static_cast<std::size_t>(m_lastFailed.size()); }
     QList<Util::UnreadableFile> LastFailures() const { return m_lastFailed; }
 
@@ -136,6 +193,8 @@ private:
         QString parentId;
         SP<Core::IProgressController> progress;
         Callback callback;
+        RowWriter writer;
+        WrittenCallback written;
         std::size_t count = 0;
         QList<Util::UnreadableFile> failed;
         std::vector<ThreadWorkerResult> results;
@@ -212,9 +271,20 @@ private:
 
     void BuildAndFinish()
     {
+        if (m_registration->written && m_registration->results.size() > WRITTEN_WHERE_SHOWN) {
+            Write(End());
+            return;
+        }
         DataModels items;
         AttributeMap attributes;
-        for (auto const& result : m_registration->results) {
+        Build(m_registration->results, items, attributes);
+        Finish(items, attributes);
+    }
+
+    static void Build(std::vector<ThreadWorkerResult> const& results, DataModels& items, AttributeMap& attributes)
+    {
+        items.reserve(results.size());
+        for (auto const& result : results) {
             auto const id = Sorvent::GenerateUuid();
             if (!result.attributes.empty())
                 attributes[id] = result.attributes;
@@ -222,26 +292,117 @@ private:
             items.emplace_back(name, id, ItemType::Photo, result.path, result.date_time, result.fileSize,
                                DataModel::GeoInfo(result.placeId, {}, {}), QDateTime());
         }
-        Finish(items, attributes);
     }
 
     // The registration ends before its callback runs, so the callback may start the next import.
-    void Finish(DataModels const& items, AttributeMap const& attributes)
+    std::unique_ptr<RegData> End()
     {
         auto registration = std::move(m_registration);
         m_lastFailed = registration->failed;
         if (!registration->failed.isEmpty())
             LOG(WARNING) << registration->failed.size() << " of " << registration->count << " files could not be read";
-        registration->callback(registration->parentId, items, attributes);
+        return registration;
+    }
+
+    void Finish(DataModels const& items, AttributeMap const& attributes)
+    {
+        auto const registration = End();
+        if (!registration->written)
+            registration->callback(registration->parentId, items, attributes);
+        else if (items.empty())
+            registration->written(registration->parentId, items, attributes, {}, nullptr);
+        else
+            WriteHere(*registration, items, attributes);
+    }
+
+    // A few rows take the connection no longer than one part of a long write would: they are written
+    // where they are shown, with no moment in which they are stored but not yet shown.
+    static void WriteHere(RegData const& registration, DataModels const& items, AttributeMap const& attributes)
+    {
+        std::vector<QString> ids;
+        std::exception_ptr failure;
+        try {
+            ids = registration.writer(items, attributes);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        registration.written(registration.parentId, items, attributes, ids, failure);
+    }
+
+    // Many rows are made and written on the writer thread, so that the GUI thread only shows them; their
+    // ids come back to it in the order of the writes.
+    void Write(std::unique_ptr<RegData> registration)
+    {
+        std::shared_ptr<RegData> job(std::move(registration));
+        // The registration holds the caller's objects: it goes to the GUI thread whole, and ends there.
+        auto work = [this, job]() mutable {
+            auto items = std::make_shared<DataModels>();
+            auto attributes = std::make_shared<AttributeMap>();
+            std::vector<QString> ids;
+            std::exception_ptr failure;
+            try {
+                Build(job->results, *items, *attributes);
+                job->results.clear();
+                ids = job->writer(*items, *attributes);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            m_forwarder.Forward([job = std::move(job), items, attributes, ids = std::move(ids), failure] {
+                job->written(job->parentId, *items, *attributes, ids, failure);
+            });
+        };
+        std::lock_guard<std::mutex> lock(m_writerMutex);
+        m_writes.push_back(std::move(work));
+        if (!m_writerThread.joinable())
+            m_writerThread = std::thread([this] { RunWriter(); });
+        m_writerWake.notify_one();
+    }
+
+    void RunWriter()
+    {
+        t_writer = this;
+        for (;;) {
+            std::function<void()> work;
+            {
+                std::unique_lock<std::mutex> lock(m_writerMutex);
+                m_writerWake.wait(lock, [this] { return m_stopping.load() || !m_writes.empty(); });
+                if (m_writes.empty())
+                    return;
+                work = std::move(m_writes.front());
+                m_writes.pop_front();
+            }
+            work();
+        }
+    }
+
+    // A write that has begun is finished (its rows stay whole); writes not begun are dropped.
+    void StopWriter()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_writerMutex);
+            m_stopping = true;
+            m_writes.clear();
+            m_writerWake.notify_all();
+        }
+        if (m_writerThread.joinable())
+            m_writerThread.join();
     }
 
     SP<Ambrel::IGeoManager> const m_geoManager;
     mutable Ambrel::LifoQueue<ThreadWorkerParameter> m_queue;
-    Util::FunctorExecutionForwarder m_forwarder;
+    mutable Util::FunctorExecutionForwarder m_forwarder;
     std::unique_ptr<RegData> m_registration;
     unsigned long long m_lastGeneration = 0;
     QList<Util::UnreadableFile> m_lastFailed;
+    std::atomic<bool> m_stopping{false};
+    std::mutex m_writerMutex;
+    std::condition_variable m_writerWake;
+    std::deque<std::function<void()>> m_writes;
+    std::thread m_writerThread;
+    static thread_local Impl const* t_writer;
 };
+
+thread_local AddFilesManager::Impl const* AddFilesManager::Impl::t_writer = nullptr;
 
 AddFilesManager::AddFilesManager(SP<Ambrel::IGeoManager> const& geoManager) : m_geoManager(geoManager)
 {}
@@ -257,6 +418,39 @@ void AddFilesManager::AddFiles(QString const& parentId, QList<QString> const& pa
     if (!m_impl)
         m_impl = std::make_unique<Impl>(m_geoManager);
     m_impl->AddFiles(parentId, paths, progress, std::move(callback));
+}
+
+void AddFilesManager::AddFiles(QString const& parentId, QList<QString> const& paths,
+                               SP<Core::IProgressController> const& progress, RowWriter writer,
+                               WrittenCallback callback)
+{
+    if (!m_impl)
+        m_impl = std::make_unique<Impl>(m_geoManager);
+    m_impl->AddFiles(parentId, paths, progress, nullptr, std::move(writer), std::move(callback));
+}
+
+bool AddFilesManager::RunOnGuiThread(std::function<void()> const& call)
+{
+    if (Impl const* writer = Impl::WriterOfThisThread())
+        return writer->RunOnGuiThread(call);
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        call();
+        return true;
+    }
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&] {
+            try {
+                call();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+    return true;
 }
 
 std::size_t AddFilesManager::LastFailedCount() const

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <set>
@@ -197,12 +198,16 @@ private:
     void ImportFiles(LaunchMode mode, QList<QString> const& files, QString const& parentId, bool selectAdded,
                      bool firstPhoto);
     void OnFilesImported(LaunchMode mode, QString const& parentId, DataModels const& records,
-                         std::map<QString, std::vector<std::pair<DataAttributeId, QString>>> const& attributes,
-                         bool selectAdded, bool firstPhoto);
+                         std::vector<QString> const& written, std::exception_ptr const& failure, bool selectAdded,
+                         bool firstPhoto);
     // Stores the new items; a catalogue that cannot be written is reported and nothing is added.
     std::vector<QString> AddNewFilesOrReport(
         LaunchMode mode, QString const& parentId, DataModels const& records,
         std::map<QString, std::vector<std::pair<DataAttributeId, QString>>> const& attributes);
+    // The same for rows that the import's writer stored (or failed to store).
+    std::vector<QString> AddWrittenFilesOrReport(LaunchMode mode, QString const& parentId, DataModels const& records,
+                                                 std::vector<QString> const& written,
+                                                 std::exception_ptr const& failure);
 
     // IScreenBuilder: album creation, the chooser and the empty screen (BriskenUiControllerAlbumScreens.cpp)
     // Forgets which photos were imported for the album being built, once its flow is over.

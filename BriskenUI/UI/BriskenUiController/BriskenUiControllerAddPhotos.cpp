@@ -157,13 +157,19 @@ void BriskenUiController::ImportFiles(LaunchMode mode, QList<QString> const& fil
             bar->Start(paths.size());
         auto progress = bar->GetProgressController();
         auto holder = std::make_shared<std::shared_ptr<ImportProgressBar>>(bar);
+        // The manager belongs to the controller, so its writer never outlives it.
+        ControllerBrisken* controller = self->m_controller;
         self->m_controller->GetAddFilesManager().AddFiles(
             parent, paths, progress,
-            [self, mode, holder, progress, selectAdded, firstPhoto](QString const& parentId, DataModels const& records,
-                                                                    AddFilesManager::AttributeMap const& attributes) {
+            [controller](DataModels const& records, AddFilesManager::AttributeMap const& attributes) {
+                return controller->WriteNewFiles(records, attributes);
+            },
+            [self, mode, holder, progress, selectAdded,
+             firstPhoto](QString const& parentId, DataModels const& records, AddFilesManager::AttributeMap const&,
+                         std::vector<QString> const& written, std::exception_ptr const& failure) {
                 (*holder)->hide();
                 if (self)
-                    self->OnFilesImported(mode, parentId, records, attributes, selectAdded, firstPhoto);
+                    self->OnFilesImported(mode, parentId, records, written, failure, selectAdded, firstPhoto);
                 progress->Notify(records.empty() ? 3 : 2);
                 holder->reset();
                 if (self && !progress->CheckForStop())
@@ -184,10 +190,10 @@ void BriskenUiController::ImportFiles(LaunchMode mode, QList<QString> const& fil
 }
 
 void BriskenUiController::OnFilesImported(LaunchMode mode, QString const& parentId, DataModels const& records,
-                                          AddFilesManager::AttributeMap const& attributes, bool selectAdded,
-                                          bool firstPhoto)
+                                          std::vector<QString> const& written, std::exception_ptr const& failure,
+                                          bool selectAdded, bool firstPhoto)
 {
-    std::vector<QString> const ids = AddNewFilesOrReport(mode, parentId, records, attributes);
+    std::vector<QString> const ids = AddWrittenFilesOrReport(mode, parentId, records, written, failure);
     if (ids.empty())
         return;
     if (firstPhoto && IsViewPhotoState(GetCurrentState()))
@@ -208,6 +214,21 @@ std::vector<QString> BriskenUiController::AddNewFilesOrReport(LaunchMode mode, Q
 {
     try {
         return m_controller->AddNewFiles(mode, parentId, records, attributes);
+    } catch (std::exception const& e) {
+        ReportImportNotStored(records.size(), DescriptionOrDefault(e));
+    }
+    return {};
+}
+
+std::vector<QString> BriskenUiController::AddWrittenFilesOrReport(LaunchMode mode, QString const& parentId,
+                                                                  DataModels const& records,
+                                                                  std::vector<QString> const& written,
+                                                                  std::exception_ptr const& failure)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+        return m_controller->AddWrittenFiles(mode, parentId, written);
     } catch (std::exception const& e) {
         ReportImportNotStored(records.size(), DescriptionOrDefault(e));
     }

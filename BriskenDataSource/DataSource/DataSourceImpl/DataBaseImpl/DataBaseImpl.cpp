@@ -211,6 +211,10 @@ std::vector<bool> SkippedPaths(IDataBaseContainer const& container)
 
 using AddDataResult = IDataBaseContainer::AddDataResult;
 
+// Items of one add written in one transaction, when the list is longer: a few milliseconds of the
+// connection's lock each.
+constexpr std::size_t ADD_CHUNK_ROWS = 100;
+
 // The statements of one add, prepared once for all its items.
 struct AddDataWriters {
     explicit AddDataWriters(ISQLTransaction& transaction)
@@ -283,6 +287,10 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
         container.SetAddDataResult(std::move(results));
         return;
     }
+    if (static_cast<std::size_t>(n) > ADD_CHUNK_ROWS) {
+        AddDataInChunks(container, skipped, checkPaths, label);
+        return;
+    }
     StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
         // The catalogue may have changed while the user was asked: the sets are read again here.
         PathCheck const check = checkPaths ? CheckPaths(container, skipped, transaction, true) : PathCheck();
@@ -304,6 +312,115 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
         }
         container.SetAddDataResult(std::move(results));
     });
+}
+
+namespace {
+
+// The folders of the items to add that the catalogue does not know yet: a failed add removes them again.
+std::vector<QString> NewFolders(Ambrel::IDataBaseConnection& connection, IDataBaseContainer const& container,
+                                std::vector<AddDataResult> const& results)
+{
+    std::set<QString> folders;
+    for (int i = 0; i < container.GetSizeData(); ++i) {
+        ioPath const& path = container.GetDataPath(i);
+        if (results[static_cast<std::size_t>(i)] == AddDataResult::Added)
+            folders.insert(path.empty() ? QString("") : PathText(path.parent_path()));
+    }
+    std::vector<QString> unknown;
+    auto reader = connection.Read(QStringLiteral("SELECT count(*) CNT FROM data_folder WHERE path = :path"), true);
+    for (QString const& folder : folders) {
+        reader->Exec({{":path", folder}});
+        if (reader->Next() && reader->Value(0).toInt() == 0)
+            unknown.push_back(folder);
+    }
+    return unknown;
+}
+
+} // namespace
+
+// A long list is written in short transactions, so that the other threads get the connection between
+// them. The outcome of every item and its order number are fixed first, as one transaction would fix
+// them; the restores come with the last part, and a failure removes what the earlier parts wrote.
+void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bool> const& skipped, bool checkPaths,
+                                   char const* label) const
+{
+    int const n = container.GetSizeData();
+    std::vector<AddDataResult> results(static_cast<std::size_t>(n), AddDataResult::NotAdded);
+    std::vector<int> numbers(static_cast<std::size_t>(n), 0);
+    std::map<int, QString> restores;
+    std::vector<int> added;
+    std::vector<QString> folders;
+    QString const parent = container.GetId();
+    // The outcomes are fixed in the first part's transaction, before its rows are written.
+    auto const plan = [&](ISQLTransaction& transaction) {
+        PathCheck const check = checkPaths ? CheckPaths(container, skipped, transaction, true) : PathCheck();
+        int num = GetMaxChildNumber(parent);
+        for (int i = 0; i < n; ++i) {
+            auto const at = static_cast<std::size_t>(i);
+            QString const id = container.GetDataId(i);
+            if (skipped[at] || check.present.count(id) != 0)
+                continue;
+            numbers[at] = ++num;
+            auto const archived = check.archived.find(id);
+            results[at] = archived == check.archived.end() ? AddDataResult::Added : AddDataResult::Restored;
+            if (archived != check.archived.end())
+                restores.emplace(i, archived->second);
+            else
+                added.push_back(i);
+        }
+        folders = NewFolders(*m_connection, container, results);
+    };
+    std::vector<QString> written;
+    try {
+        for (std::size_t from = 0;; from += ADD_CHUNK_ROWS) {
+            std::size_t to = 0;
+            bool last = false;
+            StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
+                if (from == 0)
+                    plan(transaction);
+                to = std::min(added.size(), from + ADD_CHUNK_ROWS);
+                last = to == added.size();
+                AddDataWriters writers(transaction);
+                for (std::size_t k = from; k < to; ++k)
+                    InsertNew(container, added[k], parent, numbers[static_cast<std::size_t>(added[k])], writers);
+                if (last)
+                    for (auto const& [i, oldId] : restores)
+                        RestoreArchived(container, i, oldId, parent, numbers[static_cast<std::size_t>(i)], writers);
+            });
+            for (std::size_t k = from; k < to; ++k)
+                written.push_back(container.GetDataId(added[k]));
+            if (last)
+                break;
+        }
+    } catch (...) {
+        RemoveAddedRows(written, folders, label);
+        throw;
+    }
+    container.SetAddDataResult(std::move(results));
+}
+
+// Takes back the rows of the parts of a failed add that were committed: the items (their edges, queue
+// entries and attributes go with them) and the folders that came with them.
+void DataBaseImpl::RemoveAddedRows(std::vector<QString> const& ids, std::vector<QString> const& folders,
+                                   char const* label) const
+{
+    try {
+        for (std::size_t from = 0; from < ids.size(); from += ADD_CHUNK_ROWS) {
+            StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
+                auto remove = transaction.Write(QStringLiteral("DELETE FROM data WHERE id = :id"));
+                for (std::size_t k = from; k < std::min(ids.size(), from + ADD_CHUNK_ROWS); ++k)
+                    remove->Exec({{":id", ids[k]}});
+            });
+        }
+        if (!ids.empty() || !folders.empty())
+            StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
+                auto remove = transaction.Write(QStringLiteral("DELETE FROM data_folder WHERE path = :path"));
+                for (QString const& folder : folders)
+                    remove->Exec({{":path", folder}});
+            });
+    } catch (std::exception const& e) {
+        LOG(ERROR) << label << ": the rows written before the failure could not all be removed: " << e.what();
+    }
 }
 
 void DataBaseImpl::AddChildren(IDataBaseContainer& container) const

@@ -130,6 +130,9 @@ private:
                          Ambrel::ISQLTransaction& transaction, bool purgeTombstones) const;
     PathCheck CheckPathsBeforeAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped) const;
     bool ConfirmAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped, char const* label) const;
+    void AddDataInChunks(IDataBaseContainer& container, std::vector<bool> const& skipped, bool checkPaths,
+                         char const* label) const;
+    void RemoveAddedRows(std::vector<QString> const& ids, std::vector<QString> const& folders, char const* label) const;
     void ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids, QString const& parentId,
                  std::vector<QString>& result, bool firstRowOnly) const;
     std::vector<ioPath> GetPhotoFolders() const;

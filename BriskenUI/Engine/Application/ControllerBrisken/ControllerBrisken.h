@@ -145,6 +145,10 @@ public:
     // started from; the ids the catalogue really added.
     std::vector<QString> AddNewFiles(LaunchMode mode, QString const& parentId, DataModels const& models,
                                      AttributeMap const& attributes);
+    // The same in two steps: the rows first, on any thread (the import's writer), then on the GUI thread
+    // the links, the notice to the views and the statistics, with the ids the rows' write gave.
+    std::vector<QString> WriteNewFiles(DataModels const& models, AttributeMap const& attributes);
+    std::vector<QString> AddWrittenFiles(LaunchMode mode, QString const& parentId, std::vector<QString> ids);
 
     // IModelFactory: the models of the tree, the grid and the film strip (ControllerBriskenModelFactory.cpp)
     std::vector<QAbstractListModel*> CreateModel(ModelType type, Initialaizer const& init) override;
@@ -357,6 +361,8 @@ private:
     // Importing photos into the catalogue (ControllerBriskenImportCommands.cpp)
     std::vector<QString> AddNewFilesImpl(LaunchMode mode, QString const& parentId, DataModels const& models,
                                          AttributeMap const& attributes);
+    std::vector<QString> LinkWrittenFiles(LaunchMode mode, QString const& parentId, std::vector<QString> ids);
+    void SendAddPhotoStatistics(LaunchMode mode, std::vector<QString> const& ids) const;
 
     // ILookAndFeelObserver: the interface language and the theme (ControllerBriskenLookAndFeelObserver.cpp)
     void OnLocaleChanged(std::string const& locale) override;

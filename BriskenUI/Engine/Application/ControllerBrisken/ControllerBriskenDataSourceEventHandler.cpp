@@ -2,9 +2,12 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenHelper.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBriskenImpl.h"
+#include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
 
 #include "BriskenInt/DeletedStatus.h"
 #include "BriskenInt/SystemID.h"
+
+#include <QThread>
 
 #include <algorithm>
 
@@ -24,10 +27,18 @@ bool SameIdIgnoringCase(QString const& left, QString const& right)
 
 } // namespace
 
-bool ControllerBrisken::CheckDataAdd(unsigned long total, unsigned long present, unsigned long, unsigned long) const
+// An import writes its rows off the GUI thread; the question and the record of the add are the GUI
+// thread's all the same, and the write waits for them.
+bool ControllerBrisken::CheckDataAdd(unsigned long total, unsigned long present, unsigned long archived,
+                                     unsigned long purged) const
 {
     if (present == 0)
         return true;
+    if (QThread::currentThread() != thread()) {
+        bool answer = false;
+        AddFilesManager::RunOnGuiThread([&] { answer = CheckDataAdd(total, present, archived, purged); });
+        return answer;
+    }
     if (present == total) {
         AskAboutAddedFiles(total == 1 ? tr("The selected image has already been added to Brisken")
                                       : tr("All selected images have already been added to Brisken"),
@@ -50,6 +61,10 @@ void ControllerBrisken::OnDataToParentAdded(QString const& parentId, DataModels 
         return;
     if (added.empty() && restored.empty())
         return;
+    if (QThread::currentThread() != thread()) {
+        AddFilesManager::RunOnGuiThread([&] { OnDataToParentAdded(parentId, added, restored); });
+        return;
+    }
     RecordAddedItems(parentId, added, restored);
     if (parentId == SystemID::AllAlbums) {
         // An add that only restored albums names no new album; the restore has its own toast.

@@ -23,8 +23,29 @@ QString CurrentTreeId(QObject* treeModel)
 std::vector<QString> ControllerBrisken::AddNewFiles(LaunchMode mode, QString const& parentId, DataModels const& models,
                                                     AttributeMap const& attributes)
 {
-    using Crestal::IStatisticsEventHandler;
     auto ids = AddNewFilesImpl(mode, parentId, models, attributes);
+    SendAddPhotoStatistics(mode, ids);
+    return ids;
+}
+
+std::vector<QString> ControllerBrisken::WriteNewFiles(DataModels const& models, AttributeMap const& attributes)
+{
+    if (models.empty())
+        return {};
+    return m_impl->dataSource->AddDataToParent(SystemID::AllPhotos, models, attributes);
+}
+
+std::vector<QString> ControllerBrisken::AddWrittenFiles(LaunchMode mode, QString const& parentId,
+                                                        std::vector<QString> ids)
+{
+    ids = LinkWrittenFiles(mode, parentId, std::move(ids));
+    SendAddPhotoStatistics(mode, ids);
+    return ids;
+}
+
+void ControllerBrisken::SendAddPhotoStatistics(LaunchMode mode, std::vector<QString> const& ids) const
+{
+    using Crestal::IStatisticsEventHandler;
     auto const sectionId = CurrentTreeId(m_impl->treeModel.get());
     auto const section = sectionId.isEmpty() ? DataModel() : m_impl->dataSource->GetData(sectionId);
     StatParams parameters{{IStatisticsEventHandler::KEY_RESULT, ids.empty()
@@ -33,15 +54,17 @@ std::vector<QString> ControllerBrisken::AddNewFiles(LaunchMode mode, QString con
                           {IStatisticsEventHandler::KEY_NAME_SECTION, section.name.toUtf8().toStdString()}};
     SendStatistics(IStatisticsEventHandler::NAME_ADD_PHOTO_TO_BRISKEN,
                    UpdateStat(mode, ids.size(), std::move(parameters)));
-    return ids;
 }
 
 std::vector<QString> ControllerBrisken::AddNewFilesImpl(LaunchMode mode, QString const& parentId,
                                                         DataModels const& models, AttributeMap const& attributes)
 {
-    if (models.empty())
-        return {};
-    auto ids = m_impl->dataSource->AddDataToParent(SystemID::AllPhotos, models, attributes);
+    return LinkWrittenFiles(mode, parentId, WriteNewFiles(models, attributes));
+}
+
+std::vector<QString> ControllerBrisken::LinkWrittenFiles(LaunchMode mode, QString const& parentId,
+                                                         std::vector<QString> ids)
+{
     if (ids.empty())
         return {};
     if (parentId != SystemID::AllPhotos) {
