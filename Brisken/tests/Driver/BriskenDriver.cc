@@ -1716,6 +1716,9 @@ void LookAtNotAdded(Driver& driver, LookWalk& walk, QString const& folder)
         Say("ALERT", box.GetText().simplified());
         return QMessageBox::Ok;
     });
+    // Qt cannot name a file whose name is not in the locale's encoding, so the temporary folder it
+    // removes at the end would keep this one, and itself.
+    std::remove(odd.constData());
 }
 
 std::vector<QWidget*> PhotoTiles(Driver& driver);
