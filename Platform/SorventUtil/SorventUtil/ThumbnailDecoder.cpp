@@ -58,14 +58,17 @@ SP<Proc::IDataVideo> LoadFrame(ioPath const& path, int side)
     return Ambrel::GetFrameLoader()->LoadFrame(DecodeReduced(path, side), path, conversion, ReadMetadata(path));
 }
 
+// Every alpha byte 0xFF: the alphas of a row are and-ed together without a branch per pixel.
 template <class Plane>
 bool Opaque(Plane const& plane, std::uint32_t width)
 {
     for (int y = 0; y < plane.rows; ++y) {
         auto const* row = plane.data + y * plane.stride;
+        std::uint8_t alpha = 0xFF;
         for (std::uint32_t x = 0; x < width; ++x)
-            if (row[x * 4 + 3] != 0xFF)
-                return false;
+            alpha &= row[x * 4 + 3];
+        if (alpha != 0xFF)
+            return false;
     }
     return true;
 }
