@@ -100,21 +100,20 @@ TEST_P(ThumbnailDecoderTest, TheThumbnailIsTheGeneralPathsThumbnail)
     EXPECT_TRUE(thumbnail == general);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Photos, ThumbnailDecoderTest,
-    ::testing::Values(Case{"colourJpeg", 2400, 1800, QImage::Format_RGB888, "JPG", nullptr},
-                      Case{"oddSizedJpeg", 2001, 1499, QImage::Format_RGB888, "JPG", nullptr},
-                      Case{"turnedRight", 2400, 1800, QImage::Format_RGB888, "JPG", "6"},
-                      Case{"turnedLeft", 1800, 2400, QImage::Format_RGB888, "JPG", "8"},
-                      Case{"mirrored", 2400, 1800, QImage::Format_RGB888, "JPG", "2"},
-                      Case{"upsideDown", 2400, 1800, QImage::Format_RGB888, "JPG", "3"},
-                      Case{"greyJpeg", 2400, 1800, QImage::Format_Grayscale8, "JPG", nullptr},
-                      Case{"smallJpeg", 200, 150, QImage::Format_RGB888, "JPG", nullptr},
-                      Case{"smallTurnedJpeg", 200, 150, QImage::Format_RGB888, "JPG", "6"},
-                      Case{"translucentPng", 900, 700, QImage::Format_ARGB32, "PNG", nullptr},
-                      Case{"opaquePng", 900, 700, QImage::Format_RGB32, "PNG", nullptr},
-                      Case{"smallTranslucentPng", 120, 90, QImage::Format_ARGB32, "PNG", nullptr}),
-    [](::testing::TestParamInfo<Case> const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Photos, ThumbnailDecoderTest,
+                         ::testing::Values(Case{"colourJpeg", 2400, 1800, QImage::Format_RGB888, "JPG", nullptr},
+                                           Case{"oddSizedJpeg", 2001, 1499, QImage::Format_RGB888, "JPG", nullptr},
+                                           Case{"turnedRight", 2400, 1800, QImage::Format_RGB888, "JPG", "6"},
+                                           Case{"turnedLeft", 1800, 2400, QImage::Format_RGB888, "JPG", "8"},
+                                           Case{"mirrored", 2400, 1800, QImage::Format_RGB888, "JPG", "2"},
+                                           Case{"upsideDown", 2400, 1800, QImage::Format_RGB888, "JPG", "3"},
+                                           Case{"greyJpeg", 2400, 1800, QImage::Format_Grayscale8, "JPG", nullptr},
+                                           Case{"smallJpeg", 200, 150, QImage::Format_RGB888, "JPG", nullptr},
+                                           Case{"smallTurnedJpeg", 200, 150, QImage::Format_RGB888, "JPG", "6"},
+                                           Case{"translucentPng", 900, 700, QImage::Format_ARGB32, "PNG", nullptr},
+                                           Case{"opaquePng", 900, 700, QImage::Format_RGB32, "PNG", nullptr},
+                                           Case{"smallTranslucentPng", 120, 90, QImage::Format_ARGB32, "PNG", nullptr}),
+                         [](::testing::TestParamInfo<Case> const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Kelvor::Sorvent

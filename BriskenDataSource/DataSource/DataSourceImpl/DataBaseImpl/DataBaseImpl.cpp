@@ -396,7 +396,7 @@ void DataBaseImpl::GetShortDataWithPlaces(IDataBaseContainer& container, QueryPa
     while (reader->Next()) {
         QVariant const geo = reader->Value(geoId);
         PlaceNameReader::Names const& names = places.Find(geo);
-        AddRow(container, row, geo.toULongLong(), names.place, names.country);
+        AddRow(container, row, PlaceNameReader::IdOf(geo), names.place, names.country);
     }
 }
 
