@@ -254,7 +254,8 @@ SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSi
     int const direct = gray ? -1 : DirectJpegLayout(wanted.format);
     PixFmt const format = gray ? PIX_FMT_GRAY8 : direct >= 0 ? wanted.format : PIX_FMT_RGB24;
     int const layout = gray ? TJPF_GRAY : direct >= 0 ? direct : TJPF_RGB;
-    auto frame = frames.CreateFrame(format, Info(scaled.width, scaled.height));
+    // The decode writes every byte of the frame's packed rows.
+    auto frame = frames.CreateFrameUnfilled(format, Info(scaled.width, scaled.height));
     auto plane = frame->GetPlane(0);
     if (tjDecompress2(handle.get(), bytes.data(), size, plane.data, w, static_cast<int>(plane.stride), h, layout,
                       flags) != 0)
