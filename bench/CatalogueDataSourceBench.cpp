@@ -62,19 +62,32 @@ void BM_CreateAndMigrateNewCatalogue(benchmark::State& state)
     }
 }
 
+// The time of an iteration is the call and the dropping of its records; call_ms and drop_ms give
+// the two apart (the records' memory is given back while they are dropped).
 void BM_ChildrenOfAllPhotosWithPlaces(benchmark::State& state)
 {
     Catalogue& catalogue = Shared();
     std::size_t count = 0;
     double peak = 0;
+    double callMs = 0;
+    double dropMs = 0;
     for (auto _ : state) {
-        DataModels const children = catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+        QElapsedTimer timer;
+        timer.start();
+        DataModels children = catalogue.source->GetChildrenWithGeo(SystemID::AllPhotos, false);
+        callMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
         count = children.size();
         peak = PeakMiB();
         benchmark::DoNotOptimize(children.data());
+        timer.restart();
+        DataModels().swap(children);
+        dropMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
     }
+    double const iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["records"] = static_cast<double>(count);
     state.counters["peak_MiB"] = peak;
+    state.counters["call_ms"] = callMs / iterations;
+    state.counters["drop_ms"] = dropMs / iterations;
 }
 
 // The rows of a statement, stepped through and counted, with nothing converted.

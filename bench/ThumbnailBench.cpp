@@ -170,29 +170,37 @@ void ReportRatios(benchmark::State& state, double ours, double vips, double plai
     }
 }
 
-// Our thumbnail and the plain decode take turns file by file, so that the load of a shared machine
-// falls on both alike.
+// Our thumbnail and the plain decode take turns file by file, each going first on every other file,
+// so that the load of a shared machine and the warmth of a file just read fall on both alike.
 void BM_ThumbnailsOneThread(benchmark::State& state)
 {
     auto const& paths = Photos();
     double ours = 0, vips = 0, plain = 0, oursCpu = 0, plainCpu = 0;
     PlainEighthDecoder decoder;
+    auto const timed = [](double& wall, double& cpu, auto&& work) {
+        QElapsedTimer timer;
+        timer.start();
+        double const start = ThreadCpuMs();
+        work();
+        wall += Ms(timer);
+        cpu += ThreadCpuMs() - start;
+    };
     for (auto _ : state) {
         ours = plain = oursCpu = plainCpu = 0;
-        for (auto const& path : paths) {
-            QElapsedTimer timer;
-            timer.start();
-            double cpu = ThreadCpuMs();
-            QImage const thumbnail = Sorvent::DecodeThumbnail(ioPath(path.toStdString()), QSize(SIDE, SIDE));
-            ours += Ms(timer);
-            oursCpu += ThreadCpuMs() - cpu;
-            if (thumbnail.isNull())
-                state.SkipWithError("no thumbnail");
-            timer.restart();
-            cpu = ThreadCpuMs();
-            decoder.Decode(path);
-            plain += Ms(timer);
-            plainCpu += ThreadCpuMs() - cpu;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            auto const& path = paths[i];
+            auto const thumbnail = [&] {
+                if (Sorvent::DecodeThumbnail(ioPath(path.toStdString()), QSize(SIDE, SIDE)).isNull())
+                    state.SkipWithError("no thumbnail");
+            };
+            auto const plainDecode = [&] { decoder.Decode(path); };
+            if (i % 2 == 0) {
+                timed(ours, oursCpu, thumbnail);
+                timed(plain, plainCpu, plainDecode);
+            } else {
+                timed(plain, plainCpu, plainDecode);
+                timed(ours, oursCpu, thumbnail);
+            }
         }
         vips = Vips(paths, 1);
     }

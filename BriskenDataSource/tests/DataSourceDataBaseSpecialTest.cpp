@@ -85,6 +85,45 @@ TEST_F(DataSourceDataBaseSpecialTest, ChildrenWithPlacesAreTheRowsOfTheSchemaSta
     }
 }
 
+// The names of a place are kept per listing and found again by the id's slot: ids that share a slot,
+// taking turns, and ids at the ends of the stored range must still give the schema statement's rows.
+TEST_F(DataSourceDataBaseSpecialTest, PlacesSharingASlotAndIdsAtTheLimitsGiveTheSchemaStatementsRows)
+{
+    RunSql(*connection, "INSERT INTO geo.Place(id, name, name_lower, country) VALUES(4, 'France', 'france', NULL), "
+                        "(3, 'Paris', 'paris', 4), (515, 'Lyon', 'lyon', 4), (1027, 'Nice', 'nice', NULL), "
+                        "(9223372036854775807, 'Far', 'far', 3), (-1, 'Below', 'below', 4)");
+    RunSql(*connection, "INSERT INTO geo.Translation(placeId, localeId, description, description_lower) "
+                        "VALUES(3, 2, 'Parigi', 'parigi'), (4, 2, 'Frankreich', 'frankreich')");
+    std::vector<unsigned long long> const turns = {3, 515, 3, 1027, 515, 515, 3, 1027, 0, 3};
+    DataModels photos;
+    for (std::size_t i = 0; i < turns.size(); ++i)
+        photos.push_back(Photo(QString("turn%1.jpg").arg(i), turns[i]));
+    for (char const* name : {"max.jpg", "minusOne.jpg", "min.jpg", "nothing.jpg", "maxAgain.jpg"})
+        photos.push_back(Photo(name));
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    auto const setGeo = [&](std::size_t index, char const* value) {
+        RunSql(*connection, QString("UPDATE data SET geo_id = %1 WHERE id = '%2'").arg(value, photos[index].id));
+    };
+    std::size_t const limits = turns.size();
+    setGeo(limits, "9223372036854775807");
+    setGeo(limits + 1, "-1");
+    setGeo(limits + 2, "-9223372036854775808");
+    setGeo(limits + 3, "NULL");
+    setGeo(limits + 4, "9223372036854775807");
+
+    for (char const* locale : {"en_US", "de_DE"}) {
+        source->SetLocale(locale);
+        int const localeId = locale == std::string("de_DE") ? 2 : 1;
+        QueryParameters const parameters{{":id", SystemID::AllPhotos},
+                                         {":id_locale_place", localeId},
+                                         {":id_locale_country", localeId},
+                                         {":is_deleted", 0}};
+        EXPECT_EQ(PlaceRows(source->GetChildrenWithGeo(SystemID::AllPhotos, false)),
+                  PlaceRows(*connection, DatabaseArtifact::SelectChildrenWithGeo, parameters))
+            << locale;
+    }
+}
+
 // The attribute of a folder's archived members is read from the index of the items that are not live;
 // what it gives must stay what the schema's statement gives, for live and archived members alike.
 TEST_F(DataSourceDataBaseSpecialTest, ChildAttributesAreThoseOfTheSchemaStatement)

@@ -43,6 +43,11 @@ void DataBaseIntermediary::AddData(DataModel&& item)
     m_impl->data.push_back(std::move(item));
 }
 
+void DataBaseIntermediary::ReserveData(std::size_t count)
+{
+    m_impl->data.reserve(m_impl->data.size() + count);
+}
+
 void DataBaseIntermediary::AddAttribute(QString const& id, int attributeId, QString const& value)
 {
     m_impl->attributes[id].emplace_back(attributeId, value);

@@ -24,6 +24,7 @@ public:
                  unsigned long long fileSize, QDateTime const& importTime, unsigned long long geoId,
                  QString const& placeName, QString const& countryName) override;
     void AddData(DataModel&& item) override;
+    void ReserveData(std::size_t count) override;
     void AddAttribute(QString const& id, int attributeId, QString const& value) override;
     QString const& GetId() const override;
     ItemType GetType() const override;

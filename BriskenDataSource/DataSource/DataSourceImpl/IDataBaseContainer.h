@@ -28,6 +28,8 @@ public:
                          unsigned long long geoId, QString const& placeName, QString const& countryName) = 0;
     // The same for an item made whole by the store, taken over without a copy (listings add many).
     virtual void AddData(DataModel&& item) = 0;
+    // Room for `count` items more, before a listing adds about as many.
+    virtual void ReserveData(std::size_t count) = 0;
     virtual void AddAttribute(QString const& id, int attributeId, QString const& value) = 0;
     virtual QString const& GetId() const = 0;
     virtual ItemType GetType() const = 0;

@@ -28,7 +28,7 @@ public:
         m_wanted = WantedSize{};
         if (wanted) {
             auto const info = wanted->GetFrameInfo();
-            m_wanted = WantedSize{info.width, info.height};
+            m_wanted = WantedSize{info.width, info.height, wanted->GetPixelFormat()};
         }
     }
 

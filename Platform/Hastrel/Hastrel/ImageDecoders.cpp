@@ -196,6 +196,27 @@ ImageSize JpegScaledSize(ImageSize full, WantedSize wanted)
     return best;
 }
 
+namespace {
+
+// The libjpeg-turbo layout that writes a colour decode in `format`, or -1 when it has none.
+int DirectJpegLayout(PixFmt format)
+{
+    switch (format) {
+    case PIX_FMT_RGBA:
+        return TJPF_RGBA;
+    case PIX_FMT_BGRA:
+        return TJPF_BGRA;
+    case PIX_FMT_ARGB:
+        return TJPF_ARGB;
+    case PIX_FMT_ABGR:
+        return TJPF_ABGR;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
 SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
                                 Proc::IFactoryDataVideo const& frames)
 {
@@ -228,10 +249,16 @@ SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSi
             Fail(what, std::string("corrupt JPEG data: ") + tjGetErrorStr2(handle.get()));
         return CmykToRgb(pixels, scaled.width, scaled.height, frames);
     }
-    auto frame = frames.CreateFrame(gray ? PIX_FMT_GRAY8 : PIX_FMT_RGB24, Info(scaled.width, scaled.height));
+    // The budget above counts a three-byte frame and the converter's copy: a four-byte frame that
+    // needs no copy takes less.
+    int const direct = gray ? -1 : DirectJpegLayout(wanted.format);
+    PixFmt const format = gray ? PIX_FMT_GRAY8 : direct >= 0 ? wanted.format : PIX_FMT_RGB24;
+    int const layout = gray ? TJPF_GRAY : direct >= 0 ? direct : TJPF_RGB;
+    // The decode writes every byte of the frame's packed rows.
+    auto frame = frames.CreateFrameUnfilled(format, Info(scaled.width, scaled.height));
     auto plane = frame->GetPlane(0);
-    if (tjDecompress2(handle.get(), bytes.data(), size, plane.data, w, static_cast<int>(plane.stride), h,
-                      gray ? TJPF_GRAY : TJPF_RGB, flags) != 0)
+    if (tjDecompress2(handle.get(), bytes.data(), size, plane.data, w, static_cast<int>(plane.stride), h, layout,
+                      flags) != 0)
         Fail(what, std::string("corrupt JPEG data: ") + tjGetErrorStr2(handle.get()));
     return frame;
 }

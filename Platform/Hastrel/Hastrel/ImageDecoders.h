@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fenwarp/PixFmt.h"
 #include "Trivane/IFactoryDataVideo.h"
 
 #include <cstdint>
@@ -8,10 +9,13 @@
 
 namespace Kelvor::Media {
 
-// The smallest size a caller needs; zero means the full image.
+// The smallest size a caller needs; zero means the full image. `format` is the pixel format the
+// caller converts the frame into, when it knows it: a colour JPEG is then decoded straight into one
+// of the four-byte RGB orders (opaque), which saves the caller's conversion pass.
 struct WantedSize {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    PixFmt format = PIX_FMT_NONE;
     bool Any() const { return width > 0 && height > 0; }
 };
 

@@ -513,7 +513,7 @@ void DataBaseImpl::GetShortDataWithPlaces(IDataBaseContainer& container, QueryPa
     while (reader->Next()) {
         QVariant const geo = reader->Value(geoId);
         PlaceNameReader::Names const& names = places.Find(geo);
-        AddRow(container, row, geo.toULongLong(), names.place, names.country);
+        AddRow(container, row, PlaceNameReader::IdOf(geo), names.place, names.country);
     }
 }
 
@@ -775,10 +775,24 @@ void DataBaseImpl::GetChildDataAttributes(IDataBaseContainer& container) const
     });
 }
 
+// A folder's live members are as many as its kept count: the records are made in place of that size
+// instead of moved along as the list doubles. Only a hint: a listing holds what its rows give. The
+// unordered count is left alone, whose reading may keep it again.
+void DataBaseImpl::ReserveLiveMembers(IDataBaseContainer& container) const
+{
+    constexpr int MOST = 1 << 22;
+    QString const& id = container.GetId();
+    if (ArchiveFlag(container) != 0 || id == SystemID::Unordered)
+        return;
+    if (auto const kept = KeptCount(id); kept && *kept > 0)
+        container.ReserveData(static_cast<std::size_t>(std::min(*kept, MOST)));
+}
+
 void DataBaseImpl::GetChildDataWithGeo(IDataBaseContainer& container) const
 {
     StoreFrame::Read("DataBaseImpl: Get children with geo", [&] {
         int const archive = ArchiveFlag(container);
+        ReserveLiveMembers(container);
         GetShortDataWithPlaces(container, {{":id", container.GetId()}, {":is_deleted", archive}},
                                archive != 0 ? ArchivedChildrenWithGeoId() : ChildrenWithGeoId());
     });

@@ -123,6 +123,7 @@ public:
 
 private:
     std::optional<int> KeptCount(QString const& id) const;
+    void ReserveLiveMembers(IDataBaseContainer& container) const;
 
     struct PathCheck;
     // The items flagged in `skipped` take no part in the check.

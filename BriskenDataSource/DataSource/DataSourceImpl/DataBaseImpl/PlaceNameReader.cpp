@@ -19,15 +19,27 @@ PlaceNameReader::PlaceNameReader(Ambrel::IDataBaseConnection const& connection, 
 
 PlaceNameReader::~PlaceNameReader() = default;
 
+qulonglong PlaceNameReader::IdOf(QVariant const& geoId)
+{
+    // The engine gives integers as qlonglong, which toULongLong casts.
+    if (geoId.userType() == QMetaType::LongLong)
+        return static_cast<qulonglong>(*static_cast<qlonglong const*>(geoId.constData()));
+    return geoId.toULongLong();
+}
+
 PlaceNameReader::Names const& PlaceNameReader::Find(QVariant const& geoId)
 {
     if (geoId.isNull())
         return m_none;
-    qulonglong const id = geoId.toULongLong();
+    qulonglong const id = IdOf(geoId);
+    Recent& recent = m_recent[id % RECENT];
+    if (recent.names && recent.id == id)
+        return *recent.names;
     auto const found = m_names.find(id);
-    if (found != m_names.end())
-        return found->second;
-    return LookUp(id);
+    Names const& names = found != m_names.end() ? found->second : LookUp(id);
+    // The map's elements stay where they are while it grows.
+    recent = {id, &names};
+    return names;
 }
 
 PlaceNameReader::Names const& PlaceNameReader::LookUp(qulonglong geoId)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 
@@ -28,14 +30,25 @@ public:
     // The names for a stored geo id: the translation of the locale, else the place's own name; null
     // texts for NULL and for an id that names no place (as the left joins of the listings give).
     Names const& Find(QVariant const& geoId);
+    // The id as QVariant::toULongLong gives it, without its conversion machinery for the stored form.
+    static qulonglong IdOf(QVariant const& geoId);
 
 private:
+    struct Recent {
+        qulonglong id = 0;
+        Names const* names = nullptr;
+    };
+    static constexpr std::size_t RECENT = 512;
+
     Names const& LookUp(qulonglong geoId);
 
     Ambrel::IDataBaseConnection const& m_connection;
     int const m_localeId;
     std::unique_ptr<Ambrel::ISQLReader> m_reader;
     std::unordered_map<qulonglong, Names> m_names;
+    // The last names found at each id's slot: a listing asks for the same few places row after row,
+    // and the map's search costs more than the rest of a row's place.
+    std::array<Recent, RECENT> m_recent{};
     Names const m_none;
 };
 
