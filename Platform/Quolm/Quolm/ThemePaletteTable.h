@@ -192,14 +192,22 @@ constexpr bool IsAlias(char const* value)
 
 } // namespace ThemeTable
 
+// The index of the entry of that name, or the table's size. The checks below compare indexes, not
+// pointers: GCC's undefined-behaviour checks make a pointer's test against null no constant expression.
+constexpr std::size_t FindThemeTokenIndex(char const* name)
+{
+    for (std::size_t i = 0; i < std::size(THEME_PALETTE); ++i) {
+        if (ThemeTable::Same(THEME_PALETTE[i].name, name))
+            return i;
+    }
+    return std::size(THEME_PALETTE);
+}
+
 // The entry of that name, or null.
 constexpr ThemeToken const* FindThemeToken(char const* name)
 {
-    for (ThemeToken const& token : THEME_PALETTE) {
-        if (ThemeTable::Same(token.name, name))
-            return &token;
-    }
-    return nullptr;
+    std::size_t const index = FindThemeTokenIndex(name);
+    return index < std::size(THEME_PALETTE) ? &THEME_PALETTE[index] : nullptr;
 }
 
 // The colour or length of an entry, the alias's target's for an alias.
@@ -207,8 +215,8 @@ constexpr char const* ThemeValue(ThemeToken const& token)
 {
     if (!ThemeTable::IsAlias(token.value))
         return token.value;
-    ThemeToken const* target = FindThemeToken(token.value + 1);
-    return target ? target->value : "";
+    std::size_t const target = FindThemeTokenIndex(token.value + 1);
+    return target < std::size(THEME_PALETTE) ? THEME_PALETTE[target].value : "";
 }
 
 constexpr char const* ThemeValue(ThemeRole role)
@@ -231,7 +239,7 @@ constexpr bool EntriesFollowTheRoles()
 constexpr bool NamesDiffer()
 {
     for (std::size_t i = 0; i < std::size(THEME_PALETTE); ++i) {
-        if (FindThemeToken(THEME_PALETTE[i].name) != &THEME_PALETTE[i])
+        if (FindThemeTokenIndex(THEME_PALETTE[i].name) != i)
             return false;
     }
     return true;
@@ -242,8 +250,8 @@ constexpr bool ValuesAreWellFormed()
 {
     for (ThemeToken const& token : THEME_PALETTE) {
         if (IsAlias(token.value)) {
-            ThemeToken const* target = FindThemeToken(token.value + 1);
-            if (!target || IsAlias(target->value))
+            std::size_t const target = FindThemeTokenIndex(token.value + 1);
+            if (target >= std::size(THEME_PALETTE) || IsAlias(THEME_PALETTE[target].value))
                 return false;
         } else if (!IsColour(token.value) && !IsLength(token.value)) {
             return false;
