@@ -127,6 +127,9 @@ public:
     static QString const SelectConstant;
     static QString const SelectNameUnlocalized;
     static QString const InsertToProcessQueue;
+    // The same for an item that the transaction has just written: a single row, without reading the
+    // table it writes through a copy.
+    static QString const InsertAddedToProcessQueue;
     static QString const MergeToProcessQueue;
     static QString const SelectProcessQueue;
     static QString const SelectProcessQueueAfter;

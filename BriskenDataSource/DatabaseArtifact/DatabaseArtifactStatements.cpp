@@ -132,6 +132,9 @@ QString const DatabaseArtifact::SelectNameUnlocalized =
 QString const DatabaseArtifact::InsertToProcessQueue =
     QStringLiteral("INSERT OR REPLACE INTO process_queue(id, value) SELECT d.id, COALESCE(p.value, 0) | :value FROM "
                    "data d LEFT JOIN process_queue p ON p.id = d.id WHERE d.id = :id");
+QString const DatabaseArtifact::InsertAddedToProcessQueue =
+    QStringLiteral("INSERT OR REPLACE INTO process_queue(id, value) VALUES (:id, COALESCE((SELECT value FROM "
+                   "process_queue WHERE id = :id), 0) | :value)");
 QString const DatabaseArtifact::MergeToProcessQueue =
     QStringLiteral("INSERT OR REPLACE INTO process_queue(id, value) select d.id, :value | coalesce(p.value, 0) from %1 "
                    "d left join process_queue p on d.id = p.id");

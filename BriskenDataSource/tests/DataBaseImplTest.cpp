@@ -272,6 +272,39 @@ TEST_F(DataBaseImplTest, QueueRequestsAddUp)
     EXPECT_TRUE(source->GetProcessQueue(0).empty());
 }
 
+// The queue entry an add writes for an item it has just written is the one the general statement
+// writes for that item: with no entry yet, with an entry left over, whatever the entry and the request hold.
+TEST_F(DataBaseImplTest, TheAddsQueueEntryIsTheGeneralStatementsEntry)
+{
+    struct Case {
+        int before; // -1: no entry
+        int value;
+    };
+    std::vector<Case> const cases = {{-1, 31}, {-1, 0}, {0, 31}, {4, 31}, {31, 31},
+                                     {96, 31}, {96, 1}, {5, 2},  {-1, 64}};
+    DataModels photos;
+    for (std::size_t i = 0; i < 2 * cases.size(); ++i)
+        photos.push_back(Photo(QString("queue%1.jpg").arg(i)));
+    source->AddDataToParent(SystemID::AllPhotos, photos, {});
+    QString const entry = "SELECT coalesce((SELECT value FROM process_queue WHERE id = :id), -1)";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        QString const general = photos[2 * i].id;
+        QString const added = photos[2 * i + 1].id;
+        for (QString const& id : {general, added}) {
+            RunSql(*connection, "DELETE FROM process_queue WHERE id = :id", {{":id", id}});
+            if (cases[i].before >= 0)
+                RunSql(*connection, "INSERT INTO process_queue(id, value) VALUES (:id, :value)",
+                       {{":id", id}, {":value", cases[i].before}});
+        }
+        RunSql(*connection, DatabaseArtifact::InsertToProcessQueue, {{":id", general}, {":value", cases[i].value}});
+        RunSql(*connection, DatabaseArtifact::InsertAddedToProcessQueue, {{":id", added}, {":value", cases[i].value}});
+        EXPECT_EQ(Count(*connection, entry, {{":id", added}}), Count(*connection, entry, {{":id", general}})) << i;
+        EXPECT_EQ(Count(*connection, entry, {{":id", added}}),
+                  (cases[i].before < 0 ? 0 : cases[i].before) | cases[i].value)
+            << i;
+    }
+}
+
 // A reader that goes on from the last entry it read, in small steps, meets the entries of the
 // whole read once each and in its order, a re-queued one behind the others.
 TEST_F(DataBaseImplTest, TheQueueReadOnFromAPlaceGivesTheWholeReadInItsOrder)

@@ -48,6 +48,7 @@ inline std::vector<std::pair<char const*, QString const*>> NamedStatements()
         {"DatabaseArtifact::SelectConstant", &DatabaseArtifact::SelectConstant},
         {"DatabaseArtifact::SelectNameUnlocalized", &DatabaseArtifact::SelectNameUnlocalized},
         {"DatabaseArtifact::InsertToProcessQueue", &DatabaseArtifact::InsertToProcessQueue},
+        {"DatabaseArtifact::InsertAddedToProcessQueue", &DatabaseArtifact::InsertAddedToProcessQueue},
         {"DatabaseArtifact::MergeToProcessQueue", &DatabaseArtifact::MergeToProcessQueue},
         {"DatabaseArtifact::SelectProcessQueue", &DatabaseArtifact::SelectProcessQueue},
         {"DatabaseArtifact::SelectProcessQueueAfter", &DatabaseArtifact::SelectProcessQueueAfter},

@@ -222,11 +222,13 @@ struct AddDataWriters {
           attribute(transaction.Write(DatabaseArtifact::InsertToDataAttributeTable)),
           folder(transaction.Write(DatabaseArtifact::InsertToDataFolderTable)),
           child(transaction.Write(DatabaseArtifact::InsertToChildTable)),
-          queue(transaction.Write(DatabaseArtifact::InsertToProcessQueue)),
+          queue(transaction.Write(DatabaseArtifact::InsertAddedToProcessQueue)),
           restore(transaction.Write(DatabaseArtifact::UpdateDeletedStatus))
     {}
 
     std::unique_ptr<Ambrel::ISQLWriter> data, attribute, folder, child, queue, restore;
+    // The folders this transaction has written already: a folder row is kept once, the others are no-ops.
+    std::set<QString> folders;
 };
 
 // An archived item of the same path comes back under its old id instead of a new item.
@@ -252,7 +254,11 @@ void InsertNew(IDataBaseContainer const& container, int index, QString const& pa
                         {":geo_id", container.IsGeoInfoValid(index) ? QVariant(container.GetGeoId(index))
                                                                     : QVariant(QVariant::ULongLong)}});
     writers.child->Exec({{":id", parent}, {":child", id}, {":num", number}});
-    writers.folder->Exec({{":path", path.empty() ? QString("") : PathText(path.parent_path())}});
+    QString folder = path.empty() ? QString("") : PathText(path.parent_path());
+    if (writers.folders.count(folder) == 0) {
+        writers.folder->Exec({{":path", folder}});
+        writers.folders.insert(std::move(folder));
+    }
     if (container.GetDataType(index) == ItemType::Photo)
         writers.queue->Exec({{":id", id}, {":value", 31}});
     for (auto const& [attribute, value] : container.GetAttributes(id))
