@@ -12,6 +12,7 @@
 #include <glog/logging.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -40,13 +41,21 @@ bool OnlyColonPlaceholders(sqlite3_stmt* statement)
     return true;
 }
 
+// Eight bytes at a time: the ids, names and paths of a listing are mostly ASCII and tens of bytes long.
 bool IsAscii(char const* text, int size)
 {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+    std::uint64_t any = 0;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, sizeof(word));
+        any |= word;
+    }
     unsigned char const* bytes = reinterpret_cast<unsigned char const*>(text);
-    unsigned char any = 0;
-    for (int i = 0; i < size; ++i)
+    for (; i < size; ++i)
         any |= bytes[i];
-    return any < 0x80;
+    return (any & HIGH_BITS) == 0;
 }
 
 // The conversions of Qt's SQLite driver, value by value, so that both paths store the same.
