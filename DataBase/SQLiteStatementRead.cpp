@@ -12,6 +12,7 @@
 #include <glog/logging.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -40,13 +41,21 @@ bool OnlyColonPlaceholders(sqlite3_stmt* statement)
     return true;
 }
 
+// Eight bytes at a time: the ids, names and paths of a listing are mostly ASCII and tens of bytes long.
 bool IsAscii(char const* text, int size)
 {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+    std::uint64_t any = 0;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, sizeof(word));
+        any |= word;
+    }
     unsigned char const* bytes = reinterpret_cast<unsigned char const*>(text);
-    unsigned char any = 0;
-    for (int i = 0; i < size; ++i)
+    for (; i < size; ++i)
         any |= bytes[i];
-    return any < 0x80;
+    return (any & HIGH_BITS) == 0;
 }
 
 // The conversions of Qt's SQLite driver, value by value, so that both paths store the same.
@@ -170,31 +179,61 @@ struct SQLiteStatementRead::Impl {
 
     bool OnColumn(int column) const { return onRow && column >= 0 && column < static_cast<int>(columns.size()); }
 
-    // The stored UTF-8 bytes of a TEXT value. The byte count comes first: it turns the text into
-    // UTF-8 when it is not already; the blob pointer then gives those bytes without the copy that
-    // sqlite3_column_text makes to terminate them.
-    char const* Bytes(int column, int& size) const
+    // The value of a column of the current row, or null outside a row. One call into the engine per
+    // column: the value's own accessors below then neither check the statement nor its error state
+    // again, as each sqlite3_column_* call does. The connection lock that this reader holds keeps
+    // every other use of the connection out while the value is read.
+    sqlite3_value* ColumnValue(int column) const
     {
-        size = sqlite3_column_bytes(statement, column);
-        return size == 0 ? "" : static_cast<char const*>(sqlite3_column_blob(statement, column));
+        return OnColumn(column) ? sqlite3_column_value(statement, column) : nullptr;
     }
 
-    QString Text(int column) const
+    // The stored UTF-8 bytes of a TEXT value. The byte count comes first: it turns the text into
+    // UTF-8 when it is not already; the blob pointer then gives those bytes without the copy that
+    // sqlite3_value_text makes to terminate them.
+    static char const* Bytes(sqlite3_value* value, int& size)
+    {
+        size = sqlite3_value_bytes(value);
+        return size == 0 ? "" : static_cast<char const*>(sqlite3_value_blob(value));
+    }
+
+    QString Text(sqlite3_value* value) const
     {
         int size = 0;
-        char const* const utf8 = Bytes(column, size);
+        char const* const utf8 = Bytes(value, size);
         if (IsAscii(utf8, size))
             return QString::fromLatin1(utf8, size);
         // Anything else exactly as Qt reads it: SQLite's own UTF-16 form, made of a copy of the value.
         // Made in place it would leave the column in UTF-16, which a later Bytes() then reads as the
         // column's UTF-8 bytes (and as ASCII when no byte of the UTF-16 form has its high bit set).
-        sqlite3_value* const copy = sqlite3_value_dup(sqlite3_column_value(statement, column));
+        sqlite3_value* const copy = sqlite3_value_dup(value);
         if (!copy)
             Throw("Unable to read a text");
         auto const* utf16 = static_cast<QChar const*>(sqlite3_value_text16(copy));
         QString const text(utf16, sqlite3_value_bytes16(copy) / int(sizeof(QChar)));
         sqlite3_value_free(copy);
         return text;
+    }
+
+    QVariant Value(sqlite3_value* value) const
+    {
+        if (!value)
+            return QVariant();
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_value_int64(value));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(value);
+        case SQLITE_NULL:
+            return QVariant(QVariant::String);
+        case SQLITE_BLOB: {
+            // The count first, as for texts: the pointer then stays valid.
+            int const size = sqlite3_value_bytes(value);
+            return QByteArray(static_cast<char const*>(sqlite3_value_blob(value)), size);
+        }
+        default:
+            return Text(value);
+        }
     }
 };
 
@@ -260,40 +299,30 @@ bool SQLiteStatementRead::Next()
 QVariant SQLiteStatementRead::Value(int column) const
 {
     Impl const& d = *m_impl;
-    if (!d.OnColumn(column))
-        return QVariant();
-    switch (sqlite3_column_type(d.statement, column)) {
-    case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(d.statement, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(d.statement, column);
-    case SQLITE_NULL:
-        return QVariant(QVariant::String);
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<char const*>(sqlite3_column_blob(d.statement, column)),
-                          sqlite3_column_bytes(d.statement, column));
-    default:
-        return d.Text(column);
-    }
+    return d.Value(d.ColumnValue(column));
 }
 
 QString SQLiteStatementRead::Text(int column) const
 {
     Impl const& d = *m_impl;
-    if (d.OnColumn(column) && sqlite3_column_type(d.statement, column) == SQLITE_TEXT)
-        return d.Text(column);
-    return Value(column).toString();
+    sqlite3_value* const value = d.ColumnValue(column);
+    if (value && sqlite3_value_type(value) == SQLITE_TEXT)
+        return d.Text(value);
+    return d.Value(value).toString();
 }
 
 bool SQLiteStatementRead::Utf8(int column, std::string& text) const
 {
     Impl const& d = *m_impl;
-    if (!d.OnColumn(column) || sqlite3_column_type(d.statement, column) != SQLITE_TEXT)
+    sqlite3_value* const value = d.ColumnValue(column);
+    if (!value || sqlite3_value_type(value) != SQLITE_TEXT)
         return false;
     int size = 0;
-    char const* const utf8 = d.Bytes(column, size);
-    if (!IsAscii(utf8, size))
-        return ISQLReader::Utf8(column, text);
+    char const* const utf8 = Impl::Bytes(value, size);
+    if (!IsAscii(utf8, size)) {
+        text = d.Text(value).toStdString();
+        return true;
+    }
     text.assign(utf8, size);
     return true;
 }
@@ -301,9 +330,10 @@ bool SQLiteStatementRead::Utf8(int column, std::string& text) const
 qlonglong SQLiteStatementRead::Integer(int column) const
 {
     Impl const& d = *m_impl;
-    if (d.OnColumn(column) && sqlite3_column_type(d.statement, column) == SQLITE_INTEGER)
-        return sqlite3_column_int64(d.statement, column);
-    return Value(column).toLongLong();
+    sqlite3_value* const value = d.ColumnValue(column);
+    if (value && sqlite3_value_type(value) == SQLITE_INTEGER)
+        return sqlite3_value_int64(value);
+    return d.Value(value).toLongLong();
 }
 
 int SQLiteStatementRead::IndexOf(QString const& column, bool mustExist) const

@@ -171,6 +171,78 @@ TEST_P(StatementReadTest, ATextReadAgainReadsTheSame)
 }
 
 // Each value bound as both paths bind it: its storage class and its text come back the same.
+// The typed reads of every kind of column give what the same reads give through Qt's driver, read
+// in any order: the value first, the typed read first, one typed read after another.
+TEST_P(StatementReadTest, TypedReadsOfEveryKindOfColumnMatchQtsDriver)
+{
+    auto connection = Open();
+    RunSql(*connection, QString("PRAGMA encoding = '%1'").arg(GetParam()));
+    struct Case {
+        char const* name;
+        char const* expression;
+    };
+    std::vector<Case> const cases = {
+        {"NULL", "NULL"},
+        {"integer", "42"},
+        {"negative integer", "-9223372036854775808"},
+        {"real", "2.5"},
+        {"real of an integer's value", "3.0"},
+        {"text", "'IMG_0001.JPG'"},
+        {"number as text", "'17'"},
+        {"empty text", "''"},
+        {"text with NUL", "CAST(x'610062' AS TEXT)"},
+        {"invalid UTF-8", "CAST(x'41ff42c3' AS TEXT)"},
+        {"long ASCII text", "'abcdefghijklmnopqrstuvwxyz0123456789'"},
+        {"non-ASCII first, eight ASCII bytes after", "CAST(x'c3a93132333435363738' AS TEXT)"},
+        {"non-ASCII after eight ASCII bytes", "CAST(x'3132333435363738c3a9' AS TEXT)"},
+        {"non-ASCII in the last of sixteen bytes", "CAST(x'61626364656667683132333435c3bc' AS TEXT)"},
+        {"invalid byte after nine ASCII bytes", "CAST(x'313233343536373839ff' AS TEXT)"},
+        {"non-ASCII text", ":t"},
+        {"non-ASCII text joined", ":t || 'x'"},
+        {"blob", "x'00ff4142'"},
+        {"empty blob", "x''"},
+        {"date text", "'2024-02-29 23:59:59'"},
+    };
+    for (Case const& c : cases) {
+        QString const select = "SELECT " + QString::fromUtf8(c.expression);
+        auto fast = connection->Read(select, true);
+        auto qt = connection->Read(select, false);
+        for (int order = 0; order < 3; ++order) {
+            std::string const where = std::string(GetParam()) + " " + c.name + " order " + std::to_string(order);
+            QueryParameters const parameters{{":t", NON_ASCII}};
+            fast->Exec(parameters);
+            qt->Exec(parameters);
+            ASSERT_TRUE(fast->Next()) << where;
+            ASSERT_TRUE(qt->Next()) << where;
+            if (order == 0)
+                ExpectSameValue(fast->Value(0), qt->Value(0), where + " value");
+            std::string fastUtf8 = "untouched";
+            std::string qtUtf8 = "untouched";
+            bool const fastIsText = fast->Utf8(0, fastUtf8);
+            EXPECT_EQ(fastIsText, qt->Utf8(0, qtUtf8)) << where;
+            EXPECT_EQ(fastUtf8, qtUtf8) << where;
+            if (order == 2) {
+                EXPECT_EQ(fast->Integer(0), qt->Integer(0)) << where;
+                EXPECT_EQ(fast->Text(0), qt->Text(0)) << where;
+            } else {
+                EXPECT_EQ(fast->Text(0), qt->Text(0)) << where;
+                EXPECT_EQ(fast->Text(0).isNull(), qt->Text(0).isNull()) << where;
+                EXPECT_EQ(fast->Integer(0), qt->Integer(0)) << where;
+            }
+            ExpectSameValue(fast->Value(0), qt->Value(0), where + " value after the typed reads");
+            // Outside the row, after the last one.
+            EXPECT_FALSE(fast->Next()) << where;
+            EXPECT_FALSE(qt->Next()) << where;
+            ExpectSameValue(fast->Value(0), qt->Value(0), where + " value after the rows");
+            EXPECT_EQ(fast->Text(0).isNull(), qt->Text(0).isNull()) << where;
+            EXPECT_EQ(fast->Integer(0), qt->Integer(0)) << where;
+            std::string none = "untouched";
+            EXPECT_FALSE(fast->Utf8(0, none)) << where;
+            EXPECT_EQ(none, "untouched") << where;
+        }
+    }
+}
+
 TEST_F(DataBaseTest, BoundValuesAreStoredAsQtsDriverStoresThem)
 {
     auto connection = Open();
