@@ -5,6 +5,8 @@
 #include "Trivane/IFactoryDataVideo.h"
 #include "Trivane/ITwoInputEffectVideo.h"
 
+#include "FrameBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,22 +15,11 @@
 #include <string>
 
 using namespace Kelvor;
+using Kelvor::Test::Byte;
+using Kelvor::Test::Frame;
+using Kelvor::Test::Registrar;
 
 namespace {
-
-// Keeps the two-input effects the layer registers, by class.
-class Registrar final : public Proc::IEffectRegistrar {
-public:
-    void RegisterOneInput(std::string const*, std::string const&, Proc::CreateOneInputFunction, void*) override {}
-    void RegisterTwoInput(std::string const* classId, std::string const&, Proc::CreateTwoInputFunction create,
-                          void*) override
-    {
-        twoInput[*classId] = std::move(create);
-    }
-    void RegisterVarInput(std::string const*, std::string const&, Proc::CreateVarInputFunction, void*) override {}
-
-    std::map<std::string, Proc::CreateTwoInputFunction> twoInput;
-};
 
 SP<Proc::ITwoInputEffectVideo> Blender(
     int x, int y, int opacity,
@@ -40,28 +31,6 @@ SP<Proc::ITwoInputEffectVideo> Blender(
         registrar.twoInput.at(Proc::SettingsEffectImageBlender::CLASS_ID)(nullptr, Proc::IFactoryDataVideo::Default());
     blender->SetSettings(static_cast<Proc::Settings const&>(Proc::SettingsEffectImageBlender(x, y, opacity, mode)));
     return blender;
-}
-
-// A frame whose byte k of row y of plane i is value(i, k, y).
-SP<Proc::IDataVideo> Frame(PixFmt format, int width, int height, std::function<int(std::size_t, int, int)> value)
-{
-    Conf::FrameInfo info;
-    info.width = static_cast<std::uint32_t>(width);
-    info.height = static_cast<std::uint32_t>(height);
-    auto frame = Proc::IFactoryDataVideo::Default()->CreateFrame(format, info);
-    for (std::size_t i = 0; i < frame->GetPlaneCount(); ++i) {
-        auto plane = frame->GetPlane(i);
-        for (int y = 0; y < plane.rows; ++y)
-            for (int k = 0; k < plane.rowBytes; ++k)
-                plane.data[y * plane.stride + k] = static_cast<std::uint8_t>(value(i, k, y));
-    }
-    return frame;
-}
-
-int Byte(SP<Proc::IDataVideo> const& frame, std::size_t plane, int k, int y)
-{
-    auto const p = SP<Proc::IDataVideo const>(frame)->GetPlane(plane);
-    return p.data[y * p.stride + k];
 }
 
 struct Expected {

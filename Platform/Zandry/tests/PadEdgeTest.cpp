@@ -5,6 +5,8 @@
 #include "Trivane/IFactoryDataVideo.h"
 #include "Trivane/IOneInputEffectVideo.h"
 
+#include "FrameBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,22 +16,11 @@
 #include <vector>
 
 using namespace Kelvor;
+using Kelvor::Test::Byte;
+using Kelvor::Test::Frame;
+using Kelvor::Test::Registrar;
 
 namespace {
-
-// Keeps the one-input effects the layer registers, by class.
-class Registrar final : public Proc::IEffectRegistrar {
-public:
-    void RegisterOneInput(std::string const* classId, std::string const&, Proc::CreateOneInputFunction create,
-                          void*) override
-    {
-        oneInput[*classId] = std::move(create);
-    }
-    void RegisterTwoInput(std::string const*, std::string const&, Proc::CreateTwoInputFunction, void*) override {}
-    void RegisterVarInput(std::string const*, std::string const&, Proc::CreateVarInputFunction, void*) override {}
-
-    std::map<std::string, Proc::CreateOneInputFunction> oneInput;
-};
 
 SP<Proc::IDataVideo> Padded(SP<Proc::IDataVideo> frame, Proc::CropInfo const& margins,
                             Proc::SettingsEffectPad::Mode mode, Proc::Color const& colour = Proc::Color::Black())
@@ -42,28 +33,6 @@ SP<Proc::IDataVideo> Padded(SP<Proc::IDataVideo> frame, Proc::CropInfo const& ma
     pad->SetSettings(static_cast<Proc::Settings const&>(settings));
     pad->Process(frame);
     return frame;
-}
-
-// A frame whose byte k of row y of plane i is value(i, k, y).
-SP<Proc::IDataVideo> Frame(PixFmt format, int width, int height, std::function<int(std::size_t, int, int)> value)
-{
-    Conf::FrameInfo info;
-    info.width = static_cast<std::uint32_t>(width);
-    info.height = static_cast<std::uint32_t>(height);
-    auto frame = Proc::IFactoryDataVideo::Default()->CreateFrame(format, info);
-    for (std::size_t i = 0; i < frame->GetPlaneCount(); ++i) {
-        auto plane = frame->GetPlane(i);
-        for (int y = 0; y < plane.rows; ++y)
-            for (int k = 0; k < plane.rowBytes; ++k)
-                plane.data[y * plane.stride + k] = static_cast<std::uint8_t>(value(i, k, y));
-    }
-    return frame;
-}
-
-int Byte(SP<Proc::IDataVideo> const& frame, std::size_t plane, int k, int y)
-{
-    auto const p = SP<Proc::IDataVideo const>(frame)->GetPlane(plane);
-    return p.data[y * p.stride + k];
 }
 
 // Byte k of row y of plane i of the 5 x 3 frames below: distinct in every plane.
