@@ -10,6 +10,7 @@
 #include "support/BenchCatalogue.h"
 #include "support/BenchRunner.h"
 #include "support/BenchTarget.h"
+#include "support/GridPage.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Model/ModelPreview.h"
@@ -107,14 +108,6 @@ public:
     QList<QString> GetLoadedPlugins() const override { return {}; }
 };
 
-SortCommand ByDay()
-{
-    SortCommand command;
-    command.sortType = SortCommand::SortDateTaken;
-    command.direction = SortCommand::Direction0;
-    return command;
-}
-
 struct Session {
     Catalogue catalogue;
     std::shared_ptr<IDataSource> source;
@@ -136,46 +129,16 @@ struct Session {
         ui = std::make_unique<SoakUIController>();
         model = std::make_unique<ModelPreview>(source, SystemID::AllPhotos, TILES, ByDay(), false, nullptr);
         page = std::make_unique<PreviewViewPage>(*ui, nullptr);
-        for (QStackedWidget* stack : {page->GetSubTopStackedWidget(), page->GetUnderSubTopStackedWidget()}) {
-            auto* panel = new QWidget(stack);
-            panel->setFixedHeight(stack == page->GetSubTopStackedWidget() ? 40 : 0);
-            stack->addWidget(panel);
-            stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        }
-        page->setAttribute(Qt::WA_DontShowOnScreen);
-        page->resize(1280, 800);
-        page->show();
-        page->SetPreviewModel(model.get());
+        ShowGridPage(*page, *model);
         window = std::make_unique<ViewerWindow>();
         viewer = &Sorvent::WorkspaceHost::For(*window);
     }
 
     QListView* View() const { return page->GetViewWidget(); }
 
-    void Paint()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            View()->viewport()->repaint();
-        }
-    }
+    void Paint() { PaintGrid(*View()); }
 
-    // The model reads a large section in pages after the first paint: done once the row count has
-    // stayed put for a while.
-    bool WaitForWholeSection()
-    {
-        int rows = -1;
-        QElapsedTimer still;
-        return QTest::qWaitFor(
-            [&] {
-                if (model->rowCount() != rows) {
-                    rows = model->rowCount();
-                    still.start();
-                }
-                return still.elapsed() > 1000;
-            },
-            300000);
-    }
+    bool WaitForWholeSection() const { return Bench::WaitForWholeSection(*model, 300000); }
 
     // From the top to the bottom a page at a time, every thumbnail on screen arriving at each stop.
     bool ScrollThrough()

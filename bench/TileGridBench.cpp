@@ -7,6 +7,7 @@
 #include "support/BenchCatalogue.h"
 #include "support/BenchRunner.h"
 #include "support/BenchTarget.h"
+#include "support/GridPage.h"
 
 #include "BriskenUI/Engine/Application/ISelecter.h"
 #include "BriskenUI/Model/ModelPreview.h"
@@ -87,14 +88,6 @@ public slots:
     void OnGetUIController(IUIController*& controller) { controller = this; }
 };
 
-SortCommand ByDay()
-{
-    SortCommand command;
-    command.sortType = SortCommand::SortDateTaken;
-    command.direction = SortCommand::Direction0;
-    return command;
-}
-
 struct Grid {
     Catalogue catalogue;
     std::shared_ptr<IDataSource> source;
@@ -128,45 +121,14 @@ struct Grid {
     void ShowPage()
     {
         page = std::make_unique<PreviewViewPage>(*ui, nullptr);
-        for (QStackedWidget* stack : {page->GetSubTopStackedWidget(), page->GetUnderSubTopStackedWidget()}) {
-            auto* panel = new QWidget(stack);
-            panel->setFixedHeight(stack == page->GetSubTopStackedWidget() ? 40 : 0);
-            stack->addWidget(panel);
-            stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        }
-        page->setAttribute(Qt::WA_DontShowOnScreen);
-        page->resize(1280, 800);
-        page->show();
-        page->SetPreviewModel(model.get());
+        ShowGridPage(*page, *model);
     }
 
     QListView* View() const { return page->GetViewWidget(); }
 
-    // Lays the lines out and paints them until every line on screen has its row widget.
-    void Paint()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            View()->viewport()->repaint();
-        }
-    }
+    void Paint() { PaintGrid(*View()); }
 
-    // The model reads a large section in pages after the first paint: done once the row count
-    // has stayed put for a while.
-    bool WaitForWholeSection()
-    {
-        int rows = -1;
-        QElapsedTimer still;
-        return QTest::qWaitFor(
-            [&] {
-                if (model->rowCount() != rows) {
-                    rows = model->rowCount();
-                    still.start();
-                }
-                return still.elapsed() > 1000;
-            },
-            120000);
-    }
+    bool WaitForWholeSection() const { return Bench::WaitForWholeSection(*model, 120000); }
 
     int VisibleTiles() const
     {
