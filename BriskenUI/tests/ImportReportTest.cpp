@@ -60,6 +60,22 @@ protected:
         return folder;
     }
 
+    // Lets the catalogue's file grow by `morePages` pages at most (0: not at all), as a full disk does;
+    // a negative number lifts the cap.
+    static void CapCatalogueGrowth(int morePages)
+    {
+        QSqlDatabase database = QSqlDatabase::database(QStringLiteral("BriskenDataBase"), false);
+        ASSERT_TRUE(database.isOpen());
+        QSqlQuery query(database);
+        if (morePages < 0) {
+            ASSERT_TRUE(query.exec("PRAGMA max_page_count = 1073741823"));
+            return;
+        }
+        ASSERT_TRUE(query.exec("PRAGMA page_count") && query.next());
+        int const used = query.value(0).toInt();
+        ASSERT_TRUE(query.exec(QString("PRAGMA max_page_count = %1").arg(used + morePages)));
+    }
+
     void DropOnGrid(QString const& path)
     {
         QMimeData data;
@@ -194,13 +210,7 @@ TEST_F(ImportReportTest, AFullDiskDuringAnImportIsToldAndLosesNothing)
     ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
     ASSERT_TRUE(WaitForPhotos(1));
 
-    QSqlDatabase database = QSqlDatabase::database(QStringLiteral("BriskenDataBase"), false);
-    ASSERT_TRUE(database.isOpen());
-    QSqlQuery pages(database);
-    ASSERT_TRUE(pages.exec("PRAGMA page_count") && pages.next());
-    int const used = pages.value(0).toInt();
-    QSqlQuery limit(database);
-    ASSERT_TRUE(limit.exec(QString("PRAGMA max_page_count = %1").arg(used)));
+    ASSERT_NO_FATAL_FAILURE(CapCatalogueGrowth(0));
     chosen.clear();
     for (int i = 0; i < 40; ++i)
         chosen.append(Photo(QString("more%1.png").arg(i)));
@@ -213,7 +223,7 @@ TEST_F(ImportReportTest, AFullDiskDuringAnImportIsToldAndLosesNothing)
     EXPECT_TRUE(details.front().contains("full")) << details.front().toStdString();
     EXPECT_EQ(PhotoRows(), 1u);
 
-    ASSERT_TRUE(limit.exec("PRAGMA max_page_count = 1073741823"));
+    ASSERT_NO_FATAL_FAILURE(CapCatalogueGrowth(-1));
     ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
     EXPECT_TRUE(WaitForPhotos(41));
 }
@@ -248,13 +258,8 @@ TEST_F(ImportReportTest, AFullDiskDuringALongImportIsToldAndLeavesNothingOfIt)
     chosen = {Photo("first.png")};
     ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
     ASSERT_TRUE(WaitForPhotos(1));
-    QSqlDatabase database = QSqlDatabase::database(QStringLiteral("BriskenDataBase"), false);
-    ASSERT_TRUE(database.isOpen());
-    QSqlQuery pages(database);
-    ASSERT_TRUE(pages.exec("PRAGMA page_count") && pages.next());
-    QSqlQuery limit(database);
     // Room for the first parts of the import, not for all of it.
-    ASSERT_TRUE(limit.exec(QString("PRAGMA max_page_count = %1").arg(pages.value(0).toInt() + 90)));
+    ASSERT_NO_FATAL_FAILURE(CapCatalogueGrowth(90));
     chosen.clear();
     for (int i = 0; i < 400; ++i)
         chosen.append(Photo(QString("many%1.png").arg(i)));
