@@ -93,6 +93,36 @@ TEST_F(AddFilesManagerTest, ImportedRowsCarryDateCameraAndPlaceAndACorruptFileCo
     EXPECT_TRUE(log.Contains("1 of 3 files could not be read"));
 }
 
+// The files of one import are read by several threads at once: every file still comes once, with its
+// own date, and the batch is in the order of the stack (the last path first), however the reads end.
+TEST_F(AddFilesManagerTest, ManyFilesReadAtOnceComeOnceEachInTheOrderOfTheStack)
+{
+    QList<QString> paths;
+    for (int i = 0; i < 48; ++i) {
+        auto exif = i % 3 == 0 ? ParisGps() : std::vector<std::tuple<std::string, std::string, std::string>>{};
+        exif.emplace_back("Photo", "DateTimeOriginal",
+                          QString("2021:07:%1 09:30:05").arg(1 + i % 28, 2, 10, QChar('0')).toStdString());
+        paths.append(photos.Photo(QString("photo_%1.jpg").arg(i, 2, 10, QChar('0')), exif));
+    }
+    paths.append(photos.Corrupt("corrupt.jpg"));
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        AddFilesManager manager(Catalogue().geoManager);
+        Batch batch;
+        manager.AddFiles(SystemID::AllPhotos, paths, nullptr, Into(batch));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return batch.calls == 1; }, 20000));
+        EXPECT_EQ(manager.LastFailedCount(), 1u);
+        ASSERT_EQ(batch.items.size(), 48u);
+        for (int i = 0; i < 48; ++i) {
+            auto const& item = batch.items[static_cast<std::size_t>(47 - i)];
+            EXPECT_EQ(item.name, QString("photo_%1").arg(i, 2, 10, QChar('0')));
+            EXPECT_EQ(item.date_time.date(), QDate(2021, 7, 1 + i % 28)) << item.name.toStdString();
+            EXPECT_EQ(item.geo.geo_id != 0, i % 3 == 0) << item.name.toStdString();
+        }
+    }
+}
+
 struct BrokenFile {
     char const* name;
     QByteArray bytes;

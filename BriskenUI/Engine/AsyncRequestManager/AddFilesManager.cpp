@@ -25,12 +25,14 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -39,14 +41,24 @@ constexpr DataAttributeId CAMERA_MODEL_ATTRIBUTE = 4;
 // The most rows of an import written on the GUI thread: about what the catalogue writes in one of the
 // short transactions of a long add.
 constexpr std::size_t WRITTEN_WHERE_SHOWN = 100;
+// The most threads that read the files of an import at once, the worker's own thread among them.
+constexpr int MOST_READERS = 8;
+
+int ReaderCount()
+{
+    return std::clamp(QThread::idealThreadCount() - 1, 1, MOST_READERS);
+}
 
 struct ThreadWorkerParameter {
     unsigned long long generation = 0;
+    // The path's place in its request's list.
+    std::size_t order = 0;
     ioPath path;
 };
 
 struct ThreadWorkerResult {
     unsigned long long generation = 0;
+    std::size_t order = 0;
     bool failed = false;
     QString reason;
     Util::NotAddedKind kind = Util::NotAddedKind::Refused;
@@ -113,10 +125,13 @@ public:
         : ThreadWorker("Add files manager"), m_geoManager(geoManager)
     {
         WaitForStart(Priority::Normal);
+        for (int i = 1; i < ReaderCount(); ++i)
+            m_readers.emplace_back([this] { RunReader(); });
     }
     ~Impl() override
     {
         StopWriter();
+        StopReaders();
         WaitForStop();
     }
 
@@ -137,9 +152,11 @@ public:
             Finish({}, {});
             return;
         }
+        std::size_t order = 0;
         for (auto const& path : paths) {
             auto record = std::make_unique<ThreadWorkerParameter>();
             record->generation = m_registration->generation;
+            record->order = order++;
             record->path = Sorvent::FromNative(FromQString(path));
             Enqueue(std::move(record));
         }
@@ -203,6 +220,7 @@ private:
     void EnqueueImpl(std::unique_ptr<ThreadWorkerParameter>&& record) const override
     {
         m_queue.Push(std::move(record));
+        m_queued.notify_one();
     }
     void DequeueImpl(std::unique_ptr<ThreadWorkerParameter>& record) const override { m_queue.Pop(record); }
     void ResetImpl() const override { m_queue.Clear(); }
@@ -212,6 +230,7 @@ private:
     {
         ThreadWorkerResult result;
         result.generation = record.generation;
+        result.order = record.order;
         result.path = record.path;
         auto const metadata = Util::GetMetadata(record.path);
         CheckIsPicture(record.path, metadata);
@@ -237,6 +256,7 @@ private:
     {
         ThreadWorkerResult failed;
         failed.generation = record->generation;
+        failed.order = record->order;
         failed.failed = true;
         failed.path = record->path;
         auto const check = Util::CheckFilesReadableWithReasons({record->path.toQString()});
@@ -247,6 +267,55 @@ private:
             failed.kind = check.unreadable.front().kind;
         }
         m_forwarder.Forward([this, failed = std::move(failed)]() mutable { OnResult(std::move(failed)); });
+    }
+
+    // The other readers beside the worker's own thread: each takes the newest record of the same stack
+    // and reads its file as the worker does, so that the files of one import are read several at once.
+    void RunReader()
+    {
+        for (;;) {
+            std::unique_ptr<ThreadWorkerParameter> record;
+            {
+                std::unique_lock<std::mutex> lock(QueueMutex());
+                m_queued.wait(lock, [this] { return m_readersStopping || !m_queue.Empty(); });
+                if (m_readersStopping)
+                    return;
+                m_queue.Pop(record);
+            }
+            if (record)
+                ReadOne(std::move(record));
+        }
+    }
+
+    void ReadOne(std::unique_ptr<ThreadWorkerParameter>&& record)
+    {
+        boost::exception_ptr error;
+        try {
+            ProcessResult(Work(*record));
+            return;
+        } catch (boost::exception const& e) {
+            LOG(WARNING) << boost::diagnostic_information(e);
+            error = boost::current_exception();
+        } catch (std::exception const& e) {
+            LOG(WARNING) << e.what();
+            error = boost::current_exception();
+        } catch (...) {
+            LOG(WARNING) << "Unknown error";
+            error = boost::current_exception();
+        }
+        ProcessError(std::move(record), error);
+    }
+
+    // A reader in the middle of a file finishes it; its result is dropped with the registration.
+    void StopReaders()
+    {
+        {
+            std::lock_guard<std::mutex> lock(QueueMutex());
+            m_readersStopping = true;
+        }
+        m_queued.notify_all();
+        for (auto& reader : m_readers)
+            reader.join();
     }
 
     void OnResult(ThreadWorkerResult&& result)
@@ -269,8 +338,13 @@ private:
         BuildAndFinish();
     }
 
+    // The results come in as the readers finish; the batch keeps the order in which one reader takes
+    // the paths off the stack: from the last path of the list back to the first.
     void BuildAndFinish()
     {
+        auto& results = m_registration->results;
+        std::sort(results.begin(), results.end(),
+                  [](ThreadWorkerResult const& a, ThreadWorkerResult const& b) { return a.order > b.order; });
         if (m_registration->written && m_registration->results.size() > WRITTEN_WHERE_SHOWN) {
             Write(End());
             return;
@@ -399,6 +473,10 @@ private:
     std::condition_variable m_writerWake;
     std::deque<std::function<void()>> m_writes;
     std::thread m_writerThread;
+    // Woken under the queue's mutex when a record is queued or the readers stop.
+    mutable std::condition_variable m_queued;
+    bool m_readersStopping = false;
+    std::vector<std::thread> m_readers;
     static thread_local Impl const* t_writer;
 };
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -123,21 +124,38 @@ private:
         return nearest;
     }
 
+    // A sector is read once: threads that ask for it while it is being read wait for that read.
     SectorRows Rows(std::uint64_t sector, std::string const* locale) const
     {
         SectorKey key(sector, locale ? *locale : std::string("-"));
+        std::promise<SectorRows> reading;
+        std::shared_future<SectorRows> known;
         {
             std::lock_guard<std::mutex> lock(m_cacheMutex);
             auto const cached = m_cache.find(key);
-            if (cached != m_cache.end())
-                return cached->second;
+            if (cached != m_cache.end()) {
+                known = cached->second;
+            } else {
+                if (m_cache.size() >= CACHED_SECTORS)
+                    m_cache.clear();
+                m_cache.emplace(key, reading.get_future().share());
+            }
         }
-        auto rows = ReadSector(sector, locale);
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        if (m_cache.size() >= CACHED_SECTORS)
-            m_cache.clear();
-        m_cache.emplace(std::move(key), rows);
-        return rows;
+        if (known.valid())
+            return known.get();
+        try {
+            auto rows = ReadSector(sector, locale);
+            reading.set_value(rows);
+            return rows;
+        } catch (...) {
+            // A failed read is not kept: the next look-up reads the sector again.
+            {
+                std::lock_guard<std::mutex> lock(m_cacheMutex);
+                m_cache.erase(key);
+            }
+            reading.set_exception(std::current_exception());
+            throw;
+        }
     }
 
     SectorRows ReadSector(std::uint64_t sector, std::string const* locale) const
@@ -165,7 +183,7 @@ private:
     }
 
     mutable std::mutex m_cacheMutex;
-    mutable std::map<SectorKey, SectorRows> m_cache;
+    mutable std::map<SectorKey, std::shared_future<SectorRows>> m_cache;
     mutable std::mutex m_lastMutex;
     mutable LastLookUp m_last;
     GeoManager::RowSource m_rows;

@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace Kelvor::Ambrel::Geo {
 
@@ -250,6 +255,67 @@ TEST_F(GeoManagerTest, TheLookUpGivesTheNearestOfEveryPlace)
             EXPECT_EQ(c.position.DistanceTo(place.gps), best);
         }
     }
+}
+
+
+// Threads that look up photos of one sector at once read it once; a failed read reaches every thread
+// that waited for it, and is not kept: the next look-up reads the sector again.
+TEST(GeoManagerSharedReadTest, ThreadsAskingForOneSectorAtOnceReadItOnce)
+{
+    std::atomic<int> reads{0};
+    std::atomic<bool> failing{true};
+    auto const manager = GeoManager::Create(
+        [&](QString const& statement, GeoManager::Parameters const&,
+            std::function<void(GeoManager::RowValue const&)> const& onRow) {
+            // The first read of a round is slow, so that every thread asks while it runs.
+            if (reads++ == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (failing)
+                throw std::runtime_error("the geo database is gone");
+            if (!statement.contains("sector"))
+                return;
+            QVariantList const row{7u, "Somewhere", 10.5, 20.5, "Country"};
+            onRow([&row](int column) { return row[column]; });
+        });
+    auto const lookUps = [&](int threads, std::vector<std::uint64_t>& ids, std::atomic<int>& failures) {
+        std::vector<std::thread> running;
+        std::mutex mutex;
+        std::atomic<bool> go{false};
+        for (int i = 0; i < threads; ++i)
+            running.emplace_back([&] {
+                while (!go)
+                    std::this_thread::yield();
+                try {
+                    auto const id = manager->FindPlace(GPSData(10.5, 20.5)).id;
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ids.push_back(id);
+                } catch (std::exception const&) {
+                    ++failures;
+                }
+            });
+        go = true;
+        for (auto& thread : running)
+            thread.join();
+    };
+    std::vector<std::uint64_t> ids;
+    std::atomic<int> failures{0};
+    lookUps(8, ids, failures);
+    EXPECT_EQ(failures.load(), 8);
+    EXPECT_EQ(reads.load(), 1) << "the threads waited for the one read of the first sector";
+
+    failing = false;
+    reads = 0;
+    failures = 0;
+    lookUps(8, ids, failures);
+    EXPECT_EQ(failures.load(), 0);
+    ASSERT_EQ(ids.size(), 8u);
+    for (auto const id : ids)
+        EXPECT_EQ(id, 7u);
+    int const sectors = reads.load();
+    EXPECT_GT(sectors, 0);
+    EXPECT_LE(sectors, 9) << "each sector around the position once, not once per thread";
+    EXPECT_EQ(manager->FindPlace(GPSData(10.5, 20.5)).id, 7u);
+    EXPECT_EQ(reads.load(), sectors);
 }
 
 } // namespace Kelvor::Ambrel::Geo
