@@ -8,6 +8,10 @@
 #include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
 
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+
+#include "DataBase/SQLiteStatementRead.h"
+#include "DataBase/UnicodeLower.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -26,10 +30,13 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QUuid>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -211,6 +218,89 @@ ImportRun Import(QList<QString> const& paths, bool reads)
     return run;
 }
 
+// The same rows through SQLite's own interface, with nothing of the application around it: a new
+// catalogue of the same schema (its indexes and triggers), the connection's settings and lower(), the
+// statements the catalogue writes an import with, in the import's parts of 100 rows, each committed.
+// What the catalogue's schema and durability alone cost an import of these files.
+double SqliteRowsMs(QList<QString> const& paths)
+{
+    QTemporaryDir data;
+    qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
+    qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(BRISKEN_GEO_DATABASE_PATH).absolutePath().toUtf8());
+    CreateDBConnection();
+    double ms = 0;
+    {
+        auto database = QSqlDatabase::addDatabase("QSQLITE", "ImportBenchSqliteRows");
+        database.setDatabaseName(QDir(data.path()).filePath("Brisken.db"));
+        if (!database.open() || !Ambrel::RegisterUnicodeLower(database))
+            return 0;
+        sqlite3* const db = Ambrel::SQLiteStatementRead::HandleOf(database);
+        for (char const* pragma :
+             {"PRAGMA foreign_keys = ON", "PRAGMA temp_store = MEMORY", "PRAGMA main.cache_size = -16384"})
+            sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
+        auto const prepare = [db](QString const& text) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, text.toUtf8().constData(), -1, &statement, nullptr);
+            return statement;
+        };
+        sqlite3_stmt* const row = prepare(DatabaseArtifact::InsertToDataTable);
+        sqlite3_stmt* const child = prepare(DatabaseArtifact::InsertToChildTable);
+        sqlite3_stmt* const folder = prepare(DatabaseArtifact::InsertToDataFolderTable);
+        sqlite3_stmt* const queue = prepare(DatabaseArtifact::InsertAddedToProcessQueue);
+        sqlite3_stmt* const attribute = prepare(DatabaseArtifact::InsertToDataAttributeTable);
+        auto const text = [](sqlite3_stmt* statement, char const* name, QString const& value) {
+            QByteArray const utf8 = value.toUtf8();
+            sqlite3_bind_text(statement, sqlite3_bind_parameter_index(statement, name), utf8.constData(), utf8.size(),
+                              SQLITE_TRANSIENT);
+        };
+        auto const number = [](sqlite3_stmt* statement, char const* name, qint64 value) {
+            sqlite3_bind_int64(statement, sqlite3_bind_parameter_index(statement, name), value);
+        };
+        auto const step = [](sqlite3_stmt* statement) {
+            sqlite3_step(statement);
+            sqlite3_reset(statement);
+        };
+        QElapsedTimer timer;
+        timer.start();
+        for (int from = 0; from < paths.size(); from += 100) {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            text(folder, ":path", QFileInfo(paths.front()).absolutePath());
+            step(folder);
+            for (int i = from; i < std::min<int>(paths.size(), from + 100); ++i) {
+                QString const id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+                text(row, ":id", id);
+                text(row, ":name", QFileInfo(paths[i]).completeBaseName());
+                number(row, ":type", 0);
+                text(row, ":path", paths[i]);
+                text(row, ":date_time",
+                     QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(i * 317LL).toString(Qt::ISODateWithMs));
+                number(row, ":file_size", QFileInfo(paths[i]).size());
+                number(row, ":geo_id", 1);
+                step(row);
+                text(child, ":id", SystemID::AllPhotos);
+                text(child, ":child", id);
+                number(child, ":num", i);
+                step(child);
+                text(queue, ":id", id);
+                number(queue, ":value", 31);
+                step(queue);
+                text(attribute, ":id_data", id);
+                number(attribute, ":id_attr", 4);
+                text(attribute, ":value", "Bench camera");
+                step(attribute);
+            }
+            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                return 0;
+        }
+        ms = timer.nsecsElapsed() / 1e6;
+        for (sqlite3_stmt* statement : {row, child, folder, queue, attribute})
+            sqlite3_finalize(statement);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase("ImportBenchSqliteRows");
+    return ms;
+}
+
 // The import of 200 photos through the add-files manager and the rows' write, beside the metadata
 // read of the same files in the same process (target: at most twice the read).
 void BM_ImportBesideTheMetadataRead(benchmark::State& state)
@@ -218,13 +308,16 @@ void BM_ImportBesideTheMetadataRead(benchmark::State& state)
     QTemporaryDir photos;
     auto const paths = MakeCopies(photos.path(), SAMPLE);
     ImportRun run;
-    double readMs = 0;
+    double readMs = 0, sqliteMs = 0;
     for (auto _ : state) {
         run = Import(paths, false);
         readMs = MetadataReadMs(paths);
+        sqliteMs = SqliteRowsMs(paths);
     }
     state.counters["import_ms"] = run.importMs;
     state.counters["rows_write_ms"] = run.writeMs;
+    state.counters["sqlite_rows_ms"] = sqliteMs;
+    state.counters["sqlite_rows_over_read"] = readMs > 0 ? sqliteMs / readMs : 0;
     state.counters["longest_gui_gap_ms"] = run.longestGuiGapMs;
     state.counters["metadata_read_ms"] = readMs;
     state.counters["ratio"] = readMs > 0 ? run.importMs / readMs : 0;
