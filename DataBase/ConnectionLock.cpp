@@ -7,39 +7,51 @@ namespace Kelvor::Ambrel {
 void ConnectionLock::lock()
 {
     if (OwnedHere()) {
-        m_mutex.lock();
         ++m_depth;
         return;
     }
-    if (YieldingReads::Active()) {
-        WaitWhileWanted();
-        m_mutex.lock();
-        Own();
+    bool const yielding = YieldingReads::Active();
+    std::unique_lock<std::mutex> state(m_state);
+    // The count is raised before the wait, so that a yielding holder sees it and lets go.
+    if (yielding)
+        m_turn.wait(state, [this] { return m_waiting.load() == 0; });
+    else
+        m_waiting.fetch_add(1);
+    unsigned long long const turn = m_nextTurn++;
+    m_turn.wait(state, [this, turn] { return !m_held && m_turnNow == turn; });
+    Own(state);
+    if (yielding || m_waiting.fetch_sub(1) != 1)
         return;
-    }
-    if (m_mutex.try_lock()) {
-        Own();
-        return;
-    }
-    LockWanting();
+    // The yielding threads that waited for nobody to be waiting may ask now.
+    state.unlock();
+    m_turn.notify_all();
 }
 
 bool ConnectionLock::try_lock()
 {
-    if (!m_mutex.try_lock())
-        return false;
-    if (OwnedHere())
+    if (OwnedHere()) {
         ++m_depth;
-    else
-        Own();
+        return true;
+    }
+    std::unique_lock<std::mutex> state(m_state);
+    if (m_held || m_turnNow != m_nextTurn)
+        return false;
+    ++m_nextTurn;
+    Own(state);
     return true;
 }
 
 void ConnectionLock::unlock()
 {
-    if (--m_depth == 0)
+    if (--m_depth > 0)
+        return;
+    {
+        std::lock_guard<std::mutex> state(m_state);
         m_owner.store(std::thread::id());
-    m_mutex.unlock();
+        m_held = false;
+        ++m_turnNow;
+    }
+    m_turn.notify_all();
 }
 
 bool ConnectionLock::IsWanted() const
@@ -52,28 +64,11 @@ bool ConnectionLock::OwnedHere() const
     return m_owner.load() == std::this_thread::get_id();
 }
 
-void ConnectionLock::Own()
+void ConnectionLock::Own(std::unique_lock<std::mutex> const&)
 {
+    m_held = true;
     m_owner.store(std::this_thread::get_id());
     m_depth = 1;
-}
-
-void ConnectionLock::WaitWhileWanted()
-{
-    std::unique_lock<std::mutex> gate(m_gateMutex);
-    m_gate.wait(gate, [this] { return m_waiting.load() == 0; });
-}
-
-// The count is raised before the wait, so that a yielding holder sees it and lets go.
-void ConnectionLock::LockWanting()
-{
-    m_waiting.fetch_add(1);
-    m_mutex.lock();
-    Own();
-    if (m_waiting.fetch_sub(1) != 1)
-        return;
-    std::lock_guard<std::mutex> gate(m_gateMutex);
-    m_gate.notify_all();
 }
 
 } // namespace Kelvor::Ambrel

@@ -7,9 +7,11 @@
 
 namespace Kelvor::Ambrel {
 
-// The recursive lock of a connection shared by all threads. A thread with YieldingReads gives way:
-// it does not take the lock while another thread waits for it, and IsWanted() lets the connection
-// interrupt its statement when another thread starts to wait.
+// The recursive lock of a connection shared by all threads. Threads get it in the order they asked
+// for it, so that a thread that takes it again and again (a long write in parts) lets a waiting one
+// in between its parts. A thread with YieldingReads gives way: it does not ask for the lock while
+// another thread waits for it, and IsWanted() lets the connection interrupt its statement when
+// another thread starts to wait.
 class ConnectionLock {
 public:
     void lock();
@@ -21,16 +23,18 @@ public:
 
 private:
     bool OwnedHere() const;
-    void Own();
-    void WaitWhileWanted();
-    void LockWanting();
+    void Own(std::unique_lock<std::mutex> const& state);
 
-    std::recursive_mutex m_mutex;
     std::atomic<std::thread::id> m_owner{};
+    // Touched by the owning thread only.
     int m_depth = 0;
     std::atomic<int> m_waiting{0};
-    std::mutex m_gateMutex;
-    std::condition_variable m_gate;
+    std::mutex m_state;
+    std::condition_variable m_turn;
+    // Under m_state: the turns handed out, and the turn that holds or may take the lock.
+    unsigned long long m_nextTurn = 0;
+    unsigned long long m_turnNow = 0;
+    bool m_held = false;
 };
 
 } // namespace Kelvor::Ambrel

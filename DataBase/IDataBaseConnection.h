@@ -16,6 +16,8 @@ public:
     virtual std::unique_ptr<ISQLTransaction> StartTransaction(std::string const& name) = 0;
     virtual std::unique_ptr<ISQLReader> Read(QString const& statement, bool forwardOnly) const = 0;
     virtual void EnqueueTableForDrop(QString const& table) = 0;
+    // True while another thread waits for the connection: a long write in parts ends its part early.
+    virtual bool IsWanted() const { return false; }
 };
 
 } // namespace Kelvor::Ambrel

@@ -321,6 +321,11 @@ std::unique_ptr<ISQLReader> SQLiteConnection::Read(QString const& statement, boo
     return std::make_unique<SQLQueryRead>(statement, m_impl->database, m_impl->lock, forwardOnly);
 }
 
+bool SQLiteConnection::IsWanted() const
+{
+    return m_impl->lock.IsWanted();
+}
+
 void SQLiteConnection::EnqueueTableForDrop(QString const& table)
 {
     std::lock_guard<ConnectionLock> guard(m_impl->lock);

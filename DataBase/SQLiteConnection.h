@@ -36,6 +36,7 @@ public:
     std::unique_ptr<ISQLTransaction> StartTransaction(std::string const& name) override;
     std::unique_ptr<ISQLReader> Read(QString const& statement, bool forwardOnly) const override;
     void EnqueueTableForDrop(QString const& table) override;
+    bool IsWanted() const override;
 
     // Every commit of this connection that writes to the file waits for the check to end and is rolled
     // back when the check found damage, so that nothing is written to a damaged file; transactions off

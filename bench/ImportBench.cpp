@@ -156,13 +156,15 @@ public:
     long long Ticks() const { return m_ticks; }
 
 private:
+    // From the start of one tick to the start of the next: the tick's own read, waiting for the
+    // connection, is time in which the GUI thread does nothing else.
     void Tick()
     {
         m_longestNs = std::max(m_longestNs, m_clock.nsecsElapsed());
+        m_clock.restart();
         if (m_reads)
             benchmark::DoNotOptimize(m_source.GetChildrenCount(SystemID::AllPhotos));
         ++m_ticks;
-        m_clock.restart();
     }
 
     IDataSource& m_source;

@@ -179,6 +179,27 @@ TEST_F(DataBaseImplLongAddTest, ALongAddIsNumberedRestoredAndReportedAsOneAdd)
               1);
 }
 
+// Another thread that reads meanwhile gets the catalogue between the parts of a long add, not only
+// once the add has ended, and the add is whole all the same.
+TEST_F(DataBaseImplLongAddTest, AThreadReadingMeanwhileGetsInBetweenThePartsOfALongAdd)
+{
+    DataModels const photos = LongList("many", 1200);
+    auto adding = std::async(std::launch::async,
+                             [&] { return source->AddDataToParent(SystemID::AllPhotos, photos, {}); });
+    std::set<int> seen;
+    while (adding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        seen.insert(Rows("SELECT count(*) FROM child WHERE id = :id", {{":id", SystemID::AllPhotos}}));
+    auto const ids = adding.get();
+
+    ASSERT_EQ(ids.size(), photos.size());
+    seen.erase(0);
+    seen.erase(static_cast<int>(photos.size()));
+    EXPECT_FALSE(seen.empty()) << "the reads waited for the whole add";
+    int const first = Number(*connection, SystemID::AllPhotos, ids[0]);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ASSERT_EQ(Number(*connection, SystemID::AllPhotos, ids[i]), first + static_cast<int>(i)) << i;
+}
+
 TEST_F(DataBaseImplLongAddTest, ALongAddThatFailsLateLeavesNothingOfItself)
 {
     DataModels const before = {Photo("one.jpg"), Photo("many/p0100.jpg")};

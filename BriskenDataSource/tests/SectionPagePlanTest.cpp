@@ -41,6 +41,7 @@ public:
     }
 
     void EnqueueTableForDrop(QString const& table) override { m_inner->EnqueueTableForDrop(table); }
+    bool IsWanted() const override { return m_inner->IsWanted(); }
 
     mutable std::vector<RunStatement> runs;
 

@@ -17,10 +17,13 @@
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace Kelvor::Brisken {
 
@@ -109,19 +112,66 @@ DataBaseImpl::DataBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection,
 
 DataBaseImpl::~DataBaseImpl() = default;
 
-DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(IDataBaseContainer const& container, std::vector<bool> const& skipped,
-                                                 ISQLTransaction& transaction, bool purgeTombstones) const
+namespace {
+
+// Paths written to the scratch table of a check in one hold of the connection: a few milliseconds.
+constexpr int CHECK_PART_ROWS = 2000;
+
+std::atomic<std::uint64_t> s_pathTables{0};
+
+} // namespace
+
+// The ids and paths of the items to add, for the check of the paths the catalogue holds (the items
+// flagged in `skipped` take no part). The table holds only the items' own ids and paths, nothing of the
+// catalogue: it is written before the add's transaction, in short parts of their own, so that a long
+// list does not hold the connection while it is written. Emptied and left to the connection's drop
+// when it goes.
+class DataBaseImpl::PathTable {
+public:
+    PathTable(DataBaseImpl const& store, IDataBaseContainer const& container, std::vector<bool> const& skipped)
+        : m_store(store), m_name(QString("tmp.p%1").arg(s_pathTables.fetch_add(1)))
+    {
+        QString const insert =
+            DatabaseArtifact::TempInsertIntoTableCheckDataAdd.arg(m_name, DatabaseArtifact::PlatformPathLower(":path"));
+        int const n = container.GetSizeData();
+        for (int from = 0; from == 0 || from < n; from += CHECK_PART_ROWS) {
+            StoreFrame::Write(m_store, "DataBaseImpl: Check data add", [&](ISQLTransaction& transaction) {
+                if (from == 0)
+                    transaction.Write(DatabaseArtifact::TempCreateTable.arg(m_name, "id varchar(36), path text"))
+                        ->Exec({});
+                auto writer = transaction.Write(insert);
+                for (int i = from; i < std::min(n, from + CHECK_PART_ROWS); ++i)
+                    if (!skipped[static_cast<std::size_t>(i)])
+                        writer->Exec({{":id", container.GetDataId(i)}, {":path", PathText(container.GetDataPath(i))}});
+            });
+        }
+    }
+    ~PathTable()
+    {
+        try {
+            StoreFrame::Write(m_store, "DataBaseImpl: Check data add", [&](ISQLTransaction& transaction) {
+                transaction.Write(QString("delete from %1").arg(m_name))->Exec({});
+            });
+        } catch (std::exception const& e) {
+            LOG(ERROR) << DescriptionOrDefault(e);
+        }
+        m_store.m_connection->EnqueueTableForDrop(m_name);
+    }
+    PathTable(PathTable const&) = delete;
+    PathTable& operator=(PathTable const&) = delete;
+
+    QString const& Name() const { return m_name; }
+
+private:
+    DataBaseImpl const& m_store;
+    QString const m_name;
+};
+
+DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(PathTable const& paths, ISQLTransaction& transaction,
+                                                 bool purgeTombstones) const
 {
     PathCheck check;
-    TempTableGuard guard(*m_connection);
-    QString const table = guard.CreateTable("id varchar(36), path text");
-    {
-        auto insert = transaction.Write(
-            DatabaseArtifact::TempInsertIntoTableCheckDataAdd.arg(table, DatabaseArtifact::PlatformPathLower(":path")));
-        for (int i = 0; i < container.GetSizeData(); ++i)
-            if (!skipped[static_cast<std::size_t>(i)])
-                insert->Exec({{":id", container.GetDataId(i)}, {":path", PathText(container.GetDataPath(i))}});
-    }
+    QString const& table = paths.Name();
     {
         auto reader = m_connection->Read(DatabaseArtifact::TempSelectOnCheckDataAdd.arg(table), true);
         reader->Exec({});
@@ -156,8 +206,9 @@ DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(IDataBaseContainer const& conta
 DataBaseImpl::PathCheck DataBaseImpl::CheckPathsBeforeAdd(IDataBaseContainer const& container,
                                                           std::vector<bool> const& skipped) const
 {
+    PathTable const paths(*this, container, skipped);
     auto transaction = StartTransaction("DataBaseImpl: Check data add");
-    PathCheck check = CheckPaths(container, skipped, *transaction, false);
+    PathCheck check = CheckPaths(paths, *transaction, false);
     transaction->Commit();
     return check;
 }
@@ -214,6 +265,11 @@ using AddDataResult = IDataBaseContainer::AddDataResult;
 // Items of one add written in one transaction, when the list is longer: a few milliseconds of the
 // connection's lock each.
 constexpr std::size_t ADD_CHUNK_ROWS = 100;
+// A part ends early once it has held the connection this long while another thread waits for it;
+// the next part then waits a little, so that the waiting thread's next statements, of the same work,
+// get in too.
+constexpr auto GIVE_WAY_AFTER = std::chrono::milliseconds(5);
+constexpr auto GIVE_WAY_PAUSE = std::chrono::milliseconds(2);
 
 // The statements of one add, prepared once for all its items.
 struct AddDataWriters {
@@ -297,9 +353,12 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
         AddDataInChunks(container, skipped, checkPaths, label);
         return;
     }
+    std::optional<PathTable> paths;
+    if (checkPaths)
+        paths.emplace(*this, container, skipped);
     StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
         // The catalogue may have changed while the user was asked: the sets are read again here.
-        PathCheck const check = checkPaths ? CheckPaths(container, skipped, transaction, true) : PathCheck();
+        PathCheck const check = paths ? CheckPaths(*paths, transaction, true) : PathCheck();
         AddDataWriters writers(transaction);
         QString const parent = container.GetId();
         int num = GetMaxChildNumber(parent);
@@ -357,9 +416,12 @@ void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bo
     std::vector<int> added;
     std::vector<QString> folders;
     QString const parent = container.GetId();
+    std::optional<PathTable> paths;
+    if (checkPaths)
+        paths.emplace(*this, container, skipped);
     // The outcomes are fixed in the first part's transaction, before its rows are written.
     auto const plan = [&](ISQLTransaction& transaction) {
-        PathCheck const check = checkPaths ? CheckPaths(container, skipped, transaction, true) : PathCheck();
+        PathCheck const check = paths ? CheckPaths(*paths, transaction, true) : PathCheck();
         int num = GetMaxChildNumber(parent);
         for (int i = 0; i < n; ++i) {
             auto const at = static_cast<std::size_t>(i);
@@ -378,17 +440,25 @@ void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bo
     };
     std::vector<QString> written;
     try {
-        for (std::size_t from = 0;; from += ADD_CHUNK_ROWS) {
+        for (std::size_t from = 0;;) {
             std::size_t to = 0;
             bool last = false;
+            bool gaveWay = false;
             StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
+                auto const begun = std::chrono::steady_clock::now();
                 if (from == 0)
                     plan(transaction);
-                to = std::min(added.size(), from + ADD_CHUNK_ROWS);
-                last = to == added.size();
+                std::size_t const most = std::min(added.size(), from + ADD_CHUNK_ROWS);
                 AddDataWriters writers(transaction);
-                for (std::size_t k = from; k < to; ++k)
-                    InsertNew(container, added[k], parent, numbers[static_cast<std::size_t>(added[k])], writers);
+                for (to = from; to < most;) {
+                    InsertNew(container, added[to], parent, numbers[static_cast<std::size_t>(added[to])], writers);
+                    ++to;
+                    if (m_connection->IsWanted() && std::chrono::steady_clock::now() - begun >= GIVE_WAY_AFTER) {
+                        gaveWay = true;
+                        break;
+                    }
+                }
+                last = to == added.size();
                 if (last)
                     for (auto const& [i, oldId] : restores)
                         RestoreArchived(container, i, oldId, parent, numbers[static_cast<std::size_t>(i)], writers);
@@ -397,6 +467,9 @@ void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bo
                 written.push_back(container.GetDataId(added[k]));
             if (last)
                 break;
+            from = to;
+            if (gaveWay)
+                std::this_thread::sleep_for(GIVE_WAY_PAUSE);
         }
     } catch (...) {
         RemoveAddedRows(written, folders, label);

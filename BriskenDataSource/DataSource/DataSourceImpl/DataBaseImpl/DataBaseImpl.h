@@ -126,9 +126,8 @@ private:
     void ReserveLiveMembers(IDataBaseContainer& container) const;
 
     struct PathCheck;
-    // The items flagged in `skipped` take no part in the check.
-    PathCheck CheckPaths(IDataBaseContainer const& container, std::vector<bool> const& skipped,
-                         Ambrel::ISQLTransaction& transaction, bool purgeTombstones) const;
+    class PathTable;
+    PathCheck CheckPaths(PathTable const& paths, Ambrel::ISQLTransaction& transaction, bool purgeTombstones) const;
     PathCheck CheckPathsBeforeAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped) const;
     bool ConfirmAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped, char const* label) const;
     void AddDataInChunks(IDataBaseContainer& container, std::vector<bool> const& skipped, bool checkPaths,

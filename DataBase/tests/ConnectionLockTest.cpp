@@ -1,0 +1,117 @@
+#include "DataBase/ConnectionLock.h"
+
+#include "DataBase/YieldingReads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Kelvor::Ambrel {
+namespace {
+
+void WaitUntil(std::atomic<bool> const& flag)
+{
+    while (!flag)
+        std::this_thread::yield();
+}
+
+void WaitUntilWanted(ConnectionLock const& lock)
+{
+    while (!lock.IsWanted())
+        std::this_thread::yield();
+}
+
+} // namespace
+
+// A long write takes the lock again for each of its parts: a thread that waits meanwhile gets it
+// before the next part, not when the write has ended.
+TEST(ConnectionLockTest, AThreadTakingTheLockAgainAndAgainLetsAWaitingThreadInBetween)
+{
+    ConnectionLock lock;
+    std::atomic<int> parts{0};
+    std::atomic<int> partsBeforeTheWaiter{-1};
+    lock.lock();
+    std::thread waiter([&] {
+        lock.lock();
+        partsBeforeTheWaiter = parts.load();
+        lock.unlock();
+    });
+    WaitUntilWanted(lock);
+    for (int part = 0; part < 20; ++part) {
+        lock.unlock();
+        lock.lock();
+        ++parts;
+    }
+    lock.unlock();
+    waiter.join();
+    EXPECT_EQ(partsBeforeTheWaiter.load(), 0);
+    EXPECT_FALSE(lock.IsWanted());
+}
+
+// The holder's nested takes do not let the lock go, and no other thread takes it meanwhile.
+TEST(ConnectionLockTest, NestedTakesKeepTheLockUntilTheLast)
+{
+    ConnectionLock lock;
+    std::atomic<bool> in{false};
+    lock.lock();
+    lock.lock();
+    EXPECT_TRUE(lock.try_lock());
+    std::thread other([&lock] { EXPECT_FALSE(lock.try_lock()); });
+    other.join();
+    std::thread waiter([&] {
+        lock.lock();
+        in = true;
+        lock.unlock();
+    });
+    WaitUntilWanted(lock);
+    lock.unlock();
+    lock.unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(in.load()) << "a nested take let the lock go";
+    lock.unlock();
+    waiter.join();
+    EXPECT_TRUE(in.load());
+    EXPECT_TRUE(lock.try_lock());
+    lock.unlock();
+}
+
+// A background reader does not ask for the lock while another thread waits for it: threads that ask
+// after it, while that one still waits, get the lock before it.
+TEST(ConnectionLockTest, AYieldingThreadAsksOnlyWhenNobodyElseWaits)
+{
+    ConnectionLock lock;
+    std::mutex orderMutex;
+    std::vector<char const*> order;
+    auto const take = [&](char const* name) {
+        lock.lock();
+        {
+            std::lock_guard<std::mutex> guard(orderMutex);
+            order.push_back(name);
+        }
+        lock.unlock();
+    };
+    lock.lock();
+    std::thread first([&] { take("first"); });
+    WaitUntilWanted(lock);
+    std::atomic<bool> asked{false};
+    std::thread background([&] {
+        YieldingReads reads;
+        asked = true;
+        take("background");
+    });
+    WaitUntil(asked);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::thread second([&] { take("second"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    lock.unlock();
+    first.join();
+    second.join();
+    background.join();
+    EXPECT_EQ(order, (std::vector<char const*>{"first", "second", "background"}));
+}
+
+} // namespace Kelvor::Ambrel
