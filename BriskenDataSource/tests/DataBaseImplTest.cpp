@@ -184,8 +184,8 @@ TEST_F(DataBaseImplLongAddTest, ALongAddIsNumberedRestoredAndReportedAsOneAdd)
 TEST_F(DataBaseImplLongAddTest, AThreadReadingMeanwhileGetsInBetweenThePartsOfALongAdd)
 {
     DataModels const photos = LongList("many", 1200);
-    auto adding = std::async(std::launch::async,
-                             [&] { return source->AddDataToParent(SystemID::AllPhotos, photos, {}); });
+    auto adding =
+        std::async(std::launch::async, [&] { return source->AddDataToParent(SystemID::AllPhotos, photos, {}); });
     std::set<int> seen;
     while (adding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         seen.insert(Rows("SELECT count(*) FROM child WHERE id = :id", {{":id", SystemID::AllPhotos}}));

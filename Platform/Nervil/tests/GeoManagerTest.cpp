@@ -257,26 +257,24 @@ TEST_F(GeoManagerTest, TheLookUpGivesTheNearestOfEveryPlace)
     }
 }
 
-
 // Threads that look up photos of one sector at once read it once; a failed read reaches every thread
 // that waited for it, and is not kept: the next look-up reads the sector again.
 TEST(GeoManagerSharedReadTest, ThreadsAskingForOneSectorAtOnceReadItOnce)
 {
     std::atomic<int> reads{0};
     std::atomic<bool> failing{true};
-    auto const manager = GeoManager::Create(
-        [&](QString const& statement, GeoManager::Parameters const&,
-            std::function<void(GeoManager::RowValue const&)> const& onRow) {
-            // The first read of a round is slow, so that every thread asks while it runs.
-            if (reads++ == 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            if (failing)
-                throw std::runtime_error("the geo database is gone");
-            if (!statement.contains("sector"))
-                return;
-            QVariantList const row{7u, "Somewhere", 10.5, 20.5, "Country"};
-            onRow([&row](int column) { return row[column]; });
-        });
+    auto const manager = GeoManager::Create([&](QString const& statement, GeoManager::Parameters const&,
+                                                std::function<void(GeoManager::RowValue const&)> const& onRow) {
+        // The first read of a round is slow, so that every thread asks while it runs.
+        if (reads++ == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (failing)
+            throw std::runtime_error("the geo database is gone");
+        if (!statement.contains("sector"))
+            return;
+        QVariantList const row{7u, "Somewhere", 10.5, 20.5, "Country"};
+        onRow([&row](int column) { return row[column]; });
+    });
     auto const lookUps = [&](int threads, std::vector<std::uint64_t>& ids, std::atomic<int>& failures) {
         std::vector<std::thread> running;
         std::mutex mutex;
