@@ -82,13 +82,19 @@ protected:
                                              [](auto* tile) { return tile->GetOverlay() || HasThumbnail(tile); });
     }
 
+    // The item's tile once it shows the item's record: the grid's pages are read off the GUI thread.
     TilePhotoButton* TileOf(QString const& id) const
     {
-        for (auto* tile : VisibleTiles()) {
-            if (tile->IsDataReady() && tile->GetData().id == id)
-                return tile;
-        }
-        return nullptr;
+        TilePhotoButton* found = nullptr;
+        bool const shown = QTest::qWaitFor(
+            [&] {
+                for (auto* tile : VisibleTiles())
+                    if (tile->IsDataReady() && tile->GetData().id == id)
+                        found = tile;
+                return found != nullptr;
+            },
+            TIMEOUT_MS);
+        return shown ? found : nullptr;
     }
 
     std::mutex m_mutex;
