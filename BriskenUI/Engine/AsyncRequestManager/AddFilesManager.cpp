@@ -283,27 +283,8 @@ private:
                 m_queue.Pop(record);
             }
             if (record)
-                ReadOne(std::move(record));
+                RunOne(std::move(record));
         }
-    }
-
-    void ReadOne(std::unique_ptr<ThreadWorkerParameter>&& record)
-    {
-        boost::exception_ptr error;
-        try {
-            ProcessResult(Work(*record));
-            return;
-        } catch (boost::exception const& e) {
-            LOG(WARNING) << boost::diagnostic_information(e);
-            error = boost::current_exception();
-        } catch (std::exception const& e) {
-            LOG(WARNING) << e.what();
-            error = boost::current_exception();
-        } catch (...) {
-            LOG(WARNING) << "Unknown error";
-            error = boost::current_exception();
-        }
-        ProcessError(std::move(record), error);
     }
 
     // A reader in the middle of a file finishes it; its result is dropped with the registration.

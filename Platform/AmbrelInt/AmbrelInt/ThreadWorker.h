@@ -97,6 +97,27 @@ protected:
     virtual void ProcessResult(Result&& result) = 0;
     virtual void ProcessError(std::unique_ptr<Parameter>&&, boost::exception_ptr) {}
 
+    // Works one record and hands on its result, or its failure (logged as a warning); for a derived
+    // class's own threads over the same queue too.
+    void RunOne(std::unique_ptr<Parameter>&& record)
+    {
+        boost::exception_ptr error;
+        try {
+            ProcessResult(Work(*record));
+            return;
+        } catch (boost::exception const& e) {
+            LOG(WARNING) << boost::diagnostic_information(e);
+            error = boost::current_exception();
+        } catch (std::exception const& e) {
+            LOG(WARNING) << e.what();
+            error = boost::current_exception();
+        } catch (...) {
+            LOG(WARNING) << "Unknown error";
+            error = boost::current_exception();
+        }
+        ProcessError(std::move(record), error);
+    }
+
 private:
     void ThreadFunction()
     {
@@ -128,25 +149,6 @@ private:
             m_wake.wait(state);
         }
         return m_running;
-    }
-
-    void RunOne(std::unique_ptr<Parameter>&& record)
-    {
-        boost::exception_ptr error;
-        try {
-            ProcessResult(Work(*record));
-            return;
-        } catch (boost::exception const& e) {
-            LOG(WARNING) << boost::diagnostic_information(e);
-            error = boost::current_exception();
-        } catch (std::exception const& e) {
-            LOG(WARNING) << e.what();
-            error = boost::current_exception();
-        } catch (...) {
-            LOG(WARNING) << "Unknown error";
-            error = boost::current_exception();
-        }
-        ProcessError(std::move(record), error);
     }
 
     std::string const m_name;
