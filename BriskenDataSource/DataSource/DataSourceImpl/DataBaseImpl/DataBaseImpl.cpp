@@ -203,10 +203,8 @@ DataBaseImpl::PathCheck DataBaseImpl::CheckPaths(PathTable const& paths, ISQLTra
 
 // The counts for the confirmation, read in a transaction of their own that ends before the question
 // is asked, so that no catalogue lock of this call is held while the user answers.
-DataBaseImpl::PathCheck DataBaseImpl::CheckPathsBeforeAdd(IDataBaseContainer const& container,
-                                                          std::vector<bool> const& skipped) const
+DataBaseImpl::PathCheck DataBaseImpl::CheckPathsBeforeAdd(PathTable const& paths) const
 {
-    PathTable const paths(*this, container, skipped);
     auto transaction = StartTransaction("DataBaseImpl: Check data add");
     PathCheck check = CheckPaths(paths, *transaction, false);
     transaction->Commit();
@@ -325,11 +323,12 @@ void InsertNew(IDataBaseContainer const& container, int index, QString const& pa
 
 // Asks the user about the paths that the catalogue already holds; false when the add is refused.
 bool DataBaseImpl::ConfirmAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped,
-                              char const* label) const
+                              std::optional<PathTable>& paths, char const* label) const
 {
     PathCheck check;
     try {
-        check = CheckPathsBeforeAdd(container, skipped);
+        paths.emplace(*this, container, skipped);
+        check = CheckPathsBeforeAdd(*paths);
     } catch (Exception const& e) {
         LOG(ERROR) << label << " failed: " << DescriptionOrDefault(e);
         throw;
@@ -345,17 +344,15 @@ void DataBaseImpl::AddDataToParent(IDataBaseContainer& container) const
     std::vector<AddDataResult> results(n, AddDataResult::NotAdded);
     std::vector<bool> const skipped = SkippedPaths(container);
     bool const checkPaths = n > 0 && container.GetDataType(0) == ItemType::Photo;
-    if (n == 0 || (checkPaths && !ConfirmAdd(container, skipped, label))) {
+    std::optional<PathTable> paths;
+    if (n == 0 || (checkPaths && !ConfirmAdd(container, skipped, paths, label))) {
         container.SetAddDataResult(std::move(results));
         return;
     }
     if (static_cast<std::size_t>(n) > ADD_CHUNK_ROWS) {
-        AddDataInChunks(container, skipped, checkPaths, label);
+        AddDataInChunks(container, skipped, paths ? &*paths : nullptr, label);
         return;
     }
-    std::optional<PathTable> paths;
-    if (checkPaths)
-        paths.emplace(*this, container, skipped);
     StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
         // The catalogue may have changed while the user was asked: the sets are read again here.
         PathCheck const check = paths ? CheckPaths(*paths, transaction, true) : PathCheck();
@@ -406,8 +403,8 @@ std::vector<QString> NewFolders(Ambrel::IDataBaseConnection& connection, IDataBa
 // A long list is written in short transactions, so that the other threads get the connection between
 // them. The outcome of every item and its order number are fixed first, as one transaction would fix
 // them; the restores come with the last part, and a failure removes what the earlier parts wrote.
-void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bool> const& skipped, bool checkPaths,
-                                   char const* label) const
+void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bool> const& skipped,
+                                   PathTable const* paths, char const* label) const
 {
     int const n = container.GetSizeData();
     std::vector<AddDataResult> results(static_cast<std::size_t>(n), AddDataResult::NotAdded);
@@ -416,9 +413,6 @@ void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bo
     std::vector<int> added;
     std::vector<QString> folders;
     QString const parent = container.GetId();
-    std::optional<PathTable> paths;
-    if (checkPaths)
-        paths.emplace(*this, container, skipped);
     // The outcomes are fixed in the first part's transaction, before its rows are written.
     auto const plan = [&](ISQLTransaction& transaction) {
         PathCheck const check = paths ? CheckPaths(*paths, transaction, true) : PathCheck();

@@ -128,9 +128,11 @@ private:
     struct PathCheck;
     class PathTable;
     PathCheck CheckPaths(PathTable const& paths, Ambrel::ISQLTransaction& transaction, bool purgeTombstones) const;
-    PathCheck CheckPathsBeforeAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped) const;
-    bool ConfirmAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped, char const* label) const;
-    void AddDataInChunks(IDataBaseContainer& container, std::vector<bool> const& skipped, bool checkPaths,
+    PathCheck CheckPathsBeforeAdd(PathTable const& paths) const;
+    // Makes the table of the items' paths, which the add then checks again.
+    bool ConfirmAdd(IDataBaseContainer const& container, std::vector<bool> const& skipped,
+                    std::optional<PathTable>& paths, char const* label) const;
+    void AddDataInChunks(IDataBaseContainer& container, std::vector<bool> const& skipped, PathTable const* paths,
                          char const* label) const;
     void RemoveAddedRows(std::vector<QString> const& ids, std::vector<QString> const& folders, char const* label) const;
     void ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids, QString const& parentId,
