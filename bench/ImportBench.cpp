@@ -88,6 +88,23 @@ QList<QString> MakeCopies(QString const& folder, int count, int width = WIDTH, i
     return paths;
 }
 
+// A new catalogue in `data`, with the place database the build made.
+SP<Ambrel::IDataBaseConnection> NewCatalogue(QTemporaryDir const& data)
+{
+    qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
+    qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(BRISKEN_GEO_DATABASE_PATH).absolutePath().toUtf8());
+    return CreateDBConnection();
+}
+
+// What an import runs on: a new catalogue, its source and the add-files manager over its places.
+struct ImportTarget {
+    QTemporaryDir data;
+    SP<Ambrel::IDataBaseConnection> connection = NewCatalogue(data);
+    AcceptingHandler handler;
+    std::unique_ptr<IDataSource> source{MetaDataSource::Create(connection, handler)};
+    AddFilesManager manager{Ambrel::Geo::GeoManager::Create(connection)};
+};
+
 void BM_Import(benchmark::State& state)
 {
     int const count = static_cast<int>(state.range(0));
@@ -96,23 +113,17 @@ void BM_Import(benchmark::State& state)
     double seconds = 0, peak = 0;
     std::size_t rows = 0;
     for (auto _ : state) {
-        QTemporaryDir data;
-        qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
-        qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(BRISKEN_GEO_DATABASE_PATH).absolutePath().toUtf8());
-        auto connection = CreateDBConnection();
-        AcceptingHandler handler;
-        std::unique_ptr<IDataSource> source(MetaDataSource::Create(connection, handler));
-        AddFilesManager manager(Ambrel::Geo::GeoManager::Create(connection));
+        ImportTarget target;
         ResetPeak();
         QElapsedTimer timer;
         timer.start();
         QEventLoop loop;
-        manager.AddFiles(SystemID::AllPhotos, paths, nullptr,
-                         [&](QString const& parentId, DataModels const& items,
-                             AddFilesManager::AttributeMap const& attributes) {
-                             rows = source->AddDataToParent(parentId, items, attributes).size();
-                             loop.quit();
-                         });
+        target.manager.AddFiles(SystemID::AllPhotos, paths, nullptr,
+                                [&](QString const& parentId, DataModels const& items,
+                                    AddFilesManager::AttributeMap const& attributes) {
+                                    rows = target.source->AddDataToParent(parentId, items, attributes).size();
+                                    loop.quit();
+                                });
         loop.exec();
         seconds = timer.nsecsElapsed() / 1e9;
         peak = PeakMiB();
@@ -187,24 +198,18 @@ struct ImportRun {
 // the application does, while the GUI thread ticks (and reads the catalogue at each tick, with `reads`).
 ImportRun Import(QList<QString> const& paths, bool reads)
 {
-    QTemporaryDir data;
-    qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
-    qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(BRISKEN_GEO_DATABASE_PATH).absolutePath().toUtf8());
-    auto connection = CreateDBConnection();
-    AcceptingHandler handler;
-    std::unique_ptr<IDataSource> source(MetaDataSource::Create(connection, handler));
-    AddFilesManager manager(Ambrel::Geo::GeoManager::Create(connection));
+    ImportTarget target;
     ImportRun run;
     QEventLoop loop;
-    GuiThreadGaps gaps(*source, reads);
+    GuiThreadGaps gaps(*target.source, reads);
     QElapsedTimer timer;
     timer.start();
-    manager.AddFiles(
+    target.manager.AddFiles(
         SystemID::AllPhotos, paths, nullptr,
         [&](DataModels const& items, AddFilesManager::AttributeMap const& attributes) {
             QElapsedTimer write;
             write.start();
-            auto ids = source->AddDataToParent(SystemID::AllPhotos, items, attributes);
+            auto ids = target.source->AddDataToParent(SystemID::AllPhotos, items, attributes);
             run.writeMs = write.nsecsElapsed() / 1e6;
             return ids;
         },
@@ -227,9 +232,7 @@ ImportRun Import(QList<QString> const& paths, bool reads)
 double SqliteRowsMs(QList<QString> const& paths)
 {
     QTemporaryDir data;
-    qputenv("BRISKEN_DATA_DIR", data.path().toUtf8());
-    qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(BRISKEN_GEO_DATABASE_PATH).absolutePath().toUtf8());
-    CreateDBConnection();
+    NewCatalogue(data);
     double ms = 0;
     {
         auto database = QSqlDatabase::addDatabase("QSQLITE", "ImportBenchSqliteRows");
