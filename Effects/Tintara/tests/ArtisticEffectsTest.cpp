@@ -102,7 +102,7 @@ TEST(ColoredGlassTest, BlendsEveryByteTowardTheColour)
             for (int k = 0; k < 4; ++k)
                 EXPECT_EQ(At(out, x, 1, k), c.expected[k]) << c.opacity;
     }
-    // The Part's example: black with full alpha at opacity 50 over a byte of 200 and a fourth byte of 0.
+    // Black with full alpha at opacity 50 over a byte of 200 and a fourth byte of 0 halves the colour and the alpha.
     settings.color = Color(0, 0, 0, 255);
     settings.opacity = 50;
     auto const out = Applied(settings, PackedFrame(PIX_FMT_RGBA, 1, 1, {200, 200, 200, 0}));
