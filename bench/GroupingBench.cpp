@@ -10,15 +10,27 @@
 //
 // Groups: vectors of 128 values around 1000 scenes, fed in batches of 100 to the grouping
 // manager over an in-memory store; every photo is compared with the groups in the order they
-// were made, up to the first that matches.
+// were made, up to the first that matches. "Unrelated signatures" are the shipped image signature
+// (its real length) of as many made-up photos, none a copy of another (soft light, shapes and grain at
+// random), so that nearly every photo starts a group of its own and is compared with every group made
+// before it: the manager's bounded search beside the full scan of every group in the same run (the
+// manager with the same correlation passed as a plain matcher), with the groups of both compared.
 #include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenInt/ITransactionManager.h"
 #include "BriskenUtil/Util/SimilarDataManager.h"
 #include "Clusterization/Clusterize.h"
+#include "Elvask/MatchTemplate.h"
+#include "Ombral/ImageSignature.h"
+#include "Velmora/ApplicationDir.h"
+#include "support/BenchTarget.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -162,6 +174,15 @@ public:
         return std::make_unique<Transaction>();
     }
     std::size_t Size() const { return m_clusters.size(); }
+    // Each vector's group, numbered in the order the groups were made.
+    std::vector<int> Groups(std::vector<std::pair<QString, std::vector<float>>> const& vectors) const
+    {
+        std::vector<int> groups;
+        groups.reserve(vectors.size());
+        for (auto const& vector : vectors)
+            groups.push_back(m_links.at(vector.first) - 1);
+        return groups;
+    }
 
 private:
     int m_sequence = 0;
@@ -209,6 +230,108 @@ void GroupSimilarityVectors(benchmark::State& state)
 }
 
 BENCHMARK(GroupSimilarityVectors)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A made-up grey photo of side x side: a gradient of light, a few bright or dark shapes and grain of
+// several sizes, each at random.
+std::vector<unsigned char> MadeUpPhoto(std::mt19937& random, int side)
+{
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f), slope(-1.0f, 1.0f);
+    std::normal_distribution<float> grain(0.0f, 1.0f);
+    std::vector<float> light(static_cast<std::size_t>(side * side));
+    float const base = unit(random), dx = slope(random) * 0.5f, dy = slope(random) * 0.5f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            light[static_cast<std::size_t>(y * side + x)] =
+                base + dx * (static_cast<float>(x) / side - 0.5f) + dy * (static_cast<float>(y) / side - 0.5f);
+    int const shapes = 1 + static_cast<int>(unit(random) * 6);
+    for (int s = 0; s < shapes; ++s) {
+        float const cx = unit(random) * side, cy = unit(random) * side;
+        float const rx = (0.05f + unit(random) * 0.4f) * side, ry = (0.05f + unit(random) * 0.4f) * side;
+        float const tone = slope(random) * 0.6f;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                float const u = (x - cx) / rx, v = (y - cy) / ry;
+                if (u * u + v * v <= 1.0f)
+                    light[static_cast<std::size_t>(y * side + x)] += tone;
+            }
+    }
+    for (int cell = 16; cell >= 1; cell /= 2) {
+        float const strength = 0.02f * std::sqrt(static_cast<float>(cell)) * (0.5f + unit(random));
+        int const cells = (side + cell - 1) / cell;
+        std::vector<float> noise(static_cast<std::size_t>(cells * cells));
+        for (float& n : noise)
+            n = grain(random) * strength;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                light[static_cast<std::size_t>(y * side + x)] +=
+                    noise[static_cast<std::size_t>((y / cell) * cells + x / cell)];
+    }
+    std::vector<unsigned char> photo(light.size());
+    std::transform(light.begin(), light.end(), photo.begin(),
+                   [](float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); });
+    return photo;
+}
+
+std::vector<std::pair<QString, std::vector<float>>> UnrelatedSignatures(int count)
+{
+    std::string const path = (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string();
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> const parameters((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Neural::ImageSignature const signature(parameters, path);
+    constexpr int SIDE = 64;
+    std::mt19937 random(16);
+    std::vector<std::pair<QString, std::vector<float>>> signatures;
+    signatures.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        auto const photo = MadeUpPhoto(random, SIDE);
+        signatures.emplace_back(QString::number(k), signature.Compute(photo.data(), SIDE, SIDE, SIDE));
+    }
+    return signatures;
+}
+
+// The group of every photo, by the order in which the groups were made.
+std::vector<int> Group(std::vector<std::pair<QString, std::vector<float>>> const& vectors, bool fullScan,
+                       double& seconds)
+{
+    auto store = std::make_shared<MemoryStore>();
+    auto const start = std::chrono::steady_clock::now();
+    SP<Brisken::ISimilarDataManager> manager =
+        fullScan ? SP<Brisken::ISimilarDataManager>(
+                       new Brisken::SimilarDataManager(store, store,
+                                                       [](std::vector<float> const& a, std::vector<float> const& b) {
+                                                           return Elvask::MatchTemplate(a, b);
+                                                       }))
+                 : Brisken::SimilarDataManager::Create(store, store);
+    for (std::size_t first = 0; first < vectors.size(); first += 100) {
+        auto const last = vectors.begin() + static_cast<long>(std::min(vectors.size(), first + 100));
+        manager->AddToStorage({vectors.begin() + static_cast<long>(first), last});
+    }
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return store->Groups(vectors);
+}
+
+// The full scan runs beside the bounded search up to 16 000 photos; beyond, it would take minutes.
+void GroupUnrelatedSignatures(benchmark::State& state)
+{
+    auto const count = static_cast<int>(state.range(0));
+    auto const vectors = UnrelatedSignatures(count);
+    std::vector<int> groups;
+    double seconds = 0;
+    for (auto _ : state)
+        groups = Group(vectors, false, seconds);
+    state.counters["length"] = static_cast<double>(vectors.front().second.size());
+    state.counters["groups"] = static_cast<double>(*std::max_element(groups.begin(), groups.end()) + 1);
+    Brisken::Bench::ReportTarget(state, "seconds", seconds, 10.0, 10.0);
+    if (count > 16'000)
+        return;
+    double scanSeconds = 0;
+    bool const same = Group(vectors, true, scanSeconds) == groups;
+    state.counters["same_groups_as_full_scan"] = same ? 1 : 0;
+    state.counters["full_scan_seconds"] = scanSeconds;
+    Brisken::Bench::ReportPeer(state, "seconds", seconds, "full_scan", scanSeconds);
+}
+
+BENCHMARK(GroupUnrelatedSignatures)->Arg(16'000)->Arg(100'000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,11 +2,13 @@
 
 #include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenInt/ITransactionManager.h"
+#include "BriskenUtil/Util/SimilarCentreIndex.h"
 #include "Elvask/MatchTemplate.h"
 #include "Velmora/Exception.h"
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <map>
 
 namespace Kelvor::Brisken {
@@ -21,6 +23,7 @@ enum class State { Created = 0, Updated = 1 };
 struct ClusterProcess {
     State state;
     std::vector<QString> ids;
+    std::size_t position = 0; // in the cache
 };
 
 // Running mean: the centre of n members becomes the centre of n + 1.
@@ -47,32 +50,91 @@ struct SimilarDataManager::Impl {
     Matcher matcher;
     // Set when the cache could not be read again after a failed write.
     bool stale = false;
+    // Set when the matcher is the feature-vector correlation, whose bound the indexes use. A vector
+    // matches only centres of its own length, so there is one index a length, and each slot of an index
+    // names its position in the cache.
+    bool indexed = false;
+    std::map<std::size_t, SimilarCentreIndex> indexes;
+    std::map<std::size_t, std::vector<std::size_t>> positions;
+    std::vector<std::size_t> slotOf;
 
-    Cluster* FindMatch(std::vector<float> const& vector) const
+    void Reindex()
     {
-        for (auto const& cluster : cache) {
+        indexes.clear();
+        positions.clear();
+        slotOf.clear();
+        if (!indexed)
+            return;
+        for (std::size_t position = 0; position < cache.size(); ++position)
+            Index(position);
+    }
+
+    void Index(std::size_t position)
+    {
+        std::vector<float> const& centre = cache[position]->descriptor;
+        auto& index = indexes.try_emplace(centre.size(), centre.size(), MATCH_THRESHOLD).first->second;
+        slotOf.push_back(index.Size());
+        positions[centre.size()].push_back(position);
+        index.Add(centre);
+    }
+
+    void Moved(std::size_t position)
+    {
+        if (indexed)
+            indexes.at(cache[position]->descriptor.size()).Update(slotOf[position], cache[position]->descriptor);
+    }
+
+    bool Matches(std::vector<float> const& vector, Cluster const& cluster) const
+    {
+        return matcher(vector, cluster.descriptor) > MATCH_THRESHOLD;
+    }
+
+    // The position in the cache of the first matching group; the cache's size when none matches.
+    std::size_t FindMatch(std::vector<float> const& vector) const
+    {
+        if (indexed)
+            return FindIndexed(vector);
+        for (std::size_t position = 0; position < cache.size(); ++position) {
             // The centre update reads the vector over the centre's length, so a shorter vector
             // cannot join.
-            if (vector.size() < cluster->descriptor.size())
+            if (vector.size() < cache[position]->descriptor.size())
                 continue;
-            if (matcher(vector, cluster->descriptor) > MATCH_THRESHOLD)
-                return cluster.get();
+            if (Matches(vector, *cache[position]))
+                return position;
         }
-        return nullptr;
+        return cache.size();
+    }
+
+    // The correlation of vectors of different lengths is 0 and of an empty one -1: only the centres of
+    // the vector's own length can match.
+    std::size_t FindIndexed(std::vector<float> const& vector) const
+    {
+        auto const index = indexes.find(vector.size());
+        if (vector.empty() || index == indexes.end())
+            return cache.size();
+        std::vector<std::size_t> const& position = positions.at(vector.size());
+        std::size_t const slot = index->second.FindFirst(vector, [&](std::size_t candidate) {
+            return Matches(vector, *cache[position[candidate]]);
+        });
+        return slot < position.size() ? position[slot] : cache.size();
     }
 
     std::map<Cluster*, ClusterProcess> Place(std::vector<std::pair<QString, std::vector<float>>> const& items)
     {
         std::map<Cluster*, ClusterProcess> touched;
         for (auto const& [id, vector] : items) {
-            if (Cluster* match = FindMatch(vector)) {
+            if (std::size_t const position = FindMatch(vector); position < cache.size()) {
+                Cluster* const match = cache[position].get();
                 AddToCentre(*match, vector);
-                auto const entered = touched.emplace(match, ClusterProcess{State::Updated, {}});
+                Moved(position);
+                auto const entered = touched.emplace(match, ClusterProcess{State::Updated, {}, position});
                 entered.first->second.ids.push_back(id);
                 continue;
             }
             cache.push_back(std::make_unique<Cluster>(vector, 1));
-            touched.emplace(cache.back().get(), ClusterProcess{State::Created, {id}});
+            if (indexed)
+                Index(cache.size() - 1);
+            touched.emplace(cache.back().get(), ClusterProcess{State::Created, {id}, cache.size() - 1});
         }
         return touched;
     }
@@ -81,14 +143,17 @@ struct SimilarDataManager::Impl {
     void Write(std::map<Cluster*, ClusterProcess> const& touched)
     {
         std::unique_ptr<Ambrel::ISQLExternalTransaction> transaction = transactions->StartExternal(TRANSACTION_NAME);
-        for (auto const& cluster : cache) {
-            auto const found = touched.find(cluster.get());
-            if (found == touched.end())
-                continue;
-            if (found->second.state == State::Created)
-                cluster->id = source->AddNewCluster(*cluster, found->second.ids);
+        std::vector<std::pair<std::size_t, ClusterProcess const*>> ordered;
+        ordered.reserve(touched.size());
+        for (auto const& [cluster, process] : touched)
+            ordered.emplace_back(process.position, &process);
+        std::sort(ordered.begin(), ordered.end());
+        for (auto const& [position, process] : ordered) {
+            Cluster& cluster = *cache[position];
+            if (process->state == State::Created)
+                cluster.id = source->AddNewCluster(cluster, process->ids);
             else
-                source->UpdateCluster(*cluster, found->second.ids);
+                source->UpdateCluster(cluster, process->ids);
         }
         transaction->Commit();
     }
@@ -97,7 +162,10 @@ struct SimilarDataManager::Impl {
 SimilarDataManager::SimilarDataManager(std::shared_ptr<ISimilarDataSource> const& source,
                                        std::shared_ptr<IExternalTransactionManager> const& transactions)
     : SimilarDataManager(source, transactions, &Elvask::MatchTemplate)
-{}
+{
+    m_impl->indexed = true;
+    m_impl->Reindex();
+}
 
 SimilarDataManager::SimilarDataManager(std::shared_ptr<ISimilarDataSource> const& source,
                                        std::shared_ptr<IExternalTransactionManager> const& transactions,
@@ -138,6 +206,7 @@ void SimilarDataManager::UpdateCash()
 {
     for (Cluster& stored : m_impl->source->GetAllClusters())
         m_impl->cache.push_back(std::make_unique<Cluster>(stored.id, std::move(stored.descriptor), stored.count));
+    m_impl->Reindex();
 }
 
 void SimilarDataManager::AddToStorage(std::vector<std::pair<QString, std::vector<float>>> const& items)
