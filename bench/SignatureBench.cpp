@@ -1,7 +1,7 @@
 // The image signature of one 12-megapixel photo that is already decoded (the portrait scaled to
 // 4000 x 3000): the analysis's tagger step with the shipped signature parameters (the predictor's
 // 256 x 256 grey copy, then the signature) beside a plain OpenCV loop doing the same work (area resize,
-// grey, small copy, DCT).
+// grey, small copy, DCT and Fourier magnitudes).
 #include "support/BenchTarget.h"
 
 #include "Dialmora/SettingsEffectAutoTagger.h"
@@ -65,10 +65,20 @@ std::vector<float> PlainSignature(cv::Mat const& rgb)
     tiny.convertTo(values, CV_32F, 1.0 / 255);
     cv::dct(values, frequencies);
     std::vector<float> signature;
-    for (int v = 0; v < 6; ++v)
-        for (int u = 0; u < 6; ++u)
+    for (int v = 0; v < 5; ++v)
+        for (int u = 0; u + v < 5; ++u)
             if (u != 0 || v != 0)
-                signature.push_back(frequencies.at<float>(v, u) * std::pow(float(u * u + v * v), 0.25f));
+                signature.push_back(frequencies.at<float>(v, u) * std::sqrt(float(u * u + v * v)));
+    cv::Mat window, spectrum, magnitudes;
+    cv::createHanningWindow(window, values.size(), CV_32F);
+    cv::dft((values - cv::mean(values)[0]).mul(window), spectrum, cv::DFT_COMPLEX_OUTPUT);
+    cv::Mat planes[2];
+    cv::split(spectrum, planes);
+    cv::magnitude(planes[0], planes[1], magnitudes);
+    for (int v = 0; v <= 6; ++v)
+        for (int u = -6; u <= 6; ++u)
+            if (u * u + v * v <= 36 && (v > 0 || u > 0))
+                signature.push_back(std::sqrt(magnitudes.at<float>(v, (u + 32) % 32)));
     return signature;
 }
 

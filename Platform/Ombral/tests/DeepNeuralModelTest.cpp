@@ -259,7 +259,7 @@ TEST_F(DeepNeuralModelTest, TheSignatureGivesNoClassScoresAndAVectorThatKnowsACo
     cv::Mat smaller;
     cv::resize(portrait, smaller, cv::Size(), 0.6, 0.6, cv::INTER_AREA);
     auto const original = signature(portrait);
-    EXPECT_EQ(original.size(), 35u);
+    EXPECT_EQ(original.size(), 70u);
     EXPECT_GT(Correlation(original, signature(smaller)), 0.91f);
     EXPECT_LT(Correlation(original, signature(Sample("/usr/lib/python3/dist-packages/skimage/data/coffee.png"))),
               0.91f);
@@ -272,7 +272,7 @@ TEST(DeepNeuralModelShippedTest, TheShippedSignatureParametersMatchTheManifestAn
     EXPECT_EQ(Core::ModelManifest::Find(path).Option("default"), "AutoTaggerModel");
     DeepNeuralModel const model(path.utf8string(), 1, 256, 256, true);
     cv::Mat const grey = Grey256(Sample("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"));
-    EXPECT_EQ(model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back().size(), 35u);
+    EXPECT_EQ(model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back().size(), 70u);
     EXPECT_EQ(model.FrameSide(), 0);
 }
 
@@ -304,12 +304,20 @@ TEST_P(SignatureRefusalTest, FailsNamingTheFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Parameters, SignatureRefusalTest,
-    ::testing::Values(SignatureParameters{"ThreeChannels", "%YAML:1.0\nside: 32\nfrequencies: 6\nexponent: 0.5\n", 3},
-                      SignatureParameters{"NoExponent", "%YAML:1.0\nside: 32\nfrequencies: 6\n"},
-                      SignatureParameters{"OddSide", "%YAML:1.0\nside: 31\nfrequencies: 6\nexponent: 0.5\n"},
-                      SignatureParameters{"MoreFrequenciesThanSide",
-                                          "%YAML:1.0\nside: 8\nfrequencies: 9\nexponent: 0.5\n"},
-                      SignatureParameters{"NotYaml", "side = 32"}),
+    ::testing::Values(
+        SignatureParameters{"ThreeChannels",
+                            "%YAML:1.0\nside: 32\nfrequencies: 6\nexponent: 0.5\nspectrum: 6\nspectrumWeight: 1\n", 3},
+        SignatureParameters{"NoExponent", "%YAML:1.0\nside: 32\nfrequencies: 6\nspectrum: 6\nspectrumWeight: 1\n"},
+        SignatureParameters{"NoSpectrum", "%YAML:1.0\nside: 32\nfrequencies: 6\nexponent: 0.5\n"},
+        SignatureParameters{"OddSide",
+                            "%YAML:1.0\nside: 31\nfrequencies: 6\nexponent: 0.5\nspectrum: 6\nspectrumWeight: 1\n"},
+        SignatureParameters{"MoreFrequenciesThanSide",
+                            "%YAML:1.0\nside: 8\nfrequencies: 9\nexponent: 0.5\nspectrum: 2\nspectrumWeight: 1\n"},
+        SignatureParameters{"SpectrumBeyondHalfTheSide",
+                            "%YAML:1.0\nside: 16\nfrequencies: 5\nexponent: 1\nspectrum: 8\nspectrumWeight: 1\n"},
+        SignatureParameters{"NegativeSpectrumWeight",
+                            "%YAML:1.0\nside: 32\nfrequencies: 5\nexponent: 1\nspectrum: 6\nspectrumWeight: -1\n"},
+        SignatureParameters{"NotYaml", "side = 32"}),
     [](::testing::TestParamInfo<SignatureParameters> const& info) { return info.param.name; });
 
 // BRISQUE at the frame's own aspect: the longer side the entry gives (1024 when it gives none), frames of
