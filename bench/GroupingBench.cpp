@@ -169,6 +169,7 @@ public:
     }
     std::map<QString, std::int64_t> GetSimilarPhotoId() const override { return {}; }
     void ClearDeletedSimilarPhoto(std::vector<QString> const&) override {}
+    bool KeepSignatureVersion(QString const&) override { return false; }
     std::unique_ptr<Ambrel::ISQLExternalTransaction> StartExternal(std::string const&) override
     {
         return std::make_unique<Transaction>();

@@ -91,6 +91,7 @@ public:
     void UpdateCluster(Cluster const& cluster, std::vector<QString> const& photoIds) override;
     std::map<QString, std::int64_t> GetSimilarPhotoId() const override;
     void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) override;
+    bool KeepSignatureVersion(QString const& version) override;
 };
 
 } // namespace Kelvor::Brisken

@@ -492,6 +492,11 @@ void MetaDataSource::ClearDeletedSimilarPhoto(std::vector<QString> const& photoI
     GetDataSource(DataSourceType::Similar).ClearDeletedSimilarPhoto(photoIds);
 }
 
+bool MetaDataSource::KeepSignatureVersion(QString const& version)
+{
+    return GetDataSource(DataSourceType::Similar).KeepSignatureVersion(version);
+}
+
 std::unique_ptr<Ambrel::ISQLTransaction> MetaDataSource::Start(std::string const& name)
 {
     return GetDataSource(DataSourceType::Catalogue).Start(name);

@@ -137,4 +137,9 @@ void SimilarDataSource::ClearDeletedSimilarPhoto(std::vector<QString> const& pho
     m_similarStore->ClearDeletedSimilarPhoto(carrier);
 }
 
+bool SimilarDataSource::KeepSignatureVersion(QString const& version)
+{
+    return m_similarStore->KeepSignatureVersion(version);
+}
+
 } // namespace Kelvor::Brisken

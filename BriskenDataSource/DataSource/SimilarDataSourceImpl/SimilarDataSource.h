@@ -38,6 +38,7 @@ public:
     void UpdateCluster(Cluster const& cluster, std::vector<QString> const& photoIds) override;
     std::map<QString, std::int64_t> GetSimilarPhotoId() const override;
     void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) override;
+    bool KeepSignatureVersion(QString const& version) override;
 
 private:
     // The links read with the folder's listing or on their own, answered again while the catalogue has

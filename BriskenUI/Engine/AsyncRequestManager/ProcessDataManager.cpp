@@ -23,6 +23,7 @@
 #include "Fetchwell/Fetchwell.h"
 #include "Hastrel/CoreManager.h"
 #include "Oskelt/FunctorExecutionForwarder.h"
+#include "Velmora/ModelManifest.h"
 
 #include <QObject>
 
@@ -37,6 +38,25 @@
 
 namespace Kelvor::Brisken {
 namespace {
+
+// Stored groups whose centres another model (or other signature parameters) made never match this
+// model's vectors: the store then queues their photos again, before the first read of the queue. The
+// model's kind is its listed file name and hash, which FindAnalysisModels has checked.
+void KeepSimilarityVersion(IDataSource& source, std::string const& tagger)
+{
+    if (tagger.empty())
+        return;
+    try {
+        ioPath const path(tagger);
+        QString const version =
+            QString::fromStdString(path.filename().utf8string() + " " + Core::ModelManifest::Find(path).sha256);
+        if (source.KeepSignatureVersion(version))
+            LOG(INFO) << "Similar photos were grouped with another model; their photos are analysed again for "
+                      << version.toStdString();
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "The version of the similar-photo groups cannot be kept: " << e.what();
+    }
+}
 
 constexpr int FIRST_BATCH = 10;
 constexpr int REFILL_BATCH = 1000;
@@ -710,6 +730,7 @@ void ProcessDataManager::SetReady(ModelPaths const& models)
     auto fresh = std::make_unique<Impl>(m_source, m_callback, models, m_idle);
     m_impl.swap(fresh);
     fresh.reset();
+    KeepSimilarityVersion(*m_source, models.tagger);
     try {
         m_impl->Read(FIRST_BATCH);
     } catch (std::exception const& e) {

@@ -37,6 +37,8 @@ public:
     std::pair<std::int64_t, std::int64_t> ChangeStamp() const;
     // Cleans up after every permanently deleted photo, whatever the carrier holds.
     void ClearDeletedSimilarPhoto(ISimilarDataContainer& container) const;
+    // See ISimilarDataSource::KeepSignatureVersion; a catalogue of the same version is only read.
+    bool KeepSignatureVersion(QString const& version);
 
 private:
     void InsertLinks(Ambrel::ISQLTransaction& transaction, std::int64_t clusterId,
