@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
 #include "BriskenUI/Engine/Application/DemoInfoProvider.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 #include "BriskenUI/Model/IItemModelTree.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/ModelTree.h"
@@ -14,6 +15,7 @@
 
 #include "SorventUtil/PreviewRequester.h"
 #include "SorventUtil/PreviewService.h"
+#include "Velmora/ApplicationDir.h"
 
 #include "TestSupport/PhotoMaker.h"
 
@@ -414,9 +416,12 @@ protected:
         m_controller->SetSimilarPhotoInterval(INTERVAL_MS);
     }
 
+    // A group as the analysis makes it, with the version of the shipped signature kept beside it.
     void AddSimilarGroup()
     {
         auto const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg")});
+        source->KeepSignatureVersion(QString::fromStdString(ProcessDataManager::SimilarityVersion(
+            (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string())));
         source->AddNewCluster(Cluster({0.5f}, 2), DataModel::ToIds(photos));
     }
 };

@@ -40,16 +40,13 @@ namespace Kelvor::Brisken {
 namespace {
 
 // Stored groups whose centres another model (or other signature parameters) made never match this
-// model's vectors: the store then queues their photos again, before the first read of the queue. The
-// model's kind is its listed file name and hash, which FindAnalysisModels has checked.
+// model's vectors: the store then queues their photos again, before the first read of the queue.
 void KeepSimilarityVersion(IDataSource& source, std::string const& tagger)
 {
     if (tagger.empty())
         return;
     try {
-        ioPath const path(tagger);
-        QString const version =
-            QString::fromStdString(path.filename().utf8string() + " " + Core::ModelManifest::Find(path).sha256);
+        QString const version = QString::fromStdString(ProcessDataManager::SimilarityVersion(tagger));
         if (source.KeepSignatureVersion(version))
             LOG(INFO) << "Similar photos were grouped with another model; their photos are analysed again for "
                       << version.toStdString();
@@ -723,6 +720,13 @@ void ProcessDataManager::Start()
 void ProcessDataManager::SetReady(std::string const& taggerModelPath, std::string const& qualityModelPath)
 {
     SetReady(ModelPaths{taggerModelPath, qualityModelPath, {}, {}});
+}
+
+// The file FindAnalysisModels handed over matches its listed entry, so the listed hash is the file's.
+std::string ProcessDataManager::SimilarityVersion(std::string const& tagger)
+{
+    ioPath const path(tagger);
+    return path.filename().utf8string() + " " + Core::ModelManifest::Find(path).sha256;
 }
 
 void ProcessDataManager::SetReady(ModelPaths const& models)

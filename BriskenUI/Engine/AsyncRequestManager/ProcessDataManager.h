@@ -50,6 +50,10 @@ public:
     void SetReady(std::string const& taggerModelPath, std::string const& qualityModelPath);
     void SetReady(ModelPaths const& models);
 
+    // The kind of the similarity vectors of a tagger model, kept with the stored groups (SetReady drops
+    // the groups of another kind): the model file's name and listed hash. Throws for an unlisted file.
+    static std::string SimilarityVersion(std::string const& tagger);
+
     class Impl;
 
 private:
