@@ -69,9 +69,14 @@ struct SimilarDataManager::Impl {
             Index(position);
     }
 
+    // An empty centre never matches: it takes no slot.
     void Index(std::size_t position)
     {
         std::vector<float> const& centre = cache[position]->descriptor;
+        if (centre.empty()) {
+            slotOf.push_back(0);
+            return;
+        }
         auto& index = indexes.try_emplace(centre.size(), centre.size(), MATCH_THRESHOLD).first->second;
         slotOf.push_back(index.Size());
         positions[centre.size()].push_back(position);
