@@ -9,6 +9,7 @@
 
 #include "Oskelt/StandardDialogs.h"
 
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/PhotoMaker.h"
 
 #include <QComboBox>
@@ -399,6 +400,43 @@ TEST_F(ControllerImportRenameTest, AStartAfterAKilledRenameFinishesItFromItsJour
         EXPECT_EQ(source->GetData(photo.id).path, photo.path);
     }
     EXPECT_FALSE(Undo()->IsUndoEnabled());
+}
+
+// A killed rename whose first moved photo was deleted for good before the next start: that step is
+// dropped with a warning, the other moved photos' rows follow their files, and the journal goes, so
+// the next start has nothing left to finish.
+TEST_F(ControllerImportRenameTest, AJournalStepOfAPhotoNoLongerCataloguedIsDroppedAndTheRestRollsForward)
+{
+    auto const photos = RenamablePhotos(3);
+    QString const journalPath = m_dir.File("data/Rename.journal");
+    std::vector<QString> renamed;
+    {
+        RenameJournal journal(FromQString(journalPath));
+        journal.Begin(0);
+        for (int i = 0; i < 3; ++i) {
+            renamed.push_back(m_dir.File(QString("rename/%1.jpg").arg(i + 1, 3, 10, QChar('0'))));
+            journal.Add({photos[i].id.toStdString(), photos[i].path, photos[i].date_time, 0},
+                        FromQString(renamed.back()));
+            ASSERT_TRUE(QFile::rename(photos[i].path.toQString(), renamed.back()));
+        }
+    }
+    m_controller.reset();
+    Retried([&] { source->DeleteDataPermanently({photos[0].id}); });
+    ASSERT_EQ(Status(photos[0].id), 2);
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+
+    m_controller = std::make_unique<ControllerBrisken>(m_ui, nullptr);
+    m_controller->CreateSource();
+
+    EXPECT_FALSE(QFile::exists(journalPath));
+    EXPECT_TRUE(log.Contains("moves photo " + photos[0].id.toStdString())) << "the dropped step is told";
+    EXPECT_FALSE(log.Contains("Cannot finish the batch rename"));
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(source->GetData(photos[i].id).path.toQString(), renamed[i]);
+        EXPECT_EQ(source->GetData(photos[i].id).name, QFileInfo(renamed[i]).completeBaseName());
+    }
+    ASSERT_TRUE(Undo()->IsUndoEnabled());
+    EXPECT_EQ(Undo()->GetUndoItem().count, 2u);
 }
 
 struct RuleCase {

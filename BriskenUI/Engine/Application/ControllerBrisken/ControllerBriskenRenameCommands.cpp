@@ -5,6 +5,8 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 
+#include "BriskenDataSource/DataSource/DataSourceException.h"
+
 #include "BriskenRename/Rename.h"
 #include "BriskenRename/RenameDialog.h"
 
@@ -178,8 +180,13 @@ void ControllerBrisken::RenameProcess(Ambrel::ISQLTransaction& transaction, Rena
 
 ioPath ControllerBrisken::RenameRowPath(std::string const& id)
 {
-    auto const record = m_impl->dataSource->GetData(QString::fromStdString(id));
-    return record.id.isEmpty() ? ioPath() : record.path;
+    // A photo deleted since the journal was written has no row to follow its file.
+    try {
+        auto const record = m_impl->dataSource->GetData(QString::fromStdString(id));
+        return record.id.isEmpty() ? ioPath() : record.path;
+    } catch (DataSourceNoDataException const&) {
+        return {};
+    }
 }
 
 void ControllerBrisken::RenameFinish(Ambrel::ISQLTransaction& transaction)
