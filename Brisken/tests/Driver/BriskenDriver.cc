@@ -2403,6 +2403,7 @@ void RenameWalk(Driver& driver, QString const& text, bool records)
     Pause(3000);
     Driver::Settle();
     SayTiles(driver, "TILES_AFTER");
+    driver.Shoot("grid-after-rename");
     driver.Quit();
 }
 
