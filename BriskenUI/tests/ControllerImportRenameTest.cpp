@@ -509,7 +509,7 @@ TEST_F(ControllerImportRenameTest, AJournalStepOfAPhotoNoLongerCataloguedIsDropp
 
 struct PlaceCase {
     char const* label;
-    bool recordsCarryPlaces; // the grid of a tag reads its photos without their places
+    bool recordsCarryPlaces; // an item read gives records without their places
 };
 
 class ControllerRenamePlaceTest : public ControllerImportRenameTest, public ::testing::WithParamInterface<PlaceCase> {};

@@ -103,8 +103,9 @@ bool CheckRenameAvailable(DataModels const& items)
     return false;
 }
 
-// The place of every item as its row holds it. A grid of a tag reads its photos without their
-// places; the rename writes the place it is given, so it is given the stored one.
+// The place of every item as its row holds it. The records handed over may come from a read that
+// gives no place (as the item reads do); the rename writes the place it is given, so it is given the
+// stored one.
 std::map<QString, std::uint64_t> StoredPlaces(IDataSource const& source, DataModels const& items)
 {
     std::map<QString, std::uint64_t> places;
