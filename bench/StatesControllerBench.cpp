@@ -9,9 +9,9 @@
 #include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
+#include "BriskenUI/Engine/Application/BriskenStatesController.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
-#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
 
 #include "BriskenInt/IUIController.h"
 #include "BriskenInt/SystemID.h"
