@@ -72,9 +72,17 @@ JpegHeader ReadJpegHeader(tjhandle handle, std::vector<std::uint8_t> const& byte
     return header;
 }
 
-// The frame marker (SOFn) of a JPEG, or 0 when none comes before the first scan.
-int JpegFrameMarker(std::vector<std::uint8_t> const& bytes)
+// What a JPEG's markers tell before its first scan: the frame marker (SOFn, 0 when none comes before
+// the first scan), the sampling of each component and how many components the first scan holds.
+struct JpegLayout {
+    int marker = 0;
+    std::vector<std::pair<int, int>> sampling;
+    int firstScanComponents = 0;
+};
+
+JpegLayout ReadJpegLayout(std::vector<std::uint8_t> const& bytes)
 {
+    JpegLayout layout;
     std::size_t at = 2;
     while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
         int const code = bytes[at + 1];
@@ -82,13 +90,48 @@ int JpegFrameMarker(std::vector<std::uint8_t> const& bytes)
             ++at;
             continue;
         }
-        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC)
-            return code;
+        std::size_t const length = (bytes[at + 2] << 8) | bytes[at + 3];
+        if (code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC && layout.marker == 0) {
+            layout.marker = code;
+            int const count = at + 10 <= bytes.size() ? bytes[at + 9] : 0;
+            for (int c = 0; c < count && at + 12 + 3 * c <= bytes.size(); ++c) {
+                int const factors = bytes[at + 11 + 3 * c];
+                layout.sampling.emplace_back(std::max(1, factors >> 4), std::max(1, factors & 0x0F));
+            }
+        }
+        if (code == 0xDA && at + 5 <= bytes.size())
+            layout.firstScanComponents = bytes[at + 4];
         if (code == 0xDA || code == 0xD9)
-            return 0;
-        at += 2 + ((bytes[at + 2] << 8) | bytes[at + 3]);
+            return layout;
+        at += 2 + length;
     }
-    return 0;
+    return layout;
+}
+
+// A progressive JPEG, or a sequential one whose components come in scans of their own, is decoded
+// through a buffer of every DCT coefficient of the image (64 of two bytes a block of each component),
+// whatever the scale of the output: its bytes, or 0 when the JPEG is decoded scan line by scan line.
+std::uint64_t JpegCoefficientBytes(JpegLayout const& layout, std::uint64_t width, std::uint64_t height)
+{
+    bool const progressive = (layout.marker & 0x03) == 0x02; // SOF2, SOF6, SOF10, SOF14
+    bool const multiScan =
+        layout.firstScanComponents > 0 && layout.firstScanComponents < static_cast<int>(layout.sampling.size());
+    if (!progressive && !multiScan)
+        return 0;
+    int maxH = 1;
+    int maxV = 1;
+    for (auto const& [h, v] : layout.sampling) {
+        maxH = std::max(maxH, h);
+        maxV = std::max(maxV, v);
+    }
+    std::uint64_t bytes = 0;
+    for (auto const& [h, v] : layout.sampling) {
+        auto const blocksWide = (width * h + 8 * maxH - 1) / (8 * maxH);
+        auto const blocksHigh = (height * v + 8 * maxV - 1) / (8 * maxV);
+        // libjpeg rounds each component up to whole rows and columns of its sampling factor.
+        bytes += ((blocksWide + h - 1) / h * h) * ((blocksHigh + v - 1) / v * v) * 64 * 2;
+    }
+    return bytes;
 }
 
 // In a Huffman-coded JPEG each block of a scan takes at least one bit, and there is at least one
@@ -96,7 +139,7 @@ int JpegFrameMarker(std::vector<std::uint8_t> const& bytes)
 // refused before its frame is allocated. Arithmetic coding can go below a bit, so it is not judged.
 void CheckJpegLength(std::vector<std::uint8_t> const& bytes, JpegHeader const& header, std::string const& what)
 {
-    int const marker = JpegFrameMarker(bytes);
+    int const marker = ReadJpegLayout(bytes).marker;
     if (marker < 0xC0 || marker > 0xC3)
         return;
     auto const blocks = ((static_cast<std::uint64_t>(header.width) + 31) / 32) *
@@ -140,29 +183,50 @@ struct DecodePlan {
     std::uint64_t bytes = 0;
 };
 
+// What a decode holds: `perPixel` bytes for each pixel of its output (the decoder's buffers, its output
+// frame and a converter's copy) and `fixed` bytes whatever the output's size (a decoder's working
+// memory that follows the full image, such as a JPEG's coefficients or a RAW's sensor data).
+struct DecodeCost {
+    std::uint64_t perPixel = 0;
+    std::uint64_t fixed = 0;
+    std::uint64_t At(ImageSize size) const { return fixed + BytesAt(size, perPixel); }
+};
+
+std::string Mebibytes(std::uint64_t bytes)
+{
+    return std::to_string((bytes + (1u << 20) - 1) >> 20) + " MiB";
+}
+
 // The size to decode: `preferred` (the full size, or the size the caller wants) when its bytes fit
 // the budget, else the full size reduced by 2, 4 or 8 (up to `largest`), the first that fits and is
 // smaller. A full-size request that is reduced says so (NoteReducedDecode); when not even the largest
 // reduction fits, the image is refused.
-DecodePlan PlanDecode(ImageSize full, ImageSize preferred, std::uint64_t perPixel, unsigned largest,
+DecodePlan PlanDecode(ImageSize full, ImageSize preferred, DecodeCost cost, unsigned largest,
                       std::function<ImageSize(unsigned)> const& reduced, std::string const& what)
 {
     if (full.width == 0 || full.height == 0)
         Fail(what, "the image has no pixels");
-    if (BytesAt(preferred, perPixel) <= GetMaxDecodeBytes())
-        return {preferred, BytesAt(preferred, perPixel)};
+    auto const budget = GetMaxDecodeBytes();
+    if (cost.At(preferred) <= budget)
+        return {preferred, cost.At(preferred)};
     for (unsigned reduction = 2; reduction <= largest; reduction *= 2) {
         auto const size = reduced(reduction);
-        if (Pixels(size) >= Pixels(preferred) || BytesAt(size, perPixel) > GetMaxDecodeBytes())
+        if (Pixels(size) >= Pixels(preferred) || cost.At(size) > budget)
             continue;
         if (Pixels(preferred) == Pixels(full))
             NoteReducedDecode();
-        return {size, BytesAt(size, perPixel)};
+        return {size, cost.At(size)};
     }
-    Fail(what, "the image claims " + std::to_string(full.width) + " x " + std::to_string(full.height) +
-                   " pixels; even at 1/" + std::to_string(largest) + " of its size its decode (" +
-                   std::to_string(perPixel) + " bytes a pixel) would take more than the decode budget of " +
-                   std::to_string(GetMaxDecodeBytes()) + " bytes");
+    auto const claim =
+        "the image claims " + std::to_string(full.width) + " x " + std::to_string(full.height) + " pixels; ";
+    if (cost.fixed > budget)
+        Fail(what, claim + "its decoder needs " + Mebibytes(cost.fixed) +
+                       " whatever the size it is shown at, more than the decode budget of " + std::to_string(budget) +
+                       " bytes");
+    Fail(what, claim + "even at 1/" + std::to_string(largest) + " of its size its decode (" +
+                   std::to_string(cost.perPixel) + " bytes a pixel" +
+                   (cost.fixed > 0 ? " and " + Mebibytes(cost.fixed) + " for the decoder" : std::string()) +
+                   ") would take more than the decode budget of " + std::to_string(budget) + " bytes");
 }
 
 ImageSize Halved(ImageSize full, unsigned reduction)
@@ -227,9 +291,10 @@ SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSi
     bool const gray = header.colorspace == TJCS_GRAY;
     // The frame, the CMYK buffer it is made from, and a converter's copy.
     CheckJpegLength(bytes, header, what);
-    std::uint64_t const perPixel = (gray ? 1u : 3u) + (cmyk ? 4u : 0u) + CONVERTER_BYTES_PER_PIXEL;
+    DecodeCost const cost{(gray ? 1u : 3u) + (cmyk ? 4u : 0u) + CONVERTER_BYTES_PER_PIXEL,
+                          JpegCoefficientBytes(ReadJpegLayout(bytes), full.width, full.height)};
     auto const plan = PlanDecode(
-        full, JpegScaledSize(full, wanted), perPixel, 8,
+        full, JpegScaledSize(full, wanted), cost, 8,
         [&](unsigned reduction) {
             tjscalingfactor const factor{1, static_cast<int>(reduction)};
             return ImageSize{static_cast<std::uint32_t>(TJSCALED(header.width, factor)),
@@ -365,7 +430,7 @@ SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSiz
     // reduction it has.
     std::uint64_t const perPixel = 8 + 2 + 3 + 3 + CONVERTER_BYTES_PER_PIXEL;
     auto const plan = PlanDecode(
-        full, halfWanted ? Halved(full, 2) : full, perPixel, 2,
+        full, halfWanted ? Halved(full, 2) : full, DecodeCost{perPixel, 0}, 2,
         [&](unsigned reduction) { return Halved(full, reduction); }, what);
     bool const half = plan.size.width != full.width;
     DecodeReservation const reservation(plan.bytes, what);

@@ -6,6 +6,7 @@
 
 #include "TestSupport/DngMaker.h"
 #include "TestSupport/HeicMaker.h"
+#include "TestSupport/LargeJpeg.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
@@ -14,8 +15,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <future>
+#include <thread>
+#include <vector>
 
 using namespace Kelvor;
 
@@ -146,6 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
                        TestSupport::PatchJpegSize(p, 4000, 4000);
                    },
                    Outcome::Refused, "too short for the 4000 x 4000 pixels"},
+        BudgetCase{"progressive.jpg", Decoder::Jpeg,
+                   [](QString const& p) { TestSupport::WriteLargeProgressiveJpeg(p, 512, 512); }, Outcome::Whole},
+        // Its 24 MiB of DCT coefficients are held whatever the scale it is decoded at.
+        BudgetCase{"largeProgressive.jpg", Decoder::Jpeg,
+                   [](QString const& p) { TestSupport::WriteLargeProgressiveJpeg(p, 2048, 2048); }, Outcome::Refused,
+                   "needs 24 MiB whatever the size it is shown at"},
         BudgetCase{"small.png", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "PNG"); },
                    Outcome::Whole},
@@ -316,4 +326,36 @@ TEST(DecodeBudgetShared, AJpegOverTheBudgetIsDecodedAtAScaleThatFits)
     EXPECT_EQ(frame->GetFrameInfo().height, 500u);
     EXPECT_TRUE(Media::TakeReducedDecode());
     Media::SetMaxDecodeBytes(saved);
+}
+
+// Beside fifteen threads that keep taking small shares for a few milliseconds each, a share of nearly
+// the whole budget is granted once the shares asked before it are done, not after the small ones stop.
+TEST(DecodeBudgetShared, ALargeShareIsGrantedInTheOrderAsked)
+{
+    ASSERT_EQ(Media::GetMaxDecodeBytes(), 512ull << 20);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> churners;
+    for (int i = 0; i < 15; ++i)
+        churners.emplace_back([&stop, i] {
+            for (int round = 0; !stop.load(); ++round) {
+                Media::DecodeReservation const share(3ull << 20, "small");
+                std::this_thread::sleep_for(std::chrono::milliseconds(5 + (i * 7 + round * 3) % 21));
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto const asked = std::chrono::steady_clock::now();
+    auto large = std::async(std::launch::async, [] { Media::DecodeReservation const share(490ull << 20, "large"); });
+
+    auto const status = large.wait_for(std::chrono::seconds(5));
+    auto const waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
+    stop = true;
+    for (auto& churner : churners)
+        churner.join();
+    large.wait();
+    std::printf("The 490 MiB share waited %lld ms\n", static_cast<long long>(waited));
+    RecordProperty("large_share_wait_ms", std::to_string(waited));
+    EXPECT_EQ(status, std::future_status::ready) << "not granted within 5 s beside the small shares";
+    EXPECT_LT(waited, 1000);
+    EXPECT_EQ(Media::GetDecodeBytesInFlight(), 0u);
 }
