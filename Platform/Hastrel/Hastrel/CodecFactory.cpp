@@ -50,7 +50,7 @@ public:
         if (container == FormatHelper::FORMAT_JPEG)
             frame = DecodeJpeg(bytes, m_wanted, m_what, *m_frames);
         else if (container == FormatHelper::FORMAT_HEIF)
-            frame = DecodeHeif(bytes, m_what, *m_frames);
+            frame = DecodeHeif(bytes, m_wanted, m_what, *m_frames);
         else if (container == FormatHelper::FORMAT_RAW)
             frame = DecodeRaw(bytes, m_wanted, m_what, *m_frames);
         else

@@ -377,7 +377,61 @@ SP<Proc::IDataVideo> DecodeWithQt(std::vector<std::uint8_t> const& bytes, Wanted
     return frame;
 }
 
-SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, std::string const& what,
+namespace {
+
+using HeifHandle = std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)>;
+
+// The smallest thumbnail the file carries that covers `wanted`, or null.
+HeifHandle CoveringThumbnail(heif_image_handle* image, WantedSize wanted)
+{
+    HeifHandle best(nullptr, &heif_image_handle_release);
+    int const count = heif_image_handle_get_number_of_thumbnails(image);
+    if (!wanted.Any() || count <= 0)
+        return best;
+    std::vector<heif_item_id> ids(static_cast<std::size_t>(count));
+    heif_image_handle_get_list_of_thumbnail_IDs(image, ids.data(), count);
+    for (auto const id : ids) {
+        heif_image_handle* raw = nullptr;
+        if (heif_image_handle_get_thumbnail(image, id, &raw).code != heif_error_Ok)
+            continue;
+        HeifHandle thumbnail(raw, &heif_image_handle_release);
+        auto const w = static_cast<std::uint32_t>(std::max(0, heif_image_handle_get_width(raw)));
+        auto const h = static_cast<std::uint32_t>(std::max(0, heif_image_handle_get_height(raw)));
+        bool const covers = w >= wanted.width && h >= wanted.height;
+        if (covers && (!best || w < static_cast<std::uint32_t>(heif_image_handle_get_width(best.get()))))
+            best = std::move(thumbnail);
+    }
+    return best;
+}
+
+// Averages each `reduction` x `reduction` block of interleaved 8-bit pixels into one pixel of the frame.
+void ReduceInto(std::uint8_t const* source, std::size_t stride, int width, int height, int channels, unsigned reduction,
+                Proc::Plane const& target, std::uint32_t targetWidth)
+{
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(targetWidth) * channels);
+    std::vector<std::uint32_t> counts(targetWidth);
+    for (int ty = 0; ty < target.rows; ++ty) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        std::fill(counts.begin(), counts.end(), 0u);
+        int const last = std::min(height, static_cast<int>((ty + 1) * reduction));
+        for (int y = static_cast<int>(ty * reduction); y < last; ++y) {
+            auto const* row = source + static_cast<std::size_t>(y) * stride;
+            for (int x = 0; x < width; ++x) {
+                auto const tx = static_cast<std::size_t>(x) / reduction;
+                for (int c = 0; c < channels; ++c)
+                    sums[tx * channels + c] += row[static_cast<std::size_t>(x) * channels + c];
+                ++counts[tx];
+            }
+        }
+        auto* out = target.data + static_cast<std::size_t>(ty) * target.stride;
+        for (std::size_t i = 0; i < sums.size(); ++i)
+            out[i] = static_cast<std::uint8_t>((sums[i] + counts[i / channels] / 2) / counts[i / channels]);
+    }
+}
+
+} // namespace
+
+SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
                                 Proc::IFactoryDataVideo const& frames)
 {
     std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), &heif_context_free);
@@ -388,20 +442,31 @@ SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, std::str
     error = heif_context_get_primary_image_handle(context.get(), &rawHandle);
     if (error.code != heif_error_Ok)
         Fail(what, std::string("no primary image: ") + error.message);
-    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(rawHandle,
-                                                                                    &heif_image_handle_release);
-    auto const width = heif_image_handle_get_width(rawHandle);
-    auto const height = heif_image_handle_get_height(rawHandle);
-    bool const alpha = heif_image_handle_has_alpha_channel(rawHandle);
-    bool const deep = heif_image_handle_get_luma_bits_per_pixel(rawHandle) > 8;
-    // libheif's image, the frame, and a converter's copy; libheif cannot decode reduced.
-    std::uint32_t const perPixel = (alpha ? 4u : 3u) * (deep ? 2u : 1u) + 4u + CONVERTER_BYTES_PER_PIXEL;
-    DecodeSize const decode{static_cast<std::uint64_t>(std::max(0, width)),
-                            static_cast<std::uint64_t>(std::max(0, height)), perPixel, 1};
-    CheckDecodeSize(decode, what);
-    DecodeReservation const reservation(decode.width * decode.height * perPixel, what);
+    HeifHandle primary(rawHandle, &heif_image_handle_release);
+    // A thumbnail the file carries is decoded instead of the photo when it covers the size wanted.
+    HeifHandle thumbnail = CoveringThumbnail(rawHandle, wanted);
+    heif_image_handle* const source = thumbnail ? thumbnail.get() : rawHandle;
+    ImageSize const full{static_cast<std::uint32_t>(std::max(0, heif_image_handle_get_width(source))),
+                         static_cast<std::uint32_t>(std::max(0, heif_image_handle_get_height(source)))};
+    bool const alpha = heif_image_handle_has_alpha_channel(source);
+    std::uint64_t const depth = heif_image_handle_get_luma_bits_per_pixel(source) > 8 ? 2 : 1;
+    std::uint64_t const channels = alpha ? 4 : 3;
+    // libheif decodes the whole image whatever size is wanted: the HEVC decoder's picture and libheif's
+    // copy of its planes (three samples a pixel at most, before subsampling), then the interleaved
+    // image. The frame, and a converter's copy, are made at the size wanted, averaged down from it.
+    DecodeCost const cost{channels + CONVERTER_BYTES_PER_PIXEL, Pixels(full) * (2 * 3 * depth + channels)};
+    ImageSize preferred = full;
+    for (unsigned reduction = 2; wanted.Any() && reduction <= 8; reduction *= 2) {
+        auto const size = Halved(full, reduction);
+        if (size.width < wanted.width || size.height < wanted.height)
+            break;
+        preferred = size;
+    }
+    auto const plan = PlanDecode(
+        full, preferred, cost, 8, [&](unsigned reduction) { return Halved(full, reduction); }, what);
+    DecodeReservation const reservation(plan.bytes, what);
     heif_image* rawImage = nullptr;
-    error = heif_decode_image(rawHandle, &rawImage, heif_colorspace_RGB,
+    error = heif_decode_image(source, &rawImage, heif_colorspace_RGB,
                               alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, nullptr);
     if (error.code != heif_error_Ok)
         Fail(what, std::string("corrupt HEIF data: ") + error.message);
@@ -410,9 +475,20 @@ SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, std::str
     auto const* pixels = heif_image_get_plane_readonly(rawImage, heif_channel_interleaved, &stride);
     auto const w = heif_image_get_width(rawImage, heif_channel_interleaved);
     auto const h = heif_image_get_height(rawImage, heif_channel_interleaved);
-    auto frame = frames.CreateFrame(alpha ? PIX_FMT_RGBA : PIX_FMT_RGB24,
-                                    Info(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)));
-    CopyRows(pixels, static_cast<std::size_t>(stride), frame->GetPlane(0));
+    if (!pixels || w <= 0 || h <= 0)
+        Fail(what, "corrupt HEIF data: no pixels decoded");
+    unsigned reduction = 1;
+    while (reduction < 8 && Pixels(Halved(full, reduction)) > Pixels(plan.size))
+        reduction *= 2;
+    ImageSize const out = reduction > 1
+                              ? Halved({static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)}, reduction)
+                              : ImageSize{static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h)};
+    auto frame = frames.CreateFrame(alpha ? PIX_FMT_RGBA : PIX_FMT_RGB24, Info(out.width, out.height));
+    if (reduction > 1)
+        ReduceInto(pixels, static_cast<std::size_t>(stride), w, h, static_cast<int>(channels), reduction,
+                   frame->GetPlane(0), out.width);
+    else
+        CopyRows(pixels, static_cast<std::size_t>(stride), frame->GetPlane(0));
     return frame;
 }
 
@@ -425,13 +501,16 @@ SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSiz
     auto const& sizes = raw->imgdata.sizes;
     ImageSize const full{sizes.width, sizes.height};
     bool const halfWanted = wanted.Any() && wanted.width * 2u <= sizes.width && wanted.height * 2u <= sizes.height;
-    // LibRaw develops the photo in four 16-bit channels beside the sensor data, then makes an 8-bit
-    // image, which is copied into the frame; a converter copies that once more. Half size is the only
-    // reduction it has.
-    std::uint64_t const perPixel = 8 + 2 + 3 + 3 + CONVERTER_BYTES_PER_PIXEL;
+    // LibRaw unpacks the sensor data whole, 16 bits a photo site (four channels for a photo already
+    // demosaiced), beside the file's bytes, whatever size it develops at. It develops the photo in four
+    // 16-bit channels, then makes an 8-bit image, which is copied into the frame; a converter copies that
+    // once more. Half size is the only reduction it has.
+    std::uint64_t const sensorBytesPerSite = raw->imgdata.idata.filters != 0 ? 2 : 8;
+    DecodeCost const cost{8 + 3 + 3 + CONVERTER_BYTES_PER_PIXEL,
+                          std::uint64_t(sizes.raw_width) * sizes.raw_height * sensorBytesPerSite + bytes.size()};
     auto const plan = PlanDecode(
-        full, halfWanted ? Halved(full, 2) : full, DecodeCost{perPixel, 0}, 2,
-        [&](unsigned reduction) { return Halved(full, reduction); }, what);
+        full, halfWanted ? Halved(full, 2) : full, cost, 2, [&](unsigned reduction) { return Halved(full, reduction); },
+        what);
     bool const half = plan.size.width != full.width;
     DecodeReservation const reservation(plan.bytes, what);
     raw->imgdata.params.user_flip = 0; // the orientation is applied from the metadata

@@ -35,7 +35,7 @@ SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSi
                                 Proc::IFactoryDataVideo const& frames);
 SP<Proc::IDataVideo> DecodeWithQt(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
                                   Proc::IFactoryDataVideo const& frames);
-SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, std::string const& what,
+SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
                                 Proc::IFactoryDataVideo const& frames);
 SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
                                Proc::IFactoryDataVideo const& frames);

@@ -54,7 +54,7 @@ SP<Proc::IDataVideo> Decode(Decoder decoder, std::vector<std::uint8_t> const& by
     case Decoder::Qt:
         return Media::DecodeWithQt(bytes, {}, "image", frames);
     case Decoder::Heif:
-        return Media::DecodeHeif(bytes, "image", frames);
+        return Media::DecodeHeif(bytes, {}, "image", frames);
     case Decoder::Raw:
         return Media::DecodeRaw(bytes, {}, "image", frames);
     }
