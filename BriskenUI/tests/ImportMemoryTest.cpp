@@ -167,6 +167,11 @@ void BaselineJpeg(QString const& path)
     Kelvor::TestSupport::WriteImage(Flat(8000, 8000), path, "JPG", 85);
 }
 
+void Dng12(QString const& path)
+{
+    Kelvor::TestSupport::WriteAll(path, Kelvor::TestSupport::DngBytes(Flat(4000, 3000)));
+}
+
 void Dng48(QString const& path)
 {
     Kelvor::TestSupport::WriteAll(path, Kelvor::TestSupport::DngBytes(Flat(8000, 6000)));
@@ -267,27 +272,35 @@ TEST_P(PhotoMemoryTest, EveryRoadStaysUnder600MiB)
 
 INSTANTIATE_TEST_SUITE_P(
     Photos, PhotoMemoryTest,
-    ::testing::Values(PhotoCase{"ProgressiveJpegImport", "progressive.jpg", ProgressiveJpeg, 1, Road::Import,
-                                "added 1 refused 0 thumbnails 0 loads 0", "whatever the size it is shown at"},
-                      PhotoCase{"ProgressiveJpegThumbnail", "progressive.jpg", ProgressiveJpeg, 1, Road::Thumbnail,
-                                "thumbnails 0", "whatever the size it is shown at"},
-                      PhotoCase{"ProgressiveJpegViewer", "progressive.jpg", ProgressiveJpeg, 1, Road::Viewer, "shown 0",
-                                "whatever the size it is shown at"},
-                      PhotoCase{"ProgressiveJpegEnhance", "progressive.jpg", ProgressiveJpeg, 1, Road::Enhance,
-                                "saved 0", "whatever the size it is shown at"},
-                      PhotoCase{"ProgressiveJpegResize", "progressive.jpg", ProgressiveJpeg, 1, Road::Resize, "saved 0",
-                                "whatever the size it is shown at"},
-                      PhotoCase{"BaselineJpeg64MPViewer", "baseline.jpg", BaselineJpeg, 1, Road::Viewer, "shown 1", ""},
-                      PhotoCase{"TwoDng48MPImport", "photo.dng", Dng48, 2, Road::Import,
-                                "added 2 refused 0 thumbnails 2 loads 2", ""},
-                      PhotoCase{"Dng48MPThumbnail", "photo.dng", Dng48, 1, Road::Thumbnail, "thumbnails 1", ""},
-                      PhotoCase{"Dng48MPViewer", "photo.dng", Dng48, 1, Road::Viewer, "shown 1", ""},
-                      PhotoCase{"Dng48MPEnhance", "photo.dng", Dng48, 1, Road::Enhance, "saved 0", "too large to edit"},
-                      PhotoCase{"Dng48MPResize", "photo.dng", Dng48, 1, Road::Resize, "saved 0", "too large to edit"},
-                      PhotoCase{"TwoHeic25MPImport", "photo.heic", Heic25, 2, Road::Import,
-                                "added 2 refused 0 thumbnails 2 loads 2", ""},
-                      PhotoCase{"Heic25MPThumbnail", "photo.heic", Heic25, 1, Road::Thumbnail, "thumbnails 1", ""},
-                      PhotoCase{"Heic25MPViewer", "photo.heic", Heic25, 1, Road::Viewer, "shown 1", ""},
-                      PhotoCase{"Heic25MPEnhance", "photo.heic", Heic25, 1, Road::Enhance, "saved 1", ""},
-                      PhotoCase{"Heic25MPResize", "photo.heic", Heic25, 1, Road::Resize, "saved 1", ""}),
+    ::testing::Values(
+        PhotoCase{"ProgressiveJpegImport", "progressive.jpg", ProgressiveJpeg, 1, Road::Import,
+                  "added 1 refused 0 thumbnails 0 loads 0", "whatever the size it is shown at"},
+        PhotoCase{"ProgressiveJpegThumbnail", "progressive.jpg", ProgressiveJpeg, 1, Road::Thumbnail, "thumbnails 0",
+                  "whatever the size it is shown at"},
+        PhotoCase{"ProgressiveJpegViewer", "progressive.jpg", ProgressiveJpeg, 1, Road::Viewer, "shown 0",
+                  "whatever the size it is shown at"},
+        PhotoCase{"ProgressiveJpegEnhance", "progressive.jpg", ProgressiveJpeg, 1, Road::Enhance, "saved 0",
+                  "whatever the size it is shown at"},
+        PhotoCase{"ProgressiveJpegResize", "progressive.jpg", ProgressiveJpeg, 1, Road::Resize, "saved 0",
+                  "whatever the size it is shown at"},
+        PhotoCase{"BaselineJpeg64MPImport", "baseline.jpg", BaselineJpeg, 1, Road::Import,
+                  "added 1 refused 0 thumbnails 1 loads 1", ""},
+        PhotoCase{"BaselineJpeg64MPThumbnail", "baseline.jpg", BaselineJpeg, 1, Road::Thumbnail, "thumbnails 1", ""},
+        PhotoCase{"BaselineJpeg64MPViewer", "baseline.jpg", BaselineJpeg, 1, Road::Viewer, "shown 1", ""},
+        PhotoCase{"BaselineJpeg64MPResize", "baseline.jpg", BaselineJpeg, 1, Road::Resize, "saved 1", ""},
+        PhotoCase{"Dng12MPImport", "small.dng", Dng12, 1, Road::Import, "added 1 refused 0 thumbnails 1 loads 1", ""},
+        PhotoCase{"Dng12MPViewer", "small.dng", Dng12, 1, Road::Viewer, "shown 1", ""},
+        PhotoCase{"Dng12MPEnhance", "small.dng", Dng12, 1, Road::Enhance, "saved 1", ""},
+        PhotoCase{"TwoDng48MPImport", "photo.dng", Dng48, 2, Road::Import, "added 2 refused 0 thumbnails 2 loads 2",
+                  ""},
+        PhotoCase{"Dng48MPThumbnail", "photo.dng", Dng48, 1, Road::Thumbnail, "thumbnails 1", ""},
+        PhotoCase{"Dng48MPViewer", "photo.dng", Dng48, 1, Road::Viewer, "shown 1", ""},
+        PhotoCase{"Dng48MPEnhance", "photo.dng", Dng48, 1, Road::Enhance, "saved 0", "too large to edit"},
+        PhotoCase{"Dng48MPResize", "photo.dng", Dng48, 1, Road::Resize, "saved 0", "too large to edit"},
+        PhotoCase{"TwoHeic25MPImport", "photo.heic", Heic25, 2, Road::Import, "added 2 refused 0 thumbnails 2 loads 2",
+                  ""},
+        PhotoCase{"Heic25MPThumbnail", "photo.heic", Heic25, 1, Road::Thumbnail, "thumbnails 1", ""},
+        PhotoCase{"Heic25MPViewer", "photo.heic", Heic25, 1, Road::Viewer, "shown 1", ""},
+        PhotoCase{"Heic25MPEnhance", "photo.heic", Heic25, 1, Road::Enhance, "saved 1", ""},
+        PhotoCase{"Heic25MPResize", "photo.heic", Heic25, 1, Road::Resize, "saved 1", ""}),
     [](auto const& info) { return std::string(info.param.name); });

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <thread>
@@ -358,4 +359,49 @@ TEST(DecodeBudgetShared, ALargeShareIsGrantedInTheOrderAsked)
     EXPECT_EQ(status, std::future_status::ready) << "not granted within 5 s beside the small shares";
     EXPECT_LT(waited, 1000);
     EXPECT_EQ(Media::GetDecodeBytesInFlight(), 0u);
+}
+
+// libheif decodes a HEIC whole whatever size is asked: a small size is read from the thumbnail the file
+// carries when it covers the size, else averaged down from the decode by 2, 4 or 8 to the smallest
+// that still covers it; the full size is asked for without one.
+TEST(HeifWantedSize, ASmallSizeComesFromTheThumbnailOrIsAveragedDown)
+{
+    struct Case {
+        char const* name;
+        int thumbnailSide;
+        Media::WantedSize wanted;
+        std::uint32_t width;
+        std::uint32_t height;
+    };
+    TestSupport::TempDir dir;
+    // The quadrants' colours, far from their edges, survive any of these reductions.
+    auto const colourAt = [](Proc::IDataVideo const& frame, double fx, double fy) {
+        auto const info = frame.GetFrameInfo();
+        auto const plane = frame.GetPlane(0);
+        auto const* p = plane.GetOffsetPtr(static_cast<int>(info.width * fx), static_cast<int>(info.height * fy));
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    auto const near = [](std::vector<int> const& a, std::vector<int> const& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i] - b[i]) > 12)
+                return false;
+        return true;
+    };
+    for (auto const& c : {Case{"thumbnail", 160, {64, 64}, 160, 80}, Case{"noThumbnail", 0, {64, 64}, 128, 64},
+                          Case{"thumbnailTooSmall", 160, {300, 150}, 512, 256}, Case{"full", 160, {}, 1024, 512}}) {
+        auto const path = dir.File(QString(c.name) + ".heic");
+        TestSupport::WriteHeic(TestSupport::QuadrantImage(1024, 512), path, 1, {}, c.thumbnailSide);
+        SP<CountingFrames> frames(new CountingFrames);
+        Media::TakeReducedDecode();
+
+        auto const frame = Media::DecodeHeif(Bytes(path), c.wanted, "image", *frames);
+
+        EXPECT_EQ(frame->GetFrameInfo().width, c.width) << c.name;
+        EXPECT_EQ(frame->GetFrameInfo().height, c.height) << c.name;
+        EXPECT_FALSE(Media::TakeReducedDecode()) << c.name << ": a size asked for is not a reduction";
+        auto const whole = Media::DecodeHeif(Bytes(path), {}, "image", *frames);
+        for (auto const& [fx, fy] : {std::pair{0.25, 0.25}, std::pair{0.75, 0.25}, std::pair{0.25, 0.75}})
+            EXPECT_TRUE(near(colourAt(*frame, fx, fy), colourAt(*whole, fx, fy)))
+                << c.name << " at " << fx << ", " << fy;
+    }
 }
