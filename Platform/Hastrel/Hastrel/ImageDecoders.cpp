@@ -219,14 +219,17 @@ DecodePlan PlanDecode(ImageSize full, ImageSize preferred, DecodeCost cost, unsi
     }
     auto const claim =
         "the image claims " + std::to_string(full.width) + " x " + std::to_string(full.height) + " pixels; ";
-    if (cost.fixed > budget)
-        Fail(what, claim + "its decoder needs " + Mebibytes(cost.fixed) +
-                       " whatever the size it is shown at, more than the decode budget of " + std::to_string(budget) +
-                       " bytes");
-    Fail(what, claim + "even at 1/" + std::to_string(largest) + " of its size its decode (" +
-                   std::to_string(cost.perPixel) + " bytes a pixel" +
-                   (cost.fixed > 0 ? " and " + Mebibytes(cost.fixed) + " for the decoder" : std::string()) +
-                   ") would take more than the decode budget of " + std::to_string(budget) + " bytes");
+    auto const reason =
+        cost.fixed > budget
+            ? claim + "its decoder needs " + Mebibytes(cost.fixed) +
+                  " whatever the size it is shown at, more than the decode budget of " + std::to_string(budget) +
+                  " bytes"
+            : claim + "even at 1/" + std::to_string(largest) + " of its size its decode (" +
+                  std::to_string(cost.perPixel) + " bytes a pixel" +
+                  (cost.fixed > 0 ? " and " + Mebibytes(cost.fixed) + " for the decoder" : std::string()) +
+                  ") would take more than the decode budget of " + std::to_string(budget) + " bytes";
+    BOOST_THROW_EXCEPTION(AddStack(Core::CoreException() << TagDescription(what + ": " + reason)
+                                                         << TagRefusedSize(RefusedSize{full.width, full.height})));
 }
 
 ImageSize Halved(ImageSize full, unsigned reduction)

@@ -67,8 +67,11 @@ void CheckDecodeSize(DecodeSize const& size, std::string const& what)
         VELMORA_THROW(Core::CoreException, what + ": the image has no pixels");
     auto const budget = GetMaxDecodeBytes();
     if (BytesOf(size) > budget)
-        VELMORA_THROW(Core::CoreException, what + ": the image claims " + Describe(size) +
-                                               ", more than the decode budget of " + std::to_string(budget) + " bytes");
+        BOOST_THROW_EXCEPTION(
+            AddStack(Core::CoreException()
+                     << TagDescription(what + ": the image claims " + Describe(size) +
+                                       ", more than the decode budget of " + std::to_string(budget) + " bytes")
+                     << TagRefusedSize(RefusedSize{size.width, size.height})));
 }
 
 DecodeReservation::DecodeReservation(std::uint64_t bytes, std::string const& what) : m_bytes(bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/exception/info.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -24,8 +26,16 @@ struct DecodeSize {
     std::uint32_t bytesPerSample = 1;
 };
 
+// The size in pixels that an image's header claims, beside the description of a decode refused only
+// for its size (its decode would pass the budget), so that a message can say the photo is too large.
+struct RefusedSize {
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+};
+using TagRefusedSize = boost::error_info<struct TagRefusedSize_, RefusedSize>;
+
 // Throws Core::CoreException naming `what` when the image has no pixels or needs more than the
-// budget. Decoders call it before they allocate anything that grows with the image.
+// budget (then with TagRefusedSize). Decoders call it before they allocate anything that grows with the image.
 void CheckDecodeSize(DecodeSize const& size, std::string const& what);
 
 // The bytes that a converter's copy of a decoded frame takes a pixel (four-channel RGBA, the widest
