@@ -247,6 +247,9 @@ class PhotoMemoryTest : public ::testing::TestWithParam<PhotoCase> {};
 TEST_P(PhotoMemoryTest, EveryRoadStaysUnder600MiB)
 {
     using namespace Kelvor::TestSupport;
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' shadow memory and quarantine raise the peak for reasons of their own";
+#endif
     auto const& param = GetParam();
     auto const road = RoadArgument(param.road);
     if (param.road == Road::Enhance && road.empty())
