@@ -495,36 +495,37 @@ SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, WantedSi
     return frame;
 }
 
-SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
-                               Proc::IFactoryDataVideo const& frames)
+namespace {
+
+// Develops a RAW photo that LibRaw has opened; `heldBytes` are the file's bytes held in memory for it
+// (none when LibRaw reads the file itself).
+SP<Proc::IDataVideo> DevelopRaw(LibRaw& raw, std::uint64_t heldBytes, WantedSize wanted, std::string const& what,
+                                Proc::IFactoryDataVideo const& frames)
 {
-    auto raw = std::make_unique<LibRaw>();
-    if (int const status = raw->open_buffer(const_cast<std::uint8_t*>(bytes.data()), bytes.size()); status != 0)
-        Fail(what, std::string("not a readable RAW image: ") + libraw_strerror(status));
-    auto const& sizes = raw->imgdata.sizes;
+    auto const& sizes = raw.imgdata.sizes;
     ImageSize const full{sizes.width, sizes.height};
     bool const halfWanted = wanted.Any() && wanted.width * 2u <= sizes.width && wanted.height * 2u <= sizes.height;
     // LibRaw unpacks the sensor data whole, 16 bits a photo site (four channels for a photo already
-    // demosaiced), beside the file's bytes, whatever size it develops at. It develops the photo in four
-    // 16-bit channels, then makes an 8-bit image, which is copied into the frame; a converter copies that
-    // once more. Half size is the only reduction it has.
-    std::uint64_t const sensorBytesPerSite = raw->imgdata.idata.filters != 0 ? 2 : 8;
+    // demosaiced), whatever size it develops at. It develops the photo in four 16-bit channels, then
+    // makes an 8-bit image, which is copied into the frame; a converter copies that once more. Half size
+    // is the only reduction it has.
+    std::uint64_t const sensorBytesPerSite = raw.imgdata.idata.filters != 0 ? 2 : 8;
     DecodeCost const cost{8 + 3 + 3 + CONVERTER_BYTES_PER_PIXEL,
-                          std::uint64_t(sizes.raw_width) * sizes.raw_height * sensorBytesPerSite + bytes.size()};
+                          std::uint64_t(sizes.raw_width) * sizes.raw_height * sensorBytesPerSite + heldBytes};
     auto const plan = PlanDecode(
         full, halfWanted ? Halved(full, 2) : full, cost, 2, [&](unsigned reduction) { return Halved(full, reduction); },
         what);
     bool const half = plan.size.width != full.width;
     DecodeReservation const reservation(plan.bytes, what);
-    raw->imgdata.params.user_flip = 0; // the orientation is applied from the metadata
-    raw->imgdata.params.output_bps = 8;
-    raw->imgdata.params.half_size = half;
-    if (int const status = raw->unpack(); status != 0)
+    raw.imgdata.params.user_flip = 0; // the orientation is applied from the metadata
+    raw.imgdata.params.output_bps = 8;
+    raw.imgdata.params.half_size = half;
+    if (int const status = raw.unpack(); status != 0)
         Fail(what, std::string("corrupt RAW data: ") + libraw_strerror(status));
-    if (int const status = raw->dcraw_process(); status != 0)
+    if (int const status = raw.dcraw_process(); status != 0)
         Fail(what, std::string("RAW processing failed: ") + libraw_strerror(status));
     int status = 0;
-    std::unique_ptr<libraw_processed_image_t, decltype(&LibRaw::dcraw_clear_mem)> image(raw->dcraw_make_mem_image(
+    std::unique_ptr<libraw_processed_image_t, decltype(&LibRaw::dcraw_clear_mem)> image(raw.dcraw_make_mem_image(
                                                                                             &status),
                                                                                         &LibRaw::dcraw_clear_mem);
     if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->colors != 3 || image->bits != 8)
@@ -532,6 +533,26 @@ SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSiz
     auto frame = frames.CreateFrame(PIX_FMT_RGB24, Info(image->width, image->height));
     CopyRows(image->data, static_cast<std::size_t>(image->width) * 3, frame->GetPlane(0));
     return frame;
+}
+
+} // namespace
+
+SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
+                               Proc::IFactoryDataVideo const& frames)
+{
+    auto raw = std::make_unique<LibRaw>();
+    if (int const status = raw->open_buffer(const_cast<std::uint8_t*>(bytes.data()), bytes.size()); status != 0)
+        Fail(what, std::string("not a readable RAW image: ") + libraw_strerror(status));
+    return DevelopRaw(*raw, bytes.size(), wanted, what, frames);
+}
+
+SP<Proc::IDataVideo> DecodeRawFile(std::string const& path, WantedSize wanted, std::string const& what,
+                                   Proc::IFactoryDataVideo const& frames)
+{
+    auto raw = std::make_unique<LibRaw>();
+    if (int const status = raw->open_file(path.c_str()); status != 0)
+        Fail(what, std::string("not a readable RAW image: ") + libraw_strerror(status));
+    return DevelopRaw(*raw, 0, wanted, what, frames);
 }
 
 } // namespace Kelvor::Media

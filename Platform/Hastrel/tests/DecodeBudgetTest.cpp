@@ -10,6 +10,7 @@
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
+#include <boost/exception/get_error_info.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <thread>
@@ -404,4 +406,38 @@ TEST(HeifWantedSize, ASmallSizeComesFromTheThumbnailOrIsAveragedDown)
             EXPECT_TRUE(near(colourAt(*frame, fx, fy), colourAt(*whole, fx, fy)))
                 << c.name << " at " << fx << ", " << fy;
     }
+}
+
+// LibRaw reads a RAW file itself: the photo is developed as from the file's bytes in memory, and a file
+// whose header claims more than the budget is refused with its size.
+TEST(RawFile, IsDevelopedAsFromItsBytesAndRefusedForItsSize)
+{
+    TestSupport::TempDir dir;
+    auto const small = dir.File("small.dng");
+    TestSupport::WriteAll(small, TestSupport::DngBytes(TestSupport::QuadrantImage(64, 32)));
+    SP<CountingFrames> frames(new CountingFrames);
+
+    auto const fromFile = Media::DecodeRawFile(small.toStdString(), {}, "image", *frames);
+    auto const fromBytes = Media::DecodeRaw(Bytes(small), {}, "image", *frames);
+
+    ASSERT_EQ(fromFile->GetFrameInfo().width, fromBytes->GetFrameInfo().width);
+    ASSERT_EQ(fromFile->GetFrameInfo().height, fromBytes->GetFrameInfo().height);
+    auto const a = fromFile->GetPlane(0);
+    auto const b = fromBytes->GetPlane(0);
+    for (int y = 0; y < a.rows; ++y)
+        EXPECT_EQ(std::memcmp(a.data + y * a.stride, b.data + y * b.stride, a.rowBytes), 0) << "row " << y;
+
+    auto const saved = Media::GetMaxDecodeBytes();
+    Media::SetMaxDecodeBytes(Budget);
+    auto const forged = dir.File("forged.dng");
+    TestSupport::WriteAll(forged, TestSupport::DngBytes(TestSupport::QuadrantImage(64, 32), 4000, 4000));
+    try {
+        Media::DecodeRawFile(forged.toStdString(), {}, "image", *frames);
+        ADD_FAILURE() << "developed the forged file";
+    } catch (Core::CoreException const& e) {
+        auto const* size = boost::get_error_info<Media::TagRefusedSize>(e);
+        ASSERT_NE(size, nullptr) << GetDescription(e);
+        EXPECT_EQ(size->width, 4000u);
+    }
+    Media::SetMaxDecodeBytes(saved);
 }
