@@ -61,6 +61,15 @@ public:
         return Described(frame);
     }
 
+    SP<Conf::IFormatCodecVideo const> GetFormat() const override
+    {
+        if (m_format)
+            return m_format;
+        return SP<Conf::IFormatCodecVideo const>(
+            dynamic_cast<Conf::IFormatCodecVideo const*>(m_stream->GetFormat().get()));
+    }
+
+private:
     // Describes the decoded frame in the format handed out afterwards.
     SP<Proc::IDataVideo> Described(SP<Proc::IDataVideo> frame)
     {
@@ -72,15 +81,6 @@ public:
         return frame;
     }
 
-    SP<Conf::IFormatCodecVideo const> GetFormat() const override
-    {
-        if (m_format)
-            return m_format;
-        return SP<Conf::IFormatCodecVideo const>(
-            dynamic_cast<Conf::IFormatCodecVideo const*>(m_stream->GetFormat().get()));
-    }
-
-private:
     SP<IStreamRaw> m_stream;
     SP<Proc::IFactoryDataVideo const> m_frames;
     std::string m_what;
