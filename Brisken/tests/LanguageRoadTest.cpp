@@ -39,8 +39,8 @@ TEST(LanguageRoadTest, AfterTheSwitchToRussianNoShownTextIsEnglishThatHasATransl
     std::set<QString> shown;
     for (QString const& line : All(run, "SHOWN"))
         shown.insert(line.section(' ', 2));
-    for (char const* russian : {"Все фото", "Места", "Выбрать все", "Сбросить выбор", "Сортировка", "Дата съёмки",
-                                "Выбрано: 1 фото", "Поиск"})
+    for (char const* russian :
+         {"Все фото", "Места", "Выбрать все", "Снять выбор", "Сортировка", "Дата съёмки", "Выбрано: 1 фото", "Поиск"})
         EXPECT_EQ(shown.count(QString::fromUtf8(russian)), 1u) << russian << "\n" << run.output;
 }
 

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Reset selection</source>
-        <translation>Сбросить выбор</translation>
+        <translation>Снять выбор</translation>
     </message>
 </context>
 <context>

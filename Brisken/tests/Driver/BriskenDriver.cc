@@ -2448,7 +2448,7 @@ void Language(Driver& driver, QString const& photoFolder)
     Driver::Settle();
     Say("MENU_FILE", driver.Window().Ui().menuFile->title());
     SayEnglishTexts(&driver.Window(), "selection", translated);
-    driver.Shoot("russian-all-photos");
+    driver.Shoot("russian-selection");
     for (auto const& [id, screen] : {std::pair{SystemID::AllPhotos, "all-photos"},
                                      std::pair{SystemID::Places, "places"}, std::pair{SystemID::AllAlbums, "albums"}}) {
         driver.Open(id);
