@@ -2443,6 +2443,7 @@ void Language(Driver& driver, QString const& photoFolder)
     if (!photos.empty())
         driver.Ui()->GetController()->SelectItems({photos.front().id}, true);
     driver.Settle();
+    driver.Shoot("english-selection");
     driver.Window().OnLocaleChangeRequest("ru_RU");
     Until([&] { return driver.Window().Ui().menuFile->title() != "File"; });
     Driver::Settle();
