@@ -44,6 +44,7 @@ Mediator::Mediator(int, char**) : m_fileWatcher(FileWatcher::Create())
         connect(application, &App::ConfigurableApplication::AutoUpdateCheckRequested, this,
                 &Mediator::HandleCheckForAutoUpdates);
         connect(application, &App::ConfigurableApplication::LinkUnavailable, this, &Mediator::HandleLinkUnavailable);
+        connect(application, &App::ConfigurableApplication::LinkNotOpened, this, &Mediator::HandleLinkNotOpened);
     }
 }
 
@@ -150,11 +151,26 @@ void Mediator::HandleShortcutDialog()
     TellNotAvailable(tr("The shortcut editor"));
 }
 
-void Mediator::HandleLinkUnavailable(QString const& what)
+QString Mediator::EntryName(QString const& what)
 {
     QString name = QString(what).remove(QRegularExpression(QStringLiteral("&(?!&)")));
     name.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026)$")));
-    TellNotAvailable(name.trimmed());
+    return name.trimmed();
+}
+
+void Mediator::HandleLinkUnavailable(QString const& what)
+{
+    TellNotAvailable(EntryName(what));
+}
+
+void Mediator::HandleLinkNotOpened(QString const& what, QString const& address)
+{
+    QString const name = EntryName(what);
+    Util::AlertBox(
+        Util::AlertBox::Information, name,
+        tr("%1 could not be opened: no web browser was found on this computer. Its address is %2.").arg(name, address),
+        QMessageBox::Ok, Window())
+        .Exec();
 }
 
 void Mediator::TellNotAvailable(QString const& what) const

@@ -17,6 +17,10 @@
 //                                          batch bar or with the grid's records, quit
 //   BriskenDriver look <folder> <W>x<H>     every screen, dialog, pop-up and notice at that window size,
 //                                          on real photos, with what the look inspector finds (X only)
+//   BriskenDriver language <photo folder>  Russian chosen with a photo selected, then the shown texts that
+//                                          are English although a catalogue translates them, quit
+//   BriskenDriver silence <photo folder>   a social link, Explore and Rotate of an unreadable photo where
+//                                          no browser or file manager answers: what each says, quit
 
 #include "Brisken/Engine/Application/Application.h"
 #include "Brisken/Program.h"
@@ -93,6 +97,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
+#include <QXmlStreamReader>
 
 #include "LookInspector.h"
 #include "TestSupport/RealPhotos.h"
@@ -2271,6 +2277,270 @@ void Screenshots(Driver& driver, QString const& photoFolder)
     driver.Quit();
 }
 
+// The English texts that a Russian catalogue of the sources words otherwise, each as it reads in
+// English (through the English catalogue of its module for a key): a text shown so after the switch
+// to Russian is one the window failed to translate. Texts with arguments match as patterns.
+class TranslatedEnglish {
+public:
+    explicit TranslatedEnglish(QString const& sourceDir)
+    {
+        QDir const source(sourceDir);
+        for (QString const& module : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QString const file = source.filePath(module + "/translations/" + module + "_ru_RU.ts");
+            if (QFileInfo::exists(file))
+                Read(module, file);
+        }
+    }
+
+    bool Has(QString const& shown) const
+    {
+        QString const text = Plain(shown);
+        if (m_plain.count(text))
+            return true;
+        return std::any_of(m_patterns.begin(), m_patterns.end(),
+                           [&text](QRegularExpression const& pattern) { return pattern.match(text).hasMatch(); });
+    }
+
+    int Count() const { return static_cast<int>(m_plain.size() + m_patterns.size()); }
+
+    // Without mnemonics, markup and surrounding space.
+    static QString Plain(QString const& text)
+    {
+        QString plain = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+        plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return plain.simplified();
+    }
+
+private:
+    void Read(QString const& module, QString const& path)
+    {
+        QTranslator english;
+        english.load(QStringLiteral(":/%1/translations/%1_en_US.qm").arg(module));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation")) {
+                // A numerus message's forms read as one text here: only their being English counts.
+                bool const done = xml.attributes().value(QLatin1String("type")).isEmpty();
+                QString const russian = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (done)
+                    Add(english, context, source, russian);
+            }
+        }
+    }
+
+    void Add(QTranslator const& english, QString const& context, QString const& source, QString const& russian)
+    {
+        QByteArray const c = context.toUtf8(), s = source.toUtf8();
+        for (int n : {-1, 1, 5}) {
+            QString worded = english.translate(c.constData(), s.constData(), nullptr, n);
+            if (worded.isEmpty())
+                worded = source;
+            worded = Plain(worded);
+            if (worded.isEmpty() || worded == Plain(russian))
+                continue;
+            if (!worded.contains(QRegularExpression(QStringLiteral("%[0-9L]")))) {
+                m_plain.insert(worded);
+                continue;
+            }
+            QString const literal = QString(worded).remove(QRegularExpression(QStringLiteral("%L?[0-9]")));
+            if (literal.count(QRegularExpression(QStringLiteral("[A-Za-z]"))) < 3)
+                continue;
+            QString pattern = QRegularExpression::escape(worded);
+            pattern.replace(QRegularExpression(QStringLiteral("%L?[0-9]")), QStringLiteral(".+"));
+            m_patterns.emplace_back(QStringLiteral("^") + pattern + QStringLiteral("$"));
+        }
+    }
+
+    std::set<QString> m_plain;
+    std::vector<QRegularExpression> m_patterns;
+};
+
+// A row's text: the side list paints its records' names through the catalogue of data names.
+QString RowText(QModelIndex const& index)
+{
+    if (auto* item = index.data(TreeRoleItem).value<IItemModelTree::Ptr>())
+        if (DataModel const* record = item->GetData())
+            return QCoreApplication::translate("BriskenDataName", record->name.toUtf8().constData());
+    return index.data(Qt::DisplayRole).toString();
+}
+
+// Every text the window shows now: labels, buttons, fields' hints, the menu bar's titles and the
+// visible rows of its lists and trees, each with the object that shows it.
+std::vector<std::pair<QString, QString>> ShownTexts(QWidget* window)
+{
+    std::vector<std::pair<QString, QString>> shown;
+    auto add = [&shown](QWidget* widget, QString const& text) {
+        if (widget->isVisible() && !TranslatedEnglish::Plain(text).isEmpty())
+            shown.emplace_back(widget->objectName(), text);
+    };
+    for (auto* label : window->findChildren<QLabel*>())
+        add(label, label->text());
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        auto* tool = qobject_cast<QToolButton*>(button);
+        bool const iconOnly = tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull();
+        if (!iconOnly)
+            add(button, button->text());
+    }
+    for (auto* field : window->findChildren<QLineEdit*>())
+        add(field, field->placeholderText());
+    for (auto* box : window->findChildren<QComboBox*>())
+        add(box, box->currentText());
+    for (auto* bar : window->findChildren<QMenuBar*>())
+        for (QAction* action : bar->actions())
+            if (action->isVisible())
+                add(bar, action->text());
+    for (auto* view : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = view->model();
+        if (!model || !view->isVisible())
+            continue;
+        bool const tree = qobject_cast<QTreeView*>(view) != nullptr;
+        std::function<void(QModelIndex const&)> rows = [&](QModelIndex const& parent) {
+            for (int row = 0; row < std::min(model->rowCount(parent), 200); ++row) {
+                QModelIndex const index = model->index(row, 0, parent);
+                if (view->visualRect(index).intersects(view->viewport()->rect()))
+                    add(view, RowText(index));
+                // A list model's rows have no children to ask for.
+                if (tree)
+                    rows(index);
+            }
+        };
+        rows(QModelIndex());
+    }
+    return shown;
+}
+
+// Says every shown text that is English although the catalogues translate it ("ENGLISH screen object
+// text"), and how many texts were looked at.
+void SayEnglishTexts(QWidget* window, QString const& screen, TranslatedEnglish const& translated)
+{
+    auto const shown = ShownTexts(window);
+    for (auto const& [object, text] : shown) {
+        Say("SHOWN", screen + ' ' + object + ' ' + TranslatedEnglish::Plain(text));
+        if (translated.Has(text))
+            Say("ENGLISH", screen + ' ' + object + ' ' + TranslatedEnglish::Plain(text));
+    }
+    Say("TEXTS_LOOKED_AT", screen + ' ' + QString::number(shown.size()));
+}
+
+// Settings › Language › Russian with photos on screen and one selected, then every main screen and
+// the viewer looked at for English that has a Russian wording.
+void Language(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    TranslatedEnglish const translated(QStringLiteral(BRISKEN_SOURCE_DIR));
+    Say("TRANSLATED_TEXTS", QString::number(translated.Count()));
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    DataModels const photos = PhotosShown(driver);
+    if (!photos.empty())
+        driver.Ui()->GetController()->SelectItems({photos.front().id}, true);
+    driver.Settle();
+    driver.Shoot("english-selection");
+    driver.Window().OnLocaleChangeRequest("ru_RU");
+    Until([&] { return driver.Window().Ui().menuFile->title() != "File"; });
+    Driver::Settle();
+    Say("MENU_FILE", driver.Window().Ui().menuFile->title());
+    SayEnglishTexts(&driver.Window(), "selection", translated);
+    driver.Shoot("russian-selection");
+    for (auto const& [id, screen] : {std::pair{SystemID::AllPhotos, "all-photos"},
+                                     std::pair{SystemID::Places, "places"}, std::pair{SystemID::AllAlbums, "albums"}}) {
+        driver.Open(id);
+        driver.CloseTour();
+        SayEnglishTexts(&driver.Window(), screen, translated);
+        driver.Shoot(QStringLiteral("russian-") + screen);
+    }
+    driver.Open(SystemID::AllPhotos);
+    driver.OpenFirstPhotoByDoubleClick("VIEWER");
+    driver.CloseTour();
+    SayEnglishTexts(&driver.Window(), "viewer", translated);
+    driver.Shoot("russian-viewer");
+    driver.Quit();
+}
+
+// Triggers the entry of the open pop-up menu whose text is `text`, once the menu shows.
+void PickInThePopup(QString const& text)
+{
+    QTimer::singleShot(0, [text] {
+        QMenu* menu = nullptr;
+        UntilWithin(4000, [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        });
+        if (!menu)
+            return;
+        QAction* picked = nullptr;
+        for (QAction* action : menu->actions())
+            if (TranslatedEnglish::Plain(action->text()) == text)
+                picked = action;
+        Say("MENU_ENTRY", picked ? text : QStringLiteral("none"));
+        menu->close();
+        if (picked)
+            picked->trigger();
+    });
+}
+
+// The commands that hand their work to the desktop (a social link, the tile menu's Explore) on a
+// desktop without a browser or a file manager, and an edit of a photo that cannot be read: each
+// says what happened ("ALERT text") instead of nothing.
+void Silence(Driver& driver, QString const& photoFolder)
+{
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
+    QList<QString> paths = MakePhotos(QDir(photoFolder));
+    QString const cut = WriteTruncatedPhoto(QDir(photoFolder).filePath("A photo cut short.jpg"));
+    QByteArray const before = Contents({cut}).begin()->second;
+    driver.AddFiles(paths << cut);
+    // The made photos hold one file that is no photo at all: it is refused, the cut one is added.
+    Say("IMPORTED", Until([&] { return driver.PhotoCount() >= paths.size() - 1; }) ? "yes" : "no");
+    driver.CloseTour();
+    Say("STEP", "social link");
+    driver.Window().Ui().actionYoutube->trigger();
+    Driver::Settle();
+    Say("STEP", "explore");
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+        if (tile->isVisible() && !tile->IsBroken()) {
+            PickInThePopup(QStringLiteral("Explore"));
+            emit tile->customContextMenuRequested(tile->rect().center());
+            Driver::Settle();
+            break;
+        }
+    Say("STEP", "rotate");
+    TilePhotoButton* broken = nullptr;
+    Until([&] {
+        for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+            if (tile->isVisible() && tile->IsBroken())
+                broken = tile;
+        return broken != nullptr;
+    });
+    Say("BROKEN_TILE", broken ? broken->GetData().name : QStringLiteral("none"));
+    if (broken) {
+        QWidget* picture = Driver::PictureOf(broken);
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+        Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewPhoto; });
+        Driver::Settle();
+        if (QToolButton* rotate = driver.LastVisibleButton(QStringLiteral("transposeRight")))
+            rotate->click();
+        Driver::Settle();
+    }
+    Say("CUT_FILE", Contents({cut}).begin()->second == before ? "unchanged" : "changed");
+    driver.Quit();
+}
+
 void Second(Driver& driver, int expected)
 {
     Until([&] { return driver.Grid() != nullptr; });
@@ -2424,7 +2694,7 @@ int main(int argc, char** argv)
             "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder> | "
             "close-in-import <photo folder> <count> | keyboard <photo folder> | search <photo folder> | enhance <photo "
             "folder> | rename-import <folder> | rename <text> [records] | look <folder> "
-            "<width>x<height>\n");
+            "<width>x<height> | language <photo folder> | silence <photo folder>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
@@ -2463,6 +2733,10 @@ int main(int argc, char** argv)
             RenameWalk(driver, argument, argc > 3 && QString::fromLocal8Bit(argv[3]) == "records");
         else if (mode == "look" && argc > 3)
             LookAround(driver, argument, LookSize(QString::fromLocal8Bit(argv[3])));
+        else if (mode == "language")
+            Language(driver, argument);
+        else if (mode == "silence")
+            Silence(driver, argument);
         else
             First(driver, argument);
     });
