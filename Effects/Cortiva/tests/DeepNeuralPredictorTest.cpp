@@ -361,17 +361,20 @@ QualityCopies CopiesOf(std::string const& path)
     return copies;
 }
 
-double PlainQuality(cv::quality::QualityBRISQUE& plain, cv::Mat const& copy)
+// Lower is better: a hundredth of plain BRISQUE's score on what it looked at, plus 0.6 for each halving of
+// the whole frame's pixel count below 100 million.
+double PlainQuality(cv::quality::QualityBRISQUE& plain, cv::Mat const& scored, cv::Size const& frame)
 {
-    return std::clamp(1.0 - plain.compute(copy)[0] / 100.0, 0.0, 1.0);
+    return std::clamp(plain.compute(scored)[0], 0.0, 100.0) / 100.0 +
+           0.6 * std::log2(100e6 / (static_cast<double>(frame.width) * frame.height));
 }
 
 class DeepNeuralPredictorQualityTest : public ::testing::TestWithParam<std::string> {};
 
 // BRISQUE as the analysis sets it up (224 x 224 x 3, the installed model under its shipped manifest
-// entry) sees each photo at its own shape: a blurred and a noisy copy score lower than the photo, and
-// every score is plain BRISQUE's on that very copy.
-TEST_P(DeepNeuralPredictorQualityTest, BlurAndNoiseScoreLowerAndEachScoreIsPlainBrisques)
+// entry) sees each photo at its own shape: a blurred and a noisy copy score worse (higher) than the
+// photo, and every score is plain BRISQUE's on that very copy beside the copy's size.
+TEST_P(DeepNeuralPredictorQualityTest, BlurAndNoiseScoreWorseAndEachScoreIsPlainBrisquesBesideTheSize)
 {
     auto predictor = CreatePredictor();
     predictor->SetSettings(Model(BRISQUE_MODEL, 224, 224, 3));
@@ -380,13 +383,13 @@ TEST_P(DeepNeuralPredictorQualityTest, BlurAndNoiseScoreLowerAndEachScoreIsPlain
         SP<IDataVideo> frame = FrameOf(copy);
         predictor->Process(frame);
         float const quality = Held(predictor).outputs.at(0).at(0);
-        EXPECT_NEAR(quality, PlainQuality(*plain, copy), 1e-3);
+        EXPECT_NEAR(quality, PlainQuality(*plain, copy, copy.size()), 1e-3);
         return quality;
     };
     auto const copies = CopiesOf(GetParam());
     float const original = score(copies.original);
-    EXPECT_LT(score(copies.blurred), original) << "blurred";
-    EXPECT_LT(score(copies.noisy), original) << "noisy";
+    EXPECT_GT(score(copies.blurred), original) << "blurred";
+    EXPECT_GT(score(copies.noisy), original) << "noisy";
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, DeepNeuralPredictorQualityTest,
@@ -396,9 +399,9 @@ INSTANTIATE_TEST_SUITE_P(Photos, DeepNeuralPredictorQualityTest,
                              return QFileInfo(QString::fromStdString(info.param)).baseName().toStdString();
                          });
 
-// A photo larger than the entry's side is scaled to it with its proportions; a network's frame is still
-// stretched to the model's size.
-TEST(DeepNeuralPredictorQualityShapeTest, ALargePhotoIsScaledToTheLongerSideKeepingItsProportions)
+// A photo larger than the entry's side is scored on its centre at its own scale, beside its whole size;
+// a network's frame is still stretched to the model's size.
+TEST(DeepNeuralPredictorQualityShapeTest, ALargePhotoIsScoredOnItsCentreAtItsOwnScale)
 {
     cv::Mat photo = cv::imread(PHOTOS + "coffee.png", cv::IMREAD_COLOR);
     cv::resize(photo, photo, cv::Size(1800, 1200), 0, 0, cv::INTER_CUBIC);
@@ -408,11 +411,10 @@ TEST(DeepNeuralPredictorQualityShapeTest, ALargePhotoIsScaledToTheLongerSideKeep
     predictor->Process(frame);
     EXPECT_EQ(frame->GetFrameInfo().width, 1800u) << "the caller's frame stays";
     auto const plain = cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE);
+    cv::Mat const centre = photo(cv::Rect(388, 88, 1024, 1024));
+    EXPECT_NEAR(Held(predictor).outputs.at(0).at(0), PlainQuality(*plain, centre, photo.size()), 1e-5);
     cv::Mat const scaled = CopyOf(Prepared(FrameOf(photo), 1024, 683, PIX_FMT_BGR24));
-    ASSERT_EQ(scaled.cols, 1024);
-    EXPECT_NEAR(Held(predictor).outputs.at(0).at(0), PlainQuality(*plain, scaled), 1e-5);
-    cv::Mat const stretched = CopyOf(Prepared(FrameOf(photo), 224, 224, PIX_FMT_BGR24));
-    EXPECT_GT(std::abs(Held(predictor).outputs.at(0).at(0) - PlainQuality(*plain, stretched)), 1e-3);
+    EXPECT_GT(std::abs(Held(predictor).outputs.at(0).at(0) - PlainQuality(*plain, scaled, photo.size())), 1e-3);
 }
 
 } // namespace

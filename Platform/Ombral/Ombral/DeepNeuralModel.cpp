@@ -176,18 +176,33 @@ cv::Ptr<cv::quality::QualityBRISQUE> ReadBrisque(ioPath const& path, Core::Model
     return cv::quality::QualityBRISQUE::create(svm, ranges);
 }
 
-// BRISQUE's score runs from 0 (best) to 100 (worst); the quality is 1 - score / 100, held to 0..1.
-float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, std::string const& path)
+// The pixel count against which a frame's resolution is weighed, and the weight of one halving of it.
+constexpr double REFERENCE_PIXELS = 100e6;
+constexpr double WEIGHT_PER_HALVING = 0.6;
+
+// Lower is better: BRISQUE's score (0 best, 100 worst) over 100, taken on the frame's centre at the frame's
+// own scale (at most `side` square, so noise and blur of a large photo are not scaled away), plus 0.6 for
+// every halving of the frame's pixel count below 100 million: a smaller copy of a photo never passes for
+// the better one because scaling down hides its faults.
+float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, int side, std::string const& path)
 {
+    cv::Mat window = frame;
+    if (side > 0 && (frame.cols > side || frame.rows > side)) {
+        int const width = std::min(side, frame.cols);
+        int const height = std::min(side, frame.rows);
+        window = frame(cv::Rect((frame.cols - width) / 2, (frame.rows - height) / 2, width, height));
+    }
     double score = 100;
     try {
-        score = model.compute(frame)[0];
+        score = model.compute(window)[0];
     } catch (cv::Exception const& e) {
         Fail(std::string("The BRISQUE model failed to run (") + e.what() + ")", path);
     }
     if (!std::isfinite(score))
         Fail("The BRISQUE model gave no score", path);
-    return static_cast<float>(std::clamp(1.0 - score / 100.0, 0.0, 1.0));
+    double const pixels = static_cast<double>(frame.cols) * frame.rows;
+    return static_cast<float>(std::clamp(score, 0.0, 100.0) / 100.0 +
+                              WEIGHT_PER_HALVING * std::log2(REFERENCE_PIXELS / pixels));
 }
 
 constexpr int DEFAULT_FRAME_SIDE = 1024;
@@ -331,6 +346,11 @@ int DeepNeuralModel::FrameSide() const
     return m_impl->frameSide;
 }
 
+bool DeepNeuralModel::TakesWholeFrames() const
+{
+    return m_impl->brisque && m_impl->frameSide > 0;
+}
+
 std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* data, unsigned long stride,
                                                          std::vector<unsigned long> const& shape) const
 {
@@ -344,14 +364,16 @@ std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* da
     if (!data)
         Fail("A model runs on a frame", m.path);
     bool const loadingSize = width == m.width && height == m.height;
-    bool const ownAspect = m.frameSide > 0 && width > 0 && height > 0 && std::max(width, height) <= m.frameSide;
+    bool const whole = m.brisque && m.frameSide > 0 && width > 0 && height > 0;
+    bool const ownAspect =
+        whole || (m.frameSide > 0 && width > 0 && height > 0 && std::max(width, height) <= m.frameSide);
     if (!loadingSize && !ownAspect)
         Fail("The model runs on " + std::to_string(m.width) + "x" + std::to_string(m.height) + " frames, not " +
                  std::to_string(width) + "x" + std::to_string(height),
              m.path);
     cv::Mat const frame(height, width, CV_8UC(m.channels), const_cast<unsigned char*>(data), stride);
     if (m.brisque)
-        return {{BrisqueQuality(*m.brisque, frame, m.path)}};
+        return {{BrisqueQuality(*m.brisque, frame, m.frameSide, m.path)}};
     if (m.signature)
         return {{0.0f}, m.signature->Compute(frame.data, stride, width, height)};
     cv::Mat blob = m.Blob(frame);

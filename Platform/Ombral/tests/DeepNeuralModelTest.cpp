@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -189,7 +190,15 @@ std::vector<cv::Mat> Portraits()
     return frames;
 }
 
-TEST_F(DeepNeuralModelTest, BrisqueGivesOneMinusAHundredthOfPlainBrisquesScoreAndRanksThePortraitFirst)
+// Lower is better: a hundredth of plain BRISQUE's score plus 0.6 for each halving of the pixel count
+// below 100 million.
+double ExpectedQuality(cv::quality::QualityBRISQUE& plain, cv::Mat const& scored, cv::Size const& frame)
+{
+    return std::clamp(plain.compute(scored)[0], 0.0, 100.0) / 100.0 +
+           0.6 * std::log2(100e6 / (static_cast<double>(frame.width) * frame.height));
+}
+
+TEST_F(DeepNeuralModelTest, BrisqueScoresLowerIsBetterAndRanksThePortraitBeforeItsBlurredAndNoisyCopies)
 {
     m_models.Copy(BRISQUE_RANGE, "range.yml");
     DeepNeuralModel const model(Brisque(m_models), 3, 224, 224, true);
@@ -199,12 +208,11 @@ TEST_F(DeepNeuralModelTest, BrisqueGivesOneMinusAHundredthOfPlainBrisquesScoreAn
         auto const outputs = model.Predict(frame.data, static_cast<unsigned long>(frame.step), {});
         ASSERT_EQ(outputs.size(), 1u);
         ASSERT_EQ(outputs[0].size(), 1u);
-        double const expected = std::clamp(1.0 - plain->compute(frame)[0] / 100.0, 0.0, 1.0);
-        EXPECT_NEAR(outputs[0][0], expected, 1e-5);
+        EXPECT_NEAR(outputs[0][0], ExpectedQuality(*plain, frame, frame.size()), 1e-5);
         qualities.push_back(outputs[0][0]);
     }
-    EXPECT_GT(qualities[0], qualities[1]) << "blurred";
-    EXPECT_GT(qualities[0], qualities[2]) << "noisy";
+    EXPECT_LT(qualities[0], qualities[1]) << "blurred";
+    EXPECT_LT(qualities[0], qualities[2]) << "noisy";
 }
 
 TEST(DeepNeuralModelShippedTest, TheInstalledBrisqueFilesMatchTheShippedManifestAndLoad)
@@ -312,9 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SignatureParameters{"NotYaml", "side = 32"}),
     [](::testing::TestParamInfo<SignatureParameters> const& info) { return info.param.name; });
 
-// BRISQUE at the frame's own aspect: the longer side the entry gives (1024 when it gives none), frames of
-// any size within it, each scored as plain BRISQUE scores it; a network never takes such frames.
-TEST_F(DeepNeuralModelTest, AnOwnAspectRunnerTakesFramesOfAnySizeWithinItsSide)
+// BRISQUE at the frame's own aspect: the side the entry gives (1024 when it gives none) bounds the centre
+// that BRISQUE looks at, frames of any size are taken; a network never takes such frames.
+TEST_F(DeepNeuralModelTest, AnOwnAspectRunnerTakesFramesOfAnySizeAndLooksAtItsSide)
 {
     m_models.Copy(BRISQUE_RANGE, "range.yml");
     std::map<std::string, std::string> const own{{"kind", "brisque"}, {"range", "range.yml"}, {"aspect", "own"}};
@@ -328,11 +336,12 @@ TEST_F(DeepNeuralModelTest, AnOwnAspectRunnerTakesFramesOfAnySizeWithinItsSide)
     ASSERT_EQ(coffee.cols, 600);
     auto const outputs =
         model.Predict(coffee.data, static_cast<unsigned long>(coffee.step), coffee.cols, coffee.rows, {});
-    EXPECT_NEAR(outputs[0][0], std::clamp(1.0 - plain->compute(coffee)[0] / 100.0, 0.0, 1.0), 1e-5);
+    EXPECT_NEAR(outputs[0][0], ExpectedQuality(*plain, coffee, coffee.size()), 1e-5);
+    // A wider frame is scored on its centre at its own scale, beside its whole size.
     cv::Mat wider;
-    cv::resize(coffee, wider, cv::Size(601, 400));
-    EXPECT_THROW(model.Predict(wider.data, static_cast<unsigned long>(wider.step), wider.cols, wider.rows, {}),
-                 Core::CoreException);
+    cv::resize(coffee, wider, cv::Size(900, 400));
+    EXPECT_NEAR(model.Predict(wider.data, static_cast<unsigned long>(wider.step), wider.cols, wider.rows, {})[0][0],
+                ExpectedQuality(*plain, wider(cv::Rect(150, 0, 600, 400)), wider.size()), 1e-5);
 
     DeepNeuralModel const fixed(Brisque(m_models), 3, 224, 224, true);
     EXPECT_EQ(fixed.FrameSide(), 0);
