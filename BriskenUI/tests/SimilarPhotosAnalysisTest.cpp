@@ -469,13 +469,14 @@ TEST_F(QualityStarOfAReSaveTest, TheStarMarksThePhotoNotItsReSave)
     ExpectOriginalsStarred(1);
 }
 
-// Every real photo with the copies a person would remove: smaller, cropped, blurred and noisy.
+// Every real photo with the copies a person would remove: smaller, re-saved at JPEG quality 60, cropped,
+// turned, blurred and noisy.
 class QualityStarOfTheRealPhotosTest : public QualityStarTest {
 protected:
-    int Copies() const override { return 5; }
+    int Copies() const override { return 7; }
 };
 
-TEST_F(QualityStarOfTheRealPhotosTest, TheStarMarksTheOriginalBeforeItsSmallerCroppedBlurredAndNoisyCopies)
+TEST_F(QualityStarOfTheRealPhotosTest, TheStarMarksTheOriginalBeforeEachCopyAPersonWouldRemove)
 {
     if (RunAlone())
         return;
@@ -487,7 +488,9 @@ TEST_F(QualityStarOfTheRealPhotosTest, TheStarMarksTheOriginalBeforeItsSmallerCr
         QString const stem = QString("photo%1").arg(i);
         Add(image, stem + ".png", i, "original");
         Add(Resized(image), stem + "-resized.png", i, "resized to 60 %");
+        Add(image, stem + "-q60.jpg", i, "JPEG quality 60", "JPG", 60);
         Add(Cropped(image), stem + "-cropped.png", i, "cropped by 5 %");
+        Add(Turned(image), stem + "-turned.png", i, "turned by 2 degrees");
         Add(Blurred(image), stem + "-blurred.png", i, "blurred, sigma 2");
         Add(Noisy(image), stem + "-noisy.png", i, "noise, sigma 25");
     }
