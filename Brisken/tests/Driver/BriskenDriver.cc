@@ -15,6 +15,8 @@
 //   BriskenDriver search-field <folder>    the search field through a date search and its result page,
 //                                          Back and the close button, every kind of suggestion taken with
 //                                          Down and Return (run it on a real display), quit
+//   BriskenDriver return-and-zoom <folder> File > Add files taken with Return in its dialog, a small photo
+//                                          zoomed in with + in the viewer (run it on a real display), quit
 //   BriskenDriver look <folder> <W>x<H>     every screen, dialog, pop-up and notice at that window size,
 //                                          on real photos, with what the look inspector finds (X only)
 
@@ -43,6 +45,7 @@
 #include "BriskenUI/UI/Search/SearchPanel.h"
 #include "BriskenUI/UI/Workspace/WorkspaceWidget.h"
 #include "SorventUtil/ToolButtonWithImage.h"
+#include "SorventUtil/WorkspaceView.h"
 
 #include "BriskenInt/SystemID.h"
 #include "BriskenUtil/SearchHelper.h"
@@ -74,6 +77,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QHelpEvent>
@@ -1294,6 +1298,7 @@ void SearchFieldWalk(Driver& driver, QString const& photoFolder)
     if (!rows.empty())
         PickByKeys(driver, "day", rows.front());
     Say("FIELD_RESULT", FieldState(*panel));
+    driver.Shoot("search-field-after-date-search");
     if (auto* back = driver.LastVisibleButton("btnBack"))
         QTest::mouseClick(back, Qt::LeftButton);
     Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewAllPhoto; });
@@ -1330,6 +1335,84 @@ void SearchFieldWalk(Driver& driver, QString const& photoFolder)
         else
             Say("PICKED_BY_KEYS", QString("%1 none").arg(label));
     }
+    driver.Quit();
+}
+
+// In the Add files dialog, once it shows: goes to the folder, selects every entry with Ctrl+A in the
+// list, as a person does, and presses Return.
+void ReturnInTheFileDialog(QString const& folder, int entries)
+{
+    QTimer::singleShot(0, [folder, entries] {
+        QFileDialog* dialog = nullptr;
+        Until([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr; });
+        if (!dialog) {
+            Say("FILE_DIALOG", "none");
+            return;
+        }
+        dialog->setDirectory(folder);
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        Until([&] { return list && list->model() && list->model()->rowCount(list->rootIndex()) == entries; });
+        list->setFocus(Qt::MouseFocusReason);
+        list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        Say("FILE_SELECTED", QString::number(list->selectionModel()->selectedRows().size()));
+        Driver::Key(Qt::Key_Return);
+        Say("FILE_DIALOG", dialog->isVisible() ? "open" : "closed");
+    });
+}
+
+// File > Add files through its dialog, taken with Return; then the smallest photo in the viewer,
+// zoomed in with +.
+void ReturnAndZoomWalk(Driver& driver, QString const& photoFolder)
+{
+    QDir const folder(photoFolder);
+    folder.mkpath(".");
+    MakePhoto(folder.filePath("morning.jpg"), Qt::red, "2024:05:01 09:00:00", nullptr, nullptr);
+    MakePhoto(folder.filePath("noon.jpg"), Qt::green, "2024:05:01 12:30:00", nullptr, nullptr);
+    QImage stamp(75, 100, QImage::Format_RGB888);
+    stamp.fill(Qt::darkMagenta);
+    QPainter(&stamp).fillRect(0, 0, 37, 50, Qt::white);
+    stamp.save(folder.filePath("stamp.jpg"), "JPG", 90);
+    driver.Activate();
+    ReturnInTheFileDialog(photoFolder, 3);
+    driver.Window().Ui().actionAddFiles->trigger();
+    Say("ADDED_BY_RETURN",
+        Until([&] { return driver.PhotoCount() == 3; }) ? "3" : QString::number(driver.PhotoCount()));
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+
+    TilePhotoButton* small = nullptr;
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+        if (tile->isVisible() && tile->GetData().name == "stamp")
+            small = tile;
+    if (!small) {
+        Say("ZOOM", "no tile");
+        driver.Quit();
+        return;
+    }
+    QWidget* picture = Driver::PictureOf(small);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    bool const opened = Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewPhoto; });
+    driver.Settle();
+    auto* view = driver.Window().findChild<Sorvent::WorkspaceView*>();
+    auto* label = driver.Window().findChild<QLabel*>(QStringLiteral("labelZoom"));
+    QToolButton* plus = driver.LastVisibleButton(QStringLiteral("btnZoomIn"));
+    if (!opened || !view || !label || !plus) {
+        Say("ZOOM", "no viewer");
+        driver.Quit();
+        return;
+    }
+    Until([&] { return view->scene() && !view->scene()->sceneRect().isEmpty(); });
+    driver.Settle();
+    int const fitted = view->GetShownZoom();
+    Say("ZOOM_FIT", QString::number(fitted));
+    for (int step = 1; step <= 2; ++step) {
+        QTest::mouseClick(plus, Qt::LeftButton);
+        driver.Settle();
+        Say("ZOOM_IN", QString("%1 %2 %3").arg(step).arg(label->text()).arg(view->GetShownZoom()));
+    }
+    driver.Shoot("small-photo-zoomed-in");
     driver.Quit();
 }
 
@@ -2472,6 +2555,8 @@ int main(int argc, char** argv)
             SearchKinds(driver, argument);
         else if (mode == "search-field")
             SearchFieldWalk(driver, argument);
+        else if (mode == "return-and-zoom")
+            ReturnAndZoomWalk(driver, argument);
         else if (mode == "enhance")
             EnhanceWalk(driver, argument);
         else if (mode == "look" && argc > 3)
