@@ -123,9 +123,11 @@ void Mediator::HandleAbout()
     QString const name = QString::fromStdString(customization ? customization->GetProductNameAbout() : std::string());
     QString const address = App::Application::GetUrl(URLKeys::HOMEPAGE_URL_menuabout);
     QString const version = customization ? customization->GetProductVersion().ToString() : QString();
-    QMessageBox::about(Window(), name,
-                       QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">%3</a>")
-                           .arg(name.toHtmlEscaped(), version, address.toHtmlEscaped()));
+    QString text = QStringLiteral("<b>%1</b><br>%2").arg(name.toHtmlEscaped(), version.toHtmlEscaped());
+    // Without a home page in the customisation values the box names none.
+    if (!address.isEmpty())
+        text += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(address.toHtmlEscaped());
+    QMessageBox::about(Window(), name, text);
 }
 
 void Mediator::HandleCheckForUpdates()
