@@ -111,4 +111,8 @@ bool DataSourceBase::KeepSignatureVersion(QString const&) { throw NotImplemented
 
 std::vector<ProcessQueueItem> DataSourceBase::GetProcessQueueAfter(std::int64_t, int) const { throw NotImplemented(__LINE__); }
 
+// The person of a stored face.
+
+int DataSourceBase::GetFacePersonId(FaceDataModel const&) const { throw NotImplemented(__LINE__); }
+
 } // namespace Kelvor::Brisken

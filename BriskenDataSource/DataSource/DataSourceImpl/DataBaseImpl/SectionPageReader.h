@@ -78,6 +78,10 @@ private:
     };
 
     // SectionPageReader.cpp: what the orders share.
+    // By taken day in the order's direction, in one walk where the order allows it.
+    SectionPage ReadByTakenDayOrder(QString const& members, Ambrel::QueryParameters const& parameters,
+                                    QString const& before, int size, SectionPageOrder const& order,
+                                    bool unordered) const;
     // The page keys of the photos read, in the catalogue's order of texts (null first), each with
     // its text and its photo count.
     using PageKeys = std::map<std::pair<bool, QByteArray>, std::pair<QString, int>>;
@@ -105,7 +109,7 @@ private:
     static RunCursor Decode(QString const& text);
 
     // SectionPageReaderTakenDay.cpp
-    // Taken days from the newest on (and every order without a reader of its own), in one walk of the
+    // Taken days from the newest on (and archive times outside the archive), in one walk of the
     // index of taken times up to the end of the page's last day.
     SectionPage ReadByTakenDay(QString const& members, Ambrel::QueryParameters parameters, QString const& before,
                                int size, SectionPageOrder const& order) const;
@@ -173,6 +177,13 @@ private:
     // the order of their names; those the order begins with already are left out.
     void ReadNames(QString const& folderId, bool archive, QString const& members,
                    Ambrel::QueryParameters const& parameters, SectionNameOrder& names) const;
+    // Member ids are read this many at a time.
+    static constexpr int NAME_MEMBER_RUN = 65536;
+    void ReadLiveMemberNames(QString const& folderId, SectionNameOrder& names) const;
+    std::vector<std::string> ReadMemberRun(QString const& folderId, std::string const& after) const;
+    void AppendLiveNames(std::vector<std::string> const& run, SectionNameOrder& names) const;
+    void ReadSelectedNames(QString const& members, Ambrel::QueryParameters const& parameters,
+                           SectionNameOrder& names) const;
     // The rows of the first `size` photos of the section in the grid's order by name, found by walking
     // the index of the names' first texts and numbers until no photo left can come before the last
     // of them; `all` when no other is left. False when the walk cannot tell them: some name of the
