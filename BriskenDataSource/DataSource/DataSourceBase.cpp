@@ -71,6 +71,7 @@ void DataSourceBase::AddFace(FaceDataModel const&) { throw NotImplemented(__LINE
 void DataSourceBase::UpdatePersonName(FaceDataModel const&) { throw NotImplemented(__LINE__); }
 std::vector<FaceDataModel> DataSourceBase::GetAllFaces() const { throw NotImplemented(__LINE__); }
 FaceDataModel DataSourceBase::GetPreviewFaceData(QString const&) const { throw NotImplemented(__LINE__); }
+bool DataSourceBase::KeepsFaces() const { throw NotImplemented(__LINE__); }
 
 // Thumbnails and collages.
 

@@ -16,6 +16,8 @@ public:
     virtual void UpdatePersonName(FaceDataModel const& face) = 0;
     virtual std::vector<FaceDataModel> GetAllFaces() const = 0;
     virtual FaceDataModel GetPreviewFaceData(QString const& personId) const = 0;
+    // Whether the catalogue has the tables of faces; without them it keeps no faces.
+    virtual bool KeepsFaces() const = 0;
 };
 
 } // namespace Kelvor::Brisken

@@ -168,6 +168,11 @@ FaceDataModel MetaDataSource::GetPreviewFaceData(QString const& personId) const
     return GetDataSource(DataSourceType::Faces).GetPreviewFaceData(personId);
 }
 
+bool MetaDataSource::KeepsFaces() const
+{
+    return GetDataSource(DataSourceType::Faces).KeepsFaces();
+}
+
 MetaDataSource::IdList MetaDataSource::AddDataToParent(QString const& parentId, DataModels const& items,
                                                        AttributeMap const& attributes)
 {

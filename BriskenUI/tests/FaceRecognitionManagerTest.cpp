@@ -29,6 +29,7 @@ public:
     void UpdatePersonName(FaceDataModel const&) override {}
     std::vector<FaceDataModel> GetAllFaces() const override { return faces; }
     FaceDataModel GetPreviewFaceData(QString const&) const override { return FaceDataModel(); }
+    bool KeepsFaces() const override { return true; }
 
     std::vector<FaceDataModel> faces;
 

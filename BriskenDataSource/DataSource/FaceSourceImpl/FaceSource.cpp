@@ -48,6 +48,11 @@ FaceDataModel FaceSource::GetPreviewFaceData(QString const& personId) const
     return FaceDataModel(QString(), ioPath(), {}, FaceDataModel::Rect(), -1, -1, QString());
 }
 
+bool FaceSource::KeepsFaces() const
+{
+    return m_store->KeepsFaces();
+}
+
 DataModels FaceSource::GetChildDataSimple(QString const& id, bool) const
 {
     FaceBaseIntermediary carrier;

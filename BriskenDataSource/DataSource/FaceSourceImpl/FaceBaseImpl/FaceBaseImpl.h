@@ -30,6 +30,8 @@ public:
     void GetAllFaces(IFaceBaseContainer& container) const;
     // The person's cover face when its item is live.
     void GetPreviewFaceData(IFaceBaseContainer& container) const;
+    // Whether the catalogue has the face tables.
+    bool KeepsFaces() const;
 
 private:
     void GetAllPersons(IFaceBaseContainer& container) const;
