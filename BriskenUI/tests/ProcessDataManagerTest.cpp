@@ -179,20 +179,42 @@ TEST_F(ProcessDataManagerTest, NewAutomaticTagsReplaceTheEarlierOnes)
     EXPECT_EQ(Tagged("Bicycle"), IDataSource::IdList{photo.id});
 }
 
-TEST_F(ProcessDataManagerTest, FailingStepKeepsItsBit)
+// A quality step that fails on the photo alone (the test effect refuses frames 13 pixels high) is done
+// without a score, with one log line; one whose model fails on every frame keeps its bit for a later
+// round, when the model may be mended.
+struct FailingStepCase {
+    char const* name;
+    char const* qualityModel;
+    int left;
+    char const* line;
+};
+
+class ProcessDataManagerFailingStepTest : public ProcessDataManagerTest,
+                                          public ::testing::WithParamInterface<FailingStepCase> {};
+
+TEST_P(ProcessDataManagerFailingStepTest, AFailingQualityStepIsDoneOnlyWhenThePhotoIsAtFault)
 {
+    auto const& c = GetParam();
     auto const photo = AddQueuedPhoto("low.jpg", 13, ReadMetadata | LoadImage | CameraModel | Quality);
+    TestSupport::LogCapture log(google::GLOG_WARNING);
     auto manager = MakeManager();
-    manager->SetReady("tagger.dat", "quality.dat");
+    manager->SetReady("tagger.dat", c.qualityModel);
     ASSERT_TRUE(m_idle.WaitFor(1));
     manager.reset();
 
     EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam low.jpg");
     EXPECT_TRUE(m_catalogue.source->GetDataAttribute(photo.id, 6).isEmpty());
-    EXPECT_EQ(QueueValue(photo.id), QString::number(Quality));
+    EXPECT_EQ(QueueValue(photo.id), c.left == 0 ? QString() : QString::number(c.left));
     EXPECT_EQ(ProcessedValue(photo.id).toInt() & (ReadMetadata | LoadImage | CameraModel | Quality),
-              ReadMetadata | LoadImage | CameraModel);
+              (ReadMetadata | LoadImage | CameraModel | Quality) & ~c.left);
+    EXPECT_EQ(log.Count(c.line), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Quality, ProcessDataManagerFailingStepTest,
+    ::testing::Values(FailingStepCase{"ThePhotoIsAtFault", "quality.dat", 0, "low.jpg cannot be scored"},
+                      FailingStepCase{"TheModelIsAtFault", "refusing.dat", Quality, "fails on an ordinary frame"}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(ProcessDataManagerTest, MissingFileIsParkedUntilItIsBack)
 {

@@ -19,6 +19,7 @@
 #include "AmbrelInt/ThreadWorker.h"
 #include "DataBase/ReadRelay.h"
 #include "Fenwarp/ImplNames.h"
+#include "Fenwarp/PixFmt.h"
 #include "Fetchwell/Fetchwell.h"
 #include "Hastrel/CoreManager.h"
 #include "Oskelt/FunctorExecutionForwarder.h"
@@ -62,7 +63,8 @@ struct ThreadWorkerResult {
     std::vector<QString> tags;
     std::vector<float> similarity;
     std::vector<FaceDataModel> faces;
-    double quality = 0;
+    // Empty for a photo whose quality step is done without a score.
+    std::optional<double> quality;
 };
 
 // The tools that the steps of one item use, copied out of the slots under their mutex.
@@ -392,7 +394,7 @@ private:
         if ((result.mode & AutoTags) != 0 && tools.tagger)
             RunTagger(*tools.tagger, frame, result);
         bool scored = false;
-        double quality = 0;
+        std::optional<double> quality;
         std::exception_ptr qualityFailure;
         try {
             if ((result.mode & Quality) != 0 && tools.quality) {
@@ -401,6 +403,15 @@ private:
                     dynamic_cast<Proc::SettingsEffectImageQualityAssessment const&>(tools.quality->GetSettingsBase())
                         .score;
                 scored = true;
+            }
+        } catch (std::exception const& e) {
+            if (ScoresAnOrdinaryFrame(*tools.quality)) {
+                // The photo itself cannot be scored (one pixel thin, say): a later try would fail alike.
+                LOG(WARNING) << result.path.utf8string()
+                             << " cannot be scored, its quality step is done without a score: " << e.what();
+                scored = true;
+            } else {
+                qualityFailure = std::current_exception();
             }
         } catch (...) {
             qualityFailure = std::current_exception();
@@ -418,6 +429,44 @@ private:
             result.quality = quality;
             result.done |= Quality;
         }
+    }
+
+    // Whether the quality tool scores a small frame with some texture; when it does, a photo it fails on
+    // is at fault itself. Asked once per worker, on the worker thread.
+    bool ScoresAnOrdinaryFrame(Proc::IOneInputEffectVideo& quality) const
+    {
+        if (m_qualityScoresOrdinaryFrames)
+            return *m_qualityScoresOrdinaryFrames;
+        try {
+            auto frame = OrdinaryFrame();
+            quality.Process(frame);
+            m_qualityScoresOrdinaryFrames = true;
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "The quality step fails on an ordinary frame as well: " << e.what();
+            m_qualityScoresOrdinaryFrames = false;
+        }
+        return *m_qualityScoresOrdinaryFrames;
+    }
+
+    static SP<Proc::IDataVideo> OrdinaryFrame()
+    {
+        constexpr std::uint32_t SIDE = 96;
+        Conf::FrameInfo info;
+        info.width = SIDE;
+        info.height = SIDE;
+        info.aspectNumerator = 1;
+        info.aspectDenominator = 1;
+        auto frame = Core::CoreManager::Instance().GetFrameFactory()->CreateFrame(PIX_FMT_RGBA, info);
+        Proc::Plane const plane = frame->GetPlane(0);
+        for (int y = 0; y < plane.rows; ++y)
+            for (int x = 0; x < static_cast<int>(SIDE); ++x) {
+                auto* pixel = plane.GetOffsetPtr(x, y);
+                pixel[0] = static_cast<std::uint8_t>((x * 37) ^ (y * 11));
+                pixel[1] = static_cast<std::uint8_t>(x * 3 + y * 5);
+                pixel[2] = static_cast<std::uint8_t>((x * y) >> 3);
+                pixel[3] = 255;
+            }
+        return frame;
     }
 
     static void RunTagger(Proc::IOneInputEffectVideo& tagger, SP<Proc::IDataVideo>& frame, ThreadWorkerResult& result)
@@ -544,8 +593,8 @@ private:
             CollectTags(result, batch);
         if ((result.done & Faces) != 0)
             batch.faces.insert(batch.faces.end(), result.faces.begin(), result.faces.end());
-        if ((result.done & Quality) != 0)
-            batch.attributes[result.id].emplace_back(QUALITY_ATTRIBUTE, QString::number(result.quality, 'g', 6));
+        if ((result.done & Quality) != 0 && result.quality)
+            batch.attributes[result.id].emplace_back(QUALITY_ATTRIBUTE, QString::number(*result.quality, 'g', 6));
         // Bits that name no analysis kind (the catalogue queues everything as -1) go with the first result.
         if (result.done != 0)
             batch.processed.emplace_back(result.id, result.done | ~KNOWN_MODES, result.path, result.fileSize,
@@ -719,6 +768,8 @@ private:
     std::set<QString> m_inWork;
     std::vector<ThreadWorkerResult> m_results;
     Ambrel::Fetchwell m_loader;
+    // Whether the quality tool scores an ordinary frame; used by the worker thread alone.
+    mutable std::optional<bool> m_qualityScoresOrdinaryFrames;
     // The tool slots, the tag table and the parked and tried items are shared by Read, Work and Write.
     mutable std::mutex m_toolsMutex;
     std::map<QString, std::pair<QString, QString>> m_tagTable;
