@@ -71,7 +71,6 @@ void DataSourceBase::AddFace(FaceDataModel const&) { throw NotImplemented(__LINE
 void DataSourceBase::UpdatePersonName(FaceDataModel const&) { throw NotImplemented(__LINE__); }
 std::vector<FaceDataModel> DataSourceBase::GetAllFaces() const { throw NotImplemented(__LINE__); }
 FaceDataModel DataSourceBase::GetPreviewFaceData(QString const&) const { throw NotImplemented(__LINE__); }
-bool DataSourceBase::KeepsFaces() const { throw NotImplemented(__LINE__); }
 
 // Thumbnails and collages.
 
@@ -110,5 +109,9 @@ void DataSourceBase::ClearDeletedSimilarPhoto(std::vector<QString> const&) { thr
 // Analysis queue, read on from a place.
 
 std::vector<ProcessQueueItem> DataSourceBase::GetProcessQueueAfter(std::int64_t, int) const { throw NotImplemented(__LINE__); }
+
+// Whether the catalogue keeps faces.
+
+bool DataSourceBase::KeepsFaces() const { throw NotImplemented(__LINE__); }
 
 } // namespace Kelvor::Brisken
