@@ -189,6 +189,11 @@ struct FailingStepCase {
     char const* line;
 };
 
+void PrintTo(FailingStepCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ProcessDataManagerFailingStepTest : public ProcessDataManagerTest,
                                           public ::testing::WithParamInterface<FailingStepCase> {};
 
@@ -287,6 +292,11 @@ struct FailedWriteCase {
     // Whether the first round's groups were written.
     bool grouped;
 };
+
+void PrintTo(FailedWriteCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ProcessDataManagerFailedWriteTest : public ProcessDataManagerTest,
                                           public ::testing::WithParamInterface<FailedWriteCase> {};
