@@ -247,6 +247,12 @@ void SQLiteConnection::HoldCommitsFor(std::shared_ptr<IntegrityCheck> check)
     sqlite3_busy_handler(m_impl->handle, &Impl::WaitForLock, m_impl.get());
 }
 
+bool SQLiteConnection::HoldsCommits() const
+{
+    std::lock_guard<ConnectionLock> guard(m_impl->lock);
+    return m_impl->check != nullptr;
+}
+
 // Work off the GUI thread waits for the check before it takes the connection, so that its wait does not
 // hold up the screens' reads. The GUI thread goes on: its reads write only scratch tables, and a write
 // of its own to the file waits for the check at its commit.

@@ -43,6 +43,8 @@ public:
     // the GUI thread wait for the check before they take the connection. The connection keeps the check
     // and stops it when it closes.
     void HoldCommitsFor(std::shared_ptr<IntegrityCheck> check);
+    // Whether the commits are held for a check, running or ended.
+    bool HoldsCommits() const;
 
     // For a connection whose file failed to open; never on an open one.
     bool OpenConnection(AttachList const& attach);

@@ -115,4 +115,8 @@ std::vector<ProcessQueueItem> DataSourceBase::GetProcessQueueAfter(std::int64_t,
 
 int DataSourceBase::GetFacePersonId(FaceDataModel const&) const { throw NotImplemented(__LINE__); }
 
+// Whether the catalogue keeps faces.
+
+bool DataSourceBase::KeepsFaces() const { throw NotImplemented(__LINE__); }
+
 } // namespace Kelvor::Brisken

@@ -65,6 +65,7 @@ public:
     std::vector<FaceDataModel> GetAllFaces() const override;
     FaceDataModel GetPreviewFaceData(QString const& personId) const override;
     int GetFacePersonId(FaceDataModel const& face) const override;
+    bool KeepsFaces() const override;
 
     void AddPreviewCache(std::vector<CacheItem> const& items) const override;
     std::vector<StoredPreview> GetPreviewCache(std::vector<ioPath> const& paths) const override;

@@ -18,6 +18,8 @@ public:
     virtual FaceDataModel GetPreviewFaceData(QString const& personId) const = 0;
     // The person of the newest stored face on the face's photo at the face's rectangle; -1 when none.
     virtual int GetFacePersonId(FaceDataModel const& face) const = 0;
+    // Whether the catalogue has the tables of faces; without them it keeps no faces.
+    virtual bool KeepsFaces() const = 0;
 };
 
 } // namespace Kelvor::Brisken

@@ -173,6 +173,11 @@ int MetaDataSource::GetFacePersonId(FaceDataModel const& face) const
     return GetDataSource(DataSourceType::Faces).GetFacePersonId(face);
 }
 
+bool MetaDataSource::KeepsFaces() const
+{
+    return GetDataSource(DataSourceType::Faces).KeepsFaces();
+}
+
 MetaDataSource::IdList MetaDataSource::AddDataToParent(QString const& parentId, DataModels const& items,
                                                        AttributeMap const& attributes)
 {

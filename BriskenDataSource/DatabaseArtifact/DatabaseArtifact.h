@@ -81,7 +81,9 @@ public:
     // The kept counts and every trigger that keeps them are in the catalogue.
     static bool HasKeptCounts(Ambrel::IDataBaseConnection const& connection);
     // The search key `name_lower` of a name written by a program without this one's Unicode lower():
-    // triggers keep such items in the side table name_key_queue, and the open lowers them again.
+    // triggers keep such items in the side table name_key_queue, and the open lowers them again. On a
+    // catalogue made before them, the table and its triggers are made on a thread of their own, so the
+    // open never waits for the catalogue's integrity check.
     static void EnsureNameKeys(Ambrel::IDataBaseConnection& connection);
     // Quality scores (attribute 6) once read higher as better; now lower is better. A catalogue without
     // the side table quality_score_lower_is_better drops the scores it holds, queues their photos for the

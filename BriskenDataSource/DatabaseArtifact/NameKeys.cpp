@@ -1,10 +1,13 @@
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "DataBase/IDataBaseConnection.h"
+#include "DataBase/SQLiteConnection.h"
 
 #include <glog/logging.h>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <exception>
 
@@ -41,32 +44,84 @@ bool NamesToLower(Ambrel::IDataBaseConnection& connection)
     return reader->Next() && reader->Value(0).toInt() != 0;
 }
 
+void MakeNameKeys(Ambrel::IDataBaseConnection& connection)
+{
+    auto transaction = connection.StartTransaction("make name keys");
+    transaction->Write("CREATE TABLE IF NOT EXISTS name_key_queue (id varchar(36) PRIMARY KEY NOT NULL)")->Exec({});
+    transaction->Write(KeepTrigger(TRIGGERS[0], "AFTER INSERT"))->Exec({});
+    transaction->Write(KeepTrigger(TRIGGERS[1], "AFTER UPDATE OF name"))->Exec({});
+    transaction->Commit();
+}
+
+void LowerNamesWrittenElsewhere(Ambrel::IDataBaseConnection& connection)
+{
+    if (!NamesToLower(connection))
+        return;
+    auto transaction = connection.StartTransaction("lower names written elsewhere");
+    transaction
+        ->Write("UPDATE data SET name_lower = lower(name) WHERE id IN (SELECT id FROM name_key_queue) AND "
+                "name_lower IS NOT lower(name)")
+        ->Exec({});
+    transaction->Write("DELETE FROM name_key_queue")->Exec({});
+    transaction->Commit();
+}
+
+void WarnNotMade(std::exception const& e)
+{
+    // A catalogue that cannot be written now still opens; the names wait for the next open.
+    LOG(WARNING) << "The search keys of names written by another program could not be made: " << e.what();
+}
+
+// A catalogue that existed before the open is checked beside it, and its writes wait for the check.
+bool HoldsCommits(Ambrel::IDataBaseConnection const& connection)
+{
+    auto const* sqlite = dynamic_cast<Ambrel::SQLiteConnection const*>(&connection);
+    return sqlite && sqlite->HoldsCommits();
+}
+
+// The connection is let go on the thread that made it, which owns its timer and its Qt handle.
+void ReleaseOnTheGuiThread(SP<Ambrel::IDataBaseConnection> connection)
+{
+    auto* const application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application, [kept = std::move(connection)] { (void)kept; }, Qt::QueuedConnection);
+}
+
+// A catalogue made before the name keys gets them on a thread of its own: their write waits for the
+// catalogue's integrity check, and the first screen must not. Off the GUI thread the write takes the
+// connection only once the check has ended, so the screens' reads go on meanwhile.
+void MakeNameKeysLater(Ambrel::IDataBaseConnection& connection)
+{
+    SP<Ambrel::IDataBaseConnection> kept(&connection);
+    QThreadPool::globalInstance()->start([kept]() mutable {
+        try {
+            MakeNameKeys(*kept);
+            LowerNamesWrittenElsewhere(*kept);
+            LOG(INFO) << "Name keys made";
+        } catch (std::exception const& e) {
+            WarnNotMade(e);
+        }
+        ReleaseOnTheGuiThread(std::move(kept));
+    });
+}
+
 } // namespace
 
 void DatabaseArtifact::EnsureNameKeys(Ambrel::IDataBaseConnection& connection)
 {
     // Looked up first: a write at the start, even one that changes nothing, waits for the catalogue's check.
     try {
-        if (!NameKeysComplete(connection)) {
-            auto transaction = connection.StartTransaction("make name keys");
-            transaction->Write("CREATE TABLE IF NOT EXISTS name_key_queue (id varchar(36) PRIMARY KEY NOT NULL)")
-                ->Exec({});
-            transaction->Write(KeepTrigger(TRIGGERS[0], "AFTER INSERT"))->Exec({});
-            transaction->Write(KeepTrigger(TRIGGERS[1], "AFTER UPDATE OF name"))->Exec({});
-            transaction->Commit();
-        }
-        if (!NamesToLower(connection))
+        if (!NameKeysComplete(connection) && HoldsCommits(connection)) {
+            MakeNameKeysLater(connection);
             return;
-        auto transaction = connection.StartTransaction("lower names written elsewhere");
-        transaction
-            ->Write("UPDATE data SET name_lower = lower(name) WHERE id IN (SELECT id FROM name_key_queue) AND "
-                    "name_lower IS NOT lower(name)")
-            ->Exec({});
-        transaction->Write("DELETE FROM name_key_queue")->Exec({});
-        transaction->Commit();
+        }
+        if (!NameKeysComplete(connection))
+            MakeNameKeys(connection);
+        LowerNamesWrittenElsewhere(connection);
     } catch (std::exception const& e) {
-        // A catalogue that cannot be written now still opens; the names wait for the next open.
-        LOG(WARNING) << "The search keys of names written by another program could not be made: " << e.what();
+        WarnNotMade(e);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "FeatureSourcesFixture.h"
 
 #include "BriskenDataSource/DataSource/DataSourceException.h"
+#include "BriskenDataSource/DatabaseArtifact/Migration/DatabaseMigration.h"
 
 #include "Hastrel/CoreManager.h"
 #include "Trivane/IFactoryDataVideo.h"
@@ -55,6 +56,14 @@ TEST_F(NoFaceTablesTest, FaceReadsAreEmptyWithoutAnErrorLine)
     EXPECT_THROW(features->GetData(PersonItem(1)), DataSourceNoDataException);
 
     EXPECT_EQ(log.Lines(), std::vector<std::string>{});
+}
+
+// The analysis asks once whether faces can be kept; the routing source answers from the schema.
+TEST_F(NoFaceTablesTest, TheCatalogueSaysItKeepsNoFacesUntilItHasTheFaceTables)
+{
+    EXPECT_FALSE(source->KeepsFaces());
+    DatabaseMigration::Database00000005(*connection);
+    EXPECT_TRUE(source->KeepsFaces());
 }
 
 TEST_F(NoFaceTablesTest, FaceWritesFailWithAClearError)

@@ -10,6 +10,7 @@
 
 #include "Velmora/ModelManifest.h"
 
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/OnnxModels.h"
 #include "TestSupport/PhotoMaker.h"
 
@@ -226,6 +227,46 @@ TEST_P(AnalysisWithModelsTest, StoresWhatTheVerifiedModelsFindAndLeavesTheOtherS
     EXPECT_GT(descriptor[2], descriptor[0]) << "the face's red mean above its blue one";
     EXPECT_GT(descriptor[0], 0.0f);
     EXPECT_TRUE(std::all_of(descriptor.begin() + 3, descriptor.end(), [](float v) { return v == 0.0f; }));
+}
+
+// A photo one pixel thin cannot be scored: its quality step is done without a score and said so in one
+// log line, and a later start leaves it alone; its other steps and the ordinary photo beside it are
+// analysed as usual.
+using ThinPhotoAnalysisTest = AnalysisWithModelsTest;
+
+TEST_F(ThinPhotoAnalysisTest, APhotoTooThinToScoreIsDoneWithoutAScoreAndNotTriedAgain)
+{
+    if (StandInsLoaded()) {
+        auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
+        EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
+        return;
+    }
+    LoadNeuralEffects();
+    QImage const portrait = QImage(PORTRAIT).convertToFormat(QImage::Format_RGB888);
+    auto const tall = AddPhoto("tall.png", portrait.scaled(1, 20000));
+    auto const wide = AddPhoto("wide.png", portrait.scaled(20000, 1));
+    auto const ordinary = AddPhoto("astronaut.png", portrait);
+    PlaceModels(ModelCase{"AllModels", Model::Tagger, Change::None});
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+
+    Analyse();
+    for (auto const& photo : {tall, wide}) {
+        SCOPED_TRACE(photo.name.toStdString());
+        EXPECT_EQ(Queued(photo) & Quality, 0);
+        EXPECT_TRUE(m_catalogue.source->GetDataAttribute(photo.id, 6).isEmpty());
+        EXPECT_EQ(log.Count(photo.path.utf8string()), 1);
+        EXPECT_EQ(log.Count(photo.path.utf8string() + " cannot be scored"), 1);
+        EXPECT_EQ(TagNames(photo), (std::vector<QString>{"Car", "Person"}));
+    }
+    EXPECT_FALSE(m_catalogue.source->GetDataAttribute(ordinary.id, 6).isEmpty());
+    int const lines = log.Count("cannot be scored");
+
+    // A later start, with a new photo to analyse, does not try the thin ones again.
+    auto const later = AddPhoto("later.png", portrait.scaled(200, 150));
+    Analyse();
+    EXPECT_FALSE(m_catalogue.source->GetDataAttribute(later.id, 6).isEmpty());
+    EXPECT_EQ(log.Count("cannot be scored"), lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(Analysis, AnalysisWithModelsTest,

@@ -40,6 +40,7 @@ public:
                 return stored->person_id;
         return -1;
     }
+    bool KeepsFaces() const override { return true; }
 
     std::vector<FaceDataModel> faces;
     mutable int allFacesReads = 0;

@@ -3,6 +3,8 @@
 #include "AnalysisStandIns.h"
 #include "PhotoCatalogue.h"
 
+#include "BriskenDataSource/DatabaseArtifact/Migration/DatabaseMigration.h"
+
 #include "BriskenInt/SystemID.h"
 
 #include "TestSupport/LogCapture.h"
@@ -23,8 +25,8 @@ namespace Kelvor::Brisken::Test {
 namespace {
 
 constexpr int ALL_MODES = -1;
-constexpr int FACES_ONLY = Faces;
 constexpr int DONE_BY_TEST_EFFECTS = ReadMetadata | LoadImage | CameraModel | AutoTags | Quality;
+constexpr int KNOWN_MODES = DONE_BY_TEST_EFFECTS | Faces;
 constexpr auto BOUND = std::chrono::seconds(20);
 
 class SimilarCounter : public IProcessDataManagerCallBack {
@@ -157,9 +159,9 @@ TEST_F(ProcessDataManagerTest, QueueDrainsIntoAttributesTagsAndProcessedRows)
         EXPECT_EQ(std::count(tagged.begin(), tagged.end(), first.id), 1) << name.toStdString();
         EXPECT_EQ(std::count(tagged.begin(), tagged.end(), second.id), 1) << name.toStdString();
     }
-    // Faces have no detector yet: that bit stays queued, the analysed ones are marked processed.
-    EXPECT_EQ(QueueValue(first.id), QString::number(FACES_ONLY));
-    EXPECT_EQ(ProcessedValue(first.id).toInt() & (FACES_ONLY | DONE_BY_TEST_EFFECTS), DONE_BY_TEST_EFFECTS);
+    // The catalogue keeps no face tables, so the face step has nothing to do and is done as well.
+    EXPECT_TRUE(QueueValue(first.id).isEmpty());
+    EXPECT_EQ(ProcessedValue(first.id).toInt() & KNOWN_MODES, KNOWN_MODES);
 }
 
 TEST_F(ProcessDataManagerTest, NewAutomaticTagsReplaceTheEarlierOnes)
@@ -177,20 +179,47 @@ TEST_F(ProcessDataManagerTest, NewAutomaticTagsReplaceTheEarlierOnes)
     EXPECT_EQ(Tagged("Bicycle"), IDataSource::IdList{photo.id});
 }
 
-TEST_F(ProcessDataManagerTest, FailingStepKeepsItsBit)
+// A quality step that fails on the photo alone (the test effect refuses frames 13 pixels high) is done
+// without a score, with one log line; one whose model fails on every frame keeps its bit for a later
+// round, when the model may be mended.
+struct FailingStepCase {
+    char const* name;
+    char const* qualityModel;
+    int left;
+    char const* line;
+};
+
+void PrintTo(FailingStepCase const& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class ProcessDataManagerFailingStepTest : public ProcessDataManagerTest,
+                                          public ::testing::WithParamInterface<FailingStepCase> {};
+
+TEST_P(ProcessDataManagerFailingStepTest, AFailingQualityStepIsDoneOnlyWhenThePhotoIsAtFault)
+{
+    auto const& c = GetParam();
     auto const photo = AddQueuedPhoto("low.jpg", 13, ReadMetadata | LoadImage | CameraModel | Quality);
+    TestSupport::LogCapture log(google::GLOG_WARNING);
     auto manager = MakeManager();
-    manager->SetReady("tagger.dat", "quality.dat");
+    manager->SetReady("tagger.dat", c.qualityModel);
     ASSERT_TRUE(m_idle.WaitFor(1));
     manager.reset();
 
     EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam low.jpg");
     EXPECT_TRUE(m_catalogue.source->GetDataAttribute(photo.id, 6).isEmpty());
-    EXPECT_EQ(QueueValue(photo.id), QString::number(Quality));
+    EXPECT_EQ(QueueValue(photo.id), c.left == 0 ? QString() : QString::number(c.left));
     EXPECT_EQ(ProcessedValue(photo.id).toInt() & (ReadMetadata | LoadImage | CameraModel | Quality),
-              ReadMetadata | LoadImage | CameraModel);
+              (ReadMetadata | LoadImage | CameraModel | Quality) & ~c.left);
+    EXPECT_EQ(log.Count(c.line), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Quality, ProcessDataManagerFailingStepTest,
+    ::testing::Values(FailingStepCase{"ThePhotoIsAtFault", "quality.dat", 0, "low.jpg cannot be scored"},
+                      FailingStepCase{"TheModelIsAtFault", "refusing.dat", Quality, "fails on an ordinary frame"}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(ProcessDataManagerTest, MissingFileIsParkedUntilItIsBack)
 {
@@ -212,11 +241,13 @@ TEST_F(ProcessDataManagerTest, MissingFileIsParkedUntilItIsBack)
     EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam gone.jpg");
 }
 
-// The test detector finds one face in the middle of each frame; the catalogue keeps no face tables, so
-// storing them fails: the face bit stays queued for a later round, the other bits are processed, and
-// the item is not read again in this round.
+// The test detector finds one face in the middle of each frame. On a catalogue with face tables that
+// refuses them, the face bit stays queued for a later round, the other bits are processed, and the
+// item is not read again in this round.
 TEST_F(ProcessDataManagerTest, FacesThatCannotBeStoredKeepTheirBit)
 {
+    DatabaseMigration::Database00000005(*m_catalogue.connection);
+    m_catalogue.Sql("CREATE TRIGGER refuse_face BEFORE INSERT ON face BEGIN SELECT RAISE(ABORT, 'face refused'); END");
     auto const photo = AddQueuedPhoto("f1.jpg", 20, ReadMetadata | LoadImage | CameraModel | Faces);
     TestSupport::LogCapture log;
     auto manager = MakeManager();
@@ -228,9 +259,84 @@ TEST_F(ProcessDataManagerTest, FacesThatCannotBeStoredKeepTheirBit)
     EXPECT_EQ(ProcessedValue(photo.id).toInt() & (ReadMetadata | LoadImage | CameraModel | Faces),
               ReadMetadata | LoadImage | CameraModel);
     EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam f1.jpg");
-    EXPECT_EQ(log.Count("Storing faces"), 1);
+    EXPECT_EQ(log.Count("Storing faces failed"), 1);
     EXPECT_EQ(log.Count("needs a frame"), 0);
 }
+
+// Without face tables the catalogue keeps no faces: the face step is done for every photo alike, with
+// no face tool made and no face write tried, whatever order the photos are analysed in.
+TEST_F(ProcessDataManagerTest, ACatalogueWithoutFaceTablesCountsTheFaceStepDoneForEveryPhoto)
+{
+    DataModels photos;
+    for (int i = 0; i < 4; ++i)
+        photos.push_back(AddQueuedPhoto(QString("n%1.jpg").arg(i), 20 + i, ALL_MODES));
+    TestSupport::LogCapture log;
+    auto manager = MakeManager();
+    manager->SetReady(ProcessDataManager::ModelPaths{"tagger.dat", "quality.dat", "faces.dat", "persons.dat"});
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM process_queue").toInt(), 0);
+    for (auto const& photo : photos)
+        EXPECT_EQ(ProcessedValue(photo.id).toInt() & KNOWN_MODES, KNOWN_MODES) << photo.name.toStdString();
+    EXPECT_EQ(log.Count("Storing faces"), 0);
+}
+
+// One part of a batch's write fails once (a trigger refuses its rows): the worker still goes idle, the
+// parts written keep their results, the bits of the failed part stay queued, and the next round, with
+// the catalogue writable again, stores everything and groups every photo.
+struct FailedWriteCase {
+    char const* name;
+    char const* table;
+    int left;
+    // Whether the first round's groups were written.
+    bool grouped;
+};
+
+void PrintTo(FailedWriteCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProcessDataManagerFailedWriteTest : public ProcessDataManagerTest,
+                                          public ::testing::WithParamInterface<FailedWriteCase> {};
+
+TEST_P(ProcessDataManagerFailedWriteTest, AFailedWriteLeavesItsItemsQueuedForTheNextRound)
+{
+    auto const& c = GetParam();
+    DataModels const photos{AddQueuedPhoto("w1.jpg", 20, ALL_MODES), AddQueuedPhoto("w2.jpg", 30, ALL_MODES)};
+    m_catalogue.Sql(QString("CREATE TRIGGER refuse_write BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, "
+                            "'write refused'); END")
+                        .arg(c.table));
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1)) << "the worker goes idle after the failed write";
+    for (auto const& photo : photos)
+        EXPECT_EQ(QueueValue(photo.id).toInt() & KNOWN_MODES, c.left & KNOWN_MODES) << photo.name.toStdString();
+    EXPECT_EQ(m_catalogue.source->GetSimilarPhotoId().empty(), !c.grouped);
+
+    m_catalogue.Sql("DROP TRIGGER refuse_write");
+    manager->Start();
+    ASSERT_TRUE(m_idle.WaitFor(2));
+    manager.reset();
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM process_queue").toInt(), 0);
+    auto const groups = m_catalogue.source->GetSimilarPhotoId();
+    for (auto const& photo : photos) {
+        SCOPED_TRACE(photo.name.toStdString());
+        EXPECT_EQ(groups.count(photo.id), 1u);
+        EXPECT_FALSE(m_catalogue.source->GetDataAttribute(photo.id, 6).isEmpty());
+        EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam " + photo.name + ".jpg");
+    }
+    for (QString const name : {"Person", "Bicycle"})
+        EXPECT_EQ(Tagged(name).size(), photos.size()) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ProcessDataManagerFailedWriteTest,
+                         ::testing::Values(FailedWriteCase{"Grouping", "similar_photo_cluster", AutoTags, false},
+                                           FailedWriteCase{"Attributes", "data_attr", CameraModel | Quality, true},
+                                           FailedWriteCase{"Tags", "child", AutoTags, false},
+                                           FailedWriteCase{"ProcessedMark", "processed", ALL_MODES, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 // The worker goes on through the queue past the entries it parked, so a photo behind many missing
 // ones is analysed; in a later round it looks at the parked ones again and analyses the one whose file
@@ -308,11 +414,9 @@ TEST_P(ProcessDataManagerLeftStepTest, StepLeftQueuedWithoutTheImageBitRunsOnThe
     if ((mode & Quality) != 0) {
         EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 6), "0.2");
     }
-    // The catalogue keeps no face tables: only the face bit stays queued, once its faces were found.
-    if ((mode & Faces) != 0) {
-        EXPECT_EQ(log.Count("Storing faces"), 1);
-    }
-    EXPECT_EQ(QueueValue(photo.id), (mode & Faces) != 0 ? QString::number(Faces) : QString());
+    // The catalogue keeps no face tables: the face step is done without a face write.
+    EXPECT_EQ(log.Count("Storing faces"), 0);
+    EXPECT_TRUE(QueueValue(photo.id).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameSteps, ProcessDataManagerLeftStepTest,

@@ -275,10 +275,10 @@ TEST_F(SimilarPhotosAnalysisTest, NearCopiesJoinTheirOriginalsGroupAndUnrelatedP
     }
 }
 
-// The catalogue keeps no faces: every other result is stored and its bits leave the queue (also those
-// that joining a group of similar photos asks for again), only the face bit stays, and the worker goes
-// idle. A later round analyses only what was added since and leaves the face bits alone.
-TEST_F(SimilarPhotosAnalysisTest, ACatalogueWithoutFacesTablesDrainsAllButTheFaceBitAndTheWorkerGoesIdle)
+// The catalogue keeps no faces, so the face step has nothing to do: every result is stored and every bit
+// leaves the queue (also those that joining a group of similar photos asks for again), for a photo with
+// a face as for one without, and the worker goes idle. A later round analyses only what was added since.
+TEST_F(SimilarPhotosAnalysisTest, ACatalogueWithoutFacesTablesDrainsEveryBitAndTheWorkerGoesIdle)
 {
     if (RunAlone())
         return;
@@ -291,23 +291,21 @@ TEST_F(SimilarPhotosAnalysisTest, ACatalogueWithoutFacesTablesDrainsAllButTheFac
     auto manager = Manager();
     ASSERT_TRUE(AnalyseUntilIdle([&] { manager->SetReady(FindAnalysisModels()); }));
 
-    auto const onlyFaces = [this] {
-        auto const left = Queue();
-        EXPECT_EQ(left.size(), m_placed.size());
+    auto const drained = [this] {
+        EXPECT_EQ(Queue(), (std::map<QString, int>()));
         for (auto const& placed : m_placed) {
             SCOPED_TRACE(placed.photo.name.toStdString());
-            EXPECT_EQ(left.count(placed.photo.id) != 0 ? left.at(placed.photo.id) : 0, Faces);
             EXPECT_FALSE(m_catalogue.source->GetDataAttribute(placed.photo.id, 6).isEmpty()) << "quality stored";
         }
     };
-    onlyFaces();
+    drained();
     auto const groups = m_catalogue.source->GetSimilarPhotoId();
     EXPECT_EQ(groups.at(m_placed[0].photo.id), groups.at(m_placed[1].photo.id));
     int const rounds = m_idleCount;
 
     Add(Resized(coffee), "coffee-resized.png", 1, "resized to 60 %");
     ASSERT_TRUE(AnalyseUntilIdle([&] { manager->Start(); }));
-    onlyFaces();
+    drained();
     EXPECT_EQ(m_idleCount, rounds + 1);
 }
 

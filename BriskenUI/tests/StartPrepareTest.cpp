@@ -423,5 +423,54 @@ TEST_F(CreateDBConnectionTest, NamesWrittenByThisProgramAreNotKeptForTheNextOpen
     EXPECT_EQ(Scalar(*connection, "SELECT name_lower FROM data WHERE id = 'a'").toString(), "überlingen");
 }
 
+// A catalogue made before the name keys (no name_key_queue, none of its triggers) opens and shows its
+// first page while their write cannot be made yet (another program holds the catalogue's write lock);
+// the objects come once the lock is free, the names keep their keys, and a name another program writes
+// afterwards is lowered at the next open.
+TEST_F(CreateDBConnectionTest, ACatalogueMadeBeforeTheNameKeysShowsItsFirstPageBeforeTheyAreMade)
+{
+    QString const all = SystemID::AllPhotos;
+    {
+        auto connection = CreateDBConnection();
+        auto transaction = connection->StartTransaction("test: photos");
+        transaction
+            ->Write("INSERT INTO data (id, name, name_lower, type) VALUES ('p1', 'Ölberg.jpg', "
+                    "lower('Ölberg.jpg'), 0)")
+            ->Exec({});
+        transaction->Write("INSERT INTO child (id, child, num) VALUES ('" + all + "', 'p1', 1)")->Exec({});
+        transaction->Write("DROP TRIGGER name_key_on_add_item")->Exec({});
+        transaction->Write("DROP TRIGGER name_key_on_rename_item")->Exec({});
+        transaction->Write("DROP TABLE name_key_queue")->Exec({});
+        transaction->Commit();
+    }
+    QCoreApplication::sendPostedEvents();
+    QString const objects = "SELECT count(*) FROM sqlite_master WHERE name IN ('name_key_queue', "
+                            "'name_key_on_add_item', 'name_key_on_rename_item')";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(CataloguePath().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    auto connection = CreateDBConnection();
+    AcceptingSourceHandler handler;
+    auto source = MetaDataSource::Create(connection, handler);
+    auto const page = source->GetChildDataSimple(all, false);
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page.front().name, "Ölberg.jpg");
+    EXPECT_EQ(Scalar(*connection, objects).toInt(), 0) << "the first page came before the objects' write";
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Scalar(*connection, objects).toInt() == 3; }, 20000));
+    EXPECT_EQ(Scalar(*connection, "SELECT name_lower FROM data WHERE id = 'p1'").toString(), "ölberg.jpg");
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE data SET name = 'Äpfel.jpg' WHERE id = 'p1'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    source.reset();
+    connection.reset();
+    QCoreApplication::sendPostedEvents();
+
+    auto reopened = CreateDBConnection();
+    EXPECT_EQ(Scalar(*reopened, "SELECT name_lower FROM data WHERE id = 'p1'").toString(), "äpfel.jpg");
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -56,6 +56,11 @@ int FaceSource::GetFacePersonId(FaceDataModel const& face) const
     return carrier.GetFaceData().back().person_id;
 }
 
+bool FaceSource::KeepsFaces() const
+{
+    return m_store->KeepsFaces();
+}
+
 DataModels FaceSource::GetChildDataSimple(QString const& id, bool) const
 {
     FaceBaseIntermediary carrier;

@@ -6,7 +6,6 @@
 #include "Dialmora/SettingsEffectFaceDetection.h"
 #include "Dialmora/SettingsEffectImageQualityAssessment.h"
 
-#include "BriskenDataSource/DataSource/DataSourceException.h"
 #include "BriskenDataSource/DataSource/IDataSource.h"
 #include "BriskenDataSource/DatabaseArtifact/Migration/VocabularyConfig.h"
 
@@ -20,9 +19,11 @@
 #include "AmbrelInt/ThreadWorker.h"
 #include "DataBase/ReadRelay.h"
 #include "Fenwarp/ImplNames.h"
+#include "Fenwarp/PixFmt.h"
 #include "Fetchwell/Fetchwell.h"
 #include "Hastrel/CoreManager.h"
 #include "Oskelt/FunctorExecutionForwarder.h"
+#include "Velmora/Exception.h"
 #include "Velmora/ModelManifest.h"
 
 #include <QObject>
@@ -34,6 +35,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace Kelvor::Brisken {
@@ -78,7 +80,8 @@ struct ThreadWorkerResult {
     std::vector<QString> tags;
     std::vector<float> similarity;
     std::vector<FaceDataModel> faces;
-    double quality = 0;
+    // Empty for a photo whose quality step is done without a score.
+    std::optional<double> quality;
 };
 
 // The tools that the steps of one item use, copied out of the slots under their mutex.
@@ -87,6 +90,8 @@ struct Tools {
     SP<Proc::IOneInputEffectVideo> quality;
     SP<Proc::IOneInputEffectVideo> faceDetector;
     SP<IFaceRecognitionManager> faceRecognizer;
+    // False on a catalogue without face tables, whose face step is done without running.
+    bool keepsFaces = true;
 };
 
 std::vector<std::string> ReadVocabulary()
@@ -143,6 +148,7 @@ public:
         if (IsReady())
             return;
         std::lock_guard<std::mutex> tools(m_toolsMutex);
+        DecideFaces();
         int const step = std::max(count, MIN_READ_STEP);
         int queued = 0;
         while (queued < count) {
@@ -197,6 +203,15 @@ private:
         return conversion;
     }
 
+    // Under the tools mutex. Decided once, from the catalogue's schema, before any item is taken: a
+    // catalogue without face tables keeps no faces, so its face step has nothing to do and counts as
+    // done for every photo alike, whatever order the photos are analysed in.
+    void DecideFaces()
+    {
+        if (!m_keepsFaces)
+            m_keepsFaces = m_source->KeepsFaces();
+    }
+
     // Under the tools mutex. Queues the entry for the worker unless it is to be skipped; true when queued.
     bool Take(ProcessQueueItem&& item)
     {
@@ -247,7 +262,7 @@ private:
             bits |= AutoTags;
         if (m_quality)
             bits |= Quality;
-        if (m_faceDetector && m_faceRecognizer && m_facesKept)
+        if (!KeepsFaces() || (m_faceDetector && m_faceRecognizer))
             bits |= Faces;
         return bits;
     }
@@ -262,9 +277,12 @@ private:
         }
         if ((mode & Quality) != 0 && !m_quality && !m_models.quality.empty())
             CreateQuality();
-        if ((mode & Faces) != 0 && !m_faceDetector)
+        if ((mode & Faces) != 0 && KeepsFaces() && !m_faceDetector)
             CreateFaceTools();
     }
+
+    // Under the tools mutex.
+    bool KeepsFaces() const { return m_keepsFaces.value_or(true); }
 
     void FillTagTable()
     {
@@ -330,7 +348,7 @@ private:
     Tools CopyTools() const
     {
         std::lock_guard<std::mutex> tools(m_toolsMutex);
-        return Tools{m_tagger, m_quality, m_faceDetector, m_faceRecognizer};
+        return Tools{m_tagger, m_quality, m_faceDetector, m_faceRecognizer, KeepsFaces()};
     }
 
     ThreadWorkerResult Work(ProcessQueueItem const& item) const override
@@ -370,8 +388,9 @@ private:
                 metadata = Util::GetMetadata(result.path);
             SP<Conf::IFormatCodecVideo const> format;
             frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), result.path, format, metadata);
-            if ((result.mode & LoadImage) != 0)
-                result.done |= LoadImage;
+            // Also when not asked for: the load a group of similar photos queues with the quality of its
+            // members is met by this one, and no load is left queued alone.
+            result.done |= LoadImage;
         }
         if ((result.mode & CameraModel) != 0) {
             if (metadata)
@@ -382,15 +401,17 @@ private:
         // and each has its own tool. What they give is kept as if they had run one after the other (tags,
         // faces, quality): a step that fails drops the results of the steps after it. The future waits for the
         // faces in its destructor, so on every way out no step outlives the tools it uses.
+        if ((result.mode & Faces) != 0 && !tools.keepsFaces)
+            result.done |= Faces;
         std::future<FoundFaces> faces;
-        if ((result.mode & Faces) != 0 && tools.faceDetector && tools.faceRecognizer)
+        if ((result.mode & Faces) != 0 && tools.keepsFaces && tools.faceDetector && tools.faceRecognizer)
             faces = std::async(std::launch::async, [&tools, frame]() mutable {
                 return FindFaces(*tools.faceDetector, *tools.faceRecognizer, frame);
             });
         if ((result.mode & AutoTags) != 0 && tools.tagger)
             RunTagger(*tools.tagger, frame, result);
         bool scored = false;
-        double quality = 0;
+        std::optional<double> quality;
         std::exception_ptr qualityFailure;
         try {
             if ((result.mode & Quality) != 0 && tools.quality) {
@@ -399,6 +420,15 @@ private:
                     dynamic_cast<Proc::SettingsEffectImageQualityAssessment const&>(tools.quality->GetSettingsBase())
                         .score;
                 scored = true;
+            }
+        } catch (std::exception const& e) {
+            if (ScoresAnOrdinaryFrame(*tools.quality)) {
+                // The photo itself cannot be scored (one pixel thin, say): a later try would fail alike.
+                LOG(WARNING) << result.path.utf8string()
+                             << " cannot be scored, its quality step is done without a score: " << e.what();
+                scored = true;
+            } else {
+                qualityFailure = std::current_exception();
             }
         } catch (...) {
             qualityFailure = std::current_exception();
@@ -416,6 +446,44 @@ private:
             result.quality = quality;
             result.done |= Quality;
         }
+    }
+
+    // Whether the quality tool scores a small frame with some texture; when it does, a photo it fails on
+    // is at fault itself. Asked once per worker, on the worker thread.
+    bool ScoresAnOrdinaryFrame(Proc::IOneInputEffectVideo& quality) const
+    {
+        if (m_qualityScoresOrdinaryFrames)
+            return *m_qualityScoresOrdinaryFrames;
+        try {
+            auto frame = OrdinaryFrame();
+            quality.Process(frame);
+            m_qualityScoresOrdinaryFrames = true;
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "The quality step fails on an ordinary frame as well: " << e.what();
+            m_qualityScoresOrdinaryFrames = false;
+        }
+        return *m_qualityScoresOrdinaryFrames;
+    }
+
+    static SP<Proc::IDataVideo> OrdinaryFrame()
+    {
+        constexpr std::uint32_t SIDE = 96;
+        Conf::FrameInfo info;
+        info.width = SIDE;
+        info.height = SIDE;
+        info.aspectNumerator = 1;
+        info.aspectDenominator = 1;
+        auto frame = Core::CoreManager::Instance().GetFrameFactory()->CreateFrame(PIX_FMT_RGBA, info);
+        Proc::Plane const plane = frame->GetPlane(0);
+        for (int y = 0; y < plane.rows; ++y)
+            for (int x = 0; x < static_cast<int>(SIDE); ++x) {
+                auto* pixel = plane.GetOffsetPtr(x, y);
+                pixel[0] = static_cast<std::uint8_t>((x * 37) ^ (y * 11));
+                pixel[1] = static_cast<std::uint8_t>(x * 3 + y * 5);
+                pixel[2] = static_cast<std::uint8_t>((x * y) >> 3);
+                pixel[3] = 255;
+            }
+        return frame;
     }
 
     static void RunTagger(Proc::IOneInputEffectVideo& tagger, SP<Proc::IDataVideo>& frame, ThreadWorkerResult& result)
@@ -492,24 +560,39 @@ private:
         std::vector<FaceDataModel> faces;
     };
 
+    // A batch that cannot be stored stays queued for a later round, and the worker goes on with the next.
     void Write()
     {
         {
             auto const results = std::move(m_results);
             m_results.clear();
             InWorkRelease release(*this, results);
-            Batch batch;
-            {
-                std::lock_guard<std::mutex> tools(m_toolsMutex);
-                m_wroteSincePass = true;
-                for (auto const& result : results)
-                    Collect(result, batch);
+            try {
+                Batch batch;
+                {
+                    std::lock_guard<std::mutex> tools(m_toolsMutex);
+                    m_wroteSincePass = true;
+                    for (auto const& result : results)
+                        Collect(result, batch);
+                }
+                Store(batch);
+                release.Stored();
+            } catch (std::exception const& e) {
+                LOG(ERROR) << "Storing analysis results failed, left queued for a later round: "
+                           << DescriptionOrDefault(e);
+                KeepForLaterRound(results);
             }
-            Store(batch);
-            release.Stored();
         }
         MarkRead();
         Refill();
+    }
+
+    void KeepForLaterRound(std::vector<ThreadWorkerResult> const& results)
+    {
+        std::lock_guard<std::mutex> tools(m_toolsMutex);
+        for (auto const& result : results)
+            if (m_parked.count(result.id) == 0)
+                m_tried[result.id] = result.mode;
     }
 
     // Under the tools mutex.
@@ -519,7 +602,7 @@ private:
             m_parked[result.id] = Parked{result.path, result.mode};
             return;
         }
-        if (result.done != result.mode)
+        if ((result.mode & ~result.done) != 0)
             m_tried[result.id] = result.mode & ~result.done;
         if ((result.done & CameraModel) != 0 && !result.cameraModel.isEmpty())
             batch.attributes[result.id].emplace_back(CAMERA_MODEL_ATTRIBUTE, result.cameraModel);
@@ -527,8 +610,8 @@ private:
             CollectTags(result, batch);
         if ((result.done & Faces) != 0)
             batch.faces.insert(batch.faces.end(), result.faces.begin(), result.faces.end());
-        if ((result.done & Quality) != 0)
-            batch.attributes[result.id].emplace_back(QUALITY_ATTRIBUTE, QString::number(result.quality, 'g', 6));
+        if ((result.done & Quality) != 0 && result.quality)
+            batch.attributes[result.id].emplace_back(QUALITY_ATTRIBUTE, QString::number(*result.quality, 'g', 6));
         // Bits that name no analysis kind (the catalogue queues everything as -1) go with the first result.
         if (result.done != 0)
             batch.processed.emplace_back(result.id, result.done | ~KNOWN_MODES, result.path, result.fileSize,
@@ -561,24 +644,26 @@ private:
         return entry->second.second;
     }
 
+    // Each part of the batch is stored before its items are marked processed. A part that fails leaves
+    // the bits it stands for queued, for a later round, and the other parts are stored all the same.
     void Store(Batch& batch)
     {
-        StoreFaces(batch);
-        if (!batch.attributes.empty())
-            m_source->SetDataAttributes(batch.attributes, true);
-        if (!batch.tagged.empty())
-            ReplaceTags(batch);
-        // A batch of parked items only stores nothing: no write then holds up the interface's reads.
-        if (!batch.processed.empty())
-            m_source->SetQueueProcessed(std::move(batch.processed));
-        SP<ISimilarDataManager> similar;
-        {
-            std::lock_guard<std::mutex> tools(m_toolsMutex);
-            similar = m_similar;
-        }
-        if (!similar || batch.similarity.empty())
+        StorePart(batch, "faces", Faces, [&] { StoreFaces(batch); });
+        StorePart(batch, "camera models and quality scores", CameraModel | Quality, [&] {
+            if (!batch.attributes.empty())
+                m_source->SetDataAttributes(batch.attributes, true);
+        });
+        // Tags that were not replaced are analysed again with their similarity vectors, which are then
+        // not grouped twice.
+        if (!StorePart(batch, "automatic tags", AutoTags, [&] {
+                if (!batch.tagged.empty())
+                    ReplaceTags(batch);
+            }))
+            batch.similarity.clear();
+        bool const grouped = StorePart(batch, "similar photo groups", AutoTags, [&] { StoreSimilarity(batch); });
+        MarkProcessed(batch);
+        if (!grouped || batch.similarity.empty())
             return;
-        similar->AddToStorage(batch.similarity);
         auto* const callback = m_callback;
         m_forwarder.Forward([callback] {
             if (callback)
@@ -586,8 +671,28 @@ private:
         });
     }
 
-    // Faces that cannot be stored keep their bit in the queue, so a later round finds them again.
-    void StoreFaces(Batch& batch)
+    // False when the part failed: its bits are then left queued and not taken again in this round.
+    template <class Part>
+    bool StorePart(Batch& batch, char const* what, int bits, Part&& part)
+    {
+        try {
+            part();
+            return true;
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "Storing " << what << " failed, left queued for a later round: " << DescriptionOrDefault(e);
+        }
+        std::lock_guard<std::mutex> tools(m_toolsMutex);
+        for (auto& item : batch.processed) {
+            int const kept = item.mode & bits;
+            if (kept == 0)
+                continue;
+            item.mode &= ~kept;
+            m_tried[item.id] |= kept;
+        }
+        return false;
+    }
+
+    void StoreFaces(Batch const& batch)
     {
         if (batch.faces.empty())
             return;
@@ -596,24 +701,38 @@ private:
             std::lock_guard<std::mutex> tools(m_toolsMutex);
             recognizer = m_faceRecognizer;
         }
+        recognizer->AddToStorage(batch.faces);
+    }
+
+    void StoreSimilarity(Batch const& batch)
+    {
+        SP<ISimilarDataManager> similar;
+        {
+            std::lock_guard<std::mutex> tools(m_toolsMutex);
+            similar = m_similar;
+        }
+        if (similar && !batch.similarity.empty())
+            similar->AddToStorage(batch.similarity);
+    }
+
+    // A batch of parked items only stores nothing: no write then holds up the interface's reads. When
+    // the mark fails, the batch's items stay queued and wait for a later round.
+    void MarkProcessed(Batch& batch)
+    {
+        if (batch.processed.empty())
+            return;
+        std::vector<std::pair<QString, int>> marked;
+        marked.reserve(batch.processed.size());
+        for (auto const& item : batch.processed)
+            marked.emplace_back(item.id, item.mode & KNOWN_MODES);
         try {
-            recognizer->AddToStorage(batch.faces);
-        } catch (DataSourceNoFacesException const& e) {
-            // The catalogue keeps no faces: the face bits stay queued, every other result of the batch is
-            // stored, and no item is taken for its faces again, so the rest of the queue drains.
-            LOG(ERROR) << "Storing faces: the catalogue keeps none, the face step stays queued: "
+            m_source->SetQueueProcessed(std::move(batch.processed));
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "Marking analysed photos processed failed, left queued for a later round: "
                        << DescriptionOrDefault(e);
             std::lock_guard<std::mutex> tools(m_toolsMutex);
-            m_facesKept = false;
-            for (auto& item : batch.processed)
-                item.mode &= ~Faces;
-        } catch (std::exception const& e) {
-            LOG(ERROR) << "Storing faces: " << e.what();
-            std::lock_guard<std::mutex> tools(m_toolsMutex);
-            for (auto& item : batch.processed) {
-                item.mode &= ~Faces;
-                m_tried[item.id] |= Faces;
-            }
+            for (auto const& [id, bits] : marked)
+                m_tried[id] |= bits;
         }
     }
 
@@ -666,6 +785,8 @@ private:
     std::set<QString> m_inWork;
     std::vector<ThreadWorkerResult> m_results;
     Ambrel::Fetchwell m_loader;
+    // Whether the quality tool scores an ordinary frame; used by the worker thread alone.
+    mutable std::optional<bool> m_qualityScoresOrdinaryFrames;
     // The tool slots, the tag table and the parked and tried items are shared by Read, Work and Write.
     mutable std::mutex m_toolsMutex;
     std::map<QString, std::pair<QString, QString>> m_tagTable;
@@ -674,8 +795,8 @@ private:
     SP<Proc::IOneInputEffectVideo> m_faceDetector;
     SP<IFaceRecognitionManager> m_faceRecognizer;
     SP<ISimilarDataManager> m_similar;
-    // Cleared once the catalogue refused a face for want of its face tables.
-    bool m_facesKept = true;
+    // Whether the catalogue has face tables; read by the first Read.
+    std::optional<bool> m_keepsFaces;
     std::map<QString, Parked> m_parked;
     // The items tried in this round, with the bits they kept: what their queue entry holds for the
     // available steps when nothing was queued for them since.

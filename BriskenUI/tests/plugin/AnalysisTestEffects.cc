@@ -1,6 +1,6 @@
 // Small stand-ins for the analysis effects, loaded by the tests as a plug-in: the tagger reports the
 // first two class names and a feature vector made from the frame, the quality effect scores a
-// frame by its height and fails on frames 13 pixels high, the face detector finds one face in the middle
+// frame by its height and fails on frames 13 pixels high (on every frame with the model "refusing.dat"), the face detector finds one face in the middle
 // quarter of the frame, the face effect describes a face by its corner.
 #include "Dialmora/SettingsEffectAutoTagger.h"
 #include "Dialmora/SettingsEffectImageQualityAssessment.h"
@@ -18,6 +18,7 @@ namespace {
 using namespace Kelvor;
 
 constexpr int FAILING_HEIGHT = 13;
+constexpr char const* REFUSING_MODEL = "refusing.dat";
 
 class TestTagger final : public Proc::OneInputEffect<Proc::SettingsEffectAutoTagger> {
 public:
@@ -52,6 +53,8 @@ private:
         int const height = frame->GetPlane(0).rows;
         if (height == FAILING_HEIGHT)
             throw std::runtime_error("The test quality effect refuses this frame");
+        if (m_settings.modelPath == REFUSING_MODEL)
+            throw std::runtime_error("The test quality effect refuses every frame");
         m_settings.score = height / 100.0;
     }
 };

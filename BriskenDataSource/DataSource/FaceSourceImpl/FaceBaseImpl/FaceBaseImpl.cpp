@@ -223,6 +223,13 @@ void FaceBaseImpl::GetAllFaces(IFaceBaseContainer& container) const
     });
 }
 
+bool FaceBaseImpl::KeepsFaces() const
+{
+    bool kept = false;
+    Frame::Read("FaceBaseImpl: Keeps faces", [&] { kept = FaceTables::Exist(*m_connection); });
+    return kept;
+}
+
 void FaceBaseImpl::GetPreviewFaceData(IFaceBaseContainer& container) const
 {
     ReadFaces(*m_connection, "FaceBaseImpl: Get preview face data", [&] {

@@ -33,6 +33,8 @@ public:
     // Adds to the carrier its first face with the person of the newest stored face on that photo at
     // that rectangle, or with -1 when none is stored.
     void GetFacePersonId(IFaceBaseContainer& container) const;
+    // Whether the catalogue has the face tables.
+    bool KeepsFaces() const;
 
 private:
     void GetAllPersons(IFaceBaseContainer& container) const;
