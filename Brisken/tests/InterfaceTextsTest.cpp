@@ -72,36 +72,50 @@ TEST_P(InterfaceCatalogueTest, EachLanguageGivesItsWordingForTheKeys)
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, InterfaceCatalogueTest,
-    ::testing::Values(CatalogueCase{"en_US", "BriskenDataName", "AllPhotos", "All photos"},
-                      CatalogueCase{"en_US", "BriskenDataName", "AllAlbums", "All albums"},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::EmptyDataWidget", "CreateAlbum", "Create album"},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::DemoWidget", "FirstStart_1", "Your catalogue"},
-                      CatalogueCase{"en_US", "MainWindow", "File", "File"},
-                      CatalogueCase{"ru_RU", "MainWindow", "File", "Файл"},
-                      CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."},
-                      CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "Все фото"},
-                      CatalogueCase{"ru_RU", "AllSelectWidget", "Select all", "Выбрать все"},
-                      CatalogueCase{"ru_RU", "Kelvor::Brisken::SortByWidget", "Date taken", "Дата съёмки"},
-                      // Keys shown as they stand, and English that read broken, worded for English.
-                      CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "ADD_TAG", "Add tag"},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "REMOVE_TAG", "Remove tag"},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog",
-                                    "Finded %1 photo:", "Photos found: %1"},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog", "%1 photo from %2", "Photo %1 of %2"},
-                      CatalogueCase{"en_US", "DemoWidget",
-                                    "<html><head/><body><p>Step <span style=\" color:#009f5f;\"><b>%1</b></span> "
-                                    "from %2</p></body></html>",
-                                    "<html><head/><body><p>Step <b>%1</b> of %2</p></body></html>"},
-                      CatalogueCase{"en_US", "SearchSubTitleTextSource", ": found %1 %2", ": %2 found: %1"},
-                      CatalogueCase{"en_US", "QObject", "Continue without export matched photos?",
-                                    "Some of the photos are already in this folder. Continue without exporting them?"},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::FindFileDialog", "Found %1 images", "Images found: %1"},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::BriskenDownloadableButton",
-                                    "Resourses are not downloaded!", "Resources are not downloaded."},
-                      CatalogueCase{"en_US", "Kelvor::Brisken::NotificationGenerator", "Created albums \"%1\".",
-                                    "Created the album \"%1\"."}));
+    ::testing::Values(
+        CatalogueCase{"en_US", "BriskenDataName", "AllPhotos", "All photos"},
+        CatalogueCase{"en_US", "BriskenDataName", "AllAlbums", "All albums"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::EmptyDataWidget", "CreateAlbum", "Create album"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::DemoWidget", "FirstStart_1", "Your catalogue"},
+        CatalogueCase{"en_US", "MainWindow", "File", "File"}, CatalogueCase{"ru_RU", "MainWindow", "File", "Файл"},
+        CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."},
+        CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "Все фото"},
+        CatalogueCase{"ru_RU", "AllSelectWidget", "Select all", "Выбрать все"},
+        CatalogueCase{"ru_RU", "Kelvor::Brisken::SortByWidget", "Date taken", "Дата съёмки"},
+        CatalogueCase{"ru_RU", "Kelvor::Brisken::SortByWidget", "DateCreated", "Дата создания"},
+        // The tour's tips, shown by their keys.
+        CatalogueCase{"ru_RU", "Kelvor::Brisken::DemoWidget", "SimilarPhotos_1", "Похожие фото"},
+        CatalogueCase{"ru_RU", "Kelvor::Brisken::DemoWidget", "SimilarPhotos_Description_1",
+                      "Здесь собраны похожие друг на друга фото: оставьте лучшие, а остальные удалите."},
+        CatalogueCase{"ru_RU", "Kelvor::Brisken::DemoWidget", "FirstStart_1", "Ваш каталог"},
+        CatalogueCase{"ru_RU", "DemoWidget",
+                      "<html><head/><body><p>Step <span style=\" color:#009f5f;\"><b>%1</b></span> "
+                      "from %2</p></body></html>",
+                      "<html><head/><body><p>Шаг <b>%1</b> из %2</p></body></html>"},
+        CatalogueCase{"ru_RU", "Kelvor::Brisken::TileButtonBase", "AutoEnhance", "Автоулучшение"},
+        CatalogueCase{"ru_RU", "Kelvor::Brisken::TileButtonBase", "Remove from Favorite", "Убрать из избранного"},
+        CatalogueCase{"ru_RU", "QObject", "placeSearch", "по месту"},
+        CatalogueCase{"ru_RU", "Kelvor::Brisken::DuplicateDialog", "%1 photo from %2", "Фото %1 из %2"},
+        // Keys shown as they stand, and English that read broken, worded for English.
+        CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "ADD_TAG", "Add tag"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "REMOVE_TAG", "Remove tag"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog", "Finded %1 photo:", "Photos found: %1"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::DuplicateDialog", "%1 photo from %2", "Photo %1 of %2"},
+        CatalogueCase{"en_US", "DemoWidget",
+                      "<html><head/><body><p>Step <span style=\" color:#009f5f;\"><b>%1</b></span> "
+                      "from %2</p></body></html>",
+                      "<html><head/><body><p>Step <b>%1</b> of %2</p></body></html>"},
+        CatalogueCase{"en_US", "SearchSubTitleTextSource", ": found %1 %2", ": %2 found: %1"},
+        CatalogueCase{"en_US", "QObject", "Continue without export matched photos?",
+                      "Some of the photos are already in this folder. Continue without exporting them?"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::FindFileDialog", "Found %1 images", "Images found: %1"},
+        CatalogueCase{"en_US", "Kelvor::Brisken::BriskenDownloadableButton", "Resourses are not downloaded!",
+                      "Resources are not downloaded."},
+        CatalogueCase{"en_US", "Kelvor::Brisken::NotificationGenerator", "Created albums \"%1\".",
+                      "Created the album \"%1\"."}));
 
 struct CountedCase {
+    char const* locale;
     char const* context;
     char const* source;
     int count;
@@ -110,19 +124,20 @@ struct CountedCase {
 
 std::ostream& operator<<(std::ostream& out, CountedCase const& c)
 {
-    return out << c.source << " for " << c.count;
+    return out << c.locale << ' ' << c.source << " for " << c.count;
 }
 
 class CountedTextTest : public ::testing::TestWithParam<CountedCase> {};
 
-// A text about a number of things reads in the singular for one and in the plural for more, in English
-// as the catalogue words it, under the key the code keeps.
+// A text about a number of things reads in the form for its count, under the key the code keeps: in
+// English the singular for one and the plural for more; in Russian one form for 1 and 21, one for 2–4
+// and 22–24, one for 0, 5–20 and 25.
 TEST_P(CountedTextTest, OneThingReadsInTheSingularAndMoreInThePlural)
 {
     Brisken::InitResources();
     CountedCase const& c = GetParam();
     App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken", "BriskenUI"}, {});
-    language.SetLocale("en_US");
+    language.SetLocale(c.locale);
     EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.count).arg(c.count),
               QString::fromUtf8(c.shown));
 }
@@ -132,17 +147,28 @@ char const* const PROCESSED = "Kelvor::Brisken::ProcessingInfoTipProvider";
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogues, CountedTextTest,
-    ::testing::Values(CountedCase{NOTICES, "%1 photos added to favorites.", 1, "1 photo added to favourites."},
-                      CountedCase{NOTICES, "%1 photos added to favorites.", 2, "2 photos added to favourites."},
-                      CountedCase{NOTICES, "%1 photos moved to archive.", 1, "1 photo moved to the archive."},
-                      CountedCase{NOTICES, "%1 photos restored from archive.", 1, "1 photo restored from the archive."},
-                      CountedCase{NOTICES, "Loaded %1 photos.", 1, "Loaded 1 photo."},
-                      CountedCase{NOTICES, "Loaded %1 photos.", 0, "Loaded 0 photos."},
-                      CountedCase{NOTICES, "%1 photos exported on PC.", 1, "1 photo exported."},
-                      CountedCase{NOTICES, "%1 photos deleted from Brisken.", 3, "3 photos deleted from Brisken."},
-                      CountedCase{PROCESSED, "%1 photo(s) processed.", 1, "1 photo processed."},
-                      CountedCase{PROCESSED, "%1 photo(s) processed.", 5, "5 photos processed."},
-                      CountedCase{PROCESSED, "%1 photo(s) left unchanged.", 1, "1 photo left unchanged."}));
+    ::testing::Values(
+        CountedCase{"en_US", NOTICES, "%1 photos added to favorites.", 1, "1 photo added to favourites."},
+        CountedCase{"en_US", NOTICES, "%1 photos added to favorites.", 2, "2 photos added to favourites."},
+        CountedCase{"en_US", NOTICES, "%1 photos moved to archive.", 1, "1 photo moved to the archive."},
+        CountedCase{"en_US", NOTICES, "%1 photos restored from archive.", 1, "1 photo restored from the archive."},
+        CountedCase{"en_US", NOTICES, "Loaded %1 photos.", 1, "Loaded 1 photo."},
+        CountedCase{"en_US", NOTICES, "Loaded %1 photos.", 0, "Loaded 0 photos."},
+        CountedCase{"en_US", NOTICES, "%1 photos exported on PC.", 1, "1 photo exported."},
+        CountedCase{"en_US", NOTICES, "%1 photos deleted from Brisken.", 3, "3 photos deleted from Brisken."},
+        CountedCase{"en_US", PROCESSED, "%1 photo(s) processed.", 1, "1 photo processed."},
+        CountedCase{"en_US", PROCESSED, "%1 photo(s) processed.", 5, "5 photos processed."},
+        CountedCase{"en_US", PROCESSED, "%1 photo(s) left unchanged.", 1, "1 photo left unchanged."},
+        CountedCase{"ru_RU", NOTICES, "%1 photos added to favorites.", 1, "1 фотография добавлена в избранное."},
+        CountedCase{"ru_RU", NOTICES, "%1 photos added to favorites.", 3, "3 фотографии добавлены в избранное."},
+        CountedCase{"ru_RU", NOTICES, "%1 photos added to favorites.", 5, "5 фотографий добавлено в избранное."},
+        CountedCase{"ru_RU", NOTICES, "%1 photos moved to archive.", 21, "21 фотография перемещена в архив."},
+        CountedCase{"ru_RU", NOTICES, "%1 photos moved to archive.", 12, "12 фотографий перемещено в архив."},
+        CountedCase{"ru_RU", NOTICES, "%1 photos deleted from Brisken.", 24, "24 фотографии удалены из Brisken."},
+        CountedCase{"ru_RU", PROCESSED, "%1 photo(s) processed.", 1, "1 фотография обработана."},
+        CountedCase{"ru_RU", PROCESSED, "%1 photo(s) processed.", 3, "3 фотографии обработаны."},
+        CountedCase{"ru_RU", PROCESSED, "%1 photo(s) processed.", 5, "5 фотографий обработано."},
+        CountedCase{"ru_RU", PROCESSED, "%1 photo(s) left unchanged.", 0, "0 фотографий осталось без изменений."}));
 
 // The notices and tips themselves hand their counts to the catalogue.
 TEST(CountedTextTest, TheNoticesAndTheProcessingTipAskForTheirCountsForms)
@@ -162,6 +188,25 @@ TEST(CountedTextTest, TheNoticesAndTheProcessingTipAskForTheirCountsForms)
     EXPECT_EQ(Brisken::ProcessingInfoTipProvider(1, 0, nullptr).GetDescription(), "1 photo processed.");
     EXPECT_EQ(Brisken::ProcessingInfoTipProvider(4, 1, nullptr).GetDescription(),
               "4 photos processed. 1 photo left unchanged.");
+}
+
+// The notices and the processing tip in Russian, each count in its own form.
+TEST(CountedTextTest, TheNoticesAndTheProcessingTipReadInRussian)
+{
+    Brisken::InitResources();
+    App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken", "BriskenUI"}, {});
+    language.SetLocale("ru_RU");
+    using Brisken::NotificationType;
+    EXPECT_EQ(Brisken::GenerateNotification({NotificationType::AddedToAlbum, Brisken::ItemType::Photo, "Море", 1}),
+              QString::fromUtf8("1 фотография добавлена в альбом «Море»."));
+    EXPECT_EQ(Brisken::GenerateNotification({NotificationType::AddedToAlbum, Brisken::ItemType::Photo, "Море", 3}),
+              QString::fromUtf8("3 фотографии добавлены в альбом «Море»."));
+    EXPECT_EQ(Brisken::GenerateNotification({NotificationType::AddedToAlbum, Brisken::ItemType::Photo, "Море", 5}),
+              QString::fromUtf8("5 фотографий добавлено в альбом «Море»."));
+    EXPECT_EQ(Brisken::GenerateNotification({NotificationType::Created, Brisken::ItemType::Album, "Море", 1}),
+              QString::fromUtf8("Создан альбом «Море»."));
+    EXPECT_EQ(Brisken::ProcessingInfoTipProvider(3, 5, nullptr).GetDescription(),
+              QString::fromUtf8("3 фотографии обработаны. 5 фотографий осталось без изменений."));
 }
 
 // English is a catalogue of its own, and lies under Russian (the interface's and the menus' own).

@@ -21,7 +21,8 @@ QStringList All(DriverRun const& run, QString const& key)
     return values;
 }
 
-// The real program switched to Russian from Settings › Language with a photo selected: no screen
+// The real program switched to Russian from Settings › Language with a photo selected and a tour's
+// balloon on screen: no screen
 // shows an English text that a Russian catalogue words otherwise, and the texts a person first
 // meets (the side list, the selection bar, the sort control, the count) read in Russian.
 TEST(LanguageRoadTest, AfterTheSwitchToRussianNoShownTextIsEnglishThatHasATranslation)
@@ -34,6 +35,12 @@ TEST(LanguageRoadTest, AfterTheSwitchToRussianNoShownTextIsEnglishThatHasATransl
     ASSERT_EQ(run.Last("IMPORTED"), "yes") << run.output;
     EXPECT_EQ(run.First("MENU_FILE"), QString::fromUtf8("Файл")) << run.output;
     EXPECT_GT(run.First("TRANSLATED_TEXTS").toInt(), 100) << "the walk knows the translated texts";
+    // The balloon on screen at the switch: the first tip of the tour shown again, or the tip of similar
+    // photos when they were found first.
+    EXPECT_TRUE(
+        QStringList({QString::fromUtf8("Ваш каталог"), QString::fromUtf8("Похожие фото")}).contains(run.First("TOUR")))
+        << run.First("TOUR").toStdString() << "\n"
+        << run.output;
     EXPECT_EQ(All(run, "TEXTS_LOOKED_AT").size(), 5) << run.output;
     EXPECT_EQ(All(run, "ENGLISH"), QStringList()) << run.output;
     std::set<QString> shown;

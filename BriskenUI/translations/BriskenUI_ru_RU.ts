@@ -236,6 +236,10 @@
         <source>Unordered</source>
         <translation>Неразобранные</translation>
     </message>
+    <message>
+        <source>Root</source>
+        <translation>Каталог</translation>
+    </message>
 </context>
 <context>
     <name>EmptyDataWidget</name>
@@ -383,6 +387,14 @@
         <source>REMOVE_TAG</source>
         <translation>Удалить тег</translation>
     </message>
+    <message>
+        <source>ADD_PHOTO_FROM_BRISKEN</source>
+        <translation>Добавить фото из каталога</translation>
+    </message>
+    <message>
+        <source>LOAD_PHOTO</source>
+        <translation>Загрузить фото с диска</translation>
+    </message>
 </context>
 <context>
     <name>Kelvor::Brisken::DemoWidget</name>
@@ -393,6 +405,150 @@
     <message>
         <source>Ok</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>AlbumExport_1</source>
+        <translation>Экспорт альбома</translation>
+    </message>
+    <message>
+        <source>AlbumExport_Description_1</source>
+        <translation>Отсюда все фото альбома можно скопировать в выбранную папку.</translation>
+    </message>
+    <message>
+        <source>AlbumsCreation_1</source>
+        <translation>Новый альбом</translation>
+    </message>
+    <message>
+        <source>AlbumsCreation_Description_1</source>
+        <translation>Эта кнопка создаёт для выбранных фото отдельный альбом.</translation>
+    </message>
+    <message>
+        <source>ArchiveAlbum_1</source>
+        <translation>Альбомы в архиве</translation>
+    </message>
+    <message>
+        <source>ArchiveAlbum_Description_1</source>
+        <translation>Восстановите выбранные альбомы из архива или удалите их навсегда.</translation>
+    </message>
+    <message>
+        <source>ArchivePhoto_1</source>
+        <translation>Фото в архиве</translation>
+    </message>
+    <message>
+        <source>ArchivePhoto_Description_1</source>
+        <translation>Восстановите выбранные фото из архива или удалите их навсегда.</translation>
+    </message>
+    <message>
+        <source>FirstStart_1</source>
+        <translation>Ваш каталог</translation>
+    </message>
+    <message>
+        <source>FirstStart_2</source>
+        <translation>Ваши фото</translation>
+    </message>
+    <message>
+        <source>FirstStart_3</source>
+        <translation>Размер плиток</translation>
+    </message>
+    <message>
+        <source>FirstStart_4</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>FirstStart_Description_1</source>
+        <translation>Здесь собраны фото, альбомы, места и теги. Выберите пункт, чтобы увидеть, что в нём.</translation>
+    </message>
+    <message>
+        <source>FirstStart_Description_2</source>
+        <translation>Здесь плитками показаны фото выбранного пункта, по дням съёмки.</translation>
+    </message>
+    <message>
+        <source>FirstStart_Description_3</source>
+        <translation>Уменьшите плитки, чтобы видеть больше фото сразу, или увеличьте, чтобы разглядеть детали.</translation>
+    </message>
+    <message>
+        <source>FirstStart_Description_4</source>
+        <translation>Введите здесь имя, место, тег или дату, чтобы быстро найти фото.</translation>
+    </message>
+    <message>
+        <source>FullscreenFirstStart_1</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>FullscreenFirstStart_Description_1</source>
+        <translation>Нажмите Esc, чтобы выйти из полноэкранного режима.</translation>
+    </message>
+    <message>
+        <source>Hand_1</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message>
+        <source>Hand_Description_1</source>
+        <translation>Перетащите увеличенное фото мышью, чтобы увидеть другую его часть.</translation>
+    </message>
+    <message>
+        <source>ImageProcessing_1</source>
+        <translation>Улучшение фото</translation>
+    </message>
+    <message>
+        <source>ImageProcessing_Description_1</source>
+        <translation>Выберите улучшение, оцените результат, затем примените его или отмените.</translation>
+    </message>
+    <message>
+        <source>InstrumentsPanel_1</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>InstrumentsPanel_Description_1</source>
+        <translation>Кнопки здесь поворачивают выбранные фото, отмечают их тегами, добавляют в альбом или экспортируют.</translation>
+    </message>
+    <message>
+        <source>PhotoOrAlbumDelete_1</source>
+        <translation>Удаление</translation>
+    </message>
+    <message>
+        <source>PhotoOrAlbumDelete_Description_1</source>
+        <translation>Удалённые фото и альбомы сначала попадают в архив, откуда их ещё можно вернуть.</translation>
+    </message>
+    <message>
+        <source>QualityStar_1</source>
+        <translation>Лучший снимок</translation>
+    </message>
+    <message>
+        <source>QualityStar_Description_1</source>
+        <translation>В каждой группе похожих фото звёздочка отмечает лучший снимок: оставьте его, а остальные удалите.</translation>
+    </message>
+    <message>
+        <source>Search_1</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Search_Description_1</source>
+        <translation>Введите несколько букв — подходящие альбомы, места и теги появятся по ходу ввода.</translation>
+    </message>
+    <message>
+        <source>SimilarPhotos_1</source>
+        <translation>Похожие фото</translation>
+    </message>
+    <message>
+        <source>SimilarPhotos_Description_1</source>
+        <translation>Здесь собраны похожие друг на друга фото: оставьте лучшие, а остальные удалите.</translation>
+    </message>
+    <message>
+        <source>ViewPhotoFirstStart_1</source>
+        <translation>Просмотр фото</translation>
+    </message>
+    <message>
+        <source>ViewPhotoFirstStart_2</source>
+        <translation>Инструменты для фото</translation>
+    </message>
+    <message>
+        <source>ViewPhotoFirstStart_Description_1</source>
+        <translation>Клавиши со стрелками или колесо мыши переключают на следующее или предыдущее фото.</translation>
+    </message>
+    <message>
+        <source>ViewPhotoFirstStart_Description_2</source>
+        <translation>Этими кнопками открытое фото можно повернуть, улучшить, отметить тегом или удалить.</translation>
     </message>
 </context>
 <context>
@@ -439,6 +595,10 @@
         <source>Path</source>
         <translation>Путь</translation>
     </message>
+    <message>
+        <source>DateCreated</source>
+        <translation>Дата создания</translation>
+    </message>
 </context>
 <context>
     <name>SortByWidget</name>
@@ -457,12 +617,108 @@
             <numerusform>Загружено фото: %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 photos added to album &quot;%2&quot;.</source>
+        <translation>
+            <numerusform>%1 фотография добавлена в альбом «%2».</numerusform>
+            <numerusform>%1 фотографии добавлены в альбом «%2».</numerusform>
+            <numerusform>%1 фотографий добавлено в альбом «%2».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos moved to archive.</source>
+        <translation>
+            <numerusform>%1 фотография перемещена в архив.</numerusform>
+            <numerusform>%1 фотографии перемещены в архив.</numerusform>
+            <numerusform>%1 фотографий перемещено в архив.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos added to tags.</source>
+        <translation>
+            <numerusform>%1 фотография добавлена в теги.</numerusform>
+            <numerusform>%1 фотографии добавлены в теги.</numerusform>
+            <numerusform>%1 фотографий добавлено в теги.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos removed from tags</source>
+        <translation>
+            <numerusform>%1 фотография удалена из тегов.</numerusform>
+            <numerusform>%1 фотографии удалены из тегов.</numerusform>
+            <numerusform>%1 фотографий удалено из тегов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos added to favorites.</source>
+        <translation>
+            <numerusform>%1 фотография добавлена в избранное.</numerusform>
+            <numerusform>%1 фотографии добавлены в избранное.</numerusform>
+            <numerusform>%1 фотографий добавлено в избранное.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos removed from favorites</source>
+        <translation>
+            <numerusform>%1 фотография удалена из избранного.</numerusform>
+            <numerusform>%1 фотографии удалены из избранного.</numerusform>
+            <numerusform>%1 фотографий удалено из избранного.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos renamed.</source>
+        <translation>
+            <numerusform>%1 фотография переименована.</numerusform>
+            <numerusform>%1 фотографии переименованы.</numerusform>
+            <numerusform>%1 фотографий переименовано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos exported on PC.</source>
+        <translation>
+            <numerusform>%1 фотография экспортирована.</numerusform>
+            <numerusform>%1 фотографии экспортированы.</numerusform>
+            <numerusform>%1 фотографий экспортировано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos restored from archive.</source>
+        <translation>
+            <numerusform>%1 фотография восстановлена из архива.</numerusform>
+            <numerusform>%1 фотографии восстановлены из архива.</numerusform>
+            <numerusform>%1 фотографий восстановлено из архива.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photos deleted from Brisken.</source>
+        <translation>
+            <numerusform>%1 фотография удалена из Brisken.</numerusform>
+            <numerusform>%1 фотографии удалены из Brisken.</numerusform>
+            <numerusform>%1 фотографий удалено из Brisken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Created albums &quot;%1&quot;.</source>
+        <translation>Создан альбом «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Kelvor::Brisken::BriskenDownloadableButton</name>
     <message>
         <source>This build cannot download resources.</source>
         <translation>Эта сборка не может загружать ресурсы.</translation>
+    </message>
+    <message>
+        <source>AlignerTooltip</source>
+        <translation>Выровнять горизонт</translation>
+    </message>
+    <message>
+        <source>Resourses are not downloaded!</source>
+        <translation>Ресурсы не загружены.</translation>
+    </message>
+    <message>
+        <source>Resourses are downloading!</source>
+        <translation>Ресурсы загружаются…</translation>
     </message>
 </context>
 <context>
@@ -573,6 +829,165 @@
     <message>
         <source>%1 cannot be edited: the file is damaged or not a photo Brisken can read.</source>
         <translation>%1 нельзя изменить: файл повреждён или это не фото, которое Brisken может прочитать.</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::TileButtonBase</name>
+    <message>
+        <source>AutoAlign</source>
+        <translation>Автовыравнивание</translation>
+    </message>
+    <message>
+        <source>AutoEnhance</source>
+        <translation>Автоулучшение</translation>
+    </message>
+    <message>
+        <source>Add to Favorite</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Remove from Favorite</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>albumSearch</source>
+        <translation>альбомов</translation>
+    </message>
+    <message>
+        <source>photoSearch</source>
+        <translation>фото</translation>
+    </message>
+    <message>
+        <source>photobyDatesSearch</source>
+        <translation>фото по дате</translation>
+    </message>
+    <message>
+        <source>placeSearch</source>
+        <translation>по месту</translation>
+    </message>
+    <message>
+        <source>tagSearch</source>
+        <translation>по тегу</translation>
+    </message>
+    <message>
+        <source>Continue without export matched photos?</source>
+        <translation>Часть фото уже есть в этой папке. Продолжить, не экспортируя их?</translation>
+    </message>
+    <message>
+        <source>The file name can not begin with a dot</source>
+        <translation>Имя файла не может начинаться с точки</translation>
+    </message>
+    <message>
+        <source>The filename can not end with a space</source>
+        <translation>Имя файла не может заканчиваться пробелом</translation>
+    </message>
+    <message>
+        <source>albums</source>
+        <translation>альбомов</translation>
+    </message>
+    <message>
+        <source>photos</source>
+        <translation>фото</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step &lt;span style=&quot; color:#009f5f;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Шаг &lt;b&gt;%1&lt;/b&gt; из %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteDuplicateDialog</name>
+    <message>
+        <source>Would you like to delete selected photo from Brisken or drive?</source>
+        <translation>Удалить выбранные фото только из Brisken или также с диска?</translation>
+    </message>
+</context>
+<context>
+    <name>FindFileDialog</name>
+    <message>
+        <source>Found %1 photo</source>
+        <translation>Поиск фото…</translation>
+    </message>
+</context>
+<context>
+    <name>FindFileDialogProgress</name>
+    <message>
+        <source>Please wait, search is on...</source>
+        <translation>Подождите, идёт поиск…</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::ControllerBrisken</name>
+    <message>
+        <source>Can't create album, there are albums with same name!</source>
+        <translation>Альбом не создан: альбом с таким именем уже есть.</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::DuplicateDialog</name>
+    <message>
+        <source>Finded %1 photo:</source>
+        <translation>Найдено фото: %1</translation>
+    </message>
+    <message>
+        <source>%1 photo from %2</source>
+        <translation>Фото %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::FindFileDialog</name>
+    <message>
+        <source>Found %1 images</source>
+        <translation>Найдено изображений: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::RemoveTagDialog</name>
+    <message>
+        <source>Ups! No more tags</source>
+        <translation>Тегов больше нет</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::SingleManipulationWidget</name>
+    <message>
+        <source>Would you like save changes before process this image with Kelvor Marbleo?</source>
+        <translation>Сохранить изменения, прежде чем открыть это фото в Kelvor Marbleo?</translation>
+    </message>
+</context>
+<context>
+    <name>SearchSubTitleTextSource</name>
+    <message>
+        <source>: found %1 %2</source>
+        <translation>: найдено %2: %1</translation>
+    </message>
+    <message>
+        <source>Search result by %1 by &quot;&lt;b&gt;%2&lt;/b&gt;&quot;%3</source>
+        <translation>Поиск %1 «&lt;b&gt;%2&lt;/b&gt;»%3</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::ProcessingInfoTipProvider</name>
+    <message numerus="yes">
+        <source>%1 photo(s) processed.</source>
+        <translation>
+            <numerusform>%1 фотография обработана.</numerusform>
+            <numerusform>%1 фотографии обработаны.</numerusform>
+            <numerusform>%1 фотографий обработано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 photo(s) left unchanged.</source>
+        <translation>
+            <numerusform>%1 фотография осталась без изменений.</numerusform>
+            <numerusform>%1 фотографии остались без изменений.</numerusform>
+            <numerusform>%1 фотографий осталось без изменений.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2673,10 +2673,22 @@ void Language(Driver& driver, QString const& photoFolder)
         driver.Ui()->GetController()->SelectItems({photos.front().id}, true);
     driver.Settle();
     driver.Shoot("english-selection");
+    // A tour's balloon on screen (Help › Reshow demo, or the tour of similar photos once they are
+    // found) while the language changes: it changes with the window.
+    driver.Window().Ui().actionReshowDemo->trigger();
+    auto const balloon = [&driver]() -> QLabel* {
+        for (auto* shown : driver.Window().findChildren<QWidget*>("DemoWidget"))
+            if (shown->isVisible())
+                return shown->findChild<QLabel*>("nameLabel");
+        return nullptr;
+    };
+    Until([&] { return balloon() != nullptr; });
+    driver.Shoot("english-tour");
     driver.Window().OnLocaleChangeRequest("ru_RU");
     Until([&] { return driver.Window().Ui().menuFile->title() != "File"; });
     Driver::Settle();
     Say("MENU_FILE", driver.Window().Ui().menuFile->title());
+    Say("TOUR", balloon() ? balloon()->text() : QStringLiteral("none"));
     SayEnglishTexts(&driver.Window(), "selection", translated);
     driver.Shoot("russian-selection");
     for (auto const& [id, screen] : {std::pair{SystemID::AllPhotos, "all-photos"},

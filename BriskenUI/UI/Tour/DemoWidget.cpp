@@ -5,6 +5,7 @@
 #include "Oskelt/WidgetStyle.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -44,11 +45,28 @@ void DemoWidget::ConfigureWidget(QString const& demoName, int step, int count, b
     m_form->approveFrame->setVisible(needApprove);
     m_form->okFrame->setVisible(!needApprove);
     m_form->stepLabel->setVisible(count >= 2);
+    m_demoName = demoName;
+    m_step = step;
+    m_count = count;
+    ShowTexts();
+}
 
-    m_form->nameLabel->setText(Translate(QString("%1_%2").arg(demoName).arg(step)));
-    m_form->tipTextLabel->setText(Translate(QString("%1_Description_%2").arg(demoName).arg(step)));
-    m_form->stepLabel->setText(m_form->stepLabel->property("TEXT").toString().arg(step).arg(count));
-    bool const more = count >= 2 && step < count;
+// A balloon shown while the language changes reads in the new language.
+void DemoWidget::changeEvent(QEvent* event)
+{
+    Sorvent::WidgetWithArrowBase::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || m_demoName.isEmpty())
+        return;
+    m_form->retranslateUi(this);
+    ShowTexts();
+}
+
+void DemoWidget::ShowTexts()
+{
+    m_form->nameLabel->setText(Translate(QString("%1_%2").arg(m_demoName).arg(m_step)));
+    m_form->tipTextLabel->setText(Translate(QString("%1_Description_%2").arg(m_demoName).arg(m_step)));
+    m_form->stepLabel->setText(m_form->stepLabel->property("TEXT").toString().arg(m_step).arg(m_count));
+    bool const more = m_count >= 2 && m_step < m_count;
     m_form->okButton->setText(
         QCoreApplication::translate(CONTEXT, more ? QT_TRANSLATE_NOOP("Kelvor::Brisken::DemoWidget", "Continue")
                                                   : QT_TRANSLATE_NOOP("Kelvor::Brisken::DemoWidget", "Ok")));

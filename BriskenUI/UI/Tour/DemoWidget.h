@@ -24,8 +24,16 @@ public:
 signals:
     void stepFinished(bool forceStop, bool approved);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ShowTexts();
+
     std::unique_ptr<Ui_DemoWidget> m_form;
+    QString m_demoName;
+    int m_step = 0;
+    int m_count = 0;
 };
 
 } // namespace Kelvor::Brisken
