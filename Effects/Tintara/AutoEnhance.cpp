@@ -26,11 +26,18 @@ SettingsEffectImageBlender BlendValue(int value)
     return SettingsEffectImageBlender(0, 0, value, static_cast<SettingsEffectImageBlender::BlendAlphaMode>(0));
 }
 
-// Gives the system back the whole pages of rows [top, top + rows) of every plane of a frame that only this effect
-// holds and no longer reads: the frame memory that frames go back to keeps its blocks resident otherwise, and the
-// effect's working frames would sit there beside the photo and the result.
+// Frames of at least this many pixels: smaller ones sit beside the photo in the frame memory as it is, and faulting
+// their pages in again would cost more than the steps' own work on them.
+constexpr std::uint64_t DISCARDED_PIXELS = std::uint64_t(32) << 20;
+
+// Gives the system back the whole pages of rows [top, top + rows) of every plane of a large frame (see above) that
+// only this effect holds and no longer reads: the frame memory that frames go back to keeps its blocks resident
+// otherwise, and the effect's working frames would sit there beside the photo and the result.
 void DiscardRows(IDataVideo& frame, int top, int rows)
 {
+    auto const info = frame.GetFrameInfo();
+    if (std::uint64_t(info.width) * info.height < DISCARDED_PIXELS)
+        return;
     auto const page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     auto const& d = DescribeFormat(frame.GetPixelFormat());
     for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount) && i < frame.GetPlaneCount(); ++i) {
