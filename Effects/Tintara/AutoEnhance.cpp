@@ -12,12 +12,58 @@
 #include "Zandry/SettingsEffectExtraAlphaExtractor.h"
 #include "Zandry/SettingsEffectImageBlender.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+
 namespace Kelvor::Proc {
 namespace {
 
 SettingsEffectImageBlender BlendValue(int value)
 {
     return SettingsEffectImageBlender(0, 0, value, static_cast<SettingsEffectImageBlender::BlendAlphaMode>(0));
+}
+
+// Frames of at least this many pixels: smaller ones sit beside the photo in the frame memory as it is, and faulting
+// their pages in again would cost more than the steps' own work on them.
+constexpr std::uint64_t DISCARDED_PIXELS = std::uint64_t(32) << 20;
+
+// Gives the system back the whole pages of rows [top, top + rows) of every plane of a large frame (see above) that
+// only this effect holds and no longer reads: the frame memory that frames go back to keeps its blocks resident
+// otherwise, and the effect's working frames would sit there beside the photo and the result.
+void DiscardRows(IDataVideo& frame, int top, int rows)
+{
+    auto const info = frame.GetFrameInfo();
+    if (std::uint64_t(info.width) * info.height < DISCARDED_PIXELS)
+        return;
+    auto const page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    auto const& d = DescribeFormat(frame.GetPixelFormat());
+    for (std::size_t i = 0; i < static_cast<std::size_t>(d.planeCount) && i < frame.GetPlaneCount(); ++i) {
+        Plane const plane = frame.GetPlane(i);
+        int const shift = i == 0 ? 0 : d.log2ChromaH;
+        int const first = top >> shift;
+        int const last = std::min(plane.rows, (top + rows + (1 << shift) - 1) >> shift);
+        if (last <= first || plane.stride <= 0)
+            continue;
+        auto const begin = reinterpret_cast<std::uintptr_t>(plane.data + first * plane.stride);
+        auto const end = reinterpret_cast<std::uintptr_t>(plane.data + (last - 1) * plane.stride + plane.rowBytes);
+        auto const from = (begin + page - 1) / page * page;
+        auto const to = end / page * page;
+        if (to > from)
+            ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    }
+}
+
+// Lets go of a working frame that only this effect holds, its pages first (see DiscardRows). A frame that shares its
+// first plane with `kept` is only let go.
+void LetGo(SP<IDataVideo>& frame, SP<IDataVideo const> const& kept = {})
+{
+    if (frame && frame->GetPlaneCount() > 0 &&
+        !(kept && kept->GetPlaneCount() > 0 && kept->GetPlane(0).data == SP<IDataVideo const>(frame)->GetPlane(0).data))
+        DiscardRows(*frame, 0, static_cast<int>(frame->GetFrameInfo().height));
+    frame.reset();
 }
 
 SettingsEffectColorBalance BalanceShift(int shift)
@@ -165,7 +211,7 @@ private:
         SP<IDataVideo> lumaCopy = mask;
         clahe->Process(lumaCopy);
         CopyPlane(SP<IDataVideo const>(lumaCopy)->GetPlane(0), work->GetPlane(0));
-        lumaCopy.reset();
+        LetGo(lumaCopy, mask);
 
         colorBalance->SetSettings(static_cast<Settings const&>(BalanceShift(-30)));
         colorBalance->Process(mask);
@@ -182,13 +228,15 @@ private:
 
         if (!EnhanceInStrips(frame, work, mask))
             BlendLayers(frame, work, mask);
-        mask.reset();
+        LetGo(mask);
 
         SettingsEffectColorBalanceAuto tone;
         tone.autoTone = true;
         colorBalanceAuto->SetSettings(static_cast<Settings const&>(tone));
-        colorBalanceAuto->Process(work);
-        frame = work;
+        SP<IDataVideo> toned = work;
+        colorBalanceAuto->Process(toned);
+        LetGo(work, toned);
+        frame = toned;
     }
 
     // The mix of the lighter and darker balances and the vivid frame over the darker one where the mask is bright,
@@ -259,6 +307,8 @@ private:
             }
             blender->Process(strip, RowsOf(photo, top, rows));
             CopyFrameInto(*strip, *RowsOf(output, top, rows));
+            if (converted)
+                DiscardRows(*enhanced, top, rows);
         }
         return output;
     }
@@ -324,6 +374,7 @@ private:
             blendBy(127);
             CopyFrameInto(*BlendOnto(mixed, vivid, converted), *below);
         }
+        LetGo(maskRef, mask);
         return true;
     }
 

@@ -67,31 +67,41 @@ protected:
             EffectBaseCSC::ProcessInternalImpl(frame);
             return;
         }
-        toAllowedConverter->Process(frame);
-        SP<IDataVideo const> const converted(frame);
-        PixFmt const work = converted->GetPixelFormat();
-        FindTables(*converted);
+        // The histograms are counted off strips converted as the inward converter would convert the frame, so that
+        // no converted copy of the whole frame is held beside the photo and the result.
+        PixFmt const work = WorkFormat(source);
+        auto const info = frame->GetFrameInfo();
+        int const height = static_cast<int>(info.height);
+        SP<IDataVideo> const whole = frame;
+        SP<IDataVideo> const converted = StripFrame(work, info);
+        auto const strips = [&](auto&& visit) {
+            for (int top = 0; top < height; top += STRIP_ROWS) {
+                int const rows = std::min(STRIP_ROWS, height - top);
+                SP<IDataVideo> const in = RowsOf(converted, 0, rows);
+                ConvertPixelFormatInto(*RowsOf(whole, top, rows), *in, Color::Black());
+                visit(top, rows, in);
+            }
+        };
+        FindTables(work, info, [&](auto&& count) {
+            strips([&](int, int, SP<IDataVideo> const& in) { count(SP<IDataVideo const>(in)->GetPlane(0)); });
+        });
         UpdateBackFormat(work);
         auto const& p = s_colorSpacePropertyListType.at(work);
-        auto const info = converted->GetFrameInfo();
-        int const height = static_cast<int>(info.height);
         SP<IDataVideo> const output = frameFactory->CreateFrameUnfilled(source, info);
         SP<IDataVideo> const strip = StripFrame(work, info);
-        SP<IDataVideo> const whole = frame;
-        for (int top = 0; top < height; top += STRIP_ROWS) {
-            int const rows = std::min(STRIP_ROWS, height - top);
+        strips([&](int top, int rows, SP<IDataVideo> const& in) {
             SP<IDataVideo> const mapped = RowsOf(strip, 0, rows);
-            ApplyChannelTables(SP<IDataVideo const>(RowsOf(whole, top, rows))->GetPlane(0), mapped->GetPlane(0),
-                               p.pixelSize, tables[0], tables[1], tables[2]);
+            ApplyChannelTables(SP<IDataVideo const>(in)->GetPlane(0), mapped->GetPlane(0), p.pixelSize, tables[0],
+                               tables[1], tables[2]);
             ConvertPixelFormatInto(*mapped, *RowsOf(output, top, rows), Color::Black());
-        }
+        });
         frame = output;
     }
 
     void ProcessInternalCSC(SP<IDataVideo>& frame) override
     {
         SP<IDataVideo const> const source(frame);
-        FindTables(*source);
+        FindTables(source->GetPixelFormat(), source->GetFrameInfo(), [&](auto&& count) { count(source->GetPlane(0)); });
         auto const& p = s_colorSpacePropertyListType.at(source->GetPixelFormat());
         auto output = frameFactory->CreateFrameUnfilled(source->GetPixelFormat(), source->GetFrameInfo());
         CopyExtraPlanes(*source, *output);
@@ -100,16 +110,16 @@ protected:
     }
 
 private:
-    // The tables of the settings for the frame (in one of the allowed formats).
-    void FindTables(IDataVideo const& source)
+    // The tables of the settings for a frame of `format` (one of the allowed ones) and size `info`, whose pixels
+    // `pieces` hands, one plane of rows after another, to the function it is given.
+    template <class Pieces>
+    void FindTables(PixFmt format, Conf::FrameInfo const& info, Pieces&& pieces)
     {
-        auto const& p = s_colorSpacePropertyListType.at(source.GetPixelFormat());
+        auto const& p = s_colorSpacePropertyListType.at(format);
         std::uint64_t const weights[3] = {p.isBgr ? 114u : 299u, 587u, p.isBgr ? 299u : 114u};
-        auto const info = source.GetFrameInfo();
         std::uint32_t const n = info.width * info.height;
-        auto const plane = source.GetPlane(0);
         if (settings.autoColor) {
-            Count(plane, p.pixelSize, weights, false);
+            Count(pieces, p.pixelSize, weights, false);
             auto const lowBase = static_cast<std::uint64_t>(10.0 * n / 100.0);
             auto const highBase = static_cast<std::uint64_t>(n / 100.0);
             levels.assign(6, 0);
@@ -117,7 +127,7 @@ private:
                 FindLevels(c, lowBase / weights[c], highBase / weights[c]);
         }
         if (settings.autoTone) {
-            Count(plane, p.pixelSize, weights, true);
+            Count(pieces, p.pixelSize, weights, true);
             auto const target = static_cast<std::uint64_t>(n * 0.005);
             levels.assign(8, 0);
             for (int h = 0; h < 4; ++h) {
@@ -136,7 +146,8 @@ private:
             ComposeBrightness();
     }
 
-    void Count(PlaneConst const& plane, int pixelSize, std::uint64_t const* w, bool luma)
+    template <class Pieces>
+    void Count(Pieces&& pieces, int pixelSize, std::uint64_t const* w, bool luma)
     {
         // Four sets of 32-bit counts, pixel i counted into set i % 4, so that a run of one colour does not wait
         // on its own count; a frame holds fewer than 2^32 pixels.
@@ -144,10 +155,14 @@ private:
         // The weighted sums stay below 2^32, so 32-bit arithmetic gives the same bins.
         std::uint32_t const weights[3] = {static_cast<std::uint32_t>(w[0]), static_cast<std::uint32_t>(w[1]),
                                           static_cast<std::uint32_t>(w[2])};
-        if (pixelSize == 3)
-            luma ? CountRows<3, true>(plane, weights, bins.data()) : CountRows<3, false>(plane, weights, bins.data());
-        else
-            luma ? CountRows<4, true>(plane, weights, bins.data()) : CountRows<4, false>(plane, weights, bins.data());
+        pieces([&](PlaneConst const& plane) {
+            if (pixelSize == 3)
+                luma ? CountRows<3, true>(plane, weights, bins.data())
+                     : CountRows<3, false>(plane, weights, bins.data());
+            else
+                luma ? CountRows<4, true>(plane, weights, bins.data())
+                     : CountRows<4, false>(plane, weights, bins.data());
+        });
         histograms.assign(luma ? 4 : 3, std::vector<std::uint64_t>(256, 0));
         for (std::size_t h = 0; h < histograms.size(); ++h)
             for (std::size_t v = 0; v < 256; ++v)

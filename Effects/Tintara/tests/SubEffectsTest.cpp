@@ -209,6 +209,53 @@ TEST(AutoEnhanceTest, ItsStepsInStripsOfRowsGiveWhatTheWholeFrameStepsGive)
     }
 }
 
+// FNV-1a over the bytes of every plane of the frame, row after row.
+std::uint64_t Digest(SP<IDataVideo> const& frame)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::size_t i = 0; i < frame->GetPlaneCount(); ++i)
+        for (std::uint8_t byte : PlaneBytes(frame, i))
+            hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
+struct PinnedCase {
+    char const* photo;
+    PixFmt format;
+    Settings const* settings;
+    std::uint64_t digest;
+};
+
+// The bytes that automatic enhancement and the automatic tone and colour stretches give for real photos in the
+// formats photos come in, as they were when the effects held whole-frame copies of every step.
+TEST(AutoEnhanceTest, GivesTheSameBytesOfRealPhotosWhateverItsWorkingCopies)
+{
+    SettingsEffectAutoEnhance const half(50.0);
+    SettingsEffectAutoEnhance const full(100.0);
+    SettingsEffectColorBalanceAuto stretches;
+    stretches.autoTone = true;
+    stretches.autoColor = true;
+    std::vector<PinnedCase> const cases{
+        {"astronaut.png", PIX_FMT_RGB24, &half, 2656587079045567421ull},
+        {"astronaut.png", PIX_FMT_RGB24, &full, 15947366155179566208ull},
+        {"coffee.png", PIX_FMT_BGR24, &half, 631461616305614026ull},
+        {"coffee.png", PIX_FMT_YUV420P, &half, 9712565226874089654ull},
+        {"coffee.png", PIX_FMT_YUV444P, &stretches, 17746671269095151042ull},
+        {"astronaut.png", PIX_FMT_YUV420P, &stretches, 4964774160559327114ull},
+    };
+    for (auto const& c : cases) {
+        auto const photo = SkimagePhoto(c.photo);
+        ASSERT_TRUE(photo) << "python3-skimage's " << c.photo << " is needed";
+        SP<IDataVideo> frame =
+            ConvertPixelFormat(SP<IDataVideo const>(photo), c.format, Color::Black(), *IFactoryDataVideo::Default());
+        auto effect = OneInput(c.settings->GetClassId());
+        effect->SetSettings(*c.settings);
+        effect->Process(frame);
+        EXPECT_EQ(Digest(frame), c.digest)
+            << c.settings->GetClassId() << " on " << c.photo << " in format " << c.format;
+    }
+}
+
 TEST(BiColorToningTest, HandsTheColoursToSplitToningAndFixedValuesToTheOthers)
 {
     auto factory = Recording();
