@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include "TestSupport/SmallDisk.h"
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
@@ -9,12 +10,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/mount.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ostream>
+#include <sqlite3.h>
 
 using namespace Kelvor;
 using Kelvor::Brisken::Testing::ProgramRun;
@@ -213,40 +210,57 @@ TEST_F(ProgramStartTest, ACatalogueFolderThatCannotBeUsedEndsWithOneAndNoWindowS
     EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
 }
 
-// A disk of 8 MiB mounted over a folder for as long as it lives; Mounted() is false where this user
-// may not mount.
-class SmallDisk {
-public:
-    SmallDisk()
-    {
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder.Path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                            "size=8m,mode=0700") == 0;
-        m_error = m_mounted ? 0 : errno;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder.Path()).constData(), MNT_DETACH);
-    }
-    SmallDisk(SmallDisk const&) = delete;
-    SmallDisk& operator=(SmallDisk const&) = delete;
+// A full runtime folder is no second copy: the program starts in a folder of the user's own under the
+// cache folder and ends with 0. Had no folder at all been usable, the box names each folder tried and
+// why, and the program ends with 1 before any window.
+TEST_F(ProgramStartTest, AFullRuntimeFolderMovesTheStartToAnotherFolderAndTheWindowShows)
+{
+    TestSupport::SmallDisk disk("64k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a small disk here: " << disk.Error();
+    disk.Fill();
+    TestSupport::TempDir cache;
+    ProgramRun run(data.Path(), config.Path(), disk.Path());
+    run.Set(QStringLiteral("XDG_CACHE_HOME"), cache.Path());
+    run.Start({QUIT_AFTER_START});
 
-    bool Mounted() const { return m_mounted; }
-    std::string Error() const { return std::strerror(m_error); }
-    QString Path() const { return m_folder.Path(); }
+    EXPECT_EQ(run.Finish(), 0) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("Main window is shown"))) << run.Output();
+    EXPECT_TRUE(
+        run.Printed(QStringLiteral("meet in ") + QDir(cache.Path()).filePath(QStringLiteral("brisken-runtime"))))
+        << run.Output();
+}
 
-private:
-    TestSupport::TempDir m_folder;
-    bool m_mounted = false;
-    int m_error = 0;
-};
+TEST_F(ProgramStartTest, NoUsableRuntimeFolderIsToldWithEachFolderAndItsCauseAndEndsWithOne)
+{
+    TestSupport::SmallDisk disk("64k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a small disk here: " << disk.Error();
+    QDir const root(disk.Path());
+    for (char const* name : {"run", "cache", "tmp"})
+        ASSERT_TRUE(root.mkpath(name));
+    disk.Fill();
+    ProgramRun run(data.Path(), config.Path(), root.filePath("run"));
+    run.Set(QStringLiteral("XDG_CACHE_HOME"), root.filePath("cache"));
+    run.Set(QStringLiteral("TMPDIR"), root.filePath("tmp"));
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 1) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("Alert box answered with Quit: Brisken cannot start: it found no folder of "
+                                           "yours where its running copies can find each other. It tried:\n") +
+                            root.filePath("run") + QStringLiteral(": No space left on device\n") +
+                            root.filePath("cache/brisken-runtime") + QStringLiteral(": No space left on device")))
+        << run.Output();
+    EXPECT_FALSE(run.Printed(QStringLiteral("already running"))) << run.Output();
+    EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
+}
 
 // The first start copies the place database (about 20 MB) into the data folder; on a disk too small
 // for it the user is told which file and that the disk is full, the program ends with 1 before any
 // window, and no part of the copy is left behind.
 TEST_F(ProgramStartTest, AFullDiskAtTheFirstCopyOfThePlaceDatabaseIsToldAndTheProgramEndsWithOne)
 {
-    SmallDisk disk;
+    TestSupport::SmallDisk disk;
     if (!disk.Mounted())
         GTEST_SKIP() << "cannot mount a small disk here: " << disk.Error();
     ProgramRun run(disk.Path(), config.Path(), runtime.Path());
