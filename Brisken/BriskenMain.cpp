@@ -116,6 +116,9 @@ QPointer<App::SingleInstance> CreateSingleInstance(Application* application, boo
 
 int RunBrisken(int& argc, char** argv)
 {
+    // Nothing is made and nothing is logged while an installer replaces the program's files.
+    if (App::Application::CheckRunnedInstaller())
+        return 0;
     Program objects;
     struct HandlerReset {
         ~HandlerReset() { SetLateCatalogueProblemHandler({}); }

@@ -94,8 +94,8 @@ Program::~Program()
 
 void Program::StartUp(int& argc, char** argv)
 {
-    // No check for a running installer: here the system's package manager installs the program, and it
-    // replaces the files of a running copy safely; there is no installer of ours to wait for.
+    // RunBrisken has asked whether an installer of the program runs before this; the steps here start
+    // from the application object.
     auto const started = std::chrono::steady_clock::now();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
