@@ -9,9 +9,11 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sqlite3.h>
+#include <string>
 
 using namespace Kelvor;
 using Kelvor::Brisken::Testing::ProgramRun;
@@ -254,6 +256,69 @@ TEST_F(ProgramStartTest, NoUsableRuntimeFolderIsToldWithEachFolderAndItsCauseAnd
     EXPECT_FALSE(run.Printed(QStringLiteral("already running"))) << run.Output();
     EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
 }
+
+// A settings folder that takes no file (a file in its place, a read-only or a full disk) would lose the
+// settings at exit without a word: the start tells it once, names the cause, and the window still shows.
+struct UnkeptSettings {
+    char const* name;
+    // The settings folder to start with; empty where this user cannot make the case.
+    std::function<QString(TestSupport::TempDir const&, TestSupport::SmallDisk&)> folder;
+    char const* cause;
+};
+
+void PrintTo(UnkeptSettings const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnkeptSettingsTest : public ::testing::TestWithParam<UnkeptSettings> {
+protected:
+    TestSupport::TempDir data;
+    TestSupport::TempDir runtime;
+    TestSupport::TempDir scratch;
+};
+
+TEST_P(UnkeptSettingsTest, TheStartTellsOnceThatTheSettingsWillNotBeKept)
+{
+    TestSupport::SmallDisk disk("64k");
+    QString const folder = GetParam().folder(scratch, disk);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "cannot make this case here: " << disk.Error();
+    ProgramRun run(data.Path(), folder, runtime.Path());
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 0) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("Main window is shown"))) << run.Output();
+    QString const told = QStringLiteral("Alert box answered with OK: Brisken cannot keep its settings: ");
+    EXPECT_TRUE(run.Printed(told)) << run.Output();
+    EXPECT_EQ(QString::fromStdString(run.Output()).count(told), 1) << run.Output();
+    EXPECT_TRUE(run.LineAfter(told).contains(GetParam().cause)) << run.LineAfter(told).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnkeptSettingsTest,
+    ::testing::Values(UnkeptSettings{"AFileInItsPlace",
+                                     [](TestSupport::TempDir const& scratch, TestSupport::SmallDisk&) {
+                                         QString const file = scratch.File(QStringLiteral("settings"));
+                                         QFile made(file);
+                                         made.open(QIODevice::WriteOnly);
+                                         return file;
+                                     },
+                                     "cannot be made"},
+                      UnkeptSettings{"AReadOnlyDisk",
+                                     [](TestSupport::TempDir const&, TestSupport::SmallDisk& disk) {
+                                         return disk.Mounted() && disk.MakeReadOnly() ? disk.Path() : QString();
+                                     },
+                                     "Read-only file system"},
+                      UnkeptSettings{"AFullDisk",
+                                     [](TestSupport::TempDir const&, TestSupport::SmallDisk& disk) {
+                                         if (!disk.Mounted())
+                                             return QString();
+                                         disk.Fill();
+                                         return disk.Path();
+                                     },
+                                     "No space left on device"}),
+    [](::testing::TestParamInfo<UnkeptSettings> const& info) { return std::string(info.param.name); });
 
 // The first start copies the place database (about 20 MB) into the data folder; on a disk too small
 // for it the user is told which file and that the disk is full, the program ends with 1 before any
