@@ -24,8 +24,7 @@ namespace Kelvor::Brisken::Test {
 namespace {
 
 QString const SOME_UNREADABLE = "Some of the selected files do not have read permissions, they will not be added.";
-QString const SOME_REFUSED = "Some of the selected files cannot be added: they are not photos, or their names are not "
-                             "valid UTF-8. The details say why for each file.";
+QString const SOME_REFUSED = "Some of the selected files cannot be added. The details say why for each file.";
 QString const NOT_UTF8 = "its name is not valid UTF-8, so it cannot be kept in the catalogue";
 
 // The workspace, with every box's text and detailed text kept.
@@ -198,7 +197,7 @@ TEST_F(ImportReportTest, AHeaderClaimingAnImpossibleSizeIsRefusedAtImport)
     ASSERT_TRUE(WaitForPhotos(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
     EXPECT_EQ(alerts, QStringList{SOME_REFUSED});
-    EXPECT_TRUE(details.front().contains("huge.png: its header claims 50000 x 50000 pixels"))
+    EXPECT_TRUE(details.front().contains("huge.png: it is too large (50000 × 50000 pixels"))
         << details.front().toStdString();
 }
 

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace Kelvor::Brisken::Test {
@@ -259,6 +260,37 @@ QByteArray TooLargePng()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A BMP of `side` x `side` pixels, RLE8-coded, whose data ends at once: its header alone claims the size.
+QByteArray Rle8Bmp(std::uint32_t side = 20000)
+{
+    QByteArray bytes;
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    std::uint32_t const offset = 14 + 40 + 256 * 4;
+    bytes.append("BM");
+    put(offset + 2, 4);
+    put(0, 4);
+    put(offset, 4);
+    put(40, 4);
+    put(side, 4);
+    put(side, 4);
+    put(1, 2);
+    put(8, 2);
+    put(1, 4); // BI_RLE8
+    put(2, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(256, 4);
+    put(0, 4);
+    for (int i = 0; i < 256; ++i)
+        put(static_cast<std::uint32_t>(i * 0x010101), 4);
+    bytes.append('\0');
+    bytes.append('\1'); // end of the picture
+    return bytes;
+}
+
 char const* const DAMAGED = "the file is damaged or not a photo Brisken can read";
 
 struct BrokenCase {
@@ -308,6 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, TileBrokenFileTest,
     ::testing::Values(BrokenCase{"TruncatedAfterItsHeader", &TruncatedJpeg, DAMAGED},
                       BrokenCase{"NoPhotoAtAll", [] { return QByteArray("\xFF\xD8\xFF no picture here"); }, DAMAGED},
+                      BrokenCase{"AnRle8BmpTooLargeToShow", [] { return Rle8Bmp(); },
+                                 "it is too large (20000 × 20000 pixels"},
                       BrokenCase{"TooLargeToShow", &TooLargePng,
                                  "it is too large (20000 × 20000 pixels; Brisken decodes at "
                                  "most 512 MiB at once)"}),
