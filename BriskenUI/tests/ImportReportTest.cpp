@@ -184,6 +184,33 @@ TEST_F(ImportReportTest, ADroppedFolderNamesAFileWhoseNameIsNotUtf8)
     ExpectLatin1NameReported(log);
 }
 
+// A dropped folder whose files fail both before the import (a name that is not UTF-8, a pipe) and in it
+// (no picture, a size past what can be shown) gives one box that names them all, each with one reason.
+TEST_F(ImportReportTest, ADroppedFolderGivesOneBoxNamingEveryFileNotAdded)
+{
+    ClickTree(SystemID::AllPhotos);
+    QString const folder = FolderWithLatin1Name("dropped");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/pipe.jpg").constData(), 0600), 0);
+    TestSupport::WriteAll(folder + "/broken.jpg", "\xFF\xD8\xFF this is not a picture");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(16, 12), folder + "/huge.png", "PNG");
+    TestSupport::PatchPngSize(folder + "/huge.png", 50000, 50000);
+
+    DropOnGrid(folder);
+
+    ASSERT_TRUE(WaitForPhotos(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
+    QTest::qWait(200);
+    ASSERT_EQ(alerts, QStringList{SOME_REFUSED});
+    QStringList const lines = details.front().split('\n');
+    EXPECT_EQ(lines.size(), 4) << details.front().toStdString();
+    for (QString const& line : {latin1 + ": " + NOT_UTF8, folder + "/pipe.jpg: it is a named pipe",
+                                folder + "/broken.jpg: it is not a photo that can be read",
+                                folder + "/huge.png: it is too large (50000 × 50000 pixels"})
+        EXPECT_TRUE(details.front().contains(line)) << line.toStdString() << "\n" << details.front().toStdString();
+    for (QString const& line : lines)
+        EXPECT_EQ(line.count(QFileInfo(line.section(": ", 0, 0)).fileName()), 1) << line.toStdString();
+}
+
 // A header that claims more pixels than any frame can hold is no photo to add: it is named with its
 // size, and the catalogue stays without it.
 TEST_F(ImportReportTest, AHeaderClaimingAnImpossibleSizeIsRefusedAtImport)
