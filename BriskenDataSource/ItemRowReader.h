@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
+#include "BriskenDataSource/StoredDateTimeReader.h"
 
 #include "BriskenInt/DataModel.h"
 

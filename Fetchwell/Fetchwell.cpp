@@ -9,6 +9,7 @@
 #include "Fenwarp/ImplNames.h"
 #include "Hastrel/CoreManager.h"
 #include "Trivane/IEffectVideoIO.h"
+#include "Wendrik/DecodeLimits.h"
 #include "Wendrik/OpenStream.h"
 #include "Zandry/SettingsEffectFlip.h"
 #include "Zandry/SettingsEffectTranspose.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace Kelvor::Ambrel {
@@ -38,14 +40,28 @@ std::string ReasonOf(std::exception const& e)
     return e.what();
 }
 
-// The first reason a decoder of this thread gave for refusing the file of the load in progress.
+// The first reason a decoder of this thread gave for refusing the file of the load in progress, and
+// the image's size when that decoder refused it only for its size.
 thread_local std::string t_firstFailure;
+thread_local std::optional<Media::RefusedSize> t_firstRefusedSize;
 
-void LogCandidateFailure(ioPath const& path, std::string const& reason)
+void LogCandidateFailure(ioPath const& path, std::string const& reason, Media::RefusedSize const* size = nullptr)
 {
     LOG(WARNING) << path.utf8string() << ": " << reason;
-    if (t_firstFailure.empty())
-        t_firstFailure = reason;
+    if (!t_firstFailure.empty())
+        return;
+    t_firstFailure = reason;
+    if (size)
+        t_firstRefusedSize = *size;
+}
+
+// The failure as thrown, with the refused size when there is one.
+template <class E>
+E WithRefusedSize(E failure, std::optional<Media::RefusedSize> const& size)
+{
+    if (size)
+        failure << Media::TagRefusedSize(*size);
+    return failure;
 }
 
 std::string StripDots(std::string text)
@@ -182,7 +198,9 @@ SP<Proc::IDataVideo> Guarded(ioPath const& path, F&& load)
     try {
         return load();
     } catch (std::exception const& e) {
-        LogCandidateFailure(path, ReasonOf(e));
+        auto const* refused = dynamic_cast<boost::exception const*>(&e);
+        LogCandidateFailure(path, ReasonOf(e),
+                            refused ? boost::get_error_info<Media::TagRefusedSize>(*refused) : nullptr);
     } catch (...) {
         LogCandidateFailure(path, "Unknown io error");
     }
@@ -266,8 +284,11 @@ SP<Proc::IDataVideo> Fetchwell::LoadFrame(SP<Proc::IDataVideo> frame, ioPath con
         return result;
     } catch (boost::exception const& e) {
         auto const* reason = boost::get_error_info<TagLoadReason>(e);
-        BOOST_THROW_EXCEPTION(AddStack(FetchwellException() << TagDescription(LoadFailureText(path))
-                                                            << TagLoadReason(reason ? *reason : std::string())));
+        auto const* size = boost::get_error_info<Media::TagRefusedSize>(e);
+        BOOST_THROW_EXCEPTION(
+            AddStack(WithRefusedSize(FetchwellException() << TagDescription(LoadFailureText(path))
+                                                          << TagLoadReason(reason ? *reason : std::string()),
+                                     size ? std::optional<Media::RefusedSize>(*size) : std::nullopt)));
     } catch (...) {
         BOOST_THROW_EXCEPTION(AddStack(FetchwellException() << TagDescription(LoadFailureText(path))));
     }
@@ -327,11 +348,14 @@ SP<Proc::IDataVideo> Fetchwell::Decode(ioPath const& path, SP<Conf::IFormatCodec
     auto candidates = MakeCandidates();
     MoveToFront(candidates, PreferredImplementation(path));
     t_firstFailure.clear();
+    t_firstRefusedSize.reset();
     for (auto const& candidate : candidates)
         if (auto frame = candidate.load(path, format, metadata))
             return frame;
-    BOOST_THROW_EXCEPTION(AddStack(AmbrelException() << TagDescription(LoadFailureText(path))
-                                                     << TagLoadReason(std::exchange(t_firstFailure, {}))));
+    BOOST_THROW_EXCEPTION(
+        AddStack(WithRefusedSize(AmbrelException() << TagDescription(LoadFailureText(path))
+                                                   << TagLoadReason(std::exchange(t_firstFailure, {})),
+                                 std::exchange(t_firstRefusedSize, {}))));
 }
 
 SP<Proc::IDataVideo> Fetchwell::LoadViaStream(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format) const

@@ -76,6 +76,8 @@ private:
     {
         std::string const what = stream.GetPath().empty() ? "RAW image in memory" : stream.GetPath().utf8string();
         m_codec = "RAW";
+        if (!stream.GetPath().empty())
+            return Media::DecodeRawFile(stream.GetPath().utf8string(), Media::WantedSize{}, what, *m_frames);
         return Media::DecodeRaw(stream.GetBytes(), Media::WantedSize{}, what, *m_frames);
     }
 };

@@ -9,9 +9,9 @@
 #include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
+#include "BriskenUI/Engine/Application/BriskenStatesController.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
-#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
 
 #include "BriskenInt/IUIController.h"
 #include "BriskenInt/SystemID.h"
@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -69,6 +70,13 @@ void MoveToArchive(std::vector<QString> const& ids)
 
 void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
 {
+    // Every hundredth photo is moved: a smaller catalogue has too few of them, which is said, not measured.
+    if (Photos() / 100 < MOVED) {
+        std::string const why = "the catalogue's " + std::to_string(Photos()) + " photos give fewer than " +
+                                std::to_string(MOVED) + " to move (BRISKEN_BENCH_PHOTOS of 100000 or more)";
+        state.SkipWithError(why.c_str());
+        return;
+    }
     AllPhotosUIController ui;
     Util::ObjectsConnector::Reset();
     auto controller = std::make_unique<ControllerBrisken>(ui, nullptr);
@@ -113,10 +121,15 @@ void BM_MovedToArchiveFromAllPhotos(benchmark::State& state)
         state.PauseTiming();
         peak = PeakMiB();
         after = models[0]->data(QModelIndex(), RoleTotalCount).toInt();
-        if (before - after != MOVED)
+        // A skip ends the loop with the timer paused: resuming it after the skip would abort the run.
+        if (before - after != MOVED) {
             state.SkipWithError("the grid did not drop exactly the moved photos");
+            break;
+        }
         state.ResumeTiming();
     }
+    if (state.error_occurred())
+        return;
     ReportTarget(state, "on_data_updated_ms", ms, 100, 150);
     state.counters["grid_after"] = after;
     state.counters["groups_after"] = models[0]->rowCount();

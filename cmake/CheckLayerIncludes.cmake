@@ -1,4 +1,7 @@
 # Fails on an include that runs back up the layers:
+#   - every library includes only the libraries its row of the README's map names (the rows below, one
+#     for each row of the map's two tables), so that the map cannot drift from the code;
+#   - the shared readers at the top of BriskenDataSource include nothing of the stores under it;
 #   - BriskenUI/Engine and BriskenUI/Model include nothing from BriskenUI/UI (the views build on the
 #     engine and the models, never the other way round);
 #   - BriskenUI/Model includes nothing from BriskenUI/Engine (the engine builds on the models);
@@ -75,6 +78,84 @@ if(deliverables)
   list(JOIN deliverables "|" alternatives)
   check(Platform "^(${alternatives})/" "a platform library does not include a deliverable")
 endif()
+
+
+# The map's rows: each library, lowest first, with the libraries of ours that it may include (it is
+# included by its folder's name). ABOVE stands for every library before it in this order.
+set(rows
+    "Platform/Velmora Velmora"
+    "Platform/Fenwarp Fenwarp Velmora"
+    "Platform/Trivane Trivane Fenwarp Velmora"
+    "Platform/AmbrelInt AmbrelInt Velmora"
+    "Platform/Wendrik Wendrik AmbrelInt Fenwarp Trivane Velmora"
+    "Platform/Zandry Zandry Fenwarp Trivane Velmora"
+    "Platform/Hastrel Hastrel AmbrelInt Fenwarp Trivane Velmora Wendrik Zandry"
+    "Platform/Dunmere Dunmere AmbrelInt Fenwarp Trivane Velmora"
+    "Platform/Oskelt Oskelt Velmora"
+    "Platform/Lusko Lusko Velmora"
+    "Platform/Varnett Varnett Lusko Velmora"
+    "Platform/Quolm Quolm Hastrel Lusko Varnett Velmora"
+    "Platform/Nervil Nervil Velmora"
+    "Platform/Ombral Ombral Velmora"
+    "Platform/GridCut GridCut Trivane Velmora"
+    "Platform/Elvask Elvask"
+    "Platform/Ulmast Ulmast"
+    "Platform/Dravint Dravint"
+    "Platform/Crestal Crestal AmbrelInt Fenwarp Hastrel Trivane Velmora Wendrik Zandry"
+    "Platform/SorventUtil SorventUtil AmbrelInt Crestal Dunmere Fenwarp Hastrel Oskelt Quolm Trivane Varnett Velmora Wendrik Zandry"
+    "DataBase DataBase Velmora"
+    "BriskenInt BriskenInt DataBase SorventUtil Velmora"
+    "Dialmora Dialmora Trivane Velmora Zandry"
+    "Fetchwell Fetchwell AmbrelInt Dialmora Fenwarp Hastrel Ombral Trivane Velmora Wendrik Zandry"
+    "Clusterization Clusterization Nervil Velmora"
+    "BriskenUtil BriskenUtil AmbrelInt BriskenInt Crestal Elvask Fenwarp Fetchwell Nervil Oskelt Quolm SorventUtil Trivane Velmora"
+    "data data Nervil Quolm"
+    "BriskenDataSource BriskenDataSource BriskenInt BriskenUtil DataBase Fenwarp Hastrel SorventUtil Trivane Velmora"
+    "BriskenUndo BriskenUndo BriskenInt BriskenUtil Oskelt Quolm SorventUtil Velmora"
+    "BriskenRename BriskenRename AmbrelInt BriskenInt BriskenUtil DataBase Oskelt Quolm SorventUtil Velmora"
+    "BriskenResize BriskenResize BriskenUtil Crestal Fenwarp Quolm"
+    "TintaraInt TintaraInt Fenwarp Velmora"
+    "Effects/Tintara Tintara Dialmora Fenwarp GridCut Trivane Velmora Zandry"
+    "Effects/Cortiva Cortiva Dialmora Fenwarp Ombral Trivane Velmora Zandry"
+    "BriskenUI BriskenUI ABOVE"
+    "Brisken Brisken ABOVE")
+set(libraries "")
+foreach(row IN LISTS rows)
+  string(REPLACE " " ";" words "${row}")
+  list(GET words 1 name)
+  list(APPEND libraries ${name})
+endforeach()
+set(before "")
+foreach(row IN LISTS rows)
+  string(REPLACE " " ";" words "${row}")
+  list(POP_FRONT words folder name)
+  if(words STREQUAL "ABOVE")
+    set(words ${before})
+  endif()
+  set(forbidden ${libraries})
+  list(REMOVE_ITEM forbidden ${name} ${words})
+  list(APPEND before ${name})
+  if(NOT forbidden)
+    continue()
+  endif()
+  list(JOIN forbidden "|" alternatives)
+  check(${folder} "^(${alternatives})/" "${name} may include only what its row of the map names")
+endforeach()
+
+# The shared readers at the top of the catalogue library are used by every store beneath it (the
+# folders named ...Impl/ under DataSource/), so they include none of them.
+file(GLOB shared RELATIVE ${ROOT} ${ROOT}/BriskenDataSource/*.h ${ROOT}/BriskenDataSource/*.cpp)
+foreach(file IN LISTS shared)
+  file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"BriskenDataSource/DataSource/[A-Za-z]*Impl/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" header "${line}")
+    if("${file} ${header}" IN_LIST known)
+      list(APPEND seen "${file} ${header}")
+    else()
+      list(APPEND offences "${file} includes ${header}: the shared readers include no store")
+    endif()
+  endforeach()
+endforeach()
 
 foreach(exception IN LISTS known)
   if(NOT exception IN_LIST seen)

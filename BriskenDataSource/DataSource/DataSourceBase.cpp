@@ -110,4 +110,8 @@ void DataSourceBase::ClearDeletedSimilarPhoto(std::vector<QString> const&) { thr
 
 std::vector<ProcessQueueItem> DataSourceBase::GetProcessQueueAfter(std::int64_t, int) const { throw NotImplemented(__LINE__); }
 
+// The person of a stored face.
+
+int DataSourceBase::GetFacePersonId(FaceDataModel const&) const { throw NotImplemented(__LINE__); }
+
 } // namespace Kelvor::Brisken

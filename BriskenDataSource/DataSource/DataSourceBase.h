@@ -64,6 +64,7 @@ public:
     void UpdatePersonName(FaceDataModel const& face) override;
     std::vector<FaceDataModel> GetAllFaces() const override;
     FaceDataModel GetPreviewFaceData(QString const& personId) const override;
+    int GetFacePersonId(FaceDataModel const& face) const override;
 
     void AddPreviewCache(std::vector<CacheItem> const& items) const override;
     std::vector<StoredPreview> GetPreviewCache(std::vector<ioPath> const& paths) const override;

@@ -16,6 +16,8 @@ public:
     virtual void UpdatePersonName(FaceDataModel const& face) = 0;
     virtual std::vector<FaceDataModel> GetAllFaces() const = 0;
     virtual FaceDataModel GetPreviewFaceData(QString const& personId) const = 0;
+    // The person of the newest stored face on the face's photo at the face's rectangle; -1 when none.
+    virtual int GetFacePersonId(FaceDataModel const& face) const = 0;
 };
 
 } // namespace Kelvor::Brisken

@@ -168,6 +168,11 @@ FaceDataModel MetaDataSource::GetPreviewFaceData(QString const& personId) const
     return GetDataSource(DataSourceType::Faces).GetPreviewFaceData(personId);
 }
 
+int MetaDataSource::GetFacePersonId(FaceDataModel const& face) const
+{
+    return GetDataSource(DataSourceType::Faces).GetFacePersonId(face);
+}
+
 MetaDataSource::IdList MetaDataSource::AddDataToParent(QString const& parentId, DataModels const& items,
                                                        AttributeMap const& attributes)
 {

@@ -56,6 +56,7 @@ public:
     void UpdatePersonName(FaceDataModel const& face) override;
     std::vector<FaceDataModel> GetAllFaces() const override;
     FaceDataModel GetPreviewFaceData(QString const& personId) const override;
+    int GetFacePersonId(FaceDataModel const& face) const override;
     IdList AddDataToParent(QString const& parentId, DataModels const& items, AttributeMap const& attributes) override;
     ChildrenList AddChildrenToParents(ChildrenList const& links) override;
     bool HasChildren(QString const& id) const override;

@@ -169,6 +169,7 @@ public:
     static QString const SelectAllPersons;
     static QString const SelectPerson;
     static QString const SelectAllFaces;
+    static QString const SelectFacePerson;
     static QString const InsertUndoItem;
     static QString const InsertUndoStrDataRename;
     static QString const InsertUndoStrDelete;

@@ -230,6 +230,9 @@ QString const DatabaseArtifact::SelectAllFaces =
                    "NAME , fd.number AS NUMBER, fd.value AS VALUE, f.x1 AS X1, f.y1 AS Y1, f.x2 AS X2, f.y2 AS Y2 FROM "
                    "face f JOIN person p ON p.id = f.id_person JOIN face_descriptor fd ON f.id_face = fd.id_face JOIN "
                    "data d ON d.id = f.id_data WHERE d.is_deleted = 0");
+QString const DatabaseArtifact::SelectFacePerson = QStringLiteral(
+    "SELECT f.id_person AS PERSON_ID FROM face AS f WHERE f.id_data = :id_data AND f.x1 = :x1 AND f.y1 = "
+    ":y1 AND f.x2 = :x2 AND f.y2 = :y2 ORDER BY f.id_face DESC LIMIT 1");
 QString const DatabaseArtifact::InsertUndoItem =
     QStringLiteral("INSERT OR REPLACE INTO undo_item(id, act, target) VALUES(:id, :act, :target)");
 QString const DatabaseArtifact::InsertUndoStrDataRename =

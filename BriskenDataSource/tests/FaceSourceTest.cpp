@@ -121,6 +121,23 @@ TEST_F(FaceSourceTest, RenamingGoesThroughTheFacesPerson)
     EXPECT_EQ(features->GetData(PersonItem(person)).name, "O'Neil; DROP TABLE person");
 }
 
+TEST_F(FaceSourceTest, AStoredFaceGivesThePersonTheStoreNumberedFromItsCounter)
+{
+    // A person removed before leaves its number used: the next one takes the counter's next number.
+    features->AddFace(Face(photos[0], -1, "Gone"));
+    for (char const* table : {"face_descriptor", "face", "person"})
+        RunSql(*connection, QString("DELETE FROM %1").arg(table));
+    features->AddFace(Face(photos[1], -1, "Hana", {}, 5));
+    int const hana = Rows("SELECT id FROM person");
+    ASSERT_GT(hana, 1);
+    features->AddFace(Face(photos[1], hana, QString(), {}, 60));
+
+    EXPECT_EQ(features->GetFacePersonId(Face(photos[1], -1, QString(), {}, 5)), hana);
+    EXPECT_EQ(features->GetFacePersonId(Face(photos[1], -1, QString(), {}, 60)), hana);
+    EXPECT_EQ(features->GetFacePersonId(Face(photos[0], -1, QString(), {}, 5)), -1);
+    EXPECT_EQ(features->GetFacePersonId(Face(photos[2], -1, QString())), -1);
+}
+
 TEST_F(FaceSourceTest, APersonThatDoesNotExistIsNoItem)
 {
     EXPECT_THROW(features->GetData(PersonItem(42)), DataSourceNoDataException);

@@ -1,6 +1,7 @@
 #include "DataSourceFixture.h"
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/SectionPageReader.h"
+#include "BriskenDataSource/DataSource/SimilarDataSourceImpl/SimilarDataImpl/SimilarDataImpl.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "DataBase/DateText.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -329,6 +331,55 @@ TEST_F(SectionPagePlanTest, AWalkWhoseKeyIsNotItsIndexsExpressionIsCaught)
         plan = PlanOf(*connection, run);
     }
     EXPECT_FALSE(Faults(*connection, plans, expected).isEmpty());
+}
+
+// Similar photos by cluster, the highest cluster first, read by the similar-photo store: 40 clusters of
+// three photos each out of the 160 photos.
+TEST_F(SectionPagePlanTest, TheClusterPagesAreReadFromTheIndexOfTheLinksByCluster)
+{
+    QStringList const ids = [this] {
+        QStringList all;
+        auto reader = connection->Read(QStringLiteral("SELECT id FROM data WHERE is_deleted = 0 ORDER BY id"), true);
+        reader->Exec({});
+        while (reader->Next())
+            all << reader->Value(0).toString();
+        return all;
+    }();
+    // Two statements, not 160: each write of the fixture waits for the disk.
+    QStringList clusters;
+    QStringList links;
+    for (int c = 1; c <= 40; ++c) {
+        clusters << QStringLiteral("(%1, x'00', 3)").arg(c);
+        for (int k = 0; k < 3; ++k)
+            links << QStringLiteral("('%1', %2)").arg(ids[(c - 1) * 3 + k]).arg(c);
+    }
+    RunSql(*connection, "INSERT INTO similar_photo_cluster(id, descriptor, cnt) VALUES " + clusters.join(','));
+    RunSql(*connection, "INSERT INTO l_similar_photo_cluster(id_data, id_cluster) VALUES " + links.join(','));
+    SimilarDataImpl const store(recorder);
+    std::vector<std::pair<RunStatement, QStringList>> plans;
+    SectionPage page;
+    QString before;
+    for (int p = 0; p < 3; ++p) {
+        recorder->runs.clear();
+        page = store.GetChildDataPage(before, 4, true);
+        for (RunStatement const& run : recorder->runs)
+            plans.emplace_back(run, PlanOf(*connection, run));
+        ASSERT_FALSE(page.last);
+        before = page.next;
+    }
+    std::vector<Expected> const expected{{"SELECT id_cluster FROM l_similar_photo_cluster",
+                                          "l_similar_photo_cluster_cluster_index"},
+                                         {"t1.id_cluster >= :bound", "l_similar_photo_cluster_cluster_index", false}};
+    QStringList const faults = Faults(*connection, plans, expected);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+// A key the catalogue has no read for is refused, not read in another order.
+TEST_F(SectionPagePlanTest, APageByClusterIsRefusedByTheCatalogue)
+{
+    EXPECT_THROW(SectionPageReader(*connection, 1)
+                     .Read(SystemID::AllPhotos, false, QString(), 4, SectionPageOrder{SectionPageOrder::Cluster}),
+                 std::invalid_argument);
 }
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -1,7 +1,7 @@
 #include "DataSourceFixture.h"
 
-#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+#include "BriskenDataSource/StoredDateTimeReader.h"
 
 #include "BriskenInt/NaturalSortableName.h"
 

@@ -1,4 +1,4 @@
-#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
+#include "BriskenDataSource/StoredDateTimeReader.h"
 
 #include "DataBase/DateText.h"
 

@@ -490,4 +490,61 @@ TEST_F(BatchProcessingTest, CancelledResizeAnnouncesNothing)
     EXPECT_TRUE(m_recorder->before.empty());
 }
 
+struct KeptRowCase {
+    char const* action;
+    char const* width; // the resize dialog's answer; none for the actions without a dialog
+};
+
+class BatchKeptRowTest : public BatchProcessingTest, public ::testing::WithParamInterface<KeptRowCase> {
+protected:
+    // Every column of the photos' rows.
+    std::map<QString, QStringList> Rows(DataModels const& photos) const
+    {
+        std::map<QString, QStringList> rows;
+        for (auto const& photo : photos) {
+            auto reader = m_connection->Read("SELECT id, name, name_lower, type, path, path_lower, date_time, "
+                                             "is_deleted, file_size, geo_id, import_time FROM data WHERE id = :id",
+                                             false);
+            reader->Exec({{":id", photo.id}});
+            if (!reader->Next())
+                continue;
+            QStringList row;
+            for (int i = 0; i < 11; ++i)
+                row << (reader->Value(i).isNull() ? QString("NULL") : reader->Value(i).toString());
+            rows[photo.id] = row;
+        }
+        return rows;
+    }
+};
+
+// A batch action rewrites the photos' files: their rows get the new file sizes and keep all else,
+// their places among it.
+TEST_P(BatchKeptRowTest, APhotosRowKeepsAllButItsFileSize)
+{
+    Select({"a.jpg", "b.jpg"});
+    for (std::size_t i = 0; i < m_selecter.items.size(); ++i)
+        m_selecter.items[i].geo = DataModel::GeoInfo(5000 + i, "Arezzo", "Italy");
+    Retried([&] { source->UpdateData(m_selecter.items); });
+    auto const before = Rows(m_selecter.items);
+    QString seeded;
+    if (GetParam().width)
+        AnswerResize(seeded, GetParam().width);
+
+    Click(GetParam().action);
+    WaitForRun();
+
+    ASSERT_EQ(m_recorder->after.size(), 1u);
+    auto const after = Rows(m_selecter.items);
+    for (auto const& photo : m_selecter.items) {
+        QStringList expected = before.at(photo.id);
+        expected[8] = QString::number(QFileInfo(photo.path.toQString()).size());
+        EXPECT_NE(expected[8], before.at(photo.id)[8]) << "the file was rewritten";
+        EXPECT_EQ(after.at(photo.id), expected) << photo.name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, BatchKeptRowTest,
+                         ::testing::Values(KeptRowCase{"flipV", nullptr}, KeptRowCase{"resize", "32"}),
+                         [](auto const& info) { return std::string(info.param.action); });
+
 } // namespace Kelvor::Brisken::Test

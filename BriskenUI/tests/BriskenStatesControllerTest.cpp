@@ -1,4 +1,4 @@
-#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
+#include "BriskenUI/Engine/Application/BriskenStatesController.h"
 #include "BriskenUI/Engine/Application/IPreviewIdCounter.h"
 
 #include "BriskenUI/Engine/Application/IDataInfoProvider.h"

@@ -424,13 +424,17 @@ TEST_F(CatalogueDialogsTest, AMissingPhotoShowsItsStoredValuesAndUnavailable)
 namespace Kelvor::Brisken::Test {
 namespace {
 
-// Holds the search thread inside its first candidate report until released.
+// Holds the search thread inside its candidate report number holdAt until released. Registered before
+// the dialog, it sees each candidate before the dialog does: the dialog has had the ones before.
 class HoldingHandler : public IFileFinderHandler {
 public:
+    explicit HoldingHandler(int holdAt = 1) : m_holdAt(holdAt) {}
+
     void HandleFound(Found const&) override
     {
-        if (m_entered.exchange(true))
+        if (++m_reports != m_holdAt)
             return;
+        m_entered = true;
         m_release.get_future().wait();
     }
     void HandleFinished(std::vector<Found> const&) override {}
@@ -439,6 +443,8 @@ public:
     void Release() { m_release.set_value(); }
 
 private:
+    int const m_holdAt;
+    std::atomic<int> m_reports{0};
     std::atomic<bool> m_entered{false};
     std::promise<void> m_release;
 };
@@ -462,6 +468,39 @@ TEST_F(LostFileDialogTest, CancelReturnsWhileTheSearchIsHeldAndTheLateSearchTouc
     SearchThreadKeeper::JoinAll();
     QCoreApplication::processEvents();
     EXPECT_EQ(SearchThreadKeeper::GetCount(), 0u);
+    finder.UnregisterEventHandler(&holder);
+}
+
+TEST_F(LostFileDialogTest, CancelWhileSearchingWithCandidatesKeepsTheDialogOpenWithThem)
+{
+    auto const lost = AddPhotos({Moved("a.jpg")})[0];
+    QDir().mkpath(m_dir.File("photos/new/copy"));
+    QFile::copy(m_dir.File("photos/new/sub/a.jpg"), m_dir.File("photos/new/copy/a.jpg"));
+    FileFinder finder;
+    HoldingHandler holder(2);
+    finder.RegisterEventHandler(&holder);
+    auto dialog =
+        std::make_unique<FindFileDialog>(LaunchMode::ContextMenu, *source, *m_controller, finder, lost, &m_window);
+    ASSERT_TRUE(QTest::qWaitFor([&holder] { return holder.Entered(); }, 20000));
+    bool openAfterCancel = false;
+    int rowsAfterCancel = 0;
+    WhenShown<FindFileDialog>([&](FindFileDialog& shown) {
+        auto& list = Child<QListView>(shown, "listView");
+        ASSERT_TRUE(QTest::qWaitFor([&list] { return list.model()->rowCount() >= 1; }, 20000));
+        Child<QToolButton>(shown, "btnCancel").click();
+        openAfterCancel = shown.isVisible();
+        rowsAfterCancel = list.model()->rowCount();
+        holder.Release();
+        ASSERT_TRUE(SearchEnded(shown)) << "the stopped search reports its end";
+        Child<QToolButton>(shown, "btnCancel").click();
+    });
+
+    EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_GE(rowsAfterCancel, 1);
+    EXPECT_EQ(source->GetData(lost.id).path, lost.path);
+    dialog.reset();
+    SearchThreadKeeper::JoinAll();
     finder.UnregisterEventHandler(&holder);
 }
 

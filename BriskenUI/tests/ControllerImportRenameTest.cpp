@@ -1,4 +1,5 @@
 #include "ControllerCommandsTest.h"
+#include "DataUpdateRecorder.h"
 
 #include "BriskenUI/Engine/Application/FileExplorer.h"
 #include "BriskenUI/Engine/AsyncRequestManager/AddFilesManager.h"
@@ -9,6 +10,7 @@
 
 #include "Oskelt/StandardDialogs.h"
 
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/PhotoMaker.h"
 
 #include <QComboBox>
@@ -86,6 +88,73 @@ protected:
     }
 
     static QDateTime Taken() { return QDateTime(QDate(1965, 7, 8), QTime(9, 10, 11), Qt::UTC); }
+
+    // Photos of renamable files, each with its place and its camera in the catalogue.
+    DataModels PlacedPhotos(int count)
+    {
+        DataModels photos = RenamablePhotos(count);
+        IDataSource::AttributeMap cameras;
+        for (int i = 0; i < count; ++i) {
+            photos[i].geo = DataModel::GeoInfo(3000 + i, QString("Arezzo"), QString("Italy"));
+            cameras[photos[i].id] = {{4, QString("Lumo %1").arg(i)}};
+        }
+        Retried([&] { source->UpdateData(photos); });
+        Retried([&] { source->SetDataAttributes(cameras, true); });
+        return photos;
+    }
+
+    // Every column of every row of `data` and `data_attr`, by row.
+    std::map<QString, QStringList> Catalogue() const
+    {
+        std::map<QString, QStringList> rows;
+        auto const read = [&](QString const& statement, int keyColumns, int columns) {
+            auto reader = m_connection->Read(statement, false);
+            reader->Exec({});
+            while (reader->Next()) {
+                QStringList row;
+                for (int i = 0; i < columns; ++i)
+                    row << (reader->Value(i).isNull() ? QString("NULL") : reader->Value(i).toString());
+                rows[row.mid(0, keyColumns).join('|')] = row;
+            }
+        };
+        read("SELECT id, name, name_lower, type, path, path_lower, date_time, is_deleted, file_size, geo_id, "
+             "import_time FROM data",
+             1, 11);
+        read("SELECT 'attr', id_data, id_attr, value FROM data_attr", 3, 4);
+        return rows;
+    }
+
+    // The catalogue after a rename is the one before, but for the photos' names and paths, which name
+    // their renamed files.
+    void ExpectOnlyRenamed(std::map<QString, QStringList> const& before, DataModels const& photos) const
+    {
+        auto after = Catalogue();
+        for (auto const& photo : photos) {
+            auto const stored = source->GetData(photo.id);
+            EXPECT_TRUE(QFile::exists(stored.path.toQString())) << stored.path.utf8string();
+            EXPECT_NE(stored.path, photo.path);
+            EXPECT_EQ(stored.name, QFileInfo(stored.path.toQString()).completeBaseName());
+            QStringList renamed = before.at(photo.id);
+            renamed[1] = stored.name;
+            renamed[2] = stored.name.toLower();
+            renamed[4] = renamed[5] = stored.path.toQString();
+            EXPECT_EQ(after.at(photo.id), renamed);
+            after.erase(photo.id);
+        }
+        for (auto const& [key, row] : after)
+            EXPECT_EQ(before.count(key) ? before.at(key) : QStringList(), row) << key.toStdString();
+    }
+
+    // The rename dialog is answered with "Add text" after the name.
+    void AcceptTextAfter(QString const& text)
+    {
+        ControllerBrisken::SetRenameDialogRunner([text](RenameDialog& dialog) {
+            dialog.findChild<QComboBox*>("cbMode")->setCurrentIndex(0);
+            dialog.findChild<QComboBox*>("cbWhere")->setCurrentIndex(1);
+            dialog.findChild<QLineEdit*>("editText")->setText(text);
+            return true;
+        });
+    }
 
     // The dialog is answered with the rule "the number instead of the name", starting at 001.
     void AcceptNumbering()
@@ -399,6 +468,102 @@ TEST_F(ControllerImportRenameTest, AStartAfterAKilledRenameFinishesItFromItsJour
         EXPECT_EQ(source->GetData(photo.id).path, photo.path);
     }
     EXPECT_FALSE(Undo()->IsUndoEnabled());
+}
+
+// A killed rename whose first moved photo was deleted for good before the next start: that step is
+// dropped with a warning, the other moved photos' rows follow their files, and the journal goes, so
+// the next start has nothing left to finish.
+TEST_F(ControllerImportRenameTest, AJournalStepOfAPhotoNoLongerCataloguedIsDroppedAndTheRestRollsForward)
+{
+    auto const photos = RenamablePhotos(3);
+    QString const journalPath = m_dir.File("data/Rename.journal");
+    std::vector<QString> renamed;
+    {
+        RenameJournal journal(FromQString(journalPath));
+        journal.Begin(0);
+        for (int i = 0; i < 3; ++i) {
+            renamed.push_back(m_dir.File(QString("rename/%1.jpg").arg(i + 1, 3, 10, QChar('0'))));
+            journal.Add({photos[i].id.toStdString(), photos[i].path, photos[i].date_time, 0},
+                        FromQString(renamed.back()));
+            ASSERT_TRUE(QFile::rename(photos[i].path.toQString(), renamed.back()));
+        }
+    }
+    m_controller.reset();
+    Retried([&] { source->DeleteDataPermanently({photos[0].id}); });
+    ASSERT_EQ(Status(photos[0].id), 2);
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+
+    m_controller = std::make_unique<ControllerBrisken>(m_ui, nullptr);
+    m_controller->CreateSource();
+
+    EXPECT_FALSE(QFile::exists(journalPath));
+    EXPECT_TRUE(log.Contains("moves photo " + photos[0].id.toStdString())) << "the dropped step is told";
+    EXPECT_FALSE(log.Contains("Cannot finish the batch rename"));
+    for (int i = 1; i < 3; ++i) {
+        EXPECT_EQ(source->GetData(photos[i].id).path.toQString(), renamed[i]);
+        EXPECT_EQ(source->GetData(photos[i].id).name, QFileInfo(renamed[i]).completeBaseName());
+    }
+    ASSERT_TRUE(Undo()->IsUndoEnabled());
+    EXPECT_EQ(Undo()->GetUndoItem().count, 2u);
+}
+
+struct PlaceCase {
+    char const* label;
+    bool recordsCarryPlaces; // an item read gives records without their places
+};
+
+class ControllerRenamePlaceTest : public ControllerImportRenameTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+// A renamed photo keeps its place, taken date, size and camera: only its name and path change.
+TEST_P(ControllerRenamePlaceTest, ARenameChangesOnlyTheNamesAndPaths)
+{
+    DataModels photos = PlacedPhotos(5);
+    auto const before = Catalogue();
+    if (!GetParam().recordsCarryPlaces)
+        for (auto& photo : photos)
+            photo.geo = {};
+    AcceptTextAfter("_trip");
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+
+    ExpectOnlyRenamed(before, photos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ControllerRenamePlaceTest,
+                         ::testing::Values(PlaceCase{"WithTheirPlaces", true}, PlaceCase{"WithoutPlaces", false}),
+                         [](auto const& info) { return std::string(info.param.label); });
+
+// Hands a photo's record to the refresh of changed files, as a tile whose file watch fired does.
+class RefreshRequester : public QObject {
+    Q_OBJECT
+public:
+    RefreshRequester()
+    {
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::REGISTER_UPDATE_REQUEST, this,
+                                                SIGNAL(registerUpdateRequest(const DataModel&)), false);
+    }
+
+signals:
+    void registerUpdateRequest(DataModel const& item);
+};
+
+// A tile still showing a photo's record from before the rename asks for a refresh of its file, which
+// is gone; the refresh gives the record back unchanged, and the renamed row stays as the rename left it.
+TEST_F(ControllerImportRenameTest, ARefreshOfARenamedPhotosOldFileLeavesItsRowOnTheRenamedFile)
+{
+    DataModels const photos = PlacedPhotos(3);
+    AcceptTextAfter("_trip");
+    bus->renameData(LaunchMode::ContextMenu, photos);
+    auto const renamed = Catalogue();
+    DataUpdateRecorder delivered;
+    RefreshRequester tiles;
+
+    for (auto const& photo : photos)
+        emit tiles.registerUpdateRequest(photo);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delivered.after.empty(); }, WAIT_MS));
+    EXPECT_EQ(delivered.after.front().size(), photos.size());
+    EXPECT_EQ(Catalogue(), renamed);
 }
 
 struct RuleCase {

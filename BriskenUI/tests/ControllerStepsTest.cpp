@@ -2,13 +2,13 @@
 #include "ProcessingTourAnswerer.h"
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
+#include "BriskenUI/Engine/Application/BriskenStatesController.h"
 #include "BriskenUI/Engine/Application/DemoInfoProvider.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/IItemModelTree.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/ModelTree.h"
 #include "BriskenUI/Model/ModelTreeRoles.h"
-#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
 
 #include "BriskenInt/Cluster.h"
 

@@ -27,10 +27,22 @@ public:
         faces.push_back(stored);
     }
     void UpdatePersonName(FaceDataModel const&) override {}
-    std::vector<FaceDataModel> GetAllFaces() const override { return faces; }
+    std::vector<FaceDataModel> GetAllFaces() const override
+    {
+        ++allFacesReads;
+        return faces;
+    }
     FaceDataModel GetPreviewFaceData(QString const&) const override { return FaceDataModel(); }
+    int GetFacePersonId(FaceDataModel const& face) const override
+    {
+        for (auto stored = faces.rbegin(); stored != faces.rend(); ++stored)
+            if (stored->data_id == face.data_id && stored->rect == face.rect)
+                return stored->person_id;
+        return -1;
+    }
 
     std::vector<FaceDataModel> faces;
+    mutable int allFacesReads = 0;
 
 private:
     int m_lastFace = 0;
@@ -69,6 +81,16 @@ TEST_F(FaceRecognitionManagerTest, NewPersonsTakeTheStoresNumbers)
     // A later call still sees the persons as the store numbered them.
     manager->AddToStorage({Face("d", {2.1f, 0})});
     EXPECT_EQ(PersonOf("d"), 21);
+}
+
+TEST_F(FaceRecognitionManagerTest, NewPersonsAreReadBackWithoutReadingEveryFaceAgain)
+{
+    auto manager = Manager();
+    manager->AddToStorage({Face("a", {0, 0}), Face("b", {5, 0}), Face("c", {10, 0}), Face("d", {15, 0})});
+    manager->AddToStorage({Face("e", {20, 0})});
+    EXPECT_EQ(m_source->allFacesReads, 1);
+    EXPECT_EQ(PersonOf("d"), 23);
+    EXPECT_EQ(PersonOf("e"), 24);
 }
 
 struct VoteCase {

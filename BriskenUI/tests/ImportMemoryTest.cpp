@@ -1,3 +1,6 @@
+#include "TestSupport/DngMaker.h"
+#include "TestSupport/HeicMaker.h"
+#include "TestSupport/LargeJpeg.h"
 #include "TestSupport/LargePng.h"
 #include "TestSupport/RealPhotos.h"
 #include "TestSupport/TempDir.h"
@@ -14,6 +17,7 @@
 #include <fcntl.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,10 +35,10 @@ struct ChildRun {
     std::string errors;
 };
 
-// Runs the import child on the files and reads its own peak resident memory from wait4, which
-// gives the same figures as RUSAGE_CHILDREN for this one child alone. What the child says of the
-// files it could not read goes to `errorFile`.
-ChildRun RunImport(std::vector<std::string> const& files, QString const& errorFile)
+// Runs the child on the files by `road` (see ImportWorker.cxx; empty for the import) and reads its
+// own peak resident memory, as it tells it (else from wait4, which also counts the parent's peak at the
+// spawn). What the child says of the files it could not read goes to `errorFile`.
+ChildRun RunWorker(std::string const& road, std::vector<std::string> const& files, QString const& errorFile)
 {
     int pipe[2];
     EXPECT_EQ(::pipe(pipe), 0);
@@ -45,6 +49,8 @@ ChildRun RunImport(std::vector<std::string> const& files, QString const& errorFi
     auto const errorPath = errorFile.toStdString();
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> arguments{BRISKEN_IMPORT_WORKER};
+    if (!road.empty())
+        arguments.push_back(road);
     arguments.insert(arguments.end(), files.begin(), files.end());
     std::vector<char*> argv;
     for (auto& argument : arguments)
@@ -65,7 +71,16 @@ ChildRun RunImport(std::vector<std::string> const& files, QString const& errorFi
     QFile errors(errorFile);
     if (errors.open(QIODevice::ReadOnly))
         run.errors = errors.readAll().toStdString();
+    // The child's own figure, without the parent's peak that a spawned child's rusage starts from.
+    auto const peak = run.errors.rfind("peak_resident_kib ");
+    if (peak != std::string::npos)
+        run.peakMiB = std::stol(run.errors.substr(peak + 18)) / 1024;
     return run;
+}
+
+ChildRun RunImport(std::vector<std::string> const& files, QString const& errorFile)
+{
+    return RunWorker({}, files, errorFile);
 }
 
 struct ImportCase {
@@ -129,4 +144,166 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ImportCase{"OneRgbBomb", 1, Kelvor::TestSupport::LargePngColour::Rgb, false},
                       ImportCase{"FourRgbBombs", 4, Kelvor::TestSupport::LargePngColour::Rgb, false},
                       ImportCase{"FourGreyBombsAndAPhoto", 4, Kelvor::TestSupport::LargePngColour::Grey, true}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+namespace {
+
+using Maker = void (*)(QString const&);
+
+void ProgressiveJpeg(QString const& path)
+{
+    Kelvor::TestSupport::WriteLargeProgressiveJpeg(path, 16000, 16000);
+}
+
+QImage Flat(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(QColor(120, 140, 160));
+    return image;
+}
+
+void BaselineJpeg(QString const& path)
+{
+    Kelvor::TestSupport::WriteImage(Flat(8000, 8000), path, "JPG", 85);
+}
+
+void Dng12(QString const& path)
+{
+    Kelvor::TestSupport::WriteAll(path, Kelvor::TestSupport::DngBytes(Flat(4000, 3000)));
+}
+
+void Dng48(QString const& path)
+{
+    Kelvor::TestSupport::WriteAll(path, Kelvor::TestSupport::DngBytes(Flat(8000, 6000)));
+}
+
+void Heic25(QString const& path)
+{
+    Kelvor::TestSupport::WriteHeic(Flat(5000, 5000), path, 1);
+}
+
+// The roads of the memory child: the import (thumbnail and full-size load of every photo at once),
+// the tile thumbnail, the viewer at the screen's size, and the batch's auto enhance and resize.
+enum class Road { Import, Thumbnail, Viewer, Enhance, Resize };
+
+struct PhotoCase {
+    char const* name;
+    char const* file;
+    Maker make;
+    int copies;
+    Road road;
+    // What the child prints when it is done, and what its errors must hold (empty: anything).
+    char const* output;
+    char const* error;
+};
+
+void PrintTo(PhotoCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+std::string RoadArgument(Road road)
+{
+    switch (road) {
+    case Road::Import:
+        return {};
+    case Road::Thumbnail:
+        return "--thumbnail";
+    case Road::Viewer:
+        return "--viewer=1600x1000";
+    case Road::Enhance:
+#ifdef BRISKENUI_TINTARA_PLUGIN
+        return std::string("--enhance=") + BRISKENUI_TINTARA_PLUGIN;
+#else
+        return {};
+#endif
+    case Road::Resize:
+        return "--resize";
+    }
+    return {};
+}
+
+// The photos are made once for every road that reads them.
+QString const& MadeOnce(PhotoCase const& c)
+{
+    static Kelvor::TestSupport::TempDir dir;
+    static std::map<std::string, QString> made;
+    auto& path = made[c.file];
+    if (path.isEmpty()) {
+        path = dir.File(c.file);
+        c.make(path);
+    }
+    return path;
+}
+
+class PhotoMemoryTest : public ::testing::TestWithParam<PhotoCase> {};
+
+} // namespace
+
+// Photos as cameras and phones write them, and a progressive JPEG of 16000 x 16000 pixels that only
+// claims to be one, each read by every road of the program one file at a time (or several at once
+// where the import reads them together): the process stays under 600 MiB, the photos are read (a
+// photo decoded reduced is shown, not saved over smaller) and the progressive one is refused, naming why.
+TEST_P(PhotoMemoryTest, EveryRoadStaysUnder600MiB)
+{
+    using namespace Kelvor::TestSupport;
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' shadow memory and quarantine raise the peak for reasons of their own";
+#endif
+    auto const& param = GetParam();
+    auto const road = RoadArgument(param.road);
+    if (param.road == Road::Enhance && road.empty())
+        GTEST_SKIP() << "the effect plug-in that enhances is not built";
+    auto const& source = MadeOnce(param);
+    TempDir dir;
+    std::vector<std::string> files;
+    for (int i = 0; i < param.copies; ++i) {
+        auto const copy = dir.File(QString("%1-%2").arg(i).arg(param.file));
+        ASSERT_TRUE(QFile::copy(source, copy));
+        files.push_back(copy.toStdString());
+    }
+
+    auto const run = RunWorker(road, files, dir.File("errors.txt"));
+
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output << run.errors;
+    EXPECT_EQ(run.output, std::string(param.output) + "\n") << run.errors;
+    EXPECT_NE(run.errors.find(param.error), std::string::npos) << run.errors;
+    std::printf("%s: peak %ld MiB\n", param.name, run.peakMiB);
+    RecordProperty("peak_MiB", std::to_string(run.peakMiB));
+    EXPECT_LE(run.peakMiB, LIMIT_MIB);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, PhotoMemoryTest,
+    ::testing::Values(
+        PhotoCase{"ProgressiveJpegImport", "progressive.jpg", ProgressiveJpeg, 1, Road::Import,
+                  "added 1 refused 0 thumbnails 0 loads 0", "whatever the size it is shown at"},
+        PhotoCase{"ProgressiveJpegThumbnail", "progressive.jpg", ProgressiveJpeg, 1, Road::Thumbnail, "thumbnails 0",
+                  "whatever the size it is shown at"},
+        PhotoCase{"ProgressiveJpegViewer", "progressive.jpg", ProgressiveJpeg, 1, Road::Viewer, "shown 0",
+                  "whatever the size it is shown at"},
+        PhotoCase{"ProgressiveJpegEnhance", "progressive.jpg", ProgressiveJpeg, 1, Road::Enhance, "saved 0",
+                  "whatever the size it is shown at"},
+        PhotoCase{"ProgressiveJpegResize", "progressive.jpg", ProgressiveJpeg, 1, Road::Resize, "saved 0",
+                  "whatever the size it is shown at"},
+        PhotoCase{"BaselineJpeg64MPImport", "baseline.jpg", BaselineJpeg, 1, Road::Import,
+                  "added 1 refused 0 thumbnails 1 loads 1", ""},
+        PhotoCase{"BaselineJpeg64MPThumbnail", "baseline.jpg", BaselineJpeg, 1, Road::Thumbnail, "thumbnails 1", ""},
+        PhotoCase{"BaselineJpeg64MPViewer", "baseline.jpg", BaselineJpeg, 1, Road::Viewer, "shown 1", ""},
+        PhotoCase{"BaselineJpeg64MPResize", "baseline.jpg", BaselineJpeg, 1, Road::Resize, "saved 1", ""},
+        PhotoCase{"Dng12MPImport", "small.dng", Dng12, 1, Road::Import, "added 1 refused 0 thumbnails 1 loads 1", ""},
+        PhotoCase{"Dng12MPViewer", "small.dng", Dng12, 1, Road::Viewer, "shown 1", ""},
+        PhotoCase{"Dng12MPEnhance", "small.dng", Dng12, 1, Road::Enhance, "saved 1", ""},
+        PhotoCase{"TwoDng48MPImport", "photo.dng", Dng48, 2, Road::Import, "added 2 refused 0 thumbnails 2 loads 2",
+                  ""},
+        PhotoCase{"Dng48MPThumbnail", "photo.dng", Dng48, 1, Road::Thumbnail, "thumbnails 1", ""},
+        PhotoCase{"Dng48MPViewer", "photo.dng", Dng48, 1, Road::Viewer, "shown 1", ""},
+        PhotoCase{"Dng48MPEnhance", "photo.dng", Dng48, 1, Road::Enhance, "saved 0", "too large to edit"},
+        PhotoCase{"Dng48MPResize", "photo.dng", Dng48, 1, Road::Resize, "saved 0", "too large to edit"},
+        PhotoCase{"TwoHeic25MPImport", "photo.heic", Heic25, 2, Road::Import, "added 2 refused 0 thumbnails 2 loads 2",
+                  ""},
+        PhotoCase{"Heic25MPThumbnail", "photo.heic", Heic25, 1, Road::Thumbnail, "thumbnails 1", ""},
+        PhotoCase{"Heic25MPViewer", "photo.heic", Heic25, 1, Road::Viewer, "shown 1", ""},
+        PhotoCase{"Heic25MPEnhance", "photo.heic", Heic25, 1, Road::Enhance, "saved 1", ""},
+        PhotoCase{"Heic25MPResize", "photo.heic", Heic25, 1, Road::Resize, "saved 1", ""}),
     [](auto const& info) { return std::string(info.param.name); });

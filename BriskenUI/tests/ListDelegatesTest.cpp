@@ -9,8 +9,6 @@
 #include "BriskenUI/UI/Dialogs/ResourceIconDelegate.h"
 #include "BriskenUI/UI/Search/SearchDelegate.h"
 
-#include "Quolm/ThemePalette.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -27,9 +25,11 @@
 namespace Kelvor::Brisken::Test {
 namespace {
 
-// The theme's colours of the count (the plain one lightened from 78, 113, 160 to read on the dark pop-up).
-QColor const COUNT_NORMAL = App::ThemeColor(App::ThemeRole::SearchCount);
-QColor const COUNT_HIGHLIGHTED = App::ThemeColor(App::ThemeRole::SearchCountHover);
+// The count's colours, written out rather than read from the theme the delegate paints from, so that a
+// delegate painting another role, or a theme entry changed by mistake, fails here (the plain one is
+// lightened from 78, 113, 160 to read on the dark pop-up; the highlighted one is the bright text).
+QColor const COUNT_NORMAL(0x8f, 0xb0, 0xdc);
+QColor const COUNT_HIGHLIGHTED(255, 255, 255);
 QColor const HEADER_BACKGROUND(30, 39, 61);
 
 using Recording = RecordingPaintDevice::Recording;

@@ -86,7 +86,13 @@ TEST_F(CheckFilesBeforeAddTest, CopiesGetDistinctNamesIgnoringCaseAndNeverExisti
     EXPECT_EQ(plan[2].second, dir.File("target") + "/A(1)(3).JPG");
     EXPECT_EQ(texts, QStringList{"Some of the selected photos are on removable storage. Would you like copy they to "
                                  "your hard drive?"});
-    (void)target;
+    // Both copies go into the chosen folder, under names that differ ignoring case and that no file there has.
+    for (int i : {1, 2}) {
+        QFileInfo const copy(plan[i].second);
+        EXPECT_EQ(QFileInfo(copy.absolutePath()).canonicalFilePath(), target) << plan[i].second.toStdString();
+        EXPECT_FALSE(copy.exists()) << plan[i].second.toStdString();
+    }
+    EXPECT_NE(plan[1].second.toLower(), plan[2].second.toLower());
 }
 
 TEST_F(CheckFilesBeforeAddTest, AnswersNoAndCancel)

@@ -2,15 +2,18 @@
 
 #include "Crestal/MetadataSettings.h"
 #include "Hastrel/CoreManager.h"
+#include "Wendrik/DecodeLimits.h"
 #include "Wendrik/OpenStream.h"
 #include "Zandry/PixelConversion.h"
 
 #include "TestSupport/HeicMaker.h"
+#include "TestSupport/LargeJpeg.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
 #include <QImageReader>
 
+#include <boost/exception/get_error_info.hpp>
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
@@ -231,6 +234,8 @@ struct BadFile {
     char const* name;
     std::function<void(QString const&)> make;
     char const* reason = ""; // what the first decoder's refusal says
+    // The size the failure carries when the photo is refused only for its size; 0 when it carries none.
+    std::uint64_t refusedSide = 0;
 };
 
 void PrintTo(BadFile const& file, std::ostream* out)
@@ -284,7 +289,17 @@ TEST_P(FetchwellHugeHeader, IsRefusedBeforeAnyDecoderAllocates)
     GetParam().make(path);
     WarningCollector warnings;
 
-    EXPECT_THROW(Load(path, SP<Proc::IImageMetadata>()), Ambrel::FetchwellException);
+    try {
+        Load(path, SP<Proc::IImageMetadata>());
+        ADD_FAILURE() << "loaded " << GetParam().name;
+    } catch (Ambrel::FetchwellException const& e) {
+        auto const* size = boost::get_error_info<Media::TagRefusedSize>(e);
+        ASSERT_EQ(size != nullptr, GetParam().refusedSide > 0);
+        if (size) {
+            EXPECT_EQ(size->width, GetParam().refusedSide);
+            EXPECT_EQ(size->height, GetParam().refusedSide);
+        }
+    }
 
     auto const lines = warnings.Lines();
     ASSERT_FALSE(lines.empty());
@@ -299,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   TestSupport::PatchPngSize(path, 60000, 60000);
                               },
                               "the image claims 60000 x 60000 pixels of 16 x 1 bytes, more than the decode budget "
-                              "of 536870912 bytes"},
+                              "of 536870912 bytes",
+                              60000},
                       BadFile{"deep.png",
                               [](QString const& path) {
                                   auto const deep =
@@ -307,7 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   TestSupport::WriteImage(deep, path, "PNG");
                                   TestSupport::PatchPngSize(path, 12000, 12000);
                               },
-                              "the image claims 12000 x 12000 pixels of 20 x 1 bytes"},
+                              "the image claims 12000 x 12000 pixels of 20 x 1 bytes", 12000},
+                      BadFile{"progressive.jpg",
+                              [](QString const& path) { TestSupport::WriteLargeProgressiveJpeg(path, 16000, 16000); },
+                              "the image claims 16000 x 16000 pixels; its decoder needs 1465 MiB whatever the size it "
+                              "is shown at",
+                              16000},
                       BadFile{"huge.jpg",
                               [](QString const& path) {
                                   TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), path);

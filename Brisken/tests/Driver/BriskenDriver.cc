@@ -12,6 +12,9 @@
 //                                          click on a tile followed by keys, quit
 //   BriskenDriver search <photo folder>    one search suggestion of every kind picked, by text and by
 //                                          days, each with its result page, quit
+//   BriskenDriver rename-import <folder>   five photos with places and cameras added, quit
+//   BriskenDriver rename <text> [records]  all photos renamed with the text put after their names, by the
+//                                          batch bar or with the grid's records, quit
 //   BriskenDriver look <folder> <W>x<H>     every screen, dialog, pop-up and notice at that window size,
 //                                          on real photos, with what the look inspector finds (X only)
 
@@ -2279,6 +2282,131 @@ void Second(Driver& driver, int expected)
     driver.Quit();
 }
 
+// Five photos taken in Tuscany, each with its camera, as a phone leaves them.
+QList<QString> MakeTuscanPhotos(QDir const& folder)
+{
+    folder.mkpath(".");
+    struct Shot {
+        char const* name;
+        char const* taken;
+        char const* latitude;
+        char const* longitude;
+        char const* camera;
+    };
+    Shot const shots[] = {{"arezzo", "2023:09:01 10:00:00", "43/1 27/1 48/1", "11/1 52/1 48/1", "Lumo One"},
+                          {"firenze", "2023:09:02 11:00:00", "43/1 46/1 12/1", "11/1 15/1 0/1", "Lumo One"},
+                          {"siena", "2023:09:03 12:00:00", "43/1 19/1 12/1", "11/1 19/1 48/1", "Lumo Two"},
+                          {"pisa", "2023:09:04 13:00:00", "43/1 43/1 12/1", "10/1 24/1 0/1", "Lumo Two"},
+                          {"lucca", "2023:09:05 14:00:00", "43/1 50/1 24/1", "10/1 30/1 0/1", "Lumo Three"}};
+    QList<QString> paths;
+    int shade = 0;
+    for (auto const& shot : shots) {
+        QString const path = folder.filePath(QString(shot.name) + ".jpg");
+        MakePhoto(path, QColor::fromHsv(shade, 200, 200), shot.taken, shot.latitude, shot.longitude);
+        shade += 60;
+        Crestal::MetadataSettings settings;
+        settings.CreateMetadata(ioPath(path.toStdString()), SP<Conf::IFormatCodecVideo const>());
+        settings.GetMetadata()->Set("Exif", "Image", "Model", shot.camera);
+        settings.SaveMetadata(ioPath(path.toStdString()));
+        paths << path;
+    }
+    return paths;
+}
+
+// The photo tiles on screen and how many of them show a file that is there.
+void SayTiles(Driver& driver, QString const& key)
+{
+    int shown = 0;
+    int present = 0;
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+        if (tile->isVisible() && tile->IsDataReady()) {
+            ++shown;
+            present += tile->GetData().path.exists() ? 1 : 0;
+        }
+    Say(key, QString("%1/%2").arg(present).arg(shown));
+}
+
+void RenameImport(Driver& driver, QString const& photoFolder)
+{
+    QList<QString> const paths = MakeTuscanPhotos(QDir(photoFolder));
+    driver.AddFiles(paths);
+    Say("IMPORTED", Until([&] { return driver.PhotoCount() >= paths.size(); }) ? "yes" : "no");
+    driver.CloseTour();
+    Driver::Settle();
+    driver.Quit();
+}
+
+// Asks for a rename of records over the bus, as a tile's context menu does.
+class RenameCommand : public QObject {
+    Q_OBJECT
+public:
+    RenameCommand()
+    {
+        Util::ObjectsConnector::registerEmitter(IObjectsConnectorID::RENAME_DATA, this,
+                                                SIGNAL(renameData(LaunchMode, const DataModels&)), false);
+    }
+
+signals:
+    void renameData(LaunchMode mode, DataModels const& items);
+};
+
+// The rename dialog answered with a text put after every name, asked for all photos of the grid: by
+// the batch bar's button on the selection, or with the grid's records (`records`). The renamed tiles
+// stay on screen while their files' watches report the moves.
+void RenameWalk(Driver& driver, QString const& text, bool records)
+{
+    Until([&] { return driver.Grid() != nullptr; });
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    SayTiles(driver, "TILES_BEFORE");
+    if (!records)
+        SelectAll(driver);
+    QAbstractButton* rename = nullptr;
+    for (auto* button : driver.Window().findChildren<QAbstractButton*>("btnRename"))
+        if (button->isVisible() && button->isEnabled())
+            rename = button;
+    Say("RENAME_BUTTON", rename ? "yes" : "no");
+    if (!rename && !records) {
+        driver.Quit();
+        return;
+    }
+    QTimer::singleShot(0, [text] {
+        QWidget* dialog = nullptr;
+        UntilWithin(4000, [&] {
+            dialog = QApplication::activeModalWidget();
+            return dialog && dialog->isVisible() && dialog->objectName() == "RenameDialog";
+        });
+        Say("RENAME_DIALOG", dialog ? "yes" : "no");
+        if (!dialog)
+            return;
+        dialog->findChild<QComboBox*>("cbMode")->setCurrentIndex(0);
+        dialog->findChild<QComboBox*>("cbWhere")->setCurrentIndex(1);
+        auto* edit = dialog->findChild<QLineEdit*>("editText");
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        // A person reads the new name before saying Ok; the grid behind the dialog goes on meanwhile.
+        Pause(1500);
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>("okButton"), Qt::LeftButton);
+    });
+    RenameCommand command;
+    if (records)
+        emit command.renameData(LaunchMode::ContextMenu, PhotosShown(driver));
+    else
+        rename->click();
+    bool const renamed = Until([&] {
+        DataModels const shown = PhotosShown(driver);
+        return !shown.empty() &&
+               std::all_of(shown.begin(), shown.end(), [&](DataModel const& item) { return item.name.endsWith(text); });
+    });
+    Say("RENAMED", renamed ? "yes" : "no");
+    // Long enough for the watches of the old files to fire and their refresh to be delivered.
+    Pause(3000);
+    Driver::Settle();
+    SayTiles(driver, "TILES_AFTER");
+    driver.Shoot("grid-after-rename");
+    driver.Quit();
+}
+
 QSize LookSize(QString const& text)
 {
     QStringList const sides = text.split('x');
@@ -2295,7 +2423,7 @@ int main(int argc, char** argv)
             stderr,
             "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder> | "
             "close-in-import <photo folder> <count> | keyboard <photo folder> | search <photo folder> | enhance <photo "
-            "folder> | look <folder> "
+            "folder> | rename-import <folder> | rename <text> [records] | look <folder> "
             "<width>x<height>\n");
         return 2;
     }
@@ -2329,6 +2457,10 @@ int main(int argc, char** argv)
             SearchKinds(driver, argument);
         else if (mode == "enhance")
             EnhanceWalk(driver, argument);
+        else if (mode == "rename-import")
+            RenameImport(driver, argument);
+        else if (mode == "rename")
+            RenameWalk(driver, argument, argc > 3 && QString::fromLocal8Bit(argv[3]) == "records");
         else if (mode == "look" && argc > 3)
             LookAround(driver, argument, LookSize(QString::fromLocal8Bit(argv[3])));
         else

@@ -48,6 +48,14 @@ FaceDataModel FaceSource::GetPreviewFaceData(QString const& personId) const
     return FaceDataModel(QString(), ioPath(), {}, FaceDataModel::Rect(), -1, -1, QString());
 }
 
+int FaceSource::GetFacePersonId(FaceDataModel const& face) const
+{
+    FaceBaseIntermediary carrier;
+    carrier.SetFaceData({face});
+    m_store->GetFacePersonId(carrier);
+    return carrier.GetFaceData().back().person_id;
+}
+
 DataModels FaceSource::GetChildDataSimple(QString const& id, bool) const
 {
     FaceBaseIntermediary carrier;

@@ -22,6 +22,7 @@ public:
     std::vector<FaceDataModel> GetAllFaces() const override;
     // The cover face of the person, or a face with face and person id -1 when it has none.
     FaceDataModel GetPreviewFaceData(QString const& personId) const override;
+    int GetFacePersonId(FaceDataModel const& face) const override;
     DataModels GetChildDataSimple(QString const& id, bool archive) const override;
     DataModels GetChildDataPaths(QString const& id, bool archive) const override;
     // Throws DataSourceNoDataException for a person that does not exist.

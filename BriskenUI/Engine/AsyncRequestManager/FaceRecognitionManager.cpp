@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -103,14 +102,7 @@ int FaceRecognitionManager::ChoosePerson(FaceDataModel const& face, int highestP
 // The store numbers a new person itself; its number is read back from the face just stored.
 int FaceRecognitionManager::StoredPersonId(FaceDataModel const& face) const
 {
-    int personId = -1;
-    int faceId = std::numeric_limits<int>::min();
-    for (auto const& stored : m_source->GetAllFaces()) {
-        if (stored.data_id != face.data_id || stored.rect != face.rect || stored.face_id < faceId)
-            continue;
-        faceId = stored.face_id;
-        personId = stored.person_id;
-    }
+    int const personId = m_source->GetFacePersonId(face);
     if (personId < 0)
         throw std::runtime_error("The stored face of " + face.data_id.toStdString() + " has no person");
     return personId;

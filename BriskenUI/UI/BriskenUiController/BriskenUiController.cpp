@@ -1,10 +1,10 @@
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 
+#include "BriskenUI/Engine/Application/BriskenStatesController.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/FileWatcherProvider.h"
 #include "BriskenUI/Engine/Application/IModelFactory.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
 #include "BriskenUI/UI/ContextMenu/ShortcutedActionProvider.h"
 #include "BriskenUI/UI/Navigation/BackStack.h"
 #include "BriskenUI/UI/Navigation/ScreenStateMachine.h"

@@ -1,8 +1,8 @@
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 
+#include "BriskenUI/Engine/Application/BriskenStatesController.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/Stub.h"
-#include "BriskenUI/UI/BriskenUiController/BriskenStatesController.h"
 #include "BriskenUI/UI/Viewer/PreviewFrame.h"
 #include "BriskenUI/UI/Workspace/DropStackedWidget.h"
 #include "BriskenUI/UI/Workspace/IUndoSwitcher.h"

@@ -23,6 +23,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
 #include <cmath>
 #include <set>
 
@@ -164,6 +165,100 @@ TEST(VignetteTest, LeavesTheCentreAndDarkensTheCorners)
     for (int x = 400; x < 440; ++x)
         darker += At(out, x, 256, 1) < At(photo, x, 256, 1);
     EXPECT_GT(darker, 20);
+}
+
+// Passes every call on to the plug-in's shape mask and counts the masks it makes. Registered as the
+// default implementation, it is what the vignette creates; every other effect sees the plug-in's own.
+class CountingShapeMask final : public RefCounted<IOneInputEffectVideo> {
+public:
+    explicit CountingShapeMask(SP<IOneInputEffectVideo> inner) : m_inner(std::move(inner)) {}
+
+    void Process(SP<IDataVideo>& frame) override
+    {
+        ++masks;
+        m_inner->Process(frame);
+    }
+    void UpdateFormatCodec(SP<Conf::IFormatCodecVideo>& format) override { m_inner->UpdateFormatCodec(format); }
+    Core::Property GetSettings() const override { return m_inner->GetSettings(); }
+    void SetSettings(Core::Property const& settings) override { m_inner->SetSettings(settings); }
+    void SetSettings(Settings const& settings) override { m_inner->SetSettings(settings); }
+    void Reset() override { m_inner->Reset(); }
+    Core::Property GetStatistic() const override { return m_inner->GetStatistic(); }
+    Settings const& GetSettingsBase() const override { return m_inner->GetSettingsBase(); }
+
+    static inline std::atomic<int> masks{0};
+
+private:
+    SP<IOneInputEffectVideo> m_inner;
+};
+
+SP<IOneInputEffectVideo> CountedVignette()
+{
+    static bool const registered = [] {
+        Effects();
+        Core::CoreManager::Instance().GetEffectRegistrar().RegisterOneInput(
+            &SettingsEffectShapeMask::CLASS_ID, ImplNames::DEFAULT,
+            [](SP<IEffectFactory const> const& factory, SP<IFactoryDataVideo const> const& frames) {
+                return SP<IOneInputEffectVideo>(new CountingShapeMask(
+                    factory->CreateOneInput(SettingsEffectShapeMask::CLASS_ID, ImplNames::KELVOR, frames)));
+            },
+            nullptr);
+        return true;
+    }();
+    static_cast<void>(registered);
+    auto effect = OneInput(SettingsEffectVignette::CLASS_ID);
+    effect->SetSettings(static_cast<Settings const&>(SettingsEffectVignette()));
+    return effect;
+}
+
+// A grey frame of three bytes a pixel.
+SP<IDataVideo> Grey(PixFmt format, int width = 64, int height = 48)
+{
+    return PackedFrame(format, width, height, std::vector<std::uint8_t>(width * height * 3, 200));
+}
+
+TEST(VignetteTest, TheMaskIsMadeOnceForFramesOfOneSizeAndKeptAcrossAChangeOfFormat)
+{
+    auto effect = CountedVignette();
+    int const before = CountingShapeMask::masks;
+    for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_RGB24, PIX_FMT_BGR24}) {
+        SP<IDataVideo> frame = Grey(format);
+        effect->Process(frame);
+        EXPECT_EQ(frame->GetPixelFormat(), format);
+        EXPECT_EQ(At(frame, 0, 0), 0) << "the corner takes the colour";
+        EXPECT_EQ(At(frame, 32, 24), 200) << "the centre keeps the photo";
+    }
+    EXPECT_EQ(CountingShapeMask::masks - before, 1);
+    SP<IDataVideo> other = Grey(PIX_FMT_RGB24, 80, 48);
+    effect->Process(other);
+    EXPECT_EQ(CountingShapeMask::masks - before, 2) << "another size makes another mask";
+}
+
+TEST(VignetteTest, ResetKeepsTheSettingsAndASettingsChangeRebuildsTheMaskForTheNextFrame)
+{
+    auto effect = CountedVignette();
+    SettingsEffectVignette white;
+    white.color = Color(255, 255, 255, 255);
+    effect->SetSettings(static_cast<Settings const&>(white));
+    SP<IDataVideo> frame = Grey(PIX_FMT_RGB24);
+    effect->Process(frame);
+    int const before = CountingShapeMask::masks;
+
+    effect->Reset();
+    EXPECT_TRUE(effect->GetSettingsBase().IsEqualTo(white));
+    frame = Grey(PIX_FMT_RGB24);
+    effect->Process(frame);
+    EXPECT_EQ(CountingShapeMask::masks - before, 1) << "Reset drops the mask";
+    EXPECT_EQ(At(frame, 0, 0), 255) << "and keeps the white";
+
+    SettingsEffectVignette red = white;
+    red.color = Color(255, 0, 0, 255);
+    effect->SetSettings(static_cast<Settings const&>(red));
+    frame = Grey(PIX_FMT_RGB24);
+    effect->Process(frame);
+    EXPECT_EQ(CountingShapeMask::masks - before, 2) << "a change of the colour alone passes through Reset";
+    EXPECT_EQ(At(frame, 0, 0, 0), 255);
+    EXPECT_EQ(At(frame, 0, 0, 1), 0);
 }
 
 struct ImplodeCase {

@@ -487,5 +487,35 @@ TEST(ReduceLocalLumaTest, AZeroMaskAZeroStrengthOrARectangleBesideTheFrameChange
     EXPECT_EQ(PlaneBytes(input), luma);
 }
 
+TEST(ReduceLocalLumaTest, OnA420FrameTheRectangleStartsAndEndsOnWholeChromaSamples)
+{
+    int const width = 160;
+    int const height = 80;
+    auto frame = PackedFrame(PIX_FMT_YUV420P, width, height, Bytes(width * height, 200));
+    for (std::size_t p : {1, 2}) {
+        auto plane = frame->GetPlane(p);
+        for (int y = 0; y < plane.rows; ++y)
+            std::fill(plane.data + y * plane.stride, plane.data + y * plane.stride + plane.rowBytes, 128);
+    }
+    auto const mask = PackedFrame(PIX_FMT_GRAY8, width, height, Bytes(width * height, 255));
+    auto const out = Apply2(SettingsEffectReduceLocalLuma::CLASS_ID,
+                            SettingsEffectReduceLocalLuma(101, 51, 31, 21, 1.0), frame, mask);
+    ASSERT_EQ(out->GetPixelFormat(), PIX_FMT_YUV420P);
+    Bytes const luma = PlaneBytes(out);
+    auto const changed = [&luma](int x, int y) { return luma[y * width + x] != 200; };
+    // (101, 51) of 31 x 21 is treated as (100, 50) of 30 x 20: columns 100 to 129, rows 50 to 69.
+    for (int y : {50, 60, 69}) {
+        EXPECT_FALSE(changed(99, y)) << y;
+        EXPECT_TRUE(changed(100, y)) << y;
+        EXPECT_TRUE(changed(129, y)) << y;
+        EXPECT_FALSE(changed(130, y)) << y;
+    }
+    for (int x : {100, 115, 129}) {
+        EXPECT_FALSE(changed(x, 49)) << x;
+        EXPECT_TRUE(changed(x, 50)) << x;
+        EXPECT_FALSE(changed(x, 70)) << x;
+    }
+}
+
 } // namespace
 } // namespace Kelvor::Proc

@@ -22,7 +22,8 @@ namespace Kelvor::Ambrel {
 class FrameLoadException : public virtual Exception {};
 
 // Why the decoders refused the file (a decode over the memory budget, corrupt data), beside the
-// description of a load failure, so that a message can say it.
+// description of a load failure, so that a message can say it. A photo refused only for its size also
+// carries its size in pixels (Media::TagRefusedSize, Wendrik/DecodeLimits.h).
 using TagLoadReason = boost::error_info<struct TagLoadReason_, std::string>;
 
 // Loads photo files into upright frames for the libraries below the program, which cannot reach the

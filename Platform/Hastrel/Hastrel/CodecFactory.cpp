@@ -45,22 +45,20 @@ public:
     SP<Proc::IDataVideo> ReadFrame() override
     {
         auto const& container = m_stream->GetContainer();
-        auto const& bytes = m_stream->GetBytes();
         SP<Proc::IDataVideo> frame;
+        // LibRaw reads a RAW file itself, a part at a time, rather than from the whole file in memory.
+        if (container == FormatHelper::FORMAT_RAW && !m_stream->GetPath().empty())
+            return Described(DecodeRawFile(m_stream->GetPath().utf8string(), m_wanted, m_what, *m_frames));
+        auto const& bytes = m_stream->GetBytes();
         if (container == FormatHelper::FORMAT_JPEG)
             frame = DecodeJpeg(bytes, m_wanted, m_what, *m_frames);
         else if (container == FormatHelper::FORMAT_HEIF)
-            frame = DecodeHeif(bytes, m_what, *m_frames);
+            frame = DecodeHeif(bytes, m_wanted, m_what, *m_frames);
         else if (container == FormatHelper::FORMAT_RAW)
             frame = DecodeRaw(bytes, m_wanted, m_what, *m_frames);
         else
             frame = DecodeWithQt(bytes, m_wanted, m_what, *m_frames);
-        auto format = m_format ? m_format->Clone() : Conf::IFormatCodecVideo::Create();
-        auto const info = frame->GetFrameInfo();
-        format->InitByPixelAspect(info.width, info.height, info.aspectNumerator, info.aspectDenominator);
-        format->SetPixelFormat(frame->GetPixelFormat());
-        m_format = format;
-        return frame;
+        return Described(frame);
     }
 
     SP<Conf::IFormatCodecVideo const> GetFormat() const override
@@ -72,6 +70,17 @@ public:
     }
 
 private:
+    // Describes the decoded frame in the format handed out afterwards.
+    SP<Proc::IDataVideo> Described(SP<Proc::IDataVideo> frame)
+    {
+        auto format = m_format ? m_format->Clone() : Conf::IFormatCodecVideo::Create();
+        auto const info = frame->GetFrameInfo();
+        format->InitByPixelAspect(info.width, info.height, info.aspectNumerator, info.aspectDenominator);
+        format->SetPixelFormat(frame->GetPixelFormat());
+        m_format = format;
+        return frame;
+    }
+
     SP<IStreamRaw> m_stream;
     SP<Proc::IFactoryDataVideo const> m_frames;
     std::string m_what;

@@ -35,9 +35,12 @@ SP<Proc::IDataVideo> DecodeJpeg(std::vector<std::uint8_t> const& bytes, WantedSi
                                 Proc::IFactoryDataVideo const& frames);
 SP<Proc::IDataVideo> DecodeWithQt(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
                                   Proc::IFactoryDataVideo const& frames);
-SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, std::string const& what,
+SP<Proc::IDataVideo> DecodeHeif(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
                                 Proc::IFactoryDataVideo const& frames);
 SP<Proc::IDataVideo> DecodeRaw(std::vector<std::uint8_t> const& bytes, WantedSize wanted, std::string const& what,
                                Proc::IFactoryDataVideo const& frames);
+// The RAW photo of a file, which LibRaw reads as it needs: the file's bytes are never held whole.
+SP<Proc::IDataVideo> DecodeRawFile(std::string const& path, WantedSize wanted, std::string const& what,
+                                   Proc::IFactoryDataVideo const& frames);
 
 } // namespace Kelvor::Media

@@ -6,16 +6,23 @@
 
 #include "TestSupport/DngMaker.h"
 #include "TestSupport/HeicMaker.h"
+#include "TestSupport/LargeJpeg.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
+#include <boost/exception/get_error_info.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <future>
+#include <thread>
+#include <vector>
 
 using namespace Kelvor;
 
@@ -50,7 +57,7 @@ SP<Proc::IDataVideo> Decode(Decoder decoder, std::vector<std::uint8_t> const& by
     case Decoder::Qt:
         return Media::DecodeWithQt(bytes, {}, "image", frames);
     case Decoder::Heif:
-        return Media::DecodeHeif(bytes, "image", frames);
+        return Media::DecodeHeif(bytes, {}, "image", frames);
     case Decoder::Raw:
         return Media::DecodeRaw(bytes, {}, "image", frames);
     }
@@ -146,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                        TestSupport::PatchJpegSize(p, 4000, 4000);
                    },
                    Outcome::Refused, "too short for the 4000 x 4000 pixels"},
+        BudgetCase{"progressive.jpg", Decoder::Jpeg,
+                   [](QString const& p) { TestSupport::WriteLargeProgressiveJpeg(p, 512, 512); }, Outcome::Whole},
+        // Its 24 MiB of DCT coefficients are held whatever the scale it is decoded at.
+        BudgetCase{"largeProgressive.jpg", Decoder::Jpeg,
+                   [](QString const& p) { TestSupport::WriteLargeProgressiveJpeg(p, 2048, 2048); }, Outcome::Refused,
+                   "needs 24 MiB whatever the size it is shown at"},
         BudgetCase{"small.png", Decoder::Qt,
                    [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(64, 64), p, "PNG"); },
                    Outcome::Whole},
@@ -315,5 +328,116 @@ TEST(DecodeBudgetShared, AJpegOverTheBudgetIsDecodedAtAScaleThatFits)
     EXPECT_EQ(frame->GetFrameInfo().width, 1000u);
     EXPECT_EQ(frame->GetFrameInfo().height, 500u);
     EXPECT_TRUE(Media::TakeReducedDecode());
+    Media::SetMaxDecodeBytes(saved);
+}
+
+// Beside fifteen threads that keep taking small shares for a few milliseconds each, a share of nearly
+// the whole budget is granted once the shares asked before it are done, not after the small ones stop.
+TEST(DecodeBudgetShared, ALargeShareIsGrantedInTheOrderAsked)
+{
+    ASSERT_EQ(Media::GetMaxDecodeBytes(), 512ull << 20);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> churners;
+    for (int i = 0; i < 15; ++i)
+        churners.emplace_back([&stop, i] {
+            for (int round = 0; !stop.load(); ++round) {
+                Media::DecodeReservation const share(3ull << 20, "small");
+                std::this_thread::sleep_for(std::chrono::milliseconds(5 + (i * 7 + round * 3) % 21));
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto const asked = std::chrono::steady_clock::now();
+    auto large = std::async(std::launch::async, [] { Media::DecodeReservation const share(490ull << 20, "large"); });
+
+    auto const status = large.wait_for(std::chrono::seconds(5));
+    auto const waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
+    stop = true;
+    for (auto& churner : churners)
+        churner.join();
+    large.wait();
+    std::printf("The 490 MiB share waited %lld ms\n", static_cast<long long>(waited));
+    RecordProperty("large_share_wait_ms", std::to_string(waited));
+    EXPECT_EQ(status, std::future_status::ready) << "not granted within 5 s beside the small shares";
+    EXPECT_LT(waited, 1000);
+    EXPECT_EQ(Media::GetDecodeBytesInFlight(), 0u);
+}
+
+// libheif decodes a HEIC whole whatever size is asked: a small size is read from the thumbnail the file
+// carries when it covers the size, else averaged down from the decode by 2, 4 or 8 to the smallest
+// that still covers it; the full size is asked for without one.
+TEST(HeifWantedSize, ASmallSizeComesFromTheThumbnailOrIsAveragedDown)
+{
+    struct Case {
+        char const* name;
+        int thumbnailSide;
+        Media::WantedSize wanted;
+        std::uint32_t width;
+        std::uint32_t height;
+    };
+    TestSupport::TempDir dir;
+    // The quadrants' colours, far from their edges, survive any of these reductions.
+    auto const colourAt = [](Proc::IDataVideo const& frame, double fx, double fy) {
+        auto const info = frame.GetFrameInfo();
+        auto const plane = frame.GetPlane(0);
+        auto const* p = plane.GetOffsetPtr(static_cast<int>(info.width * fx), static_cast<int>(info.height * fy));
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    auto const near = [](std::vector<int> const& a, std::vector<int> const& b) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i] - b[i]) > 12)
+                return false;
+        return true;
+    };
+    for (auto const& c : {Case{"thumbnail", 160, {64, 64}, 160, 80}, Case{"noThumbnail", 0, {64, 64}, 128, 64},
+                          Case{"thumbnailTooSmall", 160, {300, 150}, 512, 256}, Case{"full", 160, {}, 1024, 512}}) {
+        auto const path = dir.File(QString(c.name) + ".heic");
+        TestSupport::WriteHeic(TestSupport::QuadrantImage(1024, 512), path, 1, {}, c.thumbnailSide);
+        SP<CountingFrames> frames(new CountingFrames);
+        Media::TakeReducedDecode();
+
+        auto const frame = Media::DecodeHeif(Bytes(path), c.wanted, "image", *frames);
+
+        EXPECT_EQ(frame->GetFrameInfo().width, c.width) << c.name;
+        EXPECT_EQ(frame->GetFrameInfo().height, c.height) << c.name;
+        EXPECT_FALSE(Media::TakeReducedDecode()) << c.name << ": a size asked for is not a reduction";
+        auto const whole = Media::DecodeHeif(Bytes(path), {}, "image", *frames);
+        for (auto const& [fx, fy] : {std::pair{0.25, 0.25}, std::pair{0.75, 0.25}, std::pair{0.25, 0.75}})
+            EXPECT_TRUE(near(colourAt(*frame, fx, fy), colourAt(*whole, fx, fy)))
+                << c.name << " at " << fx << ", " << fy;
+    }
+}
+
+// LibRaw reads a RAW file itself: the photo is developed as from the file's bytes in memory, and a file
+// whose header claims more than the budget is refused with its size.
+TEST(RawFile, IsDevelopedAsFromItsBytesAndRefusedForItsSize)
+{
+    TestSupport::TempDir dir;
+    auto const small = dir.File("small.dng");
+    TestSupport::WriteAll(small, TestSupport::DngBytes(TestSupport::QuadrantImage(64, 32)));
+    SP<CountingFrames> frames(new CountingFrames);
+
+    auto const fromFile = Media::DecodeRawFile(small.toStdString(), {}, "image", *frames);
+    auto const fromBytes = Media::DecodeRaw(Bytes(small), {}, "image", *frames);
+
+    ASSERT_EQ(fromFile->GetFrameInfo().width, fromBytes->GetFrameInfo().width);
+    ASSERT_EQ(fromFile->GetFrameInfo().height, fromBytes->GetFrameInfo().height);
+    auto const a = fromFile->GetPlane(0);
+    auto const b = fromBytes->GetPlane(0);
+    for (int y = 0; y < a.rows; ++y)
+        EXPECT_EQ(std::memcmp(a.data + y * a.stride, b.data + y * b.stride, a.rowBytes), 0) << "row " << y;
+
+    auto const saved = Media::GetMaxDecodeBytes();
+    Media::SetMaxDecodeBytes(Budget);
+    auto const forged = dir.File("forged.dng");
+    TestSupport::WriteAll(forged, TestSupport::DngBytes(TestSupport::QuadrantImage(64, 32), 4000, 4000));
+    try {
+        Media::DecodeRawFile(forged.toStdString(), {}, "image", *frames);
+        ADD_FAILURE() << "developed the forged file";
+    } catch (Core::CoreException const& e) {
+        auto const* size = boost::get_error_info<Media::TagRefusedSize>(e);
+        ASSERT_NE(size, nullptr) << GetDescription(e);
+        EXPECT_EQ(size->width, 4000u);
+    }
     Media::SetMaxDecodeBytes(saved);
 }

@@ -10,6 +10,8 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -17,10 +19,20 @@ namespace Kelvor::Sorvent {
 
 namespace {
 
+// The largest screen in device pixels: a photo is never shown larger, even full screen.
+QSize ScreenSize()
+{
+    QSize largest;
+    for (auto const* screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->size() * screen->devicePixelRatio());
+    return largest;
+}
+
+// The photo is shown from an image at the screen's size; its frame stays whole for the edits and the save.
 QImage LayerImage(Crestal::ICrestalDrawer const& drawer, int layer)
 {
     auto const frame = drawer.GetFrame(layer);
-    return frame ? FrameToImage(*frame) : QImage();
+    return frame ? FrameToImage(*frame, ScreenSize()) : QImage();
 }
 
 } // namespace
@@ -160,7 +172,10 @@ void WorkspaceController::ShowCurrentImage()
     auto const drawer = m_core->GetDrawer();
     QImage const shown = LayerImage(*drawer, m_showOriginal ? 0 : -1);
     m_item->setPixmap(QPixmap::fromImage(shown));
-    m_scene->setSceneRect(m_item->boundingRect());
+    // The scene keeps the photo's own pixels, whatever the size it is shown from.
+    auto const width = drawer->GetFrameInfo(m_showOriginal ? 0 : -1).width;
+    m_item->setScale(shown.width() > 0 && width > 0 ? double(width) / shown.width() : 1.0);
+    m_scene->setSceneRect(m_item->sceneBoundingRect());
     if (m_sideBySide)
         ShowInViews(LayerImage(*drawer, 0), shown);
     else

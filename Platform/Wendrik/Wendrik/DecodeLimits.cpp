@@ -11,10 +11,14 @@ namespace {
 
 std::atomic<std::uint64_t> g_maxBytes{512ull << 20};
 
+// Shares are granted in the order they are asked: each waiting decode draws a ticket and is served
+// only when every ticket before it has been, so a large share is not passed over forever by small ones.
 struct InFlight {
     std::mutex mutex;
     std::condition_variable released;
     std::uint64_t bytes = 0;
+    std::uint64_t nextTicket = 0;
+    std::uint64_t serving = 0;
 };
 
 InFlight& Flight()
@@ -63,8 +67,11 @@ void CheckDecodeSize(DecodeSize const& size, std::string const& what)
         VELMORA_THROW(Core::CoreException, what + ": the image has no pixels");
     auto const budget = GetMaxDecodeBytes();
     if (BytesOf(size) > budget)
-        VELMORA_THROW(Core::CoreException, what + ": the image claims " + Describe(size) +
-                                               ", more than the decode budget of " + std::to_string(budget) + " bytes");
+        BOOST_THROW_EXCEPTION(
+            AddStack(Core::CoreException()
+                     << TagDescription(what + ": the image claims " + Describe(size) +
+                                       ", more than the decode budget of " + std::to_string(budget) + " bytes")
+                     << TagRefusedSize(RefusedSize{size.width, size.height})));
 }
 
 DecodeReservation::DecodeReservation(std::uint64_t bytes, std::string const& what) : m_bytes(bytes)
@@ -75,10 +82,18 @@ DecodeReservation::DecodeReservation(std::uint64_t bytes, std::string const& wha
         VELMORA_THROW(Core::CoreException, what + ": the decode needs " + std::to_string(bytes) +
                                                " bytes, more than the decode budget of " +
                                                std::to_string(GetMaxDecodeBytes()) + " bytes");
-    if (t_held == 0)
-        flight.released.wait(lock, [&] { return flight.bytes == 0 || flight.bytes + bytes <= GetMaxDecodeBytes(); });
+    if (t_held == 0) {
+        auto const ticket = flight.nextTicket++;
+        flight.released.wait(lock, [&] {
+            return ticket == flight.serving && (flight.bytes == 0 || flight.bytes + bytes <= GetMaxDecodeBytes());
+        });
+        ++flight.serving;
+    }
     flight.bytes += bytes;
     ++t_held;
+    lock.unlock();
+    // The next ticket may fit beside this share.
+    flight.released.notify_all();
 }
 
 DecodeReservation::~DecodeReservation()

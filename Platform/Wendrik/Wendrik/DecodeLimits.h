@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/exception/info.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -24,8 +26,16 @@ struct DecodeSize {
     std::uint32_t bytesPerSample = 1;
 };
 
+// The size in pixels that an image's header claims, beside the description of a decode refused only
+// for its size (its decode would pass the budget), so that a message can say the photo is too large.
+struct RefusedSize {
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+};
+using TagRefusedSize = boost::error_info<struct TagRefusedSize_, RefusedSize>;
+
 // Throws Core::CoreException naming `what` when the image has no pixels or needs more than the
-// budget. Decoders call it before they allocate anything that grows with the image.
+// budget (then with TagRefusedSize). Decoders call it before they allocate anything that grows with the image.
 void CheckDecodeSize(DecodeSize const& size, std::string const& what);
 
 // The bytes that a converter's copy of a decoded frame takes a pixel (four-channel RGBA, the widest
@@ -33,7 +43,8 @@ void CheckDecodeSize(DecodeSize const& size, std::string const& what);
 constexpr std::uint32_t CONVERTER_BYTES_PER_PIXEL = 4;
 
 // Holds a share of the budget while a decode runs. Waits while the decodes in flight on other threads
-// hold so much that this one would pass the budget; a share larger than the whole budget is refused
+// hold so much that this one would pass the budget, and while shares asked before it still wait: shares are
+// granted in the order asked, so a large one waits only for those before it. A share larger than the whole budget is refused
 // with Core::CoreException naming `what` (decoders reduce or refuse before they reserve).
 class DecodeReservation {
 public:

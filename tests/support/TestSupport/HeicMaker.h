@@ -43,7 +43,9 @@ inline QByteArray ExifBlock(ExifEntries const& entries, QString const& path)
 
 // Writes `image` as a HEIC whose container turns it by `orientation` (the EXIF values 1 to 8, as
 // phones write it) and that carries the EXIF entries given. HEVC wants sides of at least 64 pixels.
-inline void WriteHeic(QImage const& image, QString const& path, int orientation, ExifEntries const& entries = {})
+// A `thumbnailSide` above zero adds a thumbnail of the image within a square of that side, as cameras do.
+inline void WriteHeic(QImage const& image, QString const& path, int orientation, ExifEntries const& entries = {},
+                      int thumbnailSide = 0)
 {
     std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), &heif_context_free);
     heif_encoder* rawEncoder = nullptr;
@@ -75,6 +77,14 @@ inline void WriteHeic(QImage const& image, QString const& path, int orientation,
               heif_error_Ok);
     std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(rawHandle,
                                                                                     &heif_image_handle_release);
+    if (thumbnailSide > 0) {
+        heif_image_handle* thumbnail = nullptr;
+        ASSERT_EQ(heif_context_encode_thumbnail(context.get(), rawImage, rawHandle, rawEncoder, options.get(),
+                                                thumbnailSide, &thumbnail)
+                      .code,
+                  heif_error_Ok);
+        heif_image_handle_release(thumbnail);
+    }
     if (!entries.empty()) {
         auto const exif = ExifBlock(entries, path);
         ASSERT_EQ(heif_context_add_exif_metadata(context.get(), rawHandle, exif.constData(), exif.size()).code,

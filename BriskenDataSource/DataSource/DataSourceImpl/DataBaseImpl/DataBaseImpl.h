@@ -28,12 +28,12 @@ public:
     DataBaseImpl(SP<Ambrel::IDataBaseConnection> const& connection, IDataSourceCheckHandler const& checkHandler);
     ~DataBaseImpl() override;
 
-    // Adding items and links.
+    // DataBaseImplAdd.cpp: adding items and links.
     void AddDataToParent(IDataBaseContainer& container) const;
     void AddChildren(IDataBaseContainer& container) const;
     int GetMaxChildNumber(QString const& parentId) const;
 
-    // Item reads and the two row readers.
+    // DataBaseImpl.cpp: item reads and the two row readers.
     void GetData(IDataBaseContainer& container) const;
     void GetData(IDataBaseContainer& container, QString const& id, QString const& statement) const;
     void GetData(IDataBaseContainer& container, Ambrel::QueryParameters const& parameters,
@@ -53,7 +53,7 @@ public:
     void GetDataAttribute(IDataBaseContainer& container) const;
     void GetLastImportedNonAlbumedPhoto(IDataBaseContainer& container) const;
 
-    // Child queries and counts.
+    // DataBaseImpl.cpp: child queries and counts.
     void HasChildren(IDataBaseContainer& container) const;
     void IsChildrenOf(IDataBaseContainer& container) const;
     void GetChildData(IDataBaseContainer& container) const;
@@ -81,50 +81,57 @@ public:
     // The condition on an item `d` of the photos in no album, with UnorderedParameters.
     static QString UnorderedCondition();
 
-    // Deletion states.
+    // DataBaseImplArchive.cpp: deletion states.
     void DeleteData(IDataBaseContainer& container) const;
     void DeleteDataPermanently(IDataBaseContainer& container) const;
     void RestoreData(IDataBaseContainer& container) const;
     void SetDeletedStatus(IDataBaseContainer& container, DeletedStatus status) const;
 
-    // Item and attribute updates.
+    // DataBaseImplAttributes.cpp: item and attribute updates.
     void UpdateData(IDataBaseContainer& container) const;
     void UpdateDataAttributes(IDataBaseContainer& container) const;
 
-    // Tree edits.
+    // DataBaseImplAttributes.cpp: tree edits.
     void RemoveChildren(IDataBaseContainer& container) const;
     void GetChildPermutation(IDataBaseContainer& container) const;
     void UpdateChildPermutation(IDataBaseContainer& container) const;
     void CopyParents(IDataBaseContainer& container) const;
 
-    // Names and places.
+    // DataBaseImplAttributes.cpp: names and places.
     void GetNameUnlocalized(IDataBaseContainer& container) const;
     void UpdateDataName(IDataBaseContainer const& container) const;
     void EraseGPSInfo(IDataBaseContainer const& container) const;
 
-    // Tags.
+    // DataBaseImplTags.cpp: tags.
     void CheckTagged(IDataBaseContainer& container) const;
     void GetTags(IDataBaseContainer& container) const;
     void AddTags(IDataBaseContainer& container) const;
     void RemoveTagsFromData(IDataBaseContainer& container) const;
 
-    // Analysis queue.
+    // DataBaseImplQueue.cpp: the analysis queue.
     void GetProcessQueue(IDataBaseContainer& container) const;
     std::vector<ProcessQueueItem> GetProcessQueueAfter(std::int64_t position, int count) const;
     void GetProcessed(IDataBaseContainer& container) const;
     void EnqueueProcess(IDataBaseContainer const& container) const;
     void SetQueueProcessed(IDataBaseContainer const& container) const;
 
-    // Constants and clean-up.
+    // DataBaseImpl.cpp: constants and clean-up.
     void GetConstant(IDataBaseContainer& container) const;
     void SetConstant(IDataBaseContainer& container) const;
     void CleanupOnExit() const;
     void CleanupOnStart() const;
 
 private:
+    // DataBaseImpl.cpp
     std::optional<int> KeptCount(QString const& id) const;
     void ReserveLiveMembers(IDataBaseContainer& container) const;
+    void ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids, QString const& parentId,
+                 std::vector<QString>& result, bool firstRowOnly) const;
+    std::vector<ioPath> GetPhotoFolders() const;
+    bool IsCataloguedPath(ioPath const& path) const;
+    void SweepEditLeftovers() const;
 
+    // DataBaseImplAdd.cpp
     struct PathCheck;
     class PathTable;
     PathCheck CheckPaths(PathTable const& paths, Ambrel::ISQLTransaction& transaction, bool purgeTombstones) const;
@@ -135,11 +142,6 @@ private:
     void AddDataInChunks(IDataBaseContainer& container, std::vector<bool> const& skipped, PathTable const* paths,
                          char const* label) const;
     void RemoveAddedRows(std::vector<QString> const& ids, std::vector<QString> const& folders, char const* label) const;
-    void ReadIds(char const* label, QString const& statement, std::vector<QString> const& ids, QString const& parentId,
-                 std::vector<QString>& result, bool firstRowOnly) const;
-    std::vector<ioPath> GetPhotoFolders() const;
-    bool IsCataloguedPath(ioPath const& path) const;
-    void SweepEditLeftovers() const;
 
     IDataSourceCheckHandler const& m_checkHandler;
 };

@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace Kelvor::Brisken {
 
@@ -58,24 +60,42 @@ SectionPage SectionPageReader::Read(QString const& folderId, bool archive, QStri
         unordered ? QStringLiteral("FROM data d WHERE ") + DataBaseImpl::UnorderedCondition() : FOLDER_MEMBERS;
     QueryParameters parameters = unordered ? DataBaseImpl::UnorderedParameters()
                                            : QueryParameters{{":is_deleted", archive ? 1 : 0}, {":id", folderId}};
-    if (order.key == SectionPageOrder::Name)
+    // A switch without a default: a new key that is given no read here fails to compile.
+    switch (order.key) {
+    case SectionPageOrder::Name:
         return ReadByName(folderId, archive, members, parameters, before, size, order);
-    if (order.key == SectionPageOrder::ArchiveTime && archive && !unordered) {
+    case SectionPageOrder::ArchiveTime:
+        // Outside the archive, by taken day from the newest on.
+        if (!archive || unordered)
+            return ReadByTakenDay(members, parameters, before, size, order);
         if (order.archiveSecondsOf && (size > 0 || !before.isNull()))
             if (auto page = ReadArchiveInRuns(parameters, before, size, order))
                 return std::move(*page);
         return ReadArchived(parameters);
-    }
-    if (order.key == SectionPageOrder::Folder || order.key == SectionPageOrder::Format ||
-        order.key == SectionPageOrder::Camera)
+    case SectionPageOrder::Folder:
+    case SectionPageOrder::Format:
+    case SectionPageOrder::Camera:
         return ReadInRuns(members, parameters, before, size, order);
-    if (order.key == SectionPageOrder::Place)
+    case SectionPageOrder::Place:
         return ReadByPlace(members, parameters, before, size, order.direction0);
-    if (order.key == SectionPageOrder::ImportDay)
+    case SectionPageOrder::ImportDay:
         return ReadByImportDay(members, parameters, before, size, order.direction0, order.sectionCount);
-    if (order.key == SectionPageOrder::TakenDay && !order.direction0)
+    case SectionPageOrder::TakenDay:
+        return ReadByTakenDayOrder(members, parameters, before, size, order, unordered);
+    case SectionPageOrder::Cluster:
+        // Pages by cluster are the similar-photo store's; the catalogue has no clusters to cut at.
+        throw std::invalid_argument("The catalogue reads no page by similar-photo cluster");
+    }
+    throw std::invalid_argument("No page order has the key " + std::to_string(static_cast<int>(order.key)));
+}
+
+SectionPage SectionPageReader::ReadByTakenDayOrder(QString const& members, QueryParameters const& parameters,
+                                                   QString const& before, int size, SectionPageOrder const& order,
+                                                   bool unordered) const
+{
+    if (!order.direction0)
         return ReadByTakenDayForward(members, parameters, before, size);
-    if (order.key == SectionPageOrder::TakenDay && order.walkOnce && !unordered && size > 0)
+    if (order.walkOnce && !unordered && size > 0)
         if (auto page = ReadInOneWalk(members, parameters, before, size))
             return std::move(*page);
     return ReadByTakenDay(members, parameters, before, size, order);

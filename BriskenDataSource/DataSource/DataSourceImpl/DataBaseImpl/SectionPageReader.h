@@ -78,6 +78,10 @@ private:
     };
 
     // SectionPageReader.cpp: what the orders share.
+    // By taken day in the order's direction, in one walk where the order allows it.
+    SectionPage ReadByTakenDayOrder(QString const& members, Ambrel::QueryParameters const& parameters,
+                                    QString const& before, int size, SectionPageOrder const& order,
+                                    bool unordered) const;
     // The page keys of the photos read, in the catalogue's order of texts (null first), each with
     // its text and its photo count.
     using PageKeys = std::map<std::pair<bool, QByteArray>, std::pair<QString, int>>;
@@ -105,7 +109,7 @@ private:
     static RunCursor Decode(QString const& text);
 
     // SectionPageReaderTakenDay.cpp
-    // Taken days from the newest on (and every order without a reader of its own), in one walk of the
+    // Taken days from the newest on (and archive times outside the archive), in one walk of the
     // index of taken times up to the end of the page's last day.
     SectionPage ReadByTakenDay(QString const& members, Ambrel::QueryParameters parameters, QString const& before,
                                int size, SectionPageOrder const& order) const;

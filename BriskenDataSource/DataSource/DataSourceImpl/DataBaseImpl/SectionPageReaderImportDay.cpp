@@ -1,7 +1,7 @@
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/SectionPageReader.h"
 
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/SectionPageReaderCore.h"
-#include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/StoredDateTimeReader.h"
+#include "BriskenDataSource/StoredDateTimeReader.h"
 
 #include "DataBase/DateText.h"
 

@@ -240,4 +240,23 @@ void FaceBaseImpl::GetPreviewFaceData(IFaceBaseContainer& container) const
     });
 }
 
+void FaceBaseImpl::GetFacePersonId(IFaceBaseContainer& container) const
+{
+    if (container.GetFaceData().empty())
+        return;
+    FaceDataModel face = container.GetFaceData().front();
+    face.person_id = -1;
+    ReadFaces(*m_connection, "FaceBaseImpl: Get face person", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectFacePerson, true);
+        reader->Exec({{":id_data", face.data_id},
+                      {":x1", face.rect.first.x},
+                      {":y1", face.rect.first.y},
+                      {":x2", face.rect.second.x},
+                      {":y2", face.rect.second.y}});
+        if (reader->Next())
+            face.person_id = reader->Value(reader->IndexOf("PERSON_ID", true)).toInt();
+    });
+    container.AddFaceData(face);
+}
+
 } // namespace Kelvor::Brisken

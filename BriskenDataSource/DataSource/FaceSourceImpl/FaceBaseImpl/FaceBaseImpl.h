@@ -30,6 +30,9 @@ public:
     void GetAllFaces(IFaceBaseContainer& container) const;
     // The person's cover face when its item is live.
     void GetPreviewFaceData(IFaceBaseContainer& container) const;
+    // Adds to the carrier its first face with the person of the newest stored face on that photo at
+    // that rectangle, or with -1 when none is stored.
+    void GetFacePersonId(IFaceBaseContainer& container) const;
 
 private:
     void GetAllPersons(IFaceBaseContainer& container) const;

@@ -11,7 +11,50 @@
 
 #include "Crestal/IStatisticsEventHandler.h"
 
+#include "BriskenDataSource/DataSource/DataSourceException.h"
+
+#include <glog/logging.h>
+
+#include <map>
+
 namespace Kelvor::Brisken {
+namespace {
+
+// A record whose file is gone is one the sender read before the photo moved on (a refresh of a file
+// that a rename took away gives the record back as it was): it must not take the row back to a path
+// that names nothing. Such a record is kept only while its row still names its path.
+DataModels WithoutOutdated(IDataSource const& source, DataModels const& models)
+{
+    IDataSource::IdList gone;
+    for (auto const& item : models)
+        if (!item.id.isEmpty() && !item.path.empty() && !item.path.exists())
+            gone.push_back(item.id);
+    if (gone.empty())
+        return models;
+    DataModels rows;
+    try {
+        rows = source.GetData(std::move(gone));
+    } catch (DataSourceNoDataException const&) {
+        return models;
+    }
+    std::map<QString, ioPath> stored;
+    for (auto const& row : rows)
+        stored.emplace(row.id, row.path);
+    DataModels current;
+    for (auto const& item : models) {
+        auto const row = stored.find(item.id);
+        if (row != stored.end() && !(item.path == row->second) && !item.path.exists()) {
+            LOG(WARNING) << "An update of " << item.path.utf8string() << ", which is gone, is dropped: its row names "
+                         << row->second.utf8string();
+            continue;
+        }
+        current.push_back(item);
+    }
+    return current;
+}
+
+} // namespace
+
 void ControllerBrisken::OnBeforeDataUpdated(DataModels const& models)
 {
     for (auto const& item : models)
@@ -23,11 +66,14 @@ void ControllerBrisken::OnDataUpdated(DataModels const& models)
 {
     if (models.empty())
         return;
-    m_impl->dataSource->UpdateData(models);
-    SetPreviewData(QVariant::fromValue(models), RoleUpdateData);
+    DataModels const current = WithoutOutdated(*m_impl->dataSource, models);
+    if (current.empty())
+        return;
+    m_impl->dataSource->UpdateData(current);
+    SetPreviewData(QVariant::fromValue(current), RoleUpdateData);
     // Only a list led by a user tag changes what the tree shows: its name and count.
-    if (IsTag(models.front().id))
-        UpdateTreeItem(models.front().id);
+    if (IsTag(current.front().id))
+        UpdateTreeItem(current.front().id);
 }
 
 void ControllerBrisken::OnDataWasRenamed(LaunchMode mode, DataModel const& before, DataModel const& after)

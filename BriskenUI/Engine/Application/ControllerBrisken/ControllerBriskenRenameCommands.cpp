@@ -5,6 +5,8 @@
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 
+#include "BriskenDataSource/DataSource/DataSourceException.h"
+
 #include "BriskenRename/Rename.h"
 #include "BriskenRename/RenameDialog.h"
 
@@ -21,6 +23,9 @@
 #include <glog/logging.h>
 
 #include <QFileInfo>
+
+#include <cstdint>
+#include <map>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -98,6 +103,17 @@ bool CheckRenameAvailable(DataModels const& items)
     return false;
 }
 
+// The place of every item as its row holds it. The records handed over may come from a read that
+// gives no place (as the item reads do); the rename writes the place it is given, so it is given the
+// stored one.
+std::map<QString, std::uint64_t> StoredPlaces(IDataSource const& source, DataModels const& items)
+{
+    std::map<QString, std::uint64_t> places;
+    for (auto const& row : source.GetDataByPath(items))
+        places[row.id] = row.geo.geo_id;
+    return places;
+}
+
 } // namespace
 
 void ControllerBrisken::SetRenameDialogRunner(RenameDialogRunner runner)
@@ -119,10 +135,14 @@ void ControllerBrisken::OnRenameData(LaunchMode mode, DataModels const& items)
     // The controller hears this on the bus too and drops the cached images there, once.
     emit beforeDataUpdated(items);
 
+    auto const places = StoredPlaces(*m_impl->dataSource, items);
     std::vector<RenameItem> renames;
     renames.reserve(items.size());
-    for (auto item = items.rbegin(); item != items.rend(); ++item)
-        renames.push_back({item->id.toStdString(), item->path, item->date_time, item->geo.geo_id});
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        auto const stored = places.find(item->id);
+        auto const place = stored == places.end() ? item->geo.geo_id : stored->second;
+        renames.push_back({item->id.toStdString(), item->path, item->date_time, place});
+    }
 
     auto const& first = items.front();
     RenameDialog dialog(App::Application::GetMainWindow(), first.path.filename().toQString(), first.date_time);
@@ -160,12 +180,14 @@ void ControllerBrisken::RenameProcess(Ambrel::ISQLTransaction& transaction, Rena
         return;
     auto* chunked = dynamic_cast<ChunkedTransaction*>(&transaction);
     auto write = [this, &item] {
-        // The record is read back so that its taken date and place stay exactly as stored.
+        // The record is read back so that its taken date stays exactly as stored. The read carries no
+        // place, so the place is the one the item was given.
         auto record = m_impl->dataSource->GetData(QString::fromStdString(item.id));
         if (record.id.isEmpty())
             return;
         record.name = item.path.stem().toQString();
         record.path = item.path;
+        record.geo = DataModel::GeoInfo(item.geoPlaceId, QString(), QString());
         if (item.path.exists())
             record.file_size = item.path.file_size();
         m_impl->dataSource->UpdateData({record});
@@ -178,8 +200,13 @@ void ControllerBrisken::RenameProcess(Ambrel::ISQLTransaction& transaction, Rena
 
 ioPath ControllerBrisken::RenameRowPath(std::string const& id)
 {
-    auto const record = m_impl->dataSource->GetData(QString::fromStdString(id));
-    return record.id.isEmpty() ? ioPath() : record.path;
+    // A photo deleted since the journal was written has no row to follow its file.
+    try {
+        auto const record = m_impl->dataSource->GetData(QString::fromStdString(id));
+        return record.id.isEmpty() ? ioPath() : record.path;
+    } catch (DataSourceNoDataException const&) {
+        return {};
+    }
 }
 
 void ControllerBrisken::RenameFinish(Ambrel::ISQLTransaction& transaction)
