@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 
@@ -200,8 +201,8 @@ private:
     SP<Proc::IOneInputEffectVideo> m_faces;
 };
 
-// The same work called plainly: decode, BRISQUE (its model read once) on an area-resized copy of at most
-// 1024 pixels keeping the proportions, dlib's detector and landmarks on a copy of at most 1024 pixels.
+// The same work called plainly: decode, the quality score (BRISQUE, its model read once, on the photo's
+// centre of at most 1024 x 1024 pixels at its own scale, beside the photo's size), dlib's detector and landmarks on a copy of at most 1024 pixels.
 class PlainSteps {
 public:
     PlainSteps()
@@ -216,10 +217,11 @@ public:
         cv::Mat photo;
         steps.decode += Time([&] { photo = cv::imread(Photo(), cv::IMREAD_COLOR); });
         steps.quality += Time([&] {
-            double const scale = std::min(1.0, static_cast<double>(QUALITY_SIDE) / std::max(photo.cols, photo.rows));
-            cv::Mat small;
-            cv::resize(photo, small, cv::Size(), scale, scale, cv::INTER_AREA);
-            benchmark::DoNotOptimize(m_brisque->compute(small));
+            int const width = std::min(QUALITY_SIDE, photo.cols);
+            int const height = std::min(QUALITY_SIDE, photo.rows);
+            cv::Mat const centre = photo(cv::Rect((photo.cols - width) / 2, (photo.rows - height) / 2, width, height));
+            double const pixels = static_cast<double>(photo.cols) * photo.rows;
+            benchmark::DoNotOptimize(m_brisque->compute(centre)[0] / 100 + 0.6 * std::log2(100e6 / pixels));
         });
         std::size_t found = 0;
         steps.faces += Time([&] {
@@ -267,6 +269,9 @@ void BM_AnalysisOfAPhoto(benchmark::State& state)
     Brisken::Bench::ReportTarget(state, "analysis_ms", oursMs.Total() / runs, 300, 300);
     state.counters["plain_ms"] = plainMs.Total() / runs;
     Brisken::Bench::ReportTarget(state, "ratio", oursMs.Total() / plainMs.Total(), 1.3, 1.3);
+    // The quality score of a 12-megapixel photo within a third of the photo's share.
+    Brisken::Bench::ReportTarget(state, "quality_of_12MP_ms", oursMs.quality / runs, 100, 100);
+    Brisken::Bench::ReportPeer(state, "quality", oursMs.quality, "plain", plainMs.quality);
     Brisken::Bench::ReportPeer(state, "analysis", oursMs.Total(), "plain", plainMs.Total());
     for (auto const& [name, ms] : {std::pair<char const*, double>{"decode", oursMs.decode},
                                    {"quality", oursMs.quality},

@@ -34,6 +34,8 @@ namespace Kelvor::Brisken::Bench {
 namespace {
 
 char const* const TEXTS[] = {"IMG_4242", "IMG_42", "Album 17", "Place 3", "Tag 1", "zzz"};
+// The suggestions after the pause, for every text, at a million photos as at 100 000.
+constexpr double TARGET_MS = 50;
 
 class Factory : public IModelFactory {
 public:
@@ -113,6 +115,7 @@ void BM_SuggestionsAfterThePause(benchmark::State& state)
     state.SetLabel(text.toStdString());
     state.counters["rows"] = field.model->rowCount();
     state.counters["peak_MiB"] = PeakMiB();
+    state.counters["target_ms"] = TARGET_MS;
 }
 
 // The store's part alone: the suggestion model filled without the panel and its popup.

@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CatalogueCase{"en_US", "MainWindow", "File", "File"},
                       CatalogueCase{"ru_RU", "MainWindow", "File", "Файл"},
                       CatalogueCase{"ru_RU", "MainWindow", "Add files...", "Добавить файлы..."},
-                      CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "All photos"},
+                      CatalogueCase{"ru_RU", "BriskenDataName", "AllPhotos", "Все фото"},
+                      CatalogueCase{"ru_RU", "AllSelectWidget", "Select all", "Выбрать все"},
+                      CatalogueCase{"ru_RU", "Kelvor::Brisken::SortByWidget", "Date taken", "Дата съёмки"},
                       // Keys shown as they stand, and English that read broken, worded for English.
                       CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "ADD_TAG", "Add tag"},
                       CatalogueCase{"en_US", "Kelvor::Brisken::ButtonWithActionMenu", "REMOVE_TAG", "Remove tag"},
@@ -162,14 +164,14 @@ TEST(CountedTextTest, TheNoticesAndTheProcessingTipAskForTheirCountsForms)
               "4 photos processed. 1 photo left unchanged.");
 }
 
-// English is a catalogue of its own, and lies under Russian.
+// English is a catalogue of its own, and lies under Russian (the interface's and the menus' own).
 TEST(InterfaceCatalogueTest, EnglishIsACatalogueOfItsOwnAndUnderEveryOtherLanguage)
 {
     App::LookAndFeelManager language(QString(), "ThemeName", {"Brisken", "BriskenUI"}, {});
     language.SetLocale("en_US");
     EXPECT_EQ(language.InstalledCatalogues(), 1);
     language.SetLocale("ru_RU");
-    EXPECT_EQ(language.InstalledCatalogues(), 2);
+    EXPECT_EQ(language.InstalledCatalogues(), 3);
 }
 
 bool Drawn(QImage const& icon)

@@ -217,4 +217,23 @@
         <translation>Отзыв отправить нельзя: %1</translation>
     </message>
 </context>
+<context>
+    <name>Kelvor::Brisken::Mediator</name>
+    <message>
+        <source>%1 could not be opened: no web browser was found on this computer. Its address is %2.</source>
+        <translation>Не удалось открыть %1: на этом компьютере не найден веб-браузер. Адрес: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not available in this build.</source>
+        <translation>%1 недоступно в этой сборке.</translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation>Проверка обновлений</translation>
+    </message>
+    <message>
+        <source>The shortcut editor</source>
+        <translation>Редактор горячих клавиш</translation>
+    </message>
+</context>
 </TS>

@@ -83,6 +83,10 @@ public:
     // The search key `name_lower` of a name written by a program without this one's Unicode lower():
     // triggers keep such items in the side table name_key_queue, and the open lowers them again.
     static void EnsureNameKeys(Ambrel::IDataBaseConnection& connection);
+    // Quality scores (attribute 6) once read higher as better; now lower is better. A catalogue without
+    // the side table quality_score_lower_is_better drops the scores it holds, queues their photos for the
+    // quality step again and gets the table, so no old score is ranked against a new one.
+    static void EnsureQualityScoresLowerIsBetter(Ambrel::IDataBaseConnection& connection);
 
     // The item insert of the current schema, which fills the lower-case columns itself.
     static QString const InsertToDataTable;

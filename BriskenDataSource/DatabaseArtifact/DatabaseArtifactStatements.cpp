@@ -304,7 +304,8 @@ QString const DatabaseArtifact::SelectSearchAlbums =
     QStringLiteral("SELECT d.name AS NAME, count(d.id) AS CNT FROM album AS d WHERE d.is_deleted = 0 AND d.name_lower "
                    "BETWEEN LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) GROUP BY d.name");
 // The few names found lead every join (CROSS JOIN keeps that order): led by the parent's children
-// instead, the planner walks every photo under every tag before it looks at the names.
+// instead, the planner walks every photo under every tag before it looks at the names. A tag is
+// offered when one live photo stands under it: the first one found answers, however many follow.
 QString const DatabaseArtifact::SelectSearchTags = QStringLiteral(
     "WITH found(id, name) AS ( SELECT d.id, d.name FROM data d WHERE d.is_deleted = 0 AND d.name_lower BETWEEN "
     "LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) AND NOT EXISTS(SELECT 42 FROM name_tr t WHERE "
@@ -313,14 +314,16 @@ QString const DatabaseArtifact::SelectSearchTags = QStringLiteral(
     "TEXT) AND d.is_deleted = 0 UNION ALL SELECT d.id, t.value FROM name_tr_synonym s CROSS JOIN name_tr t ON t.id = "
     "s.id_name CROSS JOIN data d ON d.name = t.name WHERE LENGTH(:search_str) > 2 AND s.value_lower BETWEEN "
     "LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) AND t.id_locale = :id_locale AND d.is_deleted "
-    "= 0 ) SELECT f.id ID, f.name NAME, count(f.id) CNT FROM found f CROSS JOIN child c1 ON c1.child = f.id AND c1.id "
-    "= :id_parent JOIN child c2 ON c2.id = f.id JOIN child_live c3 ON c3.id = c2.child GROUP BY f.id, f.name HAVING "
-    "CNT > 0");
+    "= 0 ) SELECT f.id ID, f.name NAME FROM found f CROSS JOIN child c1 ON c1.child = f.id AND c1.id = :id_parent "
+    "GROUP BY f.id, f.name HAVING EXISTS (SELECT 1 FROM child c2 JOIN child_live c3 ON c3.id = c2.child WHERE c2.id = "
+    "f.id)");
+// The photos of a place are counted in the index of places and archive states alone, without
+// reading one row of the items per photo.
 QString const DatabaseArtifact::SelectSearchCities = QStringLiteral(
     "WITH resData(id, cnt) AS ( WITH res(id) AS ( SELECT t.placeID AS id FROM Translation AS t WHERE "
     "t.description_lower BETWEEN LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) AND t.localeID = "
     ":id_locale UNION SELECT p.id FROM Place AS p WHERE p.name_lower BETWEEN LOWER(:search_str) AND LOWER(:search_str) "
-    "|| CAST(x'FF' AS TEXT) ) SELECT res.id AS id, COUNT(d.id) AS cnt FROM res JOIN data AS d ON d.geo_id = res.id AND "
+    "|| CAST(x'FF' AS TEXT) ) SELECT res.id AS id, COUNT(*) AS cnt FROM res JOIN data AS d ON d.geo_id = res.id AND "
     "d.is_deleted = 0 GROUP BY res.id HAVING cnt > 0 ) SELECT resData.id AS ID, coalesce(t1.description, p1.name) AS "
     "NAME, resData.cnt AS CNT FROM resData JOIN Place AS p1 ON p1.id = resData.id LEFT JOIN Translation AS t1 ON "
     "t1.placeID = p1.id AND t1.localeID = :id_locale");
@@ -329,7 +332,7 @@ QString const DatabaseArtifact::SelectSearchCountries = QStringLiteral(
     "NULL ) SELECT t.placeID AS id FROM Translation AS t JOIN c ON t.placeID = c.id WHERE t.description_lower BETWEEN "
     "LOWER(:search_str) AND LOWER(:search_str) || CAST(x'FF' AS TEXT) AND t.localeID = :id_locale UNION SELECT p.id "
     "FROM Place AS p JOIN c ON p.id = c.id WHERE p.name_lower BETWEEN LOWER(:search_str) AND LOWER(:search_str) || "
-    "CAST(x'FF' AS TEXT) ) SELECT res.id AS id, COUNT(d.id) AS cnt FROM res JOIN Place AS p on p.country = res.id JOIN "
+    "CAST(x'FF' AS TEXT) ) SELECT res.id AS id, COUNT(*) AS cnt FROM res JOIN Place AS p on p.country = res.id JOIN "
     "data AS d ON d.geo_id = p.id AND d.is_deleted = 0 GROUP BY res.id HAVING cnt > 0 ) SELECT resData.id AS ID, "
     "coalesce(t1.description, p1.name) AS NAME, resData.cnt AS CNT FROM resData JOIN Place AS p1 ON p1.id = resData.id "
     "LEFT JOIN Translation AS t1 ON t1.placeID = p1.id AND t1.localeID = :id_locale");

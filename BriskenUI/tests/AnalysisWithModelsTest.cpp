@@ -209,9 +209,9 @@ TEST_P(AnalysisWithModelsTest, StoresWhatTheVerifiedModelsFindAndLeavesTheOtherS
     if (left != Quality) {
         double const sharp = m_catalogue.source->GetDataAttribute(astronaut.id, 6).toDouble();
         double const blurredScore = m_catalogue.source->GetDataAttribute(soft.id, 6).toDouble();
-        EXPECT_GT(sharp, blurredScore) << "BRISQUE prefers the sharp portrait";
+        // Lower is better: the sharp portrait goes first in its group.
+        EXPECT_LT(sharp, blurredScore) << "the quality score prefers the sharp portrait";
         EXPECT_GT(sharp, 0.0);
-        EXPECT_LE(sharp, 1.0);
     }
     auto const faces = m_catalogue.source->GetAllFaces();
     if (left == Faces) {

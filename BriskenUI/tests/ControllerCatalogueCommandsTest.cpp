@@ -497,5 +497,20 @@ TEST_F(ControllerWiringTest, ResettingTheToursForgetsTheShownOnesAndSaysSo)
     EXPECT_EQ(asked, std::vector<QString>{"Demo mode is on!"});
 }
 
+// Offscreen there is neither a file manager on the session bus nor a desktop to open a folder: the
+// person is told which folder could not be opened, once per folder, instead of nothing happening.
+TEST_F(ControllerCatalogueCommandsTest, RevealingWhereNoFileManagerOpensTheFolderSaysSo)
+{
+    QDir().mkpath(m_dir.File("photos/sub"));
+    DataModel const a = Photo("a.jpg");
+    DataModel const b = Photo("sub/b.jpg");
+
+    emit bus->exploreData(LaunchMode::ContextMenu, {a, b});
+
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_TRUE(asked[0].contains(m_dir.File("photos") + " could not be opened")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[1].contains(m_dir.File("photos/sub") + " could not be opened")) << asked[1].toStdString();
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -255,6 +255,28 @@ TEST_F(PanelWidgetsTest, TheButtonsMoveTheSliderAndTheTilesPerRowStayAcrossARest
     EXPECT_EQ(App::Application::GetProductSettingsManager()->ReadInt("CountPreviewOnRow", 0), 5);
 }
 
+// Each button's tip and accessible name say what its click does to the tiles: minus puts one more in
+// a row, so each is smaller; plus one fewer, so each is larger.
+TEST_F(PanelWidgetsTest, EachTileSizeButtonSaysWhatItDoesToTheTiles)
+{
+    struct Button {
+        char const* name;
+        char const* tip;
+        int tilesMore;
+    };
+    for (Button const button : {Button{"minusButton", "Smaller tiles", 1}, Button{"plusButton", "Larger tiles", -1}}) {
+        PreviewCountWidget widget;
+        int const before = widget.Setup(3, 6, 5);
+        QSignalSpy changes(&widget, &PreviewCountWidget::countChange);
+        auto* tool = widget.findChild<QToolButton*>(button.name);
+        tool->click();
+        ASSERT_EQ(changes.count(), 1) << button.name;
+        EXPECT_EQ(changes.at(0).at(0).toInt() - before, button.tilesMore) << button.name;
+        EXPECT_EQ(tool->toolTip(), button.tip);
+        EXPECT_EQ(tool->accessibleName(), button.tip);
+    }
+}
+
 TEST_F(PanelWidgetsTest, TheControlIsOnlyEnabledWithItemsOnAScreenThatAllowsIt)
 {
     PreviewCountWidget widget;

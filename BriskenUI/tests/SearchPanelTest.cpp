@@ -257,6 +257,77 @@ TEST_F(SearchPanelTest, FocusOnAFieldWithTextAsksForTheSearchTourAndBringsTheSug
     EXPECT_EQ(Suggestions(), (std::vector<QString>{"abc1", "abc2"}));
 }
 
+// Chooses the days in the calendar, as its Ok does.
+void ChooseDays(SearchPanel& panel, SearchPanel::DateRange const& days)
+{
+    SearchPanel::SetPeriodChooser([days](QWidget*, QWidget*, QPoint, SearchPanel::DateRange) {
+        return std::optional<SearchPanel::DateRange>(days);
+    });
+    panel.findChild<QToolButton*>("calendarButton")->click();
+    SearchPanel::SetPeriodChooser({});
+}
+
+struct KeyPickCase {
+    char const* name;
+    char const* typed; // nothing typed: the days are chosen in the calendar
+    QString picked;
+};
+
+class SearchPanelKeyPickTest : public SearchPanelTest, public ::testing::WithParamInterface<KeyPickCase> {};
+
+// Down highlights the first suggestion and Return takes it, in text mode and in dates mode alike.
+TEST_P(SearchPanelKeyPickTest, DownAndReturnPickTheFirstSuggestion)
+{
+    SearchPanel::DateRange const days(QDate(2021, 6, 1), QDate(2021, 6, 5));
+    if (*GetParam().typed) {
+        Type(GetParam().typed);
+        EndPause();
+    } else {
+        ChooseDays(*panel, days);
+    }
+    QString const shown = Field()->text();
+    QAbstractItemView* popup = panel->GetCurrentCompleter()->popup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+
+    ASSERT_EQ(listener.picked.size(), 1u);
+    EXPECT_EQ(listener.picked.front().name, GetParam().picked);
+    EXPECT_EQ(Field()->text(), *GetParam().typed ? GetParam().picked : shown) << "the field shows what was searched";
+    EXPECT_EQ(Field()->isReadOnly(), !*GetParam().typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SearchPanelKeyPickTest,
+                         ::testing::Values(KeyPickCase{"Text", "Bea", "Beach"}, KeyPickCase{"Dates", "", "Photo"}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+// The field shows the chosen days, read-only, from the calendar's Ok to the close button, whatever
+// the pick of a suggestion does to the combo box's own text on the way.
+TEST_F(SearchPanelTest, TheChosenDaysStayInTheReadOnlyFieldUntilTheCloseButton)
+{
+    ChooseDays(*panel, {QDate(2021, 6, 1), QDate(2021, 6, 5)});
+    QString const days = Field()->text();
+    ASSERT_TRUE(days.contains(" - "));
+    ASSERT_EQ(Suggestions().size(), 1u);
+
+    emit panel->GetCurrentCompleter()->activated(model.index(1));
+    ASSERT_EQ(listener.picked.size(), 1u);
+    EXPECT_EQ(Field()->text(), days);
+    EXPECT_TRUE(Field()->isReadOnly());
+
+    StateChanged(BriskenState::SearchPhotos);
+    StateChanged(BriskenState::ViewAllPhoto);
+    QTest::keyClicks(Field(), "zz");
+    EXPECT_EQ(Field()->text(), days) << "typing changes nothing";
+
+    panel->findChild<QToolButton*>("closeButton")->click();
+    EXPECT_TRUE(Field()->text().isEmpty());
+    EXPECT_FALSE(Field()->isReadOnly());
+    QTest::keyClicks(Field(), "ab");
+    EXPECT_EQ(Field()->text(), "ab");
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test
 

@@ -1,8 +1,16 @@
 #include "PhotoCatalogue.h"
+#include "TestUIController.h"
 #include "ToneEffectsLoader.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/AnalysisModels.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
+#include "BriskenUI/Model/IItemModelPreview.h"
+#include "BriskenUI/Model/IItemModelRow.h"
+#include "BriskenUI/Model/ModelMetaTypes.h"
+#include "BriskenUI/Model/ModelPreview.h"
+#include "BriskenUI/Model/ModelPreviewRoles.h"
+#include "BriskenUI/UI/Tiles/ItemRowTiles.h"
+#include "BriskenUI/UI/Tiles/TileButtonBase.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -14,8 +22,10 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,8 +33,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <random>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -337,6 +349,154 @@ TEST_F(SimilarPhotosAnalysisTest, AVerifiedTaggerIsChosenBeforeTheShippedSignatu
     file.write("!");
     file.close();
     EXPECT_EQ(FindAnalysisModels().tagger, signature);
+}
+
+// Blurred with a Gaussian of sigma 2, row then column; the border repeats the edge pixel.
+QImage Blurred(QImage const& image)
+{
+    int const radius = 6;
+    std::vector<double> weights;
+    double total = 0;
+    for (int i = -radius; i <= radius; ++i)
+        total += weights.emplace_back(std::exp(-i * i / 8.0));
+    auto pass = [&](QImage const& from, bool rows) {
+        QImage to = from;
+        for (int y = 0; y < from.height(); ++y)
+            for (int x = 0; x < from.width(); ++x)
+                for (int c = 0; c < 3; ++c) {
+                    double sum = 0;
+                    for (int i = -radius; i <= radius; ++i) {
+                        int const sx = rows ? std::clamp(x + i, 0, from.width() - 1) : x;
+                        int const sy = rows ? y : std::clamp(y + i, 0, from.height() - 1);
+                        sum += weights[i + radius] * from.constScanLine(sy)[sx * 3 + c];
+                    }
+                    to.scanLine(y)[x * 3 + c] = static_cast<uchar>(std::lround(sum / total));
+                }
+        return to;
+    };
+    return pass(pass(image, true), false);
+}
+
+// Under Gaussian noise of sigma 25 in every channel.
+QImage Noisy(QImage image)
+{
+    std::mt19937 random(25);
+    std::normal_distribution<double> noise(0, 25);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < image.width() * 3; ++x)
+            line[x] = static_cast<uchar>(std::clamp<long>(std::lround(line[x] + noise(random)), 0, 255));
+    }
+    return image;
+}
+
+// The similar-photos screen as a person sees it: the grid of the section sorted by similarity, each group's
+// first row built as the screen builds it, and the photo whose tile shows the star in each group.
+class QualityStarTest : public SimilarPhotosAnalysisTest {
+protected:
+    std::vector<DataModel> StarredPhotos()
+    {
+        SortCommand sort;
+        sort.sortType = SortCommand::SortSimilar;
+        sort.direction = SortCommand::Direction0;
+        ModelPreview grid(m_catalogue.source, SystemID::SimilarPhotos, 4, sort, false, nullptr);
+        int const photos = static_cast<int>(m_placed.size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return TilesShown(grid) == photos; }, 10000));
+        TestUIController controller;
+        controller.state = BriskenState::ViewSimilarPhotos;
+        std::vector<DataModel> starred;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            QModelIndex const index = grid.index(r, 0);
+            if (!(grid.data(index, RoleItemType).value<IItemModelPreview::Type>() & IItemModelPreview::Row))
+                continue;
+            ItemRowTiles row(controller, index, nullptr);
+            row.setData(index);
+            for (int i = 0; i < row.TileCount(); ++i) {
+                auto* star = row.Tile(i) ? row.Tile(i)->findChild<QLabel*>("qualityStar") : nullptr;
+                if (star && !star->isHidden())
+                    starred.push_back(row.Tile(i)->GetData());
+            }
+        }
+        return starred;
+    }
+
+    static int TilesShown(QAbstractItemModel const& grid)
+    {
+        int tiles = 0;
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            QModelIndex const index = grid.index(r, 0);
+            if (grid.data(index, RoleItemType).value<IItemModelPreview::Type>() & IItemModelPreview::Row)
+                tiles += grid.data(index, RoleCount).toInt();
+        }
+        return tiles;
+    }
+
+    void ExpectOriginalsStarred(int groups)
+    {
+        auto const starred = StarredPhotos();
+        EXPECT_EQ(static_cast<int>(starred.size()), groups);
+        for (auto const& photo : starred) {
+            auto const placed =
+                std::find_if(m_placed.begin(), m_placed.end(), [&](Placed const& p) { return p.photo.id == photo.id; });
+            ASSERT_NE(placed, m_placed.end());
+            EXPECT_EQ(placed->kind, "original")
+                << photo.name.toStdString() << " starred, quality "
+                << m_catalogue.source->GetDataAttribute(photo.id, 6).toStdString() << " against the original's "
+                << m_catalogue.source->GetDataAttribute(m_placed[placed->original * Copies()].photo.id, 6)
+                       .toStdString();
+        }
+    }
+
+    virtual int Copies() const = 0;
+};
+
+// A photo and its re-save at JPEG quality 60, analysed by the real queue: the star marks the photo.
+class QualityStarOfAReSaveTest : public QualityStarTest {
+protected:
+    int Copies() const override { return 2; }
+};
+
+TEST_F(QualityStarOfAReSaveTest, TheStarMarksThePhotoNotItsReSave)
+{
+    if (RunAlone())
+        return;
+    LoadNeuralEffects();
+    QImage const cat = QImage(TestSupport::SkimageData() + "chelsea.png").convertToFormat(QImage::Format_RGB888);
+    Add(cat, "chelsea.png", 0, "original");
+    Add(cat, "chelsea-q60.jpg", 0, "JPEG quality 60", "JPG", 60);
+    auto manager = Manager();
+    ASSERT_TRUE(AnalyseUntilIdle([&] { manager->SetReady(FindAnalysisModels()); }));
+    ExpectOriginalsStarred(1);
+}
+
+// Every real photo with the copies a person would remove: smaller, re-saved at JPEG quality 60, cropped,
+// turned, blurred and noisy.
+class QualityStarOfTheRealPhotosTest : public QualityStarTest {
+protected:
+    int Copies() const override { return 7; }
+};
+
+TEST_F(QualityStarOfTheRealPhotosTest, TheStarMarksTheOriginalBeforeEachCopyAPersonWouldRemove)
+{
+    if (RunAlone())
+        return;
+    LoadNeuralEffects();
+    auto const originals = Originals();
+    for (int i = 0; i < static_cast<int>(originals.size()); ++i) {
+        QImage const image = QImage(originals[i].source).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(image.isNull()) << originals[i].source.toStdString();
+        QString const stem = QString("photo%1").arg(i);
+        Add(image, stem + ".png", i, "original");
+        Add(Resized(image), stem + "-resized.png", i, "resized to 60 %");
+        Add(image, stem + "-q60.jpg", i, "JPEG quality 60", "JPG", 60);
+        Add(Cropped(image), stem + "-cropped.png", i, "cropped by 5 %");
+        Add(Turned(image), stem + "-turned.png", i, "turned by 2 degrees");
+        Add(Blurred(image), stem + "-blurred.png", i, "blurred, sigma 2");
+        Add(Noisy(image), stem + "-noisy.png", i, "noise, sigma 25");
+    }
+    auto manager = Manager();
+    ASSERT_TRUE(AnalyseUntilIdle([&] { manager->SetReady(FindAnalysisModels()); }));
+    ExpectOriginalsStarred(static_cast<int>(originals.size()));
 }
 
 } // namespace

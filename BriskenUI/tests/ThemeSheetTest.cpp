@@ -6,6 +6,7 @@
 #include "BriskenUI/UI/Batch/BatchManipulationWidget.h"
 #include "BriskenUI/UI/Batch/EditTagsButton.h"
 #include "BriskenUI/UI/Dialogs/DeleteDuplicateDialog.h"
+#include "BriskenUI/UI/Search/SearchPanel.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 
 #include "Oskelt/ObjectsConnector.h"
@@ -20,10 +21,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -36,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -385,6 +389,38 @@ TEST_F(ThemedWidgetsTest, ATileFavouriteLooksCheckedWhenItIsOne)
     favourite->setChecked(true);
     QImage const checked = Painted(*favourite);
     EXPECT_NE(unchecked, checked);
+}
+
+// The colour the text is painted in: the commonest colour of the field that stands out of its ground
+// (the strokes' insides; their edges blend into the ground, each in a shade of its own).
+QColor TextColour(QImage const& image)
+{
+    int const ground = image.pixelColor(0, 0).lightness();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() > ground + 60)
+                ++counts[image.pixel(x, y)];
+    auto const commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](auto const& a, auto const& b) { return a.second < b.second; });
+    return commonest == counts.end() ? QColor() : QColor(commonest->first);
+}
+
+// A search field that holds chosen days cannot be typed in, and looks it: its text takes the theme's
+// secondary colour, a typed text the theme's text colour.
+TEST_F(ThemedWidgetsTest, TheSearchFieldLooksReadOnlyWhileItHoldsDays)
+{
+    SearchPanel panel;
+    panel.setObjectName("searchPanel");
+    panel.resize(300, 32);
+    QuietShow(panel);
+    QLineEdit* field = panel.GetComboBox()->lineEdit();
+    field->setText(QStringLiteral("6/1/21 - 6/5/21"));
+    QColor const typed = TextColour(Painted(*field));
+    panel.SetSearchMode(SearchPanel::Dates);
+    QColor const days = TextColour(Painted(*field));
+    EXPECT_EQ(typed.name(), App::ThemeColor(App::ThemeRole::Text).name());
+    EXPECT_EQ(days.name(), App::ThemeColor(App::ThemeRole::TextSecondary).name());
 }
 
 } // namespace

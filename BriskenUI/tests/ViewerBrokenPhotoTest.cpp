@@ -51,5 +51,34 @@ TEST_F(ViewerBrokenPhotoTest, APhotoTooLargeToDecodeIsToldWithItsSize)
                                            "decodes at most 512 MiB at once).");
 }
 
+class ViewerBrokenPhotoEditTest : public ViewerBrokenPhotoTest, public ::testing::WithParamInterface<char const*> {};
+
+// Every edit command asked of a photo that cannot be shown says why it does nothing, and the file is
+// left as it was.
+TEST_P(ViewerBrokenPhotoEditTest, TheEditCommandSaysThePhotoCannotBeEdited)
+{
+    Break(1);
+    QByteArray const before = [&] {
+        QFile file(photos[1].path.toQString());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    Open(BriskenState::ViewPhoto, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->IsBrokenNoticeShown(); }, 10000));
+    auto* button = Find<QToolButton>(GetParam());
+    ASSERT_NE(button, nullptr);
+
+    button->click();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.empty(); }, 5000)) << GetParam() << " said nothing";
+    EXPECT_EQ(asked.back(), "photo1.jpg cannot be edited: the file is damaged or not a photo Brisken can read.");
+    QFile file(photos[1].path.toQString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ViewerBrokenPhotoEditTest,
+                         ::testing::Values("transposeLeft", "transposeRight", "flipH", "flipV", "autoEnhance",
+                                           "btnCrop"));
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -126,8 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CountStringTest, ItemWordsWithoutEntriesStayEnglish)
 {
     InterfaceLanguage language("ru_RU");
-    EXPECT_EQ(Util::GetCountString("photo", "photos", 1), "photo");
-    EXPECT_EQ(Util::GetCountString("photo", "photos", 3), "photos");
+    EXPECT_EQ(Util::GetCountString("face", "faces", 1), "face");
+    EXPECT_EQ(Util::GetCountString("face", "faces", 3), "faces");
+}
+
+// The words that the selection's count names have their Russian forms.
+TEST(CountStringTest, ThePhotoAndAlbumWordsTakeTheirRussianForms)
+{
+    InterfaceLanguage language("ru_RU");
+    EXPECT_EQ(Util::GetCountString("photo", "photos", 1), QString::fromUtf8("фото"));
+    EXPECT_EQ(Util::GetCountString("photo", "photos", 3), QString::fromUtf8("фото"));
+    EXPECT_EQ(Util::GetCountString("album", "albums", 1), QString::fromUtf8("альбом"));
+    EXPECT_EQ(Util::GetCountString("album", "albums", 3), QString::fromUtf8("альбома"));
+    EXPECT_EQ(Util::GetCountString("album", "albums", 5), QString::fromUtf8("альбомов"));
+    EXPECT_EQ(Util::GetCountString("album", "albums", 21), QString::fromUtf8("альбом"));
 }
 
 class NumberOfDaysTest : public ::testing::TestWithParam<WordCase> {};

@@ -107,10 +107,11 @@ void DeepNeuralPredictor::ProcessImpl(SP<IDataVideo>& frame)
     if (!m_model)
         VELMORA_THROW(FilterException, "Deep Neural Predictor Effect is not initialized!");
     SP<IDataVideo> prepared = frame;
-    if (int const side = m_model->FrameSide(); side > 0)
-        FitWithin(prepared, side);
-    else
+    // A runner that takes whole frames looks at its own part of them; the frame's size is part of its result.
+    if (int const side = m_model->FrameSide(); side <= 0)
         m_resizer->Process(prepared);
+    else if (!m_model->TakesWholeFrames())
+        FitWithin(prepared, side);
     m_converter->Process(prepared);
     SP<IDataVideo const> const readOnly = prepared;
     auto const plane = readOnly->GetPlane(0);

@@ -44,6 +44,7 @@ Mediator::Mediator(int, char**) : m_fileWatcher(FileWatcher::Create())
         connect(application, &App::ConfigurableApplication::AutoUpdateCheckRequested, this,
                 &Mediator::HandleCheckForAutoUpdates);
         connect(application, &App::ConfigurableApplication::LinkUnavailable, this, &Mediator::HandleLinkUnavailable);
+        connect(application, &App::ConfigurableApplication::LinkNotOpened, this, &Mediator::HandleLinkNotOpened);
     }
 }
 
@@ -122,9 +123,11 @@ void Mediator::HandleAbout()
     QString const name = QString::fromStdString(customization ? customization->GetProductNameAbout() : std::string());
     QString const address = App::Application::GetUrl(URLKeys::HOMEPAGE_URL_menuabout);
     QString const version = customization ? customization->GetProductVersion().ToString() : QString();
-    QMessageBox::about(Window(), name,
-                       QStringLiteral("<b>%1</b><br>%2<br><a href=\"%3\">%3</a>")
-                           .arg(name.toHtmlEscaped(), version, address.toHtmlEscaped()));
+    QString text = QStringLiteral("<b>%1</b><br>%2").arg(name.toHtmlEscaped(), version.toHtmlEscaped());
+    // Without a home page in the customisation values the box names none.
+    if (!address.isEmpty())
+        text += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(address.toHtmlEscaped());
+    QMessageBox::about(Window(), name, text);
 }
 
 void Mediator::HandleCheckForUpdates()
@@ -150,11 +153,26 @@ void Mediator::HandleShortcutDialog()
     TellNotAvailable(tr("The shortcut editor"));
 }
 
-void Mediator::HandleLinkUnavailable(QString const& what)
+QString Mediator::EntryName(QString const& what)
 {
     QString name = QString(what).remove(QRegularExpression(QStringLiteral("&(?!&)")));
     name.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\u2026)$")));
-    TellNotAvailable(name.trimmed());
+    return name.trimmed();
+}
+
+void Mediator::HandleLinkUnavailable(QString const& what)
+{
+    TellNotAvailable(EntryName(what));
+}
+
+void Mediator::HandleLinkNotOpened(QString const& what, QString const& address)
+{
+    QString const name = EntryName(what);
+    Util::AlertBox(
+        Util::AlertBox::Information, name,
+        tr("%1 could not be opened: no web browser was found on this computer. Its address is %2.").arg(name, address),
+        QMessageBox::Ok, Window())
+        .Exec();
 }
 
 void Mediator::TellNotAvailable(QString const& what) const

@@ -41,6 +41,8 @@ public slots:
     void HandleCheckForAutoUpdates();
     // A menu entry whose web address this build has none of: the person is told so.
     void HandleLinkUnavailable(QString const& what);
+    // A menu entry whose web address no browser opened: the person is told so, with the address.
+    void HandleLinkNotOpened(QString const& what, QString const& address);
 
 private:
     QWidget* Window() const;
@@ -48,6 +50,8 @@ private:
     void ShareStatistics();
     // The short notice of a command that has no counterpart in this build.
     void TellNotAvailable(QString const& what) const;
+    // The entry's text without its mnemonic and trailing dots.
+    static QString EntryName(QString const& what);
 
     QPointer<MainWindow> m_mainWindow;
     std::unique_ptr<IFileWatcher> m_fileWatcher;

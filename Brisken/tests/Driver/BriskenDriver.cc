@@ -15,8 +15,17 @@
 //   BriskenDriver rename-import <folder>   five photos with places and cameras added, quit
 //   BriskenDriver rename <text> [records]  all photos renamed with the text put after their names, by the
 //                                          batch bar or with the grid's records, quit
+//   BriskenDriver search-field <folder>    the search field through a date search and its result page,
+//                                          Back and the close button, every kind of suggestion taken with
+//                                          Down and Return (run it on a real display), quit
+//   BriskenDriver return-and-zoom <folder> File > Add files taken with Return in its dialog, a small photo
+//                                          zoomed in with + in the viewer (run it on a real display), quit
 //   BriskenDriver look <folder> <W>x<H>     every screen, dialog, pop-up and notice at that window size,
 //                                          on real photos, with what the look inspector finds (X only)
+//   BriskenDriver language <photo folder>  Russian chosen with a photo selected, then the shown texts that
+//                                          are English although a catalogue translates them, quit
+//   BriskenDriver silence <photo folder>   a social link, Explore and Rotate of an unreadable photo where
+//                                          no browser or file manager answers: what each says, quit
 
 #include "Brisken/Engine/Application/Application.h"
 #include "Brisken/Program.h"
@@ -43,8 +52,10 @@
 #include "BriskenUI/UI/Search/SearchPanel.h"
 #include "BriskenUI/UI/Workspace/WorkspaceWidget.h"
 #include "SorventUtil/ToolButtonWithImage.h"
+#include "SorventUtil/WorkspaceView.h"
 
 #include "BriskenInt/SystemID.h"
+#include "BriskenUtil/SearchHelper.h"
 
 #include "BriskenInt/Album.h"
 #include "BriskenInt/DataModel.h"
@@ -73,6 +84,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QHelpEvent>
@@ -93,6 +105,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
+#include <QXmlStreamReader>
 
 #include "LookInspector.h"
 #include "TestSupport/RealPhotos.h"
@@ -1138,12 +1152,9 @@ void Keyboard(Driver& driver, QString const& photoFolder)
     driver.Quit();
 }
 
-// One suggestion of every kind the search offers, each picked as a person picks it, with the result
-// page it opens: a photo's name, an album, a tag, a city and a country by text; the days of a period.
-void SearchKinds(Driver& driver, QString const& photoFolder)
+// Tags the photo "summer" with "Holidays" and puts it in the album "Summer trip".
+void MakeAlbumAndTag(Driver& driver)
 {
-    Import(driver, photoFolder);
-    driver.CloseTour();
     driver.TagPhoto("Holidays", "summer");
     std::vector<QString> summer;
     for (auto const& photo : driver.Shown())
@@ -1152,15 +1163,32 @@ void SearchKinds(Driver& driver, QString const& photoFolder)
     driver.Ui()->GetController()->CreateNewAlbum(
         LaunchMode::ContextMenu, Album(DataModel("Summer trip", Sorvent::GenerateUuid(), ItemType::Album), summer, {}));
     driver.Settle();
-    struct Kind {
-        char const* label;
-        char const* typed;
-        SearchInfoRecord::RecordType type;
-    };
-    for (Kind const kind :
-         {Kind{"name", "summ", SearchInfoRecord::Photo}, Kind{"album", "summ", SearchInfoRecord::Album},
-          Kind{"tag", "holi", SearchInfoRecord::Tag}, Kind{"city", "par", SearchInfoRecord::Place},
-          Kind{"country", "fra", SearchInfoRecord::Place}}) {
+}
+
+struct SearchableKind {
+    char const* label;
+    char const* typed;
+    SearchInfoRecord::RecordType type;
+};
+
+// Every kind of text suggestion, with what to type to be offered one, after MakeAlbumAndTag.
+std::vector<SearchableKind> SearchableKinds()
+{
+    return {{"name", "summ", SearchInfoRecord::Photo},
+            {"album", "summ", SearchInfoRecord::Album},
+            {"tag", "holi", SearchInfoRecord::Tag},
+            {"city", "par", SearchInfoRecord::Place},
+            {"country", "fra", SearchInfoRecord::Place}};
+}
+
+// One suggestion of every kind the search offers, each picked as a person picks it, with the result
+// page it opens: a photo's name, an album, a tag, a city and a country by text; the days of a period.
+void SearchKinds(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    driver.CloseTour();
+    MakeAlbumAndTag(driver);
+    for (SearchableKind const kind : SearchableKinds()) {
         driver.TypeSearch(kind.typed);
         QModelIndex pick;
         for (QModelIndex const& row : driver.Suggestions()) {
@@ -1190,6 +1218,210 @@ void SearchKinds(Driver& driver, QString const& photoFolder)
     // The window goes on: All photos again.
     driver.Open(SystemID::AllPhotos);
     Say("AFTER_SEARCH", QString::number(driver.PhotoCount()));
+    driver.Quit();
+}
+
+// A key as the window system delivers it: to the open pop-up (or what has the keyboard in it) while
+// one is open, else to the widget that has the keyboard focus.
+bool DeliveredKey(int key)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        return false;
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QCoreApplication::processEvents();
+    return true;
+}
+
+// What the search field shows and whether it takes typing: "<text>|read-only" or "<text>|writable".
+QString FieldState(SearchPanel const& panel)
+{
+    QLineEdit const* field = panel.GetComboBox()->lineEdit();
+    return field->text() + (field->isReadOnly() ? "|read-only" : "|writable");
+}
+
+// Presses Down until the popup highlights the row, at most once per row, then Return; says how many
+// Downs it took and what the pick opened.
+void PickByKeys(Driver& driver, QString const& label, QModelIndex const& suggestion)
+{
+    auto* panel = driver.Window().findChild<SearchPanel*>();
+    QAbstractItemView* popup = panel->GetCurrentCompleter()->popup();
+    if (!Until([&] { return popup->isVisible(); })) {
+        Say("PICKED_BY_KEYS", QString("%1 no popup").arg(label));
+        return;
+    }
+    int downs = 0;
+    while (popup->currentIndex().row() != suggestion.row() && downs <= suggestion.model()->rowCount()) {
+        DeliveredKey(Qt::Key_Down);
+        ++downs;
+    }
+    auto const record = suggestion.data(SearchRoleRecord).value<SearchInfoRecord>();
+    DeliveredKey(Qt::Key_Return);
+    bool const shown = Until([&] { return driver.SearchResultShown(); });
+    driver.Settle();
+    Say("PICKED_BY_KEYS", QString("%1 %2 %3 %4 %5")
+                              .arg(label, record.name, driver.SearchStateName())
+                              .arg(shown ? driver.PhotoCount() : 0)
+                              .arg(downs));
+}
+
+// Clicks the suggestion's row in the popup, as a person does, and says what the pick opened.
+void ClickSuggestion(Driver& driver, QString const& label, QModelIndex const& suggestion)
+{
+    auto* panel = driver.Window().findChild<SearchPanel*>();
+    QAbstractItemView* popup = panel->GetCurrentCompleter()->popup();
+    if (!Until([&] { return popup->isVisible(); })) {
+        Say("PICKED_BY_CLICK", QString("%1 no popup").arg(label));
+        return;
+    }
+    auto const record = suggestion.data(SearchRoleRecord).value<SearchInfoRecord>();
+    QModelIndex const row = popup->model()->index(suggestion.row(), 0);
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(row).center());
+    bool const shown = Until([&] { return driver.SearchResultShown(); });
+    driver.Settle();
+    Say("PICKED_BY_CLICK",
+        QString("%1 %2 %3 %4").arg(label, record.name, driver.SearchStateName()).arg(shown ? driver.PhotoCount() : 0));
+}
+
+// The search field through a date search, as a person walks it: the calendar's Ok, the first
+// suggestion taken with Down and Return, its result page, Back, All photos, typing, and the close
+// button; then one suggestion of every text kind taken with Down and Return.
+void SearchFieldWalk(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    driver.CloseTour();
+    MakeAlbumAndTag(driver);
+    driver.Activate();
+    auto* panel = driver.Window().findChild<SearchPanel*>();
+    QLineEdit* field = panel->GetComboBox()->lineEdit();
+    bool const chosen = driver.ChooseDays(QDate(2024, 5, 1), QDate(2024, 5, 1));
+    Say("CALENDAR_OK", chosen ? "yes" : "no");
+    Say("RANGE_TEXT", SearchHelper::GetDatesStrLocalized(panel->GetDates()));
+    Say("FIELD_CALENDAR", FieldState(*panel));
+    Say("FIELD_COLOUR_DAYS", panel->GetComboBox()->palette().color(QPalette::Text).name());
+    auto const rows = driver.Suggestions();
+    if (!rows.empty())
+        PickByKeys(driver, "day", rows.front());
+    Say("FIELD_RESULT", FieldState(*panel));
+    driver.Shoot("search-field-after-date-search");
+    if (auto* back = driver.LastVisibleButton("btnBack"))
+        QTest::mouseClick(back, Qt::LeftButton);
+    Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewAllPhoto; });
+    driver.Settle();
+    Say("FIELD_BACK", FieldState(*panel));
+    driver.ClickTreeRow(SystemID::AllPhotos);
+    Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewAllPhoto && driver.Grid(); });
+    driver.Settle();
+    Say("FIELD_ALL_PHOTOS", FieldState(*panel));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClicks(field, "zz");
+    Say("FIELD_TYPED", FieldState(*panel));
+    QTest::mouseClick(panel->findChild<QToolButton*>("closeButton"), Qt::LeftButton);
+    Say("FIELD_CLEARED", FieldState(*panel));
+    Say("FIELD_COLOUR_TYPED", panel->GetComboBox()->palette().color(QPalette::Text).name());
+    QTest::keyClicks(field, "su");
+    Say("FIELD_TYPED_AFTER_CLEAR", FieldState(*panel));
+    // The same days, the suggestion taken with a click.
+    driver.ChooseDays(QDate(2024, 5, 1), QDate(2024, 5, 1));
+    ClickSuggestion(driver, "day", driver.Suggestions().front());
+    Say("FIELD_CLICKED_RESULT", FieldState(*panel));
+    QTest::mouseClick(panel->findChild<QToolButton*>("closeButton"), Qt::LeftButton);
+
+    for (auto const& [label, typed, type] : SearchableKinds()) {
+        driver.TypeSearch(typed);
+        QModelIndex pick;
+        for (QModelIndex const& row : driver.Suggestions()) {
+            auto const record = row.data(SearchRoleRecord).value<SearchInfoRecord>();
+            if (record.type == type && record.name.startsWith(typed, Qt::CaseInsensitive) && !pick.isValid())
+                pick = row;
+        }
+        if (pick.isValid())
+            PickByKeys(driver, label, pick);
+        else
+            Say("PICKED_BY_KEYS", QString("%1 none").arg(label));
+    }
+    driver.Quit();
+}
+
+// In the Add files dialog, once it shows: goes to the folder, selects every entry with Ctrl+A in the
+// list, as a person does, and presses Return.
+void ReturnInTheFileDialog(QString const& folder, int entries)
+{
+    QTimer::singleShot(0, [folder, entries] {
+        QFileDialog* dialog = nullptr;
+        Until([&] { return (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr; });
+        if (!dialog) {
+            Say("FILE_DIALOG", "none");
+            return;
+        }
+        dialog->setDirectory(folder);
+        auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        Until([&] { return list && list->model() && list->model()->rowCount(list->rootIndex()) == entries; });
+        list->setFocus(Qt::MouseFocusReason);
+        list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        Say("FILE_SELECTED", QString::number(list->selectionModel()->selectedRows().size()));
+        Driver::Key(Qt::Key_Return);
+        Say("FILE_DIALOG", dialog->isVisible() ? "open" : "closed");
+    });
+}
+
+// File > Add files through its dialog, taken with Return; then the smallest photo in the viewer,
+// zoomed in with +.
+void ReturnAndZoomWalk(Driver& driver, QString const& photoFolder)
+{
+    QDir const folder(photoFolder);
+    folder.mkpath(".");
+    MakePhoto(folder.filePath("morning.jpg"), Qt::red, "2024:05:01 09:00:00", nullptr, nullptr);
+    MakePhoto(folder.filePath("noon.jpg"), Qt::green, "2024:05:01 12:30:00", nullptr, nullptr);
+    QImage stamp(75, 100, QImage::Format_RGB888);
+    stamp.fill(Qt::darkMagenta);
+    QPainter(&stamp).fillRect(0, 0, 37, 50, Qt::white);
+    stamp.save(folder.filePath("stamp.jpg"), "JPG", 90);
+    driver.Activate();
+    ReturnInTheFileDialog(photoFolder, 3);
+    driver.Window().Ui().actionAddFiles->trigger();
+    Say("ADDED_BY_RETURN",
+        Until([&] { return driver.PhotoCount() == 3; }) ? "3" : QString::number(driver.PhotoCount()));
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+
+    TilePhotoButton* small = nullptr;
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+        if (tile->isVisible() && tile->GetData().name == "stamp")
+            small = tile;
+    if (!small) {
+        Say("ZOOM", "no tile");
+        driver.Quit();
+        return;
+    }
+    QWidget* picture = Driver::PictureOf(small);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+    bool const opened = Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewPhoto; });
+    driver.Settle();
+    auto* view = driver.Window().findChild<Sorvent::WorkspaceView*>();
+    auto* label = driver.Window().findChild<QLabel*>(QStringLiteral("labelZoom"));
+    QToolButton* plus = driver.LastVisibleButton(QStringLiteral("btnZoomIn"));
+    if (!opened || !view || !label || !plus) {
+        Say("ZOOM", "no viewer");
+        driver.Quit();
+        return;
+    }
+    Until([&] { return view->scene() && !view->scene()->sceneRect().isEmpty(); });
+    driver.Settle();
+    int const fitted = view->GetShownZoom();
+    Say("ZOOM_FIT", QString::number(fitted));
+    for (int step = 1; step <= 2; ++step) {
+        QTest::mouseClick(plus, Qt::LeftButton);
+        driver.Settle();
+        Say("ZOOM_IN", QString("%1 %2 %3").arg(step).arg(label->text()).arg(view->GetShownZoom()));
+    }
+    driver.Shoot("small-photo-zoomed-in");
     driver.Quit();
 }
 
@@ -2271,6 +2503,270 @@ void Screenshots(Driver& driver, QString const& photoFolder)
     driver.Quit();
 }
 
+// The English texts that a Russian catalogue of the sources words otherwise, each as it reads in
+// English (through the English catalogue of its module for a key): a text shown so after the switch
+// to Russian is one the window failed to translate. Texts with arguments match as patterns.
+class TranslatedEnglish {
+public:
+    explicit TranslatedEnglish(QString const& sourceDir)
+    {
+        QDir const source(sourceDir);
+        for (QString const& module : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QString const file = source.filePath(module + "/translations/" + module + "_ru_RU.ts");
+            if (QFileInfo::exists(file))
+                Read(module, file);
+        }
+    }
+
+    bool Has(QString const& shown) const
+    {
+        QString const text = Plain(shown);
+        if (m_plain.count(text))
+            return true;
+        return std::any_of(m_patterns.begin(), m_patterns.end(),
+                           [&text](QRegularExpression const& pattern) { return pattern.match(text).hasMatch(); });
+    }
+
+    int Count() const { return static_cast<int>(m_plain.size() + m_patterns.size()); }
+
+    // Without mnemonics, markup and surrounding space.
+    static QString Plain(QString const& text)
+    {
+        QString plain = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+        plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return plain.simplified();
+    }
+
+private:
+    void Read(QString const& module, QString const& path)
+    {
+        QTranslator english;
+        english.load(QStringLiteral(":/%1/translations/%1_en_US.qm").arg(module));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation")) {
+                // A numerus message's forms read as one text here: only their being English counts.
+                bool const done = xml.attributes().value(QLatin1String("type")).isEmpty();
+                QString const russian = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (done)
+                    Add(english, context, source, russian);
+            }
+        }
+    }
+
+    void Add(QTranslator const& english, QString const& context, QString const& source, QString const& russian)
+    {
+        QByteArray const c = context.toUtf8(), s = source.toUtf8();
+        for (int n : {-1, 1, 5}) {
+            QString worded = english.translate(c.constData(), s.constData(), nullptr, n);
+            if (worded.isEmpty())
+                worded = source;
+            worded = Plain(worded);
+            if (worded.isEmpty() || worded == Plain(russian))
+                continue;
+            if (!worded.contains(QRegularExpression(QStringLiteral("%[0-9L]")))) {
+                m_plain.insert(worded);
+                continue;
+            }
+            QString const literal = QString(worded).remove(QRegularExpression(QStringLiteral("%L?[0-9]")));
+            if (literal.count(QRegularExpression(QStringLiteral("[A-Za-z]"))) < 3)
+                continue;
+            QString pattern = QRegularExpression::escape(worded);
+            pattern.replace(QRegularExpression(QStringLiteral("%L?[0-9]")), QStringLiteral(".+"));
+            m_patterns.emplace_back(QStringLiteral("^") + pattern + QStringLiteral("$"));
+        }
+    }
+
+    std::set<QString> m_plain;
+    std::vector<QRegularExpression> m_patterns;
+};
+
+// A row's text: the side list paints its records' names through the catalogue of data names.
+QString RowText(QModelIndex const& index)
+{
+    if (auto* item = index.data(TreeRoleItem).value<IItemModelTree::Ptr>())
+        if (DataModel const* record = item->GetData())
+            return QCoreApplication::translate("BriskenDataName", record->name.toUtf8().constData());
+    return index.data(Qt::DisplayRole).toString();
+}
+
+// Every text the window shows now: labels, buttons, fields' hints, the menu bar's titles and the
+// visible rows of its lists and trees, each with the object that shows it.
+std::vector<std::pair<QString, QString>> ShownTexts(QWidget* window)
+{
+    std::vector<std::pair<QString, QString>> shown;
+    auto add = [&shown](QWidget* widget, QString const& text) {
+        if (widget->isVisible() && !TranslatedEnglish::Plain(text).isEmpty())
+            shown.emplace_back(widget->objectName(), text);
+    };
+    for (auto* label : window->findChildren<QLabel*>())
+        add(label, label->text());
+    for (auto* button : window->findChildren<QAbstractButton*>()) {
+        auto* tool = qobject_cast<QToolButton*>(button);
+        bool const iconOnly = tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull();
+        if (!iconOnly)
+            add(button, button->text());
+    }
+    for (auto* field : window->findChildren<QLineEdit*>())
+        add(field, field->placeholderText());
+    for (auto* box : window->findChildren<QComboBox*>())
+        add(box, box->currentText());
+    for (auto* bar : window->findChildren<QMenuBar*>())
+        for (QAction* action : bar->actions())
+            if (action->isVisible())
+                add(bar, action->text());
+    for (auto* view : window->findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = view->model();
+        if (!model || !view->isVisible())
+            continue;
+        bool const tree = qobject_cast<QTreeView*>(view) != nullptr;
+        std::function<void(QModelIndex const&)> rows = [&](QModelIndex const& parent) {
+            for (int row = 0; row < std::min(model->rowCount(parent), 200); ++row) {
+                QModelIndex const index = model->index(row, 0, parent);
+                if (view->visualRect(index).intersects(view->viewport()->rect()))
+                    add(view, RowText(index));
+                // A list model's rows have no children to ask for.
+                if (tree)
+                    rows(index);
+            }
+        };
+        rows(QModelIndex());
+    }
+    return shown;
+}
+
+// Says every shown text that is English although the catalogues translate it ("ENGLISH screen object
+// text"), and how many texts were looked at.
+void SayEnglishTexts(QWidget* window, QString const& screen, TranslatedEnglish const& translated)
+{
+    auto const shown = ShownTexts(window);
+    for (auto const& [object, text] : shown) {
+        Say("SHOWN", screen + ' ' + object + ' ' + TranslatedEnglish::Plain(text));
+        if (translated.Has(text))
+            Say("ENGLISH", screen + ' ' + object + ' ' + TranslatedEnglish::Plain(text));
+    }
+    Say("TEXTS_LOOKED_AT", screen + ' ' + QString::number(shown.size()));
+}
+
+// Settings › Language › Russian with photos on screen and one selected, then every main screen and
+// the viewer looked at for English that has a Russian wording.
+void Language(Driver& driver, QString const& photoFolder)
+{
+    Import(driver, photoFolder);
+    TranslatedEnglish const translated(QStringLiteral(BRISKEN_SOURCE_DIR));
+    Say("TRANSLATED_TEXTS", QString::number(translated.Count()));
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    DataModels const photos = PhotosShown(driver);
+    if (!photos.empty())
+        driver.Ui()->GetController()->SelectItems({photos.front().id}, true);
+    driver.Settle();
+    driver.Shoot("english-selection");
+    driver.Window().OnLocaleChangeRequest("ru_RU");
+    Until([&] { return driver.Window().Ui().menuFile->title() != "File"; });
+    Driver::Settle();
+    Say("MENU_FILE", driver.Window().Ui().menuFile->title());
+    SayEnglishTexts(&driver.Window(), "selection", translated);
+    driver.Shoot("russian-selection");
+    for (auto const& [id, screen] : {std::pair{SystemID::AllPhotos, "all-photos"},
+                                     std::pair{SystemID::Places, "places"}, std::pair{SystemID::AllAlbums, "albums"}}) {
+        driver.Open(id);
+        driver.CloseTour();
+        SayEnglishTexts(&driver.Window(), screen, translated);
+        driver.Shoot(QStringLiteral("russian-") + screen);
+    }
+    driver.Open(SystemID::AllPhotos);
+    driver.OpenFirstPhotoByDoubleClick("VIEWER");
+    driver.CloseTour();
+    SayEnglishTexts(&driver.Window(), "viewer", translated);
+    driver.Shoot("russian-viewer");
+    driver.Quit();
+}
+
+// Triggers the entry of the open pop-up menu whose text is `text`, once the menu shows.
+void PickInThePopup(QString const& text)
+{
+    QTimer::singleShot(0, [text] {
+        QMenu* menu = nullptr;
+        UntilWithin(4000, [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        });
+        if (!menu)
+            return;
+        QAction* picked = nullptr;
+        for (QAction* action : menu->actions())
+            if (TranslatedEnglish::Plain(action->text()) == text)
+                picked = action;
+        Say("MENU_ENTRY", picked ? text : QStringLiteral("none"));
+        menu->close();
+        if (picked)
+            picked->trigger();
+    });
+}
+
+// The commands that hand their work to the desktop (a social link, the tile menu's Explore) on a
+// desktop without a browser or a file manager, and an edit of a photo that cannot be read: each
+// says what happened ("ALERT text") instead of nothing.
+void Silence(Driver& driver, QString const& photoFolder)
+{
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
+    QList<QString> paths = MakePhotos(QDir(photoFolder));
+    QString const cut = WriteTruncatedPhoto(QDir(photoFolder).filePath("A photo cut short.jpg"));
+    QByteArray const before = Contents({cut}).begin()->second;
+    driver.AddFiles(paths << cut);
+    // The made photos hold one file that is no photo at all: it is refused, the cut one is added.
+    Say("IMPORTED", Until([&] { return driver.PhotoCount() >= paths.size() - 1; }) ? "yes" : "no");
+    driver.CloseTour();
+    Say("STEP", "social link");
+    driver.Window().Ui().actionYoutube->trigger();
+    Driver::Settle();
+    Say("STEP", "explore");
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+        if (tile->isVisible() && !tile->IsBroken()) {
+            PickInThePopup(QStringLiteral("Explore"));
+            emit tile->customContextMenuRequested(tile->rect().center());
+            Driver::Settle();
+            break;
+        }
+    Say("STEP", "rotate");
+    TilePhotoButton* broken = nullptr;
+    Until([&] {
+        for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+            if (tile->isVisible() && tile->IsBroken())
+                broken = tile;
+        return broken != nullptr;
+    });
+    Say("BROKEN_TILE", broken ? broken->GetData().name : QStringLiteral("none"));
+    if (broken) {
+        QWidget* picture = Driver::PictureOf(broken);
+        QTest::mouseDClick(picture, Qt::LeftButton, {}, picture->rect().center());
+        Until([&] { return driver.Ui()->GetCurrentState() == BriskenState::ViewPhoto; });
+        Driver::Settle();
+        if (QToolButton* rotate = driver.LastVisibleButton(QStringLiteral("transposeRight")))
+            rotate->click();
+        Driver::Settle();
+    }
+    Say("CUT_FILE", Contents({cut}).begin()->second == before ? "unchanged" : "changed");
+    driver.Quit();
+}
+
 void Second(Driver& driver, int expected)
 {
     Until([&] { return driver.Grid() != nullptr; });
@@ -2423,8 +2919,9 @@ int main(int argc, char** argv)
             stderr,
             "usage: BriskenDriver first <photo folder> | second <count> | screenshots <folder> | texts <folder> | "
             "close-in-import <photo folder> <count> | keyboard <photo folder> | search <photo folder> | enhance <photo "
-            "folder> | rename-import <folder> | rename <text> [records] | look <folder> "
-            "<width>x<height>\n");
+            "folder> | rename-import <folder> | rename <text> [records] | search-field <folder> | return-and-zoom "
+            "<folder> | look <folder> "
+            "<width>x<height> | language <photo folder> | silence <photo folder>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
@@ -2455,6 +2952,10 @@ int main(int argc, char** argv)
             Keyboard(driver, argument);
         else if (mode == "search")
             SearchKinds(driver, argument);
+        else if (mode == "search-field")
+            SearchFieldWalk(driver, argument);
+        else if (mode == "return-and-zoom")
+            ReturnAndZoomWalk(driver, argument);
         else if (mode == "enhance")
             EnhanceWalk(driver, argument);
         else if (mode == "rename-import")
@@ -2463,6 +2964,10 @@ int main(int argc, char** argv)
             RenameWalk(driver, argument, argc > 3 && QString::fromLocal8Bit(argv[3]) == "records");
         else if (mode == "look" && argc > 3)
             LookAround(driver, argument, LookSize(QString::fromLocal8Bit(argv[3])));
+        else if (mode == "language")
+            Language(driver, argument);
+        else if (mode == "silence")
+            Silence(driver, argument);
         else
             First(driver, argument);
     });

@@ -1,5 +1,10 @@
 #include "BriskenUI/Engine/Application/FileExplorer.h"
 
+#include "Oskelt/AlertBox.h"
+
+#include "Quolm/Application.h"
+
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -46,8 +51,16 @@ void FileExplorer::ExploreFile(QString const& folder, QStringList const& files)
     }
     if (!files.isEmpty() && ShowItemsOverDBus(files))
         return;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        LOG(WARNING) << "The folder " << folder.toStdString() << " could not be opened";
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    LOG(WARNING) << "The folder " << folder.toStdString() << " could not be opened";
+    QString const text =
+        QCoreApplication::translate("Kelvor::Brisken::FileExplorer",
+                                    "The folder %1 could not be opened: no file manager was found on this computer.");
+    Util::AlertBox(Util::AlertBox::Information,
+                   QCoreApplication::translate("Kelvor::Brisken::FileExplorer", "Show in folder"), text.arg(folder),
+                   QMessageBox::Ok, App::Application::GetMainWindow())
+        .Exec();
 }
 
 void FileExplorer::SetHandler(Handler handler)

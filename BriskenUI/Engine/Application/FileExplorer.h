@@ -13,7 +13,8 @@ public:
     using Handler = std::function<void(QString const& folder, QStringList const& files)>;
 
     // Asks the file manager over D-Bus to show the files of one folder selected; when no file
-    // manager answers, opens the folder itself. No shell is involved.
+    // manager answers, opens the folder itself. No shell is involved. When nothing opens the folder,
+    // a notice tells the person so.
     static void ExploreFile(QString const& folder, QStringList const& files);
 
     // Replaces the file manager (tests and unattended runs); an empty handler restores it.

@@ -279,6 +279,7 @@ SP<Ambrel::IDataBaseConnection> OpenCatalogue(ioPath const& cataloguePath, ioPat
     DatabaseArtifact::EnsureSearchIndexes(*connection);
     DatabaseArtifact::EnsureKeptCounts(*connection);
     DatabaseArtifact::EnsureNameKeys(*connection);
+    DatabaseArtifact::EnsureQualityScoresLowerIsBetter(*connection);
     return connection;
 }
 

@@ -146,7 +146,7 @@ void SearchPanel::SetupCompletersConnections(SearchMode mode)
 void SearchPanel::Clear()
 {
     QComboBox* combo = m_form->comboBox;
-    combo->lineEdit()->setReadOnly(false);
+    SetReadOnly(false);
     if (m_mode == Dates) {
         combo->setCompleter(m_textCompleter);
         SetupCompletersConnections(Text);
@@ -162,12 +162,29 @@ void SearchPanel::Clear()
 void SearchPanel::SetSearchMode(SearchMode mode)
 {
     QComboBox* combo = m_form->comboBox;
-    combo->lineEdit()->setReadOnly(mode == Dates);
+    SetReadOnly(mode == Dates);
     if (mode == m_mode)
         return;
     combo->setCompleter(CompleterOf(mode));
     SetupCompletersConnections(mode);
     m_mode = mode;
+}
+
+// The style sheet gives the field holding chosen days its own, quieter text colour through the combo
+// box's "readOnly" property (the line edit paints its text in the combo box's colours); both are
+// polished again so that the change shows at once.
+void SearchPanel::SetReadOnly(bool readOnly)
+{
+    QComboBox* combo = m_form->comboBox;
+    QLineEdit* field = combo->lineEdit();
+    if (field->isReadOnly() == readOnly)
+        return;
+    field->setReadOnly(readOnly);
+    combo->setProperty("readOnly", readOnly);
+    for (QWidget* widget : std::initializer_list<QWidget*>{combo, field}) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
 }
 
 void SearchPanel::SetEnabled(bool enabled)
@@ -202,9 +219,25 @@ void SearchPanel::HandleBriskenEvent(BriskenEvent& event)
 
 void SearchPanel::OnTextEdited()
 {
-    if (m_mode != Text)
+    if (m_mode == Text) {
+        m_timer.start(PAUSE_MS);
         return;
-    m_timer.start(PAUSE_MS);
+    }
+    ShowDates();
+}
+
+// The combo box's own handling of a picked suggestion empties its line edit; in dates mode the
+// field keeps showing the chosen days instead, so that a read-only field never looks empty.
+void SearchPanel::ShowDates()
+{
+    if (!m_dates.first.isValid() || !m_dates.second.isValid())
+        return;
+    QComboBox* combo = m_form->comboBox;
+    QString const text = SearchHelper::GetDatesStrLocalized(m_dates);
+    if (combo->currentText() == text)
+        return;
+    QSignalBlocker const blocker(combo);
+    combo->setEditText(text);
 }
 
 void SearchPanel::OnPause()
@@ -274,7 +307,7 @@ void SearchPanel::ApplyDates(DateRange const& range)
     m_timer.stop();
     QComboBox* combo = m_form->comboBox;
     QSignalBlocker const blocker(combo);
-    combo->lineEdit()->setReadOnly(true);
+    SetReadOnly(true);
     if (m_mode != Dates) {
         combo->setCompleter(m_dateCompleter);
         SetupCompletersConnections(Dates);
@@ -339,6 +372,8 @@ bool SearchPanel::FilterPopup(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         int const key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up)
+            return MoveHighlight(static_cast<QAbstractItemView*>(watched), key == Qt::Key_Down ? 1 : -1);
         return (key == Qt::Key_Return || key == Qt::Key_Enter) && TakeSingleResult();
     }
     case QEvent::Show:
@@ -348,6 +383,27 @@ bool SearchPanel::FilterPopup(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+// Down and Up go from suggestion to suggestion over the group headers, which cannot be taken; past
+// the last (or the first) suggestion no row is highlighted, as the completer does.
+bool SearchPanel::MoveHighlight(QAbstractItemView* popup, int step)
+{
+    QAbstractItemModel const* rows = popup->model();
+    if (!rows)
+        return false;
+    QModelIndex const current = popup->currentIndex();
+    int row = current.isValid() ? current.row() : (step > 0 ? -1 : rows->rowCount());
+    for (row += step; row >= 0 && row < rows->rowCount(); row += step) {
+        QModelIndex const index = rows->index(row, 0);
+        if (index.flags() & Qt::ItemIsEnabled) {
+            popup->setCurrentIndex(index);
+            popup->scrollTo(index);
+            return true;
+        }
+    }
+    popup->setCurrentIndex(QModelIndex());
+    return true;
 }
 
 bool SearchPanel::TakeSingleResult()

@@ -21,6 +21,7 @@
 #include <utility>
 
 class Ui_SearchPanel;
+class QAbstractItemView;
 class QComboBox;
 
 namespace Kelvor::Brisken {
@@ -83,7 +84,10 @@ private:
     void OnPause();
     void OnFind();
     void ApplyDates(DateRange const& range);
+    void SetReadOnly(bool readOnly);
+    void ShowDates();
     bool FilterPopup(QObject* watched, QEvent* event);
+    bool MoveHighlight(QAbstractItemView* popup, int step);
     bool FilterComboBox(QEvent* event);
     bool TakeSingleResult();
     void PlacePopup(QWidget* popup);

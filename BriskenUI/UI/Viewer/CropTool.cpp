@@ -3,6 +3,7 @@
 #include "BriskenUI/UI/Panels/PanelBuilder.h"
 #include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Viewer/DrawingToolCrop.h"
+#include "BriskenUI/UI/Viewer/UneditablePhotoNotice.h"
 
 #include "BriskenUtil/Util/CheckSaveAvailable.h"
 
@@ -136,6 +137,8 @@ void CropTool::OnVisibleButtonClicked(QToolButton* visible, QAbstractButton* bou
     auto controller = GetWorkspaceController(false);
     if (!controller || controller->GetFileName().isEmpty()) {
         visible->setChecked(false);
+        if (!m_unreadable.isEmpty())
+            TellPhotoCannotBeEdited(m_unreadable);
         return;
     }
     auto const items = DataModel::FromPath({FromQString(controller->GetFileName())});

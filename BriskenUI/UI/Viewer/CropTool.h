@@ -34,6 +34,8 @@ public:
     QWidget* GetToolPanel();
 
     void SetWorkspaceController(std::weak_ptr<Sorvent::IWorkspaceController> const& controller) override;
+    // The name of the photo shown that could not be read, for the refusal of crop mode; empty otherwise.
+    void SetUnreadablePhoto(QString const& name) { m_unreadable = name; }
 
 signals:
     void applyCrop();
@@ -57,6 +59,7 @@ private:
     QSize CurrentSize() const;
 
     QPointer<QWidget> m_panel;
+    QString m_unreadable;
     QPointer<QAbstractButton> m_apply;
     int m_referenceWidth = 0;
     int m_referenceHeight = 0;

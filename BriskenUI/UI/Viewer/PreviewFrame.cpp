@@ -496,9 +496,11 @@ void PreviewFrame::ShowBrokenNotice(DataModel const& record)
     auto const controller = GetWorkspaceController(false);
     bool const shown = controller && controller->GetDocument();
     f.brokenNotice->setVisible(!shown);
+    QString const name = QString::fromStdString(record.path.filename().utf8string());
+    if (m_effectBar)
+        m_effectBar->SetUnreadablePhoto(shown ? QString() : name);
     if (shown)
         return;
-    QString const name = QString::fromStdString(record.path.filename().utf8string());
     f.brokenText->setText(UnshownPhotoText(name, record.path));
     f.brokenNotice->setGeometry(f.graphicsView->geometry());
     f.brokenNotice->raise();

@@ -5,6 +5,7 @@
 #include "BriskenUI/UI/Batch/SettingsCreator.h"
 #include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Viewer/CropTool.h"
+#include "BriskenUI/UI/Viewer/UneditablePhotoNotice.h"
 
 #include "BriskenInt/IUIController.h"
 #include "BriskenUtil/Statistics.h"
@@ -141,12 +142,21 @@ void SingleProcessingWidget::OnApplyEffectClicked()
     }
 }
 
+void SingleProcessingWidget::SetUnreadablePhoto(QString const& name)
+{
+    m_unreadable = name;
+    m_cropTool->SetUnreadablePhoto(name);
+}
+
 void SingleProcessingWidget::ApplyEffect(QString const& action)
 {
     auto controller = GetWorkspaceController(true);
     auto drawer = controller->GetDrawer();
-    if (!drawer)
+    if (!drawer) {
+        if (!m_unreadable.isEmpty())
+            TellPhotoCannotBeEdited(m_unreadable);
         return;
+    }
     auto const items = DataModel::FromPath({FromQString(controller->GetFileName())});
     if (!Util::CheckSaveAvailableDialog(items, Util::FolderWritable | Util::FileWritable))
         return;

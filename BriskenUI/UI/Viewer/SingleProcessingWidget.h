@@ -36,6 +36,9 @@ public:
     QWidget* GetCropToolPanel();
     void SetWorkspaceController(std::weak_ptr<Sorvent::IWorkspaceController> const& controller) override;
     bool HasPendingResize() const { return m_pendingResize.has_value(); }
+    // The photo shown could not be read: its name, which the edit commands give when they refuse;
+    // empty for a photo that opened.
+    void SetUnreadablePhoto(QString const& name);
 
 public slots:
     void OnApplyEffectClicked();
@@ -56,6 +59,7 @@ private:
     CropTool* m_cropTool = nullptr;
     std::optional<double> m_pendingResize;
     std::weak_ptr<Sorvent::IWorkspaceController> m_resizeIssuer;
+    QString m_unreadable;
 };
 
 } // namespace Kelvor::Brisken

@@ -20,7 +20,6 @@
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
-#include <opencv2/quality/qualitybrisque.hpp>
 
 #include <gtest/gtest.h>
 
@@ -320,7 +319,6 @@ TEST_F(DeepNeuralPredictorTest, ResetAsksForSettingsAgainAndStatisticsCountRuns)
 
 std::string const SAMPLES = "/usr/share/doc/opencv-doc/examples/data/";
 std::string const BRISQUE_MODEL = "/usr/share/opencv4/quality/brisque_model_live.yml";
-std::string const BRISQUE_RANGE = "/usr/share/opencv4/quality/brisque_range_live.yml";
 
 SP<IDataVideo> FrameOf(cv::Mat const& bgr)
 {
@@ -331,15 +329,6 @@ SP<IDataVideo> FrameOf(cv::Mat const& bgr)
     for (int y = 0; y < bgr.rows; ++y)
         std::copy_n(bgr.ptr<unsigned char>(y), bgr.cols * 3, plane.GetOffsetPtr(0, y));
     return frame;
-}
-
-cv::Mat CopyOf(SP<IDataVideo const> const& frame)
-{
-    auto const plane = frame->GetPlane(0);
-    cv::Mat copy(plane.rows, plane.Width(), CV_8UC3);
-    for (int y = 0; y < plane.rows; ++y)
-        std::copy_n(plane.GetOffsetPtr(0, y), plane.Width() * 3, copy.ptr<unsigned char>(y));
-    return copy;
 }
 
 struct QualityCopies {
@@ -361,32 +350,24 @@ QualityCopies CopiesOf(std::string const& path)
     return copies;
 }
 
-double PlainQuality(cv::quality::QualityBRISQUE& plain, cv::Mat const& copy)
-{
-    return std::clamp(1.0 - plain.compute(copy)[0] / 100.0, 0.0, 1.0);
-}
-
 class DeepNeuralPredictorQualityTest : public ::testing::TestWithParam<std::string> {};
 
-// BRISQUE as the analysis sets it up (224 x 224 x 3, the installed model under its shipped manifest
-// entry) sees each photo at its own shape: a blurred and a noisy copy score lower than the photo, and
-// every score is plain BRISQUE's on that very copy.
-TEST_P(DeepNeuralPredictorQualityTest, BlurAndNoiseScoreLowerAndEachScoreIsPlainBrisques)
+// The quality model as the analysis sets it up (224 x 224 x 3, the installed BRISQUE model under its
+// shipped manifest entry) sees each photo at its own shape: a blurred and a noisy copy score worse
+// (higher) than the photo.
+TEST_P(DeepNeuralPredictorQualityTest, BlurAndNoiseScoreWorse)
 {
     auto predictor = CreatePredictor();
     predictor->SetSettings(Model(BRISQUE_MODEL, 224, 224, 3));
-    auto const plain = cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE);
     auto score = [&](cv::Mat const& copy) {
         SP<IDataVideo> frame = FrameOf(copy);
         predictor->Process(frame);
-        float const quality = Held(predictor).outputs.at(0).at(0);
-        EXPECT_NEAR(quality, PlainQuality(*plain, copy), 1e-3);
-        return quality;
+        return Held(predictor).outputs.at(0).at(0);
     };
     auto const copies = CopiesOf(GetParam());
     float const original = score(copies.original);
-    EXPECT_LT(score(copies.blurred), original) << "blurred";
-    EXPECT_LT(score(copies.noisy), original) << "noisy";
+    EXPECT_GT(score(copies.blurred), original) << "blurred";
+    EXPECT_GT(score(copies.noisy), original) << "noisy";
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, DeepNeuralPredictorQualityTest,
@@ -396,23 +377,26 @@ INSTANTIATE_TEST_SUITE_P(Photos, DeepNeuralPredictorQualityTest,
                              return QFileInfo(QString::fromStdString(info.param)).baseName().toStdString();
                          });
 
-// A photo larger than the entry's side is scaled to it with its proportions; a network's frame is still
-// stretched to the model's size.
-TEST(DeepNeuralPredictorQualityShapeTest, ALargePhotoIsScaledToTheLongerSideKeepingItsProportions)
+// A camera-size photo reaches the quality model whole: its blur and noise, which scaling it to the entry's
+// side would hide, score worse than the photo, and the caller's frame stays as it was.
+TEST(DeepNeuralPredictorQualityShapeTest, TheBlurAndNoiseOfACameraSizePhotoScoreWorse)
 {
-    cv::Mat photo = cv::imread(PHOTOS + "coffee.png", cv::IMREAD_COLOR);
-    cv::resize(photo, photo, cv::Size(1800, 1200), 0, 0, cv::INTER_CUBIC);
     auto predictor = CreatePredictor();
     predictor->SetSettings(Model(BRISQUE_MODEL, 224, 224, 3));
-    SP<IDataVideo> frame = FrameOf(photo);
-    predictor->Process(frame);
-    EXPECT_EQ(frame->GetFrameInfo().width, 1800u) << "the caller's frame stays";
-    auto const plain = cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE);
-    cv::Mat const scaled = CopyOf(Prepared(FrameOf(photo), 1024, 683, PIX_FMT_BGR24));
-    ASSERT_EQ(scaled.cols, 1024);
-    EXPECT_NEAR(Held(predictor).outputs.at(0).at(0), PlainQuality(*plain, scaled), 1e-5);
-    cv::Mat const stretched = CopyOf(Prepared(FrameOf(photo), 224, 224, PIX_FMT_BGR24));
-    EXPECT_GT(std::abs(Held(predictor).outputs.at(0).at(0) - PlainQuality(*plain, stretched)), 1e-3);
+    auto score = [&](cv::Mat const& copy) {
+        SP<IDataVideo> frame = FrameOf(copy);
+        predictor->Process(frame);
+        EXPECT_EQ(frame->GetFrameInfo().width, static_cast<std::uint32_t>(copy.cols)) << "the caller's frame stays";
+        return Held(predictor).outputs.at(0).at(0);
+    };
+    for (std::string const& path : {SAMPLES + "aloeL.jpg", PHOTOS + "retina.jpg"}) {
+        SCOPED_TRACE(path);
+        auto const copies = CopiesOf(path);
+        ASSERT_GT(copies.original.cols, 1024);
+        float const original = score(copies.original);
+        EXPECT_GT(score(copies.blurred), original) << "blurred";
+        EXPECT_GT(score(copies.noisy), original) << "noisy";
+    }
 }
 
 } // namespace

@@ -103,7 +103,7 @@ protected:
     TestSupport::TestModels m_models{m_dir.Path().toStdString()};
 };
 
-TEST_F(NeuralEffectsTest, TheShippedQualityModelScoresThePortraitAboveItsBlurredAndNoisyCopies)
+TEST_F(NeuralEffectsTest, TheShippedQualityModelScoresThePortraitBetterThanItsBlurredAndNoisyCopies)
 {
     cv::Mat const photo = Portrait();
     cv::Mat blurred, noisy, deviates(photo.size(), CV_32FC3), values;
@@ -128,8 +128,8 @@ TEST_F(NeuralEffectsTest, TheShippedQualityModelScoresThePortraitAboveItsBlurred
         EXPECT_EQ(held.score, double(held.outputs[0].at(0)));
         scores.push_back(held.score);
     }
-    EXPECT_GT(scores[0], scores[1]) << "blurred";
-    EXPECT_GT(scores[0], scores[2]) << "noisy";
+    EXPECT_LT(scores[0], scores[1]) << "blurred";
+    EXPECT_LT(scores[0], scores[2]) << "noisy";
 }
 
 TEST_F(NeuralEffectsTest, EveryWrapperRunBeforeSettingsAsksForThem)

@@ -24,6 +24,7 @@
 #include <numeric>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace Kelvor::Neural {
 namespace {
@@ -176,18 +177,126 @@ cv::Ptr<cv::quality::QualityBRISQUE> ReadBrisque(ioPath const& path, Core::Model
     return cv::quality::QualityBRISQUE::create(svm, ranges);
 }
 
-// BRISQUE's score runs from 0 (best) to 100 (worst); the quality is 1 - score / 100, held to 0..1.
-float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, std::string const& path)
+// Immerkaer's estimate of the noise sigma from the mean absolute response to the difference of two
+// Laplacians: over the whole frame (fine detail and noise alike), and the tenth percentile of its 16 x 16
+// blocks (the floor, in the flattest parts).
+struct FineDetail {
+    double mean = 0;
+    double floor = 0;
+};
+
+FineDetail MeasureFineDetail(cv::Mat const& gray)
 {
-    double score = 100;
+    FineDetail detail;
+    if (gray.cols < 3 || gray.rows < 3)
+        return detail;
+    // The difference of the two Laplacians, [1 -2 1; -2 4 -2; 1 -2 1], is [1 -2 1] across and down.
+    cv::Mat const taps = (cv::Mat_<float>(3, 1) << 1, -2, 1);
+    cv::Mat response;
+    cv::sepFilter2D(gray, response, CV_32F, taps, taps);
+    cv::Mat inner = response(cv::Rect(1, 1, gray.cols - 2, gray.rows - 2));
+    inner = cv::abs(inner);
+    double const toSigma = std::sqrt(CV_PI / 2) / 6.0;
+    detail.mean = cv::mean(inner)[0] * toSigma;
+    constexpr int BLOCK = 16;
+    int const across = inner.cols / BLOCK, down = inner.rows / BLOCK;
+    if (across == 0 || down == 0)
+        return detail;
+    // The area resize by a whole factor averages each block.
+    cv::Mat means;
+    cv::resize(inner(cv::Rect(0, 0, across * BLOCK, down * BLOCK)), means, cv::Size(across, down), 0, 0,
+               cv::INTER_AREA);
+    std::vector<float> blocks(means.begin<float>(), means.end<float>());
+    auto const tenth = blocks.begin() + static_cast<std::ptrdiff_t>(blocks.size() / 10);
+    std::nth_element(blocks.begin(), tenth, blocks.end());
+    detail.floor = *tenth * toSigma;
+    return detail;
+}
+
+// The step on which the luma DC values of the window's 8 x 8 blocks, on the frame's own grid, lie: the
+// quantisation step of a JPEG file's DC, 1 when they lie on none. JPEG's DC of a block is a value sum / 8,
+// so its phase against a step q is that of the integer sum modulo 8q.
+int DcQuantisationStep(cv::Mat const& bgr)
+{
+    cv::Mat luma;
+    cv::transform(bgr, luma, cv::Matx13f(0.114f, 0.587f, 0.299f));
+    cv::Mat integral;
+    cv::integral(luma, integral, CV_32S);
+    std::vector<int> sums;
+    for (int y = 0; y + 8 <= luma.rows; y += 8)
+        for (int x = 0; x + 8 <= luma.cols; x += 8)
+            sums.push_back(integral.at<int>(y + 8, x + 8) - integral.at<int>(y, x + 8) - integral.at<int>(y + 8, x) +
+                           integral.at<int>(y, x));
+    if (sums.size() < 64)
+        return 1;
+    constexpr int LARGEST = 40;
+    for (int step = LARGEST; step > 1; --step) {
+        int const period = 8 * step;
+        std::vector<double> cosines(period), sines(period);
+        for (int i = 0; i < period; ++i) {
+            cosines[i] = std::cos(2 * CV_PI * i / period);
+            sines[i] = std::sin(2 * CV_PI * i / period);
+        }
+        double re = 0, im = 0;
+        for (int sum : sums) {
+            re += cosines[sum % period];
+            im += sines[sum % period];
+        }
+        if (std::hypot(re, im) / static_cast<double>(sums.size()) > 0.25)
+            return step;
+    }
+    return 1;
+}
+
+// The frame's centre, at most `side` square, on the frame's own 8 x 8 grid.
+cv::Mat CentreWindow(cv::Mat const& frame, int side)
+{
+    if (side <= 0 || (frame.cols <= side && frame.rows <= side))
+        return frame;
+    int const width = std::min(side, frame.cols);
+    int const height = std::min(side, frame.rows);
+    return frame(cv::Rect((frame.cols - width) / 2 / 8 * 8, (frame.rows - height) / 2 / 8 * 8, width, height));
+}
+
+// The sigma of the white noise in a frame: a block's noise estimate halves at half the scale, a texture's
+// keeps up, so twice what the floor loses at half the scale is the noise.
+double NoiseSigma(cv::Mat const& gray, FineDetail const& detail)
+{
+    if (gray.cols < 2 || gray.rows < 2)
+        return 0;
+    cv::Mat half;
+    cv::resize(gray, half, cv::Size(gray.cols / 2, gray.rows / 2), 0, 0, cv::INTER_AREA);
+    return std::max(0.0, 2 * (detail.floor - MeasureFineDetail(half).floor));
+}
+
+// The quality score, lower is better, in hundredths of BRISQUE's scale (README, "Models"): BRISQUE's
+// score on the centre window at the frame's own scale, so that noise and blur of a large photo are not
+// scaled away; 60 for every halving of the pixel count below 100 million, so that a smaller copy, whose
+// faults scaling has hidden, never passes for the photo; 10 for every halving of the fine detail that is
+// not noise, which interpolation (a turned copy) and compression smooth away; 10 for each step of noise
+// sigma; 20 for every doubling of the JPEG DC quantisation step above 8 (quality 75), a re-save at a
+// lower quality.
+float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, int side, std::string const& path)
+{
+    cv::Mat const window = CentreWindow(frame, side);
+    double brisque = 100;
     try {
-        score = model.compute(frame)[0];
+        brisque = model.compute(window)[0];
     } catch (cv::Exception const& e) {
         Fail(std::string("The BRISQUE model failed to run (") + e.what() + ")", path);
     }
-    if (!std::isfinite(score))
+    if (!std::isfinite(brisque))
         Fail("The BRISQUE model gave no score", path);
-    return static_cast<float>(std::clamp(1.0 - score / 100.0, 0.0, 1.0));
+    // Detail and noise of the whole frame: a copy may differ from its photo anywhere.
+    cv::Mat gray;
+    cv::cvtColor(frame, gray, cv::COLOR_BGR2GRAY);
+    auto const detail = MeasureFineDetail(gray);
+    double const noise = NoiseSigma(gray, detail);
+    double const pixels = static_cast<double>(frame.cols) * frame.rows;
+    double const points = std::clamp(brisque, 0.0, 100.0) + 60 * std::log2(100e6 / pixels) -
+                          10 * std::log2(std::max(detail.mean - 1.5 * noise, 0.05)) + 10 * noise +
+                          20 * std::max(0.0, std::log2(DcQuantisationStep(window) / 8.0));
+    return static_cast<float>(points / 100);
 }
 
 constexpr int DEFAULT_FRAME_SIDE = 1024;
@@ -331,6 +440,11 @@ int DeepNeuralModel::FrameSide() const
     return m_impl->frameSide;
 }
 
+bool DeepNeuralModel::TakesWholeFrames() const
+{
+    return m_impl->brisque && m_impl->frameSide > 0;
+}
+
 std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* data, unsigned long stride,
                                                          std::vector<unsigned long> const& shape) const
 {
@@ -344,14 +458,16 @@ std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* da
     if (!data)
         Fail("A model runs on a frame", m.path);
     bool const loadingSize = width == m.width && height == m.height;
-    bool const ownAspect = m.frameSide > 0 && width > 0 && height > 0 && std::max(width, height) <= m.frameSide;
+    bool const whole = m.brisque && m.frameSide > 0 && width > 0 && height > 0;
+    bool const ownAspect =
+        whole || (m.frameSide > 0 && width > 0 && height > 0 && std::max(width, height) <= m.frameSide);
     if (!loadingSize && !ownAspect)
         Fail("The model runs on " + std::to_string(m.width) + "x" + std::to_string(m.height) + " frames, not " +
                  std::to_string(width) + "x" + std::to_string(height),
              m.path);
     cv::Mat const frame(height, width, CV_8UC(m.channels), const_cast<unsigned char*>(data), stride);
     if (m.brisque)
-        return {{BrisqueQuality(*m.brisque, frame, m.path)}};
+        return {{BrisqueQuality(*m.brisque, frame, m.frameSide, m.path)}};
     if (m.signature)
         return {{0.0f}, m.signature->Compute(frame.data, stride, width, height)};
     cv::Mat blob = m.Blob(frame);

@@ -13,7 +13,8 @@ namespace Kelvor::Neural {
 // or "NHWC"), "mean" (one value or one per channel) and "scale". Without them a three-channel frame goes
 // in as blue, green, red, and values are scaled to 0..1 when modelFlag is true, kept at 0..255 otherwise.
 // Kind "brisque": the file is a BRISQUE support-vector model, its entry's "range" names the feature-range
-// file beside it (listed too), and the one output is the quality 1 - score / 100, held to 0..1.
+// file beside it (listed too), and the one output is a quality score where lower is better (see
+// BrisqueQuality in the source and the README's "Models").
 // Kind "signature": the file holds the parameters of an image signature (ImageSignature) made from a
 // one-channel frame; the outputs are a first vector of one 0 (no class scores) and the signature.
 // A runner that is not a network may take frames at their own aspect: entry option "aspect" set to
@@ -41,6 +42,9 @@ public:
     // The longest side of the frames that the runner takes at their own aspect; 0 when it takes frames
     // of the size given at loading only (every network).
     int FrameSide() const;
+    // True for a runner that takes whole frames of any size at their own aspect and looks at no more than
+    // FrameSide of them itself (BRISQUE: its centre at the frame's own scale, beside the frame's size).
+    bool TakesWholeFrames() const;
 
 private:
     struct Impl;

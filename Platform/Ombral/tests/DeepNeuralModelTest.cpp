@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -189,22 +190,19 @@ std::vector<cv::Mat> Portraits()
     return frames;
 }
 
-TEST_F(DeepNeuralModelTest, BrisqueGivesOneMinusAHundredthOfPlainBrisquesScoreAndRanksThePortraitFirst)
+TEST_F(DeepNeuralModelTest, BrisqueScoresLowerIsBetterAndRanksThePortraitBeforeItsBlurredAndNoisyCopies)
 {
     m_models.Copy(BRISQUE_RANGE, "range.yml");
     DeepNeuralModel const model(Brisque(m_models), 3, 224, 224, true);
-    auto const plain = cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE);
     std::vector<float> qualities;
     for (auto const& frame : Portraits()) {
         auto const outputs = model.Predict(frame.data, static_cast<unsigned long>(frame.step), {});
         ASSERT_EQ(outputs.size(), 1u);
         ASSERT_EQ(outputs[0].size(), 1u);
-        double const expected = std::clamp(1.0 - plain->compute(frame)[0] / 100.0, 0.0, 1.0);
-        EXPECT_NEAR(outputs[0][0], expected, 1e-5);
         qualities.push_back(outputs[0][0]);
     }
-    EXPECT_GT(qualities[0], qualities[1]) << "blurred";
-    EXPECT_GT(qualities[0], qualities[2]) << "noisy";
+    EXPECT_LT(qualities[0], qualities[1]) << "blurred";
+    EXPECT_LT(qualities[0], qualities[2]) << "noisy";
 }
 
 TEST(DeepNeuralModelShippedTest, TheInstalledBrisqueFilesMatchTheShippedManifestAndLoad)
@@ -312,9 +310,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SignatureParameters{"NotYaml", "side = 32"}),
     [](::testing::TestParamInfo<SignatureParameters> const& info) { return info.param.name; });
 
-// BRISQUE at the frame's own aspect: the longer side the entry gives (1024 when it gives none), frames of
-// any size within it, each scored as plain BRISQUE scores it; a network never takes such frames.
-TEST_F(DeepNeuralModelTest, AnOwnAspectRunnerTakesFramesOfAnySizeWithinItsSide)
+// BRISQUE at the frame's own aspect: the side the entry gives (1024 when it gives none) bounds the centre
+// that BRISQUE looks at, frames of any size are taken; a network never takes such frames.
+TEST_F(DeepNeuralModelTest, AnOwnAspectRunnerTakesFramesOfAnySizeAndLooksAtItsSide)
 {
     m_models.Copy(BRISQUE_RANGE, "range.yml");
     std::map<std::string, std::string> const own{{"kind", "brisque"}, {"range", "range.yml"}, {"aspect", "own"}};
@@ -323,16 +321,16 @@ TEST_F(DeepNeuralModelTest, AnOwnAspectRunnerTakesFramesOfAnySizeWithinItsSide)
     sized["longerSide"] = "600";
     DeepNeuralModel const model(m_models.Copy(BRISQUE_MODEL, "brisque.yml", sized), 3, 224, 224, true);
     EXPECT_EQ(model.FrameSide(), 600);
-    auto const plain = cv::quality::QualityBRISQUE::create(BRISQUE_MODEL, BRISQUE_RANGE);
     cv::Mat const coffee = Sample("/usr/lib/python3/dist-packages/skimage/data/coffee.png");
     ASSERT_EQ(coffee.cols, 600);
-    auto const outputs =
-        model.Predict(coffee.data, static_cast<unsigned long>(coffee.step), coffee.cols, coffee.rows, {});
-    EXPECT_NEAR(outputs[0][0], std::clamp(1.0 - plain->compute(coffee)[0] / 100.0, 0.0, 1.0), 1e-5);
-    cv::Mat wider;
-    cv::resize(coffee, wider, cv::Size(601, 400));
-    EXPECT_THROW(model.Predict(wider.data, static_cast<unsigned long>(wider.step), wider.cols, wider.rows, {}),
-                 Core::CoreException);
+    for (cv::Size const size : {cv::Size(600, 400), cv::Size(900, 400), cv::Size(400, 1300)}) {
+        cv::Mat frame;
+        cv::resize(coffee, frame, size);
+        auto const outputs =
+            model.Predict(frame.data, static_cast<unsigned long>(frame.step), frame.cols, frame.rows, {});
+        ASSERT_EQ(outputs.size(), 1u);
+        EXPECT_TRUE(std::isfinite(outputs[0].at(0))) << size.width << "x" << size.height;
+    }
 
     DeepNeuralModel const fixed(Brisque(m_models), 3, 224, 224, true);
     EXPECT_EQ(fixed.FrameSide(), 0);
@@ -474,6 +472,73 @@ INSTANTIATE_TEST_SUITE_P(Files, DeepNeuralModelRefusalTest,
                                                        },
                                                        "doubler.caffemodel"}),
                          [](::testing::TestParamInfo<RefusedCase> const& info) { return info.param.name; });
+
+// A real photo and the copies a person would remove, blue first: 60 % of the size, a re-save at JPEG
+// quality 60, 5 % cropped, turned by 2 degrees, blurred (sigma 2) and under noise (sigma 25 and 12).
+std::vector<std::pair<std::string, cv::Mat>> CopiesToRemove(cv::Mat const& photo)
+{
+    std::vector<std::pair<std::string, cv::Mat>> copies;
+    cv::Mat copy;
+    cv::resize(photo, copy, cv::Size(photo.cols * 6 / 10, photo.rows * 6 / 10), 0, 0, cv::INTER_AREA);
+    copies.emplace_back("resized", copy);
+    std::vector<unsigned char> bytes;
+    cv::imencode(".jpg", photo, bytes, {cv::IMWRITE_JPEG_QUALITY, 60});
+    copies.emplace_back("JPEG quality 60", cv::imdecode(bytes, cv::IMREAD_COLOR));
+    int const dx = photo.cols * 5 / 100, dy = photo.rows * 5 / 100;
+    copies.emplace_back("cropped", photo(cv::Rect(dx / 2, dy / 2, photo.cols - dx, photo.rows - dy)).clone());
+    cv::Mat turned = photo.clone();
+    cv::warpAffine(photo, turned, cv::getRotationMatrix2D(cv::Point2f(photo.cols / 2.0f, photo.rows / 2.0f), 2, 1),
+                   photo.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    copies.emplace_back("turned", turned);
+    cv::GaussianBlur(photo, copy, cv::Size(), 2);
+    copies.emplace_back("blurred", copy.clone());
+    for (double const sigma : {25.0, 12.0}) {
+        cv::Mat deviates(photo.size(), CV_32FC3), values;
+        cv::theRNG().state = 25;
+        cv::randn(deviates, cv::Scalar::all(0), cv::Scalar::all(sigma));
+        photo.convertTo(values, CV_32FC3);
+        cv::Mat noisy;
+        cv::Mat(values + deviates).convertTo(noisy, CV_8UC3);
+        copies.emplace_back("noise of sigma " + std::to_string(static_cast<int>(sigma)), noisy);
+    }
+    return copies;
+}
+
+class QualityRankingTest : public DeepNeuralModelTest, public ::testing::WithParamInterface<std::string> {};
+
+// The shipped entry's runner: the photo scores better (lower) than each of its copies, the camera-size
+// photos (over 1024 pixels) among them.
+TEST_P(QualityRankingTest, ThePhotoScoresBetterThanEachCopyAPersonWouldRemove)
+{
+    m_models.Copy(BRISQUE_RANGE, "range.yml");
+    DeepNeuralModel const model(m_models.Copy(BRISQUE_MODEL, "brisque.yml",
+                                              {{"kind", "brisque"}, {"range", "range.yml"}, {"aspect", "own"}}),
+                                3, 224, 224, true);
+    auto const score = [&](cv::Mat const& frame) {
+        return model.Predict(frame.data, static_cast<unsigned long>(frame.step), frame.cols, frame.rows, {})
+            .at(0)
+            .at(0);
+    };
+    cv::Mat const photo = Sample(GetParam());
+    float const original = score(photo);
+    for (auto const& [kind, copy] : CopiesToRemove(photo))
+        EXPECT_GT(score(copy), original) << kind;
+}
+
+std::string const SKIMAGE = "/usr/lib/python3/dist-packages/skimage/data/";
+std::string const OPENCV = "/usr/share/doc/opencv-doc/examples/data/";
+
+INSTANTIATE_TEST_SUITE_P(Photos, QualityRankingTest,
+                         ::testing::Values(SKIMAGE + "astronaut.png", SKIMAGE + "rocket.jpg", SKIMAGE + "coffee.png",
+                                           SKIMAGE + "chelsea.png", SKIMAGE + "retina.jpg", OPENCV + "fruits.jpg",
+                                           OPENCV + "orange.jpg", OPENCV + "baboon.jpg", OPENCV + "butterfly.jpg",
+                                           OPENCV + "building.jpg", OPENCV + "home.jpg", OPENCV + "starry_night.jpg",
+                                           OPENCV + "messi5.jpg", OPENCV + "basketball1.png",
+                                           OPENCV + "rubberwhale1.png", OPENCV + "aloeL.jpg"),
+                         [](::testing::TestParamInfo<std::string> const& info) {
+                             std::string name = info.param.substr(info.param.rfind('/') + 1);
+                             return name.substr(0, name.find('.'));
+                         });
 
 } // namespace
 } // namespace Kelvor::Neural

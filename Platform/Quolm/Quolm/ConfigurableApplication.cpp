@@ -178,7 +178,10 @@ void ConfigurableApplication::configureParsers()
     m_actionParser->addHandler(new HotkeyActionHandler(this));
     m_actionParser->addHandler(
         new LinksActionHandler([](QString const& name) { return Application::GetLinkAddress(name); }, {},
-                               [this](QAction& action) { emit LinkUnavailable(action.text()); }));
+                               [this](QAction& action) { emit LinkUnavailable(action.text()); },
+                               [this](QAction& action, QString const& address) {
+                                   emit LinkNotOpened(action.text(), address);
+                               }));
 }
 
 void ConfigurableApplication::configureStatisticsAndCore()

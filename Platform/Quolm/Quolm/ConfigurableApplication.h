@@ -48,6 +48,8 @@ signals:
     void AutoUpdateCheckRequested();
     // A menu entry's link has no web address here; `what` is the entry's text.
     void LinkUnavailable(QString const& what);
+    // A menu entry's web address that no browser opened.
+    void LinkNotOpened(QString const& what, QString const& address);
 
 protected:
     virtual void configure(std::shared_ptr<ICustomizationManager> customization, std::list<std::string> const& modules,

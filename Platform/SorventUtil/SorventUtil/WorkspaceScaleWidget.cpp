@@ -7,14 +7,38 @@
 #include <QLabel>
 #include <QMenu>
 
-#include <algorithm>
+#include <array>
 
 namespace Kelvor::Sorvent {
 
 namespace {
 
-int const ZOOM_STEP = 25;
-int const ZOOM_MAX = 800;
+// The zooms that + and - step through, from the zoom the photo is shown at, fitted or not: a small
+// photo fitted to a large view is already shown above 100%, and + must still make it larger.
+std::array<int, 13> const ZOOM_STEPS = {10, 25, 50, 75, 100, 150, 200, 300, 400, 600, 800, 1200, 1600};
+
+// A step must change the picture visibly: at least 5% of the zoom shown.
+bool Larger(int step, int shown)
+{
+    return step * 100 > shown * 105;
+}
+
+// The next zoom in from the one shown; the one shown when none is left.
+int ZoomIn(int shown)
+{
+    for (int step : ZOOM_STEPS)
+        if (Larger(step, shown))
+            return step;
+    return shown;
+}
+
+int ZoomOut(int shown)
+{
+    for (auto step = ZOOM_STEPS.rbegin(); step != ZOOM_STEPS.rend(); ++step)
+        if (Larger(shown, *step))
+            return *step;
+    return shown;
+}
 
 QToolButton* MakeButton(QWidget* parent, char const* name)
 {
@@ -59,11 +83,8 @@ WorkspaceScaleWidget::WorkspaceScaleWidget(QWidget* parent) : QWidget(parent)
          std::initializer_list<QWidget*>{m_zoomOut, m_zoomFit, m_zoomIn, m_zoomText, m_fullScreen, m_slideShow})
         layout->addWidget(widget);
 
-    connect(m_zoomOut, &QToolButton::clicked, this,
-            [this] { SetZoom(std::max(ZOOM_STEP, (m_view ? m_view->GetZoom() : 100) - ZOOM_STEP)); });
-    connect(m_zoomIn, &QToolButton::clicked, this, [this] {
-        SetZoom(std::min(ZOOM_MAX, (m_view && m_view->GetZoom() ? m_view->GetZoom() : 100) + ZOOM_STEP));
-    });
+    connect(m_zoomOut, &QToolButton::clicked, this, [this] { StepZoom(&ZoomOut); });
+    connect(m_zoomIn, &QToolButton::clicked, this, [this] { StepZoom(&ZoomIn); });
     connect(m_zoomFit, &QToolButton::clicked, this, [this] { SetZoom(0); });
     connect(m_fullScreen, &QToolButton::toggled, this, &WorkspaceScaleWidget::fullscreenModeActivated);
     connect(m_slideShow, &QToolButton::toggled, this, [this](bool on) { emit slideshowModeActivated(on, m_delay); });
@@ -131,6 +152,16 @@ void WorkspaceScaleWidget::RestoreState()
     SetZoom(m_savedZoom);
     if (m_view)
         m_view->SetScrollPosition(m_savedScroll);
+}
+
+void WorkspaceScaleWidget::StepZoom(int (*next)(int shown))
+{
+    if (!m_view)
+        return;
+    int const shown = m_view->GetShownZoom();
+    int const zoom = next(shown);
+    if (zoom != shown)
+        SetZoom(zoom);
 }
 
 void WorkspaceScaleWidget::SetZoom(int percent)

@@ -49,6 +49,7 @@ signals:
 
 private:
     void SetZoom(int percent);
+    void StepZoom(int (*next)(int shown));
     void EnableZoom();
     void UpdateZoomText();
 

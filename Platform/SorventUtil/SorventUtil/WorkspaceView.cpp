@@ -66,6 +66,11 @@ void WorkspaceView::SetZoom(int percent)
         m_dragTip->ShowHandTip(true);
 }
 
+int WorkspaceView::GetShownZoom() const
+{
+    return qRound(transform().m11() * 100.0);
+}
+
 QPoint WorkspaceView::GetScrollPosition() const
 {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};

@@ -31,6 +31,7 @@ public:
     void SetWorkspaceController(std::weak_ptr<IWorkspaceController> const& controller) override;
     void SetZoom(int percent) override;
     int GetZoom() const override { return m_zoom; }
+    int GetShownZoom() const override;
     QPoint GetScrollPosition() const override;
     void SetScrollPosition(QPoint const& position) override;
 

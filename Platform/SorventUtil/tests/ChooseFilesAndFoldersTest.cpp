@@ -56,4 +56,57 @@ TEST(ChooseFilesAndFoldersTest, OpenTakesSelectedFoldersAndFilesTogether)
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
 }
 
+struct ReturnCase {
+    char const* name;
+    char const* target; // the object name of the widget that has the keyboard when Return is pressed
+    bool folder; // a folder among the files, the list's current entry
+};
+
+class ChooseFilesAndFoldersReturnTest : public ::testing::TestWithParam<ReturnCase> {};
+
+// Ctrl+A in the list selects every entry and fills the File name field with every name; Return, in
+// the list or in that field, then takes them all, as Open does.
+TEST_P(ChooseFilesAndFoldersReturnTest, ReturnTakesTheSelectionAsOpenDoes)
+{
+    TestSupport::TempDir dir;
+    QDir root(dir.Path());
+    QStringList expected;
+    if (GetParam().folder) {
+        ASSERT_TRUE(root.mkpath("holiday"));
+        expected << root.filePath("holiday");
+    }
+    for (char const* name : {"one.jpg", "two.jpg"})
+        TestSupport::WriteImage(TestSupport::QuadrantImage(8, 8), root.filePath(name));
+    expected << root.filePath("one.jpg") << root.filePath("two.jpg");
+    std::unique_ptr<QFileDialog> dialog(CreateFilesAndFoldersDialog(nullptr, "Select photos", dir.Path()));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    ASSERT_TRUE(model && list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(dir.Path())) == expected.size(); }, 5000));
+    list->setFocus();
+    list->setCurrentIndex(model->index(expected.front()));
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(list->selectionModel()->selectedRows().size(), expected.size());
+
+    auto* target = dialog->findChild<QWidget*>(QString::fromLatin1(GetParam().target));
+    ASSERT_TRUE(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000)) << "the dialog went on";
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    QStringList chosen = ChosenFilesAndFolders(*dialog);
+    chosen.sort();
+    EXPECT_EQ(chosen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ChooseFilesAndFoldersReturnTest,
+                         ::testing::Values(ReturnCase{"FilesInTheList", "listView", false},
+                                           ReturnCase{"FilesInTheFileNameField", "fileNameEdit", false},
+                                           ReturnCase{"FolderAndFilesInTheList", "listView", true},
+                                           ReturnCase{"FolderAndFilesInTheFileNameField", "fileNameEdit", true}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
 } // namespace Kelvor::Sorvent

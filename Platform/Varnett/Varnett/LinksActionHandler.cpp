@@ -12,16 +12,16 @@ namespace {
 
 char const* const CONNECTED = "linkTagConnected";
 
-void OpenInBrowser(QString const& address)
+bool OpenInBrowser(QString const& address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
 } // namespace
 
-LinksActionHandler::LinksActionHandler(Resolver resolver, Opener opener, Unavailable unavailable)
+LinksActionHandler::LinksActionHandler(Resolver resolver, Opener opener, Unavailable unavailable, NotOpened notOpened)
     : m_resolver(std::move(resolver)), m_opener(opener ? std::move(opener) : Opener(OpenInBrowser)),
-      m_unavailable(std::move(unavailable))
+      m_unavailable(std::move(unavailable)), m_notOpened(std::move(notOpened))
 {
     addTag(QStringLiteral("linkTag"));
 }
@@ -41,7 +41,11 @@ void LinksActionHandler::apply(QObject& object)
                 m_unavailable(*action);
             return;
         }
-        m_opener(url.toString());
+        if (m_opener(url.toString()))
+            return;
+        LOG(WARNING) << "No web browser opened " << url.toString().toStdString();
+        if (m_notOpened)
+            m_notOpened(*action, url.toString());
     });
 }
 

@@ -120,7 +120,10 @@ TEST(LinksParsingTest, OnlyWebAddressesOfKnownLinksAreOpened)
                 return QStringLiteral("file:///etc/passwd");
             return QString();
         },
-        [&opened](QString const& address) { opened << address; },
+        [&opened](QString const& address) {
+            opened << address;
+            return true;
+        },
         [&unavailable](QAction& action) { unavailable << action.property("linkTag").toString(); }));
     QAction help, evil, unknown;
     help.setProperty("linkTag", "HELP_URL_menu");
@@ -134,6 +137,24 @@ TEST(LinksParsingTest, OnlyWebAddressesOfKnownLinksAreOpened)
 
     EXPECT_EQ(opened, QStringList{"https://help.example.org/"});
     EXPECT_EQ(unavailable, (QStringList{"EVIL", "NOPE"})) << "a link without a web address is told, not dropped";
+}
+
+// A web address that no browser takes (a desktop without one) is told with its address, not dropped.
+TEST(LinksParsingTest, AnAddressThatNoBrowserOpenedIsTold)
+{
+    QStringList notOpened;
+    App::ActionParser parser(nullptr);
+    parser.addHandler(new App::LinksActionHandler(
+        [](QString const&) { return QStringLiteral("https://social.example.org/brisken"); },
+        [](QString const&) { return false; }, [](QAction&) { ADD_FAILURE() << "the link has an address"; },
+        [&notOpened](QAction& action, QString const& address) { notOpened << action.text() + ' ' + address; }));
+    QAction social("Youtube");
+    social.setProperty("linkTag", "SOCIAL");
+    parser.parseAction(&social);
+
+    social.trigger();
+
+    EXPECT_EQ(notOpened, QStringList{"Youtube https://social.example.org/brisken"});
 }
 
 } // namespace

@@ -177,6 +177,13 @@ private:
     // the order of their names; those the order begins with already are left out.
     void ReadNames(QString const& folderId, bool archive, QString const& members,
                    Ambrel::QueryParameters const& parameters, SectionNameOrder& names) const;
+    // Member ids are read this many at a time.
+    static constexpr int NAME_MEMBER_RUN = 65536;
+    void ReadLiveMemberNames(QString const& folderId, SectionNameOrder& names) const;
+    std::vector<std::string> ReadMemberRun(QString const& folderId, std::string const& after) const;
+    void AppendLiveNames(std::vector<std::string> const& run, SectionNameOrder& names) const;
+    void ReadSelectedNames(QString const& members, Ambrel::QueryParameters const& parameters,
+                           SectionNameOrder& names) const;
     // The rows of the first `size` photos of the section in the grid's order by name, found by walking
     // the index of the names' first texts and numbers until no photo left can come before the last
     // of them; `all` when no other is left. False when the walk cannot tell them: some name of the

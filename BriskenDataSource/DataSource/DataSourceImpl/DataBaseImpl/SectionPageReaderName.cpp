@@ -120,124 +120,158 @@ struct SectionNameOrder {
     }
 };
 
+namespace {
+
+// A text column as UTF-8, from its bytes when the engine holds UTF-8, else through its text.
+void ReadText(Ambrel::ISQLReader const& reader, int column, std::string& text)
+{
+    if (!reader.Utf8(column, text))
+        text = reader.Text(column).toStdString();
+}
+
+void AppendName(SectionNameOrder& names, qlonglong row, std::string const& name)
+{
+    names.rows.push_back(row);
+    names.names += name;
+    names.nameEnds.push_back(names.names.size());
+}
+
+// The photos of the first page are in the order already: they are left out of the rest.
+void DropShownNames(SectionNameOrder& names)
+{
+    if (names.head.empty())
+        return;
+    std::unordered_set<qlonglong> const shown(names.head.begin(), names.head.end());
+    std::vector<qlonglong> rows;
+    std::string kept;
+    std::vector<std::size_t> keptEnds;
+    for (std::size_t i = 0; i < names.Size(); ++i) {
+        if (shown.count(names.rows[i]))
+            continue;
+        rows.push_back(names.rows[i]);
+        kept += SectionNameOrder::Part(names.names, names.nameEnds, i);
+        keptEnds.push_back(kept.size());
+    }
+    names.rows = std::move(rows);
+    names.names = std::move(kept);
+    names.nameEnds = std::move(keptEnds);
+}
+
+} // namespace
+
 void SectionPageReader::ReadNames(QString const& folderId, bool archive, QString const& members,
                                   QueryParameters const& parameters, SectionNameOrder& names) const
 {
-    auto const textOf = [](Ambrel::ISQLReader const& reader, int column, std::string& text) {
-        if (!reader.Utf8(column, text))
-            text = reader.Text(column).toStdString();
-    };
-    if (!archive && folderId != SystemID::Unordered) {
-        // The same photos in the same order as the section's whole read: the members of a live folder
-        // in the order of the folder's index, which is that of their ids. The live items are walked in
-        // the order of their ids beside them, from the index of ids and names, rather than looked up
-        // one by one. The members are read a run at a time: a read that gives way to another thread
-        // and is made again goes on from the last run read.
-        constexpr int RUN = 65536;
-        bool ended = false;
-        while (!ended) {
-            std::size_t const rowsBefore = names.rows.size();
-            std::size_t const namesBefore = names.names.size();
-            try {
-                std::vector<std::string> run;
-                run.reserve(RUN);
-                {
-                    bool const first = names.readAfter.empty();
-                    auto membersRead =
-                        m_connection.Read(QStringLiteral("SELECT c.child CHILD FROM child c WHERE c.id = :id") +
-                                              (first ? QString() : QStringLiteral(" AND c.child > :after")) +
-                                              QStringLiteral(" ORDER BY c.child LIMIT %1").arg(RUN),
-                                          true);
-                    QueryParameters runParameters{{":id", folderId}};
-                    if (!first)
-                        runParameters.emplace_back(":after", QString::fromStdString(names.readAfter));
-                    membersRead->Exec(runParameters);
-                    std::string member;
-                    while (membersRead->Next()) {
-                        textOf(*membersRead, 0, member);
-                        run.push_back(member);
-                    }
-                }
-                ended = run.size() < static_cast<std::size_t>(RUN);
-                if (!run.empty()) {
-                    auto items = m_connection.Read(
-                        QStringLiteral("SELECT d.id ID, d.rowid ROW_ID, d.name NAME FROM data d WHERE d.is_deleted = "
-                                       ":is_deleted AND d.id >= :first ORDER BY d.id"),
-                        true);
-                    items->Exec({{":is_deleted", 0}, {":first", QString::fromStdString(run.front())}});
-                    int const id = items->IndexOf("ID", true);
-                    int const row = items->IndexOf("ROW_ID", true);
-                    int const name = items->IndexOf("NAME", true);
-                    std::string item;
-                    std::string text;
-                    bool more = items->Next();
-                    if (more)
-                        textOf(*items, id, item);
-                    for (std::string const& member : run) {
-                        while (more && item < member) {
-                            more = items->Next();
-                            if (more)
-                                textOf(*items, id, item);
-                        }
-                        if (!more)
-                            break;
-                        if (item != member)
-                            continue;
-                        names.rows.push_back(items->Integer(row));
-                        textOf(*items, name, text);
-                        names.names += text;
-                        names.nameEnds.push_back(names.names.size());
-                    }
-                    names.readAfter = run.back();
-                }
-            } catch (...) {
-                names.rows.resize(rowsBefore);
-                names.names.resize(namesBefore);
-                names.nameEnds.resize(rowsBefore);
-                throw;
-            }
-        }
-    } else {
-        // A read cut short is made again from the start.
-        names.rows.clear();
-        names.names.clear();
-        names.nameEnds.clear();
-        auto reader = m_connection.Read(QStringLiteral("SELECT d.rowid ROW_ID, d.name NAME ") + members +
-                                            QStringLiteral(" ORDER BY d.id"),
-                                        true);
-        reader->Exec(parameters);
-        int const row = reader->IndexOf("ROW_ID", true);
-        int const name = reader->IndexOf("NAME", true);
-        std::string text;
-        while (reader->Next()) {
-            names.rows.push_back(reader->Integer(row));
-            textOf(*reader, name, text);
-            names.names += text;
-            names.nameEnds.push_back(names.names.size());
-        }
-    }
-    if (!names.head.empty()) {
-        // The photos of the first page are in the order already.
-        std::unordered_set<qlonglong> const shown(names.head.begin(), names.head.end());
-        std::vector<qlonglong> rows;
-        std::string kept;
-        std::vector<std::size_t> keptEnds;
-        for (std::size_t i = 0; i < names.Size(); ++i) {
-            if (shown.count(names.rows[i]))
-                continue;
-            rows.push_back(names.rows[i]);
-            kept += SectionNameOrder::Part(names.names, names.nameEnds, i);
-            keptEnds.push_back(kept.size());
-        }
-        names.rows = std::move(rows);
-        names.names = std::move(kept);
-        names.nameEnds = std::move(keptEnds);
-    }
+    if (!archive && folderId != SystemID::Unordered)
+        ReadLiveMemberNames(folderId, names);
+    else
+        ReadSelectedNames(members, parameters, names);
+    DropShownNames(names);
     names.MakeKeys();
     names.order.resize(names.Size());
     std::iota(names.order.begin(), names.order.end(), 0U);
     names.sorted = 0;
     names.read = true;
+}
+
+// The same photos in the same order as the section's whole read: the members of a live folder in the
+// order of the folder's index, which is that of their ids. The live items are walked in the order of
+// their ids beside them, from the index of ids and names, rather than looked up one by one. The members
+// are read a run at a time: a read that gives way to another thread and is made again goes on from the
+// last run read.
+void SectionPageReader::ReadLiveMemberNames(QString const& folderId, SectionNameOrder& names) const
+{
+    bool ended = false;
+    while (!ended) {
+        std::size_t const rowsBefore = names.rows.size();
+        std::size_t const namesBefore = names.names.size();
+        try {
+            std::vector<std::string> const run = ReadMemberRun(folderId, names.readAfter);
+            ended = run.size() < static_cast<std::size_t>(NAME_MEMBER_RUN);
+            if (!run.empty()) {
+                AppendLiveNames(run, names);
+                names.readAfter = run.back();
+            }
+        } catch (...) {
+            names.rows.resize(rowsBefore);
+            names.names.resize(namesBefore);
+            names.nameEnds.resize(rowsBefore);
+            throw;
+        }
+    }
+}
+
+// The next run of the folder's member ids past `after` (from the first when empty), in their order.
+std::vector<std::string> SectionPageReader::ReadMemberRun(QString const& folderId, std::string const& after) const
+{
+    std::vector<std::string> run;
+    run.reserve(NAME_MEMBER_RUN);
+    bool const first = after.empty();
+    auto membersRead = m_connection.Read(QStringLiteral("SELECT c.child CHILD FROM child c WHERE c.id = :id") +
+                                             (first ? QString() : QStringLiteral(" AND c.child > :after")) +
+                                             QStringLiteral(" ORDER BY c.child LIMIT %1").arg(NAME_MEMBER_RUN),
+                                         true);
+    QueryParameters runParameters{{":id", folderId}};
+    if (!first)
+        runParameters.emplace_back(":after", QString::fromStdString(after));
+    membersRead->Exec(runParameters);
+    std::string member;
+    while (membersRead->Next()) {
+        ReadText(*membersRead, 0, member);
+        run.push_back(member);
+    }
+    return run;
+}
+
+// The live items among a run of member ids, walked beside the run in the order of the ids.
+void SectionPageReader::AppendLiveNames(std::vector<std::string> const& run, SectionNameOrder& names) const
+{
+    auto items = m_connection.Read(QStringLiteral("SELECT d.id ID, d.rowid ROW_ID, d.name NAME FROM data d WHERE "
+                                                  "d.is_deleted = :is_deleted AND d.id >= :first ORDER BY d.id"),
+                                   true);
+    items->Exec({{":is_deleted", 0}, {":first", QString::fromStdString(run.front())}});
+    int const id = items->IndexOf("ID", true);
+    int const row = items->IndexOf("ROW_ID", true);
+    int const name = items->IndexOf("NAME", true);
+    std::string item;
+    std::string text;
+    bool more = items->Next();
+    if (more)
+        ReadText(*items, id, item);
+    for (std::string const& member : run) {
+        while (more && item < member) {
+            more = items->Next();
+            if (more)
+                ReadText(*items, id, item);
+        }
+        if (!more)
+            break;
+        if (item != member)
+            continue;
+        ReadText(*items, name, text);
+        AppendName(names, items->Integer(row), text);
+    }
+}
+
+// The archive's or the unordered photos, through the section's own selection. A read cut short is made
+// again from the start.
+void SectionPageReader::ReadSelectedNames(QString const& members, QueryParameters const& parameters,
+                                          SectionNameOrder& names) const
+{
+    names.rows.clear();
+    names.names.clear();
+    names.nameEnds.clear();
+    auto reader = m_connection.Read(QStringLiteral("SELECT d.rowid ROW_ID, d.name NAME ") + members +
+                                        QStringLiteral(" ORDER BY d.id"),
+                                    true);
+    reader->Exec(parameters);
+    int const row = reader->IndexOf("ROW_ID", true);
+    int const name = reader->IndexOf("NAME", true);
+    std::string text;
+    while (reader->Next()) {
+        ReadText(*reader, name, text);
+        AppendName(names, reader->Integer(row), text);
+    }
 }
 
 namespace {

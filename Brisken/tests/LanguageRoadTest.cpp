@@ -1,0 +1,47 @@
+#include "DriverRun.h"
+
+#include "TestSupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Kelvor;
+
+namespace {
+
+using Brisken::Testing::DriverRun;
+
+QStringList All(DriverRun const& run, QString const& key)
+{
+    QStringList values;
+    auto const range = run.said.equal_range(key);
+    for (auto it = range.first; it != range.second; ++it)
+        values << it->second;
+    return values;
+}
+
+// The real program switched to Russian from Settings › Language with a photo selected: no screen
+// shows an English text that a Russian catalogue words otherwise, and the texts a person first
+// meets (the side list, the selection bar, the sort control, the count) read in Russian.
+TEST(LanguageRoadTest, AfterTheSwitchToRussianNoShownTextIsEnglishThatHasATranslation)
+{
+    TestSupport::TempDir data, config, runtime, photos;
+
+    DriverRun const run = DriverRun::Of({"language", photos.Path()}, data.Path(), config.Path(), runtime.Path());
+
+    ASSERT_EQ(run.exitCode, 0) << "the program ended early: " << run.output;
+    ASSERT_EQ(run.Last("IMPORTED"), "yes") << run.output;
+    EXPECT_EQ(run.First("MENU_FILE"), QString::fromUtf8("Файл")) << run.output;
+    EXPECT_GT(run.First("TRANSLATED_TEXTS").toInt(), 100) << "the walk knows the translated texts";
+    EXPECT_EQ(All(run, "TEXTS_LOOKED_AT").size(), 5) << run.output;
+    EXPECT_EQ(All(run, "ENGLISH"), QStringList()) << run.output;
+    std::set<QString> shown;
+    for (QString const& line : All(run, "SHOWN"))
+        shown.insert(line.section(' ', 2));
+    for (char const* russian :
+         {"Все фото", "Места", "Выбрать все", "Снять выбор", "Сортировка", "Дата съёмки", "Выбрано: 1 фото", "Поиск"})
+        EXPECT_EQ(shown.count(QString::fromUtf8(russian)), 1u) << russian << "\n" << run.output;
+}
+
+} // namespace

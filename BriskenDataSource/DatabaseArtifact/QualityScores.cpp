@@ -1,0 +1,48 @@
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+
+#include "DataBase/IDataBaseConnection.h"
+
+#include <glog/logging.h>
+
+#include <exception>
+
+namespace Kelvor::Brisken {
+
+namespace {
+
+// Present once the catalogue's quality scores read lower as better.
+QString const MARK = QStringLiteral("quality_score_lower_is_better");
+// The analysis steps of a quality score: load the image, score it.
+constexpr int QUALITY_STEPS = 2 | 32;
+
+bool Marked(Ambrel::IDataBaseConnection& connection)
+{
+    auto reader = connection.Read("SELECT EXISTS (SELECT 1 FROM sqlite_master WHERE name = '" + MARK + "')", true);
+    reader->Exec({});
+    return reader->Next() && reader->Value(0).toInt() != 0;
+}
+
+} // namespace
+
+void DatabaseArtifact::EnsureQualityScoresLowerIsBetter(Ambrel::IDataBaseConnection& connection)
+{
+    // Looked up first: a write at the start, even one that changes nothing, waits for the catalogue's check.
+    try {
+        if (Marked(connection))
+            return;
+        auto transaction = connection.StartTransaction("score quality again");
+        transaction
+            ->Write(QString("INSERT OR REPLACE INTO process_queue(id, value) SELECT a.id_data, COALESCE(p.value, 0) | "
+                            "%1 FROM data_attr a LEFT JOIN process_queue p ON p.id = a.id_data WHERE a.id_attr = 6")
+                        .arg(QUALITY_STEPS))
+            ->Exec({});
+        transaction->Write("DELETE FROM data_attr WHERE id_attr = 6")->Exec({});
+        transaction->Write("CREATE TABLE " + MARK + " (since TEXT)")->Exec({});
+        transaction->Commit();
+    } catch (std::exception const& e) {
+        // The scores stay as they were until a later open can write.
+        LOG(WARNING) << "The quality scores of an earlier version could not be queued again: " << e.what();
+    }
+}
+
+} // namespace Kelvor::Brisken

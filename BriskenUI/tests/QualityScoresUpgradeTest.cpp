@@ -1,0 +1,95 @@
+#include "BriskenUI/Engine/Application/StartPrepare.h"
+
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
+
+#include "DataBase/ISQLReader.h"
+#include "DataBase/ISQLTransaction.h"
+#include "DataBase/ISQLWriter.h"
+
+#include "TestSupport/GeoDatabasePath.h"
+#include "TestSupport/TempDir.h"
+
+#include "Oskelt/AlertBox.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace Kelvor::Brisken::Test {
+namespace {
+
+// A data folder of its own and the installed resources of the build.
+class QualityScoresUpgradeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(TestSupport::GeneratedGeoDatabase()));
+        qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(TestSupport::GeneratedGeoDatabase()).absolutePath().toUtf8());
+        qputenv("BRISKEN_DATA_DIR", m_dir.File("data").toUtf8());
+    }
+
+    // The integrity checks of the test's catalogue end before the next test.
+    void TearDown() override
+    {
+        Util::AlertBox::SetAnswerProvider([](Util::AlertBox const&) { return QMessageBox::Close; });
+        QCoreApplication::sendPostedEvents();
+        Util::AlertBox::SetAnswerProvider({});
+        qunsetenv("BRISKEN_DATA_DIR");
+        qunsetenv("BRISKEN_RESOURCES_DIR");
+    }
+
+    static void Write(Ambrel::IDataBaseConnection& connection, QStringList const& statements)
+    {
+        auto transaction = connection.StartTransaction("test: catalogue");
+        for (auto const& statement : statements)
+            transaction->Write(statement)->Exec({});
+        transaction->Commit();
+    }
+
+    static std::map<QString, QString> Rows(Ambrel::IDataBaseConnection& connection, QString const& statement)
+    {
+        std::map<QString, QString> rows;
+        auto reader = connection.Read(statement, true);
+        reader->Exec({});
+        while (reader->Next())
+            rows[reader->Value(0).toString()] = reader->Value(1).toString();
+        return rows;
+    }
+
+    TestSupport::TempDir m_dir;
+};
+
+// Scores written when higher was better would rank a group's worst copy first among new scores: the first
+// open drops them and queues their photos for the quality step (2 | 32 beside the bits already queued),
+// once; scores written after it stay.
+TEST_F(QualityScoresUpgradeTest, ScoresOfTheEarlierMeaningAreDroppedAndTheirPhotosScoredAgainOnce)
+{
+    QStringList const photos = {
+        "INSERT INTO data (id, name, name_lower, type, path) VALUES ('a', 'a.jpg', 'a.jpg', 0, '/p/a.jpg'), "
+        "('b', 'b.jpg', 'b.jpg', 0, '/p/b.jpg'), ('c', 'c.jpg', 'c.jpg', 0, '/p/c.jpg')",
+        "INSERT INTO data_attr (id_data, id_attr, value) VALUES ('a', 6, '0.979343'), ('b', 6, '0.840451'), "
+        "('b', 4, 'Canon')",
+        "DELETE FROM process_queue", "INSERT INTO process_queue (id, value) VALUES ('b', 1), ('c', 8)",
+        // The shape of a catalogue of the earlier version.
+        "DROP TABLE quality_score_lower_is_better"};
+    Write(*CreateDBConnection(), photos);
+    auto const connection = CreateDBConnection();
+    EXPECT_EQ(Rows(*connection, "SELECT id_data || '/' || id_attr, value FROM data_attr WHERE id_data IN ('a', 'b')"),
+              (std::map<QString, QString>{{"b/4", "Canon"}}));
+    EXPECT_EQ(Rows(*connection, "SELECT id, value FROM process_queue"),
+              (std::map<QString, QString>{{"a", "34"}, {"b", "35"}, {"c", "8"}}));
+
+    Write(*connection,
+          {"INSERT INTO data_attr (id_data, id_attr, value) VALUES ('a', 6, '5.27588')", "DELETE FROM process_queue"});
+    // What the next open does with the catalogue (a second open now would meet the first one's check).
+    DatabaseArtifact::EnsureQualityScoresLowerIsBetter(*connection);
+    EXPECT_EQ(Rows(*connection, "SELECT id_data, value FROM data_attr WHERE id_attr = 6"),
+              (std::map<QString, QString>{{"a", "5.27588"}}));
+    EXPECT_TRUE(Rows(*connection, "SELECT id, value FROM process_queue").empty());
+}
+
+} // namespace
+} // namespace Kelvor::Brisken::Test
