@@ -13,6 +13,7 @@
 
 #include "Varnett/InstanceAddress.h"
 #include "Varnett/OtherInstancesHandler.h"
+#include "Varnett/RuntimeFolderException.h"
 #include "Varnett/SingleInstance.h"
 
 #include "Velmora/Exception.h"
@@ -61,6 +62,7 @@ void TellUser(Program const& objects, std::exception const* e, bool windowShown 
         return;
     auto const* problem = dynamic_cast<CatalogueOpenException const*>(e);
     auto const* folder = dynamic_cast<App::InstanceFolderException const*>(e);
+    auto const* runtime = dynamic_cast<App::RuntimeFolderException const*>(e);
     if (windowShown && !problem)
         return;
     Application const* application = objects.GetApplication();
@@ -74,8 +76,8 @@ void TellUser(Program const& objects, std::exception const* e, bool windowShown 
     if (problem) {
         ShowCatalogueProblem(*problem);
     } else {
-        Util::AlertBox box(Util::AlertBox::Critical, Tr("Brisken cannot start"),
-                           folder ? folder->UserText() : StartFailureText(e), QMessageBox::Close, nullptr);
+        QString const text = folder ? folder->UserText() : runtime ? runtime->UserText() : StartFailureText(e);
+        Util::AlertBox box(Util::AlertBox::Critical, Tr("Brisken cannot start"), text, QMessageBox::Close, nullptr);
         box.Exec();
     }
     if (unattended)
@@ -114,6 +116,9 @@ QPointer<App::SingleInstance> CreateSingleInstance(Application* application, boo
 
 int RunBrisken(int& argc, char** argv)
 {
+    // Nothing is made and nothing is logged while an installer replaces the program's files.
+    if (App::Application::CheckRunnedInstaller())
+        return 0;
     Program objects;
     struct HandlerReset {
         ~HandlerReset() { SetLateCatalogueProblemHandler({}); }

@@ -10,8 +10,9 @@ namespace Kelvor::Brisken {
 
 class Application;
 
-// The program from start to exit: 0 after a normal end, 1 when start-up or the event loop failed,
-// otherwise the event loop's code. `argc` must outlive the call (the Qt application keeps it).
+// The program from start to exit: 0 at once while an installer of the program runs, 0 after a normal
+// end, 1 when start-up or the event loop failed, otherwise the event loop's code. `argc` must outlive
+// the call (the Qt application keeps it).
 int RunBrisken(int& argc, char** argv);
 
 // True when an argument, the program path included, is exactly "--restart".

@@ -12,6 +12,7 @@
 #include "Varnett/TerminationWatcher.h"
 
 #include "Crestal/WindowSettings.h"
+#include "Oskelt/AlertBox.h"
 #include "Ulmast/OglManager.h"
 #include "Velmora/Exception.h"
 
@@ -83,6 +84,36 @@ private:
     QWidget& m_window;
 };
 
+// Told once, when the window is up: a folder that takes no file would lose every setting at exit.
+void TellIfSettingsAreNotKept(QWidget* window, bool unattended)
+{
+    QString why;
+    for (auto const& store : {App::Application::GetSettingsManager(), App::Application::GetProductSettingsManager()})
+        if (store && why.isEmpty())
+            why = store->WhyNotKept();
+    if (why.isEmpty())
+        return;
+    LOG(WARNING) << "The settings will not be kept: " << why.toStdString();
+    QTimer::singleShot(0, window, [window, why, unattended] {
+        if (unattended) {
+            Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+                LOG(WARNING) << "Alert box answered with OK: " << box.GetText().toStdString();
+                return QMessageBox::Ok;
+            });
+        }
+        auto tr = [](char const* text) { return QCoreApplication::translate("Kelvor::Brisken::Program", text); };
+        Util::AlertBox box(Util::AlertBox::Information, tr("Settings will not be kept"),
+                           tr("Brisken cannot keep its settings: %1.\n\nChanges to the settings and the window's "
+                              "place last only until Brisken closes. Free space on that disk or make the folder "
+                              "writable to keep them.")
+                               .arg(why),
+                           QMessageBox::Ok, window);
+        box.Exec();
+        if (unattended)
+            Util::AlertBox::SetAnswerProvider({});
+    });
+}
+
 } // namespace
 
 Program::Program() = default;
@@ -94,8 +125,8 @@ Program::~Program()
 
 void Program::StartUp(int& argc, char** argv)
 {
-    // No check for a running installer: here the system's package manager installs the program, and it
-    // replaces the files of a running copy safely; there is no installer of ours to wait for.
+    // RunBrisken has asked whether an installer of the program runs before this; the steps here start
+    // from the application object.
     auto const started = std::chrono::steady_clock::now();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
@@ -123,6 +154,7 @@ void Program::StartUp(int& argc, char** argv)
     new QuitWithMainWindow(*m_window);
     m_window->show();
     VLOG(30) << "Main window is shown";
+    TellIfSettingsAreNotKept(m_window.get(), m_application->IsTestOptionSet(QA::OptionTypes::TestQuitAfterStart));
     Ogl::OglManager::GetInstance()->Initialize(nullptr);
     VLOG(30) << "Ogl initialized, version = " << Ogl::OglManager::GetInstance()->GetOglVersion();
     auto const elapsed =

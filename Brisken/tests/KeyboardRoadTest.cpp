@@ -26,6 +26,10 @@ TEST(KeyboardRoadTest, TheViewerOpensByReturnPagesWithRightAndEscapeLeadsBackInT
 
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.Last("IMPORTED"), "yes") << run.output;
+    // Qt's complaints of a screen's panels set on a stack they left, and of translators removed after
+    // the application went.
+    EXPECT_EQ(run.output.find("not contained in stack"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("removeTranslator"), std::string::npos) << run.output;
     EXPECT_EQ(run.First("VIEWER_BY_RETURN"), "yes") << run.output;
     EXPECT_EQ(run.First("VIEWER_ROW"), "1") << "Right, Right: the second tile. " << run.output;
     EXPECT_TRUE(run.First("VIEWER_FOCUS").contains("WorkspaceView")) << "no click needed: " << run.output;

@@ -47,6 +47,14 @@ public:
         m_process.setProcessEnvironment(env);
     }
 
+    // Sets the variable in the program's environment; before Start.
+    void Set(QString const& name, QString const& value)
+    {
+        QProcessEnvironment env = m_process.processEnvironment();
+        env.insert(name, value);
+        m_process.setProcessEnvironment(env);
+    }
+
     void Start(QStringList const& arguments = {})
     {
         m_process.start(m_program, arguments);

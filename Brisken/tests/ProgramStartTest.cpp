@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include "TestSupport/SmallDisk.h"
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
@@ -8,13 +9,11 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <functional>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/mount.h>
-
-#include <cerrno>
-#include <cstring>
 #include <ostream>
+#include <sqlite3.h>
+#include <string>
 
 using namespace Kelvor;
 using Kelvor::Brisken::Testing::ProgramRun;
@@ -213,40 +212,120 @@ TEST_F(ProgramStartTest, ACatalogueFolderThatCannotBeUsedEndsWithOneAndNoWindowS
     EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
 }
 
-// A disk of 8 MiB mounted over a folder for as long as it lives; Mounted() is false where this user
-// may not mount.
-class SmallDisk {
-public:
-    SmallDisk()
-    {
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_folder.Path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                            "size=8m,mode=0700") == 0;
-        m_error = m_mounted ? 0 : errno;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder.Path()).constData(), MNT_DETACH);
-    }
-    SmallDisk(SmallDisk const&) = delete;
-    SmallDisk& operator=(SmallDisk const&) = delete;
+// A full runtime folder is no second copy: the program starts in a folder of the user's own under the
+// cache folder and ends with 0. Had no folder at all been usable, the box names each folder tried and
+// why, and the program ends with 1 before any window.
+TEST_F(ProgramStartTest, AFullRuntimeFolderMovesTheStartToAnotherFolderAndTheWindowShows)
+{
+    TestSupport::SmallDisk disk("64k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a small disk here: " << disk.Error();
+    disk.Fill();
+    TestSupport::TempDir cache;
+    ProgramRun run(data.Path(), config.Path(), disk.Path());
+    run.Set(QStringLiteral("XDG_CACHE_HOME"), cache.Path());
+    run.Start({QUIT_AFTER_START});
 
-    bool Mounted() const { return m_mounted; }
-    std::string Error() const { return std::strerror(m_error); }
-    QString Path() const { return m_folder.Path(); }
+    EXPECT_EQ(run.Finish(), 0) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("Main window is shown"))) << run.Output();
+    EXPECT_TRUE(
+        run.Printed(QStringLiteral("meet in ") + QDir(cache.Path()).filePath(QStringLiteral("brisken-runtime"))))
+        << run.Output();
+}
 
-private:
-    TestSupport::TempDir m_folder;
-    bool m_mounted = false;
-    int m_error = 0;
+TEST_F(ProgramStartTest, NoUsableRuntimeFolderIsToldWithEachFolderAndItsCauseAndEndsWithOne)
+{
+    TestSupport::SmallDisk disk("64k");
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a small disk here: " << disk.Error();
+    QDir const root(disk.Path());
+    for (char const* name : {"run", "cache", "tmp"})
+        ASSERT_TRUE(root.mkpath(name));
+    disk.Fill();
+    ProgramRun run(data.Path(), config.Path(), root.filePath("run"));
+    run.Set(QStringLiteral("XDG_CACHE_HOME"), root.filePath("cache"));
+    run.Set(QStringLiteral("TMPDIR"), root.filePath("tmp"));
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 1) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("Alert box answered with Quit: Brisken cannot start: it found no folder of "
+                                           "yours where its running copies can find each other. It tried:\n") +
+                            root.filePath("run") + QStringLiteral(": No space left on device\n") +
+                            root.filePath("cache/brisken-runtime") + QStringLiteral(": No space left on device")))
+        << run.Output();
+    EXPECT_FALSE(run.Printed(QStringLiteral("already running"))) << run.Output();
+    EXPECT_FALSE(run.Printed(QStringLiteral("Main window created")));
+}
+
+// A settings folder that takes no file (a file in its place, a read-only or a full disk) would lose the
+// settings at exit without a word: the start tells it once, names the cause, and the window still shows.
+struct UnkeptSettings {
+    char const* name;
+    // The settings folder to start with; empty where this user cannot make the case.
+    std::function<QString(TestSupport::TempDir const&, TestSupport::SmallDisk&)> folder;
+    char const* cause;
 };
+
+void PrintTo(UnkeptSettings const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnkeptSettingsTest : public ::testing::TestWithParam<UnkeptSettings> {
+protected:
+    TestSupport::TempDir data;
+    TestSupport::TempDir runtime;
+    TestSupport::TempDir scratch;
+};
+
+TEST_P(UnkeptSettingsTest, TheStartTellsOnceThatTheSettingsWillNotBeKept)
+{
+    TestSupport::SmallDisk disk("64k");
+    QString const folder = GetParam().folder(scratch, disk);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "cannot make this case here: " << disk.Error();
+    ProgramRun run(data.Path(), folder, runtime.Path());
+    run.Start({QUIT_AFTER_START});
+
+    EXPECT_EQ(run.Finish(), 0) << run.Output();
+    EXPECT_TRUE(run.Printed(QStringLiteral("Main window is shown"))) << run.Output();
+    QString const told = QStringLiteral("Alert box answered with OK: Brisken cannot keep its settings: ");
+    EXPECT_TRUE(run.Printed(told)) << run.Output();
+    EXPECT_EQ(QString::fromStdString(run.Output()).count(told), 1) << run.Output();
+    EXPECT_TRUE(run.LineAfter(told).contains(GetParam().cause)) << run.LineAfter(told).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnkeptSettingsTest,
+    ::testing::Values(UnkeptSettings{"AFileInItsPlace",
+                                     [](TestSupport::TempDir const& scratch, TestSupport::SmallDisk&) {
+                                         QString const file = scratch.File(QStringLiteral("settings"));
+                                         QFile made(file);
+                                         made.open(QIODevice::WriteOnly);
+                                         return file;
+                                     },
+                                     "cannot be made"},
+                      UnkeptSettings{"AReadOnlyDisk",
+                                     [](TestSupport::TempDir const&, TestSupport::SmallDisk& disk) {
+                                         return disk.Mounted() && disk.MakeReadOnly() ? disk.Path() : QString();
+                                     },
+                                     "Read-only file system"},
+                      UnkeptSettings{"AFullDisk",
+                                     [](TestSupport::TempDir const&, TestSupport::SmallDisk& disk) {
+                                         if (!disk.Mounted())
+                                             return QString();
+                                         disk.Fill();
+                                         return disk.Path();
+                                     },
+                                     "No space left on device"}),
+    [](::testing::TestParamInfo<UnkeptSettings> const& info) { return std::string(info.param.name); });
 
 // The first start copies the place database (about 20 MB) into the data folder; on a disk too small
 // for it the user is told which file and that the disk is full, the program ends with 1 before any
 // window, and no part of the copy is left behind.
 TEST_F(ProgramStartTest, AFullDiskAtTheFirstCopyOfThePlaceDatabaseIsToldAndTheProgramEndsWithOne)
 {
-    SmallDisk disk;
+    TestSupport::SmallDisk disk;
     if (!disk.Mounted())
         GTEST_SKIP() << "cannot mount a small disk here: " << disk.Error();
     ProgramRun run(disk.Path(), config.Path(), runtime.Path());

@@ -6,15 +6,18 @@
 
 #include "TestSupport/LogCapture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -186,6 +189,66 @@ TEST_F(AddFilesManagerTest, EachFailureSaysWhetherTheFileCouldBeRead)
     EXPECT_EQ(failures["gone.jpg"].reason, "the file does not exist");
     EXPECT_EQ(failures["broken.jpg"].kind, Util::NotAddedKind::Refused);
 }
+
+// A PNG header alone, claiming `side` x `side` RGB pixels.
+QByteArray PngHeader(std::uint32_t side)
+{
+    QImage small(2, 2, QImage::Format_RGB888);
+    small.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "PNG");
+    for (int at : {16, 20})
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = static_cast<char>((side >> (8 * (3 - i))) & 0xFF);
+    return bytes;
+}
+
+struct RefusedFile {
+    char const* name;
+    QByteArray (*bytes)();
+    // Part of the reason, in the program's words.
+    char const* told;
+};
+
+void PrintTo(RefusedFile const& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class RefusedFileReasonTest : public AddFilesManagerTest, public ::testing::WithParamInterface<RefusedFile> {};
+
+// Each file not added has one reason in the program's words: what is wrong with it, never a decoder's
+// text that repeats its path, and a photo too large to show is told so, with its size.
+TEST_P(RefusedFileReasonTest, TheReasonIsTheProgramsOwnWords)
+{
+    auto const file = photos.Photo(GetParam().name, {});
+    TestSupport::WriteAll(file, GetParam().bytes());
+
+    AddFilesManager manager(Catalogue().geoManager);
+    Batch batch;
+    manager.AddFiles(SystemID::AllPhotos, {file}, nullptr, Into(batch));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batch.calls == 1; }, 10000));
+
+    ASSERT_EQ(manager.LastFailures().size(), 1);
+    QString const reason = manager.LastFailures().front().reason;
+    EXPECT_TRUE(reason.contains(GetParam().told)) << reason.toStdString();
+    EXPECT_FALSE(reason.contains(QFileInfo(file).fileName())) << reason.toStdString();
+    EXPECT_FALSE(reason.contains("Unknown error")) << reason.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFileReasonTest,
+                         ::testing::Values(RefusedFile{"text.jpg",
+                                                       [] { return QByteArray("plain words under a photo's name"); },
+                                                       "it is not a photo that can be read"},
+                                           RefusedFile{"huge.png", [] { return PngHeader(40000); },
+                                                       "it is too large (40000 × 40000 pixels"}),
+                         [](::testing::TestParamInfo<RefusedFile> const& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.remove(QRegularExpression("[^A-Za-z0-9]"));
+                             return name.toStdString();
+                         });
 
 TEST_F(AddFilesManagerTest, ASecondImportReplacingTheFirstGetsOnlyItsOwnBatch)
 {

@@ -24,8 +24,7 @@ namespace Kelvor::Brisken::Test {
 namespace {
 
 QString const SOME_UNREADABLE = "Some of the selected files do not have read permissions, they will not be added.";
-QString const SOME_REFUSED = "Some of the selected files cannot be added: they are not photos, or their names are not "
-                             "valid UTF-8. The details say why for each file.";
+QString const SOME_REFUSED = "Some of the selected files cannot be added. The details say why for each file.";
 QString const NOT_UTF8 = "its name is not valid UTF-8, so it cannot be kept in the catalogue";
 
 // The workspace, with every box's text and detailed text kept.
@@ -185,6 +184,33 @@ TEST_F(ImportReportTest, ADroppedFolderNamesAFileWhoseNameIsNotUtf8)
     ExpectLatin1NameReported(log);
 }
 
+// A dropped folder whose files fail both before the import (a name that is not UTF-8, a pipe) and in it
+// (no picture, a size past what can be shown) gives one box that names them all, each with one reason.
+TEST_F(ImportReportTest, ADroppedFolderGivesOneBoxNamingEveryFileNotAdded)
+{
+    ClickTree(SystemID::AllPhotos);
+    QString const folder = FolderWithLatin1Name("dropped");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + "/pipe.jpg").constData(), 0600), 0);
+    TestSupport::WriteAll(folder + "/broken.jpg", "\xFF\xD8\xFF this is not a picture");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(16, 12), folder + "/huge.png", "PNG");
+    TestSupport::PatchPngSize(folder + "/huge.png", 50000, 50000);
+
+    DropOnGrid(folder);
+
+    ASSERT_TRUE(WaitForPhotos(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
+    QTest::qWait(200);
+    ASSERT_EQ(alerts, QStringList{SOME_REFUSED});
+    QStringList const lines = details.front().split('\n');
+    EXPECT_EQ(lines.size(), 4) << details.front().toStdString();
+    for (QString const& line : {latin1 + ": " + NOT_UTF8, folder + "/pipe.jpg: it is a named pipe",
+                                folder + "/broken.jpg: it is not a photo that can be read",
+                                folder + "/huge.png: it is too large (50000 × 50000 pixels"})
+        EXPECT_TRUE(details.front().contains(line)) << line.toStdString() << "\n" << details.front().toStdString();
+    for (QString const& line : lines)
+        EXPECT_EQ(line.count(QFileInfo(line.section(": ", 0, 0)).fileName()), 1) << line.toStdString();
+}
+
 // A header that claims more pixels than any frame can hold is no photo to add: it is named with its
 // size, and the catalogue stays without it.
 TEST_F(ImportReportTest, AHeaderClaimingAnImpossibleSizeIsRefusedAtImport)
@@ -198,7 +224,7 @@ TEST_F(ImportReportTest, AHeaderClaimingAnImpossibleSizeIsRefusedAtImport)
     ASSERT_TRUE(WaitForPhotos(1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000));
     EXPECT_EQ(alerts, QStringList{SOME_REFUSED});
-    EXPECT_TRUE(details.front().contains("huge.png: its header claims 50000 x 50000 pixels"))
+    EXPECT_TRUE(details.front().contains("huge.png: it is too large (50000 × 50000 pixels"))
         << details.front().toStdString();
 }
 

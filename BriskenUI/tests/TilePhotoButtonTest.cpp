@@ -13,6 +13,8 @@
 
 #include "Quolm/ThemePalette.h"
 
+#include "TestSupport/LargePng.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
@@ -20,11 +22,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace Kelvor::Brisken::Test {
@@ -246,9 +250,54 @@ QByteArray TruncatedJpeg()
     return bytes.left(bytes.indexOf(QByteArray("\xFF\xDA", 2)));
 }
 
+// A whole PNG of 20000 x 20000 pixels: no decoder may hold it, whatever it reduces.
+QByteArray TooLargePng()
+{
+    QTemporaryDir folder;
+    QString const path = folder.filePath(QStringLiteral("large.png"));
+    TestSupport::WriteLargePng(path, 20000, 20000, TestSupport::LargePngColour::Grey);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A BMP of `side` x `side` pixels, RLE8-coded, whose data ends at once: its header alone claims the size.
+QByteArray Rle8Bmp(std::uint32_t side = 20000)
+{
+    QByteArray bytes;
+    auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+    };
+    std::uint32_t const offset = 14 + 40 + 256 * 4;
+    bytes.append("BM");
+    put(offset + 2, 4);
+    put(0, 4);
+    put(offset, 4);
+    put(40, 4);
+    put(side, 4);
+    put(side, 4);
+    put(1, 2);
+    put(8, 2);
+    put(1, 4); // BI_RLE8
+    put(2, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(256, 4);
+    put(0, 4);
+    for (int i = 0; i < 256; ++i)
+        put(static_cast<std::uint32_t>(i * 0x010101), 4);
+    bytes.append('\0');
+    bytes.append('\1'); // end of the picture
+    return bytes;
+}
+
+char const* const DAMAGED = "the file is damaged or not a photo Brisken can read";
+
 struct BrokenCase {
     char const* name;
     QByteArray (*bytes)();
+    // What the tile's tip says beside the name.
+    char const* told;
 };
 
 class TileBrokenFileTest : public TilePhotoButtonTest, public ::testing::WithParamInterface<BrokenCase> {};
@@ -268,7 +317,9 @@ TEST_P(TileBrokenFileTest, AFileThatGivesNoPictureShowsTheBrokenMarkWithItsName)
 
     tile->SetData(broken);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tile->IsBroken(); }, 10000));
-    EXPECT_TRUE(picture->toolTip().contains("damaged photo.jpg")) << picture->toolTip().toStdString();
+    EXPECT_TRUE(picture->toolTip().startsWith("damaged photo.jpg cannot be shown: "))
+        << picture->toolTip().toStdString();
+    EXPECT_TRUE(picture->toolTip().contains(GetParam().told)) << picture->toolTip().toStdString();
     QImage const mark = picture->GetPreview(0, 0).toImage();
     ASSERT_FALSE(mark.isNull());
     EXPECT_NE(mark, good);
@@ -285,11 +336,16 @@ TEST_P(TileBrokenFileTest, AFileThatGivesNoPictureShowsTheBrokenMarkWithItsName)
     EXPECT_TRUE(picture->toolTip().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TileBrokenFileTest,
-                         ::testing::Values(BrokenCase{"TruncatedAfterItsHeader", &TruncatedJpeg},
-                                           BrokenCase{"NoPhotoAtAll",
-                                                      [] { return QByteArray("\xFF\xD8\xFF no picture here"); }}),
-                         [](auto const& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, TileBrokenFileTest,
+    ::testing::Values(BrokenCase{"TruncatedAfterItsHeader", &TruncatedJpeg, DAMAGED},
+                      BrokenCase{"NoPhotoAtAll", [] { return QByteArray("\xFF\xD8\xFF no picture here"); }, DAMAGED},
+                      BrokenCase{"AnRle8BmpTooLargeToShow", [] { return Rle8Bmp(); },
+                                 "it is too large (20000 × 20000 pixels"},
+                      BrokenCase{"TooLargeToShow", &TooLargePng,
+                                 "it is too large (20000 × 20000 pixels; Brisken decodes at "
+                                 "most 512 MiB at once)"}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -1,5 +1,7 @@
 #include "ViewerFixture.h"
 
+#include "TestSupport/LargePng.h"
+
 #include <QBuffer>
 #include <QToolButton>
 
@@ -37,6 +39,16 @@ TEST_F(ViewerBrokenPhotoTest, TheBrokenPhotoItselfIsOpenedWithANoticeThatItCanno
     ASSERT_TRUE(QTest::qWaitFor([&] { return OpenName() == "photo3.jpg"; }, 10000));
     EXPECT_FALSE(page->IsBrokenNoticeShown());
     EXPECT_EQ(Ribbon()->model()->rowCount(), PHOTO_COUNT - 1);
+}
+
+// A photo refused only for its size is told as too large, with its size, not as a damaged file.
+TEST_F(ViewerBrokenPhotoTest, APhotoTooLargeToDecodeIsToldWithItsSize)
+{
+    TestSupport::WriteLargePng(photos[2].path.toQString(), 20000, 20000, TestSupport::LargePngColour::Grey);
+    Open(BriskenState::ViewPhoto, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->IsBrokenNoticeShown(); }, 10000));
+    EXPECT_EQ(page->GetBrokenNoticeText(), "photo2.jpg cannot be shown: it is too large (20000 × 20000 pixels; Brisken "
+                                           "decodes at most 512 MiB at once).");
 }
 
 class ViewerBrokenPhotoEditTest : public ViewerBrokenPhotoTest, public ::testing::WithParamInterface<char const*> {};

@@ -34,10 +34,8 @@ char const* const REMOVABLE_PATH_FOUND =
 char const* const PATH_IS_REMOVABLE = "The selected directory is temporary, select another directory.";
 char const* const UNREADABLE_FOUND = "Some of the selected files do not have read permissions, they will not be added.";
 char const* const UNREADABLE_ALL = "All of the selected files do not have read permissions, they will not be added.";
-char const* const NOT_ADDED_FOUND = "Some of the selected files cannot be added: they are not photos, or their names "
-                                    "are not valid UTF-8. The details say why for each file.";
-char const* const NOT_ADDED_ALL = "None of the selected files can be added: they are not photos, or their names are "
-                                  "not valid UTF-8. The details say why for each file.";
+char const* const NOT_ADDED_FOUND = "Some of the selected files cannot be added. The details say why for each file.";
+char const* const NOT_ADDED_ALL = "None of the selected files can be added. The details say why for each file.";
 char const* const LAST_USED_COPY_DIRECTORY = "BriskenLastUsedCopyDirectory";
 char const* const REASON_FOLDER_UNREADABLE = "its folder cannot be read";
 char const* const REASON_MISSING = "the file does not exist";

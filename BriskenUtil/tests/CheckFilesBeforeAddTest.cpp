@@ -155,8 +155,7 @@ struct SocketFile {
 };
 
 char const* const SOME_UNREADABLE = "Some of the selected files do not have read permissions, they will not be added.";
-char const* const SOME_REFUSED = "Some of the selected files cannot be added: they are not photos, or their names are "
-                                 "not valid UTF-8. The details say why for each file.";
+char const* const SOME_REFUSED = "Some of the selected files cannot be added. The details say why for each file.";
 
 struct SpecialCase {
     char const* name;
@@ -265,8 +264,7 @@ TEST_F(CheckFilesBeforeAddTest, TheHeadingFollowsTheKindsOfRefusal)
     EXPECT_TRUE(Util::CheckFilesReadableDialog({gone}).isEmpty());
     EXPECT_EQ(Util::CheckFilesReadableDialog({folder, gone, photo}), QList<QString>{photo});
 
-    EXPECT_EQ(texts, (QStringList{"None of the selected files can be added: they are not photos, or their names are "
-                                  "not valid UTF-8. The details say why for each file.",
+    EXPECT_EQ(texts, (QStringList{"None of the selected files can be added. The details say why for each file.",
                                   "All of the selected files do not have read permissions, they will not be added.",
                                   SOME_UNREADABLE}));
     EXPECT_EQ(buttons, (QList<QMessageBox::StandardButtons>{QMessageBox::Ok, QMessageBox::Ok,

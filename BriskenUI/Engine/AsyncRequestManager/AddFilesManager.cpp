@@ -5,6 +5,8 @@
 
 #include "BriskenUtil/Util/PhotoMetadata.h"
 
+#include "Crestal/MetadataException.h"
+
 #include "Fetchwell/Fetchwell.h"
 
 #include "Oskelt/FunctorExecutionForwarder.h"
@@ -78,9 +80,22 @@ QDateTime DateTimeOf(SP<Proc::IImageMetadata> const& metadata, ioPath const& pat
     return QFileInfo(path.toQString()).lastModified();
 }
 
+// The reason, in the import's own words, of a file that the import refused itself.
+using TagImportReason = boost::error_info<struct TagImportReason_, std::string>;
+
 [[noreturn]] void Refuse(QString const& reason)
 {
-    throw Core::CoreException() << TagDescription(reason.toStdString());
+    throw Core::CoreException() << TagDescription(reason.toStdString()) << TagImportReason(reason.toStdString());
+}
+
+bool DecodersCanSize(ioPath const& path)
+{
+    try {
+        Conf::FrameInfo const frame = Ambrel::Fetchwell::GetFrameInfo(path, {});
+        return frame.width > 0 && frame.height > 0;
+    } catch (std::exception const&) {
+        return false;
+    }
 }
 
 // A file that no decoder can size is no photo: its metadata alone would make it an empty tile. Nor is
@@ -96,22 +111,28 @@ void CheckIsPicture(ioPath const& path, SP<Proc::IImageMetadata> const& metadata
     if (frame.width <= 0 || frame.height <= 0)
         Refuse(QObject::tr("it is not a photo that can be read"));
     if (!Media::FitsInOneFrame(frame.width, frame.height))
-        Refuse(QObject::tr("its header claims %1 x %2 pixels, more than a photo can have to be shown")
+        Refuse(QObject::tr("it is too large (%1 × %2 pixels; no photo this large can be shown)")
                    .arg(frame.width)
                    .arg(frame.height));
 }
 
-QString ReasonOf(boost::exception_ptr const& error)
+// One reason in the import's own words: the decoders' and the metadata library's texts, which name
+// the file again and again, go to the log only.
+QString ReasonOf(boost::exception_ptr const& error, ioPath const& path)
 {
     try {
         if (error)
             boost::rethrow_exception(error);
+    } catch (Crestal::MetadataException const& e) {
+        LOG(WARNING) << GetDescription(e);
+        return DecodersCanSize(path) ? QObject::tr("its metadata cannot be read")
+                                     : QObject::tr("it is not a photo that can be read");
     } catch (boost::exception const& e) {
-        auto const description = GetDescription(e);
-        if (!description.empty())
-            return QString::fromStdString(description);
+        if (auto const* reason = boost::get_error_info<TagImportReason>(e))
+            return QString::fromStdString(*reason);
+        LOG(WARNING) << "Not added: " << path.utf8string() << ": " << GetDescription(e);
     } catch (std::exception const& e) {
-        return QString::fromStdString(e.what());
+        LOG(WARNING) << "Not added: " << path.utf8string() << ": " << DescriptionOrDefault(e);
     } catch (...) {
     }
     return QObject::tr("it could not be read as a photo");
@@ -261,7 +282,7 @@ private:
         failed.path = record->path;
         auto const check = Util::CheckFilesReadableWithReasons({record->path.toQString()});
         if (check.unreadable.isEmpty()) {
-            failed.reason = ReasonOf(error);
+            failed.reason = ReasonOf(error, record->path);
         } else {
             failed.reason = check.unreadable.front().reason;
             failed.kind = check.unreadable.front().kind;

@@ -31,6 +31,8 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
+
 namespace Kelvor::Brisken {
 namespace {
 
@@ -119,6 +121,21 @@ void CopyThenRun(CopyPlan const& plan, std::function<void(QList<QString> const&)
     worker->start();
 }
 
+// The files to import. Files that cannot be read are asked about at once, as the readability check
+// does; files refused for what they are (names, pipes, folders) go into `deferred`, so that the box
+// at the end of the import names them with the files the import itself could not add, in one list.
+QList<QString> CheckReadable(QList<QString> const& files, QList<Util::UnreadableFile>& deferred)
+{
+    auto check = Util::CheckFilesReadableWithReasons(files);
+    bool const anyUnreadable =
+        std::any_of(check.unreadable.begin(), check.unreadable.end(),
+                    [](Util::UnreadableFile const& file) { return file.kind == Util::NotAddedKind::Unreadable; });
+    if (anyUnreadable || check.readable.isEmpty())
+        return Util::CheckFilesReadableDialog(files);
+    deferred = check.unreadable;
+    return check.readable;
+}
+
 } // namespace
 
 void BriskenUiController::AddNewFilesToCurrentId(LaunchMode mode, QList<QString> const& files, bool selectAdded)
@@ -136,7 +153,8 @@ void BriskenUiController::AddFirstPhoto(LaunchMode mode, QList<QString> const& f
 void BriskenUiController::ImportFiles(LaunchMode mode, QList<QString> const& files, QString const& parentId,
                                       bool selectAdded, bool firstPhoto)
 {
-    QList<QString> const readable = Util::CheckFilesReadableDialog(files);
+    QList<Util::UnreadableFile> deferred;
+    QList<QString> const readable = CheckReadable(files, deferred);
     if (readable.isEmpty())
         return;
     CopyPlan const plan = Util::CheckFilesToCopyBeforeAddDialog(readable);
@@ -150,7 +168,7 @@ void BriskenUiController::ImportFiles(LaunchMode mode, QList<QString> const& fil
     auto bar = ImportProgressBar::Create(m_workspacePage, xOffset);
     QString const parent = parentId == SystemID::Unordered ? SystemID::AllPhotos : parentId;
     QPointer<BriskenUiController> self = this;
-    auto import = [self, mode, parent, bar, selectAdded, firstPhoto](QList<QString> const& paths) {
+    auto import = [self, mode, parent, bar, selectAdded, firstPhoto, deferred](QList<QString> const& paths) {
         if (!self || paths.isEmpty())
             return;
         if (paths.size() >= VISIBLE_PROGRESS_FROM)
@@ -164,16 +182,17 @@ void BriskenUiController::ImportFiles(LaunchMode mode, QList<QString> const& fil
             [controller](DataModels const& records, AddFilesManager::AttributeMap const& attributes) {
                 return controller->WriteNewFiles(records, attributes);
             },
-            [self, mode, holder, progress, selectAdded,
-             firstPhoto](QString const& parentId, DataModels const& records, AddFilesManager::AttributeMap const&,
-                         std::vector<QString> const& written, std::exception_ptr const& failure) {
+            [self, mode, holder, progress, selectAdded, firstPhoto,
+             deferred](QString const& parentId, DataModels const& records, AddFilesManager::AttributeMap const&,
+                       std::vector<QString> const& written, std::exception_ptr const& failure) {
                 (*holder)->hide();
                 if (self)
                     self->OnFilesImported(mode, parentId, records, written, failure, selectAdded, firstPhoto);
                 progress->Notify(records.empty() ? 3 : 2);
                 holder->reset();
                 if (self && !progress->CheckForStop())
-                    ReportUnreadableFiles(self->m_controller->GetAddFilesManager().LastFailures(), records.empty());
+                    ReportUnreadableFiles(deferred + self->m_controller->GetAddFilesManager().LastFailures(),
+                                          records.empty());
             });
     };
     if (!NeedsCopy(plan)) {

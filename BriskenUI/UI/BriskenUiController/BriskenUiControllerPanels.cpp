@@ -164,9 +164,15 @@ void BriskenUiController::ConnectTopPanelSwitching(SwitchingList const& list)
     QPointer<ControllerBrisken> controller = m_controller;
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(m_controller, &ControllerBrisken::countSelectedChange, m_controller,
-                          [list, top, controller](int count) {
+                          [list, top, controller, connection](int count) {
                               if (!top || !controller)
                                   return;
+                              // The panels left the stack with their screen and are only deleted later:
+                              // the next screen's switching serves from now on.
+                              if (top->indexOf(list.front().second.first) < 0) {
+                                  QObject::disconnect(*connection);
+                                  return;
+                              }
                               ItemType const type = controller->GetCurrentTypeOfElementsModelPreview();
                               for (auto const& [itemType, panels] : list) {
                                   if (itemType != type)

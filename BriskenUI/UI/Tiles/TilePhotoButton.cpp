@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
 #include "BriskenUI/Model/BrokenFileMark.h"
 #include "BriskenUI/UI/Tiles/FileUnavailableWidget.h"
+#include "BriskenUI/UI/Tiles/UnshownPhotoText.h"
 
 #include "SorventUtil/ToolButtonWithImage.h"
 
@@ -130,9 +131,12 @@ void TilePhotoButton::SetBroken(bool broken)
     if (broken == m_broken)
         return;
     m_broken = broken;
-    QString const name = IsDataReady() ? QString::fromStdString(GetData().path.filename().utf8string()) : QString();
-    GetImageButton()->setToolTip(
-        broken ? tr("%1 cannot be shown: the file is damaged or not a photo Brisken can read.").arg(name) : QString());
+    if (!broken || !IsDataReady()) {
+        GetImageButton()->setToolTip(QString());
+        return;
+    }
+    ioPath const& path = GetData().path;
+    GetImageButton()->setToolTip(UnshownPhotoText(QString::fromStdString(path.filename().utf8string()), path));
 }
 
 void TilePhotoButton::OnBeforeDataUpdated(DataModels const& items)

@@ -5,6 +5,7 @@
 #include "BriskenUI/UI/Navigation/IBackStack.h"
 #include "BriskenUI/UI/Panels/PanelBuilder.h"
 #include "BriskenUI/UI/Panels/Retranslatable.h"
+#include "BriskenUI/UI/Tiles/UnshownPhotoText.h"
 #include "BriskenUI/UI/Viewer/FullScreenModeController.h"
 #include "BriskenUI/UI/Viewer/ImageSwitcher.h"
 #include "BriskenUI/UI/Viewer/SingleManipulationWidget.h"
@@ -500,7 +501,7 @@ void PreviewFrame::ShowBrokenNotice(DataModel const& record)
         m_effectBar->SetUnreadablePhoto(shown ? QString() : name);
     if (shown)
         return;
-    f.brokenText->setText(Tr("%1 cannot be shown: the file is damaged or not a photo Brisken can read.").arg(name));
+    f.brokenText->setText(UnshownPhotoText(name, record.path));
     f.brokenNotice->setGeometry(f.graphicsView->geometry());
     f.brokenNotice->raise();
     LOG(WARNING) << "The viewer cannot show " << record.path.utf8string();

@@ -4,6 +4,7 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,11 +12,26 @@
 namespace Kelvor::Crestal {
 namespace {
 
+// Serialises the XMP toolkit's namespace registry, which the readers of several import threads reach
+// at once. Recursive, since the toolkit may register a namespace while it holds the lock.
+void LockXmp(void* mutex, bool lock)
+{
+    auto& held = *static_cast<std::recursive_mutex*>(mutex);
+    if (lock)
+        held.lock();
+    else
+        held.unlock();
+}
+
 void InitialiseOnce()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        Exiv2::XmpParser::initialize();
+        // Made before the exit handler below is registered, so it is destroyed after that handler ran.
+        static std::recursive_mutex xmpMutex;
+        Exiv2::XmpParser::initialize(LockXmp, &xmpMutex);
+        // The toolkit's namespaces and its own state are given back when the process ends.
+        std::atexit([] { Exiv2::XmpParser::terminate(); });
         // HEIC and the other ISO media files are read only once this is switched on.
         Exiv2::enableBMFF();
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace Kelvor::App {
 
@@ -10,11 +11,24 @@ constexpr int MAX_LOCAL_SOCKET_NAME_BYTES = 107;
 // a name of up to 56 bytes) stays within MAX_LOCAL_SOCKET_NAME_BYTES.
 constexpr int MAX_RUNTIME_FOLDER_BYTES = 48;
 
-// Where this user's running programs meet (the single-instance guard, the editor link):
-// XDG_RUNTIME_DIR when it is set, is a folder this user owns, and is short enough. Otherwise, as the
-// XDG base-directory rules ask for a missing runtime folder, a folder of this user's own made with
-// mode 0700 under the user's cache folder (or, when that path is too long, in the temporary folder),
-// with one warning in the log. Empty when no such folder can be had.
+// The folder found for this user's running programs, and every folder tried before it with the reason
+// it could not be used ("<folder>: <reason>", in the order tried).
+struct RuntimeFolderSearch {
+    QString folder;
+    QStringList refused;
+};
+
+// Where this user's running programs meet (the single-instance guard, the editor link), the first of:
+// XDG_RUNTIME_DIR when it is set, is a folder this user owns, is short enough and takes a file; as the
+// XDG base-directory rules ask for a missing runtime folder, "brisken-runtime" (mode 0700) under the
+// user's cache folder, then "brisken-runtime-<uid>" in the temporary folder; last, a folder made there
+// with mkdtemp ("brisken-<uid>-XXXXXX"), which later starts find again since only this user
+// can own it. A folder is taken only when a file can be written in it, so that a full or read-only
+// disk moves the search on. The folder is empty when none of them can be used.
+RuntimeFolderSearch FindUserRuntimeFolder();
+
+// FindUserRuntimeFolder's folder; the first call that does not find XDG_RUNTIME_DIR usable writes
+// one warning to the log with the folder taken instead.
 QString UserRuntimeFolder();
 
 // Makes `folder` this user's only: created with mode 0700, or an existing folder this user owns,

@@ -106,6 +106,11 @@ ILookAndFeelManager* Application::GetLookAndFeel()
     return &Instance().lookAndFeel;
 }
 
+bool Application::CheckRunnedInstaller()
+{
+    return false;
+}
+
 QString Application::GetResourcesPath()
 {
     QString const overridden = qEnvironmentVariable("BRISKEN_RESOURCES_DIR");

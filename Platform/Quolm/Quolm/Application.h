@@ -16,6 +16,11 @@ namespace Kelvor::App {
 // Process-wide accessors of the application framework: main window, settings, look and feel.
 class Application {
 public:
+    // True while an installer of the program runs, when the program must not start. None can run on
+    // this platform: the program is built and run from its checkout, with no installer, package or
+    // install step of its own that could be replacing its files, so the answer is always false.
+    static bool CheckRunnedInstaller();
+
     static QWidget* GetMainWindow();
     static void SetMainWindow(QWidget* window);
 

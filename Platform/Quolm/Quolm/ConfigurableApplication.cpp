@@ -49,7 +49,13 @@ ConfigurableApplication::ConfigurableApplication(int& argc, char** argv) : QAppl
     ReadTestOptions();
 }
 
-ConfigurableApplication::~ConfigurableApplication() = default;
+// The translators of the installed look and feel go while the Qt application that holds them still
+// exists; released later, with the process-wide state, they would be removed from no application.
+ConfigurableApplication::~ConfigurableApplication()
+{
+    if (m_lookAndFeel && Application::GetLookAndFeel() == m_lookAndFeel)
+        Application::SetLookAndFeel(nullptr);
+}
 
 void ConfigurableApplication::ReadTestOptions()
 {
@@ -151,6 +157,7 @@ void ConfigurableApplication::configureLookAndFeel(std::list<std::string> const&
     manager->SetLocale(locale);
     manager->SetTheme(theme);
     Application::SetLookAndFeel(manager);
+    m_lookAndFeel = manager.get();
     Application::GetCustomizationManager()->SetCurrentLocale(manager->locale());
     product->Write(ILookAndFeelManager::theme_key, QString::fromStdString(theme));
     product->Write(ILookAndFeelManager::locale_key, QString::fromStdString(manager->locale()));

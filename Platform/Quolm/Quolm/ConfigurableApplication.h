@@ -18,6 +18,7 @@
 namespace Kelvor::App {
 
 class ActionParser;
+class ILookAndFeelManager;
 
 // The Qt application of a product: reads the test options of the command line and, when asked
 // to configure itself, installs the customisation values, the settings stores, the look and feel
@@ -63,6 +64,8 @@ private:
     void ReadTestOptions();
 
     ActionParser* m_actionParser = nullptr;
+    // The look and feel that this application installed, released when it goes.
+    ILookAndFeelManager const* m_lookAndFeel = nullptr;
     std::map<QA::OptionTypes, QString> m_testOptionValues;
     QList<QCommandLineOption> m_additionalTestOptions;
     bool m_started = false;

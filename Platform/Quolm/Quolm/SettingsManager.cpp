@@ -1,10 +1,17 @@
 #include "Quolm/SettingsManager.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
+
+#include <unistd.h>
 
 namespace Kelvor::App {
 
@@ -63,6 +70,45 @@ bool SettingsManager::Contains(QString const& key) const
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     return m_impl->settings.contains(key);
+}
+
+namespace {
+
+QString Tr(char const* text)
+{
+    return QCoreApplication::translate("Kelvor::App::SettingsManager", text);
+}
+
+// Writes and removes a small file, so that a full or read-only disk is found at once, not when the
+// settings are written at exit.
+QString WriteRefusal(QString const& folder)
+{
+    QByteArray pattern = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".brisken-probe-XXXXXX")));
+    int const fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    char const bytes[64] = {};
+    bool const written = ::write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes);
+    int const error = errno;
+    ::close(fd);
+    ::unlink(pattern.constData());
+    return written ? QString() : QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+QString SettingsManager::WhyNotKept() const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    QFileInfo const file(m_impl->settings.fileName());
+    QString const folder = file.absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return Tr("the folder %1 cannot be made (is a file in its place?)").arg(QDir::toNativeSeparators(folder));
+    if (QString const why = WriteRefusal(folder); !why.isEmpty())
+        return Tr("the folder %1 cannot be written: %2").arg(QDir::toNativeSeparators(folder), why);
+    if ((file.exists() && !file.isWritable()) || m_impl->settings.status() == QSettings::AccessError)
+        return Tr("the file %1 cannot be written").arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    return {};
 }
 
 QString SettingsManager::FileName() const

@@ -21,6 +21,9 @@ public:
     void Write(QString const& key, QVariant const& value) override;
     void Remove(QString const& key) override;
     bool Contains(QString const& key) const override;
+    // The folder is missing (a file may be in its place), read-only or full, or the file cannot be
+    // written.
+    QString WhyNotKept() const override;
     QString FileName() const;
 
 private:

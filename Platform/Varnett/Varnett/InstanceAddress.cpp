@@ -1,5 +1,7 @@
 #include "Varnett/InstanceAddress.h"
 
+#include "Varnett/RuntimeFolderException.h"
+
 #include "Lusko/RuntimeFolder.h"
 #include "Velmora/Exception.h"
 
@@ -8,6 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,12 +38,22 @@ QString SafeName(QString const& id)
     return name;
 }
 
+[[noreturn]] void ThrowUnusable(QString const& folder, QString const& why)
+{
+    BOOST_THROW_EXCEPTION(
+        AddStack(RuntimeFolderException()
+                 << TagDescription("Cannot use the instance folder " + folder.toStdString() + ": " + why.toStdString())
+                 << TagFilename(folder.toStdString())
+                 << RuntimeFolderException::TagRefused((folder + ": " + why).toStdString())));
+}
+
 void CheckPrivate(QString const& folder)
 {
     struct stat info {};
-    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        VELMORA_THROW(InstanceFolderException, "Cannot use the instance folder " + folder.toStdString(),
-                      folder.toStdString());
+    if (::lstat(QFile::encodeName(folder).constData(), &info) != 0)
+        ThrowUnusable(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISDIR(info.st_mode))
+        ThrowUnusable(folder, QCoreApplication::translate("Kelvor::App::RuntimeFolder", "it is not a folder"));
     if (info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
         VELMORA_THROW(InstanceFolderException,
                       "The instance folder " + folder.toStdString() + " is open to other users; refused",
@@ -60,11 +75,16 @@ QString InstanceFolderException::UserText() const
 QString InstanceAddress::PrivateFolder()
 {
     QString const base = UserRuntimeFolder();
-    if (base.isEmpty())
-        VELMORA_THROW(InstanceFolderException, "No runtime folder of this user's own can be made",
-                      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString());
+    if (base.isEmpty()) {
+        QString const refused = FindUserRuntimeFolder().refused.join('\n');
+        BOOST_THROW_EXCEPTION(
+            AddStack(RuntimeFolderException()
+                     << TagDescription("No runtime folder of this user's own can be made: " + refused.toStdString())
+                     << RuntimeFolderException::TagRefused(refused.toStdString())));
+    }
     QString const folder = QDir(base).filePath(QStringLiteral("Brisken-%1").arg(::getuid()));
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        ThrowUnusable(folder, QString::fromLocal8Bit(std::strerror(errno)));
     CheckPrivate(folder);
     return folder;
 }

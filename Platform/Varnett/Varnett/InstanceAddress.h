@@ -6,8 +6,8 @@
 
 namespace Kelvor::App {
 
-// The private folder of the instances cannot be used: it is open to other users, owned by another
-// user or not a folder. The folder travels as TagFilename.
+// The private folder of the instances is open to other users or owned by another user. The folder
+// travels as TagFilename.
 class InstanceFolderException : public Core::CoreException {
 public:
     QString Folder() const { return QString::fromStdString(GetFilename(*this)); }
@@ -20,14 +20,15 @@ public:
 // instances on different catalogues do not meet.
 class InstanceAddress {
 public:
-    // Throws InstanceFolderException when the folder cannot be made private to this user.
+    // Throws InstanceFolderException when the folder is not private to this user, RuntimeFolderException
+    // when no folder can be used at all.
     explicit InstanceAddress(QString const& id);
 
     QString LockFile() const { return m_base + QStringLiteral(".lock"); }
     QString ServerName() const { return m_base + QStringLiteral(".sock"); }
 
     // The user's private runtime folder, made with mode 0700 when missing; refused when another
-    // user owns it or others can enter it.
+    // user owns it or others can enter it, or when it cannot be made.
     static QString PrivateFolder();
 
 private:

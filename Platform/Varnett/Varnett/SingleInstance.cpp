@@ -2,9 +2,11 @@
 
 #include "Varnett/InstanceAddress.h"
 #include "Varnett/InstanceMessages.h"
+#include "Varnett/RuntimeFolderException.h"
 
 #include "Lusko/PeerCredentials.h"
 
+#include <QCoreApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -22,12 +24,27 @@ public:
         m_lock.setStaleLockTime(0);
     }
 
+    // False only when another process holds the lock; a lock file that cannot be written is no sign
+    // of another copy, so it throws.
     bool TryTake(qint64 milliseconds)
     {
-        if (!m_lock.tryLock(static_cast<int>(milliseconds)))
+        if (m_lock.tryLock(static_cast<int>(milliseconds))) {
+            Listen();
+            return true;
+        }
+        if (m_lock.error() == QLockFile::LockFailedError)
             return false;
-        Listen();
-        return true;
+        QString const file = m_address.LockFile();
+        QString const why = m_lock.error() == QLockFile::PermissionError
+                                ? QCoreApplication::translate("Kelvor::App::SingleInstance",
+                                                              "the lock file cannot be made (permission denied)")
+                                : QCoreApplication::translate("Kelvor::App::SingleInstance",
+                                                              "the lock file cannot be written (is the disk full?)");
+        BOOST_THROW_EXCEPTION(
+            AddStack(RuntimeFolderException()
+                     << TagDescription("Cannot take the instance lock " + file.toStdString() + ": " + why.toStdString())
+                     << TagFilename(file.toStdString())
+                     << RuntimeFolderException::TagRefused((file + ": " + why).toStdString())));
     }
 
     bool Holds() const { return m_lock.isLocked(); }

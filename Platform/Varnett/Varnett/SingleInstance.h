@@ -13,7 +13,8 @@ namespace Kelvor::App {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // Tries to take the identifier at once.
+    // Tries to take the identifier at once. Throws RuntimeFolderException when its lock file cannot be
+    // written, and InstanceAddress's exceptions when no folder can hold it.
     SingleInstance(QString const& id, QObject* parent);
     ~SingleInstance() override;
 

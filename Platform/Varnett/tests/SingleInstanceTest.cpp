@@ -1,6 +1,7 @@
 #include "Varnett/SingleInstance.h"
 #include "Varnett/InstanceAddress.h"
 #include "Varnett/OtherInstancesHandler.h"
+#include "Varnett/RuntimeFolderException.h"
 
 #include "Lusko/RuntimeFolder.h"
 
@@ -9,6 +10,7 @@
 #include "TestSupport/LocalPeers.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/NoRuntimeFolder.h"
+#include "TestSupport/SmallDisk.h"
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
@@ -16,6 +18,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +138,129 @@ TEST(SingleInstanceFallbackTest, AnotherUsersFolderInTheTemporaryFolderDoesNotBl
     EXPECT_LE(QFile::encodeName(App::InstanceAddress("Kelvor.Test").ServerName()).size(),
               App::MAX_LOCAL_SOCKET_NAME_BYTES);
     qunsetenv("BRISKEN_DATA_DIR");
+}
+
+// A runtime folder that cannot be used (full, read-only, another user's) moves the guard to the next
+// folder of this user's own, where two holders still meet; the first start is never taken for a
+// second one.
+struct UnusableRuntime {
+    char const* name;
+    // Readies the case in `environment`; false (with `why`) where this user cannot make it.
+    std::function<bool(TestSupport::NoRuntimeFolder&, TestSupport::SmallDisk&, std::string& why)> make;
+    // Where the guard's folder is to be found.
+    std::function<QString(TestSupport::NoRuntimeFolder const&)> expectedPrefix;
+};
+
+void PrintTo(UnusableRuntime const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnusableRuntimeTest : public ::testing::TestWithParam<UnusableRuntime> {};
+
+TEST_P(UnusableRuntimeTest, TheGuardMovesToAFolderOfThisUsersOwnAndTwoHoldersStillMeet)
+{
+    // Made first, so that its path is short enough for a socket's folder.
+    TestSupport::SmallDisk disk("64k");
+    TestSupport::NoRuntimeFolder environment;
+    TestSupport::TempDir data;
+    qputenv("BRISKEN_DATA_DIR", data.Path().toUtf8());
+    std::string why;
+    if (!GetParam().make(environment, disk, why)) {
+        qunsetenv("BRISKEN_DATA_DIR");
+        GTEST_SKIP() << why;
+    }
+
+    QString folder;
+    EXPECT_NO_THROW(folder = App::InstanceAddress::PrivateFolder());
+    {
+        App::SingleInstance holder("Kelvor.Test", nullptr);
+        App::SingleInstance later("Kelvor.Test", nullptr);
+        EXPECT_FALSE(holder.IsOtherRunning());
+        EXPECT_TRUE(later.IsOtherRunning());
+    }
+    EXPECT_TRUE(folder.startsWith(GetParam().expectedPrefix(environment))) << folder.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    qunsetenv("BRISKEN_DATA_DIR");
+}
+
+QString UnderTheCache(TestSupport::NoRuntimeFolder const& environment)
+{
+    return QDir(environment.cache.Path()).filePath(QStringLiteral("brisken-runtime/"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableRuntimeTest,
+    ::testing::Values(
+        UnusableRuntime{"FullRuntimeFolder",
+                        [](TestSupport::NoRuntimeFolder&, TestSupport::SmallDisk& disk, std::string& why) {
+                            why = "cannot mount a small disk here: " + disk.Error();
+                            if (!disk.Mounted())
+                                return false;
+                            disk.Fill();
+                            qputenv("XDG_RUNTIME_DIR", disk.Path().toUtf8());
+                            return true;
+                        },
+                        UnderTheCache},
+        UnusableRuntime{"ReadOnlyRuntimeFolder",
+                        [](TestSupport::NoRuntimeFolder&, TestSupport::SmallDisk& disk, std::string& why) {
+                            why = "cannot mount a read-only disk here: " + disk.Error();
+                            if (!disk.Mounted() || !disk.MakeReadOnly())
+                                return false;
+                            qputenv("XDG_RUNTIME_DIR", disk.Path().toUtf8());
+                            return true;
+                        },
+                        UnderTheCache},
+        // The cache folder's path is too long for a socket, and another user holds the name the guard
+        // would take in the temporary folder: a folder made there with mkdtemp serves.
+        UnusableRuntime{"AnotherUsersTemporaryFolderAndALongCachePath",
+                        [](TestSupport::NoRuntimeFolder& environment, TestSupport::SmallDisk&, std::string& why) {
+                            why = "this user cannot give a folder to another user";
+                            QString const longCache = QDir(environment.cache.Path())
+                                                          .filePath(QStringLiteral("a-cache-folder-whose-path-is-"
+                                                                                   "longer-than-a-socket-allows"));
+                            qputenv("XDG_CACHE_HOME", longCache.toUtf8());
+                            return environment.OthersFolder(QStringLiteral("brisken-runtime-%1").arg(::getuid()));
+                        },
+                        [](TestSupport::NoRuntimeFolder const& environment) {
+                            return QDir(environment.temp.Path())
+                                .filePath(QStringLiteral("brisken-%1-").arg(::getuid()));
+                        }}),
+    [](::testing::TestParamInfo<UnusableRuntime> const& info) { return std::string(info.param.name); });
+
+// When every folder is on a full disk, the start ends with the reason for each folder tried, in the
+// system's words, not with a word on privacy.
+TEST(SingleInstanceFallbackTest, NoUsableFolderNamesEachFolderTriedAndWhy)
+{
+    // Made first, so that its path is short enough for a socket's folder.
+    TestSupport::SmallDisk disk("64k");
+    TestSupport::NoRuntimeFolder environment;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "cannot mount a small disk here: " << disk.Error();
+    QDir const root(disk.Path());
+    for (char const* name : {"run", "cache", "tmp"})
+        ASSERT_TRUE(root.mkpath(name));
+    qputenv("XDG_RUNTIME_DIR", root.filePath("run").toUtf8());
+    qputenv("XDG_CACHE_HOME", root.filePath("cache").toUtf8());
+    qputenv("TMPDIR", root.filePath("tmp").toUtf8());
+    disk.Fill();
+
+    try {
+        App::SingleInstance guard("Kelvor.Test", nullptr);
+        FAIL() << "a folder on a full disk was taken";
+    } catch (App::RuntimeFolderException const& e) {
+        QStringList const refused = e.Refused();
+        QString const full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        ASSERT_EQ(refused.size(), 4) << e.UserText().toStdString();
+        for (QString const& line : refused)
+            EXPECT_TRUE(line.endsWith(": " + full)) << line.toStdString();
+        EXPECT_TRUE(refused[0].startsWith(root.filePath("run") + ":")) << refused[0].toStdString();
+        EXPECT_TRUE(e.UserText().contains(refused.join('\n')));
+        EXPECT_FALSE(e.UserText().contains("chmod")) << e.UserText().toStdString();
+    }
 }
 
 // 200 MiB without a line break: the holder closes that connection once the limit is passed, its
