@@ -3,6 +3,7 @@
 // catalogue, then undoing the batch. Reports seconds per 1 000 photos each way, the peak resident
 // memory, and the longest time the GUI thread went without turning its event loop.
 #include "support/BenchCatalogue.h"
+#include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/Application/BriskenState.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
@@ -41,6 +42,10 @@ namespace Kelvor::Brisken::Bench {
 namespace {
 
 constexpr int RENAMED = 10000;
+// The longest the GUI thread may go without turning its loop, and the memory held, as for the other
+// interface commands on the generated catalogue.
+constexpr double GUI_GAP_TARGET_MS = 100;
+constexpr double PEAK_TARGET_MIB = 200;
 
 // The side of the bus that asks for a rename and pulls the batch undo.
 class Requester : public QObject {
@@ -120,10 +125,34 @@ Catalogue& Shared()
     return catalogue;
 }
 
-DataModels& Photos()
+// Not Photos(): that name is the generated catalogue's photo count, which a call qualified with
+// the benchmarks' namespace would reach instead of the renamed photos.
+DataModels& RenamedPhotos()
 {
     static DataModels photos = MakePhotos(Shared());
     return photos;
+}
+
+// The floor of the same work: the files alone renamed by a plain loop, to other names and back.
+std::pair<double, double> PlainRenameSeconds(DataModels const& photos)
+{
+    auto const renamedPath = [](QString const& path) {
+        QFileInfo const info(path);
+        return info.dir().filePath("plain_" + info.fileName());
+    };
+    QElapsedTimer timer;
+    timer.start();
+    for (auto const& photo : photos) {
+        QString const path = photo.path.toQString();
+        QFile::rename(path, renamedPath(path));
+    }
+    double const forth = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    for (auto const& photo : photos) {
+        QString const path = photo.path.toQString();
+        QFile::rename(renamedPath(path), path);
+    }
+    return {forth, timer.nsecsElapsed() / 1e9};
 }
 
 int CountRenamed(DataModels const& photos)
@@ -136,7 +165,7 @@ int CountRenamed(DataModels const& photos)
 
 void BM_RenameAndUndo(benchmark::State& state)
 {
-    auto const& photos = Photos();
+    auto const& photos = RenamedPhotos();
     AllPhotosUIController ui;
     Util::ObjectsConnector::Reset();
     auto controller = std::make_unique<ControllerBrisken>(ui, nullptr);
@@ -150,6 +179,7 @@ void BM_RenameAndUndo(benchmark::State& state)
         return true;
     });
     for (auto _ : state) {
+        auto const [plainRename, plainUndo] = PlainRenameSeconds(photos);
         ResetPeak();
         watch.Start();
         QElapsedTimer timer;
@@ -175,11 +205,15 @@ void BM_RenameAndUndo(benchmark::State& state)
         state.counters["renamed"] = renamed;
         state.counters["rename_start_ms"] = startMs;
         state.counters["rename_s_per_1000"] = renameSeconds / (RENAMED / 1000.0);
-        state.counters["rename_gui_max_ms"] = renameBlocked;
+        state.counters["plain_rename_s_per_1000"] = plainRename / (RENAMED / 1000.0);
+        ReportPeer(state, "rename", renameSeconds, "plain", plainRename);
+        ReportTarget(state, "rename_gui_max_ms", renameBlocked, GUI_GAP_TARGET_MS, GUI_GAP_TARGET_MS);
         state.counters["undo_s_per_1000"] = undoSeconds / (RENAMED / 1000.0);
-        state.counters["undo_gui_max_ms"] = undoBlocked;
+        state.counters["plain_undo_s_per_1000"] = plainUndo / (RENAMED / 1000.0);
+        ReportPeer(state, "undo", undoSeconds, "plain", plainUndo);
+        ReportTarget(state, "undo_gui_max_ms", undoBlocked, GUI_GAP_TARGET_MS, GUI_GAP_TARGET_MS);
         state.counters["restored"] = RENAMED - CountRenamed(photos);
-        state.counters["peak_MiB"] = PeakMiB();
+        ReportTarget(state, "peak_MiB", PeakMiB(), PEAK_TARGET_MIB, PEAK_TARGET_MIB);
         if (renamed != RENAMED || CountRenamed(photos) != 0)
             state.SkipWithError("not every photo was renamed and restored");
     }
@@ -202,7 +236,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     auto& catalogue = Brisken::Bench::Shared();
-    Brisken::Bench::Photos();
+    Brisken::Bench::RenamedPhotos();
     // The controller opens the catalogue itself; the generator's connection is closed first.
     catalogue.source.reset();
     catalogue.connection.reset();

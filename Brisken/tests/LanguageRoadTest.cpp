@@ -43,6 +43,9 @@ TEST(LanguageRoadTest, AfterTheSwitchToRussianNoShownTextIsEnglishThatHasATransl
         << run.output;
     EXPECT_EQ(All(run, "TEXTS_LOOKED_AT").size(), 5) << run.output;
     EXPECT_EQ(All(run, "ENGLISH"), QStringList()) << run.output;
+    // The place database names neither place in Russian: the day headings keep their names.
+    EXPECT_EQ(run.First("DAY_PLACES_BEFORE"), "Mitte | Paris") << run.output;
+    EXPECT_EQ(run.First("DAY_PLACES_AFTER"), "Mitte | Paris") << run.output;
     std::set<QString> shown;
     for (QString const& line : All(run, "SHOWN"))
         shown.insert(line.section(' ', 2));

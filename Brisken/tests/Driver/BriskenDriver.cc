@@ -45,6 +45,7 @@
 #include "BriskenUI/UI/Dialogs/CalendarDialog.h"
 #include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
+#include "BriskenUI/UI/Tiles/ItemRowWidget.h"
 #include "BriskenUI/UI/Tiles/TilePhotoButton.h"
 #include "BriskenUI/UI/Tiles/TilePlaceButton.h"
 #include "BriskenUI/UI/Tree/ListViewWithCustomHandleEvents.h"
@@ -2659,6 +2660,22 @@ void SayEnglishTexts(QWidget* window, QString const& screen, TranslatedEnglish c
     Say("TEXTS_LOOKED_AT", screen + ' ' + QString::number(shown.size()));
 }
 
+// The places beside the day headings on screen, top first, once the headings have settled on them.
+QString DayPlaces(Driver& driver)
+{
+    QStringList places;
+    Until([&] {
+        Driver::Settle();
+        places.clear();
+        for (auto* header : driver.Window().findChildren<ItemRowWidget*>())
+            if (header->isVisible() && !header->GeoText().isEmpty())
+                places << header->GeoText();
+        return places.size() >= 2;
+    });
+    places.sort();
+    return places.join(" | ");
+}
+
 // Settings › Language › Russian with photos on screen and one selected, then every main screen and
 // the viewer looked at for English that has a Russian wording.
 void Language(Driver& driver, QString const& photoFolder)
@@ -2672,6 +2689,7 @@ void Language(Driver& driver, QString const& photoFolder)
     if (!photos.empty())
         driver.Ui()->GetController()->SelectItems({photos.front().id}, true);
     driver.Settle();
+    Say("DAY_PLACES_BEFORE", DayPlaces(driver));
     driver.Shoot("english-selection");
     // A tour's balloon on screen (Help › Reshow demo, or the tour of similar photos once they are
     // found) while the language changes: it changes with the window.
@@ -2689,6 +2707,7 @@ void Language(Driver& driver, QString const& photoFolder)
     Driver::Settle();
     Say("MENU_FILE", driver.Window().Ui().menuFile->title());
     Say("TOUR", balloon() ? balloon()->text() : QStringLiteral("none"));
+    Say("DAY_PLACES_AFTER", DayPlaces(driver));
     SayEnglishTexts(&driver.Window(), "selection", translated);
     driver.Shoot("russian-selection");
     for (auto const& [id, screen] : {std::pair{SystemID::AllPhotos, "all-photos"},
