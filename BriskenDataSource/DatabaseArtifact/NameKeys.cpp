@@ -22,6 +22,9 @@ QString const WITHOUT_UNICODE_LOWER = QStringLiteral("lower(char(214)) = char(21
 
 QStringList const TRIGGERS = {"name_key_on_add_item", "name_key_on_rename_item"};
 
+// Tries of the later write of the name keys, each waiting for the write lock as long as any write does.
+constexpr int MAKE_ATTEMPTS = 4;
+
 QString KeepTrigger(QString const& name, QString const& when)
 {
     return "CREATE TRIGGER IF NOT EXISTS " + name + " " + when + " ON data FOR EACH ROW WHEN " + WITHOUT_UNICODE_LOWER +
@@ -96,12 +99,18 @@ void MakeNameKeysLater(Ambrel::IDataBaseConnection& connection)
 {
     SP<Ambrel::IDataBaseConnection> kept(&connection);
     QThreadPool::globalInstance()->start([kept]() mutable {
-        try {
-            MakeNameKeys(*kept);
-            LowerNamesWrittenElsewhere(*kept);
-            LOG(INFO) << "Name keys made";
-        } catch (std::exception const& e) {
-            WarnNotMade(e);
+        // Each try waits for the catalogue's write lock as any write does; another program that holds it
+        // past that wait gets a few more, and then the names wait for the next open.
+        for (int attempt = 1; attempt <= MAKE_ATTEMPTS; ++attempt) {
+            try {
+                MakeNameKeys(*kept);
+                LowerNamesWrittenElsewhere(*kept);
+                LOG(INFO) << "Name keys made";
+                break;
+            } catch (std::exception const& e) {
+                if (attempt == MAKE_ATTEMPTS)
+                    WarnNotMade(e);
+            }
         }
         ReleaseOnTheGuiThread(std::move(kept));
     });
