@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+
 #include <atomic>
 #include <optional>
 
@@ -440,7 +442,16 @@ TEST_P(ControllerAnalysisTest, OnlyTheStepsWhoseModelFilesAreVerifiedRun)
     auto controller = Start();
     CatalogueView view(DataFolder());
     QString const processed = QString("SELECT value FROM processed WHERE id = '%1'").arg(photo.id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Value(view, processed).isEmpty(); }, 20000));
+    // The test's own connection reads beside the program's writes: a read that finds the file locked by a
+    // commit in progress only means "not yet".
+    auto const done = [&] {
+        try {
+            return !Value(view, processed).isEmpty();
+        } catch (std::exception const&) {
+            return false;
+        }
+    };
+    ASSERT_TRUE(QTest::qWaitFor(done, 20000));
     controller.reset();
 
     QString const left = Value(view, QString("SELECT value FROM process_queue WHERE id = '%1'").arg(photo.id));
