@@ -1,8 +1,6 @@
 #include "DriverRun.h"
 #include "VirtualDisplay.h"
 
-#include "TestSupport/TempDir.h"
-
 #include <gtest/gtest.h>
 
 using namespace Kelvor;
@@ -10,19 +8,14 @@ using namespace Kelvor;
 namespace {
 
 using Brisken::Testing::DriverRun;
-using Brisken::Testing::VirtualDisplay;
+using Brisken::Testing::RunInRealWindow;
+using Brisken::Testing::WindowRun;
 
 TEST(KeyboardRoadTest, TheViewerOpensByReturnPagesWithRightAndEscapeLeadsBackInTheRealWindow)
 {
-    VirtualDisplay display;
-    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb is a test dependency (scripts/deps)";
-    TestSupport::TempDir data;
-    TestSupport::TempDir config;
-    TestSupport::TempDir runtime;
-    TestSupport::TempDir photos;
-
-    DriverRun const run =
-        DriverRun::Of({"keyboard", photos.Path()}, data.Path(), config.Path(), runtime.Path(), display.Name());
+    WindowRun const window = RunInRealWindow("keyboard");
+    ASSERT_TRUE(window.started) << "Xvfb is a test dependency (scripts/deps)";
+    DriverRun const& run = window.run;
 
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.Last("IMPORTED"), "yes") << run.output;

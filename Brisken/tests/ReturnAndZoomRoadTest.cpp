@@ -1,8 +1,6 @@
 #include "DriverRun.h"
 #include "VirtualDisplay.h"
 
-#include "TestSupport/TempDir.h"
-
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -12,22 +10,17 @@ using namespace Kelvor;
 namespace {
 
 using Brisken::Testing::DriverRun;
-using Brisken::Testing::VirtualDisplay;
+using Brisken::Testing::RunInRealWindow;
+using Brisken::Testing::WindowRun;
 
 // The real window: File > Add files, every photo selected with Ctrl+A and taken with Return, as Open
 // takes them; then a 75 x 100 photo in the viewer, which the fit blows up, zoomed in with + twice:
 // each + enlarges it, and the label says the zoom it is drawn at.
 TEST(ReturnAndZoomRoadTest, ReturnInAddFilesImportsAndPlusEnlargesASmallPhoto)
 {
-    VirtualDisplay display;
-    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb is a test dependency (scripts/deps)";
-    TestSupport::TempDir data;
-    TestSupport::TempDir config;
-    TestSupport::TempDir runtime;
-    TestSupport::TempDir photos;
-
-    DriverRun const run =
-        DriverRun::Of({"return-and-zoom", photos.Path()}, data.Path(), config.Path(), runtime.Path(), display.Name());
+    WindowRun const window = RunInRealWindow("return-and-zoom");
+    ASSERT_TRUE(window.started) << "Xvfb is a test dependency (scripts/deps)";
+    DriverRun const& run = window.run;
 
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.First("FILE_SELECTED"), "3") << "Ctrl+A selects every photo: " << run.output;

@@ -1,8 +1,6 @@
 #include "DriverRun.h"
 #include "VirtualDisplay.h"
 
-#include "TestSupport/TempDir.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,22 +10,17 @@ using namespace Kelvor;
 namespace {
 
 using Brisken::Testing::DriverRun;
-using Brisken::Testing::VirtualDisplay;
+using Brisken::Testing::RunInRealWindow;
+using Brisken::Testing::WindowRun;
 
 // The search field in the real window through a date search: it shows the chosen days, read-only and
 // in the quieter colour, from the calendar's Ok through the result page, Back and All photos, until
 // the close button; and every kind of suggestion is taken with Down and Return.
 TEST(SearchFieldRoadTest, TheFieldShowsTheChosenDaysUntilTheCloseButtonAndDownReturnTakesEveryKind)
 {
-    VirtualDisplay display;
-    ASSERT_FALSE(display.Name().isEmpty()) << "Xvfb is a test dependency (scripts/deps)";
-    TestSupport::TempDir data;
-    TestSupport::TempDir config;
-    TestSupport::TempDir runtime;
-    TestSupport::TempDir photos;
-
-    DriverRun const run =
-        DriverRun::Of({"search-field", photos.Path()}, data.Path(), config.Path(), runtime.Path(), display.Name());
+    WindowRun const window = RunInRealWindow("search-field");
+    ASSERT_TRUE(window.started) << "Xvfb is a test dependency (scripts/deps)";
+    DriverRun const& run = window.run;
 
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ASSERT_EQ(run.Last("IMPORTED"), "yes") << run.output;

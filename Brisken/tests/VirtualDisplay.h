@@ -1,5 +1,9 @@
 #pragma once
 
+#include "DriverRun.h"
+
+#include "TestSupport/TempDir.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -38,5 +42,25 @@ private:
     QProcess m_server;
     QString m_display;
 };
+
+// One run of the driver in a real window on a display of its own, with empty data, settings and
+// runtime folders and an empty photo folder given after the mode; `started` is false when Xvfb is
+// missing.
+struct WindowRun {
+    bool started = false;
+    DriverRun run;
+};
+
+inline WindowRun RunInRealWindow(QString const& mode)
+{
+    VirtualDisplay display;
+    if (display.Name().isEmpty())
+        return {};
+    TestSupport::TempDir data;
+    TestSupport::TempDir config;
+    TestSupport::TempDir runtime;
+    TestSupport::TempDir photos;
+    return {true, DriverRun::Of({mode, photos.Path()}, data.Path(), config.Path(), runtime.Path(), display.Name())};
+}
 
 } // namespace Kelvor::Brisken::Testing
