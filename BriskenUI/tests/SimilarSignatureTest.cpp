@@ -1,4 +1,6 @@
 #include "PhotoCatalogue.h"
+
+#include "NearCopyPhotos.h"
 #include "ToneEffectsLoader.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/AnalysisModels.h"
@@ -26,24 +28,6 @@
 
 namespace Kelvor::Brisken::Test {
 namespace {
-
-constexpr int ALL = -1;
-std::string const POOL = "/usr/share/libonnx-testdata/data/node/test_globalaveragepool/model.onnx";
-
-class NoCallBack : public IProcessDataManagerCallBack {
-public:
-    void SimilarPhotoUpdated() override {}
-};
-
-QImage Brightened(QImage image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* line = image.scanLine(y);
-        for (int x = 0; x < image.width() * 3; ++x)
-            line[x] = static_cast<uchar>(std::min(255, (line[x] * 11 + 5) / 10));
-    }
-    return image;
-}
 
 // 5 % of the width and of the height trimmed at the top and at the left.
 QImage CornerCropped(QImage const& image)
@@ -87,7 +71,7 @@ protected:
                                  std::string("/usr/share/dlib/shape_predictor_68_face_landmarks.dat"),
                                  (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string()})
             m_entries[ioPath(path).filename().utf8string()] = Core::ModelManifest::Find(ioPath(path));
-        QFile pool(QString::fromStdString(POOL));
+        QFile pool(QString::fromStdString(TAGGER_STAND_IN_MODEL));
         ASSERT_TRUE(pool.open(QIODevice::ReadOnly));
         QByteArray const bytes = pool.readAll();
         QString const libraries = m_catalogue.Folder("data/resources/libraries");
@@ -112,7 +96,7 @@ protected:
         auto photo = m_catalogue.AddPhoto("photos", name, QDateTime(QDate(2024, 5, 1), QTime(9, 0)));
         ASSERT_TRUE(image.save(photo.path.toQString(), "PNG")) << name.toStdString();
         if (queued)
-            m_catalogue.source->EnqueueProcess({ProcessQueueItem(photo.id, ALL, photo.path, 0, 0)});
+            m_catalogue.source->EnqueueProcess({ProcessQueueItem(photo.id, ALL_STEPS, photo.path, 0, 0)});
         m_placed.push_back({photo, original, kind});
     }
 
@@ -173,7 +157,7 @@ protected:
 
     PhotoCatalogue m_catalogue;
     Core::ModelManifest::Entries m_entries;
-    NoCallBack m_callback;
+    NoAnalysisCallBack m_callback;
     std::vector<Placed> m_placed;
     std::mutex m_mutex;
     std::condition_variable m_wake;
