@@ -85,6 +85,29 @@ private:
     void SetupImpl(DataModels&& data, DataModels&& newData);
     // Headers and tile rows for the groups from `firstGroup` on.
     void AddGroupItems(std::size_t firstGroup, std::vector<QString> const& titles, Items& items);
+    // Drops the removed photos where they are when the grid is held whole under an order in which a
+    // photo's group and place follow from its own fields; false, with the grid untouched, otherwise.
+    bool DropInPlace(DataModels const& removed);
+    // The steps of a drop in place, in their order, on the plan they fill.
+    struct DropPlan;
+    // Whether the grid's state and sort let the removed photos drop where they are.
+    bool DropInPlaceApplies(DropPlan& plan) const;
+    // The set of the removed records' keys, with its bit filter.
+    void MarkRemovedKeys(DataModels const& removed, DropPlan& plan) const;
+    // Whether the records that stay are still in the order of their groups, and which groups lose records.
+    bool StayingGroupsInOrder(DropPlan& plan) const;
+    // What a regroup clears before it groups again.
+    void ResetBeforeRegroup();
+    void FindOldGroupHeads(Items const& old, DropPlan& plan) const;
+    // Whether the old rows of group `g` still cut it as a new cut would.
+    bool OldRowsFit(Items const& old, DropPlan const& plan, std::size_t g) const;
+    // Which groups keep their rows; the old rows of the others are dropped.
+    void ChooseKeptRows(Items& old, DropPlan& plan) const;
+    // Takes the removed records out of the groups and closes up the groups left empty.
+    void CompactGroups(DropPlan& plan);
+    // The headers and rows of the compacted groups, with the kept rows moved over from `old`.
+    void RebuildItems(Items& old, DropPlan const& plan);
+    void MoveKeptRows(Items& old, std::size_t first, std::size_t last, int groupIndex);
 
     // A large section by day (or All photos by folder) is read page by page: the first page before
     // the first paint, the rest after it, below the rows shown. Every command on the whole section
@@ -118,9 +141,6 @@ private:
     // Without `keepTexts`, the store forgets the texts of the records too.
     void ClearGrid(bool keepTexts = false);
     void DropIds(DataModels& records, std::set<QString> const& ids);
-    // Drops the removed photos where they are when the grid is held whole under an order in which a
-    // photo's group and place follow from its own fields; false, with the grid untouched, otherwise.
-    bool DropInPlace(DataModels const& removed);
     void TakeRecords();
     DataModels GatherRecords(RefreshMode mode, DataModels const& removed);
     DataModels Fetch() const;

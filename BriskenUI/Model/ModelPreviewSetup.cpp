@@ -435,6 +435,41 @@ void ModelPreview::SetupImpl(DataModels&& data, DataModels&& newData)
     AddGroupItems(0, titles, m_items);
 }
 
+// What a drop in place works from: the removed records, and per group what happens to it.
+struct ModelPreview::DropPlan {
+    bool unsorted = false;
+    SortKind const* kind = nullptr;
+    // The keys of the removed records, with one bit per hash value: nearly every record stays, and
+    // the bit table, small enough to stay in the first-level cache, settles most of them without a
+    // look-up in the set.
+    TileIdSet keys;
+    std::vector<std::uint64_t> filter = std::vector<std::uint64_t>(1024, 0);
+    TileIdHash hash;
+    // Per group: whether any of its records goes, and the key of those that stay.
+    std::vector<char> touched;
+    std::vector<std::optional<GroupKey>> groupKeys;
+    // Where each group's header is among the old items, and whether they are headed that way at all.
+    std::vector<std::size_t> heads;
+    bool headed = false;
+    // Per group: whether its old rows are kept.
+    std::vector<char> keepRows;
+    // The title and the old group of each group that stays.
+    std::vector<QString> titles;
+    std::vector<std::size_t> from;
+
+    bool Goes(TileRecord const& record) const
+    {
+        TileId const key = TileRecordStore::Key(record);
+        std::size_t const bit = hash(key) & 0xFFFF;
+        return ((filter[bit >> 6] >> (bit & 63)) & 1) != 0 && keys.count(key) != 0;
+    }
+    // Where the old items of group `g` end.
+    std::size_t GroupEnd(std::size_t g, Items const& old) const
+    {
+        return g + 1 < heads.size() ? heads[g + 1] : old.size();
+    }
+};
+
 bool ModelPreview::DropInPlace(DataModels const& removed)
 {
     // By day taken or imported a photo's group and its place in it follow from its own fields, and
@@ -442,173 +477,25 @@ bool ModelPreview::DropInPlace(DataModels const& removed)
     // regrouping them would give the grid back without the removed ones. The grid is checked to be
     // in that order (a record changed in place may have left it), which reads each record once and
     // copies none; a grid out of order is regrouped instead.
-    int const sortType = m_sortCommand.sortType;
-    bool const unsorted = sortType == SortCommand::SortNone;
-    if (Loading() || m_showNew || !m_taken.empty())
+    DropPlan plan;
+    if (!DropInPlaceApplies(plan))
         return false;
-    if (!unsorted && sortType != SortCommand::SortDateTaken && sortType != SortCommand::SortDateImported)
-        return false;
-    SortKind const* const kind = unsorted ? nullptr : FindSortKind(sortType);
-    if ((!unsorted && !kind) || (unsorted && m_groups.size() > 1))
+    MarkRemovedKeys(removed, plan);
+    if (!StayingGroupsInOrder(plan))
         return false;
 
-    // Nearly every record stays: one bit per hash value, in a table small enough to stay in the
-    // first-level cache, settles most of them without a look-up in the set.
-    TileIdSet keys;
-    std::vector<std::uint64_t> filter(1024, 0);
-    TileIdHash const hash;
-    for (auto const& record : removed) {
-        TileId key;
-        if (m_store->KeyOf(record.id, key) && keys.insert(key).second) {
-            std::size_t const bit = hash(key) & 0xFFFF;
-            filter[bit >> 6] |= std::uint64_t{1} << (bit & 63);
-        }
-    }
-    auto const goes = [&keys, &filter, &hash](TileRecord const& record) {
-        TileId const key = TileRecordStore::Key(record);
-        std::size_t const bit = hash(key) & 0xFFFF;
-        return ((filter[bit >> 6] >> (bit & 63)) & 1) != 0 && keys.count(key) != 0;
-    };
-
-    RunContext context{m_newAlbumIds,
-                       m_archiveTimes,
-                       m_cameraModels,
-                       m_similarClusters,
-                       m_similarMarks,
-                       m_archiveNow.value_or(QDateTime::currentDateTime().toSecsSinceEpoch()),
-                       {}};
-    bool const direction0 = m_sortCommand.direction == SortCommand::Direction0;
-    // Per group: whether any of its records goes, and the key of those that stay.
-    std::vector<char> touched(m_groups.size(), 0);
-    std::vector<std::optional<GroupKey>> groupKeys(m_groups.size());
-    std::optional<GroupKey> lastKey;
-    for (std::size_t g = 0; g < m_groups.size(); ++g) {
-        std::optional<SortEntry> previous;
-        for (auto const& record : m_groups[g]) {
-            if (!keys.empty() && goes(record)) {
-                touched[g] = 1;
-                continue;
-            }
-            if (unsorted)
-                continue;
-            SortEntry entry(&record, m_store.get());
-            GroupKey key = kind->key(entry, context);
-            if (!groupKeys[g]) {
-                // The groups that stay follow each other in the order of their keys.
-                if (lastKey && !kind->keyLess(*lastKey, key, direction0))
-                    return false;
-                groupKeys[g] = key;
-            } else if (kind->keyLess(*groupKeys[g], key, direction0) || kind->keyLess(key, *groupKeys[g], direction0)) {
-                return false;
-            }
-            if (previous && kind->innerLess(entry, *previous, direction0))
-                return false;
-            previous = std::move(entry);
-        }
-        if (groupKeys[g])
-            lastKey = groupKeys[g];
-    }
-
-    // What a regroup does before it groups again.
     std::vector<QString> const selected = SelectedIds();
-    m_pendingSelected.clear();
-    m_selectedInfoCache->Clear();
-    m_dayCounts.clear();
-    m_groupCounts.clear();
-    m_archiveTimesRead = false;
-    m_archiveNow.reset();
+    ResetBeforeRegroup();
     beginResetModel();
     try {
         // The rows of the groups that lose no record keep pointing at their records, whose lists stay
         // where they are: those rows are kept. The rows of the other groups go before their records move.
         Items old;
         old.swap(m_items);
-        std::vector<std::size_t> heads; // where each group's header is among the old items
-        bool headed = !unsorted;
-        for (std::size_t i = 0; headed && i < old.size(); ++i) {
-            if (!old[i]->CheckType(IItemModelPreview::Group))
-                continue;
-            headed = old[i]->GetItemModelGroup()->GetGroupRowIndex() == static_cast<int>(heads.size());
-            heads.push_back(i);
-        }
-        headed = headed && heads.size() == m_groups.size() && (heads.empty() || heads.front() == 0);
-        std::size_t const step = static_cast<std::size_t>(std::max(1, m_tilesPerRow));
-        // Whether the old rows of a group that loses nothing still cut it as a new cut would.
-        auto const rowsFit = [&](std::size_t g) {
-            if (!headed || touched[g])
-                return false;
-            std::size_t const last = g + 1 < heads.size() ? heads[g + 1] : old.size();
-            TileGroup& group = m_groups[g];
-            std::size_t start = 0;
-            for (std::size_t i = heads[g] + 1; i < last; ++i, start += step) {
-                IItemModelRow const* row =
-                    old[i]->CheckType(IItemModelPreview::Row) ? old[i]->GetItemModelRow() : nullptr;
-                if (!row || start >= group.size() || row->GetCount() != std::min(step, group.size() - start) ||
-                    &row->GetRecord(0) != &group[start])
-                    return false;
-            }
-            return start >= group.size();
-        };
-        std::vector<char> keepRows(m_groups.size(), 0);
-        for (std::size_t g = 0; g < m_groups.size(); ++g)
-            keepRows[g] = rowsFit(g);
-        for (std::size_t g = 0; g < m_groups.size(); ++g) {
-            if (keepRows[g])
-                continue;
-            std::size_t const first = headed ? heads[g] : 0;
-            std::size_t const last = headed ? (g + 1 < heads.size() ? heads[g + 1] : old.size()) : old.size();
-            for (std::size_t i = first; i < last; ++i)
-                old[i].reset();
-            if (!headed)
-                break;
-        }
-
-        std::vector<QString> titles;
-        std::vector<std::size_t> from; // the old group of each group that stays
-        for (std::size_t g = 0; g < m_groups.size(); ++g) {
-            TileGroup& group = m_groups[g];
-            if (touched[g])
-                group.erase(std::remove_if(group.begin(), group.end(), goes), group.end());
-            if (!unsorted && group.empty())
-                continue;
-            if (!unsorted)
-                titles.push_back(kind->title(*groupKeys[g]));
-            from.push_back(g);
-            if (from.size() - 1 != g)
-                m_groups[from.size() - 1] = std::move(group);
-        }
-        m_groups.resize(from.size());
-        if (unsorted) {
-            // The unsorted grid is one group, empty or not.
-            if (m_groups.empty())
-                m_groups.emplace_back();
-            CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
-        } else if (kind->mayOmitHeader && m_groups.size() == 1) {
-            CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
-        } else {
-            m_items.reserve(old.size());
-            for (std::size_t k = 0; k < m_groups.size(); ++k) {
-                TileGroup& group = m_groups[k];
-                std::size_t const g = from[k];
-                int const groupIndex = static_cast<int>(m_items.size());
-                // A group that lost nothing has the records, and so the place mark, of its old header.
-                auto const type = keepRows[g] ? old[heads[g]]->GetType() : HeaderType(*m_store, group);
-                m_items.push_back(
-                    std::make_unique<ItemModelGroup>(titles[k], groupIndex, static_cast<int>(k), group.size(), type));
-                if (!keepRows[g]) {
-                    CreateTileRows(m_tilesPerRow, m_items, *m_store, group, groupIndex);
-                    continue;
-                }
-                std::size_t const last = g + 1 < heads.size() ? heads[g + 1] : old.size();
-                for (std::size_t i = heads[g] + 1; i < last; ++i) {
-                    IItemModelRow* row = old[i]->GetItemModelRow();
-                    row->SetGroupIndex(groupIndex);
-                    if (!row->GetSelectedIndices().empty())
-                        row->SetSelectedIndices({});
-                    m_items.push_back(std::move(old[i]));
-                }
-            }
-        }
+        FindOldGroupHeads(old, plan);
+        ChooseKeptRows(old, plan);
+        CompactGroups(plan);
+        RebuildItems(old, plan);
         old.clear();
     } catch (...) {
         // As a failed regroup leaves it: an empty grid, its reset ended.
@@ -622,6 +509,190 @@ bool ModelPreview::DropInPlace(DataModels const& removed)
         m_selectedInfoCache->SelectBatch(IdsToIndexRanges(selected));
     emit dataWasChanged(data(QModelIndex(), RoleTotalCount).toInt());
     return true;
+}
+
+bool ModelPreview::DropInPlaceApplies(DropPlan& plan) const
+{
+    int const sortType = m_sortCommand.sortType;
+    plan.unsorted = sortType == SortCommand::SortNone;
+    if (Loading() || m_showNew || !m_taken.empty())
+        return false;
+    if (!plan.unsorted && sortType != SortCommand::SortDateTaken && sortType != SortCommand::SortDateImported)
+        return false;
+    plan.kind = plan.unsorted ? nullptr : FindSortKind(sortType);
+    return !((!plan.unsorted && !plan.kind) || (plan.unsorted && m_groups.size() > 1));
+}
+
+void ModelPreview::MarkRemovedKeys(DataModels const& removed, DropPlan& plan) const
+{
+    for (auto const& record : removed) {
+        TileId key;
+        if (m_store->KeyOf(record.id, key) && plan.keys.insert(key).second) {
+            std::size_t const bit = plan.hash(key) & 0xFFFF;
+            plan.filter[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+        }
+    }
+}
+
+bool ModelPreview::StayingGroupsInOrder(DropPlan& plan) const
+{
+    RunContext context{m_newAlbumIds,
+                       m_archiveTimes,
+                       m_cameraModels,
+                       m_similarClusters,
+                       m_similarMarks,
+                       m_archiveNow.value_or(QDateTime::currentDateTime().toSecsSinceEpoch()),
+                       {}};
+    bool const direction0 = m_sortCommand.direction == SortCommand::Direction0;
+    SortKind const* const kind = plan.kind;
+    plan.touched.assign(m_groups.size(), 0);
+    plan.groupKeys.assign(m_groups.size(), std::nullopt);
+    std::optional<GroupKey> lastKey;
+    for (std::size_t g = 0; g < m_groups.size(); ++g) {
+        std::optional<SortEntry> previous;
+        for (auto const& record : m_groups[g]) {
+            if (!plan.keys.empty() && plan.Goes(record)) {
+                plan.touched[g] = 1;
+                continue;
+            }
+            if (plan.unsorted)
+                continue;
+            SortEntry entry(&record, m_store.get());
+            GroupKey key = kind->key(entry, context);
+            auto& groupKey = plan.groupKeys[g];
+            if (!groupKey) {
+                // The groups that stay follow each other in the order of their keys.
+                if (lastKey && !kind->keyLess(*lastKey, key, direction0))
+                    return false;
+                groupKey = key;
+            } else if (kind->keyLess(*groupKey, key, direction0) || kind->keyLess(key, *groupKey, direction0)) {
+                return false;
+            }
+            if (previous && kind->innerLess(entry, *previous, direction0))
+                return false;
+            previous = std::move(entry);
+        }
+        if (plan.groupKeys[g])
+            lastKey = plan.groupKeys[g];
+    }
+    return true;
+}
+
+void ModelPreview::ResetBeforeRegroup()
+{
+    // What a regroup does before it groups again.
+    m_pendingSelected.clear();
+    m_selectedInfoCache->Clear();
+    m_dayCounts.clear();
+    m_groupCounts.clear();
+    m_archiveTimesRead = false;
+    m_archiveNow.reset();
+}
+
+void ModelPreview::FindOldGroupHeads(Items const& old, DropPlan& plan) const
+{
+    bool headed = !plan.unsorted;
+    for (std::size_t i = 0; headed && i < old.size(); ++i) {
+        if (!old[i]->CheckType(IItemModelPreview::Group))
+            continue;
+        headed = old[i]->GetItemModelGroup()->GetGroupRowIndex() == static_cast<int>(plan.heads.size());
+        plan.heads.push_back(i);
+    }
+    plan.headed = headed && plan.heads.size() == m_groups.size() && (plan.heads.empty() || plan.heads.front() == 0);
+}
+
+bool ModelPreview::OldRowsFit(Items const& old, DropPlan const& plan, std::size_t g) const
+{
+    // Whether the old rows of a group that loses nothing still cut it as a new cut would.
+    if (!plan.headed || plan.touched[g])
+        return false;
+    std::size_t const step = static_cast<std::size_t>(std::max(1, m_tilesPerRow));
+    std::size_t const last = plan.GroupEnd(g, old);
+    TileGroup const& group = m_groups[g];
+    std::size_t start = 0;
+    for (std::size_t i = plan.heads[g] + 1; i < last; ++i, start += step) {
+        IItemModelRow const* row = old[i]->CheckType(IItemModelPreview::Row) ? old[i]->GetItemModelRow() : nullptr;
+        if (!row || start >= group.size() || row->GetCount() != std::min(step, group.size() - start) ||
+            &row->GetRecord(0) != &group[start])
+            return false;
+    }
+    return start >= group.size();
+}
+
+void ModelPreview::ChooseKeptRows(Items& old, DropPlan& plan) const
+{
+    plan.keepRows.assign(m_groups.size(), 0);
+    for (std::size_t g = 0; g < m_groups.size(); ++g)
+        plan.keepRows[g] = OldRowsFit(old, plan, g);
+    for (std::size_t g = 0; g < m_groups.size(); ++g) {
+        if (plan.keepRows[g])
+            continue;
+        std::size_t const first = plan.headed ? plan.heads[g] : 0;
+        std::size_t const last = plan.headed ? plan.GroupEnd(g, old) : old.size();
+        for (std::size_t i = first; i < last; ++i)
+            old[i].reset();
+        if (!plan.headed)
+            break;
+    }
+}
+
+void ModelPreview::CompactGroups(DropPlan& plan)
+{
+    auto const goes = [&plan](TileRecord const& record) { return plan.Goes(record); };
+    for (std::size_t g = 0; g < m_groups.size(); ++g) {
+        TileGroup& group = m_groups[g];
+        if (plan.touched[g])
+            group.erase(std::remove_if(group.begin(), group.end(), goes), group.end());
+        if (!plan.unsorted && group.empty())
+            continue;
+        if (!plan.unsorted)
+            plan.titles.push_back(plan.kind->title(*plan.groupKeys[g]));
+        plan.from.push_back(g);
+        if (plan.from.size() - 1 != g)
+            m_groups[plan.from.size() - 1] = std::move(group);
+    }
+    m_groups.resize(plan.from.size());
+}
+
+void ModelPreview::RebuildItems(Items& old, DropPlan const& plan)
+{
+    if (plan.unsorted) {
+        // The unsorted grid is one group, empty or not.
+        if (m_groups.empty())
+            m_groups.emplace_back();
+        CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
+        return;
+    }
+    if (plan.kind->mayOmitHeader && m_groups.size() == 1) {
+        CreateTileRows(m_tilesPerRow, m_items, *m_store, m_groups[0], 0);
+        return;
+    }
+    m_items.reserve(old.size());
+    for (std::size_t k = 0; k < m_groups.size(); ++k) {
+        TileGroup& group = m_groups[k];
+        std::size_t const g = plan.from[k];
+        int const groupIndex = static_cast<int>(m_items.size());
+        // A group that lost nothing has the records, and so the place mark, of its old header.
+        auto const type = plan.keepRows[g] ? old[plan.heads[g]]->GetType() : HeaderType(*m_store, group);
+        m_items.push_back(
+            std::make_unique<ItemModelGroup>(plan.titles[k], groupIndex, static_cast<int>(k), group.size(), type));
+        if (!plan.keepRows[g]) {
+            CreateTileRows(m_tilesPerRow, m_items, *m_store, group, groupIndex);
+            continue;
+        }
+        MoveKeptRows(old, plan.heads[g] + 1, plan.GroupEnd(g, old), groupIndex);
+    }
+}
+
+void ModelPreview::MoveKeptRows(Items& old, std::size_t first, std::size_t last, int groupIndex)
+{
+    for (std::size_t i = first; i < last; ++i) {
+        IItemModelRow* row = old[i]->GetItemModelRow();
+        row->SetGroupIndex(groupIndex);
+        if (!row->GetSelectedIndices().empty())
+            row->SetSelectedIndices({});
+        m_items.push_back(std::move(old[i]));
+    }
 }
 
 void ModelPreview::AddGroupItems(std::size_t firstGroup, std::vector<QString> const& titles, Items& items)

@@ -551,13 +551,31 @@ void PreviewFrame::RegisterOnBus()
 
 void PreviewFrame::Setup(Initializer const& init)
 {
-    auto& f = *m_form;
     m_titleWidget = init.titleWidget;
     m_state = init.state;
     m_model = init.model;
 
+    SetupExitHandler(init.backStack);
+    SetupScaleWidget();
+    SetupRibbon();
+    if (m_state != BriskenState::ViewPhotoInFullScreen)
+        SetupActionBar(init.manipulationTypes);
+    ConnectRibbonSelection();
+    m_form->imagePrevLayout->setContentsMargins(24, 37, 12, 37);
+    m_form->imageNextLayout->setContentsMargins(12, 37, 24, 37);
+
+    FindConfigureFunction(m_state)(m_actionBar, m_scaleWidget, m_exitHandler, m_state);
+
+    SetupGraphicsView();
+    InstallEventFilters();
+    SetupImageSwitcher();
+    SetupFullScreen();
+    ConnectInfoButton();
+}
+
+void PreviewFrame::SetupExitHandler(std::shared_ptr<IBackStack> const& backStack)
+{
     QPointer<PreviewFrame> self(this);
-    std::shared_ptr<IBackStack> backStack = init.backStack;
     m_exitHandler = [self, backStack] {
         if (!self)
             return;
@@ -566,14 +584,22 @@ void PreviewFrame::Setup(Initializer const& init)
         if (backStack && !backStack->IsEmpty())
             backStack->Back();
     };
+}
 
+void PreviewFrame::SetupScaleWidget()
+{
+    auto& f = *m_form;
     m_scaleWidget = new Sorvent::WorkspaceScaleWidget;
     m_scaleWidget->SetScalableView(f.graphicsView);
     m_scaleWidget->SetFullScreenAllowed(true);
     m_scaleWidget->SetSlideShowDelays(SLIDE_SHOW_DELAYS);
     m_scaleWidget->SetInfoButton(f.infoButton);
     m_workspaceUsers.push_back(m_scaleWidget);
+}
 
+void PreviewFrame::SetupRibbon()
+{
+    auto& f = *m_form;
     f.sideBySideCompareFrame->hide();
     m_model->setData(QModelIndex(), RIBBON_ICON_SIZE, ROLE_PREVIEW_SIZE);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &PreviewFrame::OnDataChanged);
@@ -589,36 +615,48 @@ void PreviewFrame::Setup(Initializer const& init)
     f.ribbonView->setItemDelegate(new HoverFixItemDelegate(f.ribbonView));
     f.ribbonView->setCurrentIndex(m_model->index(m_model->data(QModelIndex(), ROLE_CURRENT_ROW).toInt(), 0));
     Util::RemoveMacFocusBorder(f.ribbonView);
+}
 
-    if (m_state != BriskenState::ViewPhotoInFullScreen) {
-        m_actionBar =
-            new SingleManipulationWidget(init.manipulationTypes, m_state,
-                                         std::make_unique<SingleManipulationWidgetDataProviderImpl>(m_model), nullptr);
-        connect(this, &PreviewFrame::checkOpenedFileSaved, m_actionBar, &SingleManipulationWidget::CheckOpenedFileSaved,
-                Qt::QueuedConnection);
-        m_workspaceUsers.push_back(m_actionBar);
-    }
+void PreviewFrame::SetupActionBar(std::vector<SingleManipulationType> const& manipulationTypes)
+{
+    m_actionBar =
+        new SingleManipulationWidget(manipulationTypes, m_state,
+                                     std::make_unique<SingleManipulationWidgetDataProviderImpl>(m_model), nullptr);
+    connect(this, &PreviewFrame::checkOpenedFileSaved, m_actionBar, &SingleManipulationWidget::CheckOpenedFileSaved,
+            Qt::QueuedConnection);
+    m_workspaceUsers.push_back(m_actionBar);
+}
 
+void PreviewFrame::ConnectRibbonSelection()
+{
+    auto& f = *m_form;
     connect(f.ribbonView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PreviewFrame::OnSelectionChanged);
     // A click on the photo already shown, and the re-announce after a reopen, open it only when the
     // workspace no longer has it.
     connect(f.ribbonView, &QListView::clicked, this, &PreviewFrame::OnRibbonViewClicked);
-    f.imagePrevLayout->setContentsMargins(24, 37, 12, 37);
-    f.imageNextLayout->setContentsMargins(12, 37, 24, 37);
+}
 
-    FindConfigureFunction(m_state)(m_actionBar, m_scaleWidget, m_exitHandler, m_state);
+void PreviewFrame::SetupGraphicsView()
+{
+    m_form->graphicsView->setToolTip(QString());
+    m_form->graphicsView->SetDragTipController(std::make_unique<DragTip>());
+}
 
-    f.graphicsView->setToolTip(QString());
-    f.graphicsView->SetDragTipController(std::make_unique<DragTip>());
-
+void PreviewFrame::InstallEventFilters()
+{
+    auto& f = *m_form;
     f.ribbonView->installEventFilter(this);
     installEventFilter(this);
     f.graphicsView->installEventFilter(this);
     if (QWidget* window = App::Application::GetMainWindow())
         window->installEventFilter(this);
     Sorvent::HotkeyableImpl::parse(this);
+}
 
+void PreviewFrame::SetupImageSwitcher()
+{
+    auto& f = *m_form;
     m_imageSwitcher = new ImageSwitcher(this, f.ribbonView->currentIndex().row(), m_model->rowCount(),
                                         [this](int row) { RibbonStep(row); });
     m_workspaceUsers.push_back(m_imageSwitcher);
@@ -627,7 +665,11 @@ void PreviewFrame::Setup(Initializer const& init)
                 if (!m_imageSwitcher->IsRunning())
                     m_imageSwitcher->SetStartIndex(current.row());
             });
+}
 
+void PreviewFrame::SetupFullScreen()
+{
+    auto& f = *m_form;
     auto& fullScreen = *m_fullScreenController;
     std::vector<QWidget*> filtering{f.graphicsView, f.graphicsView->viewport()};
     if (QWidget* window = App::Application::GetMainWindow())
@@ -661,8 +703,11 @@ void PreviewFrame::Setup(Initializer const& init)
         connect(&fullScreen, &FullScreenModeController::exitKeyClicked, this,
                 [this] { m_scaleWidget->SetCheckedFullScreenButton(false); });
     }
+}
 
-    connect(f.infoButton, &QToolButton::clicked, this, [this] {
+void PreviewFrame::ConnectInfoButton()
+{
+    connect(m_form->infoButton, &QToolButton::clicked, this, [this] {
         auto const item = m_form->ribbonView->currentIndex().data(ROLE_DATA).value<DataModel>();
         emit showDataInfo(LaunchMode::BottomPanelButton, item);
     });

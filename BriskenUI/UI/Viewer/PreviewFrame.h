@@ -180,6 +180,17 @@ private:
     void AddTopPanel(std::vector<std::function<void(class IControlPanelBuilder&)>> const& steps, BriskenState state,
                      std::function<void()> const& exitHandler);
 
+    // The steps of Setup, in their order.
+    void SetupExitHandler(std::shared_ptr<IBackStack> const& backStack);
+    void SetupScaleWidget();
+    void SetupRibbon();
+    void SetupActionBar(std::vector<SingleManipulationType> const& manipulationTypes);
+    void ConnectRibbonSelection();
+    void SetupGraphicsView();
+    void InstallEventFilters();
+    void SetupImageSwitcher();
+    void SetupFullScreen();
+    void ConnectInfoButton();
     void TrackFullScreenLaunch();
     void SetupListButtonEnable();
     void UpdateListButtons(int value);
