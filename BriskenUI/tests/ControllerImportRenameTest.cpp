@@ -396,13 +396,17 @@ TEST_F(ControllerImportRenameTest, ALongRenameOnTheWorkerCommitsAsItGoes)
 
     bus->renameData(LaunchMode::ContextMenu, photos);
     int seenMidway = 0;
-    // Another connection sees part of the run while it still goes on.
+    bool started = false;
+    // Another connection sees part of the run while it still goes on. A run not started yet (the worker
+    // may not have taken it up on a loaded machine) has not ended either.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
+            bool const running = IsRenameRunning();
             auto const rows = renamedRows();
-            if (IsRenameRunning() && rows > 0 && rows < static_cast<int>(photos.size()))
+            started = started || running || rows > 0;
+            if (running && rows > 0 && rows < static_cast<int>(photos.size()))
                 seenMidway = rows;
-            return seenMidway > 0 || !IsRenameRunning();
+            return seenMidway > 0 || (started && !running);
         },
         WAIT_MS));
     WaitForRename();
