@@ -137,8 +137,11 @@ public:
     QStringList Inspect(std::vector<QWidget*> const& windows)
     {
         m_faults.clear();
-        m_windows = windows;
-        for (QWidget* window : windows)
+        // Held as guarded pointers: grabbing the screen lets posted deletions run, and a tip or notice of
+        // the list may go meanwhile.
+        m_windows.assign(windows.begin(), windows.end());
+        std::vector<QPointer<QWidget>> const guarded = m_windows;
+        for (QPointer<QWidget> const& window : guarded)
             if (window && window->isVisible())
                 InspectWindow(window);
         return m_faults;
@@ -190,10 +193,13 @@ private:
             InspectMenu(menu, Name(window));
             InspectMenuContrast(menu);
         }
-        for (QWidget* widget : window->findChildren<QWidget*>())
-            if (widget->window() == window && Shown(widget))
+        QPointer<QWidget> const self(window);
+        QList<QWidget*> const children = window->findChildren<QWidget*>();
+        std::vector<QPointer<QWidget>> const guarded(children.begin(), children.end());
+        for (QPointer<QWidget> const& widget : guarded)
+            if (self && widget && widget->window() == window && Shown(widget))
                 InspectWidget(widget, window);
-        if (window != m_main)
+        if (self && window != m_main)
             InspectWidget(window, window);
     }
 
@@ -239,7 +245,7 @@ private:
     bool Covered(QWidget* widget, QWidget* window) const
     {
         QRect const global(widget->mapToGlobal(QPoint()), widget->size());
-        for (QWidget* other : m_windows)
+        for (QPointer<QWidget> const& other : m_windows)
             if (other && other != window && other->isVisible() && window == m_main &&
                 other->frameGeometry().intersects(global))
                 return true;
@@ -536,7 +542,7 @@ private:
     }
 
     QPointer<QWidget> m_main;
-    std::vector<QWidget*> m_windows;
+    std::vector<QPointer<QWidget>> m_windows;
     QStringList m_faults;
 };
 
