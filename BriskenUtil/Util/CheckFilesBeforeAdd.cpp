@@ -203,15 +203,17 @@ std::optional<UnreadableFile> WhyNotReadable(QString const& file)
     return why;
 }
 
-bool AnyUnreadable(QList<UnreadableFile> const& files)
+bool AllUnreadable(QList<UnreadableFile> const& files)
 {
-    return std::any_of(files.begin(), files.end(),
+    return std::all_of(files.begin(), files.end(),
                        [](UnreadableFile const& file) { return file.kind == NotAddedKind::Unreadable; });
 }
 
+// The heading fits every reason it heads: the read-permission one only when no file is refused for
+// what it is (a folder, a name that is no UTF-8).
 char const* Heading(QList<UnreadableFile> const& files, bool none)
 {
-    if (AnyUnreadable(files))
+    if (AllUnreadable(files))
         return none ? UNREADABLE_ALL : UNREADABLE_FOUND;
     return none ? NOT_ADDED_ALL : NOT_ADDED_FOUND;
 }

@@ -266,7 +266,7 @@ TEST_F(CheckFilesBeforeAddTest, TheHeadingFollowsTheKindsOfRefusal)
 
     EXPECT_EQ(texts, (QStringList{"None of the selected files can be added. The details say why for each file.",
                                   "All of the selected files do not have read permissions, they will not be added.",
-                                  SOME_UNREADABLE}));
+                                  "Some of the selected files cannot be added. The details say why for each file."}));
     EXPECT_EQ(buttons, (QList<QMessageBox::StandardButtons>{QMessageBox::Ok, QMessageBox::Ok,
                                                             QMessageBox::Ok | QMessageBox::Cancel}));
     EXPECT_EQ(details.back(), folder + ": it is a folder, not a photo file\n" + gone + ": the file does not exist");
