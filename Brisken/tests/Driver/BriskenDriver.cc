@@ -1362,7 +1362,11 @@ void ReturnInTheFileDialog(QString const& folder, int entries)
         dialog->setDirectory(folder);
         auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
         Until([&] { return list && list->model() && list->model()->rowCount(list->rootIndex()) == entries; });
+        // Without a window manager the dialog becomes the active window a while after it shows; until
+        // then the key would reach the main window's focus.
+        dialog->activateWindow();
         list->setFocus(Qt::MouseFocusReason);
+        Until([&] { return QApplication::focusWidget() == list; });
         list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
         QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
         Say("FILE_SELECTED", QString::number(list->selectionModel()->selectedRows().size()));
