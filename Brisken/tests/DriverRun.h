@@ -15,6 +15,11 @@ namespace Kelvor::Brisken::Testing {
 // One run of the driven program (BriskenDriver) offscreen on folders of the test's own: its exit code,
 // everything it printed and the "KEY value" lines of its standard output.
 struct DriverRun {
+#ifdef __SANITIZE_ADDRESS__
+    static constexpr int WaitMilliseconds = 450000;
+#else
+    static constexpr int WaitMilliseconds = 90000;
+#endif
     int exitCode = -1;
     std::multimap<QString, QString> said;
     std::string output;
@@ -30,8 +35,9 @@ struct DriverRun {
         return found == said.end() ? QString() : found->second;
     }
 
-    // Runs the driver to its end (90 s at most) with the given data, settings and runtime folders.
-    // `display` names an X display to run on instead of offscreen.
+    // Runs the driver to its end (90 s at most, five times that in the sanitizer build, whose walks of
+    // a real window take the slow unwinder's stacks on every allocation) with the given data, settings
+    // and runtime folders. `display` names an X display to run on instead of offscreen.
     static DriverRun Of(QStringList const& arguments, QString const& dataDir, QString const& configDir,
                         QString const& runtimeDir, QString const& display = {})
     {
@@ -49,7 +55,7 @@ struct DriverRun {
         QProcess driver;
         driver.setProcessEnvironment(env);
         driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), arguments);
-        if (!driver.waitForFinished(90000)) {
+        if (!driver.waitForFinished(WaitMilliseconds)) {
             driver.kill();
             driver.waitForFinished();
         }
