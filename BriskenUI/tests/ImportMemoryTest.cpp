@@ -290,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "added 1 refused 0 thumbnails 1 loads 1", ""},
         PhotoCase{"BaselineJpeg64MPThumbnail", "baseline.jpg", BaselineJpeg, 1, Road::Thumbnail, "thumbnails 1", ""},
         PhotoCase{"BaselineJpeg64MPViewer", "baseline.jpg", BaselineJpeg, 1, Road::Viewer, "shown 1", ""},
+        PhotoCase{"BaselineJpeg64MPEnhance", "baseline.jpg", BaselineJpeg, 1, Road::Enhance, "saved 1", ""},
         PhotoCase{"BaselineJpeg64MPResize", "baseline.jpg", BaselineJpeg, 1, Road::Resize, "saved 1", ""},
         PhotoCase{"Dng12MPImport", "small.dng", Dng12, 1, Road::Import, "added 1 refused 0 thumbnails 1 loads 1", ""},
         PhotoCase{"Dng12MPViewer", "small.dng", Dng12, 1, Road::Viewer, "shown 1", ""},

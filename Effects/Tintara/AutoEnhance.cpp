@@ -1,3 +1,4 @@
+#include "Tintara/AutoLevels.h"
 #include "Tintara/CreateFunctions.h"
 #include "Tintara/EffectBase.h"
 #include "Tintara/EffectTools.h"
@@ -232,11 +233,33 @@ private:
 
         SettingsEffectColorBalanceAuto tone;
         tone.autoTone = true;
+        if (ToneInPlace(work, tone)) {
+            frame = work;
+            return;
+        }
         colorBalanceAuto->SetSettings(static_cast<Settings const&>(tone));
         SP<IDataVideo> toned = work;
         colorBalanceAuto->Process(toned);
         LetGo(work, toned);
         frame = toned;
+    }
+
+    // The automatic tone written into the work frame, which only this effect holds, a strip of rows at a time, with
+    // the bytes of the tone effect: its result would otherwise be a third frame beside the photo and the work frame.
+    // False, having done nothing, where the tone effect would not work in strips either.
+    bool ToneInPlace(SP<IDataVideo> const& work, SettingsEffectColorBalanceAuto const& tone) const
+    {
+        if (!SuitsStrips(*work))
+            return false;
+        PixFmt const format = work->GetPixelFormat();
+        auto const& formats = AutoLevels::Formats();
+        if (formats.count(format) != 0)
+            return false;
+        std::vector<std::int32_t> counted;
+        for (auto const& entry : formats)
+            counted.push_back(entry.first);
+        AutoLevels(tone).MapInStrips(work, work, ConversionTarget(counted, true, format), *frameFactory);
+        return true;
     }
 
     // The mix of the lighter and darker balances and the vivid frame over the darker one where the mask is bright,
