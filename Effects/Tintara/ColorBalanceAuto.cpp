@@ -57,13 +57,12 @@ protected:
             EffectBaseCSC::ProcessInternalImpl(frame);
             return;
         }
-        // The histograms are counted off strips converted as the inward converter would convert the frame, so that
-        // no converted copy of the whole frame is held beside the photo and the result.
         PixFmt const work = WorkFormat(source);
         UpdateBackFormat(work);
+        // The histograms are counted off strips converted as the inward converter would convert the frame, so that
+        // no converted copy of the whole frame is held beside the photo and the result.
         SP<IDataVideo> const output = frameFactory->CreateFrameUnfilled(source, frame->GetFrameInfo());
-        AutoLevels levels(settings);
-        levels.MapInStrips(frame, output, work, *frameFactory);
+        AutoLevels(settings).MapInStrips(frame, output, work, *frameFactory);
         frame = output;
     }
 
