@@ -92,4 +92,11 @@
         <translation>Некоторые из выбранных файлов нельзя добавить: это не фото, или их имена не в кодировке UTF-8. В подробностях сказано, почему для каждого файла.</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Select folder</source>
+        <translation>Выберите папку</translation>
+    </message>
+</context>
 </TS>
