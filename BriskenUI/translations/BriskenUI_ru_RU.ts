@@ -1927,4 +1927,11 @@
         <translation>Остановить</translation>
     </message>
 </context>
+<context>
+    <name>Kelvor::Brisken::ItemNewTag</name>
+    <message>
+        <source>Create tag</source>
+        <translation>Создать тег</translation>
+    </message>
+</context>
 </TS>
