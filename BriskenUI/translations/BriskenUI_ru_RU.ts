@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>First Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
 </context>
 <context>
