@@ -22,8 +22,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include <map>
-
 namespace Kelvor::Brisken {
 
 namespace {
@@ -36,17 +34,21 @@ int const TOOLTIP_DURATION_MS = 3000;
 
 enum class ErrorType { None = 0, BeginsWithDot = 1, EndsWithSpace = 2, RefusedCharacter = 3 };
 
-QString const& GetErrorText(ErrorType error)
+// Worded on each call, so that a message shown after a language change reads in the new language.
+QString GetErrorText(ErrorType error)
 {
-    static std::map<ErrorType, QString> const texts{
-        {ErrorType::None, QString()},
-        {ErrorType::BeginsWithDot, QCoreApplication::translate("QObject", "The file name can not begin with a dot")},
-        {ErrorType::EndsWithSpace, QCoreApplication::translate("QObject", "The filename can not end with a space")},
-        {ErrorType::RefusedCharacter,
-         QCoreApplication::translate("QObject",
-                                     "A file name can not hold \\ / : * ? \" < > | + or control characters")},
-    };
-    return texts.at(error);
+    switch (error) {
+    case ErrorType::BeginsWithDot:
+        return QCoreApplication::translate("QObject", "The file name can not begin with a dot");
+    case ErrorType::EndsWithSpace:
+        return QCoreApplication::translate("QObject", "The filename can not end with a space");
+    case ErrorType::RefusedCharacter:
+        return QCoreApplication::translate("QObject",
+                                           "A file name can not hold \\ / : * ? \" < > | + or control characters");
+    case ErrorType::None:
+        break;
+    }
+    return {};
 }
 
 QString Tr(char const* text)
@@ -93,7 +95,7 @@ RenameDialog::RenameDialog(QWidget* parent, QString const& currentName, QDateTim
     f.editText->setValidator(
         new QRegExpValidator(QRegExp("[^\\\\/:*?\"<>|+\\x0000-\\x001f\\x007f]*", Qt::CaseSensitive), f.editText));
     connect(f.editText, &QLineEdit::inputRejected, this,
-            [this] { ShowError(GetErrorText(ErrorType::RefusedCharacter)); });
+            [this] { ShowError([] { return GetErrorText(ErrorType::RefusedCharacter); }); });
     if (!currentName.isEmpty())
         f.labelOldName->SetOriginText(currentName);
     LoadSettings();
@@ -252,7 +254,9 @@ void RenameDialog::UpdateNewName()
             error = ErrorType::BeginsWithDot;
         }
     }
-    QString message = GetErrorText(error);
+    std::function<QString()> message;
+    if (error != ErrorType::None)
+        message = [error] { return GetErrorText(error); };
     // What the fields let through can still make a name no file can have (a NUL set from outside,
     // a name of dots): the rename would refuse it, so the dialog says why first.
     QString const refusal = valid ? Detail::RefusalOf(FromQString(f.labelNewName->GetOriginText()),
@@ -260,18 +264,23 @@ void RenameDialog::UpdateNewName()
                                   : QString();
     if (!refusal.isNull()) {
         valid = false;
-        message = Tr("Cannot rename: %1").arg(refusal);
+        message = [refusal] { return Tr("Cannot rename: %1").arg(refusal); };
     }
     f.okButton->setEnabled(valid);
-    if (!message.isEmpty())
-        ShowError(message);
-    else if (QToolTip::isVisible())
+    if (message) {
+        ShowError(std::move(message));
+        return;
+    }
+    m_error = nullptr;
+    if (QToolTip::isVisible())
         QToolTip::hideText();
 }
 
-void RenameDialog::ShowError(QString const& message)
+void RenameDialog::ShowError(std::function<QString()> message)
 {
-    QToolTip::showText(m_form->editText->mapToGlobal(QPoint(0, 0)), message, m_form->editText);
+    m_error = std::move(message);
+    m_errorShown.setRemainingTime(TOOLTIP_DURATION_MS);
+    QToolTip::showText(m_form->editText->mapToGlobal(QPoint(0, 0)), m_error(), m_form->editText);
     QTimer::singleShot(TOOLTIP_DURATION_MS, Qt::CoarseTimer, [] { QToolTip::showText(QPoint(), QString()); });
 }
 
@@ -332,8 +341,12 @@ void RenameDialog::showEvent(QShowEvent* event)
 void RenameDialog::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        RetranslateForm();
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    RetranslateForm();
+    // The change closes the tool tip; a message still due on screen comes back in the new language.
+    if (m_error && !m_errorShown.hasExpired())
+        QToolTip::showText(m_form->editText->mapToGlobal(QPoint(0, 0)), m_error(), m_form->editText);
 }
 
 } // namespace Kelvor::Brisken

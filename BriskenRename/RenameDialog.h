@@ -3,8 +3,10 @@
 #include "SorventUtil/RenameSettings.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 namespace Kelvor::Brisken {
@@ -43,11 +45,14 @@ private:
     void SetupForm();
     void RetranslateForm();
     void UpdateNewName();
-    void ShowError(QString const& message);
+    // Shows the message and keeps how to word it, for a language change while it is on screen.
+    void ShowError(std::function<QString()> message);
 
     std::unique_ptr<Form> m_form;
     std::unique_ptr<Sorvent::RenameSettings> m_rule;
     QDateTime m_date;
+    std::function<QString()> m_error;
+    QDeadlineTimer m_errorShown;
 };
 
 } // namespace Kelvor::Brisken

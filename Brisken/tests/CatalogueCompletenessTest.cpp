@@ -1,6 +1,7 @@
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -128,6 +129,223 @@ TEST(CatalogueCompletenessTest, EachRussianCatalogueWordsEveryMessageOfItsLibrar
         EXPECT_TRUE(gaps.isEmpty()) << russian.toStdString() << " lacks " << gaps.size() << ":\n"
                                     << gaps.join('\n').toStdString();
     }
+}
+
+// The libraries whose interface texts the three Russian catalogues word, and which load together.
+QStringList const INTERFACE_LIBRARIES = {"BriskenUI", "Brisken", "BriskenUtil"};
+
+// Texts a form or the code holds that no person reads: designer titles of embedded forms and of
+// frameless dialogs, designer texts the code always replaces before the widget shows, icon-only
+// buttons, and the parts of count keys that are looked up only joined with their word.
+struct Placeholder {
+    char const* context; // nullptr: in every context
+    char const* source;
+};
+Placeholder const PLACEHOLDERS[] = {
+    {nullptr, "Form"},
+    {nullptr, "Dialog"},
+    {nullptr, "Frame"},
+    {nullptr, "TextLabel"},
+    {"AlbumInfoDialog", "PhotosQuantity"},
+    {"AlbumInfoDialog", "CreationDate"},
+    {"SearchPanel", "X"},
+    {"SearchPanel", "C"},
+    {"Kelvor::Brisken::Utils", "One"},
+    {"Kelvor::Brisken::Utils", "Nominative"},
+    {"Kelvor::Brisken::Utils", "Genetive"},
+    {"Kelvor::Brisken::Utils", "Plural"},
+};
+
+bool IsPlaceholder(Key const& key)
+{
+    for (Placeholder const& p : PLACEHOLDERS)
+        if ((!p.context || key.first == QLatin1String(p.context)) && key.second == QLatin1String(p.source))
+            return true;
+    return false;
+}
+
+// Where a text was found, to name it in a failure.
+using Found = std::map<Key, QString>;
+
+// The texts of a form, under the form's class as uic words them: every string property but the
+// untranslated ones, the style tags, and the texts that only repeat their widget's object name.
+void ReadForm(QString const& path, Found& found)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QXmlStreamReader xml(&file);
+    QString context, widget, property;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("class") && context.isEmpty())
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("widget") || xml.name() == QLatin1String("action"))
+            widget = xml.attributes().value(QLatin1String("name")).toString();
+        else if (xml.name() == QLatin1String("property"))
+            property = xml.attributes().value(QLatin1String("name")).toString();
+        else if (xml.name() == QLatin1String("string")) {
+            bool const untranslated = xml.attributes().value(QLatin1String("notr")) == QLatin1String("true");
+            QString const text = xml.readElementText();
+            if (!untranslated && !text.isEmpty() && property != QLatin1String("styleTag") && text != widget)
+                found.emplace(Key{context, text}, path);
+        }
+    }
+}
+
+// The text of one or more adjacent C++ string literals, escapes resolved.
+QString Literal(QString const& literals)
+{
+    QString text;
+    auto parts = QRegularExpression(R"re("((?:[^"\\]|\\.)*)")re").globalMatch(literals);
+    while (parts.hasNext()) {
+        QString const part = parts.next().captured(1);
+        for (int i = 0; i < part.size(); ++i) {
+            if (part[i] != '\\' || i + 1 == part.size()) {
+                text += part[i];
+                continue;
+            }
+            QChar const escaped = part[++i];
+            text += escaped == 'n' ? QChar('\n') : escaped == 't' ? QChar('\t') : escaped;
+        }
+    }
+    return text;
+}
+
+QString const LITERALS = R"re(((?:"(?:[^"\\]|\\.)*"\s*)+))re";
+
+// The namespace a position of a source lies in, as moc names its classes ("Kelvor::Brisken::").
+QString NamespaceAt(QString const& text, int at)
+{
+    QString name;
+    auto opened = QRegularExpression(R"re(^namespace ([\w:]+) \{)re", QRegularExpression::MultilineOption)
+                      .globalMatch(text.left(at));
+    while (opened.hasNext())
+        name = opened.next().captured(1) + "::";
+    return name;
+}
+
+// The class whose tr() a bare tr() or QT_TR_NOOP at this position means: the class of the member
+// defined last before it, else the class the file is named after; a form class that borrows the tr
+// of a widget (Q_DECLARE_TR_FUNCTIONS) words under that widget's name.
+QString ClassContextAt(QString const& text, int at, QString const& fileClass,
+                       std::map<QString, QString> const& borrowed)
+{
+    static QRegularExpression const member(R"re(^(?:[A-Za-z][^;\n]*?[\s*&])?(\w+)::~?\w+\s*[(=])re",
+                                           QRegularExpression::MultilineOption);
+    QString name = fileClass;
+    auto defined = member.globalMatch(text.left(at));
+    while (defined.hasNext())
+        name = defined.next().captured(1);
+    auto const form = borrowed.find(name);
+    return form != borrowed.end() ? form->second : NamespaceAt(text, at) + name;
+}
+
+// The texts a C++ source marks for translation, each under the context it is looked up in.
+void ReadSource(QString const& path, std::map<QString, QString> const& borrowed, Found& found)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QString const text = QString::fromUtf8(file.readAll());
+    QString const fileClass = QFileInfo(path).completeBaseName();
+    static QRegularExpression const explicitContext(R"re(\b(?:QT_TRANSLATE_NOOP|translate)\(\s*"([^"]+)"\s*,\s*)re" +
+                                                    LITERALS);
+    auto explicitMatches = explicitContext.globalMatch(text);
+    while (explicitMatches.hasNext()) {
+        auto const m = explicitMatches.next();
+        found.emplace(Key{m.captured(1), Literal(m.captured(2))}, path);
+    }
+    static QRegularExpression const classTr(R"re(\b([\w:]*\w)::tr\(\s*)re" + LITERALS);
+    auto classMatches = classTr.globalMatch(text);
+    while (classMatches.hasNext()) {
+        auto const m = classMatches.next();
+        QString const name = m.captured(1);
+        QString const context = name == QLatin1String("QObject") || name.contains("::")
+                                    ? name
+                                    : NamespaceAt(text, m.capturedStart()) + name;
+        found.emplace(Key{context, Literal(m.captured(2))}, path);
+    }
+    // A local lambda named tr that translates under a fixed context words the bare tr() after it.
+    static QRegularExpression const localTr(
+        R"re(auto tr = \[[^\]]*\]\([^)]*\) \{ return QCoreApplication::translate\("([^"]+)")re");
+    auto const local = localTr.match(text);
+    static QRegularExpression const bareTr(R"re((?<![\w:.>])(?:tr|QT_TR_NOOP)\(\s*)re" + LITERALS);
+    auto bareMatches = bareTr.globalMatch(text);
+    while (bareMatches.hasNext()) {
+        auto const m = bareMatches.next();
+        QString const context = local.hasMatch() && m.capturedStart() > local.capturedEnd()
+                                    ? local.captured(1)
+                                    : ClassContextAt(text, m.capturedStart(), fileClass, borrowed);
+        found.emplace(Key{context, Literal(m.captured(1))}, path);
+    }
+}
+
+// The form classes that borrow a widget's tr: "Ui_MainWindow" -> "MainWindow".
+std::map<QString, QString> BorrowedTranslations(QStringList const& headers)
+{
+    std::map<QString, QString> borrowed;
+    static QRegularExpression const declared(R"re(class (\w+)[^;{]*\{[^}]*Q_DECLARE_TR_FUNCTIONS\((\w+)\))re");
+    for (QString const& path : headers) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        auto const m = declared.match(QString::fromUtf8(file.readAll()));
+        if (m.hasMatch())
+            borrowed[m.captured(1)] = m.captured(2);
+    }
+    return borrowed;
+}
+
+// Every text the interface libraries' forms and code mark for translation, but their tests'.
+Found InterfaceTexts()
+{
+    QStringList forms, sources, headers;
+    for (QString const& library : INTERFACE_LIBRARIES) {
+        QDirIterator files(QStringLiteral(BRISKEN_SOURCE_DIR "/") + library, {"*.ui", "*.cpp", "*.h"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QString const path = files.next();
+            if (path.contains("/tests/"))
+                continue;
+            (path.endsWith(".ui") ? forms : sources) << path;
+            if (path.endsWith(".h"))
+                headers << path;
+        }
+    }
+    auto const borrowed = BorrowedTranslations(headers);
+    Found found;
+    for (QString const& path : forms)
+        ReadForm(path, found);
+    for (QString const& path : sources)
+        ReadSource(path, borrowed, found);
+    return found;
+}
+
+// A person who chooses Russian meets no English text the interface marks for translation: every
+// text of its forms and code, the tile menu's and the dialogs' among them, has a finished Russian
+// wording under the context the code looks it up in (the catalogues load together, so any of them).
+TEST(CatalogueCompletenessTest, EveryTextTheInterfaceMarksHasAFinishedRussianWording)
+{
+    Catalogue russian;
+    for (QString const& library : INTERFACE_LIBRARIES)
+        for (auto const& entry : Read(QStringLiteral(BRISKEN_SOURCE_DIR "/%1/translations/%1_ru_RU.ts").arg(library)))
+            russian.insert(entry);
+    Found const texts = InterfaceTexts();
+    ASSERT_GT(texts.size(), 300u) << "the sources' texts were not found under " << BRISKEN_SOURCE_DIR;
+    ASSERT_TRUE(texts.count({"Kelvor::Brisken::TileButtonBase", "View Photo"})) << "the tile menu's texts";
+    QStringList lacking;
+    for (auto const& [key, where] : texts) {
+        if (IsPlaceholder(key))
+            continue;
+        auto const worded = russian.find(key);
+        if (worded == russian.end() || !worded->second.finished || worded->second.forms.isEmpty() ||
+            worded->second.forms.contains(QString()))
+            lacking << key.first + " | " + key.second + "  (" + QFileInfo(where).fileName() + ")";
+    }
+    EXPECT_TRUE(lacking.isEmpty()) << lacking.size() << " texts have no Russian wording:\n"
+                                   << lacking.join('\n').toStdString();
 }
 
 struct GapCase {

@@ -2,6 +2,8 @@
 
 #include "TestSupport/TempDir.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -24,7 +26,8 @@ QStringList All(DriverRun const& run, QString const& key)
 // The real program switched to Russian from Settings › Language with a photo selected and a tour's
 // balloon on screen: no screen
 // shows an English text that a Russian catalogue words otherwise, and the texts a person first
-// meets (the side list, the selection bar, the sort control, the count) read in Russian.
+// meets (the side list, the selection bar, the sort control, the count, a photo's tile menu) read in
+// Russian.
 TEST(LanguageRoadTest, AfterTheSwitchToRussianNoShownTextIsEnglishThatHasATranslation)
 {
     TestSupport::TempDir data, config, runtime, photos;
@@ -46,6 +49,14 @@ TEST(LanguageRoadTest, AfterTheSwitchToRussianNoShownTextIsEnglishThatHasATransl
     // The place database names neither place in Russian: the day headings keep their names.
     EXPECT_EQ(run.First("DAY_PLACES_BEFORE"), "Mitte | Paris") << run.output;
     EXPECT_EQ(run.First("DAY_PLACES_AFTER"), "Mitte | Paris") << run.output;
+    // The tile menu of a photo, opened after the switch: every entry, its sub-menu's too, reads in
+    // Russian, whether or not an English text of it shows elsewhere.
+    QStringList const menu = All(run, "TILE_MENU");
+    EXPECT_GE(menu.size(), 10) << run.output;
+    EXPECT_TRUE(menu.contains(QString::fromUtf8("Открыть фото"))) << menu.join(" | ").toStdString();
+    QRegularExpression const russian(QString::fromUtf8("[А-Яа-яЁё]"));
+    for (QString const& entry : menu)
+        EXPECT_TRUE(entry.contains(russian)) << entry.toStdString() << " in the tile menu";
     std::set<QString> shown;
     for (QString const& line : All(run, "SHOWN"))
         shown.insert(line.section(' ', 2));

@@ -236,4 +236,32 @@
         <translation>Редактор горячих клавиш</translation>
     </message>
 </context>
+<context>
+    <name>Kelvor::Brisken::IPCController</name>
+    <message>
+        <source>Warning</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>You are currently editing a photo in Kelvor Marbleo. After exiting, the edited and saved photo will not be automatically updated in Kelvor Brisken library.
+Do you want to exit?</source>
+        <translation>Сейчас фото открыто для правки в Kelvor Marbleo. Если выйти, изменённое и сохранённое фото не обновится в каталоге Kelvor Brisken само.
+Выйти?</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::Program</name>
+    <message>
+        <source>Settings will not be kept</source>
+        <translation>Настройки не сохранятся</translation>
+    </message>
+    <message>
+        <source>Brisken cannot keep its settings: %1.
+
+Changes to the settings and the window&apos;s place last only until Brisken closes. Free space on that disk or make the folder writable to keep them.</source>
+        <translation>Brisken не может сохранить настройки: %1.
+
+Изменения настроек и положение окна сохранятся только до закрытия Brisken. Чтобы их сохранить, освободите место на этом диске или разрешите запись в папку.</translation>
+    </message>
+</context>
 </TS>

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,65 @@ TEST_F(RenameDialogTest, ReturnAndEnterConfirmEscapeCancels)
         EXPECT_EQ(dialog.result(), c.result) << c.key;
     }
 }
+
+// Words every text as "<source> (ru)", as the catalogue of another language would.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(char const*, char const* source, char const*, int) const override
+    {
+        return QString::fromUtf8(source) + " (ru)";
+    }
+};
+
+struct LanguageCase {
+    char const* name;
+    char const* typed;
+    bool inserted; // typed into the field, where the field refuses it, rather than set
+    char const* english;
+};
+
+std::ostream& operator<<(std::ostream& out, LanguageCase const& c)
+{
+    return out << c.name;
+}
+
+class RenameDialogLanguageTest : public RenameDialogTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+// The error on screen when the language changes reads in the new language, and in the old one again
+// when the change is undone.
+TEST_P(RenameDialogLanguageTest, ALanguageChangeWordsTheShownErrorAgain)
+{
+    auto const& c = GetParam();
+    RenameDialog dialog(nullptr, "IMG_1.jpg", DATE);
+    dialog.show();
+    // The dialog checks its fields once it is on screen; the error comes after, as a person's would.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* text = Child<QLineEdit>(dialog, "editText");
+    if (c.inserted)
+        text->insert(c.typed);
+    else
+        text->setText(c.typed);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    ASSERT_EQ(QToolTip::text(), QString(c.english));
+
+    QString const russian = QString(c.english) + " (ru)";
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    EXPECT_TRUE(QTest::qWaitFor([&russian] { return QToolTip::text() == russian; }, 2000))
+        << QToolTip::text().toStdString();
+    QCoreApplication::removeTranslator(&marking);
+    EXPECT_TRUE(QTest::qWaitFor([&c] { return QToolTip::text() == QString(c.english); }, 2000))
+        << QToolTip::text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, RenameDialogLanguageTest,
+    ::testing::Values(LanguageCase{"TrailingSpace", "trip ", false, "The filename can not end with a space"},
+                      LanguageCase{"LeadingDot", ".trip", false, "The file name can not begin with a dot"},
+                      LanguageCase{"RefusedCharacter", "a/b", true,
+                                   "A file name can not hold \\ / : * ? \" < > | + or control characters"}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -376,6 +376,42 @@
         <source>Back to galery</source>
         <translation>Назад в галерею</translation>
     </message>
+    <message>
+        <source>Add album</source>
+        <translation>Добавить альбом</translation>
+    </message>
+    <message>
+        <source>Add photo</source>
+        <translation>Добавить фото</translation>
+    </message>
+    <message>
+        <source>Create album</source>
+        <translation>Создать альбом</translation>
+    </message>
+    <message>
+        <source>Select album in tag</source>
+        <translation>Выберите альбомы для тега</translation>
+    </message>
+    <message>
+        <source>Select photo in album</source>
+        <translation>Выберите фото для альбома</translation>
+    </message>
+    <message>
+        <source>Select photo in tag</source>
+        <translation>Выберите фото для тега</translation>
+    </message>
+    <message>
+        <source>Del. permanently</source>
+        <translation>Удал. навсегда</translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
 </context>
 <context>
     <name>Kelvor::Brisken::ButtonWithActionMenu</name>
@@ -599,6 +635,10 @@
         <source>DateCreated</source>
         <translation>Дата создания</translation>
     </message>
+    <message>
+        <source>First Name</source>
+        <translation>Название</translation>
+    </message>
 </context>
 <context>
     <name>SortByWidget</name>
@@ -797,6 +837,10 @@
         <source>Please wait, image loading</source>
         <translation>Подождите, фото загружается</translation>
     </message>
+    <message>
+        <source>hold b</source>
+        <translation>Удерживайте B, чтобы увидеть фото до изменений</translation>
+    </message>
 </context>
 <context>
     <name>TileImageButton</name>
@@ -849,6 +893,106 @@
         <source>Remove from Favorite</source>
         <translation>Убрать из избранного</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete Permanently</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>View Photo</source>
+        <translation>Открыть фото</translation>
+    </message>
+    <message>
+        <source>View Photo In Fullscreen</source>
+        <translation>Открыть во весь экран</translation>
+    </message>
+    <message>
+        <source>View Contents</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Rename Album</source>
+        <translation>Переименовать альбом</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Album Properties</source>
+        <translation>Свойства альбома</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Flip vertically</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Flip horizontally</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>Open with Marbleo</source>
+        <translation>Открыть в Marbleo</translation>
+    </message>
+    <message>
+        <source>Add Tags</source>
+        <translation>Добавить теги</translation>
+    </message>
+    <message>
+        <source>Remove Tags</source>
+        <translation>Удалить теги</translation>
+    </message>
+    <message>
+        <source>Add to Album</source>
+        <translation>Добавить в альбом</translation>
+    </message>
+    <message>
+        <source>Clusterize</source>
+        <translation>Сгруппировать похожие</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти файл</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Найти дубликаты</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -892,12 +1036,150 @@
         <source>photos</source>
         <translation>фото</translation>
     </message>
+    <message>
+        <source>Do you want to change export directory?</source>
+        <translation>Выбрать другую папку для экспорта?</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>Папка «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>You have no permission to write to &quot;%1&quot;.</source>
+        <translation>Нет прав на запись в «%1».</translation>
+    </message>
+    <message>
+        <source>Choose destination directory</source>
+        <translation>Выберите папку для экспорта</translation>
+    </message>
+    <message>
+        <source>Directory permission error</source>
+        <translation>Нет доступа к папке</translation>
+    </message>
+    <message>
+        <source>Not enough disk space</source>
+        <translation>Недостаточно места на диске</translation>
+    </message>
+    <message>
+        <source>Not enough disk space.</source>
+        <translation>Недостаточно места на диске.</translation>
+    </message>
+    <message>
+        <source>Matching error</source>
+        <translation>Фото уже есть в папке</translation>
+    </message>
+    <message>
+        <source>Change export directory</source>
+        <translation>Смена папки экспорта</translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder &quot;%1&quot;.</source>
+        <translation>Не удалось создать папку «%1».</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Demo mode is on!</source>
+        <translation>Подсказки обучения будут показаны снова.</translation>
+    </message>
+    <message>
+        <source>The rename could not be completed: %1</source>
+        <translation>Не удалось переименовать: %1</translation>
+    </message>
+    <message>
+        <source>Remove selection</source>
+        <translation>Снять выбор</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>it is not a photo that can be read</source>
+        <translation>это не фото, которое можно прочитать</translation>
+    </message>
+    <message>
+        <source>it is too large (%1 × %2 pixels; no photo this large can be shown)</source>
+        <translation>слишком большой размер (%1 × %2 пикселей; такое фото показать нельзя)</translation>
+    </message>
+    <message>
+        <source>its metadata cannot be read</source>
+        <translation>не удаётся прочитать метаданные</translation>
+    </message>
+    <message>
+        <source>it could not be read as a photo</source>
+        <translation>не удалось прочитать как фото</translation>
+    </message>
+    <message>
+        <source>New albums</source>
+        <translation>Новые альбомы</translation>
+    </message>
+    <message>
+        <source>All albums</source>
+        <translation>Все альбомы</translation>
+    </message>
+    <message>
+        <source>New photos</source>
+        <translation>Новые фото</translation>
+    </message>
+    <message>
+        <source>ddd, dd MMMM yyyy</source>
+        <translation>ddd, d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>These photos could not be copied and will not be added:
+%1</source>
+        <translation>Эти фото не удалось скопировать, и они не будут добавлены:
+%1</translation>
+    </message>
+    <message>
+        <source>the disk that holds the catalogue is full</source>
+        <translation>на диске с каталогом нет места</translation>
+    </message>
+    <message>
+        <source>the catalogue cannot be written (it is read-only)</source>
+        <translation>каталог нельзя изменить (он только для чтения)</translation>
+    </message>
+    <message>
+        <source>the catalogue is in use by another program</source>
+        <translation>каталог занят другой программой</translation>
+    </message>
+    <message>
+        <source>the catalogue could not be written</source>
+        <translation>не удалось записать каталог</translation>
+    </message>
+    <message>
+        <source>The photos were not added: %1. Nothing else in the catalogue was changed; add them again when the cause is mended.</source>
+        <translation>Фото не добавлены: %1. Больше ничего в каталоге не изменилось; добавьте их снова, когда причина будет устранена.</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+    <message>
+        <source>A file name can not hold \ / : * ? &quot; &lt; &gt; | + or control characters</source>
+        <translation>Имя файла не может содержать \ / : * ? &quot; &lt; &gt; | + и управляющие символы</translation>
+    </message>
 </context>
 <context>
     <name>DemoWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Step &lt;span style=&quot; color:#009f5f;&quot;&gt;&lt;b&gt;%1&lt;/b&gt;&lt;/span&gt; from %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Шаг &lt;b&gt;%1&lt;/b&gt; из %2&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -906,12 +1188,44 @@
         <source>Would you like to delete selected photo from Brisken or drive?</source>
         <translation>Удалить выбранные фото только из Brisken или также с диска?</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Delete from Brisken</source>
+        <translation>Удалить из Brisken</translation>
+    </message>
+    <message>
+        <source>Delete from Drive</source>
+        <translation>Удалить с диска</translation>
+    </message>
 </context>
 <context>
     <name>FindFileDialog</name>
     <message>
         <source>Found %1 photo</source>
         <translation>Поиск фото…</translation>
+    </message>
+    <message>
+        <source>Double click it to replace</source>
+        <translation>Дважды щёлкните, чтобы заменить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select file manually</source>
+        <translation>Выбрать файл вручную</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
     </message>
 </context>
 <context>
@@ -927,6 +1241,66 @@
         <source>Can't create album, there are albums with same name!</source>
         <translation>Альбом не создан: альбом с таким именем уже есть.</translation>
     </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>The album &quot;%1&quot; could not be created.</source>
+        <translation>Не удалось создать альбом «%1».</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>The selected image has already been added to Brisken</source>
+        <translation>Выбранное фото уже есть в Brisken.</translation>
+    </message>
+    <message>
+        <source>All selected images have already been added to Brisken</source>
+        <translation>Все выбранные фото уже есть в Brisken.</translation>
+    </message>
+    <message>
+        <source>One of %2 selected images has already been added to Brisken. Only new images will be added!</source>
+        <translation>Одно из выбранных фото (всего %2) уже есть в Brisken. Будут добавлены только новые.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 selected images have already been added to Brisken. Only new images will be added!</source>
+        <translation>Уже есть в Brisken: %1 из %2 выбранных фото. Будут добавлены только новые.</translation>
+    </message>
+    <message>
+        <source>Do you want to delete photos from the album or transfer them to the archive?</source>
+        <translation>Убрать фото только из альбома или переместить их в архив?</translation>
+    </message>
+    <message>
+        <source>Delete from album</source>
+        <translation>Убрать из альбома</translation>
+    </message>
+    <message>
+        <source>Transfer to archive</source>
+        <translation>В архив</translation>
+    </message>
+    <message>
+        <source>Among the selected photos are the lost ones. Such photos will be removed without any space in the Archive!</source>
+        <translation>Среди выбранных есть фото, файлы которых не найдены. Такие фото будут удалены сразу, без переноса в архив.</translation>
+    </message>
+    <message>
+        <source>Input album name</source>
+        <translation>Введите название альбома</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select icon</source>
+        <translation>Выберите значок</translation>
+    </message>
 </context>
 <context>
     <name>Kelvor::Brisken::DuplicateDialog</name>
@@ -938,12 +1312,40 @@
         <source>%1 photo from %2</source>
         <translation>Фото %1 из %2</translation>
     </message>
+    <message>
+        <source>Warning!</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Every copy of this photo is marked. If you delete them from the drive, no copy of the photo will remain. Delete all of them?</source>
+        <translation>Отмечены все копии этого фото. Если удалить их с диска, не останется ни одной. Удалить все?</translation>
+    </message>
+    <message>
+        <source>%1 files have not been deleted</source>
+        <translation>Не удалось удалить файлы: %1</translation>
+    </message>
 </context>
 <context>
     <name>Kelvor::Brisken::FindFileDialog</name>
     <message>
         <source>Found %1 images</source>
         <translation>Найдено изображений: %1</translation>
+    </message>
+    <message>
+        <source>Double click to select</source>
+        <translation>Дважды щёлкните, чтобы выбрать</translation>
+    </message>
+    <message>
+        <source>Sorry, nothing was found. Please try to browse manually</source>
+        <translation>Ничего не найдено. Попробуйте выбрать файл вручную.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>The selected image has already been added to Brisken</source>
+        <translation>Выбранное фото уже есть в Brisken.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1360,10 @@
     <message>
         <source>Would you like save changes before process this image with Kelvor Marbleo?</source>
         <translation>Сохранить изменения, прежде чем открыть это фото в Kelvor Marbleo?</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1394,544 @@
             <numerusform>%1 фотографии остались без изменений.</numerusform>
             <numerusform>%1 фотографий осталось без изменений.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::BriskenUiController</name>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>You have not created any albums yet!</source>
+        <translation>Вы ещё не создали ни одного альбома.</translation>
+    </message>
+    <message>
+        <source>You have not loaded any photos yet!</source>
+        <translation>Вы ещё не загрузили ни одного фото.</translation>
+    </message>
+    <message>
+        <source>Select photos</source>
+        <translation>Выберите фото</translation>
+    </message>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation>Не удалось выполнить операцию.</translation>
+    </message>
+</context>
+<context>
+    <name>BriskenEventHandler</name>
+    <message>
+        <source>Do you want to leave the album creation mode? The album will not be saved.</source>
+        <translation>Выйти из создания альбома? Альбом не будет сохранён.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the tab? Photos will not be added to the album!</source>
+        <translation>Перейти на другую вкладку? Фото не будут добавлены в альбом.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the tab? Photos will not be added to the tag!</source>
+        <translation>Перейти на другую вкладку? Фото не будут отмечены тегом.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the tab? Album will not be added to the tag!</source>
+        <translation>Перейти на другую вкладку? Альбом не будет отмечен тегом.</translation>
+    </message>
+</context>
+<context>
+    <name>AddItemsToCatalogWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>AddPhotoToAlbumDialog</name>
+    <message>
+        <source>Add to album</source>
+        <translation>Добавить в альбом</translation>
+    </message>
+    <message>
+        <source>Select album to add photos</source>
+        <translation>Выберите альбом для фото</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumInfoDialog</name>
+    <message>
+        <source>File Info</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Album Name</source>
+        <translation>Название альбома</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarDialog</name>
+    <message>
+        <source>To select a period, press the Shift key.</source>
+        <translation>Чтобы выбрать период, удерживайте Shift.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>CreateTagDialog</name>
+    <message>
+        <source>Create new tag</source>
+        <translation>Новый тег</translation>
+    </message>
+    <message>
+        <source>New tag:</source>
+        <translation>Новый тег:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DataInfoDialog</name>
+    <message>
+        <source>File Info</source>
+        <translation>Свойства файла</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicateDialog</name>
+    <message>
+        <source>Please wait</source>
+        <translation>Подождите</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Duplicates not found</source>
+        <translation>Дубликаты не найдены</translation>
+    </message>
+    <message>
+        <source>Duplicate photos</source>
+        <translation>Дубликаты фото</translation>
+    </message>
+    <message>
+        <source>Delete photo</source>
+        <translation>Удалить фото</translation>
+    </message>
+</context>
+<context>
+    <name>EditTagDialog</name>
+    <message>
+        <source>Edit tags dialog</source>
+        <translation>Теги</translation>
+    </message>
+    <message>
+        <source>Edit tags</source>
+        <translation>Изменить теги</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>IconDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>InputNameWidget</name>
+    <message>
+        <source>Name the album</source>
+        <translation>Название альбома</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewCountWidget</name>
+    <message>
+        <source>Smaller tiles</source>
+        <translation>Уменьшить плитки</translation>
+    </message>
+    <message>
+        <source>Larger tiles</source>
+        <translation>Увеличить плитки</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::EditTagDialog</name>
+    <message>
+        <source>Add a tag</source>
+        <translation>Добавление тега</translation>
+    </message>
+    <message>
+        <source>To add a tag, click on it</source>
+        <translation>Щёлкните тег, чтобы добавить его</translation>
+    </message>
+    <message>
+        <source>Deleting a photo tag</source>
+        <translation>Удаление тега</translation>
+    </message>
+    <message>
+        <source>To remove the tag, click on it</source>
+        <translation>Щёлкните тег, чтобы удалить его</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::AlbumInfoDialog</name>
+    <message>
+        <source>Album name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Album Properties</source>
+        <translation>Свойства альбома</translation>
+    </message>
+    <message>
+        <source>Photos Quantity</source>
+        <translation>Количество фото</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>Дата создания</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::DataInfoDialog</name>
+    <message>
+        <source>Photo Properties %1</source>
+        <translation>Свойства фото %1</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>Editing Date</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Geolocation</source>
+        <translation>Место съёмки</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Размер файла</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Размер фото</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пикс.</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Нет данных</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::CreateTagDialog</name>
+    <message>
+        <source>Tag with this name already exists!</source>
+        <translation>Тег с таким именем уже есть.</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::TreeDelegate</name>
+    <message>
+        <source>Tag with this name already exists!</source>
+        <translation>Тег с таким именем уже есть.</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::CatalogueNameValidator</name>
+    <message>
+        <source>A name can not start with a space, nor hold \ / | : &lt; &quot; &gt; * ? or control characters</source>
+        <translation>Имя не может начинаться с пробела или содержать \ / | : &lt; &quot; &gt; * ? и управляющие символы</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::ViewerSave</name>
+    <message>
+        <source>The photo &quot;%1&quot; could not be saved.</source>
+        <translation>Не удалось сохранить фото «%1».</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::SingleProcessingWidget</name>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>The effect could not be applied.</source>
+        <translation>Не удалось применить эффект.</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::BackButtonWidget</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::ModelPhotosOrAlbumsSelector</name>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Albums</source>
+        <translation>Альбомы</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::FileUnavailableWidget</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>не найден</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::FullScreenModeController</name>
+    <message>
+        <source>To exit, click %1 or Esc</source>
+        <translation>Чтобы выйти, нажмите %1 или Esc</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::LabelWithStorageDuration</name>
+    <message>
+        <source>Photo archived for %1</source>
+        <translation>Фото хранятся в архиве %1</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::ModelDuplicate</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Explore</source>
+        <translation>Показать в папке</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::ModelTree</name>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Set icon</source>
+        <translation>Выбрать значок</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Util::FormatFileSize</name>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>TB</source>
+        <translation>ТБ</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>ПБ</translation>
+    </message>
+    <message>
+        <source>%1 B</source>
+        <translation>%1 Б</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Create new album</source>
+        <translation>Создать альбом</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Переименование</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименование</translation>
+    </message>
+    <message>
+        <source>Rename mode</source>
+        <translation>Способ</translation>
+    </message>
+    <message>
+        <source>Add text</source>
+        <translation>Добавить текст</translation>
+    </message>
+    <message>
+        <source>Add number</source>
+        <translation>Добавить номер</translation>
+    </message>
+    <message>
+        <source>Add date</source>
+        <translation>Добавить дату</translation>
+    </message>
+    <message>
+        <source>Add date and time</source>
+        <translation>Добавить дату и время</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Куда</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Instead</source>
+        <translation>Вместо имени</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Starting with</source>
+        <translation>Начиная с</translation>
+    </message>
+    <message>
+        <source>Current name</source>
+        <translation>Текущее имя</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <translation>Новое имя</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cannot rename: %1</source>
+        <translation>Нельзя переименовать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::RenameProgressBar</name>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::ItemNewTag</name>
+    <message>
+        <source>Create tag</source>
+        <translation>Создать тег</translation>
     </message>
 </context>
 </TS>

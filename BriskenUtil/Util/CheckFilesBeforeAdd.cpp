@@ -29,23 +29,34 @@
 
 namespace Kelvor::Util {
 
-char const* const REMOVABLE_PATH_FOUND =
-    "Some of the selected photos are on removable storage. Would you like copy they to your hard drive?";
-char const* const PATH_IS_REMOVABLE = "The selected directory is temporary, select another directory.";
-char const* const UNREADABLE_FOUND = "Some of the selected files do not have read permissions, they will not be added.";
-char const* const UNREADABLE_ALL = "All of the selected files do not have read permissions, they will not be added.";
-char const* const NOT_ADDED_FOUND = "Some of the selected files cannot be added. The details say why for each file.";
-char const* const NOT_ADDED_ALL = "None of the selected files can be added. The details say why for each file.";
+char const* const REMOVABLE_PATH_FOUND = QT_TRANSLATE_NOOP(
+    "Kelvor::Brisken::Utils",
+    "Some of the selected photos are on removable storage. Would you like copy they to your hard drive?");
+char const* const PATH_IS_REMOVABLE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "The selected directory is temporary, select another directory.");
+char const* const UNREADABLE_FOUND =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils",
+                      "Some of the selected files do not have read permissions, they will not be added.");
+char const* const UNREADABLE_ALL =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils",
+                      "All of the selected files do not have read permissions, they will not be added.");
+char const* const NOT_ADDED_FOUND =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils",
+                      "Some of the selected files cannot be added. The details say why for each file.");
+char const* const NOT_ADDED_ALL =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils",
+                      "None of the selected files can be added. The details say why for each file.");
 char const* const LAST_USED_COPY_DIRECTORY = "BriskenLastUsedCopyDirectory";
-char const* const REASON_FOLDER_UNREADABLE = "its folder cannot be read";
-char const* const REASON_MISSING = "the file does not exist";
-char const* const REASON_NAME_NOT_UTF8 = "its name is not valid UTF-8, so it cannot be kept in the catalogue";
-char const* const REASON_FOLDER = "it is a folder, not a photo file";
-char const* const REASON_PIPE = "it is a named pipe, not a photo file";
-char const* const REASON_SOCKET = "it is a socket, not a photo file";
-char const* const REASON_DEVICE = "it is a device, not a photo file";
-char const* const REASON_SPECIAL = "it is not a regular file";
-char const* const REASON_CANNOT_OPEN = "it cannot be opened: %1";
+char const* const REASON_FOLDER_UNREADABLE = QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "its folder cannot be read");
+char const* const REASON_MISSING = QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "the file does not exist");
+char const* const REASON_NAME_NOT_UTF8 =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "its name is not valid UTF-8, so it cannot be kept in the catalogue");
+char const* const REASON_FOLDER = QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "it is a folder, not a photo file");
+char const* const REASON_PIPE = QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "it is a named pipe, not a photo file");
+char const* const REASON_SOCKET = QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "it is a socket, not a photo file");
+char const* const REASON_DEVICE = QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "it is a device, not a photo file");
+char const* const REASON_SPECIAL = QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "it is not a regular file");
+char const* const REASON_CANNOT_OPEN = QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "it cannot be opened: %1");
 
 namespace {
 

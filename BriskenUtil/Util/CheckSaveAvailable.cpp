@@ -16,15 +16,20 @@
 
 namespace Kelvor::Util {
 
-char const* const ATTENTION = "Attention";
-char const* const NOT_ENOUGH_DISK_SPACE = "There is not enough space on the disk %1";
-char const* const NO_PERMISSION_TO_WRITE_TO_FOLDER = "You do not have permission to edit files in this folder: %1";
-char const* const NO_PERMISSION_TO_EDIT_FILE = "You do not have permission to edit file: %1";
-char const* const READ_ONLY_FORMATS_FOUND =
+char const* const ATTENTION = QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "Attention");
+char const* const NOT_ENOUGH_DISK_SPACE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "There is not enough space on the disk %1");
+char const* const NO_PERMISSION_TO_WRITE_TO_FOLDER =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "You do not have permission to edit files in this folder: %1");
+char const* const NO_PERMISSION_TO_EDIT_FILE =
+    QT_TRANSLATE_NOOP("Kelvor::Brisken::Utils", "You do not have permission to edit file: %1");
+char const* const READ_ONLY_FORMATS_FOUND = QT_TRANSLATE_NOOP(
+    "Kelvor::Brisken::Utils",
     "Some of the selected photos are in read-only formats (for example, %1). They will be converted to JPG or PNG "
-    "after applying the tool.";
-char const* const READ_ONLY_FORMAT_FOUND =
-    "The selected photo is in read-only formats (%1). It will be converted to JPG or PNG after applying the tool.";
+    "after applying the tool.");
+char const* const READ_ONLY_FORMAT_FOUND = QT_TRANSLATE_NOOP(
+    "Kelvor::Brisken::Utils",
+    "The selected photo is in read-only formats (%1). It will be converted to JPG or PNG after applying the tool.");
 
 namespace {
 

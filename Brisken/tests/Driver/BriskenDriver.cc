@@ -2680,6 +2680,33 @@ QString DayPlaces(Driver& driver)
     return places.join(" | ");
 }
 
+// Says every entry of the pop-up menu that opens next, its sub-menus' among them ("TILE_MENU text"),
+// keeps a picture of it, and closes it.
+void SayThePopupsEntries(QString const& shot)
+{
+    QTimer::singleShot(0, [shot] {
+        QMenu* menu = nullptr;
+        UntilWithin(4000, [&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        });
+        if (!menu)
+            return;
+        std::function<void(QMenu*)> entries = [&entries](QMenu* shown) {
+            for (QAction* action : shown->actions()) {
+                if (action->isSeparator() || !action->isVisible())
+                    continue;
+                Say("TILE_MENU", TranslatedEnglish::Plain(action->text()));
+                if (action->menu())
+                    entries(action->menu());
+            }
+        };
+        entries(menu);
+        Driver::Save(menu->grab(), shot);
+        menu->close();
+    });
+}
+
 // Settings › Language › Russian with photos on screen and one selected, then every main screen and
 // the viewer looked at for English that has a Russian wording.
 void Language(Driver& driver, QString const& photoFolder)
@@ -2722,6 +2749,14 @@ void Language(Driver& driver, QString const& photoFolder)
         driver.Shoot(QStringLiteral("russian-") + screen);
     }
     driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+        if (tile->isVisible()) {
+            SayThePopupsEntries("russian-tile-menu");
+            emit tile->customContextMenuRequested(tile->rect().center());
+            Driver::Settle();
+            break;
+        }
     driver.OpenFirstPhotoByDoubleClick("VIEWER");
     driver.CloseTour();
     SayEnglishTexts(&driver.Window(), "viewer", translated);

@@ -33,11 +33,18 @@ QString TranslateHandler(char const* text)
     return QCoreApplication::translate("BriskenEventHandler", text);
 }
 
-char const* const LEAVE_ALBUM_CREATION = "Do you want to leave the album creation mode? The album will not be saved.";
+char const* const LEAVE_ALBUM_CREATION =
+    QT_TRANSLATE_NOOP("BriskenEventHandler",
+                      "Do you want to leave the album creation mode? The album will not be saved.");
 char const* const PHOTOS_NOT_TO_ALBUM =
-    "Are you sure you want to change the tab? Photos will not be added to the album!";
-char const* const PHOTOS_NOT_TO_TAG = "Are you sure you want to change the tab? Photos will not be added to the tag!";
-char const* const ALBUM_NOT_TO_TAG = "Are you sure you want to change the tab? Album will not be added to the tag!";
+    QT_TRANSLATE_NOOP("BriskenEventHandler",
+                      "Are you sure you want to change the tab? Photos will not be added to the album!");
+char const* const PHOTOS_NOT_TO_TAG =
+    QT_TRANSLATE_NOOP("BriskenEventHandler",
+                      "Are you sure you want to change the tab? Photos will not be added to the tag!");
+char const* const ALBUM_NOT_TO_TAG =
+    QT_TRANSLATE_NOOP("BriskenEventHandler",
+                      "Are you sure you want to change the tab? Album will not be added to the tag!");
 
 std::vector<std::pair<QString const*, BriskenState>> const& SystemItemStates()
 {

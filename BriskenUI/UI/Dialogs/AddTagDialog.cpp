@@ -23,7 +23,9 @@ AddTagDialog::AddTagDialog(IModelFactory* factory, QWidget* parent) : EditTagDia
 
 void AddTagDialog::Setup()
 {
-    SetText(QT_TR_NOOP("Add a tag"), QT_TR_NOOP("To add a tag, click on it"));
+    // The base dialog words them under its own name.
+    SetText(QT_TRANSLATE_NOOP("Kelvor::Brisken::EditTagDialog", "Add a tag"),
+            QT_TRANSLATE_NOOP("Kelvor::Brisken::EditTagDialog", "To add a tag, click on it"));
     m_model = CreateListModel(IModelFactory::AddTag, {});
     auto* list = m_ui->listView;
     list->setItemDelegate(new EditTagDelegate(list, m_model, false, this));

@@ -263,9 +263,9 @@ void FindFileDialog::OnChoose()
 
 void FindFileDialog::ShowAlreadyAdded()
 {
-    Util::AlertBox box(Util::AlertBox::Information, QCoreApplication::translate("", "Information"),
-                       QCoreApplication::translate("", "The selected image has already been added to Brisken"),
-                       QMessageBox::Ok, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    Util::AlertBox box(Util::AlertBox::Information, tr("Information"),
+                       tr("The selected image has already been added to Brisken"), QMessageBox::Ok, this,
+                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     Sorvent::StyleAlertBox(box, {}, QMessageBox::NoButton);
     box.Exec();
 }

@@ -21,7 +21,9 @@ RemoveTagDialog::RemoveTagDialog(std::vector<QString>&& tagIds, IModelFactory* f
 
 void RemoveTagDialog::Setup()
 {
-    SetText(QT_TR_NOOP("Deleting a photo tag"), QT_TR_NOOP("To remove the tag, click on it"));
+    // The base dialog words them under its own name.
+    SetText(QT_TRANSLATE_NOOP("Kelvor::Brisken::EditTagDialog", "Deleting a photo tag"),
+            QT_TRANSLATE_NOOP("Kelvor::Brisken::EditTagDialog", "To remove the tag, click on it"));
     auto* list = m_ui->listView;
     auto* delegate = new EditTagDelegate(list, m_model, true, this);
     list->setItemDelegate(delegate);
