@@ -210,7 +210,7 @@ TEST_F(RenameDialogTest, ReturnAndEnterConfirmEscapeCancels)
         dialog.show();
         ASSERT_TRUE(OkEnabled(dialog));
         QTest::keyClick(&dialog, c.key, c.modifiers);
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000)) << c.key;
         EXPECT_EQ(dialog.result(), c.result) << c.key;
     }
 }

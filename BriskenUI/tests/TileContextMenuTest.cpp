@@ -143,7 +143,8 @@ TEST_F(TileContextMenuTest, AutoAlignWithoutItsModelsIsDisabledWithTheAlignButto
 {
     BriskenDownloadableButton align(nullptr);
     DownloadableButtonSetup(align);
-    QTRY_VERIFY_WITH_TIMEOUT(align.toolTip() == BriskenDownloadableButton::UnavailableTip(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return align.toolTip() == BriskenDownloadableButton::UnavailableTip(); }, 5000))
+        << align.toolTip().toStdString();
     for (bool const single : {true, false}) {
         if (!single)
             SelectAnotherTile();
