@@ -105,12 +105,18 @@ bool CheckRenameAvailable(DataModels const& items)
 
 // The place of every item as its row holds it. The records handed over may come from a read that
 // gives no place (as the item reads do); the rename writes the place it is given, so it is given the
-// stored one.
+// stored one. The rows of a large batch are read off the GUI thread.
 std::map<QString, std::uint64_t> StoredPlaces(IDataSource const& source, DataModels const& items)
 {
     std::map<QString, std::uint64_t> places;
-    for (auto const& row : source.GetDataByPath(items))
-        places[row.id] = row.geo.geo_id;
+    auto const read = [&] {
+        for (auto const& row : source.GetDataByPath(items))
+            places[row.id] = row.geo.geo_id;
+    };
+    if (items.size() <= RENAME_DIRECT_LIMIT)
+        read();
+    else
+        Util::OffThreadRunner::Run(read);
     return places;
 }
 
