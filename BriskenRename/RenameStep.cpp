@@ -155,6 +155,27 @@ bool ReportOne(Ambrel::ISQLTransaction& transaction, RenameAttempt const& attemp
     }
 }
 
+// Tells the host of the run's moved files at once; false when it is to be told of them one by one.
+bool ReportMoved(Ambrel::ISQLTransaction& transaction, std::vector<RenameAttempt> const& attempts,
+                 IRenameCallback& callback)
+{
+    std::vector<RenameItem> moved;
+    for (auto const& attempt : attempts) {
+        if (!attempt.moved)
+            continue;
+        moved.push_back(attempt.item);
+        moved.back().path = attempt.newPath;
+    }
+    if (moved.empty())
+        return false;
+    try {
+        return callback.RenameProcessRun(transaction, moved);
+    } catch (std::exception const& e) {
+        LOG(WARNING) << "The rows of a run of renamed photos are written one by one: " << e.what();
+        return false;
+    }
+}
+
 } // namespace
 
 bool IsValidFileName(QString const& name)
@@ -246,9 +267,12 @@ void MoveRun(std::vector<RenameAttempt>& attempts, IFileAccessLocker& locker, Re
 std::size_t ReportRun(Ambrel::ISQLTransaction& transaction, std::vector<RenameAttempt> const& attempts,
                       IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
 {
+    bool const taken = ReportMoved(transaction, attempts, callback);
     std::size_t renamed = 0;
     for (auto const& attempt : attempts) {
-        if (!ReportOne(transaction, attempt, callback, locker) || !attempt.moved)
+        if (!(taken && attempt.moved) && !ReportOne(transaction, attempt, callback, locker))
+            continue;
+        if (!attempt.moved)
             continue;
         try {
             undo.AddFileRename(RecordBefore(attempt.item, attempt.newPath), attempt.newPath);

@@ -55,8 +55,9 @@ std::vector<RenameAttempt> PlanRun(std::vector<RenameItem> const& items, Sorvent
 // ever replacing another one. Throws Exception when the journal cannot be written: no file has moved.
 void MoveRun(std::vector<RenameAttempt>& attempts, IFileAccessLocker& locker, RenameJournal* journal);
 
-// Tells the host every attempt and records each renamed photo in the open undo item; a file whose
-// new name the host cannot take in goes back to its old name and counts as not renamed. Returns the
+// Tells the host every attempt (the moved ones in one call where the host takes runs) and records each
+// renamed photo in the open undo item; a file whose new name the host cannot take in goes back to its
+// old name and counts as not renamed. Returns the
 // number of photos renamed.
 std::size_t ReportRun(Ambrel::ISQLTransaction& transaction, std::vector<RenameAttempt> const& attempts,
                       IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker);

@@ -14,8 +14,10 @@
 #include "TestSupport/PhotoMaker.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -413,6 +415,36 @@ TEST_F(ControllerImportRenameTest, ALongRenameOnTheWorkerCommitsAsItGoes)
 
     EXPECT_GT(seenMidway, 0);
     EXPECT_EQ(renamedRows(), static_cast<int>(photos.size()));
+}
+
+// While a large batch renames, the GUI thread goes on reading the catalogue: a timer that reads through
+// the controller at every turn of the event loop never waits long, since the worker holds the
+// catalogue only while it writes the rows of a run, never while files move or the journal syncs.
+TEST_F(ControllerImportRenameTest, TheInterfaceKeepsReadingTheCatalogueWhileALargeBatchRenames)
+{
+    constexpr qint64 LONGEST_WAIT_MS = 150;
+    auto const photos = RenamablePhotos(900);
+    AcceptNumbering();
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer reader;
+    reader.setInterval(0);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        m_controller->GetSourceConstant("rename-test");
+        qint64 const now = clock.elapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+
+    clock.start();
+    reader.start();
+    bus->renameData(LaunchMode::ContextMenu, photos);
+    WaitForRename();
+    reader.stop();
+
+    ExpectNumbered(photos);
+    EXPECT_LT(longest, LONGEST_WAIT_MS);
 }
 
 TEST_F(ControllerImportRenameTest, UndoingARenameGivesTheFilesTheirNamesBack)
