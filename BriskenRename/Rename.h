@@ -20,7 +20,7 @@ namespace Kelvor::Brisken {
 constexpr std::size_t RENAME_DIRECT_LIMIT = 500;
 // Photos renamed together: their moves are made durable in the journal with one sync before the
 // first of their files moves, and the worker writes their rows in one short transaction.
-constexpr std::size_t RENAME_RUN = 50;
+constexpr std::size_t RENAME_RUN = 125;
 
 // Renames the photos by the rule as one undo step. Call on the GUI thread. Up to RENAME_DIRECT_LIMIT
 // items the batch is complete on return; larger batches run on the "Rename manager" thread with a
