@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Kelvor::Brisken {
 
@@ -20,6 +21,10 @@ public:
     // For every item whose move was attempted: the item carries its new path; failed is true when the
     // file was not renamed, otherwise the host brings its record in line with the item.
     virtual void RenameProcess(Ambrel::ISQLTransaction& transaction, RenameItem const& item, bool failed) = 0;
+    // For the items of a run whose files were moved, in order: a host that brings all their records
+    // in line at once returns true; one that throws has written none of them. False (the default):
+    // the host is told of them one by one through RenameProcess, as it is after a throw.
+    virtual bool RenameProcessRun(Ambrel::ISQLTransaction&, std::vector<RenameItem> const&) { return false; }
     // After the last item: the host commits the transaction.
     virtual void RenameFinish(Ambrel::ISQLTransaction& transaction) = 0;
     // Last, on the thread that called Rename.

@@ -52,9 +52,12 @@ void RenameDirect(std::vector<RenameItem> const& items, Sorvent::RenameSettings 
     std::unique_ptr<Ambrel::ISQLTransaction> transaction;
     try {
         transaction = callback.RenameStart();
-        for (auto item = items.rbegin(); item != items.rend(); ++item) {
-            if (Detail::WorkImpl(*transaction, *item, settings, callback, undo, locker, journal))
-                ++count;
+        for (std::size_t done = 0; done < items.size();) {
+            std::size_t const size = std::min(RENAME_RUN, items.size() - done);
+            std::vector<RenameItem> const run(items.rbegin() + static_cast<std::ptrdiff_t>(done),
+                                              items.rbegin() + static_cast<std::ptrdiff_t>(done + size));
+            count += Detail::WorkRun(*transaction, run, settings, callback, undo, locker, journal);
+            done += size;
         }
     } catch (...) {
         // The files already renamed keep their undo records.

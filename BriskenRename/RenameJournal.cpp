@@ -95,6 +95,16 @@ void RenameJournal::Add(RenameItem const& before, ioPath const& newPath)
         Write(MoveLine(before, newPath));
 }
 
+void RenameJournal::Add(std::vector<Move> const& moves)
+{
+    if (!m_out || moves.empty())
+        return;
+    QByteArray lines;
+    for (auto const& move : moves)
+        lines += MoveLine(move.before, move.newPath);
+    Write(lines);
+}
+
 void RenameJournal::Write(QByteArray const& line)
 {
     // A kill leaves what write() handed over; the sync keeps it through a power loss as well.

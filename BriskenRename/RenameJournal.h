@@ -39,6 +39,9 @@ public:
     void Begin(std::size_t undoPosition);
     // Records a move about to happen; throws Exception when the record cannot be made durable.
     void Add(RenameItem const& before, ioPath const& newPath);
+    // Records moves about to happen with one sync for them all; throws Exception when the records
+    // cannot be made durable.
+    void Add(std::vector<Move> const& moves);
     // The batch is in the catalogue: the journal goes.
     void End();
 

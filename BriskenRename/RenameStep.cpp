@@ -15,6 +15,8 @@
 
 #include <climits>
 #include <optional>
+#include <string>
+#include <unordered_set>
 
 namespace Kelvor::Brisken::Detail {
 
@@ -44,13 +46,37 @@ bool Accepted(ioPath const& from, ioPath const& to)
     return false;
 }
 
-// The first candidate at which no file exists, or nothing when every candidate tried is taken or
-// leaves the folder.
-std::optional<ioPath> FreeCandidate(RenameItem const& item, ioPath candidate, Sorvent::RenameSettings const& settings)
+// The names that the planned moves of a run take and give up, so that each name of the run is picked
+// as if the earlier moves were done.
+class PlannedNames {
+public:
+    bool IsTaken(ioPath const& path) const
+    {
+        std::string const& key = path.utf8string();
+        if (m_taken.count(key) != 0)
+            return true;
+        return m_freed.count(key) == 0 && path.exists();
+    }
+
+    void Plan(ioPath const& from, ioPath const& to)
+    {
+        m_taken.insert(to.utf8string());
+        m_freed.insert(from.utf8string());
+    }
+
+private:
+    std::unordered_set<std::string> m_taken;
+    std::unordered_set<std::string> m_freed;
+};
+
+// The first candidate that no file and no earlier move of the run takes, or nothing when every
+// candidate tried is taken or leaves the folder.
+std::optional<ioPath> FreeCandidate(RenameItem const& item, ioPath candidate, Sorvent::RenameSettings const& settings,
+                                    PlannedNames const& names)
 {
     ioPath base = candidate;
     base.replace_extension();
-    for (std::size_t n = 1; candidate.exists(); ++n) {
+    for (std::size_t n = 1; names.IsTaken(candidate); ++n) {
         if (n > MAX_COLLISION_CANDIDATES) {
             LOG(ERROR) << "Cannot rename " << item.path.utf8string() << ": no free name after "
                        << MAX_COLLISION_CANDIDATES << " candidates";
@@ -84,45 +110,70 @@ void MoveBack(IFileAccessLocker& locker, ioPath const& from, ioPath const& to)
         LOG(ERROR) << "Cannot move " << to.utf8string() << " back to " << from.utf8string();
 }
 
-bool Step(Ambrel::ISQLTransaction& transaction, RenameItem const& item, Sorvent::RenameSettings const& settings,
-          IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal)
+std::optional<ioPath> PlanOne(RenameItem const& item, Sorvent::RenameSettings const& settings,
+                              PlannedNames const& names)
 {
-    RenameItem reported = item;
     ioPath candidate = Candidate(item, settings);
     if (!IsSameName(candidate, item.path)) {
         if (!Accepted(item.path, candidate))
-            return false;
-        auto const free = FreeCandidate(item, candidate, settings);
+            return std::nullopt;
+        auto const free = FreeCandidate(item, candidate, settings, names);
         if (!free)
-            return false;
+            return std::nullopt;
         candidate = *free;
     }
-    reported.path = candidate;
     if (IsSameName(candidate, item.path)) {
         LOG(WARNING) << item.path.utf8string() << " not renamed cause the same name";
-        return false;
+        return std::nullopt;
     }
-    if (candidate.exists()) {
+    if (names.IsTaken(candidate)) {
         LOG(ERROR) << "Cannot rename " << item.path.utf8string() << ": " << candidate.utf8string() << "already exists";
+        return std::nullopt;
+    }
+    return candidate;
+}
+
+void LogFailure(std::exception const& e)
+{
+    LOG(ERROR) << "Cannot rename: " << e.what() << "\n" << boost::diagnostic_information(e);
+}
+
+// Tells the host of one attempt; false when the host failed and the file went back.
+bool ReportOne(Ambrel::ISQLTransaction& transaction, RenameAttempt const& attempt, IRenameCallback& callback,
+               IFileAccessLocker& locker)
+{
+    RenameItem reported = attempt.item;
+    reported.path = attempt.newPath;
+    try {
+        callback.RenameProcess(transaction, reported, !attempt.moved);
+        return true;
+    } catch (std::exception const& e) {
+        if (attempt.moved)
+            MoveBack(locker, attempt.item.path, attempt.newPath);
+        LogFailure(e);
         return false;
     }
-    if (journal)
-        journal->Add(item, candidate);
-    bool const renamed = Move(locker, item.path, candidate);
-    if (renamed)
-        VLOG(30) << "Rename " << item.path.utf8string() << " to " << candidate.utf8string() << " done";
-    else
-        LOG(ERROR) << "Rename " << item.path.utf8string() << " to " << candidate.utf8string() << " failed";
-    try {
-        callback.RenameProcess(transaction, reported, !renamed);
-    } catch (std::exception const&) {
-        if (renamed)
-            MoveBack(locker, item.path, candidate);
-        throw;
+}
+
+// Tells the host of the run's moved files at once; false when it is to be told of them one by one.
+bool ReportMoved(Ambrel::ISQLTransaction& transaction, std::vector<RenameAttempt> const& attempts,
+                 IRenameCallback& callback)
+{
+    std::vector<RenameItem> moved;
+    for (auto const& attempt : attempts) {
+        if (!attempt.moved)
+            continue;
+        moved.push_back(attempt.item);
+        moved.back().path = attempt.newPath;
     }
-    if (renamed)
-        undo.AddFileRename(RecordBefore(item, candidate), candidate);
-    return renamed;
+    if (moved.empty())
+        return false;
+    try {
+        return callback.RenameProcessRun(transaction, moved);
+    } catch (std::exception const& e) {
+        LOG(WARNING) << "The rows of a run of renamed photos are written one by one: " << e.what();
+        return false;
+    }
 }
 
 } // namespace
@@ -174,15 +225,84 @@ DataModel RecordBefore(RenameItem const& item, ioPath const& newPath)
                      DataModel::GeoInfo(item.geoPlaceId, QString(), QString()), QDateTime());
 }
 
-bool WorkImpl(Ambrel::ISQLTransaction& transaction, RenameItem const& item, Sorvent::RenameSettings const& settings,
-              IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal)
+std::vector<RenameAttempt> PlanRun(std::vector<RenameItem> const& items, Sorvent::RenameSettings const& settings)
 {
-    try {
-        return Step(transaction, item, settings, callback, undo, locker, journal);
-    } catch (std::exception const& e) {
-        LOG(ERROR) << "Cannot rename: " << e.what() << "\n" << boost::diagnostic_information(e);
-        return false;
+    std::vector<RenameAttempt> attempts;
+    attempts.reserve(items.size());
+    PlannedNames names;
+    for (auto const& item : items) {
+        try {
+            auto const newPath = PlanOne(item, settings, names);
+            if (!newPath)
+                continue;
+            names.Plan(item.path, *newPath);
+            attempts.push_back({item, *newPath, false});
+        } catch (std::exception const& e) {
+            LogFailure(e);
+        }
     }
+    return attempts;
+}
+
+void MoveRun(std::vector<RenameAttempt>& attempts, IFileAccessLocker& locker, RenameJournal* journal)
+{
+    if (journal) {
+        std::vector<RenameJournal::Move> moves;
+        moves.reserve(attempts.size());
+        for (auto const& attempt : attempts)
+            moves.push_back({attempt.item, attempt.newPath});
+        journal->Add(moves);
+    }
+    for (auto& attempt : attempts) {
+        attempt.moved = Move(locker, attempt.item.path, attempt.newPath);
+        if (attempt.moved)
+            VLOG(30) << "Rename " << attempt.item.path.utf8string() << " to " << attempt.newPath.utf8string()
+                     << " done";
+        else
+            LOG(ERROR) << "Rename " << attempt.item.path.utf8string() << " to " << attempt.newPath.utf8string()
+                       << " failed";
+    }
+}
+
+std::size_t ReportRun(Ambrel::ISQLTransaction& transaction, std::vector<RenameAttempt> const& attempts,
+                      IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker)
+{
+    bool const taken = ReportMoved(transaction, attempts, callback);
+    std::size_t renamed = 0;
+    for (auto const& attempt : attempts) {
+        if (!(taken && attempt.moved) && !ReportOne(transaction, attempt, callback, locker))
+            continue;
+        if (!attempt.moved)
+            continue;
+        try {
+            undo.AddFileRename(RecordBefore(attempt.item, attempt.newPath), attempt.newPath);
+            ++renamed;
+        } catch (std::exception const& e) {
+            LogFailure(e);
+        }
+    }
+    return renamed;
+}
+
+void MoveBackRun(std::vector<RenameAttempt> const& attempts, IFileAccessLocker& locker)
+{
+    for (auto const& attempt : attempts)
+        if (attempt.moved)
+            MoveBack(locker, attempt.item.path, attempt.newPath);
+}
+
+std::size_t WorkRun(Ambrel::ISQLTransaction& transaction, std::vector<RenameItem> const& items,
+                    Sorvent::RenameSettings const& settings, IRenameCallback& callback, IUndo& undo,
+                    IFileAccessLocker& locker, RenameJournal* journal)
+{
+    auto attempts = PlanRun(items, settings);
+    try {
+        MoveRun(attempts, locker, journal);
+    } catch (std::exception const& e) {
+        LogFailure(e);
+        return 0;
+    }
+    return ReportRun(transaction, attempts, callback, undo, locker);
 }
 
 } // namespace Kelvor::Brisken::Detail

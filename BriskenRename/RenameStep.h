@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <vector>
 
 namespace Kelvor::Brisken {
 class RenameJournal;
@@ -38,11 +39,36 @@ bool IsInFolderOf(ioPath const& candidate, ioPath const& current);
 // The undo record of a rename: the photo as it was before its file got the new path.
 DataModel RecordBefore(RenameItem const& item, ioPath const& newPath);
 
-// Renames one photo by the rule: resolves a name collision, moves the file without ever replacing
-// another one, tells the host and records the rename in the open undo item. True when the file now
-// carries its new name. A rule result outside the photo's folder or not a valid name is refused.
-// With a journal, the move is recorded there before the file moves.
-bool WorkImpl(Ambrel::ISQLTransaction& transaction, RenameItem const& item, Sorvent::RenameSettings const& settings,
-              IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal = nullptr);
+// One rename of a run: the photo, the name picked for its file, and whether the file now carries it.
+struct RenameAttempt {
+    RenameItem item;
+    ioPath newPath;
+    bool moved = false;
+};
+
+// Picks the new names of a run of items by the rule, in order, each as if the earlier moves of the
+// run were done: resolves name collisions, and leaves out (logged) an item whose name is its own,
+// leaves its folder, is not a valid name or finds no free candidate.
+std::vector<RenameAttempt> PlanRun(std::vector<RenameItem> const& items, Sorvent::RenameSettings const& settings);
+
+// With a journal, records every move of the run there with one sync, then moves the files without
+// ever replacing another one. Throws Exception when the journal cannot be written: no file has moved.
+void MoveRun(std::vector<RenameAttempt>& attempts, IFileAccessLocker& locker, RenameJournal* journal);
+
+// Tells the host every attempt (the moved ones in one call where the host takes runs) and records each
+// renamed photo in the open undo item; a file whose new name the host cannot take in goes back to its
+// old name and counts as not renamed. Returns the
+// number of photos renamed.
+std::size_t ReportRun(Ambrel::ISQLTransaction& transaction, std::vector<RenameAttempt> const& attempts,
+                      IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker);
+
+// The moved files of a run that the host could not be told of go back to their old names.
+void MoveBackRun(std::vector<RenameAttempt> const& attempts, IFileAccessLocker& locker);
+
+// Renames a run of photos by the rule: PlanRun, MoveRun and ReportRun in the host's transaction.
+// Returns the number renamed; a journal that cannot be written leaves every file of the run alone.
+std::size_t WorkRun(Ambrel::ISQLTransaction& transaction, std::vector<RenameItem> const& items,
+                    Sorvent::RenameSettings const& settings, IRenameCallback& callback, IUndo& undo,
+                    IFileAccessLocker& locker, RenameJournal* journal = nullptr);
 
 } // namespace Kelvor::Brisken::Detail

@@ -1,5 +1,6 @@
 #include "BriskenRename/RenameWorker.h"
 
+#include "BriskenRename/Rename.h"
 #include "BriskenRename/RenameJournal.h"
 #include "BriskenRename/RenameProgress.h"
 #include "BriskenRename/RenameProgressBar.h"
@@ -9,6 +10,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 
 namespace Kelvor::Brisken {
@@ -40,7 +42,6 @@ RenameWorker::RenameWorker(QWidget* parent, std::vector<RenameItem>&& items, Sor
 RenameWorker::~RenameWorker()
 {
     WaitForStop();
-    m_transaction.reset();
     m_forwarder.reset();
     delete m_progressBar.data();
     m_progress.reset();
@@ -51,15 +52,16 @@ int RenameWorker::RunningCount()
     return g_running;
 }
 
-void RenameWorker::EnqueueImpl(std::unique_ptr<RenameItem>&&) const
+void RenameWorker::EnqueueImpl(std::unique_ptr<Run>&&) const
 {}
 
-void RenameWorker::DequeueImpl(std::unique_ptr<RenameItem>& record) const
+void RenameWorker::DequeueImpl(std::unique_ptr<Run>& run) const
 {
     if (m_items.empty())
         return;
-    record = std::make_unique<RenameItem>(m_items.back());
-    m_items.pop_back();
+    std::size_t const size = std::min(RENAME_RUN, m_items.size());
+    run = std::make_unique<Run>(m_items.rbegin(), m_items.rbegin() + static_cast<std::ptrdiff_t>(size));
+    m_items.resize(m_items.size() - size);
 }
 
 void RenameWorker::ResetImpl() const
@@ -72,32 +74,51 @@ bool RenameWorker::IsReadyImpl() const
     return !m_items.empty();
 }
 
-bool RenameWorker::Work(RenameItem const& item) const
+// The files move before the host's transaction opens; a host that cannot open it has them moved back.
+RenameWorker::Outcome RenameWorker::Work(Run const& run) const
 {
-    if (!m_transaction)
-        m_transaction = m_callback.RenameStart();
-    return Detail::WorkImpl(*m_transaction, item, m_settings, m_callback, m_undo, m_locker, m_journal);
+    auto attempts = Detail::PlanRun(run, m_settings);
+    try {
+        Detail::MoveRun(attempts, m_locker, m_journal);
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Cannot rename: " << e.what();
+        return {run.size(), 0};
+    }
+    std::unique_ptr<Ambrel::ISQLTransaction> transaction;
+    try {
+        transaction = m_callback.RenameStart();
+    } catch (...) {
+        Detail::MoveBackRun(attempts, m_locker);
+        throw;
+    }
+    std::size_t const renamed = Detail::ReportRun(*transaction, attempts, m_callback, m_undo, m_locker);
+    try {
+        m_callback.RenameFinish(*transaction);
+    } catch (std::exception const& e) {
+        LOG(ERROR) << "Cannot finish the rename: " << e.what();
+        m_finishFailed = true;
+    }
+    return {run.size(), renamed};
 }
 
-void RenameWorker::ProcessResult(bool&& renamed)
+void RenameWorker::ProcessResult(Outcome&& outcome)
 {
     if (m_progress->CheckForStop()) {
         m_progress->Notify(RenameProgress::NotifyEvent::Stop);
         std::lock_guard<std::mutex> queue(QueueMutex());
         ResetImpl();
     } else {
-        m_progress->IncProgress(1);
+        m_progress->IncProgress(static_cast<long long>(outcome.first));
     }
-    if (renamed)
-        ++m_renamed;
+    m_renamed += outcome.second;
     FinishIfDone();
 }
 
-// An error that the step did not handle (the host could not open its transaction, say) counts the
-// item as not renamed, so that the batch still reaches its end.
-void RenameWorker::ProcessError(std::unique_ptr<RenameItem>&&, boost::exception_ptr)
+// An error that the run did not handle (the host could not open its transaction, say) counts its
+// photos as not renamed, so that the batch still reaches its end.
+void RenameWorker::ProcessError(std::unique_ptr<Run>&& run, boost::exception_ptr)
 {
-    ProcessResult(false);
+    ProcessResult({run ? run->size() : 0, 0});
 }
 
 void RenameWorker::FinishIfDone()
@@ -108,15 +129,6 @@ void RenameWorker::FinishIfDone()
             return;
     }
     m_progress->Notify(RenameProgress::NotifyEvent::End);
-    if (m_transaction) {
-        try {
-            m_callback.RenameFinish(*m_transaction);
-        } catch (std::exception const& e) {
-            LOG(ERROR) << "Cannot finish the rename: " << e.what();
-            m_finishFailed = true;
-        }
-        m_transaction.reset();
-    }
     m_forwarder->Forward([this] {
         m_undo.ItemStop(m_renamed == 0);
         if (m_journal && !m_finishFailed)

@@ -15,7 +15,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -26,9 +29,12 @@ class RenameJournal;
 class RenameProgress;
 class RenameProgressBar;
 
-// A large batch rename on the "Rename manager" thread. Made on the GUI thread with the undo item open;
-// at the end of the batch it closes the undo item, tells the host and deletes itself on the GUI thread.
-class RenameWorker : public QObject, private Ambrel::ThreadWorker<RenameItem, bool> {
+// A large batch rename on the "Rename manager" thread, in runs of RENAME_RUN photos. Made on the GUI
+// thread with the undo item open; at the end of the batch it closes the undo item, tells the host and
+// deletes itself on the GUI thread. The host's transaction is open only while a run's rows are
+// written, so that the catalogue is never held while files move or the journal syncs.
+class RenameWorker : public QObject,
+                     private Ambrel::ThreadWorker<std::vector<RenameItem>, std::pair<std::size_t, std::size_t>> {
 public:
     // Starts the thread; the items are taken from the end of the list.
     static void Start(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
@@ -43,13 +49,17 @@ private:
     RenameWorker(QWidget* parent, std::vector<RenameItem>&& items, Sorvent::RenameSettings const& settings,
                  IRenameCallback& callback, IUndo& undo, IFileAccessLocker& locker, RenameJournal* journal);
 
-    void EnqueueImpl(std::unique_ptr<RenameItem>&& record) const override;
-    void DequeueImpl(std::unique_ptr<RenameItem>& record) const override;
+    using Run = std::vector<RenameItem>;
+    // The photos of a run worked and renamed.
+    using Outcome = std::pair<std::size_t, std::size_t>;
+
+    void EnqueueImpl(std::unique_ptr<Run>&& run) const override;
+    void DequeueImpl(std::unique_ptr<Run>& run) const override;
     void ResetImpl() const override;
     bool IsReadyImpl() const override;
-    bool Work(RenameItem const& item) const override;
-    void ProcessResult(bool&& renamed) override;
-    void ProcessError(std::unique_ptr<RenameItem>&& item, boost::exception_ptr error) override;
+    Outcome Work(Run const& run) const override;
+    void ProcessResult(Outcome&& outcome) override;
+    void ProcessError(std::unique_ptr<Run>&& run, boost::exception_ptr error) override;
 
     void FinishIfDone();
 
@@ -61,13 +71,12 @@ private:
     IUndo& m_undo;
     IFileAccessLocker& m_locker;
     RenameJournal* const m_journal;
-    // The rows were not committed: the journal stays for the next start.
-    bool m_finishFailed = false;
+    // Rows of a run were not committed: the journal stays for the next start.
+    mutable std::atomic<bool> m_finishFailed{false};
     std::unique_ptr<RenameProgress> m_progress;
     // Owned by its parent widget too, which may go first.
     QPointer<RenameProgressBar> m_progressBar;
     std::unique_ptr<Util::FunctorExecutionForwarder> m_forwarder;
-    mutable std::unique_ptr<Ambrel::ISQLTransaction> m_transaction;
 };
 
 } // namespace Kelvor::Brisken

@@ -16,6 +16,7 @@
 #include "BriskenInt/IUIController.h"
 #include "BriskenInt/IUndo.h"
 #include "BriskenInt/SystemID.h"
+#include "BriskenInt/UndoItem.h"
 
 #include "Oskelt/ObjectsConnector.h"
 #include "Quolm/Application.h"
@@ -62,6 +63,34 @@ public:
 signals:
     void renameData(LaunchMode mode, const DataModels& items);
     void getUndo(SP<IUndo>& undo);
+};
+
+// What the undo buttons do with a step's photos: they hand them to the controller on the bus, which
+// writes their rows, so that the undo is timed with its catalogue writes.
+class UndoRelay : public QObject, public IUndoEventHandler {
+    Q_OBJECT
+public:
+    UndoRelay()
+    {
+        using namespace BriskenInt::IObjectsConnectorID;
+        Util::ObjectsConnector::registerEmitter(BEFORE_DATA_UPDATED, this, SIGNAL(beforeDataUpdated(const DataModels&)),
+                                                false);
+        Util::ObjectsConnector::registerEmitter(DATA_UPDATED, this, SIGNAL(dataUpdated(const DataModels&)), false);
+    }
+    void HandleChange(UndoRedoMode) override {}
+    void HandleDataUpdateBefore(UndoRedoMode, UndoItem const&, DataModels const& items) override
+    {
+        emit beforeDataUpdated(items);
+    }
+    void HandleDataUpdateAfter(UndoRedoMode, UndoItem const&, DataModels const& items) override
+    {
+        emit dataUpdated(items);
+    }
+    void HandleError(UndoRedoMode, std::size_t, QString const&) override {}
+
+signals:
+    void beforeDataUpdated(const DataModels& items);
+    void dataUpdated(const DataModels& items);
 };
 
 // The longest gap between two turns of the GUI thread's event loop while it is watched.
@@ -171,6 +200,10 @@ void BM_RenameAndUndo(benchmark::State& state)
     auto controller = std::make_unique<ControllerBrisken>(ui, nullptr);
     controller->CreateSource();
     Requester requester;
+    UndoRelay relay;
+    SP<IUndo> journal;
+    emit requester.getUndo(journal);
+    journal->RegisterEventHandler(&relay);
     LoopWatch watch;
     ControllerBrisken::SetRenameDialogRunner([](RenameDialog& dialog) {
         dialog.findChild<QComboBox*>("cbMode")->setCurrentIndex(1);
@@ -217,6 +250,7 @@ void BM_RenameAndUndo(benchmark::State& state)
         if (renamed != RENAMED || CountRenamed(photos) != 0)
             state.SkipWithError("not every photo was renamed and restored");
     }
+    journal->UnregisterEventHandler(&relay);
     ControllerBrisken::SetRenameDialogRunner({});
     controller.reset();
 }

@@ -122,6 +122,42 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"FixedRuleFromTheLast", false, {"A", "B", "C"}, {"C", "B", "A"}}),
     [](auto const& info) { return std::string(info.param.name); });
 
+struct RunNamesCase {
+    char const* name;
+    QStringList files;
+    QString text;
+    Where where;
+    QStringList after;
+};
+
+class RenameRunNamesTest : public RenameTest, public ::testing::WithParamInterface<RunNamesCase> {};
+
+// The names of a run are picked before any of its files moves, each as if the earlier moves were
+// done: a name taken earlier in the run counts as taken, a name given up earlier in the run as free.
+TEST_P(RenameRunNamesTest, NamesAreThoseOfOneMoveAfterAnother)
+{
+    auto const photos = AddPhotos(GetParam().files);
+
+    RunRename(photos, TextRule(GetParam().text, GetParam().where));
+
+    EXPECT_EQ(FilesIn(PhotoFolder()), GetParam().after);
+    for (auto const& photo : photos) {
+        QString const path = RowOf(photo.id).path;
+        EXPECT_EQ(ReadFile(path), QFileInfo(photo.path.toQString()).fileName().toUtf8()) << path.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RenameRunNamesTest,
+    ::testing::Values(
+        RunNamesCase{"OneNameForAll",
+                     {"a.jpg", "b.jpg", "c.jpg"},
+                     "Trip",
+                     Where::Instead,
+                     {"Trip(1).jpg", "Trip(2).jpg", "Trip.jpg"}},
+        RunNamesCase{"ANameGivenUpEarlierInTheRun", {"a.jpg", "xa.jpg"}, "x", Where::Before, {"xa.jpg", "xxa.jpg"}}),
+    [](auto const& info) { return std::string(info.param.name); });
+
 struct BadNameCase {
     char const* name;
     QString text;

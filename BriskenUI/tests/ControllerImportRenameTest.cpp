@@ -14,8 +14,10 @@
 #include "TestSupport/PhotoMaker.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -231,6 +233,66 @@ signals:
 private:
     SP<IUndo> m_undo;
 };
+
+// The longest the GUI thread waits between two turns of its event loop while it is watched; at every
+// turn it reads the catalogue through the controller, as the interface does.
+class CatalogueReadWatch {
+public:
+    explicit CatalogueReadWatch(ControllerBrisken& controller)
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &controller] {
+            controller.GetSourceConstant("read-watch");
+            qint64 const now = m_clock.elapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+
+    qint64 LongestMs() const { return m_longest; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+constexpr qint64 LONGEST_GUI_WAIT_MS = 250;
+
+// While a large batch renames, the GUI thread goes on reading the catalogue: the worker holds the
+// catalogue only while it writes the rows of a run, never while files move or the journal syncs.
+TEST_F(ControllerImportRenameTest, TheInterfaceKeepsReadingTheCatalogueWhileALargeBatchRenames)
+{
+    auto const photos = RenamablePhotos(900);
+    AcceptNumbering();
+    CatalogueReadWatch watch(*m_controller);
+
+    bus->renameData(LaunchMode::ContextMenu, photos);
+    WaitForRename();
+
+    ExpectNumbered(photos);
+    EXPECT_LT(watch.LongestMs(), LONGEST_GUI_WAIT_MS);
+}
+
+// The undo of a large rename writes its rows off the GUI thread, in parts.
+TEST_F(ControllerImportRenameTest, TheInterfaceKeepsReadingTheCatalogueWhileALargeRenameIsUndone)
+{
+    auto const photos = RenamablePhotos(4000);
+    AcceptNumbering();
+    bus->renameData(LaunchMode::ContextMenu, photos);
+    WaitForRename();
+    UndoRelay relay(Undo());
+    CatalogueReadWatch watch(*m_controller);
+
+    Undo()->UnDo();
+
+    EXPECT_LT(watch.LongestMs(), LONGEST_GUI_WAIT_MS);
+    for (auto const& photo : photos)
+        EXPECT_EQ(source->GetData(photo.id).path, photo.path);
+}
 
 TEST_F(ControllerImportRenameTest, AnImportIntoAllPhotosAddsOnlyThere)
 {

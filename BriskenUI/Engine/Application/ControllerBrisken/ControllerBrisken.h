@@ -384,9 +384,11 @@ private:
     // Batch rename and IRenameCallback (ControllerBriskenRenameCommands.cpp)
     std::unique_ptr<Ambrel::ISQLTransaction> RenameStart() override;
     void RenameProcess(Ambrel::ISQLTransaction& transaction, RenameItem const& item, bool failed) override;
+    bool RenameProcessRun(Ambrel::ISQLTransaction& transaction, std::vector<RenameItem> const& items) override;
     void RenameFinish(Ambrel::ISQLTransaction& transaction) override;
     void RenameDone(std::size_t total, std::size_t renamed) override;
     ioPath RenameRowPath(std::string const& id) override;
+    DataModel RenamedRecord(RenameItem const& item) const;
 
     // ISelecter and the grid on screen (ControllerBriskenSelecter.cpp)
     // The grid's answer for the role at an invalid index; an invalid value without a grid.

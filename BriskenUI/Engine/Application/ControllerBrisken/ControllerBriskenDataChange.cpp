@@ -6,6 +6,7 @@
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 
 #include "BriskenUtil/Statistics.h"
+#include "BriskenUtil/Util/OffThreadRunner.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -15,10 +16,17 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 
 namespace Kelvor::Brisken {
 namespace {
+
+// Updates of more records than this (the undo of a large batch) are written off the GUI thread, in
+// parts of this many records, each in a transaction of its own, so that the interface goes on
+// painting and reading the catalogue meanwhile.
+constexpr std::size_t OFF_THREAD_UPDATE_RECORDS = 500;
 
 // A record whose file is gone is one the sender read before the photo moved on (a refresh of a file
 // that a rename took away gives the record back as it was): it must not take the row back to a path
@@ -53,6 +61,25 @@ DataModels WithoutOutdated(IDataSource const& source, DataModels const& models)
     return current;
 }
 
+// Writes the records that are not outdated, in parts, and returns them.
+DataModels WriteUpdates(IDataSource const& source, DataModels const& models)
+{
+    DataModels current;
+    auto const write = [&] {
+        current = WithoutOutdated(source, models);
+        for (std::size_t done = 0; done < current.size(); done += OFF_THREAD_UPDATE_RECORDS) {
+            auto const first = current.begin() + static_cast<std::ptrdiff_t>(done);
+            auto const size = std::min(OFF_THREAD_UPDATE_RECORDS, current.size() - done);
+            source.UpdateData({first, first + static_cast<std::ptrdiff_t>(size)});
+        }
+    };
+    if (models.size() <= OFF_THREAD_UPDATE_RECORDS)
+        write();
+    else
+        Util::OffThreadRunner::Run(write);
+    return current;
+}
+
 } // namespace
 
 void ControllerBrisken::OnBeforeDataUpdated(DataModels const& models)
@@ -66,10 +93,9 @@ void ControllerBrisken::OnDataUpdated(DataModels const& models)
 {
     if (models.empty())
         return;
-    DataModels const current = WithoutOutdated(*m_impl->dataSource, models);
+    DataModels const current = WriteUpdates(*m_impl->dataSource, models);
     if (current.empty())
         return;
-    m_impl->dataSource->UpdateData(current);
     SetPreviewData(QVariant::fromValue(current), RoleUpdateData);
     // Only a list led by a user tag changes what the tree shows: its name and count.
     if (IsTag(current.front().id))

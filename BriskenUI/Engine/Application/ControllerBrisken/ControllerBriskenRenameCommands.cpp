@@ -66,14 +66,36 @@ public:
         m_writes = 0;
     }
 
-    // Runs one item's write inside the current short transaction.
+    // Runs one item's write inside the current short transaction. After a run failed, every item has
+    // a transaction of its own, so that the failure of one loses no other's row.
     template <class Step>
     void Item(Step&& step)
     {
         Open();
-        step();
-        if (++m_writes >= RENAME_WRITES_PER_TRANSACTION)
+        try {
+            step();
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+        if (++m_writes >= (m_oneByOne ? 1 : RENAME_WRITES_PER_TRANSACTION))
             Commit();
+    }
+
+    // Runs the writes of a run of items in a transaction of their own: all of them or none.
+    template <class Step>
+    void Run(Step&& step)
+    {
+        Commit();
+        Open();
+        try {
+            step();
+        } catch (...) {
+            Rollback();
+            m_oneByOne = true;
+            throw;
+        }
+        Commit();
     }
 
 private:
@@ -87,6 +109,7 @@ private:
     ITransactionManager& m_manager;
     std::unique_ptr<Ambrel::ISQLTransaction> m_inner;
     std::size_t m_writes = 0;
+    bool m_oneByOne = false;
 };
 
 // Every file of a large batch is opened for the check, so that one runs off the GUI thread.
@@ -105,12 +128,18 @@ bool CheckRenameAvailable(DataModels const& items)
 
 // The place of every item as its row holds it. The records handed over may come from a read that
 // gives no place (as the item reads do); the rename writes the place it is given, so it is given the
-// stored one.
+// stored one. The rows of a large batch are read off the GUI thread.
 std::map<QString, std::uint64_t> StoredPlaces(IDataSource const& source, DataModels const& items)
 {
     std::map<QString, std::uint64_t> places;
-    for (auto const& row : source.GetDataByPath(items))
-        places[row.id] = row.geo.geo_id;
+    auto const read = [&] {
+        for (auto const& row : source.GetDataByPath(items))
+            places[row.id] = row.geo.geo_id;
+    };
+    if (items.size() <= RENAME_DIRECT_LIMIT)
+        read();
+    else
+        Util::OffThreadRunner::Run(read);
     return places;
 }
 
@@ -174,28 +203,55 @@ std::unique_ptr<Ambrel::ISQLTransaction> ControllerBrisken::RenameStart()
     return std::make_unique<ChunkedTransaction>(*m_impl->dataSource);
 }
 
+// The record is read back so that its taken date stays exactly as stored. The read carries no place,
+// so the place is the one the item was given. An empty record: the photo has no row.
+DataModel ControllerBrisken::RenamedRecord(RenameItem const& item) const
+{
+    auto record = m_impl->dataSource->GetData(QString::fromStdString(item.id));
+    if (record.id.isEmpty())
+        return record;
+    record.name = item.path.stem().toQString();
+    record.path = item.path;
+    record.geo = DataModel::GeoInfo(item.geoPlaceId, QString(), QString());
+    if (item.path.exists())
+        record.file_size = item.path.file_size();
+    return record;
+}
+
 void ControllerBrisken::RenameProcess(Ambrel::ISQLTransaction& transaction, RenameItem const& item, bool failed)
 {
     if (failed)
         return;
     auto* chunked = dynamic_cast<ChunkedTransaction*>(&transaction);
     auto write = [this, &item] {
-        // The record is read back so that its taken date stays exactly as stored. The read carries no
-        // place, so the place is the one the item was given.
-        auto record = m_impl->dataSource->GetData(QString::fromStdString(item.id));
-        if (record.id.isEmpty())
-            return;
-        record.name = item.path.stem().toQString();
-        record.path = item.path;
-        record.geo = DataModel::GeoInfo(item.geoPlaceId, QString(), QString());
-        if (item.path.exists())
-            record.file_size = item.path.file_size();
-        m_impl->dataSource->UpdateData({record});
+        auto const record = RenamedRecord(item);
+        if (!record.id.isEmpty())
+            m_impl->dataSource->UpdateData({record});
     };
     if (chunked)
         chunked->Item(write);
     else
         write();
+}
+
+// One statement for the rows of the run, rather than one per photo.
+bool ControllerBrisken::RenameProcessRun(Ambrel::ISQLTransaction& transaction, std::vector<RenameItem> const& items)
+{
+    auto* chunked = dynamic_cast<ChunkedTransaction*>(&transaction);
+    if (!chunked)
+        return false;
+    chunked->Run([this, &items] {
+        DataModels records;
+        records.reserve(items.size());
+        for (auto const& item : items) {
+            auto record = RenamedRecord(item);
+            if (!record.id.isEmpty())
+                records.push_back(std::move(record));
+        }
+        if (!records.empty())
+            m_impl->dataSource->UpdateData(records);
+    });
+    return true;
 }
 
 ioPath ControllerBrisken::RenameRowPath(std::string const& id)
