@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -84,6 +86,20 @@ protected:
         auto reader = m_catalogue.connection->Read(statement, true);
         reader->Exec({});
         return reader->Next() ? reader->Value(0).toString() : QString();
+    }
+    // Every row of both group tables, in a fixed order, a line each.
+    std::string GroupTables()
+    {
+        QStringList rows;
+        for (QString const statement :
+             {"SELECT 'cluster ' || id || ' ' || hex(descriptor) || ' ' || cnt FROM similar_photo_cluster ORDER BY id",
+              "SELECT 'link ' || id_data || ' ' || id_cluster FROM l_similar_photo_cluster ORDER BY id_data"}) {
+            auto reader = m_catalogue.connection->Read(statement, true);
+            reader->Exec({});
+            while (reader->Next())
+                rows << reader->Value(0).toString();
+        }
+        return rows.join('\n').toStdString();
     }
     QString QueueValue(QString const& id)
     {
@@ -284,7 +300,8 @@ TEST_F(ProcessDataManagerTest, ACatalogueWithoutFaceTablesCountsTheFaceStepDoneF
 
 // One part of a batch's write fails once (a trigger refuses its rows): the worker still goes idle, the
 // parts written keep their results, the bits of the failed part stay queued, and the next round, with
-// the catalogue writable again, stores everything and groups every photo.
+// the catalogue writable again, stores everything and groups every photo, each once: the groups written
+// in the first round are kept as they are.
 struct FailedWriteCase {
     char const* name;
     char const* table;
@@ -314,12 +331,20 @@ TEST_P(ProcessDataManagerFailedWriteTest, AFailedWriteLeavesItsItemsQueuedForThe
     for (auto const& photo : photos)
         EXPECT_EQ(QueueValue(photo.id).toInt() & KNOWN_MODES, c.left & KNOWN_MODES) << photo.name.toStdString();
     EXPECT_EQ(m_catalogue.source->GetSimilarPhotoId().empty(), !c.grouped);
+    auto const groupsWritten = GroupTables();
 
     m_catalogue.Sql("DROP TRIGGER refuse_write");
     manager->Start();
     ASSERT_TRUE(m_idle.WaitFor(2));
     manager.reset();
     EXPECT_EQ(SqlValue("SELECT count(*) FROM process_queue").toInt(), 0);
+    if (c.grouped) {
+        EXPECT_EQ(GroupTables(), groupsWritten);
+    }
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM similar_photo_cluster c WHERE cnt <> (SELECT count(*) FROM "
+                       "l_similar_photo_cluster l WHERE l.id_cluster = c.id)"),
+              "0")
+        << "each group counts its photos once";
     auto const groups = m_catalogue.source->GetSimilarPhotoId();
     for (auto const& photo : photos) {
         SCOPED_TRACE(photo.name.toStdString());
