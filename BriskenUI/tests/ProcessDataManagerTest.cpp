@@ -8,6 +8,7 @@
 #include "BriskenInt/SystemID.h"
 
 #include "TestSupport/LogCapture.h"
+#include "TestSupport/LowPriorityDeadline.h"
 #include "TestSupport/PhotoMaker.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,10 @@ namespace {
 constexpr int ALL_MODES = -1;
 constexpr int DONE_BY_TEST_EFFECTS = ReadMetadata | LoadImage | CameraModel | AutoTags | Quality;
 constexpr int KNOWN_MODES = DONE_BY_TEST_EFFECTS | Faces;
+// The worker runs only on idle processors: a wait for it is bounded by the processor time it is given
+// and by a stretch in which it does not run at all, not by the clock, so that it holds under full load.
 constexpr auto BOUND = std::chrono::seconds(20);
+constexpr auto STALL = std::chrono::seconds(60);
 
 class SimilarCounter : public IProcessDataManagerCallBack {
 public:
@@ -50,8 +54,13 @@ public:
     }
     bool WaitFor(int count)
     {
+        TestSupport::LowPriorityDeadline deadline(BOUND, STALL);
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, BOUND, [&] { return m_count >= count; });
+        while (m_count < count && deadline.Holds())
+            m_changed.wait_for(lock, std::chrono::milliseconds(100));
+        if (m_count < count)
+            ADD_FAILURE() << deadline.Why();
+        return m_count >= count;
     }
 
 private:
