@@ -33,6 +33,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 
 using namespace Kelvor;
 using Ambrel::Clusterization::ClusterItem;
@@ -168,6 +169,14 @@ public:
             m_links[id] = static_cast<int>(cluster.id);
     }
     std::map<QString, std::int64_t> GetSimilarPhotoId() const override { return {}; }
+    std::set<QString> GetGroupedPhotos(std::vector<QString> const& photoIds) const override
+    {
+        std::set<QString> grouped;
+        for (QString const& photo : photoIds)
+            if (m_links.count(photo) != 0)
+                grouped.insert(photo);
+        return grouped;
+    }
     void ClearDeletedSimilarPhoto(std::vector<QString> const&) override {}
     bool KeepSignatureVersion(QString const&) override { return false; }
     std::unique_ptr<Ambrel::ISQLExternalTransaction> StartExternal(std::string const&) override

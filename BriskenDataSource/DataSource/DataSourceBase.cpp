@@ -119,4 +119,8 @@ int DataSourceBase::GetFacePersonId(FaceDataModel const&) const { throw NotImple
 
 bool DataSourceBase::KeepsFaces() const { throw NotImplemented(__LINE__); }
 
+// The grouped photos among some.
+
+std::set<QString> DataSourceBase::GetGroupedPhotos(std::vector<QString> const&) const { throw NotImplemented(__LINE__); }
+
 } // namespace Kelvor::Brisken

@@ -497,6 +497,11 @@ std::map<QString, std::int64_t> MetaDataSource::GetSimilarPhotoId() const
     return GetDataSource(DataSourceType::Similar).GetSimilarPhotoId();
 }
 
+std::set<QString> MetaDataSource::GetGroupedPhotos(std::vector<QString> const& photoIds) const
+{
+    return GetDataSource(DataSourceType::Similar).GetGroupedPhotos(photoIds);
+}
+
 void MetaDataSource::ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds)
 {
     GetDataSource(DataSourceType::Similar).ClearDeletedSimilarPhoto(photoIds);

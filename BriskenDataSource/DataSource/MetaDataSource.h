@@ -124,6 +124,7 @@ public:
     int AddNewCluster(Cluster const& cluster, std::vector<QString> const& photoIds) override;
     void UpdateCluster(Cluster const& cluster, std::vector<QString> const& photoIds) override;
     std::map<QString, std::int64_t> GetSimilarPhotoId() const override;
+    std::set<QString> GetGroupedPhotos(std::vector<QString> const& photoIds) const override;
     void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) override;
     bool KeepSignatureVersion(QString const& version) override;
     std::unique_ptr<Ambrel::ISQLTransaction> Start(std::string const& name) override;

@@ -7,6 +7,7 @@
 
 #include "TestSupport/LogCapture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -48,6 +49,17 @@ protected:
         for (auto const& id : ids)
             attributes[id] = {{QUALITY, "0.5"}};
         features->SetDataAttributes(attributes, true);
+    }
+
+    // Every row of both group tables, in a fixed order, a line each.
+    std::string GroupTables()
+    {
+        return (Column(*connection, "SELECT 'cluster ' || id || ' ' || hex(descriptor) || ' ' || cnt FROM "
+                                    "similar_photo_cluster ORDER BY id") +
+                Column(*connection, "SELECT 'link ' || id_data || ' ' || id_cluster FROM l_similar_photo_cluster "
+                                    "ORDER BY id_data"))
+            .join('\n')
+            .toStdString();
     }
 
     bool HasQuality(QString const& id)
@@ -263,6 +275,36 @@ TEST_F(SimilarDataSourceTest, TheGroupingManagerStoresItsGroupsAndReadsThemBack)
     again.AddToStorage({{photos[3].id, b}});
     EXPECT_EQ(features->GetAllClusters().size(), 2u);
     EXPECT_EQ(features->GetSimilarPhotoId().at(photos[3].id), clusters[1].id);
+}
+
+// The groups of some photos were stored while the mark that their analysis is done failed: a later
+// round, with a manager of its own, gives the same photos again. They stay in their groups once, the
+// tables as they were, and a new photo joins its group as one more member.
+TEST_F(SimilarDataSourceTest, PhotosGroupedAgainStayInTheirGroupsOnce)
+{
+    std::shared_ptr<IDataSource> const shared(features.get(), [](IDataSource*) {});
+    std::vector<float> a(64), b(64);
+    for (int i = 0; i < 64; ++i) {
+        a[i] = static_cast<float>(std::sin(i * 0.7));
+        b[i] = static_cast<float>(std::cos(i * 1.9) * (i % 5));
+    }
+    std::vector<float> nearA = a;
+    nearA[3] += 0.01f;
+    std::vector<std::pair<QString, std::vector<float>>> const batch{{photos[0].id, a},
+                                                                    {photos[1].id, b},
+                                                                    {photos[2].id, nearA}};
+    SimilarDataManager(shared, shared).AddToStorage(batch);
+    std::string const stored = GroupTables();
+    ASSERT_EQ(std::count(stored.begin(), stored.end(), '\n'), 4) << "two groups and three links";
+
+    SimilarDataManager(shared, shared).AddToStorage(batch);
+    EXPECT_EQ(GroupTables(), stored);
+
+    SimilarDataManager(shared, shared).AddToStorage({{photos[3].id, a}});
+    auto const links = features->GetSimilarPhotoId();
+    EXPECT_EQ(links.at(photos[3].id), links.at(photos[0].id));
+    EXPECT_EQ(ClusterCount(links.at(photos[0].id)), 3);
+    EXPECT_EQ(LinkedTo(links.at(photos[0].id)).size(), 3u);
 }
 
 } // namespace Kelvor::Brisken::Test

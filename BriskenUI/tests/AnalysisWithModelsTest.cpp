@@ -11,6 +11,7 @@
 #include "Velmora/ModelManifest.h"
 
 #include "TestSupport/LogCapture.h"
+#include "TestSupport/LowPriorityDeadline.h"
 #include "TestSupport/OnnxModels.h"
 #include "TestSupport/PhotoMaker.h"
 
@@ -121,6 +122,9 @@ protected:
         Core::ModelManifest::SetManifest(entries);
     }
 
+    // The worker runs only on idle processors: the wait is bounded by the processor time it is given (two
+    // minutes, as the clock was) and by a minute in which it does not run at all, not by the clock, so
+    // that it holds under full load and a hang still fails.
     void Analyse()
     {
         std::mutex mutex;
@@ -132,8 +136,11 @@ protected:
             idle.notify_all();
         });
         manager->SetReady(FindAnalysisModels());
+        TestSupport::LowPriorityDeadline deadline(std::chrono::seconds(120), std::chrono::seconds(60));
         std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(idle.wait_for(lock, std::chrono::seconds(120), [&] { return done; }));
+        while (!done && deadline.Holds())
+            idle.wait_for(lock, std::chrono::milliseconds(100));
+        ASSERT_TRUE(done) << deadline.Why();
     }
 
     QString SqlValue(QString const& statement)

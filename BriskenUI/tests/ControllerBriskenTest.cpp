@@ -24,6 +24,7 @@
 #include "TestSupport/GeoDatabasePath.h"
 #include "TestSupport/HeldFile.h"
 #include "TestSupport/LogCapture.h"
+#include "TestSupport/LowPriorityDeadline.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/TestModels.h"
@@ -451,7 +452,12 @@ TEST_P(ControllerAnalysisTest, OnlyTheStepsWhoseModelFilesAreVerifiedRun)
             return false;
         }
     };
-    ASSERT_TRUE(QTest::qWaitFor(done, 20000));
+    // The analysis worker runs only on idle processors: the wait is bounded by the processor time it is
+    // given and by a stretch in which it does not run at all, not by the clock.
+    TestSupport::LowPriorityDeadline deadline(std::chrono::seconds(20), std::chrono::seconds(60));
+    while (!done() && deadline.Holds())
+        QTest::qWait(10);
+    ASSERT_TRUE(done()) << deadline.Why();
     controller.reset();
 
     QString const left = Value(view, QString("SELECT value FROM process_queue WHERE id = '%1'").arg(photo.id));

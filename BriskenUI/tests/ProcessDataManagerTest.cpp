@@ -8,10 +8,12 @@
 #include "BriskenInt/SystemID.h"
 
 #include "TestSupport/LogCapture.h"
+#include "TestSupport/LowPriorityDeadline.h"
 #include "TestSupport/PhotoMaker.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -27,7 +30,10 @@ namespace {
 constexpr int ALL_MODES = -1;
 constexpr int DONE_BY_TEST_EFFECTS = ReadMetadata | LoadImage | CameraModel | AutoTags | Quality;
 constexpr int KNOWN_MODES = DONE_BY_TEST_EFFECTS | Faces;
+// The worker runs only on idle processors: a wait for it is bounded by the processor time it is given
+// and by a stretch in which it does not run at all, not by the clock, so that it holds under full load.
 constexpr auto BOUND = std::chrono::seconds(20);
+constexpr auto STALL = std::chrono::seconds(60);
 
 class SimilarCounter : public IProcessDataManagerCallBack {
 public:
@@ -48,8 +54,13 @@ public:
     }
     bool WaitFor(int count)
     {
+        TestSupport::LowPriorityDeadline deadline(BOUND, STALL);
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, BOUND, [&] { return m_count >= count; });
+        while (m_count < count && deadline.Holds())
+            m_changed.wait_for(lock, std::chrono::milliseconds(100));
+        if (m_count < count)
+            ADD_FAILURE() << deadline.Why();
+        return m_count >= count;
     }
 
 private:
@@ -84,6 +95,20 @@ protected:
         auto reader = m_catalogue.connection->Read(statement, true);
         reader->Exec({});
         return reader->Next() ? reader->Value(0).toString() : QString();
+    }
+    // Every row of both group tables, in a fixed order, a line each.
+    std::string GroupTables()
+    {
+        QStringList rows;
+        for (QString const statement :
+             {"SELECT 'cluster ' || id || ' ' || hex(descriptor) || ' ' || cnt FROM similar_photo_cluster ORDER BY id",
+              "SELECT 'link ' || id_data || ' ' || id_cluster FROM l_similar_photo_cluster ORDER BY id_data"}) {
+            auto reader = m_catalogue.connection->Read(statement, true);
+            reader->Exec({});
+            while (reader->Next())
+                rows << reader->Value(0).toString();
+        }
+        return rows.join('\n').toStdString();
     }
     QString QueueValue(QString const& id)
     {
@@ -284,7 +309,8 @@ TEST_F(ProcessDataManagerTest, ACatalogueWithoutFaceTablesCountsTheFaceStepDoneF
 
 // One part of a batch's write fails once (a trigger refuses its rows): the worker still goes idle, the
 // parts written keep their results, the bits of the failed part stay queued, and the next round, with
-// the catalogue writable again, stores everything and groups every photo.
+// the catalogue writable again, stores everything and groups every photo, each once: the groups written
+// in the first round are kept as they are.
 struct FailedWriteCase {
     char const* name;
     char const* table;
@@ -314,12 +340,20 @@ TEST_P(ProcessDataManagerFailedWriteTest, AFailedWriteLeavesItsItemsQueuedForThe
     for (auto const& photo : photos)
         EXPECT_EQ(QueueValue(photo.id).toInt() & KNOWN_MODES, c.left & KNOWN_MODES) << photo.name.toStdString();
     EXPECT_EQ(m_catalogue.source->GetSimilarPhotoId().empty(), !c.grouped);
+    auto const groupsWritten = GroupTables();
 
     m_catalogue.Sql("DROP TRIGGER refuse_write");
     manager->Start();
     ASSERT_TRUE(m_idle.WaitFor(2));
     manager.reset();
     EXPECT_EQ(SqlValue("SELECT count(*) FROM process_queue").toInt(), 0);
+    if (c.grouped) {
+        EXPECT_EQ(GroupTables(), groupsWritten);
+    }
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM similar_photo_cluster c WHERE cnt <> (SELECT count(*) FROM "
+                       "l_similar_photo_cluster l WHERE l.id_cluster = c.id)"),
+              "0")
+        << "each group counts its photos once";
     auto const groups = m_catalogue.source->GetSimilarPhotoId();
     for (auto const& photo : photos) {
         SCOPED_TRACE(photo.name.toStdString());

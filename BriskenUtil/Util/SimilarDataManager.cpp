@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Kelvor::Brisken {
 
@@ -124,10 +125,25 @@ struct SimilarDataManager::Impl {
         return slot < position.size() ? position[slot] : cache.size();
     }
 
-    std::map<Cluster*, ClusterProcess> Place(std::vector<std::pair<QString, std::vector<float>>> const& items)
+    // A photo already linked to a group keeps its place: its grouping was stored before (while the mark
+    // that its analysis is done was not), and placing it again would count it twice and weigh its vector
+    // twice in the centre.
+    std::set<QString> Grouped(std::vector<std::pair<QString, std::vector<float>>> const& items) const
+    {
+        std::vector<QString> ids;
+        ids.reserve(items.size());
+        for (auto const& item : items)
+            ids.push_back(item.first);
+        return source->GetGroupedPhotos(ids);
+    }
+
+    std::map<Cluster*, ClusterProcess> Place(std::vector<std::pair<QString, std::vector<float>>> const& items,
+                                             std::set<QString> const& grouped)
     {
         std::map<Cluster*, ClusterProcess> touched;
         for (auto const& [id, vector] : items) {
+            if (grouped.count(id) != 0)
+                continue;
             if (std::size_t const position = FindMatch(vector); position < cache.size()) {
                 Cluster* const match = cache[position].get();
                 AddToCentre(*match, vector);
@@ -144,10 +160,17 @@ struct SimilarDataManager::Impl {
         return touched;
     }
 
+    // The photos already grouped are read in the transaction of the writes.
+    void Store(std::vector<std::pair<QString, std::vector<float>>> const& items)
+    {
+        std::unique_ptr<Ambrel::ISQLExternalTransaction> transaction = transactions->StartExternal(TRANSACTION_NAME);
+        Write(Place(items, Grouped(items)));
+        transaction->Commit();
+    }
+
     // Writes in cache order, so that the store sees the groups in the order they were made.
     void Write(std::map<Cluster*, ClusterProcess> const& touched)
     {
-        std::unique_ptr<Ambrel::ISQLExternalTransaction> transaction = transactions->StartExternal(TRANSACTION_NAME);
         std::vector<std::pair<std::size_t, ClusterProcess const*>> ordered;
         ordered.reserve(touched.size());
         for (auto const& [cluster, process] : touched)
@@ -160,7 +183,6 @@ struct SimilarDataManager::Impl {
             else
                 source->UpdateCluster(cluster, process->ids);
         }
-        transaction->Commit();
     }
 };
 
@@ -222,7 +244,7 @@ void SimilarDataManager::AddToStorage(std::vector<std::pair<QString, std::vector
     }
 
     try {
-        m_impl->Write(m_impl->Place(items));
+        m_impl->Store(items);
     } catch (...) {
         // Every write of the call is rolled back with its transaction: the centres, counts and
         // new groups in the cache (and any identifier the store gave them) are no longer the

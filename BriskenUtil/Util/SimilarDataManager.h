@@ -10,8 +10,8 @@ namespace Kelvor::Brisken {
 class ISimilarDataSource;
 class IExternalTransactionManager;
 
-// Places each photo in the first known group whose centre it matches closely enough (or starts a
-// group with it), keeps each centre the mean of its members and writes the changes to the
+// Places each photo that is in no group yet in the first known group whose centre it matches closely
+// enough (or starts a group with it), keeps each centre the mean of its members and writes the changes to the
 // similar-photo store. Not for use from two threads at once.
 class SimilarDataManager : public virtual ISimilarDataManager {
 public:

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 namespace Kelvor::Brisken {
@@ -50,6 +51,14 @@ public:
             links[id] = cluster.id;
     }
     std::map<QString, std::int64_t> GetSimilarPhotoId() const override { return {}; }
+    std::set<QString> GetGroupedPhotos(std::vector<QString> const& photoIds) const override
+    {
+        std::set<QString> grouped;
+        for (QString const& photo : photoIds)
+            if (links.count(photo) != 0)
+                grouped.insert(photo);
+        return grouped;
+    }
     void ClearDeletedSimilarPhoto(std::vector<QString> const&) override {}
     bool KeepSignatureVersion(QString const&) override { return false; }
     std::unique_ptr<Ambrel::ISQLExternalTransaction> StartExternal(std::string const&) override

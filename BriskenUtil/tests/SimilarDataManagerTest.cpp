@@ -10,6 +10,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Kelvor::Brisken {
@@ -73,6 +74,15 @@ public:
     }
 
     std::map<QString, std::int64_t> GetSimilarPhotoId() const override { return {}; }
+    std::set<QString> GetGroupedPhotos(std::vector<QString> const& photoIds) const override
+    {
+        FailIfAsked("GetGroupedPhotos");
+        std::set<QString> grouped;
+        for (QString const& photo : photoIds)
+            if (committed.links.count(photo) != 0)
+                grouped.insert(photo);
+        return grouped;
+    }
     void ClearDeletedSimilarPhoto(std::vector<QString> const&) override {}
     bool KeepSignatureVersion(QString const&) override { return false; }
 
@@ -234,6 +244,20 @@ TEST_F(SimilarDataManagerTest, TwoPhotosJoiningAStoredGroupMakeOneUpdate)
     EXPECT_EQ(store->calls[0].count, 3);
 }
 
+// The grouping of "p" was stored once while its analysis stayed queued: given again, it changes nothing,
+// and the photo beside it joins the group as the second member.
+TEST_F(SimilarDataManagerTest, APhotoAlreadyGroupedKeepsItsPlace)
+{
+    store->Seed(5, X, 1);
+    store->committed.links["p"] = 5;
+    Make()->AddToStorage({{"p", X}, {"q", X_CLOSE}});
+    ASSERT_EQ(store->calls.size(), 1u);
+    EXPECT_EQ(store->calls[0].operation, "UpdateCluster");
+    EXPECT_EQ(store->calls[0].ids, QStringList{"q"});
+    EXPECT_EQ(store->calls[0].count, 2);
+    EXPECT_EQ(store->calls[0].descriptor, (std::vector<float>{1.0f, 2.0f, 3.0f, 4.1f}));
+}
+
 TEST_F(SimilarDataManagerTest, ShorterVectorDoesNotJoinALongerCentre)
 {
     store->Seed(5, X, 1);
@@ -288,7 +312,8 @@ TEST_P(SimilarDataManagerFailures, RollBackAndReloadTheGroups)
 
 INSTANTIATE_TEST_SUITE_P(Steps, SimilarDataManagerFailures,
                          testing::Values(FailureCase{"NewGroup", "AddNewCluster"},
-                                         FailureCase{"StoredGroup", "UpdateCluster"}, FailureCase{"Commit", "Commit"}),
+                                         FailureCase{"StoredGroup", "UpdateCluster"}, FailureCase{"Commit", "Commit"},
+                                         FailureCase{"GroupedPhotos", "GetGroupedPhotos"}),
                          [](testing::TestParamInfo<FailureCase> const& info) { return info.param.name; });
 
 TEST_F(SimilarDataManagerTest, ReloadFailureAfterAFailedWriteIsRetriedBeforeTheNextBatch)

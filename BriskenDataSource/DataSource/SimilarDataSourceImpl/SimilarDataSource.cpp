@@ -131,6 +131,11 @@ std::map<QString, std::int64_t> SimilarDataSource::GetSimilarPhotoId() const
     return links;
 }
 
+std::set<QString> SimilarDataSource::GetGroupedPhotos(std::vector<QString> const& photoIds) const
+{
+    return m_similarStore->GetGroupedPhotos(photoIds);
+}
+
 void SimilarDataSource::ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds)
 {
     SimilarDataIntermediary carrier(photoIds);

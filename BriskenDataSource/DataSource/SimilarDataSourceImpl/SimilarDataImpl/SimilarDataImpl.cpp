@@ -58,6 +58,9 @@ QString const DeleteSingleQuality = QStringLiteral(
     "DELETE FROM data_attr WHERE id_attr = 6 AND EXISTS( SELECT 42 FROM l_similar_photo_cluster t1 LEFT JOIN "
     "similar_photo_cluster t2 ON t2.id = t1.id_cluster WHERE t2.cnt = 1 AND t1.id_data = data_attr.id_data)");
 
+QString const GroupedPhotos = QStringLiteral(
+    "SELECT t.id FROM %1 t WHERE EXISTS (SELECT 42 FROM l_similar_photo_cluster l WHERE l.id_data = t.id)");
+
 // Every grouped photo that is not deleted for good, queued again for its vector.
 QString const QueueGroupedAgain = QStringLiteral(
     "INSERT OR REPLACE INTO process_queue(id, value) SELECT t.id_data, COALESCE(p.value, 0) | :value FROM "
@@ -206,6 +209,22 @@ void SimilarDataImpl::GetSimilarPhotoId(ISimilarDataContainer& container) const
             links.emplace_back(reader->Value(photo).toString(), reader->Value(cluster).toLongLong());
         container.AddLinks(std::move(links));
     });
+}
+
+std::set<QString> SimilarDataImpl::GetGroupedPhotos(std::vector<QString> const& photoIds) const
+{
+    std::set<QString> grouped;
+    if (photoIds.empty())
+        return grouped;
+    Frame::Read("SimilarDataImpl: Select grouped photos", [&] {
+        TempTableGuard guard(*m_connection);
+        QString const table = guard.CreateTableId(photoIds);
+        auto reader = m_connection->Read(GroupedPhotos.arg(table), true);
+        reader->Exec({});
+        while (reader->Next())
+            grouped.insert(reader->Value(0).toString());
+    });
+    return grouped;
 }
 
 void SimilarDataImpl::GetChildData(ISimilarDataContainer& container) const

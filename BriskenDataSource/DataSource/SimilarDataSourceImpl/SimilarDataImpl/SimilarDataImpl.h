@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace Kelvor::Brisken {
@@ -24,6 +25,8 @@ public:
     void AddNewCluster(ISimilarDataContainer& container);
     void UpdateCluster(ISimilarDataContainer const& container);
     void GetSimilarPhotoId(ISimilarDataContainer& container) const;
+    // Those of the photos that have a link, to a cluster of any size.
+    std::set<QString> GetGroupedPhotos(std::vector<QString> const& photoIds) const;
     // The photos of the Similar photos folder, and their links as GetSimilarPhotoId gives them.
     void GetChildData(ISimilarDataContainer& container) const;
     // The photos of the Similar photos folder in whole clusters past the cluster id `before` (from the
