@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 
 namespace Kelvor::Brisken::Test {
@@ -226,6 +229,85 @@ TEST_F(ThemedCalendarTest, ACalendarMadeInAnotherWeekendShowsSundayAsAWorkingDay
     Show(calendar);
     EXPECT_EQ(calendar.GetWeekendDays(), (QList<Qt::DayOfWeek>{Qt::Friday, Qt::Saturday}));
     ExpectThemedWeekend(calendar, "he_IL");
+}
+
+// WCAG 2 relative luminance.
+double Luminance(QColor const& colour)
+{
+    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// The contrast of the text painted in a cell against the cell's fill, its commonest colour: the
+// mean luminance of the glyphs' cores (the pixels that differ from the fill by at least half as
+// much as the most different one), as a thin stem smeared over two pixel columns shows less of
+// its colour.
+double TextContrast(QImage const& picture, QRect const& cell)
+{
+    QRect const inside = cell.adjusted(1, 1, -1, -1) & picture.rect();
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QColor const fill(std::max_element(counts.begin(), counts.end(), [](auto const& a, auto const& b) {
+                          return a.second < b.second;
+                      })->first);
+    auto difference = [&fill](QColor const& c) {
+        return std::abs(c.red() - fill.red()) + std::abs(c.green() - fill.green()) + std::abs(c.blue() - fill.blue());
+    };
+    int strongest = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            strongest = std::max(strongest, difference(picture.pixelColor(x, y)));
+    if (strongest == 0)
+        return 0;
+    double sum = 0;
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (difference(picture.pixelColor(x, y)) * 2 >= strongest) {
+                sum += Luminance(picture.pixelColor(x, y));
+                ++count;
+            }
+    double const text = sum / count;
+    double const behind = Luminance(fill);
+    return (std::max(text, behind) + 0.05) / (std::min(text, behind) + 0.05);
+}
+
+// Every day shown reads at 4.5:1 at least: the days of the month, of the months beside it and
+// those after the last one allowed, in every column of a week that starts on Monday or on Sunday,
+// whatever the width gives each column.
+TEST_F(ThemedCalendarTest, EveryDayShownReadsInEveryColumn)
+{
+    for (char const* locale : {"ru_RU", "en_US"}) {
+        App::Application::GetLookAndFeel()->SetLocale(locale);
+        for (int month : {5, 6}) {
+            for (int width = 343; width <= 351; ++width) {
+                CalendarWidgetWithIntervalSelection calendar;
+                calendar.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+                // The font of an X server with the usual settings, hinted only vertically: letters
+                // stand at fractions of a pixel where they are laid so.
+                QFont font(QStringLiteral("Sans Serif"), 9);
+                font.setHintingPreference(QFont::PreferVerticalHinting);
+                calendar.setFont(font);
+                Show(calendar);
+                calendar.setMaximumDate(June(1));
+                calendar.setCurrentPage(2021, month);
+                calendar.resize(width, 220);
+                QApplication::processEvents();
+                auto* table = calendar.findChild<QTableView*>();
+                QImage const picture = table->viewport()->grab().toImage();
+                QAbstractItemModel const* model = table->model();
+                for (int row = 1; row < model->rowCount(); ++row)
+                    for (int column = 0; column < model->columnCount(); ++column) {
+                        QModelIndex const index = model->index(row, column);
+                        EXPECT_GE(TextContrast(picture, table->visualRect(index)), 4.5)
+                            << locale << " month " << month << " width " << width << " day "
+                            << index.data().toString().toStdString() << " in column " << column;
+                    }
+            }
+        }
+    }
 }
 
 // The interface's locale and a default locale whose weeks start on other days.
