@@ -19,6 +19,7 @@
 #include "Velmora/ApplicationDir.h"
 #include "Velmora/ModelManifest.h"
 
+#include "TestSupport/LowPriorityDeadline.h"
 #include "TestSupport/RealPhotos.h"
 
 #include <QCoreApplication>
@@ -176,7 +177,14 @@ protected:
         }
         begin();
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_wake.wait_for(lock, std::chrono::seconds(240), [&] { return m_idle; });
+        // The worker runs at idle priority: the wait is bounded by the processor time it is given and by
+        // a minute in which it does not run at all, not by the clock, so a loaded machine only slows it.
+        TestSupport::LowPriorityDeadline deadline(std::chrono::seconds(240), std::chrono::seconds(60));
+        while (!m_idle && deadline.Holds())
+            m_wake.wait_for(lock, std::chrono::milliseconds(100));
+        if (!m_idle)
+            ADD_FAILURE() << deadline.Why();
+        return m_idle;
     }
 
     std::unique_ptr<ProcessDataManager> Manager()
