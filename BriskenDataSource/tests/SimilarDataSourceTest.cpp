@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 namespace Kelvor::Brisken::Test {
 
@@ -245,10 +247,9 @@ TEST_F(SimilarDataSourceTest, AFailedAddReachesTheCallerWithoutAnIdAndLeavesNoth
     EXPECT_THROW(features->GetChildrenWithGeo(SystemID::SimilarPhotos, false), Exception);
 }
 
-// The similar-photo grouping of the utilities library, run once over the real store.
-TEST_F(SimilarDataSourceTest, TheGroupingManagerStoresItsGroupsAndReadsThemBack)
+// Two unrelated signature vectors and a near copy of the first.
+std::tuple<std::vector<float>, std::vector<float>, std::vector<float>> ThreeVectors()
 {
-    std::shared_ptr<IDataSource> const shared(features.get(), [](IDataSource*) {});
     std::vector<float> a(64), b(64);
     for (int i = 0; i < 64; ++i) {
         a[i] = static_cast<float>(std::sin(i * 0.7));
@@ -256,6 +257,14 @@ TEST_F(SimilarDataSourceTest, TheGroupingManagerStoresItsGroupsAndReadsThemBack)
     }
     std::vector<float> nearA = a;
     nearA[3] += 0.01f;
+    return {a, b, nearA};
+}
+
+// The similar-photo grouping of the utilities library, run once over the real store.
+TEST_F(SimilarDataSourceTest, TheGroupingManagerStoresItsGroupsAndReadsThemBack)
+{
+    std::shared_ptr<IDataSource> const shared(features.get(), [](IDataSource*) {});
+    auto const [a, b, nearA] = ThreeVectors();
 
     {
         SimilarDataManager manager(shared, shared);
@@ -283,13 +292,7 @@ TEST_F(SimilarDataSourceTest, TheGroupingManagerStoresItsGroupsAndReadsThemBack)
 TEST_F(SimilarDataSourceTest, PhotosGroupedAgainStayInTheirGroupsOnce)
 {
     std::shared_ptr<IDataSource> const shared(features.get(), [](IDataSource*) {});
-    std::vector<float> a(64), b(64);
-    for (int i = 0; i < 64; ++i) {
-        a[i] = static_cast<float>(std::sin(i * 0.7));
-        b[i] = static_cast<float>(std::cos(i * 1.9) * (i % 5));
-    }
-    std::vector<float> nearA = a;
-    nearA[3] += 0.01f;
+    auto const [a, b, nearA] = ThreeVectors();
     std::vector<std::pair<QString, std::vector<float>>> const batch{{photos[0].id, a},
                                                                     {photos[1].id, b},
                                                                     {photos[2].id, nearA}};

@@ -1491,6 +1491,17 @@ bool UntilWithin(int milliseconds, std::function<bool()> const& condition)
     return true;
 }
 
+// The pop-up menu that shows within the time given, or null.
+QMenu* ShownPopupMenu(int milliseconds)
+{
+    QMenu* menu = nullptr;
+    UntilWithin(milliseconds, [&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    });
+    return menu;
+}
+
 // Runs `open`; once the modal dialog it brings up is shown, hands it to `step` and closes it again.
 void OnTheModal(std::function<void(QWidget*)> const& step, std::function<void()> const& open)
 {
@@ -1668,11 +1679,7 @@ void LookAtScreens(Driver& driver, LookWalk& walk, QString const& tagId)
     for (auto* tag : driver.Window().findChildren<QAbstractButton*>("btnTag"))
         if (tag->isVisible()) {
             tag->click();
-            QMenu* menu = nullptr;
-            UntilWithin(2000, [&] {
-                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                return menu != nullptr;
-            });
+            QMenu* menu = ShownPopupMenu(2000);
             walk.Check("TagMenu");
             if (menu)
                 menu->close();
@@ -2685,11 +2692,7 @@ QString DayPlaces(Driver& driver)
 void SayThePopupsEntries(QString const& shot)
 {
     QTimer::singleShot(0, [shot] {
-        QMenu* menu = nullptr;
-        UntilWithin(4000, [&] {
-            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            return menu != nullptr;
-        });
+        QMenu* menu = ShownPopupMenu(4000);
         if (!menu)
             return;
         std::function<void(QMenu*)> entries = [&entries](QMenu* shown) {
@@ -2768,11 +2771,7 @@ void Language(Driver& driver, QString const& photoFolder)
 void PickInThePopup(QString const& text)
 {
     QTimer::singleShot(0, [text] {
-        QMenu* menu = nullptr;
-        UntilWithin(4000, [&] {
-            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            return menu != nullptr;
-        });
+        QMenu* menu = ShownPopupMenu(4000);
         if (!menu)
             return;
         QAction* picked = nullptr;
