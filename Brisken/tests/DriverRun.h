@@ -51,6 +51,10 @@ struct DriverRun {
         if (!display.isEmpty()) {
             env.insert("QT_QPA_PLATFORM", "xcb");
             env.insert("DISPLAY", display);
+            // No session bus: without an address, libdbus forks dbus-launch from Qt's D-Bus thread, and in
+            // the sanitizer build a child forked while another thread holds the sanitizer's allocator lock
+            // spins forever before it can exec. An address that answers nothing makes it give up instead.
+            env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtimeDir + "/no-session-bus");
         }
         QProcess driver;
         driver.setProcessEnvironment(env);

@@ -43,6 +43,9 @@ public:
         env.insert("BRISKEN_CONFIG_DIR", m_root.filePath("config"));
         env.insert("XDG_RUNTIME_DIR", m_root.filePath("runtime"));
         env.insert("QT_QPA_PLATFORM", "xcb");
+        // No session bus (as in DriverRun.h): libdbus would fork dbus-launch from Qt's D-Bus thread, which
+        // in the sanitizer build can hang the child on the sanitizer's allocator lock.
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_root.filePath("runtime") + "/no-session-bus");
         env.insert("GLOG_minloglevel", "2");
         env.remove("BRISKEN_SCREENSHOT_DIR");
         env.remove("DISPLAY");
