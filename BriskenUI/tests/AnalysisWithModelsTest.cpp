@@ -138,9 +138,7 @@ protected:
         manager->SetReady(FindAnalysisModels());
         TestSupport::LowPriorityDeadline deadline(std::chrono::seconds(120), std::chrono::seconds(60));
         std::unique_lock<std::mutex> lock(mutex);
-        while (!done && deadline.Holds())
-            idle.wait_for(lock, std::chrono::milliseconds(100));
-        ASSERT_TRUE(done) << deadline.Why();
+        ASSERT_TRUE(deadline.WaitUntil(idle, lock, [&] { return done; })) << deadline.Why();
     }
 
     QString SqlValue(QString const& statement)

@@ -56,9 +56,7 @@ public:
     {
         TestSupport::LowPriorityDeadline deadline(BOUND, STALL);
         std::unique_lock<std::mutex> lock(m_mutex);
-        while (m_count < count && deadline.Holds())
-            m_changed.wait_for(lock, std::chrono::milliseconds(100));
-        if (m_count < count)
+        if (!deadline.WaitUntil(m_changed, lock, [&] { return m_count >= count; }))
             ADD_FAILURE() << deadline.Why();
         return m_count >= count;
     }

@@ -127,9 +127,7 @@ protected:
         // The worker runs at idle priority: the wait is bounded by the processor time it is given and by
         // a minute in which it does not run at all, not by the clock, so a loaded machine only slows it.
         TestSupport::LowPriorityDeadline deadline(std::chrono::seconds(240), std::chrono::seconds(60));
-        while (!m_idle && deadline.Holds())
-            m_wake.wait_for(lock, std::chrono::milliseconds(100));
-        if (!m_idle)
+        if (!deadline.WaitUntil(m_wake, lock, [&] { return m_idle; }))
             ADD_FAILURE() << deadline.Why();
         return m_idle;
     }

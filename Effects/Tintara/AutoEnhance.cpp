@@ -252,12 +252,10 @@ private:
         if (!SuitsStrips(*work))
             return false;
         PixFmt const format = work->GetPixelFormat();
-        auto const& formats = AutoLevels::Formats();
-        if (formats.count(format) != 0)
+        if (AutoLevels::Formats().count(format) != 0)
             return false;
-        std::vector<std::int32_t> counted;
-        for (auto const& entry : formats)
-            counted.push_back(entry.first);
+        auto const& list = AutoLevels::FormatList();
+        std::vector<std::int32_t> const counted(list.begin(), list.end());
         AutoLevels(tone).MapInStrips(work, work, ConversionTarget(counted, true, format), *frameFactory);
         return true;
     }

@@ -70,6 +70,17 @@ std::map<PixFmt, AutoLevels::PackedFormat> const& AutoLevels::Formats()
     return formats;
 }
 
+std::vector<PixFmt> const& AutoLevels::FormatList()
+{
+    static std::vector<PixFmt> const list = [] {
+        std::vector<PixFmt> keys;
+        for (auto const& entry : Formats())
+            keys.push_back(entry.first);
+        return keys;
+    }();
+    return list;
+}
+
 AutoLevels::AutoLevels(SettingsEffectColorBalanceAuto const& settings_) : settings(settings_)
 {}
 

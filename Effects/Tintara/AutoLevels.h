@@ -23,6 +23,8 @@ public:
     };
     // The packed formats whose pixels the levels are counted and mapped in.
     static std::map<PixFmt, PackedFormat> const& Formats();
+    // The same formats as a list, in the map's order.
+    static std::vector<PixFmt> const& FormatList();
 
     explicit AutoLevels(SettingsEffectColorBalanceAuto const& settings);
 

@@ -21,16 +21,7 @@ protected:
     // Only the brightness step leaves each pixel to itself; the stretches depend on the whole frame.
     bool WorksOnPixels() const override { return !settings.autoColor && !settings.autoTone; }
 
-    std::vector<PixFmt> const& GetAllowedPixelFormats() const override
-    {
-        static std::vector<PixFmt> const formats = [] {
-            std::vector<PixFmt> keys;
-            for (auto const& entry : AutoLevels::Formats())
-                keys.push_back(entry.first);
-            return keys;
-        }();
-        return formats;
-    }
+    std::vector<PixFmt> const& GetAllowedPixelFormats() const override { return AutoLevels::FormatList(); }
 
     // The stretches need the whole frame's histograms, so the frame is converted in whole; the table pass and the
     // conversion back then go a strip of rows at a time, each strip staying in the processor's cache.

@@ -8,7 +8,9 @@
 #include <sched.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace Kelvor::TestSupport {
@@ -44,6 +46,15 @@ public:
 
     // Why the deadline passed; empty while it holds.
     std::string const& Why() const { return m_why; }
+
+    // Waits on `changed` under `lock` until `done()` holds; false when the deadline passed first.
+    template <typename Done>
+    bool WaitUntil(std::condition_variable& changed, std::unique_lock<std::mutex>& lock, Done const& done)
+    {
+        while (!done() && Holds())
+            changed.wait_for(lock, std::chrono::milliseconds(100));
+        return done();
+    }
 
 private:
     // Adds the processor time each low-priority thread was given since the last sample; returns it.
