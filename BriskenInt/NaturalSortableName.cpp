@@ -1,15 +1,27 @@
 #include "BriskenInt/NaturalSortableName.h"
 
-#include <QRegularExpression>
-
 namespace Kelvor::Brisken {
 namespace {
 
-unsigned long long ParseNumber(QString const& digits)
+unsigned long long constexpr LARGEST = 9223372036854775807ULL;
+
+bool IsDigit(QChar c)
 {
-    bool ok = false;
-    auto const value = digits.toLongLong(&ok);
-    return ok ? static_cast<unsigned long long>(value) : 0;
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// The number of the digits in [begin, end): 0 for one past the largest signed number, as the text
+// parses.
+unsigned long long ParseNumber(QString const& name, int begin, int end)
+{
+    unsigned long long value = 0;
+    for (int i = begin; i < end; ++i) {
+        unsigned const digit = name[i].unicode() - u'0';
+        if (value > (LARGEST - digit) / 10)
+            return 0;
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
 void AppendNumber(unsigned long long value, std::string& key)
@@ -40,7 +52,6 @@ bool NaturalSortableName::AppendAsciiKey(std::string_view utf8, std::string& key
         // A run of digits whose number passes the largest signed one counts as 0, as it parses.
         unsigned long long value = 0;
         bool fits = true;
-        unsigned long long constexpr LARGEST = 9223372036854775807ULL;
         while (i < utf8.size() && utf8[i] >= '0' && utf8[i] <= '9') {
             unsigned const digit = static_cast<unsigned>(utf8[i++] - '0');
             if (fits && value > (LARGEST - digit) / 10)
@@ -56,17 +67,25 @@ bool NaturalSortableName::AppendAsciiKey(std::string_view utf8, std::string& key
 NaturalSortableName::NaturalSortableName() : m_parts(std::make_unique<std::vector<Part>>())
 {}
 
+// A part is a run of anything but the ASCII digits, then a run of them; what follows the last run of
+// digits is a last part whose number is 0.
 NaturalSortableName::NaturalSortableName(QString const& name) : NaturalSortableName()
 {
-    static QRegularExpression const pattern(QStringLiteral("(\\D*)(\\d+)"));
+    int const size = name.size();
     int position = 0;
-    auto match = pattern.match(name, position);
-    while (match.hasMatch()) {
-        m_parts->emplace_back(match.captured(1).toLower(), ParseNumber(match.captured(2)));
-        position = match.capturedEnd(0);
-        match = pattern.match(name, position);
+    while (position < size) {
+        int digits = position;
+        while (digits < size && !IsDigit(name[digits]))
+            ++digits;
+        if (digits == size)
+            break;
+        int end = digits;
+        while (end < size && IsDigit(name[end]))
+            ++end;
+        m_parts->emplace_back(name.mid(position, digits - position).toLower(), ParseNumber(name, digits, end));
+        position = end;
     }
-    if (position < name.size())
+    if (position < size)
         m_parts->emplace_back(name.mid(position).toLower(), 0);
 }
 

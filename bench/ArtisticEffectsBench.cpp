@@ -85,17 +85,26 @@ void BM_BlendPlaneRow(benchmark::State& state)
         [&] { cv::addWeighted(src, 128 / 255.0, dst, 127 / 255.0, 0, dst); });
 }
 
-// BlendRGBA32 at global alpha 200 against addWeighted with the weights of an opaque source.
+// BlendRGBA32 at global alpha 200 against addWeighted with the weights of an opaque source. The peer does less:
+// one pair of weights for every byte, where ours weighs each pixel by its source and destination alpha and divides
+// by the alpha it gives (peer_same_bytes_percent: how many of ours it gives on these pixels). Its time is that of
+// OpenCV's AVX2 kernel, which it chooses at run time (about twice its SSE4.1 one's speed: OPENCV_CPU_DISABLE=AVX2
+// shows it).
 void BM_BlendRGBA32Row(benchmark::State& state)
 {
     cv::Mat dst = Noise(CV_8UC4, 3), src = Noise(CV_8UC4, 4);
+    auto ours = [&](cv::Mat& to) {
+        BlendRGBA32(to.data, static_cast<std::int32_t>(to.step), src.data, static_cast<std::int32_t>(src.step), WIDTH,
+                    HEIGHT, 200);
+    };
+    auto peer = [&](cv::Mat& to) { cv::addWeighted(src, 200 / 255.0, to, 55 / 255.0, 0, to); };
+    cv::Mat oursOnce = dst.clone(), peerOnce = dst.clone();
+    ours(oursOnce);
+    peer(peerOnce);
+    double const same = static_cast<double>(cv::countNonZero(cv::Mat(oursOnce == peerOnce).reshape(1)));
     Row(
-        state,
-        [&] {
-            BlendRGBA32(dst.data, static_cast<std::int32_t>(dst.step), src.data, static_cast<std::int32_t>(src.step),
-                        WIDTH, HEIGHT, 200);
-        },
-        [&] { cv::addWeighted(src, 200 / 255.0, dst, 55 / 255.0, 0, dst); });
+        state, [&] { ours(dst); }, [&] { peer(dst); });
+    state.counters["peer_same_bytes_percent"] = 100.0 * same / static_cast<double>(oursOnce.total() * 4);
 }
 
 SP<Proc::IDataVideo> Frame()

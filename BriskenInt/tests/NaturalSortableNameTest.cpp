@@ -3,6 +3,8 @@
 #include "BriskenInt/FaceDataModel.h"
 #include "BriskenInt/SearchInfoRecord.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Kelvor::Brisken;
@@ -14,6 +16,24 @@ NaturalSortableName Key(char const* text)
     return NaturalSortableName(QString::fromUtf8(text));
 }
 
+// The parts as the expression "(\\D*)(\\d+)" gives them, the number parsed as a signed 64-bit one
+// (0 when it does not fit).
+std::vector<NaturalSortableName::Part> ExpressionParts(QString const& name)
+{
+    static QRegularExpression const pattern(QStringLiteral("(\\D*)(\\d+)"));
+    std::vector<NaturalSortableName::Part> parts;
+    int position = 0;
+    for (auto match = pattern.match(name); match.hasMatch(); match = pattern.match(name, position)) {
+        bool ok = false;
+        auto const number = match.captured(2).toLongLong(&ok);
+        parts.emplace_back(match.captured(1).toLower(), ok ? static_cast<unsigned long long>(number) : 0);
+        position = match.capturedEnd(0);
+    }
+    if (position < name.size())
+        parts.emplace_back(name.mid(position).toLower(), 0);
+    return parts;
+}
+
 } // namespace
 
 TEST(NaturalSortableNameTest, Splitting)
@@ -23,6 +43,39 @@ TEST(NaturalSortableNameTest, Splitting)
     EXPECT_EQ(Key("123abc").GetParts(), (Parts{{"", 123}, {"abc", 0}}));
     EXPECT_TRUE(Key("").GetParts().empty());
     EXPECT_EQ(Key("x99999999999999999999").GetParts(), (Parts{{"x", 0}}));
+}
+
+TEST(NaturalSortableNameTest, SplitsAsTheExpression)
+{
+    char const* const names[] = {"",
+                                 "IMG_0012.jpg",
+                                 "123abc",
+                                 "abc",
+                                 "7",
+                                 "a1b2c3",
+                                 "a12b",
+                                 "..5..",
+                                 "9223372036854775807",
+                                 "9223372036854775808",
+                                 "x99999999999999999999y1",
+                                 "x00000000000000000000000000001",
+                                 "IMG 2 (1).JPG",
+                                 "Ärger10",
+                                 "ÄRGER 2",
+                                 "фото_0042.jpg",
+                                 "ΣΑΣ3",
+                                 "İstanbul7",
+                                 "straße1",
+                                 "日本２３.jpg",
+                                 "١٢٣4",
+                                 "\xF0\x9F\x93\xB7 12 \xF0\x9F\x93\xB7",
+                                 "tab\t9\n",
+                                 "a\x7f"
+                                 "1"};
+    for (char const* text : names) {
+        QString const name = QString::fromUtf8(text);
+        EXPECT_EQ(NaturalSortableName(name).GetParts(), ExpressionParts(name)) << text;
+    }
 }
 
 TEST(NaturalSortableNameTest, Ordering)

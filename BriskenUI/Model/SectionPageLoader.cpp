@@ -1,5 +1,8 @@
 #include "BriskenUI/Model/SectionPageLoader.h"
 
+#include "Oskelt/HandedOverRunnable.h"
+#include "Oskelt/QueuedCall.h"
+
 #include "BriskenDataSource/DataSource/DataSourceException.h"
 #include "BriskenDataSource/DataSource/IDataSource.h"
 
@@ -109,8 +112,9 @@ void SectionPageLoader::Start()
     flight->owner = this;
     m_flight = flight;
     // The read owns copies of all it needs, the data source too, so that it outlives the loader.
-    Readers().start([flight, dataSource = m_dataSource, folderId = m_folderId, archive = m_archive, order = m_order,
-                     before = m_next, size = m_pageSize]() mutable {
+    Util::HandedOverRunnable::Start(Readers(), [flight, dataSource = m_dataSource, folderId = m_folderId,
+                                                archive = m_archive, order = m_order, before = m_next,
+                                                size = m_pageSize]() mutable {
         Result result = ReadPage(*dataSource, folderId, archive, order, before, size, *flight);
         {
             std::lock_guard<std::mutex> lock(flight->mutex);
@@ -118,8 +122,7 @@ void SectionPageLoader::Start()
                 flight->result = std::move(result);
                 // The loader cannot be destroyed meanwhile: its destructor takes this lock.
                 SectionPageLoader* const owner = flight->owner;
-                QMetaObject::invokeMethod(
-                    owner, [owner, flight] { owner->OnPageRead(flight); }, Qt::QueuedConnection);
+                Util::QueueCall(owner, [owner, flight] { owner->OnPageRead(flight); });
             }
         }
         flight->ended.notify_all();
@@ -127,8 +130,7 @@ void SectionPageLoader::Start()
         // was closed meanwhile, with its pixmaps: it is let go on the GUI thread.
         result = Result();
         if (auto* const application = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                application, [source = std::move(dataSource)] {}, Qt::QueuedConnection);
+            Util::QueueCall(application, [source = std::move(dataSource)] {});
     });
 }
 

@@ -157,16 +157,20 @@ TEST_F(DuplicateManagerTest, ManyFilesOfOneSizeGroupByContentWhateverBlockTheyDi
     DataModels catalogue;
     for (auto const& [name, bytes] : files)
         catalogue.push_back(Photo(name, bytes));
-    Answer answer;
-    manager.FindDuplicates({catalogue.front()}, DataModels(catalogue), nullptr, Into(answer));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.calls == 1; }, 5000));
-    EXPECT_FALSE(answer.stopped);
-    EXPECT_EQ(Names(answer.groups), (std::vector<std::vector<QString>>{{"alone-first"},
-                                                                       {"alone-last"},
-                                                                       {"alone-middle"},
-                                                                       {"first1", "first2", "first3"},
-                                                                       {"last1", "last2", "last3"},
-                                                                       {"middle1", "middle2", "middle3"}}));
+    // Twice: the threads that read a bucket this large beside the worker end with each search.
+    for (int search = 0; search < 2; ++search) {
+        Answer answer;
+        manager.FindDuplicates({catalogue.front()}, DataModels(catalogue), nullptr, Into(answer));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.calls == 1; }, 5000)) << search;
+        EXPECT_FALSE(answer.stopped);
+        EXPECT_EQ(Names(answer.groups), (std::vector<std::vector<QString>>{{"alone-first"},
+                                                                           {"alone-last"},
+                                                                           {"alone-middle"},
+                                                                           {"first1", "first2", "first3"},
+                                                                           {"last1", "last2", "last3"},
+                                                                           {"middle1", "middle2", "middle3"}}))
+            << search;
+    }
 }
 
 TEST_F(DuplicateManagerTest, TheReferencePhotoIsTheEarliestCatalogueOne)

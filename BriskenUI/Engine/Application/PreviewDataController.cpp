@@ -1,5 +1,8 @@
 #include "BriskenUI/Engine/Application/PreviewDataController.h"
 
+#include "Oskelt/HandedOverRunnable.h"
+#include "Oskelt/QueuedCall.h"
+
 #include "BriskenUI/Engine/Application/Stub.h"
 
 #include "DataBase/YieldingReads.h"
@@ -176,7 +179,8 @@ void PreviewDataController::SampleLater(QString const& albumId, DataModels const
     if (!m_sampling.insert(albumId).second)
         return;
     QPointer<PreviewDataController> receiver(this);
-    m_searches.start([dataSource = m_dataSource, albumId, stored, wanted, sampled, receiver]() {
+    Util::HandedOverRunnable::Start(m_searches, [dataSource = m_dataSource, albumId, stored, wanted, sampled,
+                                                 receiver]() {
         DataModels chosen;
         bool whole = true;
         Ambrel::YieldingReads yielding;
@@ -195,13 +199,10 @@ void PreviewDataController::SampleLater(QString const& albumId, DataModels const
                     LOG(WARNING) << "A sample of album " << albumId.toStdString() << " could not be read: " << e.what();
             }
         }
-        QMetaObject::invokeMethod(
-            qApp,
-            [receiver, albumId, stored, wanted, chosen = std::move(chosen), whole] {
-                if (receiver)
-                    receiver->OnSampled(albumId, stored, wanted, chosen, whole);
-            },
-            Qt::QueuedConnection);
+        Util::QueueCall(qApp, [receiver, albumId, stored, wanted, chosen = std::move(chosen), whole] {
+            if (receiver)
+                receiver->OnSampled(albumId, stored, wanted, chosen, whole);
+        });
     });
 }
 
@@ -236,7 +237,8 @@ void PreviewDataController::StartSearches()
 {
     QPointer<PreviewDataController> receiver(this);
     for (auto& search : m_pendingSearches)
-        m_searches.start([dataSource = m_dataSource, search = std::move(search), receiver]() {
+        Util::HandedOverRunnable::Start(m_searches, [dataSource = m_dataSource, search = std::move(search),
+                                                     receiver]() {
             DataModels found;
             Ambrel::YieldingReads yielding;
             for (bool done = false; !done;) {
@@ -252,13 +254,10 @@ void PreviewDataController::StartSearches()
                                      << " could not be read: " << e.what();
                 }
             }
-            QMetaObject::invokeMethod(
-                qApp,
-                [receiver, albumId = search.albumId, found = std::move(found)] {
-                    if (receiver)
-                        receiver->OnWholeAlbumSearched(albumId, found);
-                },
-                Qt::QueuedConnection);
+            Util::QueueCall(qApp, [receiver, albumId = search.albumId, found = std::move(found)] {
+                if (receiver)
+                    receiver->OnWholeAlbumSearched(albumId, found);
+            });
         });
     m_pendingSearches.clear();
 }

@@ -1,5 +1,7 @@
 #include "BriskenUI/Engine/Application/StartPrepare.h"
 
+#include "Oskelt/QueuedCall.h"
+
 #include "BriskenUI/Engine/Application/CatalogueOpenException.h"
 #include "BriskenUI/Engine/Application/DatabaseTooBigVersionException.h"
 
@@ -224,10 +226,8 @@ void CheckIntegrityLater(Ambrel::IDataBaseConnection& connection, ioPath const& 
     auto check = Ambrel::IntegrityCheck::Start(path, [path](std::string const& finding) {
         if (finding.empty() || !QCoreApplication::instance())
             return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [problem = Problem(path, CatalogueProblem::Damaged, finding)] { TellLateProblem(problem); },
-            Qt::QueuedConnection);
+        Util::QueueCall(QCoreApplication::instance(),
+                        [problem = Problem(path, CatalogueProblem::Damaged, finding)] { TellLateProblem(problem); });
     });
     if (sqlite)
         sqlite->HoldCommitsFor(std::move(check));

@@ -17,8 +17,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -33,6 +36,9 @@ constexpr qint64 BLOCK_SIZE = 4096;
 constexpr qint64 READ_SIZE = 64 * BLOCK_SIZE;
 // Files of one size read at once: enough to keep a disk's queue full, few enough to share the machine.
 constexpr std::size_t READERS = 4;
+// A bucket smaller than this is read on the worker alone: handing a few block reads to other threads
+// costs more than the reads, and under load each hand-off waits for the scheduler.
+constexpr std::size_t SHARED_READ_FILES = 8;
 
 // One size cluster of one search; the record carries the search's own progress reference.
 struct ThreadWorkerParameter {
@@ -235,6 +241,76 @@ private:
     std::vector<qint64> m_filled;
 };
 
+// Threads that run one piece of work beside the thread that asks, each time it asks; made once and
+// ended with the object.
+class Readers {
+public:
+    explicit Readers(std::size_t helpers)
+    {
+        for (std::size_t i = 0; i < helpers; ++i)
+            m_threads.emplace_back([this] { Serve(); });
+    }
+
+    ~Readers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        for (auto& thread : m_threads)
+            thread.join();
+    }
+
+    Readers(Readers const&) = delete;
+    Readers& operator=(Readers const&) = delete;
+
+    // Runs `work` on every helper and on the caller; returns when each has returned. `work` must not
+    // throw.
+    void RunEverywhere(std::function<void()> const& work)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_work = &work;
+            m_running = m_threads.size();
+            ++m_round;
+        }
+        m_wake.notify_all();
+        work();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_done.wait(lock, [this] { return m_running == 0; });
+        m_work = nullptr;
+    }
+
+private:
+    void Serve()
+    {
+        std::uint64_t served = 0;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_stop || m_round != served; });
+            if (m_stop)
+                return;
+            served = m_round;
+            auto const* work = m_work;
+            lock.unlock();
+            (*work)();
+            lock.lock();
+            if (--m_running == 0)
+                m_done.notify_one();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    std::function<void()> const* m_work = nullptr;
+    std::size_t m_running = 0;
+    std::uint64_t m_round = 0;
+    bool m_stop = false;
+    std::vector<std::thread> m_threads;
+};
+
 DuplicateManager::Groups StoppedGroups()
 {
     return DuplicateManager::Groups(1);
@@ -304,14 +380,19 @@ private:
         ThreadWorkerResult result{record.token, {}, false};
         for (auto const& sameFirst : Split(record.cluster, &FirstBlockCrc, result.groups)) {
             for (auto const& candidates : Split(sameFirst, &LastBlockCrc, result.groups))
-                if (!Lockstep(candidates).Compare([&] { return StopRequested(record); }, result.groups))
+                if (!Lockstep(candidates).Compare([&] { return StopRequested(record); }, result.groups)) {
+                    m_readers.reset();
                     return Stopped(record);
+                }
         }
+        // The reader threads last as long as the search: its last cluster ends them.
+        if (m_queue.Empty())
+            m_readers.reset();
         return result;
     }
 
-    // The photos split by the checksum, read on a few threads at once; a photo alone with its
-    // checksum goes straight to `single` as a group of its own.
+    // The photos split by the checksum, those of a large bucket read on a few threads at once; a photo
+    // alone with its checksum goes straight to `single` as a group of its own.
     Groups Split(std::vector<DataModel> const& photos, Checksum checksum, Groups& single) const
     {
         std::vector<std::optional<std::uint32_t>> sums(photos.size());
@@ -329,13 +410,13 @@ private:
                 next = photos.size();
             }
         };
-        std::vector<std::thread> readers;
-        std::size_t const threads = std::min<std::size_t>(READERS, photos.size());
-        for (std::size_t t = 1; t < threads; ++t)
-            readers.emplace_back(work);
-        work();
-        for (auto& reader : readers)
-            reader.join();
+        if (photos.size() < SHARED_READ_FILES) {
+            work();
+        } else {
+            if (!m_readers)
+                m_readers = std::make_unique<Readers>(READERS - 1);
+            m_readers->RunEverywhere(work);
+        }
         if (failure)
             std::rethrow_exception(failure);
         Buckets buckets;
@@ -393,6 +474,8 @@ private:
     }
 
     mutable Ambrel::LifoQueue<ThreadWorkerParameter> m_queue;
+    // Made at the first large bucket of a search, on the worker thread, which alone uses it.
+    mutable std::unique_ptr<Readers> m_readers;
     Util::FunctorExecutionForwarder m_forwarder;
     std::unique_ptr<RegData> m_registration;
     unsigned long long m_lastToken = 0;

@@ -1,5 +1,7 @@
 #include "Oskelt/FunctorExecutionForwarder.h"
 
+#include "Oskelt/QueuedCall.h"
+
 #include "Velmora/Exception.h"
 
 #include <glog/logging.h>
@@ -13,16 +15,13 @@ FunctorExecutionForwarder::~FunctorExecutionForwarder() = default;
 
 void FunctorExecutionForwarder::Forward(std::function<void()> functor)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [functor = std::move(functor)]() {
-            try {
-                functor();
-            } catch (std::exception const& e) {
-                LOG(ERROR) << "Forwarded call failed: " << DescriptionOrDefault(e);
-            }
-        },
-        Qt::QueuedConnection);
+    QueueCall(this, [functor = std::move(functor)]() {
+        try {
+            functor();
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "Forwarded call failed: " << DescriptionOrDefault(e);
+        }
+    });
 }
 
 } // namespace Kelvor::Util

@@ -1,5 +1,7 @@
 #include "SorventUtil/CoreEventHandlerUI.h"
 
+#include "Oskelt/QueuedCall.h"
+
 #include "Crestal/CrestalException.h"
 
 #include "Oskelt/AlertBox.h"
@@ -104,7 +106,7 @@ void CoreEventHandlerUI::OnOwnThread(std::function<void()> call)
         call();
         return;
     }
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    Util::QueueCall(this, std::move(call));
 }
 
 void CoreEventHandlerUI::ShowFailure(ThrowEvent const& event)

@@ -1,6 +1,7 @@
 #include "SorventUtil/PreviewService.h"
 
 #include "Oskelt/FunctorExecutionForwarder.h"
+#include "Oskelt/HandedOverRunnable.h"
 #include "SorventUtil/PreviewCache.h"
 #include "SorventUtil/ThumbnailDecoder.h"
 #include "Velmora/Exception.h"
@@ -87,7 +88,7 @@ struct PreviewService::Impl {
         auto const alive = std::make_shared<std::atomic<bool>>(true);
         pending[client] = alive;
         ++outstanding;
-        pool.start([this, client, alive, key, path, size, observer = Observer()] {
+        Util::HandedOverRunnable::Start(pool, [this, client, alive, key, path, size, observer = Observer()] {
             if (!*alive) {
                 --outstanding;
                 return;

@@ -1,5 +1,7 @@
 #include "SorventUtil/ProgressController.h"
 
+#include "Oskelt/QueuedCall.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -59,8 +61,7 @@ void ProgressController::Notify(int event)
 {
     if (event < 1 || event > 3 || !QCoreApplication::instance())
         return;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [link = m_link, event] { link->Deliver(event); }, Qt::QueuedConnection);
+    Util::QueueCall(QCoreApplication::instance(), [link = m_link, event] { link->Deliver(event); });
 }
 
 void ProgressController::SetMaximum(int maximum)

@@ -1,5 +1,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/AnalysisModels.h"
 
+#include "Oskelt/QueuedCall.h"
+
 #include "SorventUtil/DownloadableResource.h"
 
 #include "Velmora/ApplicationDir.h"
@@ -79,8 +81,7 @@ std::future<void> FindAnalysisModelsLater(QObject* receiver,
         } catch (std::exception const& e) {
             LOG(ERROR) << "The analysis models cannot be checked, their steps stay queued: " << e.what();
         }
-        QMetaObject::invokeMethod(
-            receiver, [found, models] { found(models); }, Qt::QueuedConnection);
+        Util::QueueCall(receiver, [found, models] { found(models); });
     });
 }
 
