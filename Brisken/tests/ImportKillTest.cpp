@@ -183,8 +183,9 @@ TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCom
         QString const copy = m_dir.File(QString("copy%1/Brisken.db").arg(k));
         QDir().mkpath(QFileInfo(copy).absolutePath());
         ASSERT_TRUE(QFile::copy(catalogue, copy));
-        if (journal)
+        if (journal) {
             ASSERT_TRUE(QFile::copy(catalogue + "-journal", copy + "-journal"));
+        }
         int const committed = Count(copy, PHOTO_ROWS);
         ASSERT_GE(committed, 0);
         std::printf("[ MEASURE  ] kill %zu: %s, %d photos committed%s\n", k, killed ? "killed" : "ended first",
@@ -198,8 +199,9 @@ TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCom
                 auto connection = CreateDBConnection();
                 EXPECT_EQ(Scalar(*connection, PHOTO_ROWS).toInt(), committed) << "kill " << k;
                 EXPECT_EQ(Scalar(*connection, "PRAGMA integrity_check").toString(), "ok") << "kill " << k;
-                if (!killed)
+                if (!killed) {
                     EXPECT_EQ(committed, PHOTOS);
+                }
             } catch (CatalogueOpenException const& e) {
                 ADD_FAILURE() << "start " << start << " after kill " << k << " (moment " << moments[k].commits << ", "
                               << moments[k].afterMs << " ms) refused the catalogue: " << GetDescription(e);

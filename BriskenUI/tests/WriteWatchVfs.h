@@ -119,7 +119,13 @@ private:
                                                    CheckReservedLock,
                                                    FileControl,
                                                    SectorSize,
-                                                   DeviceCharacteristics};
+                                                   DeviceCharacteristics,
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr,
+                                                   nullptr};
         return &methods;
     }
 
