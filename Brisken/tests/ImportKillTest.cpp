@@ -81,6 +81,13 @@ bool ShorterThanItsHeader(QString const& path)
     return file.size() < qFromBigEndian<quint32>(at + 28) * pageSize;
 }
 
+// A journal whose rollback the engine would play: one that begins with its header.
+bool Hot(QString const& journal)
+{
+    QFile file(journal);
+    return file.open(QIODevice::ReadOnly) && file.read(1) != QByteArray(1, '\0') && file.size() > 0;
+}
+
 QVariant Scalar(Ambrel::IDataBaseConnection& connection, QString const& statement)
 {
     auto reader = connection.Read(statement, true);
@@ -167,7 +174,7 @@ TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCom
         texts.push_back(box.GetText());
         return QMessageBox::Close;
     });
-    int kills = 0, starts = 0, cutShort = 0, hot = 0;
+    int kills = 0, starts = 0, journals = 0, hot = 0, cutShort = 0;
     std::vector<KillMoment> const moments = Moments();
     for (std::size_t k = 0; k < moments.size(); ++k) {
         QString const data = m_dir.File(QString("data%1").arg(k));
@@ -177,7 +184,8 @@ TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCom
         QString const catalogue = QDir(data).filePath("Brisken.db");
         ASSERT_TRUE(QFile::exists(catalogue));
         bool const journal = QFile::exists(catalogue + "-journal");
-        hot += journal ? 1 : 0;
+        journals += journal ? 1 : 0;
+        hot += Hot(catalogue + "-journal") ? 1 : 0;
         cutShort += journal && ShorterThanItsHeader(catalogue) ? 1 : 0;
         // What the engine itself recovers, from a copy of the file and its journal.
         QString const copy = m_dir.File(QString("copy%1/Brisken.db").arg(k));
@@ -188,9 +196,9 @@ TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCom
         }
         int const committed = Count(copy, PHOTO_ROWS);
         ASSERT_GE(committed, 0);
-        std::printf("[ MEASURE  ] kill %zu: %s, %d photos committed%s\n", k, killed ? "killed" : "ended first",
-                    committed,
-                    journal ? (ShorterThanItsHeader(catalogue) ? ", hot journal, file cut short" : ", journal") : "");
+        std::printf("[ MEASURE  ] kill %zu: %s, %d photos committed%s%s\n", k, killed ? "killed" : "ended first",
+                    committed, journal ? (Hot(catalogue + "-journal") ? ", hot journal" : ", journal not hot") : "",
+                    journal && ShorterThanItsHeader(catalogue) ? ", file cut short" : "");
 
         qputenv("BRISKEN_DATA_DIR", data.toUtf8());
         for (int start = 0; start < 2; ++start) {
@@ -208,12 +216,14 @@ TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCom
             }
             QCoreApplication::sendPostedEvents();
         }
-        EXPECT_FALSE(QFile::exists(catalogue + "-journal"));
+        // A journal that was never hot (the kill came before its header was written) may stay until the
+        // next write; a hot one is gone.
+        EXPECT_FALSE(Hot(catalogue + "-journal")) << "kill " << k;
     }
     EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
-    std::printf("[ MEASURE  ] %d kills of an import of %d photos (%d with a journal, %d of them cut short), %d "
-                "starts\n",
-                kills, PHOTOS, hot, cutShort, starts);
+    std::printf("[ MEASURE  ] %d kills of an import of %d photos (%d with a journal, %d of them hot, %d cut short), "
+                "%d starts\n",
+                kills, PHOTOS, journals, hot, cutShort, starts);
 }
 
 } // namespace
