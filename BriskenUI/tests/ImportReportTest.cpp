@@ -1,4 +1,5 @@
 #include "WorkspaceFixture.h"
+#include "WriteWatchVfs.h"
 
 #include "TestSupport/FileBytes.h"
 #include "TestSupport/LogCapture.h"
@@ -18,6 +19,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace Kelvor::Brisken::Test {
@@ -297,6 +299,84 @@ TEST_F(ImportReportTest, AFullDiskDuringALongImportIsToldAndLeavesNothingOfIt)
         << alerts.front().toStdString();
     EXPECT_EQ(PhotoRows(), 1u);
     EXPECT_EQ(Catalogue()->GetChildrenCount(SystemID::AllPhotos), 1);
+}
+
+// The workspace over a disk that fills up when the test says: from then on no file of the catalogue
+// grows by more than the room left, its journals neither, as on a real disk that others fill.
+class FillingDiskImportTest : public ImportReportTest {
+protected:
+    void SetUp() override
+    {
+        filling = false;
+        WriteWatchVfs::Install("filling-disk", true, [](sqlite3_file* real, bool, int amount, sqlite3_int64 offset) {
+            if (!filling)
+                return SQLITE_OK;
+            sqlite3_int64 const growth = WriteWatchVfs::Growth(real, amount, offset);
+            sqlite3_int64 left = room.load();
+            do {
+                if (left < growth)
+                    return SQLITE_FULL;
+            } while (!room.compare_exchange_weak(left, left - growth));
+            return SQLITE_OK;
+        });
+        ImportReportTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        filling = false;
+        ImportReportTest::TearDown();
+        WriteWatchVfs::Remove();
+    }
+
+    // Lets the files grow by `bytes` in all from now on.
+    static void Fill(sqlite3_int64 bytes)
+    {
+        room = bytes;
+        filling = true;
+    }
+
+    static inline std::atomic<bool> filling{false};
+    static inline std::atomic<sqlite3_int64> room{0};
+};
+
+// A disk that fills up in the middle of a long import refuses the removal of what its first parts stored
+// as well: those photos stay, are shown at once, and the box says how many of how many were added. Once
+// there is room again, the next import of the same photos adds the others.
+TEST_F(FillingDiskImportTest, AFullDiskDuringALongImportShowsWhatWasAddedAndSaysHowMany)
+{
+    chosen = {Photo("first.png")};
+    ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
+    ASSERT_TRUE(WaitForPhotos(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GridCount() == 1; }, 20000));
+    constexpr int PHOTOS = 400;
+    chosen.clear();
+    for (int i = 0; i < PHOTOS; ++i)
+        chosen.append(Photo(QString("many%1.png").arg(i)));
+    // Room for the first parts of the import, not for all of it.
+    Fill(900 * 1024);
+
+    ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 60000));
+    filling = false;
+    int const kept = static_cast<int>(PhotoRows()) - 1;
+    std::printf("[ MEASURE  ] %d of %d photos stayed when the disk filled\n", kept, PHOTOS);
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(kept, PHOTOS);
+    EXPECT_EQ(alerts.front(), QString("%1 of the %2 photos were added before the disk that holds the catalogue was "
+                                      "full; the others were not added. Nothing else in the catalogue was changed; "
+                                      "add the others again when there is room.")
+                                  .arg(kept)
+                                  .arg(PHOTOS));
+    EXPECT_TRUE(details.front().contains("full")) << details.front().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return GridCount() == kept + 1; }, 20000)) << GridCount();
+    EXPECT_EQ(Catalogue()->GetChildrenCount(SystemID::AllPhotos), kept + 1);
+
+    alerts.clear();
+    ui->OnAddFirstPhotoButtonClicked(LaunchMode::FirstScreenButton, false);
+    EXPECT_TRUE(WaitForPhotos(PHOTOS + 1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return GridCount() == PHOTOS + 1; }, 20000)) << GridCount();
 }
 
 } // namespace

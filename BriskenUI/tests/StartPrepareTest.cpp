@@ -30,6 +30,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTest>
+#include <QtEndian>
 
 #include <functional>
 #include <set>
@@ -330,6 +331,144 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"GeoRandomBytes", true, RandomBytes, CatalogueProblem::Damaged, "place database"},
                       DamageCase{"GeoTruncated", true, Truncate, CatalogueProblem::Damaged, "damaged"},
                       DamageCase{"GeoEmpty", true, Empty, CatalogueProblem::Damaged, "damaged"}),
+    [](auto const& info) { return std::string(info.param.label); });
+
+// The pages whose originals a rollback journal holds, read as the engine lays the journal out.
+std::set<qint64> JournalPages(QString const& journal)
+{
+    QByteArray const bytes = Bytes(journal);
+    std::set<qint64> pages;
+    if (bytes.size() < 28)
+        return pages;
+    auto const* at = reinterpret_cast<uchar const*>(bytes.constData());
+    qint64 const records = qFromBigEndian<quint32>(at + 8);
+    qint64 const sector = qFromBigEndian<quint32>(at + 20);
+    qint64 const pageSize = qFromBigEndian<quint32>(at + 24);
+    for (qint64 i = 0, offset = sector; i < records && offset + 4 + pageSize + 4 <= bytes.size(); ++i) {
+        pages.insert(qFromBigEndian<quint32>(at + offset));
+        offset += 4 + pageSize + 4;
+    }
+    return pages;
+}
+
+// The file's size against what its header says it holds.
+bool ShorterThanItsHeader(QString const& path)
+{
+    QByteArray const header = Bytes(path).left(100);
+    auto const* at = reinterpret_cast<uchar const*>(header.constData());
+    qint64 const pageSize = qFromBigEndian<quint16>(at + 16);
+    return QFileInfo(path).size() < qFromBigEndian<quint32>(at + 28) * pageSize;
+}
+
+// What is done to the file and its journal after the kill, and whether every start opens it then.
+struct KilledCase {
+    char const* label;
+    std::function<void(QString const& file, QString const& journal, qint64 dataRoot)> after;
+    bool opens;
+};
+
+void PrintTo(KilledCase const& test, std::ostream* out)
+{
+    *out << test.label;
+}
+
+class KilledCommitTest : public CreateDBConnectionTest, public ::testing::WithParamInterface<KilledCase> {};
+
+// A process killed with SIGKILL in the middle of a commit that grows the catalogue (a child that writes
+// with SQLite alone, so that the journal is the engine's own) leaves the file shorter than its header says,
+// beside a hot journal. The engine's first read rolls that back: every start opens the catalogue with
+// every committed photo and none of the lost commit, and the first pages of the tables are judged as the
+// rollback left them. A file cut short without its journal, or beside a journal that is not hot, is still
+// refused, and left as it is.
+TEST_P(KilledCommitTest, EveryStartOpensWhatTheEngineRecoversAndRefusesWhatIsStillCutShort)
+{
+    constexpr int COMMITTED = 300;
+    constexpr int LOST = 3000;
+    qint64 dataRoot = 0;
+    {
+        auto connection = CreateDBConnection();
+        dataRoot = Scalar(*connection, "SELECT rootpage FROM sqlite_master WHERE name = 'data'").toLongLong();
+    }
+    QCoreApplication::sendPostedEvents();
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(BRISKEN_KILLED_COMMIT_WRITER,
+                 {CataloguePath(), SystemID::AllPhotos, QString::number(COMMITTED), QString::number(LOST)});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    QByteArray output;
+    while (!output.contains("in commit") && writer.waitForReadyRead(60000))
+        output += writer.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("in commit")) << output.toStdString();
+    writer.kill();
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit);
+    QString const journal = CataloguePath() + "-journal";
+    ASSERT_TRUE(QFile::exists(journal));
+    ASSERT_TRUE(ShorterThanItsHeader(CataloguePath()));
+    ASSERT_EQ(JournalPages(journal).count(dataRoot), 1u) << "the lost commit changed the photos' first page";
+
+    KilledCase const& test = GetParam();
+    test.after(CataloguePath(), journal, dataRoot);
+    QByteArray const file = Bytes(CataloguePath());
+    auto const journalNow = [&] { return QFile::exists(journal) ? Bytes(journal) : QByteArray(); };
+    QByteArray const journalBytes = journalNow();
+    std::vector<QString> texts;
+    Util::AlertBox::SetAnswerProvider([&](Util::AlertBox const& box) {
+        texts.push_back(box.GetText());
+        return QMessageBox::Close;
+    });
+
+    for (int start = 0; start < 3; ++start) {
+        if (!test.opens) {
+            try {
+                CreateDBConnection();
+                ADD_FAILURE() << "start " << start << " opened a catalogue cut short";
+            } catch (CatalogueOpenException const& e) {
+                EXPECT_EQ(e.Problem(), CatalogueProblem::Damaged) << GetDescription(e);
+            }
+            EXPECT_EQ(Bytes(CataloguePath()), file);
+            EXPECT_EQ(journalNow(), journalBytes);
+            continue;
+        }
+        try {
+            auto connection = CreateDBConnection();
+            EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM data WHERE id LIKE 'kept%'").toInt(), COMMITTED);
+            EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM data WHERE id LIKE 'lost%'").toInt(), 0);
+            EXPECT_EQ(Scalar(*connection, "PRAGMA integrity_check").toString(), "ok");
+        } catch (CatalogueOpenException const& e) {
+            ADD_FAILURE() << "start " << start << " refused the catalogue: " << GetDescription(e);
+        }
+        EXPECT_FALSE(QFile::exists(journal));
+        QCoreApplication::sendPostedEvents();
+    }
+    Util::AlertBox::SetAnswerProvider({});
+    EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, KilledCommitTest,
+    ::testing::Values(KilledCase{"HotJournal", [](QString const&, QString const&, qint64) {}, true},
+                      // A page the commit had written only in part: the rollback writes its original back before the
+                      // first pages of the tables are read.
+                      KilledCase{"HotJournalAndATornFirstPage",
+                                 [](QString const& file, QString const&, qint64 dataRoot) {
+                                     ASSERT_TRUE(Rewrite(file, [&](QByteArray& bytes) {
+                                         int const pageSize = qFromBigEndian<quint16>(bytes.constData() + 16);
+                                         bytes.replace((dataRoot - 1) * pageSize, pageSize,
+                                                       QByteArray(pageSize, '\xff'));
+                                     }));
+                                 },
+                                 true},
+                      KilledCase{"NoJournal",
+                                 [](QString const&, QString const& journal, qint64) { QFile::remove(journal); }, false},
+                      // What a journal left by a finished write in the persistent journal mode looks like: not hot.
+                      KilledCase{"StaleJournal",
+                                 [](QString const&, QString const& journal, qint64) {
+                                     ASSERT_TRUE(Rewrite(journal, [](QByteArray& bytes) {
+                                         bytes.replace(0, 28, QByteArray(28, 0));
+                                     }));
+                                 },
+                                 false}),
     [](auto const& info) { return std::string(info.param.label); });
 
 // Damage inside a table, past the first pages of the tables that the start checks, is found by the full

@@ -1159,6 +1159,14 @@
         <translation>Фото не добавлены: %1. Больше ничего в каталоге не изменилось; добавьте их снова, когда причина будет устранена.</translation>
     </message>
     <message>
+        <source>%1 of the %2 photos were added before the disk that holds the catalogue was full; the others were not added. Nothing else in the catalogue was changed; add the others again when there is room.</source>
+        <translation>Добавлено фото: %1 из %2, затем на диске с каталогом кончилось место; остальные не добавлены. Больше ничего в каталоге не изменилось; добавьте остальные снова, когда освободится место.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 photos were added before the catalogue could not be written any more (%3); the others were not added. Nothing else in the catalogue was changed; add the others again when the cause is mended.</source>
+        <translation>Добавлено фото: %1 из %2, затем каталог перестал записываться (%3); остальные не добавлены. Больше ничего в каталоге не изменилось; добавьте остальные снова, когда причина будет устранена.</translation>
+    </message>
+    <message>
         <source>Nothing found</source>
         <translation>Ничего не найдено</translation>
     </message>

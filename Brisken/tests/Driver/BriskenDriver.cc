@@ -1128,7 +1128,9 @@ void CloseInImport(Driver& driver, QString const& photoFolder, int count)
         return QMessageBox::Ok;
     });
     driver.Open(SystemID::AllPhotos);
-    driver.AddFiles(MakeManyPhotos(QDir(photoFolder), count));
+    QList<QString> const photos = MakeManyPhotos(QDir(photoFolder), count);
+    Say("IMPORTING", QString::number(count));
+    driver.AddFiles(photos);
     Until([&] { return driver.PhotoCount() >= count; });
     // The notices and tips of the import's end come up meanwhile.
     QDeadlineTimer const settle(1500);

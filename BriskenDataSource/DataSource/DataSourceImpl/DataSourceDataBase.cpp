@@ -86,7 +86,23 @@ DataSourceDataBase::IdList DataSourceDataBase::AddDataToParent(QString const& pa
     carrier.SetData(items);
     carrier.SetDataAttributes(attributes);
     carrier.SetId(parentId);
-    m_store->AddDataToParent(carrier);
+    try {
+        m_store->AddDataToParent(carrier);
+    } catch (DataSourcePartlyAddedException const&) {
+        // What stays in the catalogue is told to the handler as any add is, before the failure goes on; what
+        // the handler records of it may fail for the same cause, which does not hide the failure itself.
+        try {
+            Added(parentId, carrier);
+        } catch (std::exception const& e) {
+            LOG(ERROR) << "The items kept of a failed add were not all recorded: " << e.what();
+        }
+        throw;
+    }
+    return Added(parentId, carrier);
+}
+
+DataSourceDataBase::IdList DataSourceDataBase::Added(QString const& parentId, DataBaseIntermediary const& carrier)
+{
     auto const& results = carrier.GetAddDataResult();
     auto const& stored = carrier.GetData();
     IdList ids;

@@ -78,6 +78,9 @@ protected:
     static DataModel FirstOrThrow(DataBaseIntermediary const& carrier, QString const& id);
 
 private:
+    // The ids the carrier's add stored, told to the handler.
+    IdList Added(QString const& parentId, DataBaseIntermediary const& carrier);
+
     std::unique_ptr<DataBaseImpl> m_store;
     IDataSourceEventHandler& m_handler;
 };

@@ -10,6 +10,7 @@
 #include "Crestal/CrestalException.h"
 
 #include "DataBase/IntegrityCheck.h"
+#include "DataBase/InterruptedWrite.h"
 #include "DataBase/SQLiteConnection.h"
 
 #include "SorventUtil/ResourcePath.h"
@@ -85,13 +86,25 @@ QString HeaderDamage(QFile& file)
     return {};
 }
 
-// Checks what can be checked without opening: refuses a file that the engine would damage further,
-// could not read or could not write.
+// The reason of a failure at opening, told by the engine's text and by the disk.
+CatalogueProblem ProblemOf(ioPath const& path, std::string const& text);
+
+// Checks what can be checked before the catalogue is opened: refuses a file that the engine would damage
+// further, could not read or could not write. A write that a process left unfinished (a hot journal, a
+// write-ahead log) is first ended by the engine as its first read ends it, and only what is still wrong
+// after that is judged.
 void CheckBeforeOpen(ioPath const& path)
 {
     QFileInfo const info(path.toQString());
     if (!info.exists())
         return;
+    if (info.size() > 0) {
+        Ambrel::Recovery const recovery = Ambrel::RecoverInterruptedWrite(path);
+        if (recovery.outcome == Ambrel::Recovery::Outcome::Failed)
+            ThrowProblem(path, ProblemOf(path, recovery.error), recovery.error);
+        if (recovery.outcome == Ambrel::Recovery::Outcome::Recovered)
+            LOG(INFO) << "The engine read " << path.utf8string() << " beside its journal before the checks";
+    }
     QString const folder = info.absolutePath();
     QFile file(path.toQString());
     if (!info.isReadable() || !file.open(QIODevice::ReadOnly))

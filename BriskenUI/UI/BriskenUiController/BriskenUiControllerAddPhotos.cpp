@@ -9,6 +9,8 @@
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Workspace/ImportProgressBar.h"
 
+#include "BriskenDataSource/DataSource/DataSourceException.h"
+
 #include "BriskenInt/SystemID.h"
 
 #include "BriskenUtil/Util/CheckFilesBeforeAdd.h"
@@ -80,11 +82,17 @@ void ReportUnreadableFiles(QList<Util::UnreadableFile> const& failed, bool noneA
     Util::ShowUnreadableFiles(failed, noneAdded, QMessageBox::Ok);
 }
 
+bool IsDiskFull(std::string const& description)
+{
+    QString const text = QString::fromStdString(description);
+    return text.contains("disk is full", Qt::CaseInsensitive) || text.contains("disk full", Qt::CaseInsensitive);
+}
+
 // What a failed write of the catalogue means to the user; the SQL layer's text goes in the details.
 QString CatalogueWriteFailure(std::string const& description)
 {
     QString const text = QString::fromStdString(description);
-    if (text.contains("disk is full", Qt::CaseInsensitive) || text.contains("disk full", Qt::CaseInsensitive))
+    if (IsDiskFull(description))
         return QObject::tr("the disk that holds the catalogue is full");
     if (text.contains("readonly", Qt::CaseInsensitive) || text.contains("read-only", Qt::CaseInsensitive))
         return QObject::tr("the catalogue cannot be written (it is read-only)");
@@ -93,14 +101,32 @@ QString CatalogueWriteFailure(std::string const& description)
     return QObject::tr("the catalogue could not be written");
 }
 
-void ReportImportNotStored(std::size_t count, std::string const& description)
+// Tells that `kept` of the `count` photos of an import are in the catalogue (none when `kept` is 0).
+void ReportImportNotStored(std::size_t kept, std::size_t count, std::string const& description)
 {
-    LOG(ERROR) << "The import of " << count << " photos was not stored: " << description;
-    Util::AlertBox box(Util::AlertBox::Warning, QObject::tr("Attention"),
-                       QObject::tr("The photos were not added: %1. Nothing else in the catalogue was changed; "
-                                   "add them again when the cause is mended.")
-                           .arg(CatalogueWriteFailure(description)),
-                       QMessageBox::Ok, App::Application::GetMainWindow());
+    QString text;
+    if (kept == 0) {
+        LOG(ERROR) << "The import of " << count << " photos was not stored: " << description;
+        text = QObject::tr("The photos were not added: %1. Nothing else in the catalogue was changed; "
+                           "add them again when the cause is mended.")
+                   .arg(CatalogueWriteFailure(description));
+    } else {
+        LOG(ERROR) << "Of the import of " << count << " photos only " << kept << " were stored: " << description;
+        text = IsDiskFull(description)
+                   ? QObject::tr("%1 of the %2 photos were added before the disk that holds the catalogue was "
+                                 "full; the others were not added. Nothing else in the catalogue was changed; "
+                                 "add the others again when there is room.")
+                         .arg(kept)
+                         .arg(count)
+                   : QObject::tr("%1 of the %2 photos were added before the catalogue could not be written any "
+                                 "more (%3); the others were not added. Nothing else in the catalogue was "
+                                 "changed; add the others again when the cause is mended.")
+                         .arg(kept)
+                         .arg(count)
+                         .arg(CatalogueWriteFailure(description));
+    }
+    Util::AlertBox box(Util::AlertBox::Warning, QObject::tr("Attention"), text, QMessageBox::Ok,
+                       App::Application::GetMainWindow());
     box.GetMessageBox().setDetailedText(QString::fromStdString(description));
     Sorvent::StyleAlertBox(box, {}, QMessageBox::NoButton);
     box.Exec();
@@ -234,7 +260,7 @@ std::vector<QString> BriskenUiController::AddNewFilesOrReport(LaunchMode mode, Q
     try {
         return m_controller->AddNewFiles(mode, parentId, records, attributes);
     } catch (std::exception const& e) {
-        ReportImportNotStored(records.size(), DescriptionOrDefault(e));
+        ReportImportNotStored(0, records.size(), DescriptionOrDefault(e));
     }
     return {};
 }
@@ -248,8 +274,20 @@ std::vector<QString> BriskenUiController::AddWrittenFilesOrReport(LaunchMode mod
         if (failure)
             std::rethrow_exception(failure);
         return m_controller->AddWrittenFiles(mode, parentId, written);
+    } catch (DataSourcePartlyAddedException const& e) {
+        // The photos that stay in the catalogue are shown at once, as a whole import's are.
+        auto const* kept = boost::get_error_info<TagKeptIds>(e);
+        std::vector<QString> shown;
+        try {
+            if (kept)
+                shown = m_controller->AddWrittenFiles(mode, parentId, *kept);
+        } catch (std::exception const& linking) {
+            LOG(ERROR) << "The photos kept of a failed import were not all linked: " << DescriptionOrDefault(linking);
+        }
+        ReportImportNotStored(kept ? kept->size() : 0, records.size(), DescriptionOrDefault(e));
+        return shown;
     } catch (std::exception const& e) {
-        ReportImportNotStored(records.size(), DescriptionOrDefault(e));
+        ReportImportNotStored(0, records.size(), DescriptionOrDefault(e));
     }
     return {};
 }

@@ -141,7 +141,8 @@ private:
                     std::optional<PathTable>& paths, char const* label) const;
     void AddDataInChunks(IDataBaseContainer& container, std::vector<bool> const& skipped, PathTable const* paths,
                          char const* label) const;
-    void RemoveAddedRows(std::vector<QString> const& ids, std::vector<QString> const& folders, char const* label) const;
+    std::vector<QString> RemoveAddedRows(std::vector<QString> const& ids, std::vector<QString> const& folders,
+                                         char const* label) const;
 
     IDataSourceCheckHandler const& m_checkHandler;
 };

@@ -1,3 +1,4 @@
+#include "BriskenDataSource/DataSource/DataSourceException.h"
 #include "BriskenDataSource/DataSource/DataSourceImpl/DataBaseImpl/DataBaseImpl.h"
 
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
@@ -388,6 +389,20 @@ void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bo
             if (gaveWay)
                 std::this_thread::sleep_for(GIVE_WAY_PAUSE);
         }
+    } catch (std::exception const& e) {
+        std::vector<QString> const kept = RemoveAddedRows(written, folders, label);
+        if (kept.empty())
+            throw;
+        // What could not be taken back stays added, and is told as such.
+        std::set<QString> const stayed(kept.begin(), kept.end());
+        std::vector<AddDataResult> outcome(static_cast<std::size_t>(n), AddDataResult::NotAdded);
+        for (int const i : added)
+            if (stayed.count(container.GetDataId(i)) != 0)
+                outcome[static_cast<std::size_t>(i)] = AddDataResult::Added;
+        container.SetAddDataResult(std::move(outcome));
+        LOG(ERROR) << label << ": " << kept.size() << " of " << n << " items stay added after: " << e.what();
+        BOOST_THROW_EXCEPTION(
+            AddStack(DataSourcePartlyAddedException() << TagDescription(DescriptionOrDefault(e)) << TagKeptIds(kept)));
     } catch (...) {
         RemoveAddedRows(written, folders, label);
         throw;
@@ -396,12 +411,14 @@ void DataBaseImpl::AddDataInChunks(IDataBaseContainer& container, std::vector<bo
 }
 
 // Takes back the rows of the parts of a failed add that were committed: the items (their edges, queue
-// entries and attributes go with them) and the folders that came with them.
-void DataBaseImpl::RemoveAddedRows(std::vector<QString> const& ids, std::vector<QString> const& folders,
-                                   char const* label) const
+// entries and attributes go with them) and the folders that came with them. Returns the items that stay
+// because their removal failed too; their folders stay with them.
+std::vector<QString> DataBaseImpl::RemoveAddedRows(std::vector<QString> const& ids, std::vector<QString> const& folders,
+                                                   char const* label) const
 {
+    std::size_t from = 0;
     try {
-        for (std::size_t from = 0; from < ids.size(); from += ADD_CHUNK_ROWS) {
+        for (; from < ids.size(); from += ADD_CHUNK_ROWS) {
             StoreFrame::Write(*this, label, [&](ISQLTransaction& transaction) {
                 auto remove = transaction.Write(QStringLiteral("DELETE FROM data WHERE id = :id"));
                 for (std::size_t k = from; k < std::min(ids.size(), from + ADD_CHUNK_ROWS); ++k)
@@ -417,6 +434,7 @@ void DataBaseImpl::RemoveAddedRows(std::vector<QString> const& ids, std::vector<
     } catch (std::exception const& e) {
         LOG(ERROR) << label << ": the rows written before the failure could not all be removed: " << e.what();
     }
+    return std::vector<QString>(ids.begin() + static_cast<std::ptrdiff_t>(std::min(from, ids.size())), ids.end());
 }
 
 void DataBaseImpl::AddChildren(IDataBaseContainer& container) const
