@@ -85,9 +85,10 @@ public:
     // catalogue made before them, the table and its triggers are made on a thread of their own, so the
     // open never waits for the catalogue's integrity check.
     static void EnsureNameKeys(Ambrel::IDataBaseConnection& connection);
-    // Quality scores (attribute 6) once read higher as better; now lower is better. A catalogue without
-    // the side table quality_score_lower_is_better drops the scores it holds, queues their photos for the
-    // quality step again and gets the table, so no old score is ranked against a new one.
+    // Quality scores (attribute 6) once read higher as better, then lower as better from the pixels alone;
+    // now the file's own evidence counts too. A catalogue without the side table of the current formula
+    // (quality_score_with_file_evidence) drops the scores it holds, queues their photos for the quality
+    // step again and gets the table, so no old score is ranked against a new one.
     static void EnsureQualityScoresLowerIsBetter(Ambrel::IDataBaseConnection& connection);
 
     // The item insert of the current schema, which fills the lower-case columns itself.

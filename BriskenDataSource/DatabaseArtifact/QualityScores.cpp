@@ -2,6 +2,8 @@
 
 #include "DataBase/IDataBaseConnection.h"
 
+#include <QStringList>
+
 #include <glog/logging.h>
 
 #include <exception>
@@ -10,8 +12,11 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-// Present once the catalogue's quality scores read lower as better.
-QString const MARK = QStringLiteral("quality_score_lower_is_better");
+// Present once the catalogue's quality scores are of the current formula: lower is better, and the file's
+// own evidence (its quantisation, a re-save's trace, the camera's metadata) counts. The marks of earlier
+// formulas go with their scores.
+QString const MARK = QStringLiteral("quality_score_with_file_evidence");
+QStringList const EARLIER_MARKS = {QStringLiteral("quality_score_lower_is_better")};
 // The analysis steps of a quality score: load the image, score it.
 constexpr int QUALITY_STEPS = 2 | 32;
 
@@ -37,6 +42,8 @@ void DatabaseArtifact::EnsureQualityScoresLowerIsBetter(Ambrel::IDataBaseConnect
                         .arg(QUALITY_STEPS))
             ->Exec({});
         transaction->Write("DELETE FROM data_attr WHERE id_attr = 6")->Exec({});
+        for (auto const& earlier : EARLIER_MARKS)
+            transaction->Write("DROP TABLE IF EXISTS " + earlier)->Exec({});
         transaction->Write("CREATE TABLE " + MARK + " (since TEXT)")->Exec({});
         transaction->Commit();
     } catch (std::exception const& e) {

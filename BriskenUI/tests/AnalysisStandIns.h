@@ -1,5 +1,9 @@
 #pragma once
 
+#include "BriskenUI/Engine/AsyncRequestManager/SourceQuality.h"
+
+#include "BriskenUtil/Util/PhotoMetadata.h"
+
 #include "Fetchwell/Fetchwell.h"
 #include "Hastrel/CoreManager.h"
 
@@ -25,6 +29,12 @@ inline void LoadAnalysisStandIns()
         EXPECT_TRUE(loader.LoadFrame(SP<Proc::IDataVideo>(), FromQString(path), format, SP<Proc::IImageMetadata>()));
     }
     Core::CoreManager::Instance().LoadPlugin(BRISKENUI_TEST_EFFECTS);
+}
+
+// The quality score stored for a photo whose frame the stand-in scored so: the file's part is added.
+inline QString StoredQualityScore(double frameScore, ioPath const& path)
+{
+    return QString::number(frameScore + SourceQualityPoints(path, Util::GetMetadata(path)) / 100, 'g', 6);
 }
 
 } // namespace Kelvor::Brisken::Test

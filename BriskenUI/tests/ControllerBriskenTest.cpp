@@ -462,7 +462,8 @@ TEST_P(ControllerAnalysisTest, OnlyTheStepsWhoseModelFilesAreVerifiedRun)
 
     QString const left = Value(view, QString("SELECT value FROM process_queue WHERE id = '%1'").arg(photo.id));
     EXPECT_EQ(left.toInt(), c.leftQueued);
-    EXPECT_EQ(view.source->GetDataAttribute(photo.id, 6), (c.leftQueued & Quality) ? QString() : QString("0.2"));
+    EXPECT_EQ(view.source->GetDataAttribute(photo.id, 6),
+              (c.leftQueued & Quality) ? QString() : StoredQualityScore(0.2, photo.path));
     EXPECT_EQ(Value(view, processed).toInt() & QUEUED, QUEUED & ~c.leftQueued);
     if (c.namedFile)
         EXPECT_GE(log.Count(c.namedFile), 1) << c.namedFile;

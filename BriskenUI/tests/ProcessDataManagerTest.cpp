@@ -175,8 +175,9 @@ TEST_F(ProcessDataManagerTest, QueueDrainsIntoAttributesTagsAndProcessedRows)
 
     EXPECT_EQ(m_catalogue.source->GetDataAttribute(first.id, 4), "Cam a.jpg");
     EXPECT_EQ(m_catalogue.source->GetDataAttribute(second.id, 4), "Cam b.jpg");
-    EXPECT_EQ(m_catalogue.source->GetDataAttribute(first.id, 6), "0.2");
-    EXPECT_EQ(m_catalogue.source->GetDataAttribute(second.id, 6), "0.3");
+    // The stand-in's score of the frame, and the file's part beside it.
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(first.id, 6), StoredQualityScore(0.2, first.path));
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(second.id, 6), StoredQualityScore(0.3, second.path));
     for (QString const name : {"Person", "Bicycle"}) {
         auto const tagged = Tagged(name);
         EXPECT_EQ(std::count(tagged.begin(), tagged.end(), first.id), 1) << name.toStdString();
@@ -444,7 +445,7 @@ TEST_P(ProcessDataManagerLeftStepTest, StepLeftQueuedWithoutTheImageBitRunsOnThe
         EXPECT_EQ(Tagged("Person"), IDataSource::IdList{photo.id});
     }
     if ((mode & Quality) != 0) {
-        EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 6), "0.2");
+        EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 6), StoredQualityScore(0.2, photo.path));
     }
     // The catalogue keeps no face tables: the face step is done without a face write.
     EXPECT_EQ(log.Count("Storing faces"), 0);

@@ -22,7 +22,7 @@ namespace Kelvor::Brisken::Test {
 namespace {
 
 // A data folder of its own and the installed resources of the build.
-class QualityScoresUpgradeTest : public ::testing::Test {
+class QualityScoresUpgradeTest : public ::testing::TestWithParam<QStringList> {
 protected:
     void SetUp() override
     {
@@ -62,25 +62,27 @@ protected:
     TestSupport::TempDir m_dir;
 };
 
-// Scores written when higher was better would rank a group's worst copy first among new scores: the first
-// open drops them and queues their photos for the quality step (2 | 32 beside the bits already queued),
-// once; scores written after it stay.
-TEST_F(QualityScoresUpgradeTest, ScoresOfTheEarlierMeaningAreDroppedAndTheirPhotosScoredAgainOnce)
+// Scores of an earlier formula (higher once read as better; then lower as better from the pixels alone,
+// which put the star on a re-save of a camera file) would be ranked against new ones: the first open drops
+// them and queues their photos for the quality step (2 | 32 beside the bits already queued), once; scores
+// written after it stay.
+TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhotosScoredAgainOnce)
 {
-    QStringList const photos = {
+    QStringList photos = {
         "INSERT INTO data (id, name, name_lower, type, path) VALUES ('a', 'a.jpg', 'a.jpg', 0, '/p/a.jpg'), "
         "('b', 'b.jpg', 'b.jpg', 0, '/p/b.jpg'), ('c', 'c.jpg', 'c.jpg', 0, '/p/c.jpg')",
         "INSERT INTO data_attr (id_data, id_attr, value) VALUES ('a', 6, '0.979343'), ('b', 6, '0.840451'), "
         "('b', 4, 'Canon')",
-        "DELETE FROM process_queue", "INSERT INTO process_queue (id, value) VALUES ('b', 1), ('c', 8)",
-        // The shape of a catalogue of the earlier version.
-        "DROP TABLE quality_score_lower_is_better"};
+        "DELETE FROM process_queue", "INSERT INTO process_queue (id, value) VALUES ('b', 1), ('c', 8)"};
+    photos += GetParam();
     Write(*CreateDBConnection(), photos);
     auto const connection = CreateDBConnection();
     EXPECT_EQ(Rows(*connection, "SELECT id_data || '/' || id_attr, value FROM data_attr WHERE id_data IN ('a', 'b')"),
               (std::map<QString, QString>{{"b/4", "Canon"}}));
     EXPECT_EQ(Rows(*connection, "SELECT id, value FROM process_queue"),
               (std::map<QString, QString>{{"a", "34"}, {"b", "35"}, {"c", "8"}}));
+    EXPECT_TRUE(
+        Rows(*connection, "SELECT name, 1 FROM sqlite_master WHERE name = 'quality_score_lower_is_better'").empty());
 
     Write(*connection,
           {"INSERT INTO data_attr (id_data, id_attr, value) VALUES ('a', 6, '5.27588')", "DELETE FROM process_queue"});
@@ -90,6 +92,13 @@ TEST_F(QualityScoresUpgradeTest, ScoresOfTheEarlierMeaningAreDroppedAndTheirPhot
               (std::map<QString, QString>{{"a", "5.27588"}}));
     EXPECT_TRUE(Rows(*connection, "SELECT id, value FROM process_queue").empty());
 }
+
+// The shapes of catalogues of the earlier versions: scores read higher as better, and scores of the
+// pixels alone.
+INSTANTIATE_TEST_SUITE_P(EarlierFormulas, QualityScoresUpgradeTest,
+                         ::testing::Values(QStringList{"DROP TABLE quality_score_with_file_evidence"},
+                                           QStringList{"DROP TABLE quality_score_with_file_evidence",
+                                                       "CREATE TABLE quality_score_lower_is_better (since TEXT)"}));
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -6,6 +6,7 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/AnalysisModels.h"
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
+#include "BriskenUI/Engine/AsyncRequestManager/SourceQuality.h"
 #include "BriskenUI/Model/IItemModelPreview.h"
 #include "BriskenUI/Model/IItemModelRow.h"
 #include "BriskenUI/Model/ModelMetaTypes.h"
@@ -16,15 +17,25 @@
 
 #include "BriskenInt/SystemID.h"
 
+#include "BriskenUtil/Util/PhotoMetadata.h"
+
+#include "Dialmora/SettingsEffectImageQualityAssessment.h"
+#include "Fenwarp/ImplNames.h"
+#include "Fetchwell/Fetchwell.h"
+#include "Hastrel/CoreManager.h"
+
 #include "Velmora/ApplicationDir.h"
 #include "Velmora/ModelManifest.h"
 
+#include "TestSupport/CameraJpeg.h"
 #include "TestSupport/LowPriorityDeadline.h"
+#include "TestSupport/PhotoMaker.h"
 #include "TestSupport/RealPhotos.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
@@ -38,6 +49,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <random>
 
@@ -46,14 +58,17 @@ namespace {
 
 constexpr int KNOWN = ReadMetadata | LoadImage | CameraModel | AutoTags | Faces | Quality;
 
-// Turned by two degrees about its centre; the corners the turn uncovers keep the photo as it was.
-QImage Turned(QImage const& image)
+// Turned about its centre, by two degrees unless told; the corners the turn uncovers keep the photo as it
+// was, or are black (as an editor turns a photo and keeps its size).
+QImage Turned(QImage const& image, double degrees = 2, bool blackCorners = false)
 {
     QImage turned = image;
+    if (blackCorners)
+        turned.fill(Qt::black);
     QPainter painter(&turned);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(image.width() / 2.0, image.height() / 2.0);
-    painter.rotate(2);
+    painter.rotate(degrees);
     painter.translate(-image.width() / 2.0, -image.height() / 2.0);
     painter.drawImage(0, 0, image);
     return turned;
@@ -340,45 +355,6 @@ TEST_F(SimilarPhotosAnalysisTest, AVerifiedTaggerIsChosenBeforeTheShippedSignatu
     EXPECT_EQ(FindAnalysisModels().tagger, signature);
 }
 
-// Blurred with a Gaussian of sigma 2, row then column; the border repeats the edge pixel.
-QImage Blurred(QImage const& image)
-{
-    int const radius = 6;
-    std::vector<double> weights;
-    double total = 0;
-    for (int i = -radius; i <= radius; ++i)
-        total += weights.emplace_back(std::exp(-i * i / 8.0));
-    auto pass = [&](QImage const& from, bool rows) {
-        QImage to = from;
-        for (int y = 0; y < from.height(); ++y)
-            for (int x = 0; x < from.width(); ++x)
-                for (int c = 0; c < 3; ++c) {
-                    double sum = 0;
-                    for (int i = -radius; i <= radius; ++i) {
-                        int const sx = rows ? std::clamp(x + i, 0, from.width() - 1) : x;
-                        int const sy = rows ? y : std::clamp(y + i, 0, from.height() - 1);
-                        sum += weights[i + radius] * from.constScanLine(sy)[sx * 3 + c];
-                    }
-                    to.scanLine(y)[x * 3 + c] = static_cast<uchar>(std::lround(sum / total));
-                }
-        return to;
-    };
-    return pass(pass(image, true), false);
-}
-
-// Under Gaussian noise of sigma 25 in every channel.
-QImage Noisy(QImage image)
-{
-    std::mt19937 random(25);
-    std::normal_distribution<double> noise(0, 25);
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* line = image.scanLine(y);
-        for (int x = 0; x < image.width() * 3; ++x)
-            line[x] = static_cast<uchar>(std::clamp<long>(std::lround(line[x] + noise(random)), 0, 255));
-    }
-    return image;
-}
-
 // The similar-photos screen as a person sees it: the grid of the section sorted by similarity, each group's
 // first row built as the screen builds it, and the photo whose tile shows the star in each group.
 class QualityStarTest : public SimilarPhotosAnalysisTest {
@@ -486,6 +462,123 @@ TEST_F(QualityStarOfTheRealPhotosTest, TheStarMarksTheOriginalBeforeEachCopyAPer
     auto manager = Manager();
     ASSERT_TRUE(AnalyseUntilIdle([&] { manager->SetReady(FindAnalysisModels()); }));
     ExpectOriginalsStarred(static_cast<int>(originals.size()));
+}
+
+// A camera file of a real photo and what people make of it, each scored as the analysis scores it (its
+// metadata, its decoded frame, the quality model and the file's own evidence).
+class CameraOriginalScoreTest : public SimilarPhotosAnalysisTest {
+protected:
+    double Score(QString const& path)
+    {
+        if (!m_quality) {
+            Proc::SettingsEffectImageQualityAssessment settings;
+            settings.width = 224;
+            settings.height = 224;
+            settings.channels = 3;
+            settings.modelPath = "/usr/share/opencv4/quality/brisque_model_live.yml";
+            m_quality = Core::CoreManager::Instance().GetEffectFactory()->CreateOneInput(
+                Proc::SettingsEffectImageQualityAssessment::CLASS_ID, Proc::ImplNames::DEFAULT, {});
+            m_quality->SetSettings(settings);
+        }
+        ioPath const file(path.toStdString());
+        auto const metadata = Util::GetMetadata(file);
+        SP<Conf::IFormatCodecVideo const> format;
+        auto frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), file, format, metadata);
+        return QualityScore(*m_quality, frame, file, metadata);
+    }
+
+    QString Path(QString const& name)
+    {
+        QDir().mkpath(m_catalogue.Folder("camera"));
+        return m_catalogue.Folder("camera") + "/" + name;
+    }
+
+    static Proc::SettingsColorspaceConverter BlackPad()
+    {
+        Proc::SettingsColorspaceConverter conversion;
+        conversion.SetPadColor(0, 0, 0);
+        return conversion;
+    }
+
+    Core::PerformanceTimer m_timer;
+    Ambrel::Fetchwell m_loader{m_timer, BlackPad()};
+    SP<Proc::IOneInputEffectVideo> m_quality;
+};
+
+struct CopyKind {
+    char const* kind;
+    std::function<QImage(QImage const&)> make;
+    char const* format;
+    int quality;
+    // A copy an editor saved with the camera's EXIF; a burst shot is a camera file with its own.
+    bool cameraExif;
+};
+
+std::vector<CopyKind> const& CopyKinds()
+{
+    auto const same = [](QImage const& image) { return image; };
+    static std::vector<CopyKind> const kinds = {
+        {"re-save q75, EXIF kept", same, "JPG", 75, true},
+        {"re-save q92, EXIF kept", same, "JPG", 92, true},
+        {"re-save q98, EXIF kept", same, "JPG", 98, true},
+        {"brighter 10 %, EXIF kept", [](QImage const& i) { return Gained(i, 11, 10); }, "JPG", 92, true},
+        {"brighter 30 %, EXIF kept", [](QImage const& i) { return Gained(i, 13, 10); }, "JPG", 92, true},
+        {"darker 30 %, EXIF kept", [](QImage const& i) { return Gained(i, 7, 10); }, "JPG", 92, true},
+        {"WebP 80", same, "WEBP", 80, false},
+        {"turned 3 degrees", [](QImage const& i) { return Turned(i, 3, true); }, "JPG", 92, false},
+        {"10 % crop",
+         [](QImage const& i) {
+             return i.copy(i.width() / 20, i.height() / 20, i.width() * 9 / 10, i.height() * 9 / 10);
+         },
+         "JPG", 92, false},
+        {"60 % copy", Resized, "JPG", 92, false},
+        {"blurred, sigma 1.5", [](QImage const& i) { return Blurred(i, 1.5); }, "JPG", 92, false},
+        {"noise, sigma 8", [](QImage const& i) { return Noisy(i, 8); }, "JPG", 92, false},
+    };
+    return kinds;
+}
+
+// Each original a camera file at a fine and at a coarse setting of two makers' tables; its copies made from
+// its decoded pixels. And two more shots of the scene, camera files too: slightly blurred, noisier.
+TEST_F(CameraOriginalScoreTest, TheCameraFileRanksBeforeEveryCopyOfItAndTheSharperShotBeforeTheOthers)
+{
+    if (RunAlone())
+        return;
+    LoadNeuralEffects();
+    std::vector<std::tuple<std::string, std::string, std::string>> const camera = {{"Image", "Make", "Velcam"},
+                                                                                   {"Image", "Model", "VX-20"}};
+    QStringList const photos = {TestSupport::SkimageData() + "astronaut.png", TestSupport::SkimageData() + "coffee.png",
+                                TestSupport::OpencvSamples() + "graf1.png"};
+    struct Setting {
+        int quality;
+        double dc;
+    };
+    for (auto const& photo : photos) {
+        QImage const source = QImage(photo).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(source.isNull()) << photo.toStdString();
+        for (auto const setting : {Setting{95, 12}, Setting{75, 25}}) {
+            QString const stem = QFileInfo(photo).baseName() + QString("-q%1").arg(setting.quality);
+            QString const original = Path(stem + ".jpg");
+            TestSupport::WriteCameraJpeg(source, original, setting.quality, setting.dc);
+            TestSupport::WriteExif(original, camera);
+            double const own = Score(original);
+            QImage const decoded = QImage(original).convertToFormat(QImage::Format_RGB888);
+            for (auto const& copy : CopyKinds()) {
+                QString const path = Path(stem + "-" + QString(copy.kind).replace(' ', '_') + "." + copy.format);
+                ASSERT_TRUE(copy.make(decoded).save(path, copy.format, copy.quality)) << path.toStdString();
+                if (copy.cameraExif)
+                    TestSupport::WriteExif(path, camera);
+                EXPECT_LT(own, Score(path)) << stem.toStdString() << " against its copy: " << copy.kind;
+            }
+            for (auto const& [kind, shot] : {std::make_pair("a blurred shot", Blurred(source, 1.0)),
+                                             std::make_pair("a noisier shot", Noisy(source, 4, 7))}) {
+                QString const path = Path(stem + "-shot.jpg");
+                TestSupport::WriteCameraJpeg(shot, path, setting.quality, setting.dc);
+                TestSupport::WriteExif(path, camera);
+                EXPECT_LT(own, Score(path)) << stem.toStdString() << " against " << kind;
+            }
+        }
+    }
 }
 
 } // namespace

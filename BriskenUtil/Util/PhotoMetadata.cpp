@@ -95,4 +95,14 @@ QString GetCameraModel(SP<Proc::IImageMetadata> const& metadata)
     return QString::fromUtf8(M::TextOf(entry).c_str());
 }
 
+bool HasCameraMetadata(SP<Proc::IImageMetadata> const& metadata)
+{
+    if (!metadata)
+        return false;
+    for (char const* key : {"Make", "Model"})
+        if (!M::TextOf(metadata->Get(M::EXIF, M::BLOCK_IMAGE, key)).empty())
+            return true;
+    return false;
+}
+
 } // namespace Kelvor::Util

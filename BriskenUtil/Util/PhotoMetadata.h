@@ -20,5 +20,8 @@ Conf::FrameInfo GetFrameInfo(ioPath const& path);
 Ambrel::Geo::GPSData GetGPSData(SP<Proc::IImageMetadata> const& metadata);
 // The EXIF camera model, unchanged; a null text when there is none.
 QString GetCameraModel(SP<Proc::IImageMetadata> const& metadata);
+// True when the EXIF names the camera's make or model, which a copy made by an editor or a messenger
+// usually loses.
+bool HasCameraMetadata(SP<Proc::IImageMetadata> const& metadata);
 
 } // namespace Kelvor::Util

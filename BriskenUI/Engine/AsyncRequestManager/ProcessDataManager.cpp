@@ -1,6 +1,7 @@
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 
 #include "BriskenUI/Engine/AsyncRequestManager/FaceRecognitionManager.h"
+#include "BriskenUI/Engine/AsyncRequestManager/SourceQuality.h"
 
 #include "Dialmora/SettingsEffectAutoTagger.h"
 #include "Dialmora/SettingsEffectFaceDetection.h"
@@ -415,10 +416,7 @@ private:
         std::exception_ptr qualityFailure;
         try {
             if ((result.mode & Quality) != 0 && tools.quality) {
-                tools.quality->Process(frame);
-                quality =
-                    dynamic_cast<Proc::SettingsEffectImageQualityAssessment const&>(tools.quality->GetSettingsBase())
-                        .score;
+                quality = QualityScore(*tools.quality, frame, result.path, metadata);
                 scored = true;
             }
         } catch (std::exception const& e) {

@@ -178,11 +178,12 @@ cv::Ptr<cv::quality::QualityBRISQUE> ReadBrisque(ioPath const& path, Core::Model
 }
 
 // Immerkaer's estimate of the noise sigma from the mean absolute response to the difference of two
-// Laplacians: over the whole frame (fine detail and noise alike), and the tenth percentile of its 16 x 16
-// blocks (the floor, in the flattest parts).
+// Laplacians, over the 16 x 16 blocks of the frame: their tenth percentile (the floor, in the flattest
+// parts, where only noise shows) and their ninetieth (the edges, which blur lowers).
 struct FineDetail {
     double mean = 0;
     double floor = 0;
+    double edges = 0;
 };
 
 FineDetail MeasureFineDetail(cv::Mat const& gray)
@@ -210,42 +211,10 @@ FineDetail MeasureFineDetail(cv::Mat const& gray)
     auto const tenth = blocks.begin() + static_cast<std::ptrdiff_t>(blocks.size() / 10);
     std::nth_element(blocks.begin(), tenth, blocks.end());
     detail.floor = *tenth * toSigma;
+    auto const ninetieth = blocks.begin() + static_cast<std::ptrdiff_t>(blocks.size() * 9 / 10);
+    std::nth_element(blocks.begin(), ninetieth, blocks.end());
+    detail.edges = *ninetieth * toSigma;
     return detail;
-}
-
-// The step on which the luma DC values of the window's 8 x 8 blocks, on the frame's own grid, lie: the
-// quantisation step of a JPEG file's DC, 1 when they lie on none. JPEG's DC of a block is a value sum / 8,
-// so its phase against a step q is that of the integer sum modulo 8q.
-int DcQuantisationStep(cv::Mat const& bgr)
-{
-    cv::Mat luma;
-    cv::transform(bgr, luma, cv::Matx13f(0.114f, 0.587f, 0.299f));
-    cv::Mat integral;
-    cv::integral(luma, integral, CV_32S);
-    std::vector<int> sums;
-    for (int y = 0; y + 8 <= luma.rows; y += 8)
-        for (int x = 0; x + 8 <= luma.cols; x += 8)
-            sums.push_back(integral.at<int>(y + 8, x + 8) - integral.at<int>(y, x + 8) - integral.at<int>(y + 8, x) +
-                           integral.at<int>(y, x));
-    if (sums.size() < 64)
-        return 1;
-    constexpr int LARGEST = 40;
-    for (int step = LARGEST; step > 1; --step) {
-        int const period = 8 * step;
-        std::vector<double> cosines(period), sines(period);
-        for (int i = 0; i < period; ++i) {
-            cosines[i] = std::cos(2 * CV_PI * i / period);
-            sines[i] = std::sin(2 * CV_PI * i / period);
-        }
-        double re = 0, im = 0;
-        for (int sum : sums) {
-            re += cosines[sum % period];
-            im += sines[sum % period];
-        }
-        if (std::hypot(re, im) / static_cast<double>(sums.size()) > 0.25)
-            return step;
-    }
-    return 1;
 }
 
 // The frame's centre, at most `side` square, on the frame's own 8 x 8 grid.
@@ -269,13 +238,15 @@ double NoiseSigma(cv::Mat const& gray, FineDetail const& detail)
     return std::max(0.0, 2 * (detail.floor - MeasureFineDetail(half).floor));
 }
 
-// The quality score, lower is better, in hundredths of BRISQUE's scale (README, "Models"): BRISQUE's
-// score on the centre window at the frame's own scale, so that noise and blur of a large photo are not
-// scaled away; 60 for every halving of the pixel count below 100 million, so that a smaller copy, whose
-// faults scaling has hidden, never passes for the photo; 10 for every halving of the fine detail that is
-// not noise, which interpolation (a turned copy) and compression smooth away; 10 for each step of noise
-// sigma; 20 for every doubling of the JPEG DC quantisation step above 8 (quality 75), a re-save at a
-// lower quality.
+// The part of the quality score that the pixels answer to, lower is better, in hundredths of BRISQUE's
+// scale (README, "Models"; the file's own part is added by the analysis): BRISQUE's score on the centre
+// window at the frame's own scale, so that noise and blur of a large photo are not scaled away; 60 for
+// every halving of the pixel count below 100 million, so that a smaller copy, whose faults scaling has
+// hidden, never passes for the photo; 10 for every halving of the sharpness, the detail at the edges that
+// is not noise taken against the photo's contrast (so that a brighter copy, whose every difference grows
+// with it, or the black corners of a turned one gain nothing); 10 for each step of white-noise sigma and 20
+// for every doubling of the floor, the detail in the flattest parts, where a clean photo shows none and
+// noise that compression has smoothed still shows.
 float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, int side, std::string const& path)
 {
     cv::Mat const window = CentreWindow(frame, side);
@@ -292,10 +263,18 @@ float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, i
     cv::cvtColor(frame, gray, cv::COLOR_BGR2GRAY);
     auto const detail = MeasureFineDetail(gray);
     double const noise = NoiseSigma(gray, detail);
+    cv::Scalar mean, deviation;
+    cv::meanStdDev(gray, mean, deviation);
+    // Sharpness as in a photo of a usual contrast, a luma deviation of 50.
+    constexpr double USUAL_CONTRAST = 50;
+    constexpr double LEAST = 0.05;
+    constexpr double LEAST_SHARE = 0.01;
+    double const sharpness = std::max(detail.mean - 1.5 * noise, 0.0) * USUAL_CONTRAST / std::max(deviation[0], 1.0);
     double const pixels = static_cast<double>(frame.cols) * frame.rows;
-    double const points = std::clamp(brisque, 0.0, 100.0) + 60 * std::log2(100e6 / pixels) -
-                          10 * std::log2(std::max(detail.mean - 1.5 * noise, 0.05)) + 10 * noise +
-                          20 * std::max(0.0, std::log2(DcQuantisationStep(window) / 8.0));
+    double const points =
+        std::clamp(brisque, 0.0, 100.0) + 60 * std::log2(100e6 / pixels) -
+        10 * std::log2(std::max(sharpness, LEAST) / LEAST) + 10 * noise +
+        20 * std::log2(std::max(detail.floor / std::max(detail.mean, LEAST), LEAST_SHARE) / LEAST_SHARE);
     return static_cast<float>(points / 100);
 }
 

@@ -481,17 +481,15 @@ INSTANTIATE_TEST_SUITE_P(Files, DeepNeuralModelRefusalTest,
                                                        "doubler.caffemodel"}),
                          [](::testing::TestParamInfo<RefusedCase> const& info) { return info.param.name; });
 
-// A real photo and the copies a person would remove, blue first: 60 % of the size, a re-save at JPEG
-// quality 60, 5 % cropped, turned by 2 degrees, blurred (sigma 2) and under noise (sigma 25 and 12).
+// A real photo and the copies a person would remove, blue first: 60 % of the size, 5 % cropped, turned by
+// 2 degrees, blurred (sigma 2) and under noise (sigma 25 and 12). A re-save's compression is read from
+// its file, beside the runner's score (the analysis's tests of the star hold it).
 std::vector<std::pair<std::string, cv::Mat>> CopiesToRemove(cv::Mat const& photo)
 {
     std::vector<std::pair<std::string, cv::Mat>> copies;
     cv::Mat copy;
     cv::resize(photo, copy, cv::Size(photo.cols * 6 / 10, photo.rows * 6 / 10), 0, 0, cv::INTER_AREA);
     copies.emplace_back("resized", copy);
-    std::vector<unsigned char> bytes;
-    cv::imencode(".jpg", photo, bytes, {cv::IMWRITE_JPEG_QUALITY, 60});
-    copies.emplace_back("JPEG quality 60", cv::imdecode(bytes, cv::IMREAD_COLOR));
     int const dx = photo.cols * 5 / 100, dy = photo.rows * 5 / 100;
     copies.emplace_back("cropped", photo(cv::Rect(dx / 2, dy / 2, photo.cols - dx, photo.rows - dy)).clone());
     cv::Mat turned = photo.clone();

@@ -1,0 +1,46 @@
+#include "BriskenUI/Engine/AsyncRequestManager/SourceQuality.h"
+
+#include "BriskenUtil/Util/PhotoMetadata.h"
+
+#include "Dialmora/SettingsEffectImageQualityAssessment.h"
+#include "Fetchwell/JpegTraces.h"
+
+#include <cmath>
+
+namespace Kelvor::Brisken {
+namespace {
+
+// In the score's hundredths: per doubling of the quantisation step, per halving of the chroma samples,
+// for a general-purpose encoder's header, for a re-save's trace, for a file without the camera's metadata (or with a camera thumbnail of other
+// pixels).
+constexpr double STEP_POINTS = 20;
+constexpr double CHROMA_POINTS = 5;
+constexpr double ENCODER_POINTS = 50;
+constexpr double RESAVE_POINTS = 100;
+constexpr double COPY_POINTS = 300;
+
+} // namespace
+
+double SourceQualityPoints(ioPath const& path, SP<Proc::IImageMetadata> const& metadata)
+{
+    auto const traces = Ambrel::JpegTraces::Read(path);
+    double points = STEP_POINTS * std::log2(traces.PrimaryStep()) - CHROMA_POINTS * std::log2(traces.chromaShare);
+    if (traces.jfif)
+        points += ENCODER_POINTS;
+    if (traces.Resaved())
+        points += RESAVE_POINTS;
+    if (!Util::HasCameraMetadata(metadata) || traces.thumbnailDiffers)
+        points += COPY_POINTS;
+    return points;
+}
+
+double QualityScore(Proc::IOneInputEffectVideo& quality, SP<Proc::IDataVideo>& frame, ioPath const& path,
+                    SP<Proc::IImageMetadata> const& metadata)
+{
+    quality.Process(frame);
+    double const pixels =
+        dynamic_cast<Proc::SettingsEffectImageQualityAssessment const&>(quality.GetSettingsBase()).score;
+    return pixels + SourceQualityPoints(path, metadata) / 100;
+}
+
+} // namespace Kelvor::Brisken

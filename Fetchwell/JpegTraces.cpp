@@ -1,0 +1,321 @@
+#include "Fetchwell/JpegTraces.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace Kelvor::Ambrel {
+namespace {
+
+// The natural (row-major) index of each zigzag position.
+constexpr std::array<int, 64> ZIGZAG = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                        12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                        35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                        58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+// The AC positions whose histograms are looked at, in zigzag order, and the bins of each.
+constexpr int FIRST_AC = 1;
+constexpr int LAST_AC = 20;
+constexpr int BINS = 160;
+// A bin takes part when it holds at least this many coefficients; a position when at least
+// UNREACHED_BINS bins that no multiple of a candidate first step reaches would hold EXPECTED_COUNT in all.
+constexpr double BIN_COUNT = 16;
+constexpr double EXPECTED_COUNT = 100;
+constexpr int UNREACHED_BINS = 3;
+// A position carries the trace when the unreached bins hold less than this share of what they would hold;
+// the first step's ratio is the largest within the tolerance of the least share.
+constexpr double TRACE_SHARE = 0.15;
+constexpr double SHARE_TOLERANCE = 0.05;
+constexpr double RATIO_FROM = 1.15;
+constexpr double RATIO_TO = 40;
+// Candidates a factor apart.
+constexpr double RATIO_STEP = 1.004;
+
+// A thumbnail of the photo's shape (its aspect within this share) shows the photo's pixels when their
+// mean difference is at most this many levels of grey.
+constexpr double SHAPE_TOLERANCE = 0.03;
+constexpr double THUMBNAIL_DIFFERENCE = 4;
+
+using Histogram = std::array<double, BINS + 1>;
+
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void Jump(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+void Quiet(j_common_ptr, int)
+{}
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadFile(ioPath const& path)
+{
+    std::ifstream file(path.utf8string(), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// The tables and coefficients of a decoder whose header was read.
+bool ReadTables(jpeg_decompress_struct& info, JpegTraces& result, std::vector<Histogram>& histograms, Bytes& exif)
+{
+    for (auto* marker = info.marker_list; marker; marker = marker->next)
+        if (marker->data_length > 6 && std::memcmp(marker->data, "Exif\0\0", 6) == 0 && exif.empty())
+            exif.assign(marker->data + 6, marker->data + marker->data_length);
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&info);
+    jpeg_component_info const& luma = info.comp_info[0];
+    if (!luma.quant_table)
+        return false;
+    result.jfif = info.saw_JFIF_marker != 0;
+    for (int z = 0; z < 64; ++z)
+        result.steps[z] = std::max<int>(1, luma.quant_table->quantval[ZIGZAG[z]]);
+    if (info.num_components >= 3)
+        result.chromaShare = static_cast<double>(info.comp_info[1].h_samp_factor * info.comp_info[1].v_samp_factor) /
+                             (luma.h_samp_factor * luma.v_samp_factor);
+    for (JDIMENSION row = 0; row < luma.height_in_blocks; ++row) {
+        JBLOCKARRAY blocks =
+            info.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&info), coefficients[0], row, 1, FALSE);
+        for (JDIMENSION column = 0; column < luma.width_in_blocks; ++column) {
+            JCOEFPTR const block = blocks[0][column];
+            for (int z = FIRST_AC; z <= LAST_AC; ++z) {
+                int const value = std::abs(static_cast<int>(block[ZIGZAG[z]]));
+                if (value <= BINS)
+                    histograms[z - FIRST_AC][value] += 1;
+            }
+        }
+    }
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+// Reads the header of the JPEG and runs `work` on the decoder; false when the header or the work fails,
+// or libjpeg does on the way. What `work` fills belongs to the caller and it holds nothing that needs a
+// destructor: a longjmp skips none.
+template <class Work>
+bool Decode(Bytes const& bytes, bool keepExif, Work&& work)
+{
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.base);
+    errors.base.error_exit = Jump;
+    errors.base.emit_message = Quiet;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    if (keepExif)
+        jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    bool const done = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && work(info);
+    jpeg_destroy_decompress(&info);
+    return done;
+}
+
+// The luma table, the chroma sampling, the histograms of |coefficient| of the looked-at positions and
+// the EXIF segment; false on any failure.
+bool ReadCoefficients(Bytes const& bytes, JpegTraces& result, std::vector<Histogram>& histograms, Bytes& exif)
+{
+    return Decode(bytes, true, [&](jpeg_decompress_struct& info) {
+        return info.num_components >= 1 && ReadTables(info, result, histograms, exif);
+    });
+}
+
+// The share of what the bins that no multiple of `ratio` reaches would hold (from the bins beside them
+// that it reaches, on a log scale) that they do hold; negative when too few coefficients tell.
+double UnreachedShare(Histogram const& histogram, double ratio, int last)
+{
+    std::vector<bool> reached(BINS + 2, false);
+    for (int m = 1; std::lround(m * ratio) <= last + 1; ++m)
+        reached[std::lround(m * ratio)] = true;
+    double held = 0, expected = 0;
+    int below = -1, unreached = 0;
+    for (int bin = 1; bin <= last; ++bin) {
+        if (reached[bin]) {
+            below = bin;
+            continue;
+        }
+        if (below < 0)
+            continue;
+        int above = bin + 1;
+        while (above <= last && !reached[above])
+            ++above;
+        if (above > last)
+            break;
+        double const low = std::log(histogram[below] + 1), high = std::log(histogram[above] + 1);
+        double const share = static_cast<double>(bin - below) / (above - below);
+        expected += std::exp(low + share * (high - low)) - 1;
+        held += histogram[bin];
+        ++unreached;
+    }
+    if (expected < EXPECTED_COUNT || unreached < UNREACHED_BINS)
+        return -1;
+    return held / expected;
+}
+
+// The ratio of a first step over the file's own whose multiples alone hold the coefficients of this
+// position; 1 when there is none. A ratio whose multiples reach only some of the peaks leaves the gaps
+// between them unreached as well, so the least share is met by every fraction of the first step's ratio:
+// the first step is the largest ratio that meets it.
+double FirstStepRatio(Histogram const& histogram, bool& looked)
+{
+    int last = BINS;
+    while (last > 1 && histogram[last] < BIN_COUNT)
+        --last;
+    std::vector<std::pair<double, double>> shares;
+    double least = TRACE_SHARE;
+    for (double ratio = RATIO_FROM; ratio <= RATIO_TO && ratio <= last; ratio *= RATIO_STEP) {
+        double const share = UnreachedShare(histogram, ratio, last);
+        if (share < 0)
+            continue;
+        looked = true;
+        shares.emplace_back(ratio, share);
+        least = std::min(least, share);
+    }
+    double found = 1;
+    if (least >= TRACE_SHARE)
+        return found;
+    for (auto const& [ratio, share] : shares)
+        if (share <= least + SHARE_TOLERANCE)
+            found = ratio;
+    return found;
+}
+
+// The thumbnail of a TIFF-form EXIF block: the JPEG that its second directory points to; empty when
+// there is none or the block is cut.
+Bytes ExifThumbnail(Bytes const& tiff)
+{
+    if (tiff.size() < 8 || (tiff[0] != 'I' && tiff[0] != 'M') || tiff[1] != tiff[0])
+        return {};
+    bool const little = tiff[0] == 'I';
+    auto const value = [&](std::size_t at, int size) -> std::uint32_t {
+        if (at + size > tiff.size())
+            return 0;
+        std::uint32_t v = 0;
+        for (int i = 0; i < size; ++i)
+            v |= static_cast<std::uint32_t>(tiff[at + (little ? i : size - 1 - i)]) << (8 * i);
+        return v;
+    };
+    std::uint32_t const first = value(4, 4);
+    std::uint32_t const entries = value(first, 2);
+    std::uint32_t const second = value(first + 2 + 12 * entries, 4);
+    if (second == 0 || second >= tiff.size())
+        return {};
+    std::uint32_t offset = 0, length = 0;
+    for (std::uint32_t i = 0, count = value(second, 2); i < count; ++i) {
+        std::size_t const entry = second + 2 + 12 * static_cast<std::size_t>(i);
+        std::uint32_t const tag = value(entry, 2);
+        if (tag == 0x0201)
+            offset = value(entry + 8, 4);
+        if (tag == 0x0202)
+            length = value(entry + 8, 4);
+    }
+    if (offset == 0 || length == 0 || offset >= tiff.size() || length > tiff.size() - offset)
+        return {};
+    return Bytes(tiff.begin() + offset, tiff.begin() + offset + length);
+}
+
+// The JPEG decoded to grey at 1 / `denominator` of its size; false on any failure.
+bool DecodeGrey(Bytes const& bytes, int denominator, Bytes& pixels, int& width, int& height)
+{
+    return Decode(bytes, false, [&](jpeg_decompress_struct& info) {
+        info.out_color_space = JCS_GRAYSCALE;
+        info.scale_num = 1;
+        info.scale_denom = static_cast<unsigned int>(denominator);
+        jpeg_start_decompress(&info);
+        width = static_cast<int>(info.output_width);
+        height = static_cast<int>(info.output_height);
+        pixels.resize(static_cast<std::size_t>(width) * height);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = pixels.data() + static_cast<std::size_t>(info.output_scanline) * width;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        return width > 0 && height > 0;
+    });
+}
+
+// Whether the thumbnail, of the photo's shape, shows other pixels than the photo: their mean difference,
+// the photo brought down to the thumbnail's size, above what the thumbnail's own compression makes.
+bool ThumbnailDiffers(Bytes const& photo, Bytes const& thumbnail)
+{
+    Bytes small, own;
+    int width = 0, height = 0, thumbWidth = 0, thumbHeight = 0;
+    if (thumbnail.empty() || !DecodeGrey(thumbnail, 1, small, thumbWidth, thumbHeight) ||
+        !DecodeGrey(photo, 8, own, width, height) || thumbWidth < 16 || thumbHeight < 16 || width < thumbWidth ||
+        height < thumbHeight)
+        return false;
+    double const aspect = static_cast<double>(width) / height;
+    double const thumbAspect = static_cast<double>(thumbWidth) / thumbHeight;
+    if (std::abs(aspect - thumbAspect) > SHAPE_TOLERANCE * aspect)
+        return false;
+    cv::Mat const ownFrame(height, width, CV_8U, own.data());
+    cv::Mat const thumbFrame(thumbHeight, thumbWidth, CV_8U, small.data());
+    // Both at a quarter of the thumbnail's size, where the ways of scaling a photo down no longer differ.
+    cv::Size const common(std::max(4, thumbWidth / 4), std::max(4, thumbHeight / 4));
+    cv::Mat reduced, reducedThumbnail, difference;
+    cv::resize(ownFrame, reduced, common, 0, 0, cv::INTER_AREA);
+    cv::resize(thumbFrame, reducedThumbnail, common, 0, 0, cv::INTER_AREA);
+    cv::absdiff(reduced, reducedThumbnail, difference);
+    return cv::mean(difference)[0] > THUMBNAIL_DIFFERENCE;
+}
+
+} // namespace
+
+bool JpegTraces::Resaved() const
+{
+    return traced >= 2 && traced * 4 >= looked;
+}
+
+double JpegTraces::PrimaryStep() const
+{
+    double logs = 0;
+    constexpr int LOWEST = 10;
+    for (int z = 0; z < LOWEST; ++z)
+        logs += std::log2(read ? primary[z] : 1.0);
+    return std::exp2(logs / LOWEST);
+}
+
+JpegTraces JpegTraces::Read(ioPath const& path)
+{
+    JpegTraces result;
+    Bytes const bytes = ReadFile(path);
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return result;
+    std::vector<Histogram> histograms(LAST_AC - FIRST_AC + 1, Histogram{});
+    Bytes exif;
+    if (!ReadCoefficients(bytes, result, histograms, exif))
+        return result;
+    result.read = true;
+    result.primary = result.steps;
+    for (int z = FIRST_AC; z <= LAST_AC; ++z) {
+        bool looked = false;
+        double const ratio = FirstStepRatio(histograms[z - FIRST_AC], looked);
+        result.looked += looked ? 1 : 0;
+        if (ratio > 1) {
+            ++result.traced;
+            result.primary[z] = ratio * result.steps[z];
+        }
+    }
+    if (!result.Resaved())
+        result.primary = result.steps;
+    result.thumbnailDiffers = ThumbnailDiffers(bytes, ExifThumbnail(exif));
+    return result;
+}
+
+} // namespace Kelvor::Ambrel

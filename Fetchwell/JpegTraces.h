@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Velmora/ioPath.h"
+
+#include <array>
+
+namespace Kelvor::Ambrel {
+
+// What a JPEG file's bytes tell of the way its pixels came: the luma steps the file was saved with and,
+// for a file saved from the decoded pixels of another JPEG, the coarser steps of that first save, which
+// the histograms of its DCT coefficients still show (values only near multiples of the first step over
+// the file's own); its chroma sampling; and whether the thumbnail of its EXIF shows the same picture.
+struct JpegTraces {
+    // False for a file that is not a JPEG or cannot be read.
+    bool read = false;
+    // The luma steps of the file's own table, in zigzag order.
+    std::array<double, 64> steps{};
+    // The steps of the first save where its trace was found, else the file's own; in zigzag order.
+    std::array<double, 64> primary{};
+    // The chroma samples per luma sample: 1 for 4:4:4 (and a grey file), 1/2 for 4:2:2, 1/4 for 4:2:0.
+    double chromaShare = 1;
+    // True when the file has a JFIF header, which general-purpose encoders write and cameras do not.
+    bool jfif = false;
+    // The zigzag positions that were looked at and those with the trace of a coarser first save.
+    int looked = 0;
+    int traced = 0;
+    // True when the EXIF holds a thumbnail of the file's shape that differs from the file's pixels (an
+    // editor that keeps the camera's EXIF keeps the camera's thumbnail of the photo as it was).
+    bool thumbnailDiffers = false;
+
+    // True when the coefficients carry the trace of an earlier, coarser quantisation.
+    bool Resaved() const;
+    // The geometric mean of the primary steps over the lowest frequencies (DC and the nine lowest AC);
+    // 1 for a file that is not a JPEG.
+    double PrimaryStep() const;
+
+    static JpegTraces Read(ioPath const& path);
+};
+
+} // namespace Kelvor::Ambrel

@@ -1,0 +1,102 @@
+#include "Fetchwell/JpegTraces.h"
+
+#include "TestSupport/CameraJpeg.h"
+#include "TestSupport/FileBytes.h"
+#include "TestSupport/RealPhotos.h"
+#include "TestSupport/TempDir.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Kelvor::Ambrel::Test {
+namespace {
+
+QImage Photo()
+{
+    QImage const photo(TestSupport::SkimageData() + "astronaut.png");
+    EXPECT_FALSE(photo.isNull());
+    return photo.convertToFormat(QImage::Format_RGB888);
+}
+
+// A camera file keeps its own steps and shows no trace; a re-save of its decoded pixels at a finer
+// quality shows the camera's coarser steps under its own, so it is charged no less than the camera file.
+TEST(JpegTraces, AReSaveShowsTheCoarserStepsOfTheCameraFileItWasMadeFrom)
+{
+    TestSupport::TempDir dir;
+    QString const camera = dir.File("camera.jpg"), resave = dir.File("resave.jpg");
+    TestSupport::WriteCameraJpeg(Photo(), camera, 75);
+    ASSERT_TRUE(QImage(camera).save(resave, "JPG", 95));
+    auto const own = JpegTraces::Read(ioPath(camera.toStdString()));
+    auto const copy = JpegTraces::Read(ioPath(resave.toStdString()));
+    ASSERT_TRUE(own.read);
+    ASSERT_TRUE(copy.read);
+    EXPECT_FALSE(own.Resaved());
+    EXPECT_FALSE(own.jfif);
+    EXPECT_DOUBLE_EQ(own.chromaShare, 0.5);
+    EXPECT_TRUE(copy.Resaved());
+    EXPECT_TRUE(copy.jfif);
+    EXPECT_GE(copy.PrimaryStep(), 0.9 * own.PrimaryStep());
+    EXPECT_LT(copy.steps[1], own.steps[1]);
+}
+
+struct DamagedFile {
+    char const* name;
+    std::function<QByteArray(QByteArray const&)> damage;
+};
+
+QByteArray ExifSegment(QByteArray tiff)
+{
+    QByteArray segment("\xFF\xE1", 2);
+    int const length = tiff.size() + 8;
+    segment.append(static_cast<char>(length >> 8)).append(static_cast<char>(length & 0xFF));
+    return segment.append(QByteArray("Exif\0\0", 6)).append(tiff);
+}
+
+// A TIFF block whose first directory holds no entry and points its second one, and that directory's
+// thumbnail, past the end of the block.
+QByteArray ThumbnailOutside()
+{
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    tiff.append(QByteArray("\0\0\x12\0\0\0", 6));
+    tiff.append(QByteArray("\x02\0", 2));
+    tiff.append(QByteArray("\x01\x02\x04\0\x01\0\0\0\xF0\xFF\0\0", 12));
+    tiff.append(QByteArray("\x02\x02\x04\0\x01\0\0\0\xFF\xFF\0\0", 12));
+    return tiff;
+}
+
+class JpegTracesDamaged : public ::testing::TestWithParam<DamagedFile> {};
+
+// Cut, forged or foreign bytes are read without harm and tell nothing of a re-save or an edit.
+TEST_P(JpegTracesDamaged, AreReadWithoutHarmAndTellNoTrace)
+{
+    TestSupport::TempDir dir;
+    QString const camera = dir.File("camera.jpg"), damaged = dir.File("damaged.jpg");
+    TestSupport::WriteCameraJpeg(Photo(), camera, 90);
+    TestSupport::WriteAll(damaged, GetParam().damage(TestSupport::ReadAll(camera)));
+    auto const traces = JpegTraces::Read(ioPath(damaged.toStdString()));
+    EXPECT_FALSE(traces.Resaved());
+    EXPECT_FALSE(traces.thumbnailDiffers);
+    EXPECT_GE(traces.PrimaryStep(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, JpegTracesDamaged,
+    ::testing::Values(
+        DamagedFile{"CutInItsScanData", [](QByteArray const& jpeg) { return jpeg.left(jpeg.size() / 2); }},
+        DamagedFile{"OnlyTheStartOfImage", [](QByteArray const&) { return QByteArray("\xFF\xD8", 2); }},
+        DamagedFile{"NotAJpeg", [](QByteArray const&) { return QByteArray("\x89PNG\r\n\x1A\n\0\0\0\0", 12); }},
+        DamagedFile{"ExifPointingOutside",
+                    [](QByteArray const& jpeg) {
+                        return jpeg.left(2) + ExifSegment(ThumbnailOutside()) + jpeg.mid(2);
+                    }},
+        DamagedFile{"ExifCutShort",
+                    [](QByteArray const& jpeg) {
+                        return jpeg.left(2) + ExifSegment(ThumbnailOutside().left(11)) + jpeg.mid(2);
+                    }}),
+    [](::testing::TestParamInfo<DamagedFile> const& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Kelvor::Ambrel::Test
