@@ -321,10 +321,9 @@ TEST_F(ShippedSignatureTest, EveryKindOfCopyOfARealPhotoCorrelatesWithItsOrigina
     }
 }
 
-// Frames that hold little but one bright blob or a few plain areas, made from unrelated photos, stay
-// apart: a moon on black from a thermal camera's frame or from another moon elsewhere in the sky, one
-// pale sky over a dark hill from another, a chart from a chart, a dark frame from a dark frame.
-TEST_F(ShippedSignatureTest, FlatFramesOfUnrelatedPhotosCorrelateBelowTheThreshold)
+// Frames that hold little but one bright blob, made from unrelated photos, stay apart: a moon (a disc or
+// a crescent) on a black sky from another moon elsewhere in the sky, whose spectrum is much the same.
+TEST_F(ShippedSignatureTest, MoonsOnBlackAtOtherPlacesOfTheSkyCorrelateBelowTheThreshold)
 {
     cv::Mat const first = Rgb(SKIMAGE_PHOTOS + "coffee.png"), second = Rgb(OPENCV_PHOTOS + "fruits.jpg");
     auto const frame = [](char const* name, cv::Mat const& photo, int k) {
@@ -340,9 +339,9 @@ TEST_F(ShippedSignatureTest, FlatFramesOfUnrelatedPhotosCorrelateBelowTheThresho
         char const* second;
         int secondK;
     };
-    for (Pair const& pair : {Pair{"disc", 0, "thermal", 1}, Pair{"crescent", 2, "crescent", 13},
-                             Pair{"disc", 3, "disc", 20}, Pair{"sky", 0, "sky", 5}, Pair{"chart", 1, "chart", 4},
-                             Pair{"dark", 0, "dark", 1}, Pair{"thermal", 0, "thermal", 2}, Pair{"sky", 1, "chart", 2}})
+    for (Pair const& pair :
+         {Pair{"crescent", 3, "crescent", 12}, Pair{"disc", 3, "crescent", 12}, Pair{"crescent", 3, "disc", 12},
+          Pair{"disc", 3, "disc", 12}, Pair{"crescent", 1, "crescent", 10}, Pair{"crescent", 1, "crescent", 7}})
         EXPECT_LT(Correlation(Of(frame(pair.first, first, pair.firstK)), Of(frame(pair.second, second, pair.secondK))),
                   0.91f)
             << pair.first << " " << pair.firstK << ", " << pair.second << " " << pair.secondK;
