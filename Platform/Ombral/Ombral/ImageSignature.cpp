@@ -5,14 +5,18 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace Kelvor::Neural {
 namespace {
 
 constexpr int SMALLEST_SIDE = 8;
-constexpr int LARGEST_SIDE = 256;
-constexpr double LARGEST_SPECTRUM_WEIGHT = 100;
+constexpr int LARGEST_SIDE = 512;
+constexpr int MOST_PARTS = 16;
+// Keeps a frame of one grey level (no spread) from a division by zero; its measures are then all zero.
+constexpr double LEAST_SPREAD = 1e-3;
 
 [[noreturn]] void Fail(std::string const& what, std::string const& path)
 {
@@ -22,39 +26,95 @@ constexpr double LARGEST_SPECTRUM_WEIGHT = 100;
 struct Parameters {
     int side = 0;
     int frequencies = 0;
-    double exponent = 0;
-    int spectrum = 0;
-    double spectrumWeight = 0;
+    int spectrumSide = 0;
+    int bands = 0;
+    int orientations = 0;
+    double whitening = 0;
+    int edgeSide = 0;
+    double edgeBlur = 0;
+    int cells = 0;
+    int bins = 0;
+    double agreement = 0;
+    double threshold = 0;
 };
+
+char const* const KEYS[] = {"side",     "frequencies", "spectrumSide", "bands", "orientations", "whitening",
+                            "edgeSide", "edgeBlur",    "cells",        "bins",  "agreement",    "threshold"};
 
 Parameters Read(std::vector<char> const& bytes, std::string const& path)
 {
     Parameters p;
     try {
         cv::FileStorage file(std::string(bytes.begin(), bytes.end()), cv::FileStorage::READ | cv::FileStorage::MEMORY);
-        for (char const* key : {"side", "frequencies", "exponent", "spectrum", "spectrumWeight"})
+        for (char const* key : KEYS)
             if (file[key].empty())
-                Fail("Signature parameters need side, frequencies, exponent, spectrum and spectrumWeight", path);
+                Fail(std::string("Signature parameters need ") + key, path);
         p.side = static_cast<int>(file["side"]);
         p.frequencies = static_cast<int>(file["frequencies"]);
-        p.exponent = static_cast<double>(file["exponent"]);
-        p.spectrum = static_cast<int>(file["spectrum"]);
-        p.spectrumWeight = static_cast<double>(file["spectrumWeight"]);
+        p.spectrumSide = static_cast<int>(file["spectrumSide"]);
+        p.bands = static_cast<int>(file["bands"]);
+        p.orientations = static_cast<int>(file["orientations"]);
+        p.whitening = static_cast<double>(file["whitening"]);
+        p.edgeSide = static_cast<int>(file["edgeSide"]);
+        p.edgeBlur = static_cast<double>(file["edgeBlur"]);
+        p.cells = static_cast<int>(file["cells"]);
+        p.bins = static_cast<int>(file["bins"]);
+        p.agreement = static_cast<double>(file["agreement"]);
+        p.threshold = static_cast<double>(file["threshold"]);
     } catch (cv::Exception const& e) {
         Fail(std::string("Signature parameters cannot be read (") + e.what() + ")", path);
     }
     // The DCT of OpenCV takes even sizes only.
-    if (p.side < SMALLEST_SIDE || p.side > LARGEST_SIDE || p.side % 2 != 0)
-        Fail("Signature side must be even and from 8 to 256", path);
+    for (int const side : {p.side, p.spectrumSide, p.edgeSide})
+        if (side < SMALLEST_SIDE || side > LARGEST_SIDE || side % 2 != 0)
+            Fail("Signature sides must be even and from 8 to 512", path);
     if (p.frequencies < 2 || p.frequencies > p.side)
         Fail("Signature frequencies must be from 2 to the side", path);
-    if (!std::isfinite(p.exponent) || p.exponent < 0 || p.exponent > 4)
-        Fail("Signature exponent must be from 0 to 4", path);
-    if (p.spectrum < 0 || p.spectrum >= p.side / 2)
-        Fail("Signature spectrum must be from 0 to below half the side", path);
-    if (!std::isfinite(p.spectrumWeight) || p.spectrumWeight < 0 || p.spectrumWeight > LARGEST_SPECTRUM_WEIGHT)
-        Fail("Signature spectrum weight must be from 0 to 100", path);
+    if (p.bands < 1 || p.bands > MOST_PARTS || p.orientations < 1 || p.orientations > MOST_PARTS)
+        Fail("Signature bands and orientations must be from 1 to 16", path);
+    if (!std::isfinite(p.whitening) || p.whitening < 0 || p.whitening > 2)
+        Fail("Signature whitening must be from 0 to 2", path);
+    if (!std::isfinite(p.edgeBlur) || p.edgeBlur < 0 || p.edgeBlur > 4)
+        Fail("Signature edge blur must be from 0 to 4", path);
+    if (p.cells < 1 || p.cells > MOST_PARTS || p.cells * 4 > p.edgeSide || p.bins < 2 || p.bins > MOST_PARTS)
+        Fail("Signature cells must be from 1 to 16 and a quarter of the edge side, bins from 2 to 16", path);
+    if (!std::isfinite(p.threshold) || p.threshold <= 0 || p.threshold >= 1)
+        Fail("Signature threshold must lie between 0 and 1", path);
+    if (!std::isfinite(p.agreement) || p.agreement < 0 || p.agreement > p.threshold)
+        Fail("Signature agreement must be from 0 to the threshold", path);
     return p;
+}
+
+// The frame at side x side, its mean 0 and its spread 1.
+cv::Mat Standardised(cv::Mat const& frame, int side)
+{
+    cv::Mat small;
+    cv::resize(frame, small, cv::Size(side, side), 0, 0, cv::INTER_AREA);
+    small.convertTo(small, CV_32F);
+    cv::Scalar mean, spread;
+    cv::meanStdDev(small, mean, spread);
+    return (small - mean[0]) / (spread[0] + LEAST_SPREAD);
+}
+
+// The frequency, in cycles a pixel, of the DFT's k-th row or column of n.
+double Frequency(int k, int n)
+{
+    return (k < n / 2 ? k : k - n) / static_cast<double>(n);
+}
+
+// Appends the values from `begin` on, made mean 0 and of unit length (left at 0 when they do not vary).
+void Unit(std::vector<double>& values, std::size_t begin)
+{
+    auto const first = values.begin() + static_cast<std::ptrdiff_t>(begin);
+    double const mean = std::accumulate(first, values.end(), 0.0) / static_cast<double>(values.size() - begin);
+    double length = 0;
+    for (auto it = first; it != values.end(); ++it) {
+        *it -= mean;
+        length += *it * *it;
+    }
+    length = std::sqrt(length);
+    for (auto it = first; it != values.end(); ++it)
+        *it = length > 0 ? *it / length : 0;
 }
 
 } // namespace
@@ -63,57 +123,137 @@ ImageSignature::ImageSignature(std::vector<char> const& parameters, std::string 
 {
     Parameters const p = Read(parameters, path);
     m_side = p.side;
-    // The frequencies u + v below the limit: a shift of the scene turns the phase of a frequency in
-    // proportion to it, so the higher ones of a square would part a trimmed copy from its original.
-    for (int v = 0; v < p.frequencies; ++v)
-        for (int u = 0; u + v < p.frequencies; ++u)
-            if (u != 0 || v != 0)
-                m_cosines.push_back({u, v, static_cast<float>(std::pow(u * u + v * v, p.exponent / 2))});
-    // Half of the disc of radius `spectrum` without the mean: the magnitudes of a real frame's spectrum
-    // are symmetric about the origin.
-    int const r = p.spectrum;
-    for (int v = 0; v <= r; ++v)
-        for (int u = -r; u <= r; ++u)
-            if (u * u + v * v <= r * r && (v > 0 || u > 0))
-                m_spectrum.push_back({u, v, static_cast<float>(p.spectrumWeight)});
+    m_frequencies = p.frequencies;
+    m_spectrumSide = p.spectrumSide;
+    m_bands = p.bands;
+    m_orientations = p.orientations;
+    m_edgeSide = p.edgeSide;
+    m_edgeBlur = p.edgeBlur;
+    m_cells = p.cells;
+    m_bins = p.bins;
+    // The rest of two signatures correlates by r; with the shared values of weight s they correlate by
+    // (r + s^2) / (1 + s^2), which passes the threshold just where r passes the agreement.
+    m_shared = std::sqrt((p.threshold - p.agreement) / (1 - p.threshold));
+
+    // Bands of equal ratio from below the lowest frequency to half the sampling rate, each weighted by
+    // its middle frequency to the power of the whitening; orientations over half a turn.
+    int const n = m_spectrumSide;
+    double const low = 0.75 / n, high = 0.5;
+    std::vector<double> edges(static_cast<std::size_t>(m_bands) + 1);
+    for (int b = 0; b <= m_bands; ++b)
+        edges[static_cast<std::size_t>(b)] = low * std::pow(high / low, static_cast<double>(b) / m_bands);
+    for (int b = 0; b < m_bands; ++b)
+        for (int o = 0; o < m_orientations; ++o)
+            m_bandWeight.push_back(std::pow(std::sqrt(edges[b] * edges[b + 1]) * n, p.whitening));
+    m_bandOf.assign(static_cast<std::size_t>(n * n), -1);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            double const fy = Frequency(y, n), fx = Frequency(x, n);
+            double const radius = std::hypot(fx, fy);
+            auto const band = std::upper_bound(edges.begin(), edges.end(), radius) - edges.begin() - 1;
+            if (band < 0 || band >= m_bands)
+                continue;
+            double angle = std::atan2(fy, fx);
+            if (angle < 0)
+                angle += CV_PI;
+            int const orientation = std::min(static_cast<int>(angle / CV_PI * m_orientations), m_orientations - 1);
+            m_bandOf[static_cast<std::size_t>(y * n + x)] = static_cast<int>(band) * m_orientations + orientation;
+        }
+
+    double const cell = static_cast<double>(m_edgeSide) / m_cells;
+    m_cellOf.resize(static_cast<std::size_t>(m_edgeSide * m_edgeSide));
+    for (int y = 0; y < m_edgeSide; ++y)
+        for (int x = 0; x < m_edgeSide; ++x)
+            m_cellOf[static_cast<std::size_t>(y * m_edgeSide + x)] =
+                std::min(static_cast<int>(y / cell), m_cells - 1) * m_cells +
+                std::min(static_cast<int>(x / cell), m_cells - 1);
 }
 
 std::size_t ImageSignature::Length() const
 {
-    return m_cosines.size() + m_spectrum.size();
+    std::size_t const layout = static_cast<std::size_t>(m_frequencies * (m_frequencies + 1) / 2 - 1);
+    return layout + m_bandWeight.size() + static_cast<std::size_t>(m_cells * m_cells * m_bins) + 2;
 }
 
 std::vector<float> ImageSignature::Compute(unsigned char const* data, unsigned long stride, int width, int height) const
 {
     cv::Mat const frame(height, width, CV_8UC1, const_cast<unsigned char*>(data), stride);
-    cv::Mat small;
-    cv::resize(frame, small, cv::Size(m_side, m_side), 0, 0, cv::INTER_AREA);
-    cv::Mat values;
-    small.convertTo(values, CV_32F, 1.0 / 255);
+    std::vector<double> values;
+    values.reserve(Length());
 
-    std::vector<float> signature;
-    signature.reserve(Length());
+    // The layout: the DCT scaled so that the squares of all its coefficients add up to the spread.
     cv::Mat cosines;
-    cv::dct(values, cosines);
-    for (auto const& c : m_cosines)
-        signature.push_back(cosines.at<float>(c.v, c.u) * c.weight);
-    if (m_spectrum.empty())
-        return signature;
+    cv::dct(Standardised(frame, m_side), cosines);
+    for (int v = 0; v < m_frequencies; ++v)
+        for (int u = 0; u + v < m_frequencies; ++u)
+            if (u != 0 || v != 0)
+                values.push_back(cosines.at<float>(v, u) / m_side);
 
-    // The frame's edges faded out, so that the magnitudes follow the scene rather than where it is cut.
-    cv::Mat window;
-    cv::createHanningWindow(window, values.size(), CV_32F);
-    cv::Mat const faded = (values - cv::mean(values)[0]).mul(window);
-    cv::Mat planes[] = {faded, cv::Mat::zeros(faded.size(), CV_32F)};
-    cv::Mat complex;
-    cv::merge(planes, 2, complex);
-    cv::dft(complex, complex);
-    cv::split(complex, planes);
-    cv::Mat magnitudes;
-    cv::magnitude(planes[0], planes[1], magnitudes);
-    // Square roots, so that the strongest frequencies do not decide every comparison alone.
-    for (auto const& c : m_spectrum)
-        signature.push_back(std::sqrt(magnitudes.at<float>(c.v, (c.u + m_side) % m_side)) * c.weight);
+    // The spectrum, the frame's edges faded out so that it follows the scene rather than where it is cut;
+    // square roots of the magnitudes, so that the strongest frequencies do not decide alone.
+    std::size_t const spectrum = values.size();
+    {
+        cv::Mat window;
+        cv::createHanningWindow(window, cv::Size(m_spectrumSide, m_spectrumSide), CV_32F);
+        cv::Mat const faded = Standardised(frame, m_spectrumSide).mul(window);
+        cv::Mat planes[] = {faded, cv::Mat::zeros(faded.size(), CV_32F)};
+        cv::Mat complex;
+        cv::merge(planes, 2, complex);
+        cv::dft(complex, complex);
+        cv::split(complex, planes);
+        cv::Mat magnitudes;
+        cv::magnitude(planes[0], planes[1], magnitudes);
+        std::vector<double> sums(m_bandWeight.size(), 0.0);
+        std::vector<int> counts(m_bandWeight.size(), 0);
+        for (int y = 0; y < m_spectrumSide; ++y)
+            for (int x = 0; x < m_spectrumSide; ++x)
+                if (int const bin = m_bandOf[static_cast<std::size_t>(y * m_spectrumSide + x)]; bin >= 0) {
+                    sums[static_cast<std::size_t>(bin)] += std::sqrt(magnitudes.at<float>(y, x));
+                    ++counts[static_cast<std::size_t>(bin)];
+                }
+        for (std::size_t bin = 0; bin < sums.size(); ++bin)
+            values.push_back(counts[bin] > 0 ? sums[bin] / counts[bin] * m_bandWeight[bin] : 0.0);
+    }
+    Unit(values, spectrum);
+
+    // The edges: in each cell, the gradients' strength by orientation over half a turn, each gradient
+    // shared between its two nearest bins; square roots, so that one strong edge does not decide alone.
+    // The copy is blurred first, so that the finest texture (brush strokes, gravel), which a crop moves
+    // and a resize changes, does not count.
+    std::size_t const edges = values.size();
+    {
+        cv::Mat copy = Standardised(frame, m_edgeSide);
+        if (m_edgeBlur > 0)
+            cv::GaussianBlur(copy.clone(), copy, cv::Size(), m_edgeBlur);
+        cv::Mat dx, dy;
+        cv::Sobel(copy, dx, CV_32F, 1, 0);
+        cv::Sobel(copy, dy, CV_32F, 0, 1);
+        std::vector<double> histogram(static_cast<std::size_t>(m_cells * m_cells * m_bins), 0.0);
+        for (int y = 0; y < m_edgeSide; ++y)
+            for (int x = 0; x < m_edgeSide; ++x) {
+                double const gx = dx.at<float>(y, x), gy = dy.at<float>(y, x);
+                double angle = std::atan2(gy, gx);
+                if (angle < 0)
+                    angle += CV_PI;
+                double const position = angle / CV_PI * m_bins;
+                double const below = std::floor(position);
+                double const share = position - below;
+                int const bin = static_cast<int>(below) % m_bins;
+                double const strength = std::hypot(gx, gy);
+                std::size_t const cell =
+                    static_cast<std::size_t>(m_cellOf[static_cast<std::size_t>(y * m_edgeSide + x)] * m_bins);
+                histogram[cell + static_cast<std::size_t>(bin)] += strength * (1 - share);
+                histogram[cell + static_cast<std::size_t>((bin + 1) % m_bins)] += strength * share;
+            }
+        for (double const h : histogram)
+            values.push_back(std::sqrt(h));
+    }
+    Unit(values, edges);
+    Unit(values, 0);
+
+    std::vector<float> signature(values.begin(), values.end());
+    signature.push_back(static_cast<float>(m_shared / std::sqrt(2.0)));
+    signature.push_back(static_cast<float>(-m_shared / std::sqrt(2.0)));
     return signature;
 }
 

@@ -6,11 +6,23 @@
 namespace Kelvor::Neural {
 
 // A dense signature of a grey frame that stays close for copies of one photo (resized, re-saved, cropped a
-// little at the centre or at one corner, turned or brightened, the next frame of a burst) and apart for
-// unrelated photos, compared by correlation. It joins two parts of a small copy of the frame: its lowest
-// DCT frequencies, which place the scene's light and dark parts, and the magnitudes of its low Fourier
-// frequencies, which a shifted or trimmed copy keeps. Its parameters come from a small YAML file ("side",
-// "frequencies", "exponent", "spectrum", "spectrumWeight").
+// little at the centre or at one corner, turned, brightened or darkened, blurred or noisier) and apart for
+// unrelated photos, compared by correlation. It joins three measures of the frame, each standardised so
+// that brightness and contrast do not count:
+// - its layout: the lowest DCT frequencies of a small copy, which place the scene's light and dark parts;
+//   they keep their own weight, the share of the frame's variance they hold, so that they count for a
+//   scene with large parts and little for a texture, whose fine detail a crop moves;
+// - its spectrum: the mean Fourier magnitudes of a larger copy in a few wide bands of frequency and
+//   orientation, which a shifted, trimmed or slightly turned copy keeps; the higher bands weigh more, so
+//   that the fall of every photo's spectrum towards high frequencies does not make all photos alike;
+// - its edges: a histogram of gradient orientations in each cell of a grid over the larger copy, which
+//   tells where the edges are (a moon on black from a thermal frame, one hill's outline from another);
+//   the copy is blurred a little first, so that the finest texture does not count.
+// The spectrum and the edges count equally, each scaled to unit length. Two values that every signature
+// shares, last, set the correlation at which the rest must agree for two signatures to correlate above
+// the grouping's threshold. Its parameters come from a small YAML file ("side", "frequencies",
+// "spectrumSide", "bands", "orientations", "whitening", "edgeSide", "edgeBlur", "cells", "bins", "agreement",
+// "threshold").
 class ImageSignature {
 public:
     // Reads the parameters from the file's bytes; throws Core::CoreException naming `path` when they are
@@ -24,15 +36,19 @@ public:
     std::size_t Length() const;
 
 private:
-    struct Coefficient {
-        int u;
-        int v;
-        float weight;
-    };
-
     int m_side = 0;
-    std::vector<Coefficient> m_cosines; // DCT coefficients kept, with their weights
-    std::vector<Coefficient> m_spectrum; // Fourier magnitudes kept (u may be negative), with their weight
+    int m_frequencies = 0;
+    int m_spectrumSide = 0;
+    int m_bands = 0;
+    int m_orientations = 0;
+    int m_edgeSide = 0;
+    double m_edgeBlur = 0;
+    int m_cells = 0;
+    int m_bins = 0;
+    double m_shared = 0; // the weight of the shared values
+    std::vector<int> m_bandOf; // for each pixel of the spectrum, its band and orientation, or -1
+    std::vector<double> m_bandWeight; // each band's weight
+    std::vector<int> m_cellOf; // for each pixel of the larger copy, its cell
 };
 
 } // namespace Kelvor::Neural

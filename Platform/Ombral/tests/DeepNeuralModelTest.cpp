@@ -1,5 +1,6 @@
 #include "Ombral/DeepNeuralModel.h"
 
+#include "TestSupport/PhotoCopies.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/TestModels.h"
 
@@ -257,10 +258,93 @@ TEST_F(DeepNeuralModelTest, TheSignatureGivesNoClassScoresAndAVectorThatKnowsACo
     cv::Mat smaller;
     cv::resize(portrait, smaller, cv::Size(), 0.6, 0.6, cv::INTER_AREA);
     auto const original = signature(portrait);
-    EXPECT_EQ(original.size(), 70u);
+    EXPECT_EQ(original.size(), 114u);
     EXPECT_GT(Correlation(original, signature(smaller)), 0.91f);
     EXPECT_LT(Correlation(original, signature(Sample("/usr/lib/python3/dist-packages/skimage/data/coffee.png"))),
               0.91f);
+}
+
+// The shipped signature of 8-bit RGB photos, through the tagger's 256 x 256 grey copy.
+class ShippedSignatureTest : public ::testing::Test {
+protected:
+    std::vector<float> Of(cv::Mat const& rgb) const
+    {
+        cv::Mat bgr;
+        cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
+        cv::Mat const grey = Grey256(bgr);
+        return m_model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back();
+    }
+
+    static cv::Mat Rgb(std::string const& path)
+    {
+        cv::Mat rgb;
+        cv::cvtColor(Sample(path), rgb, cv::COLOR_BGR2RGB);
+        return rgb;
+    }
+
+    DeepNeuralModel const m_model{(Core::GetApplicationDir() / ioPath(SHIPPED_SIGNATURE)).utf8string(), 1, 256, 256,
+                                  true};
+};
+
+std::string const SKIMAGE_PHOTOS = "/usr/lib/python3/dist-packages/skimage/data/";
+std::string const OPENCV_PHOTOS = "/usr/share/doc/opencv-doc/examples/data/";
+
+// Every kind of copy a person makes, of real photos of many kinds (portraits, animals, food, buildings,
+// a painting, a night sky, microscope slides, a car park, a stereo view), joins its original when the
+// two are compared alone.
+TEST_F(ShippedSignatureTest, EveryKindOfCopyOfARealPhotoCorrelatesWithItsOriginalAboveTheThreshold)
+{
+    for (std::string const& path : {SKIMAGE_PHOTOS + "astronaut.png",
+                                    SKIMAGE_PHOTOS + "chelsea.png",
+                                    SKIMAGE_PHOTOS + "coffee.png",
+                                    SKIMAGE_PHOTOS + "rocket.jpg",
+                                    SKIMAGE_PHOTOS + "motorcycle_left.png",
+                                    SKIMAGE_PHOTOS + "hubble_deep_field.jpg",
+                                    SKIMAGE_PHOTOS + "ihc.png",
+                                    SKIMAGE_PHOTOS + "camera.png",
+                                    OPENCV_PHOTOS + "baboon.jpg",
+                                    OPENCV_PHOTOS + "fruits.jpg",
+                                    OPENCV_PHOTOS + "building.jpg",
+                                    OPENCV_PHOTOS + "butterfly.jpg",
+                                    OPENCV_PHOTOS + "home.jpg",
+                                    OPENCV_PHOTOS + "messi5.jpg",
+                                    OPENCV_PHOTOS + "aloeL.jpg",
+                                    OPENCV_PHOTOS + "basketball1.png",
+                                    OPENCV_PHOTOS + "box_in_scene.png",
+                                    OPENCV_PHOTOS + "licenseplate_motion.jpg",
+                                    OPENCV_PHOTOS + "Blender_Suzanne1.jpg",
+                                    OPENCV_PHOTOS + "squirrel_cls.jpg"}) {
+        cv::Mat const original = Rgb(path);
+        auto const signature = Of(original);
+        for (auto const& kind : TestSupport::PhotoCopyKinds())
+            EXPECT_GT(Correlation(signature, Of(kind.make(original))), 0.91f) << path << ", " << kind.name;
+    }
+}
+
+// Frames that hold little but one bright blob, made from unrelated photos, stay apart: a moon (a disc or
+// a crescent) on a black sky from another moon elsewhere in the sky, whose spectrum is much the same.
+TEST_F(ShippedSignatureTest, MoonsOnBlackAtOtherPlacesOfTheSkyCorrelateBelowTheThreshold)
+{
+    cv::Mat const first = Rgb(SKIMAGE_PHOTOS + "coffee.png"), second = Rgb(OPENCV_PHOTOS + "fruits.jpg");
+    auto const frame = [](char const* name, cv::Mat const& photo, int k) {
+        for (auto const& kind : TestSupport::FlatFrameKinds())
+            if (std::string(kind.name) == name)
+                return kind.make(photo, k);
+        ADD_FAILURE() << name;
+        return cv::Mat();
+    };
+    struct Pair {
+        char const* first;
+        int firstK;
+        char const* second;
+        int secondK;
+    };
+    for (Pair const& pair :
+         {Pair{"crescent", 3, "crescent", 12}, Pair{"disc", 3, "crescent", 12}, Pair{"crescent", 3, "disc", 12},
+          Pair{"disc", 3, "disc", 12}, Pair{"crescent", 1, "crescent", 10}, Pair{"crescent", 1, "crescent", 7}})
+        EXPECT_LT(Correlation(Of(frame(pair.first, first, pair.firstK)), Of(frame(pair.second, second, pair.secondK))),
+                  0.91f)
+            << pair.first << " " << pair.firstK << ", " << pair.second << " " << pair.secondK;
 }
 
 TEST(DeepNeuralModelShippedTest, TheShippedSignatureParametersMatchTheManifestAndLoad)
@@ -270,7 +354,7 @@ TEST(DeepNeuralModelShippedTest, TheShippedSignatureParametersMatchTheManifestAn
     EXPECT_EQ(Core::ModelManifest::Find(path).Option("default"), "AutoTaggerModel");
     DeepNeuralModel const model(path.utf8string(), 1, 256, 256, true);
     cv::Mat const grey = Grey256(Sample("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"));
-    EXPECT_EQ(model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back().size(), 70u);
+    EXPECT_EQ(model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back().size(), 114u);
     EXPECT_EQ(model.FrameSide(), 0);
 }
 
@@ -300,22 +384,31 @@ TEST_P(SignatureRefusalTest, FailsNamingTheFile)
     }
 }
 
+// The shipped parameters with one line replaced (or, with an empty replacement, left out).
+std::string SignatureText(std::string const& key, std::string const& line)
+{
+    std::string text = "%YAML:1.0\n";
+    for (std::string const entry :
+         {"side: 32", "frequencies: 6", "spectrumSide: 128", "bands: 7", "orientations: 4", "whitening: 0.5",
+          "edgeSide: 128", "edgeBlur: 1", "cells: 4", "bins: 4", "agreement: 0.87", "threshold: 0.91"})
+        text += entry.rfind(key + ":", 0) == 0 ? (line.empty() ? "" : line + "\n") : entry + "\n";
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Parameters, SignatureRefusalTest,
-    ::testing::Values(
-        SignatureParameters{"ThreeChannels",
-                            "%YAML:1.0\nside: 32\nfrequencies: 6\nexponent: 0.5\nspectrum: 6\nspectrumWeight: 1\n", 3},
-        SignatureParameters{"NoExponent", "%YAML:1.0\nside: 32\nfrequencies: 6\nspectrum: 6\nspectrumWeight: 1\n"},
-        SignatureParameters{"NoSpectrum", "%YAML:1.0\nside: 32\nfrequencies: 6\nexponent: 0.5\n"},
-        SignatureParameters{"OddSide",
-                            "%YAML:1.0\nside: 31\nfrequencies: 6\nexponent: 0.5\nspectrum: 6\nspectrumWeight: 1\n"},
-        SignatureParameters{"MoreFrequenciesThanSide",
-                            "%YAML:1.0\nside: 8\nfrequencies: 9\nexponent: 0.5\nspectrum: 2\nspectrumWeight: 1\n"},
-        SignatureParameters{"SpectrumBeyondHalfTheSide",
-                            "%YAML:1.0\nside: 16\nfrequencies: 5\nexponent: 1\nspectrum: 8\nspectrumWeight: 1\n"},
-        SignatureParameters{"NegativeSpectrumWeight",
-                            "%YAML:1.0\nside: 32\nfrequencies: 5\nexponent: 1\nspectrum: 6\nspectrumWeight: -1\n"},
-        SignatureParameters{"NotYaml", "side = 32"}),
+    ::testing::Values(SignatureParameters{"ThreeChannels", SignatureText("side", "side: 32"), 3},
+                      SignatureParameters{"NoWhitening", SignatureText("whitening", "")},
+                      SignatureParameters{"NoAgreement", SignatureText("agreement", "")},
+                      SignatureParameters{"OddSide", SignatureText("side", "side: 31")},
+                      SignatureParameters{"OddSpectrumSide", SignatureText("spectrumSide", "spectrumSide: 127")},
+                      SignatureParameters{"MoreFrequenciesThanSide", SignatureText("frequencies", "frequencies: 33")},
+                      SignatureParameters{"NoBands", SignatureText("bands", "bands: 0")},
+                      SignatureParameters{"CellsSmallerThanFourPixels", SignatureText("edgeSide", "edgeSide: 12")},
+                      SignatureParameters{"NegativeWhitening", SignatureText("whitening", "whitening: -1")},
+                      SignatureParameters{"AgreementAboveTheThreshold", SignatureText("agreement", "agreement: 0.95")},
+                      SignatureParameters{"ThresholdOfOne", SignatureText("threshold", "threshold: 1")},
+                      SignatureParameters{"NotYaml", "side = 32"}),
     [](::testing::TestParamInfo<SignatureParameters> const& info) { return info.param.name; });
 
 // BRISQUE at the frame's own aspect: the side the entry gives (1024 when it gives none) bounds the centre
