@@ -2,9 +2,11 @@
 
 #include "Velmora/Exception.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace Kelvor::Media {
 namespace {
@@ -30,6 +32,7 @@ InFlight& Flight()
 // A thread that already holds a share never waits for more: it would wait for itself.
 thread_local int t_held = 0;
 thread_local bool t_reduced = false;
+thread_local std::uint64_t t_largestShare = 0;
 
 // Exact even for forged sizes near 2^32 x 2^32, which overflow 64 bits.
 unsigned __int128 BytesOf(DecodeSize const& size)
@@ -91,6 +94,7 @@ DecodeReservation::DecodeReservation(std::uint64_t bytes, std::string const& wha
     }
     flight.bytes += bytes;
     ++t_held;
+    t_largestShare = std::max(t_largestShare, bytes);
     lock.unlock();
     // The next ticket may fit beside this share.
     flight.released.notify_all();
@@ -116,6 +120,11 @@ std::uint64_t GetDecodeBytesInFlight()
 void NoteReducedDecode()
 {
     t_reduced = true;
+}
+
+std::uint64_t TakeLargestDecodeShare()
+{
+    return std::exchange(t_largestShare, 0);
 }
 
 bool TakeReducedDecode()
