@@ -2,6 +2,8 @@
 
 #include "Velmora/Exception.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -12,6 +14,12 @@ namespace Kelvor::Media {
 namespace {
 
 std::atomic<std::uint64_t> g_maxBytes{512ull << 20};
+
+// Buffers of a mebibyte and more come from the system and go back to it when freed, so that what a decode
+// frees is given back. glibc would otherwise raise that threshold to the size of each large buffer freed (up
+// to 32 MiB), and the planes of the next decodes (a HEIC's tiles, LibRaw's buffers), freed on many threads,
+// would stay in its arenas: a program that had decoded two 25 MP HEICs kept some 500 MiB it no longer used.
+[[maybe_unused]] bool const g_largeBuffersReturned = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
 
 // Shares are granted in the order they are asked: each waiting decode draws a ticket and is served
 // only when every ticket before it has been, so a large share is not passed over forever by small ones.
