@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BriskenDataSource/DataSource/IPreviewSimpleSource.h"
+#include "SorventUtil/IPreviewSimpleSource.h"
 
 #include "BriskenInt/DataModel.h"
 

@@ -4,8 +4,8 @@
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 
-#include "BriskenDataSource/DataSource/IPreviewSimpleSource.h"
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
+#include "SorventUtil/IPreviewSimpleSource.h"
 
 #include "BriskenInt/SystemID.h"
 #include "BriskenInt/UndoItem.h"

@@ -5,7 +5,10 @@
 #include "TestSupport/RealPhotos.h"
 #include "TestSupport/TempDir.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -182,9 +185,37 @@ void Heic25(QString const& path)
     Kelvor::TestSupport::WriteHeic(Flat(5000, 5000), path, 1);
 }
 
+// 25 MP photos in the formats Qt reads and writes, as an editor saves them.
+void WriteFlat25(QString const& path, char const* format)
+{
+    Kelvor::TestSupport::WriteImage(Flat(5000, 5000), path, format, 90);
+}
+
+void WebP25(QString const& path)
+{
+    WriteFlat25(path, "WEBP");
+}
+
+void Tiff25(QString const& path)
+{
+    WriteFlat25(path, "TIFF");
+}
+
+void Bmp25(QString const& path)
+{
+    WriteFlat25(path, "BMP");
+}
+
+void Png25(QString const& path)
+{
+    WriteFlat25(path, "PNG");
+}
+
 // The roads of the memory child: the import (thumbnail and full-size load of every photo at once),
-// the tile thumbnail, the viewer at the screen's size, and the batch's auto enhance and resize.
-enum class Road { Import, Thumbnail, Viewer, Enhance, Resize };
+// the tile thumbnail, the viewer at the screen's size, and the batch's auto enhance and resize; and the
+// road of the program itself (its real window offscreen): the photos and a JPEG added to an empty
+// catalogue, then a second start that shows their tiles and opens the first in the viewer twice.
+enum class Road { Import, Thumbnail, Viewer, Enhance, Resize, Program };
 
 struct PhotoCase {
     char const* name;
@@ -219,8 +250,46 @@ std::string RoadArgument(Road road)
 #endif
     case Road::Resize:
         return "--resize";
+    case Road::Program:
+        return "memory";
     }
     return {};
+}
+
+struct ProgramRun {
+    bool finished = false;
+    long peakMiB = 0;
+    std::string output;
+};
+
+// One run of the driven program's memory walk on the folder, with its own catalogue in `dataDir`.
+ProgramRun RunProgram([[maybe_unused]] QString const& folder, QString const& dataDir)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("BRISKEN_DATA_DIR", dataDir);
+    env.insert("BRISKEN_CONFIG_DIR", dataDir + "/config");
+    env.insert("XDG_RUNTIME_DIR", dataDir + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("GLOG_minloglevel", "2");
+    QDir().mkpath(dataDir + "/runtime");
+    QFile::setPermissions(dataDir + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ProgramRun run;
+#ifdef BRISKEN_DRIVER_PATH
+    QProcess driver;
+    driver.setProcessEnvironment(env);
+    driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), {"memory", folder});
+    run.finished = driver.waitForFinished(240000) && driver.exitStatus() == QProcess::NormalExit;
+    if (!run.finished) {
+        driver.kill();
+        driver.waitForFinished();
+    }
+    run.output = driver.readAllStandardOutput().toStdString();
+    auto const peak = run.output.rfind("PEAK_MIB ");
+    if (peak != std::string::npos)
+        run.peakMiB = std::stol(run.output.substr(peak + 9));
+#endif
+    return run;
 }
 
 // The photos are made once for every road that reads them.
@@ -254,8 +323,28 @@ TEST_P(PhotoMemoryTest, EveryRoadStaysUnder600MiB)
     auto const road = RoadArgument(param.road);
     if (param.road == Road::Enhance && road.empty())
         GTEST_SKIP() << "the effect plug-in that enhances is not built";
+#ifndef BRISKEN_DRIVER_PATH
+    if (param.road == Road::Program)
+        GTEST_SKIP() << "the driven program is not built";
+#endif
     auto const& source = MadeOnce(param);
     TempDir dir;
+    if (param.road == Road::Program) {
+        QDir().mkpath(dir.File("photos"));
+        for (int i = 0; i < param.copies; ++i)
+            ASSERT_TRUE(QFile::copy(source, dir.File(QString("photos/%1-%2").arg(i).arg(param.file))));
+        WriteImage(Flat(1200, 800), dir.File("photos/other.jpg"), "JPG", 85);
+        for (char const* start : {"first", "second"}) {
+            auto const run = RunProgram(dir.File("photos"), dir.File("data"));
+            ASSERT_TRUE(run.finished) << run.output;
+            EXPECT_NE(run.output.find("VIEWER_AGAIN yes"), std::string::npos) << run.output;
+            std::printf("%s, %s start: peak %ld MiB\n", param.name, start, run.peakMiB);
+            RecordProperty(std::string("peak_MiB_") + start, std::to_string(run.peakMiB));
+            EXPECT_GT(run.peakMiB, 0) << run.output;
+            EXPECT_LE(run.peakMiB, LIMIT_MIB) << start << " start";
+        }
+        return;
+    }
     std::vector<std::string> files;
     for (int i = 0; i < param.copies; ++i) {
         auto const copy = dir.File(QString("%1-%2").arg(i).arg(param.file));
@@ -306,5 +395,13 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"Heic25MPThumbnail", "photo.heic", Heic25, 1, Road::Thumbnail, "thumbnails 1", ""},
         PhotoCase{"Heic25MPViewer", "photo.heic", Heic25, 1, Road::Viewer, "shown 1", ""},
         PhotoCase{"Heic25MPEnhance", "photo.heic", Heic25, 1, Road::Enhance, "saved 1", ""},
-        PhotoCase{"Heic25MPResize", "photo.heic", Heic25, 1, Road::Resize, "saved 1", ""}),
+        PhotoCase{"Heic25MPResize", "photo.heic", Heic25, 1, Road::Resize, "saved 1", ""},
+        PhotoCase{"TwoHeic25MPViewer", "photo.heic", Heic25, 2, Road::Viewer, "shown 2", ""},
+        PhotoCase{"TwoHeic25MPEnhance", "photo.heic", Heic25, 2, Road::Enhance, "saved 2", ""},
+        PhotoCase{"WebP25MPEnhance", "photo.webp", WebP25, 1, Road::Enhance, "saved 1", ""},
+        PhotoCase{"Tiff25MPEnhance", "photo.tif", Tiff25, 1, Road::Enhance, "saved 1", ""},
+        PhotoCase{"Bmp25MPEnhance", "photo.bmp", Bmp25, 1, Road::Enhance, "saved 1", ""},
+        PhotoCase{"Png25MPEnhance", "photo.png", Png25, 1, Road::Enhance, "saved 1", ""},
+        PhotoCase{"Heic25MPInTheProgram", "photo.heic", Heic25, 1, Road::Program, "", ""},
+        PhotoCase{"TwoHeic25MPInTheProgram", "photo.heic", Heic25, 2, Road::Program, "", ""}),
     [](auto const& info) { return std::string(info.param.name); });

@@ -26,6 +26,9 @@
 //                                          are English although a catalogue translates them, quit
 //   BriskenDriver silence <photo folder>   a social link, Explore and Rotate of an unreadable photo where
 //                                          no browser or file manager answers: what each says, quit
+//   BriskenDriver memory <photo folder>    the folder's photos added when the catalogue is empty, their
+//                                          tiles shown, the first opened in the viewer twice (Escape
+//                                          between), then the peak resident memory (PEAK_MIB), quit
 
 #include "Brisken/Engine/Application/Application.h"
 #include "Brisken/Program.h"
@@ -2974,6 +2977,48 @@ void RenameWalk(Driver& driver, QString const& text, bool records)
     driver.Quit();
 }
 
+// The peak resident memory of the program so far, in MiB (VmHWM).
+QString PeakMiB()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    for (QByteArray const& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return QString::number(line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024);
+    return QStringLiteral("unknown");
+}
+
+// The road of a person with a few large photos: added once, shown at every start, opened in the viewer.
+void MemoryWalk(Driver& driver, QString const& folder)
+{
+    Until([&] { return driver.Grid() != nullptr; });
+    driver.Open(SystemID::AllPhotos);
+    QList<QString> paths;
+    for (QFileInfo const& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        paths << file.absoluteFilePath();
+    if (driver.PhotoCount() == 0 && !paths.isEmpty()) {
+        driver.AddFiles(paths);
+        Say("IMPORTED", Until([&] { return driver.PhotoCount() >= paths.size(); }) ? "yes" : "no");
+        driver.Open(SystemID::AllPhotos);
+    }
+    driver.CloseTour();
+    Say("THUMBNAILS", UntilWithin(60000, [] { return Sorvent::PreviewService::Instance().IsIdle(); }) ? "yes" : "no");
+    Driver::Settle();
+    Say("PEAK_AT_GRID_MIB", PeakMiB());
+    for (QString const key : {"VIEWER", "VIEWER_AGAIN"}) {
+        driver.OpenFirstPhotoByDoubleClick(key);
+        Pause(2000);
+        Driver::Settle();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &driver.Window(), Qt::Key_Escape);
+        Until([&] { return driver.Grid() != nullptr && driver.PhotoCount() > 0; });
+        Pause(1000);
+        Driver::Settle();
+    }
+    Say("PEAK_MIB", PeakMiB());
+    driver.Quit();
+}
+
 QSize LookSize(QString const& text)
 {
     QStringList const sides = text.split('x');
@@ -2992,7 +3037,7 @@ int main(int argc, char** argv)
             "close-in-import <photo folder> <count> | keyboard <photo folder> | search <photo folder> | enhance <photo "
             "folder> | rename-import <folder> | rename <text> [records] | search-field <folder> | return-and-zoom "
             "<folder> | look <folder> "
-            "<width>x<height> | language <photo folder> | silence <photo folder>\n");
+            "<width>x<height> | language <photo folder> | silence <photo folder> | memory <photo folder>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
@@ -3039,6 +3084,8 @@ int main(int argc, char** argv)
             Language(driver, argument);
         else if (mode == "silence")
             Silence(driver, argument);
+        else if (mode == "memory")
+            MemoryWalk(driver, argument);
         else
             First(driver, argument);
     });

@@ -2,15 +2,26 @@
 
 #include "SorventUtil/PreviewService.h"
 
+#include <utility>
+
 namespace Kelvor::Brisken {
 
-PreviewRequestManager* PreviewRequestManager::Create(QObject* parent)
+PreviewRequestManager* PreviewRequestManager::Create(std::shared_ptr<Ambrel::IPreviewSimpleSource const> store,
+                                                     QObject* parent)
 {
-    return new PreviewRequestManager(parent);
+    return new PreviewRequestManager(std::move(store), parent);
 }
 
-PreviewRequestManager::PreviewRequestManager(QObject* parent) : QObject(parent)
-{}
+PreviewRequestManager::PreviewRequestManager(std::shared_ptr<Ambrel::IPreviewSimpleSource const> store, QObject* parent)
+    : QObject(parent)
+{
+    Sorvent::PreviewService::Instance().SetStore(std::move(store));
+}
+
+PreviewRequestManager::~PreviewRequestManager()
+{
+    Sorvent::PreviewService::Instance().SetStore(nullptr);
+}
 
 void PreviewRequestManager::Reset()
 {

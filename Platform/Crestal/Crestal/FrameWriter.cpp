@@ -11,6 +11,7 @@
 #include <QImageWriter>
 
 #include <turbojpeg.h>
+#include <webp/encode.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,6 +27,8 @@ namespace Kelvor::Crestal {
 namespace {
 
 int const JPEG_QUALITY = 95;
+// Qt's WebP writer's quality when none is asked.
+float const WEBP_QUALITY = 75.0f;
 
 [[noreturn]] void Fail(std::string const& text, ioPath const& path)
 {
@@ -93,21 +96,77 @@ std::vector<unsigned char> EncodeJpeg(Proc::IDataVideo const& frame)
     return std::vector<unsigned char>(buffer, buffer + size);
 }
 
+// libwebp reads the frame's rows as they are and makes only its own YUV planes of them (Qt's writer
+// would copy the photo twice in 32-bit pixels first).
+std::vector<unsigned char> EncodeWebp(Proc::IDataVideo const& frame)
+{
+    auto const* description = PixFmtDescription::Find(frame.GetPixelFormat());
+    bool const alpha = description && description->hasAlpha;
+    auto const source = InFormat(frame, alpha ? PIX_FMT_RGBA : PIX_FMT_RGB24);
+    auto const info = source->GetFrameInfo();
+    auto const plane = source->GetPlane(0);
+    auto const width = static_cast<int>(info.width);
+    auto const height = static_cast<int>(info.height);
+    auto const stride = static_cast<int>(plane.stride);
+    std::uint8_t* output = nullptr;
+    std::size_t const size = alpha ? WebPEncodeRGBA(plane.data, width, height, stride, WEBP_QUALITY, &output)
+                                   : WebPEncodeRGB(plane.data, width, height, stride, WEBP_QUALITY, &output);
+    std::unique_ptr<std::uint8_t, void (*)(void*)> owned(output, WebPFree);
+    if (size == 0)
+        Fail("Cannot encode the image as webp");
+    return std::vector<unsigned char>(output, output + size);
+}
+
+// Takes what Qt's writer writes straight into the encoded bytes, without a buffer of its own to copy
+// them from; a writer that seeks back (TIFF's directory) writes over what it wrote. The room asked for
+// beforehand is only address space until it is written.
+class BytesDevice : public QIODevice {
+public:
+    BytesDevice(std::vector<unsigned char>& bytes, std::size_t expected) : m_bytes(bytes) { m_bytes.reserve(expected); }
+    qint64 size() const override { return static_cast<qint64>(m_bytes.size()); }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        auto const at = static_cast<std::size_t>(pos());
+        auto const count =
+            std::min<std::size_t>(static_cast<std::size_t>(size), m_bytes.size() - std::min(at, m_bytes.size()));
+        std::copy_n(m_bytes.begin() + static_cast<std::ptrdiff_t>(std::min(at, m_bytes.size())), count, data);
+        return static_cast<qint64>(count);
+    }
+    qint64 writeData(char const* data, qint64 size) override
+    {
+        auto const at = static_cast<std::size_t>(pos());
+        auto const count = static_cast<std::size_t>(size);
+        if (m_bytes.size() < at + count)
+            m_bytes.resize(at + count);
+        std::copy_n(data, count, m_bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        return size;
+    }
+
+private:
+    std::vector<unsigned char>& m_bytes;
+};
+
 std::vector<unsigned char> EncodeWithQt(Proc::IDataVideo const& frame, std::string const& format)
 {
-    auto const source = InFormat(frame, PIX_FMT_RGBA);
+    // Qt's writers work in its 32-bit formats (blue, green, red, alpha in memory) and would convert an
+    // image of another order into a copy of their own: the frame is converted once, into that order.
+    auto const* description = PixFmtDescription::Find(frame.GetPixelFormat());
+    bool const alpha = description && description->hasAlpha;
+    auto const source = InFormat(frame, PIX_FMT_BGRA);
     auto const info = source->GetFrameInfo();
     auto const plane = source->GetPlane(0);
     QImage const view(plane.data, static_cast<int>(info.width), static_cast<int>(info.height),
-                      static_cast<int>(plane.stride), QImage::Format_RGBA8888);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, QByteArray::fromStdString(format));
+                      static_cast<int>(plane.stride), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    std::vector<unsigned char> bytes;
+    // A file without compression takes at most the frame's bytes and its headers.
+    BytesDevice device(bytes, static_cast<std::size_t>(plane.rowBytes) * info.height + (1u << 20));
+    device.open(QIODevice::ReadWrite);
+    QImageWriter writer(&device, QByteArray::fromStdString(format));
     if (!writer.write(view))
         Fail("Cannot encode the image as " + format + ": " + writer.errorString().toStdString());
-    auto const* data = reinterpret_cast<unsigned char const*>(bytes.constData());
-    return std::vector<unsigned char>(data, data + bytes.size());
+    return bytes;
 }
 
 } // namespace
@@ -139,14 +198,19 @@ std::string FrameWriter::FormatOf(ioPath const& path)
     auto const found = formats.find(extension);
     if (found == formats.end())
         return {};
-    if (found->second != "jpeg" && !QImageWriter::supportedImageFormats().contains(found->second.c_str()))
+    if (found->second != "jpeg" && found->second != "webp" &&
+        !QImageWriter::supportedImageFormats().contains(found->second.c_str()))
         return {};
     return found->second;
 }
 
 std::vector<unsigned char> FrameWriter::Encode(Proc::IDataVideo const& frame, std::string const& format)
 {
-    return format == "jpeg" ? EncodeJpeg(frame) : EncodeWithQt(frame, format);
+    if (format == "jpeg")
+        return EncodeJpeg(frame);
+    if (format == "webp")
+        return EncodeWebp(frame);
+    return EncodeWithQt(frame, format);
 }
 
 void FrameWriter::WriteFile(std::vector<unsigned char> const& bytes, ioPath const& path)

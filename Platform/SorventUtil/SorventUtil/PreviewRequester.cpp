@@ -26,7 +26,7 @@ PreviewRequester::~PreviewRequester()
 void PreviewRequester::RegisterPreviewRequest(QString const& id, ioPath const& path, int width, int height)
 {
     m_requestId = id;
-    PreviewService::Instance().Request(this, path, width, height);
+    PreviewService::Instance().Request(this, path, width, height, id);
 }
 
 void PreviewRequester::UnregisterPreviewRequest()

@@ -1,10 +1,13 @@
 #include "SorventUtil/PreviewService.h"
 
+#include "Fenwarp/PixFmt.h"
+#include "Hastrel/CoreManager.h"
 #include "Oskelt/FunctorExecutionForwarder.h"
 #include "Oskelt/HandedOverRunnable.h"
 #include "SorventUtil/PreviewCache.h"
 #include "SorventUtil/ThumbnailDecoder.h"
 #include "Velmora/Exception.h"
+#include "Wendrik/DecodeLimits.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,6 +20,7 @@
 #include <glog/logging.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,6 +55,38 @@ QImage DecodeOrNull(ioPath const& path, QSize const& size)
     return {};
 }
 
+// The thumbnail as the store keeps it: a frame in Qt's 32-bit byte order (blue, green, red, alpha).
+SP<Proc::IDataVideo> FrameOf(QImage const& image)
+{
+    QImage const argb = image.convertToFormat(QImage::Format_ARGB32);
+    Conf::FrameInfo info;
+    info.width = static_cast<std::uint32_t>(argb.width());
+    info.height = static_cast<std::uint32_t>(argb.height());
+    auto frame = Core::CoreManager::Instance().GetFrameFactory()->CreateFrameUnfilled(PIX_FMT_BGRA, info);
+    auto const plane = frame->GetPlane(0);
+    for (int y = 0; y < plane.rows; ++y)
+        std::memcpy(plane.data + y * plane.stride, argb.constScanLine(y), static_cast<std::size_t>(plane.rowBytes));
+    return frame;
+}
+
+// A stored thumbnail at `size` (scaled down when it is larger); null when it is of another kind or too
+// small for the size, so that the photo is decoded again at the size now asked.
+QImage ImageOf(Proc::IDataVideo const& frame, QSize const& size)
+{
+    auto const info = frame.GetFrameInfo();
+    if (frame.GetPixelFormat() != PIX_FMT_BGRA || info.width == 0 || info.height == 0)
+        return {};
+    auto const plane = frame.GetPlane(0);
+    QImage const view(plane.data, static_cast<int>(info.width), static_cast<int>(info.height),
+                      static_cast<int>(plane.stride), QImage::Format_ARGB32);
+    QSize const fit = view.size().scaled(size, Qt::KeepAspectRatio);
+    if (fit.width() > view.width() || fit.height() > view.height())
+        return {};
+    if (fit == view.size())
+        return view.convertToFormat(QImage::Format_RGBA8888);
+    return view.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 void Answer(Ambrel::IPreviewRequester* client, Mode mode, QPixmap const& pixmap)
 {
     try {
@@ -75,7 +111,49 @@ struct PreviewService::Impl {
     std::atomic<int> outstanding{0};
     std::mutex observerMutex;
     std::function<void(ioPath const&)> observer;
+    // Held by every call of the store, so that a store taken away is no longer called.
+    std::mutex storeMutex;
+    std::shared_ptr<Ambrel::IPreviewSimpleSource const> store;
     bool down = false;
+
+    // The stored thumbnail of an unchanged file, at the size; null when there is none.
+    QImage Stored(ioPath const& path, QSize const& size)
+    {
+        try {
+            std::lock_guard<std::mutex> lock(storeMutex);
+            if (!store)
+                return {};
+            for (auto const& stored : store->GetPreviewCache({path}))
+                if (stored.frame && stored.path == path &&
+                    stored.fileTime == static_cast<std::int64_t>(path.last_write_time()))
+                    return ImageOf(*stored.frame, size);
+        } catch (std::exception const& e) {
+            LOG(WARNING) << "No stored thumbnail of " << path.utf8string() << ": " << DescriptionOrDefault(e);
+        }
+        return {};
+    }
+
+    void Keep(QString const& id, ioPath const& path, QImage const& image)
+    {
+        try {
+            std::lock_guard<std::mutex> lock(storeMutex);
+            if (store)
+                store->AddPreviewCache({Ambrel::IPreviewSimpleSource::CacheItem{id, path, FrameOf(image)}});
+        } catch (std::exception const& e) {
+            LOG(WARNING) << "The thumbnail of " << path.utf8string() << " is not stored: " << DescriptionOrDefault(e);
+        }
+    }
+
+    void Unstore(std::vector<ioPath> const& paths)
+    {
+        try {
+            std::lock_guard<std::mutex> lock(storeMutex);
+            if (store)
+                store->DeletePreviewCache(paths);
+        } catch (std::exception const& e) {
+            LOG(WARNING) << "Stored thumbnails are not deleted: " << DescriptionOrDefault(e);
+        }
+    }
 
     std::function<void(ioPath const&)> Observer()
     {
@@ -83,22 +161,31 @@ struct PreviewService::Impl {
         return observer;
     }
 
-    void Start(Ambrel::IPreviewRequester* client, PreviewKey const& key, ioPath const& path, QSize const& size)
+    void Start(Ambrel::IPreviewRequester* client, PreviewKey const& key, ioPath const& path, QSize const& size,
+               QString const& id)
     {
         auto const alive = std::make_shared<std::atomic<bool>>(true);
         pending[client] = alive;
         ++outstanding;
-        Util::HandedOverRunnable::Start(pool, [this, client, alive, key, path, size, observer = Observer()] {
+        Util::HandedOverRunnable::Start(pool, [this, client, alive, key, path, size, id, observer = Observer()] {
             if (!*alive) {
                 --outstanding;
                 return;
             }
-            if (observer)
-                observer(path);
             // Moved on to the pixmap, so that the pixmap takes the decoded pixels instead of a copy.
-            QImage image = DecodeOrNull(path, size);
-            forwarder.Forward([this, client, alive, key, image = std::move(image)]() mutable {
+            QImage image = Stored(path, size);
+            bool costly = false;
+            if (image.isNull()) {
+                if (observer)
+                    observer(path);
+                Media::TakeLargestDecodeShare();
+                image = DecodeOrNull(path, size);
+                costly = !image.isNull() && Media::TakeLargestDecodeShare() >= STORED_DECODE_BYTES;
+            }
+            forwarder.Forward([this, client, alive, key, path, id, costly, image = std::move(image)]() mutable {
                 --outstanding;
+                if (costly && !down)
+                    Keep(id, path, image);
                 Deliver(client, alive, key, std::move(image));
             });
         });
@@ -176,7 +263,8 @@ PreviewService::~PreviewService()
     m_impl->ShutDown();
 }
 
-void PreviewService::Request(Ambrel::IPreviewRequester* client, ioPath const& path, int width, int height)
+void PreviewService::Request(Ambrel::IPreviewRequester* client, ioPath const& path, int width, int height,
+                             QString const& id)
 {
     if (!client || m_impl->down)
         return;
@@ -198,12 +286,18 @@ void PreviewService::Request(Ambrel::IPreviewRequester* client, ioPath const& pa
             return;
         }
     }
-    m_impl->Start(client, key, path, QSize(width, height));
+    m_impl->Start(client, key, path, QSize(width, height), id);
 }
 
 void PreviewService::Withdraw(Ambrel::IPreviewRequester* client)
 {
     m_impl->Withdraw(client);
+}
+
+void PreviewService::SetStore(std::shared_ptr<Ambrel::IPreviewSimpleSource const> store)
+{
+    std::lock_guard<std::mutex> lock(m_impl->storeMutex);
+    m_impl->store = std::move(store);
 }
 
 void PreviewService::SetCacheBudget(std::size_t bytes)
@@ -225,6 +319,7 @@ void PreviewService::Forget(std::vector<ioPath> const& paths)
         m_impl->cache.Forget(name);
         names.insert(name);
     }
+    m_impl->Unstore(paths);
     // One pass over the remembered failures, however many files are forgotten.
     for (auto failure = m_impl->failed.begin(); failure != m_impl->failed.end();)
         failure = names.contains(failure->path) ? m_impl->failed.erase(failure) : std::next(failure);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmbrelInt/IPreviewRequester.h"
+#include "SorventUtil/IPreviewSimpleSource.h"
 #include "SorventUtil/ImageCacheBudget.h"
 #include "Velmora/ioPath.h"
 
@@ -18,6 +19,9 @@ namespace Kelvor::Sorvent {
 // A missing file is answered with no thumbnail without a decode, and so is a file whose decode failed
 // until it changes (its modification time), is forgotten or the cache is cleared; like every failure,
 // that answer comes from the event loop, never inside the request.
+// Given the catalogue's thumbnail store, it keeps there each thumbnail whose decode held a large share of
+// the decode budget (a photo decoded whole for its thumbnail) and looks there before it decodes, so that
+// such a photo is decoded once, not at every start.
 // Used from the GUI thread only.
 class PreviewService {
 public:
@@ -29,14 +33,22 @@ public:
     PreviewService(PreviewService const&) = delete;
     PreviewService& operator=(PreviewService const&) = delete;
 
-    void Request(Ambrel::IPreviewRequester* client, ioPath const& path, int width, int height);
+    // A decode that holds at least this much of the decode budget for a thumbnail is kept in the store.
+    static constexpr std::uint64_t STORED_DECODE_BYTES = 32ull << 20;
+
+    // `id` names the catalogue item the thumbnail is for, as the store is told.
+    void Request(Ambrel::IPreviewRequester* client, ioPath const& path, int width, int height,
+                 QString const& id = QString());
     void Withdraw(Ambrel::IPreviewRequester* client);
+
+    // The catalogue's thumbnail store; null for none. Returns once no call of the old store runs.
+    void SetStore(std::shared_ptr<Ambrel::IPreviewSimpleSource const> store);
 
     void SetCacheBudget(std::size_t bytes);
     // Drops every cached thumbnail and every remembered failure.
     void ClearCache();
-    // Drops the cached thumbnails and remembered failures of these files, for a change that kept their
-    // modification time.
+    // Drops the cached and stored thumbnails and remembered failures of these files, for a change that
+    // kept their modification time.
     void Forget(std::vector<ioPath> const& paths);
     std::size_t GetCachedCount() const;
     void SetMaxThreadCount(int count);

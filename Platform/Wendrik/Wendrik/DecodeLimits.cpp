@@ -2,14 +2,24 @@
 
 #include "Velmora/Exception.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <utility>
 
 namespace Kelvor::Media {
 namespace {
 
 std::atomic<std::uint64_t> g_maxBytes{512ull << 20};
+
+// Buffers of a mebibyte and more come from the system and go back to it when freed, so that what a decode
+// frees is given back. glibc would otherwise raise that threshold to the size of each large buffer freed (up
+// to 32 MiB), and the planes of the next decodes (a HEIC's tiles, LibRaw's buffers), freed on many threads,
+// would stay in its arenas: a program that had decoded two 25 MP HEICs kept some 500 MiB it no longer used.
+[[maybe_unused]] bool const g_largeBuffersReturned = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
 
 // Shares are granted in the order they are asked: each waiting decode draws a ticket and is served
 // only when every ticket before it has been, so a large share is not passed over forever by small ones.
@@ -30,6 +40,7 @@ InFlight& Flight()
 // A thread that already holds a share never waits for more: it would wait for itself.
 thread_local int t_held = 0;
 thread_local bool t_reduced = false;
+thread_local std::uint64_t t_largestShare = 0;
 
 // Exact even for forged sizes near 2^32 x 2^32, which overflow 64 bits.
 unsigned __int128 BytesOf(DecodeSize const& size)
@@ -91,6 +102,7 @@ DecodeReservation::DecodeReservation(std::uint64_t bytes, std::string const& wha
     }
     flight.bytes += bytes;
     ++t_held;
+    t_largestShare = std::max(t_largestShare, bytes);
     lock.unlock();
     // The next ticket may fit beside this share.
     flight.released.notify_all();
@@ -116,6 +128,11 @@ std::uint64_t GetDecodeBytesInFlight()
 void NoteReducedDecode()
 {
     t_reduced = true;
+}
+
+std::uint64_t TakeLargestDecodeShare()
+{
+    return std::exchange(t_largestShare, 0);
 }
 
 bool TakeReducedDecode()

@@ -65,4 +65,8 @@ std::uint64_t GetDecodeBytesInFlight();
 void NoteReducedDecode();
 bool TakeReducedDecode();
 
+// The largest share a decode on this thread has held since the last call (which resets it): what a
+// caller asks to know how costly the decode it just made was.
+std::uint64_t TakeLargestDecodeShare();
+
 } // namespace Kelvor::Media

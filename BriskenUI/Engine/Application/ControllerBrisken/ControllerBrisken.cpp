@@ -104,7 +104,7 @@ void ControllerBrisken::CreateSource()
         ApplicationSettingsDataBase::Create(ApplicationSettingsImpl::Create(m_impl->connection));
     m_impl->caches.push_back(FacePreviewRequestManager::Create(m_impl->dataSource, this));
     m_impl->caches.push_back(DataSourceRequestManager::Create(m_impl->dataSource, this));
-    auto* thumbnails = PreviewRequestManager::Create(this);
+    auto* thumbnails = PreviewRequestManager::Create(m_impl->dataSource, this);
     m_impl->caches.push_back(thumbnails);
     connect(this, &ControllerBrisken::cleanupCache, thumbnails,
             [thumbnails](DataModels const& data) { thumbnails->CleanupCache(DataModel::ToPaths(data)); });
