@@ -3,6 +3,7 @@
 #include "Trivane/IDataVideo.h"
 #include "Velmora/Exception.h"
 
+#include "TestSupport/ChildProcess.h"
 #include "TestSupport/FileBytes.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
@@ -14,16 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <functional>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 using namespace Kelvor;
 
@@ -202,27 +198,9 @@ struct Run {
 // Decodes the file in the decode worker and reads what it prints.
 Run DecodeInChild(QString const& path)
 {
-    int pipe[2];
-    EXPECT_EQ(::pipe(pipe), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    std::string worker = HASTREL_DECODE_WORKER;
-    std::string file = path.toStdString();
-    char* argv[] = {worker.data(), file.data(), nullptr};
-    pid_t child = 0;
-    EXPECT_EQ(posix_spawn(&child, worker.c_str(), &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe[1]);
-    Run run;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe[0]);
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << run.output;
+    auto const child = TestSupport::RunChild({HASTREL_DECODE_WORKER, path.toStdString()});
+    EXPECT_TRUE(child.EndedWell()) << child.output;
+    Run run{child.output};
     auto const peak = run.output.rfind("peak_resident_kib ");
     if (peak != std::string::npos)
         run.peakMiB = std::stol(run.output.substr(peak + 18)) / 1024;
