@@ -1,6 +1,6 @@
 #include "BriskenUI/UI/Batch/BatchEffectApplierImpl.h"
-#include "BriskenUI/UI/Tiles/UnshownPhotoText.h"
 
+#include "BriskenUI/UI/Tiles/UnshownPhotoText.h"
 #include "BriskenUtil/Util/UndoFileHolder.h"
 
 #include "AmbrelInt/IFrameLoader.h"
