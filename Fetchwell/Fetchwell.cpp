@@ -10,6 +10,7 @@
 #include "Hastrel/CoreManager.h"
 #include "Trivane/IEffectVideoIO.h"
 #include "Wendrik/DecodeLimits.h"
+#include "Wendrik/FailedDecodes.h"
 #include "Wendrik/OpenStream.h"
 #include "Zandry/SettingsEffectFlip.h"
 #include "Zandry/SettingsEffectTranspose.h"
@@ -25,6 +26,8 @@
 
 namespace Kelvor::Ambrel {
 namespace {
+
+char const* const FULL_DECODE = "full";
 
 std::string LoadFailureText(ioPath const& path)
 {
@@ -345,6 +348,9 @@ std::vector<Fetchwell::Candidate> Fetchwell::MakeCandidates() const
 SP<Proc::IDataVideo> Fetchwell::Decode(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format,
                                        SP<Proc::IImageMetadata> const& metadata) const
 {
+    // A file that failed is decoded again only once it has changed.
+    if (auto const known = Media::FailedDecodes::Recall(path, FULL_DECODE))
+        boost::rethrow_exception(known);
     auto candidates = MakeCandidates();
     MoveToFront(candidates, PreferredImplementation(path));
     t_firstFailure.clear();
@@ -352,10 +358,11 @@ SP<Proc::IDataVideo> Fetchwell::Decode(ioPath const& path, SP<Conf::IFormatCodec
     for (auto const& candidate : candidates)
         if (auto frame = candidate.load(path, format, metadata))
             return frame;
-    BOOST_THROW_EXCEPTION(
-        AddStack(WithRefusedSize(AmbrelException() << TagDescription(LoadFailureText(path))
-                                                   << TagLoadReason(std::exchange(t_firstFailure, {})),
-                                 std::exchange(t_firstRefusedSize, {}))));
+    auto const failure = AddStack(WithRefusedSize(AmbrelException() << TagDescription(LoadFailureText(path))
+                                                                    << TagLoadReason(std::exchange(t_firstFailure, {})),
+                                                  std::exchange(t_firstRefusedSize, {})));
+    Media::FailedDecodes::Remember(path, FULL_DECODE, boost::copy_exception(failure));
+    BOOST_THROW_EXCEPTION(failure);
 }
 
 SP<Proc::IDataVideo> Fetchwell::LoadViaStream(ioPath const& path, SP<Conf::IFormatCodecVideo const>& format) const

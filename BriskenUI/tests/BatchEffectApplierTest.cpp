@@ -13,10 +13,12 @@
 
 #include "SorventUtil/CoreEventHandlerUI.h"
 
+#include "TestSupport/FileBytes.h"
 #include "TestSupport/LargePng.h"
 #include "TestSupport/PhotoMaker.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QTest>
 #include <QThread>
 
@@ -220,7 +222,7 @@ struct RefusalCase {
     char const* name;
     std::function<void(QString const&)> make;
     std::function<SettingsCreator()> creator;
-    char const* reason;
+    std::string reason;
 };
 
 void PrintTo(RefusalCase const& c, std::ostream* out)
@@ -231,6 +233,27 @@ void PrintTo(RefusalCase const& c, std::ostream* out)
 void WriteGreyBomb(QString const& path)
 {
     TestSupport::WriteLargePng(path, 20000, 20000, TestSupport::LargePngColour::Grey);
+}
+
+// An 8-bit BMP of 20000 x 20000 pixels in run-length coding whose runs end the picture at once.
+void WriteLargeRleBmp(QString const& path)
+{
+    QByteArray info;
+    QDataStream out(&info, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(40) << qint32(20000) << qint32(20000) << quint16(1) << quint16(8) << quint32(1) << quint32(2)
+        << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    info += QByteArray(256 * 4, '\0') + QByteArray("\x00\x01", 2);
+    QByteArray file;
+    QDataStream head(&file, QIODevice::WriteOnly);
+    head.setByteOrder(QDataStream::LittleEndian);
+    head << quint8('B') << quint8('M') << quint32(14 + info.size()) << quint32(0) << quint32(14 + 40 + 256 * 4);
+    TestSupport::WriteAll(path, file + info);
+}
+
+std::string TooLarge(std::string const& name)
+{
+    return name + " cannot be shown: it is too large (20000 × 20000 pixels; Brisken decodes at most 512 MiB at once).";
 }
 
 class BatchRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
@@ -261,7 +284,6 @@ TEST_P(BatchRefusalTest, IsRefusedByNameAndNothingIsWritten)
     }
 
     ASSERT_EQ(errors.messages.size(), 1u);
-    EXPECT_NE(errors.messages.front().find(path.toStdString()), std::string::npos) << errors.messages.front();
     EXPECT_NE(errors.messages.front().find(GetParam().reason), std::string::npos) << errors.messages.front();
     EXPECT_EQ(FolderBytes(folder), before);
     EXPECT_FALSE(undo->IsUndoEnabled());
@@ -272,16 +294,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"narrow.png",
                     [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(1, 20000), p, "PNG"); },
-                    [] { return ResizeToWidth(160); }, "The resized photo would be 160 x 3200000 pixels"},
+                    [] { return ResizeToWidth(160); }, "narrow.png: The resized photo would be 160 x 3200000 pixels"},
         RefusalCase{"narrow.jpg",
                     [](QString const& p) { TestSupport::WriteImage(TestSupport::QuadrantImage(2, 20000), p); },
                     [] { return ResizeToWidth(8); },
-                    "The resized photo would be 8 x 80000 pixels; jpeg files hold at most 65535 pixels a side"},
-        RefusalCase{"bombResized.png", WriteGreyBomb, [] { return ResizeToWidth(160); },
-                    "the image claims 20000 x 20000 pixels"},
+                    "narrow.jpg: The resized photo would be 8 x 80000 pixels; jpeg files hold at most 65535 pixels "
+                    "a side"},
+        // A refused photo is told of in the viewer's words, by its name alone.
+        RefusalCase{"bombResized.png", WriteGreyBomb, [] { return ResizeToWidth(160); }, TooLarge("bombResized.png")},
         RefusalCase{"bombEnhanced.png", WriteGreyBomb,
                     [] { return GetSettingsCreator(ImageProcessingHelper::AUTO_ENHANCE, UnsetFrameInfo()); },
-                    "the image claims 20000 x 20000 pixels"}),
+                    TooLarge("bombEnhanced.png")},
+        RefusalCase{"largeRle.bmp", WriteLargeRleBmp,
+                    [] { return GetSettingsCreator(ImageProcessingHelper::AUTO_ENHANCE, UnsetFrameInfo()); },
+                    TooLarge("largeRle.bmp")},
+        RefusalCase{"damaged.jpg",
+                    [](QString const& p) {
+                        TestSupport::WriteImage(TestSupport::QuadrantImage(800, 600), p);
+                        auto const bytes = TestSupport::ReadAll(p);
+                        TestSupport::WriteAll(p, bytes.left(bytes.size() * 2 / 3));
+                    },
+                    [] { return ResizeToWidth(160); },
+                    "damaged.jpg cannot be shown: the file is damaged or not a photo Brisken can read."}),
     [](auto const& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '.', '_');

@@ -1,5 +1,6 @@
 #include "Fetchwell/Fetchwell.h"
 
+#include "AmbrelInt/IFrameLoader.h"
 #include "Crestal/MetadataSettings.h"
 #include "Hastrel/CoreManager.h"
 #include "Wendrik/DecodeLimits.h"
@@ -11,6 +12,8 @@
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QImageReader>
 
 #include <boost/exception/get_error_info.hpp>
@@ -276,6 +279,51 @@ INSTANTIATE_TEST_SUITE_P(
                                   TestSupport::PatchJpegSize(path, 60000, 60000);
                               }}),
     [](auto const& info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
+
+namespace {
+
+// The reason the load of the file gives, and how many warnings its decoders logged meanwhile.
+std::pair<std::string, std::size_t> FailedLoad(QString const& path)
+{
+    WarningCollector warnings;
+    try {
+        Load(path, SP<Proc::IImageMetadata>());
+        ADD_FAILURE() << "loaded " << path.toStdString();
+    } catch (Ambrel::FetchwellException const& e) {
+        auto const* reason = boost::get_error_info<Ambrel::TagLoadReason>(e);
+        return {reason ? *reason : std::string(), warnings.Lines().size()};
+    }
+    return {};
+}
+
+} // namespace
+
+// A damaged photo is decoded once: until the file changes, each later load gives the same failure at
+// once, without a decoder's warning. The same bytes written again (a new modification time) are
+// decoded again, and a whole photo written in its place loads.
+TEST(Fetchwell, ADamagedFileIsDecodedAgainOnlyOnceItChanges)
+{
+    TempDir dir;
+    auto const path = dir.File("damaged.jpg");
+    TestSupport::WriteImage(TestSupport::QuadrantImage(800, 600), path);
+    auto const whole = TestSupport::ReadAll(path);
+    TestSupport::WriteAll(path, whole.left(whole.size() * 2 / 3));
+
+    auto const first = FailedLoad(path);
+    EXPECT_GT(first.second, 0u);
+    EXPECT_NE(first.first.find("corrupt JPEG data"), std::string::npos) << first.first;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(FailedLoad(path), std::make_pair(first.first, std::size_t(0)));
+
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    written.close();
+    EXPECT_EQ(FailedLoad(path), first);
+
+    TestSupport::WriteAll(path, whole);
+    EXPECT_EQ(Load(path, SP<Proc::IImageMetadata>())->GetFrameInfo().width, 800u);
+}
 
 class FetchwellHugeHeader : public ::testing::TestWithParam<BadFile> {};
 

@@ -1,5 +1,6 @@
 #include "BriskenUI/UI/Batch/BatchEffectApplierImpl.h"
 
+#include "BriskenUI/UI/Tiles/UnshownPhotoText.h"
 #include "BriskenUtil/Util/UndoFileHolder.h"
 
 #include "AmbrelInt/IFrameLoader.h"
@@ -40,8 +41,8 @@ private:
     Crestal::ICoreEventHandler& m_handler;
 };
 
-// A photo the decoders refuse (one whose decode would pass the memory budget) is refused with their
-// reason beside its name.
+// A photo the decoders refuse (one too large for the memory budget, a damaged file) is told of by
+// its name in the viewer's words; the decoders' reason stays in the log.
 SP<Crestal::ICrestal> OpenCore(ioPath const& path)
 {
     Crestal::ICrestal::Initializer initializer;
@@ -50,8 +51,11 @@ SP<Crestal::ICrestal> OpenCore(ioPath const& path)
         return Crestal::ICrestal::Create(initializer);
     } catch (Exception& e) {
         auto const* reason = boost::get_error_info<Ambrel::TagLoadReason>(e);
-        if (reason && !reason->empty())
-            e << TagDescription(DescriptionOrDefault(e) + ": " + *reason);
+        if (!reason)
+            throw;
+        LOG(WARNING) << DescriptionOrDefault(e) << ": " << *reason;
+        auto const name = QString::fromStdString(path.filename().utf8string());
+        e << TagDescription(UnshownPhotoText(name, path).toStdString());
         throw;
     }
 }

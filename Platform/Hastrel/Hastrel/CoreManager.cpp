@@ -35,12 +35,9 @@ CoreManager::CoreManager() : m_impl(std::make_unique<Impl>())
     Proc::RegisterGenericEffects(*m_impl->effects);
 }
 
-// The plug-in libraries stay loaded: effects they made may outlive any owner.
-CoreManager::~CoreManager()
-{
-    for (auto& plugin : m_impl->plugins)
-        plugin.release();
-}
+// The plug-in libraries stay loaded, since effects they made may outlive any owner: a QLibrary
+// object unloads nothing when it is destroyed, only unload() does.
+CoreManager::~CoreManager() = default;
 
 SP<Proc::IEffectFactory const> CoreManager::GetEffectFactory() const
 {

@@ -1,6 +1,7 @@
 #include "Hastrel/ImageDecoders.h"
 
 #include "Velmora/Exception.h"
+#include "Wendrik/ClaimedLengths.h"
 #include "Wendrik/DecodeLimits.h"
 
 #include <QBuffer>
@@ -338,7 +339,8 @@ SP<Proc::IDataVideo> DecodeWithQt(std::vector<std::uint8_t> const& bytes, Wanted
         QByteArray::fromRawData(reinterpret_cast<char const*>(bytes.data()), static_cast<int>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, CheckClaimedLengths(bytes, what));
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
     auto const size = reader.size();
     if (!size.isValid())

@@ -4,6 +4,7 @@
 #include "Crestal/MetadataSettings.h"
 #include "Fenwarp/PixFmt.h"
 #include "Hastrel/CoreManager.h"
+#include "Wendrik/FailedDecodes.h"
 #include "Wendrik/OpenStream.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 
@@ -36,6 +37,10 @@ constexpr PixFmt FRAME_FORMAT = PIX_FMT_BGRA;
 // cannot.
 SP<Proc::IDataVideo> DecodeReduced(ioPath const& path, int side)
 {
+    // A file whose reduced decode failed is not decoded so again until it changes.
+    auto const use = "reduced to " + std::to_string(side);
+    if (Media::FailedDecodes::Recall(path, use))
+        return {};
     try {
         auto stream = Media::OpenStreamRaw(path, Media::MediaTypeVideo);
         auto decoder = Core::CoreManager::Instance().GetCodecFactory()->CreateDecoder(stream);
@@ -47,6 +52,7 @@ SP<Proc::IDataVideo> DecodeReduced(ioPath const& path, int side)
         return decoder->ReadFrame();
     } catch (std::exception const& e) {
         VLOG(1) << path.utf8string() << ": no reduced decode: " << e.what();
+        Media::FailedDecodes::Remember(path, use, boost::current_exception());
     }
     return {};
 }

@@ -7,8 +7,13 @@
 #include "Wendrik/OpenStream.h"
 #include "Zandry/SettingsColorspaceConverter.h"
 
+#include "TestSupport/FileBytes.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/VerboseLogCapture.h"
+
+#include <QDateTime>
+#include <QFile>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -116,4 +121,31 @@ INSTANTIATE_TEST_SUITE_P(Photos, ThumbnailDecoderTest,
                          [](::testing::TestParamInfo<Case> const& info) { return std::string(info.param.name); });
 
 } // namespace
+// A damaged photo's thumbnail is not decoded again each time its tile comes up: until the file
+// changes, the reduced decode is not tried, and the loader gives its remembered failure at once.
+TEST(ThumbnailDecoder, ADamagedFileIsDecodedAgainOnlyOnceItChanges)
+{
+    TestSupport::TempDir dir;
+    auto const file = dir.File("damaged.jpg");
+    TestSupport::WriteImage(Picture(800, 600, QImage::Format_RGB32), file);
+    auto const whole = TestSupport::ReadAll(file);
+    TestSupport::WriteAll(file, whole.left(whole.size() * 2 / 3));
+    ioPath const path(file.toStdString());
+    TestSupport::VerboseLogCapture log(1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_ANY_THROW(DecodeThumbnail(path, QSize(SIDE, SIDE)));
+    EXPECT_EQ(log.Count("no reduced decode"), 1);
+
+    // The same bytes written again by a copying tool: a new modification time.
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(written.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    written.close();
+    EXPECT_ANY_THROW(DecodeThumbnail(path, QSize(SIDE, SIDE)));
+    EXPECT_EQ(log.Count("no reduced decode"), 2);
+
+    TestSupport::WriteAll(file, whole);
+    EXPECT_EQ(DecodeThumbnail(path, QSize(SIDE, SIDE)).width(), SIDE);
+}
+
 } // namespace Kelvor::Sorvent

@@ -26,6 +26,7 @@ public:
     VerboseLogCapture& operator=(VerboseLogCapture const&) = delete;
 
     bool Has(std::string const& part) const { return m_capture.Contains(part); }
+    int Count(std::string const& part) const { return m_capture.Count(part); }
 
 private:
     int m_savedVerbosity;
