@@ -10,10 +10,10 @@ namespace {
 
 using Unit = Crestal::ResizeSettings::SizeUOM;
 
-QString const PX(" px");
-QString const PRC(" %");
-QString const CM(" cm");
-QString const INCHES(" inches");
+QString const PX(QT_TRANSLATE_NOOP("UOM", " px"));
+QString const PRC(QT_TRANSLATE_NOOP("UOM", " %"));
+QString const CM(QT_TRANSLATE_NOOP("UOM", " cm"));
+QString const INCHES(QT_TRANSLATE_NOOP("UOM", " inches"));
 QString const A4("A4 (");
 QString const A5("A5 (");
 QString const A6("A6 (");

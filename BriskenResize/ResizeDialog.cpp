@@ -73,11 +73,6 @@ std::pair<bool, unsigned int> PhotoSide(std::uint32_t value)
     return {value != UNKNOWN_SIZE, value};
 }
 
-QString Tr(char const* text)
-{
-    return QCoreApplication::translate("ResizeDialog", text);
-}
-
 } // namespace
 
 struct ResizeDialog::Form {
@@ -229,17 +224,17 @@ void ResizeDialog::SetupForm()
 void ResizeDialog::RetranslateForm()
 {
     auto& f = *m_form;
-    setWindowTitle(Tr("Resize"));
-    f.mainTitleLabel->setText(Tr("Resize"));
-    f.subTitleLabel->setText(Tr("Set photo size"));
-    f.fitToSizeLabel->setText(Tr("Fit into size"));
-    f.labelWidth->setText(Tr("Width:"));
-    f.labelHeight->setText(Tr("Height:"));
-    f.keepRatioCheckbox->setText(Tr("Keep ratio"));
+    setWindowTitle(tr("Resize"));
+    f.mainTitleLabel->setText(tr("Resize"));
+    f.subTitleLabel->setText(tr("Set photo size"));
+    f.fitToSizeLabel->setText(tr("Fit into size"));
+    f.labelWidth->setText(tr("Width:"));
+    f.labelHeight->setText(tr("Height:"));
+    f.keepRatioCheckbox->setText(tr("Keep ratio"));
     f.keepRatioCheckbox->setToolTip(QString());
-    f.keepOrientationCheckBox->setText(Tr("Orientation of the photo"));
-    f.cancelButton->setText(Tr("Cancel"));
-    f.okButton->setText(Tr("Ok"));
+    f.keepOrientationCheckBox->setText(tr("Orientation of the photo"));
+    f.cancelButton->setText(tr("Cancel"));
+    f.okButton->setText(tr("Ok"));
 }
 
 void ResizeDialog::Setup()

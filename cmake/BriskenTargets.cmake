@@ -43,6 +43,31 @@ function(brisken_no_undefined target)
   endif()
 endfunction()
 
+# brisken_translations(<out> <name>)
+# Compiles the current folder's translations/*.ts with lrelease into resources under
+# ":/<name>/translations/<file>.qm", where the look-and-feel manager loads them, and sets <out> to
+# the sources that the library adds (none when the folder has no catalogue).
+function(brisken_translations out name)
+  file(GLOB ts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.ts)
+  set(sources "")
+  if(ts)
+    set_source_files_properties(${ts} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
+    # Named apart from the locals of qt5_add_translation, which would otherwise overwrite the list.
+    qt5_add_translation(translation_qm_files ${ts})
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}Translations.qrc)
+    set(qrc_body "<RCC>\n  <qresource prefix=\"/${name}/translations\">\n")
+    foreach(file IN LISTS translation_qm_files)
+      get_filename_component(qm_name ${file} NAME)
+      string(APPEND qrc_body "    <file alias=\"${qm_name}\">${file}</file>\n")
+    endforeach()
+    string(APPEND qrc_body "  </qresource>\n</RCC>\n")
+    file(WRITE ${qrc}.in "${qrc_body}")
+    configure_file(${qrc}.in ${qrc} COPYONLY)
+    set(sources ${qrc} ${translation_qm_files})
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # brisken_library(NAME <name> [KIND SHARED|MODULE|STATIC] [HEADER_FOLDER <sub>] [LINKS ...] [PUBLIC_LINKS ...])
 # Builds every source under the current folder into one library. Its headers are the current
 # folder, or its sub-folder HEADER_FOLDER (Platform/Velmora/Velmora), included by that folder's name.

@@ -1,3 +1,5 @@
+#include "DriverRun.h"
+
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
@@ -131,8 +133,8 @@ TEST(CatalogueCompletenessTest, EachRussianCatalogueWordsEveryMessageOfItsLibrar
     }
 }
 
-// The libraries whose interface texts the three Russian catalogues word, and which load together.
-QStringList const INTERFACE_LIBRARIES = {"BriskenUI", "Brisken", "BriskenUtil"};
+// The libraries whose interface texts the Russian catalogues word, and which load together.
+QStringList const INTERFACE_LIBRARIES = {"BriskenUI", "Brisken", "BriskenUtil", "BriskenUndo", "BriskenResize"};
 
 // Texts a form or the code holds that no person reads: designer titles of embedded forms and of
 // frameless dialogs, designer texts the code always replaces before the widget shows, icon-only
@@ -207,6 +209,11 @@ QString Literal(QString const& literals)
                 continue;
             }
             QChar const escaped = part[++i];
+            if (escaped == 'u' && i + 4 < part.size()) {
+                text += QChar(part.mid(i + 1, 4).toUShort(nullptr, 16));
+                i += 4;
+                continue;
+            }
             text += escaped == 'n' ? QChar('\n') : escaped == 't' ? QChar('\t') : escaped;
         }
     }
@@ -346,6 +353,68 @@ TEST(CatalogueCompletenessTest, EveryTextTheInterfaceMarksHasAFinishedRussianWor
     }
     EXPECT_TRUE(lacking.isEmpty()) << lacking.size() << " texts have no Russian wording:\n"
                                    << lacking.join('\n').toStdString();
+}
+
+// The screens the language walk looks at in Russian: the main ones, the viewer, and those whose texts
+// once went past every catalogue (the save question, the empty archive, the resize dialog, the undo and
+// redo notices, the groups of similar photos).
+QStringList const RUSSIAN_SCREENS = {"selection",   "all-photos",    "places",        "albums",
+                                     "viewer",      "save-question", "archive",       "resize",
+                                     "undo-notice", "redo-notice",   "similar-photos"};
+
+// Words that read the same in both languages: the program's name, the names of the walk's photos, and
+// of the places where they were taken, which the place database gives in Latin letters only.
+QStringList const SAME_IN_BOTH = {"Brisken", "morning", "noon", "summer", "drawing", "broken", "Mitte", "Paris"};
+
+// The words of a shown text that read as English: every word of two or more Latin letters left once
+// the file names and paths ("morning-copy.jpg", ".png" beside a cut name) are taken out, but the words
+// that read the same in both (in any case: the title bar spells the program's name in capitals).
+QStringList EnglishWords(QString const& text)
+{
+    static QRegularExpression const fileName(QStringLiteral(R"re(\S*\.(?:jpe?g|png)\b)re"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static QRegularExpression const word(QStringLiteral("[A-Za-z]{2,}"));
+    QString const rest = QString(text).remove(fileName);
+    QStringList words;
+    auto found = word.globalMatch(rest);
+    while (found.hasNext()) {
+        QString const w = found.next().captured();
+        if (!SAME_IN_BOTH.contains(w, Qt::CaseInsensitive))
+            words << w;
+    }
+    return words;
+}
+
+// A person who chooses Russian reads Russian on every screen the walk opens: the check starts from
+// the texts the running window shows, not from a catalogue, so a text that goes past every catalogue
+// (a plain string, a helper that lupdate does not know, a library without a catalogue) is found too.
+TEST(CatalogueCompletenessTest, EveryTextTheRussianWindowShowsReadsInRussian)
+{
+    Kelvor::TestSupport::TempDir data, config, runtime, photos;
+    auto const run = Kelvor::Brisken::Testing::DriverRun::Of({"language", photos.Path()}, data.Path(), config.Path(),
+                                                             runtime.Path());
+    ASSERT_EQ(run.exitCode, 0) << "the program ended early: " << run.output;
+    std::set<QString> looked;
+    for (auto const& [key, value] : run.said)
+        if (key == QLatin1String("TEXTS_LOOKED_AT"))
+            looked.insert(value.section(' ', 0, 0));
+    for (QString const& screen : RUSSIAN_SCREENS)
+        EXPECT_EQ(looked.count(screen), 1u) << screen.toStdString() << " was not looked at\n" << run.output;
+    EXPECT_EQ(run.First("SCREEN_MISSING"), QString()) << run.output;
+    QStringList english;
+    int shown = 0;
+    for (auto const& [key, value] : run.said) {
+        if (key != QLatin1String("SHOWN"))
+            continue;
+        ++shown;
+        QString const text = value.section(' ', 2);
+        QStringList const words = EnglishWords(text);
+        if (!words.isEmpty())
+            english << value + "   <- " + words.join(' ');
+    }
+    EXPECT_GT(shown, 150) << run.output;
+    EXPECT_TRUE(english.isEmpty()) << english.size() << " shown texts read as English:\n"
+                                   << english.join('\n').toStdString();
 }
 
 struct GapCase {

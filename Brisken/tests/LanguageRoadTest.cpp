@@ -44,7 +44,7 @@ TEST(LanguageRoadTest, AfterTheSwitchToRussianNoShownTextIsEnglishThatHasATransl
         QStringList({QString::fromUtf8("Ваш каталог"), QString::fromUtf8("Похожие фото")}).contains(run.First("TOUR")))
         << run.First("TOUR").toStdString() << "\n"
         << run.output;
-    EXPECT_EQ(All(run, "TEXTS_LOOKED_AT").size(), 5) << run.output;
+    EXPECT_EQ(All(run, "TEXTS_LOOKED_AT").size(), 11) << run.output;
     EXPECT_EQ(All(run, "ENGLISH"), QStringList()) << run.output;
     // The place database names neither place in Russian: the day headings keep their names.
     EXPECT_EQ(run.First("DAY_PLACES_BEFORE"), "Mitte | Paris") << run.output;

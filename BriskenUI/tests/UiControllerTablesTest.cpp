@@ -4,6 +4,7 @@
 #include "BriskenUI/UI/ContextMenu/ContextActions.h"
 #include "BriskenUI/UI/ContextMenu/ShortcutedActionProvider.h"
 #include "BriskenUI/UI/Navigation/IBackStack.h"
+#include "BriskenUI/UI/Notices/EmptyDataWidget.h"
 #include "BriskenUI/UI/Search/SearchSubTitleTextSource.h"
 #include "BriskenUI/UI/Workspace/ImportProgressBar.h"
 
@@ -461,7 +462,14 @@ TEST_F(UiControllerTablesTest, TheOpenPhotosSaveReachesTheCoreEventHandlerThroug
 TEST(EmptyScreenTextsTest, TheArchiveNamesItsConfiguredStorageDuration)
 {
     auto const archive = UiControllerHelper::GetEmptyDataParameters(SystemID::Archive, 45);
-    EXPECT_TRUE(archive.mainText.contains("for 45** days")) << archive.mainText.toStdString();
+    EXPECT_EQ(archive.count, 45);
+    // The page counts the days in the text it shows; its source, which the catalogues word, keeps "%n".
+    EmptyDataWidget page(nullptr);
+    page.SetMainLabelText(archive.mainText, archive.count);
+    QLabel const* shown = page.findChild<QLabel*>("textLabel");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->text().contains("for 45** days")) << shown->text().toStdString();
+    EXPECT_TRUE(archive.mainText.contains("for %n** days")) << archive.mainText.toStdString();
     EXPECT_FALSE(archive.footnoteText.isEmpty());
     EXPECT_TRUE(archive.addButtonText.isEmpty());
     EXPECT_EQ(UiControllerHelper::GetEmptyDataParameters(SystemID::AllPhotos).addButtonText, "LoadPhotos");

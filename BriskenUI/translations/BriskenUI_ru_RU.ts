@@ -251,6 +251,44 @@
 <context>
     <name>Kelvor::Brisken::EmptyDataWidget</name>
     <message>
+        <source>All photos added to the Brisken are stored here.</source>
+        <translation>Здесь хранятся все фото, добавленные в Brisken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the "Archive" for %n** days stored photos and albums that have been removed from the Brisken.</source>
+        <translation>
+            <numerusform>Фото и альбомы, удалённые из Brisken, хранятся в «Архиве» %n** день.</numerusform>
+            <numerusform>Фото и альбомы, удалённые из Brisken, хранятся в «Архиве» %n** дня.</numerusform>
+            <numerusform>Фото и альбомы, удалённые из Brisken, хранятся в «Архиве» %n** дней.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>**The retention period for files in the archive can be set in the “Settings” section.</source>
+        <translation>**Срок хранения файлов в архиве можно изменить в разделе «Настройки».</translation>
+    </message>
+    <message>
+        <source>Check the photos you like the most and they’ll go right there.</source>
+        <translation>Отмечайте фото, которые нравятся вам больше всего, — они появятся здесь.</translation>
+    </message>
+    <message>
+        <source>As soon as the Brisken completes the indexing of the downloaded files, all the people found on your photos will appear here.</source>
+        <translation>Как только Brisken проиндексирует загруженные файлы, здесь появятся все люди, найденные на ваших фото.</translation>
+    </message>
+    <message>
+        <source>Here all your photos that have geolocation will be sorted by country.</source>
+        <translation>Здесь ваши фото с геоданными будут разложены по странам.</translation>
+    </message>
+    <message>
+        <source>As soon as the Brisken completes the indexing of the downloaded
+ files, groups of similar photos will appear here.</source>
+        <translation>Как только Brisken проиндексирует загруженные
+файлы, здесь появятся группы похожих фото.</translation>
+    </message>
+    <message>
+        <source>Assign tags to photos and albums - it will be even easier to find them</source>
+        <translation>Присваивайте фото и альбомам теги — так их будет ещё проще найти</translation>
+    </message>
+    <message>
         <source>CreateAlbum</source>
         <translation>Создать альбом</translation>
     </message>
@@ -269,17 +307,6 @@
     <message>
         <source>Here you can create new albums, as well as edit, export and delete existing ones.</source>
         <translation>Здесь можно создавать новые альбомы, а также изменять, экспортировать и удалять существующие.</translation>
-    </message>
-</context>
-<context>
-    <name>Kelvor::Brisken::BatchUndoWidget</name>
-    <message>
-        <source>Undo changes</source>
-        <translation>Отменить изменения</translation>
-    </message>
-    <message>
-        <source>Redo changes</source>
-        <translation>Повторить изменения</translation>
     </message>
 </context>
 <context>
@@ -801,6 +828,18 @@
 </context>
 <context>
     <name>PreviewFrame</name>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Would you like to save changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Would you like to save %1 changed files?</source>
+        <translation>Сохранить изменённые файлы (%1)?</translation>
+    </message>
     <message>
         <source>After</source>
         <translation>После</translation>
@@ -1940,6 +1979,31 @@
     <message>
         <source>Create tag</source>
         <translation>Создать тег</translation>
+    </message>
+</context>
+<context>
+    <name>Kelvor::Brisken::Retranslatable</name>
+    <message>
+        <source>Similar photo</source>
+        <translation>Похожие фото</translation>
+    </message>
+    <message>
+        <source>No camera information</source>
+        <translation>Нет данных о камере</translation>
+    </message>
+</context>
+<context>
+    <name>BriskenSearchSimilarPhotosContext</name>
+    <message>
+        <source>Search results for similar photos</source>
+        <translation>Результаты поиска похожих фото</translation>
+    </message>
+</context>
+<context>
+    <name>BriskenCreateAlbumContext</name>
+    <message>
+        <source>Create an album</source>
+        <translation>Создание альбома</translation>
     </message>
 </context>
 </TS>

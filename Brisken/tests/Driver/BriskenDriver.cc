@@ -2663,16 +2663,22 @@ std::vector<std::pair<QString, QString>> ShownTexts(QWidget* window)
     return shown;
 }
 
-// Says every shown text that is English although the catalogues translate it ("ENGLISH screen object
-// text"), and how many texts were looked at.
+// Says one shown text ("SHOWN screen object text"), and again when it is English although the
+// catalogues translate it ("ENGLISH screen object text").
+void SayShownText(QString const& screen, QString const& object, QString const& text,
+                  TranslatedEnglish const& translated)
+{
+    Say("SHOWN", screen + ' ' + object + ' ' + TranslatedEnglish::Plain(text));
+    if (translated.Has(text))
+        Say("ENGLISH", screen + ' ' + object + ' ' + TranslatedEnglish::Plain(text));
+}
+
+// Says every shown text of a window, and how many texts were looked at.
 void SayEnglishTexts(QWidget* window, QString const& screen, TranslatedEnglish const& translated)
 {
     auto const shown = ShownTexts(window);
-    for (auto const& [object, text] : shown) {
-        Say("SHOWN", screen + ' ' + object + ' ' + TranslatedEnglish::Plain(text));
-        if (translated.Has(text))
-            Say("ENGLISH", screen + ' ' + object + ' ' + TranslatedEnglish::Plain(text));
-    }
+    for (auto const& [object, text] : shown)
+        SayShownText(screen, object, text, translated);
     Say("TEXTS_LOOKED_AT", screen + ' ' + QString::number(shown.size()));
 }
 
@@ -2713,6 +2719,162 @@ void SayThePopupsEntries(QString const& shot)
         Driver::Save(menu->grab(), shot);
         menu->close();
     });
+}
+
+// The notice shown now (an undo's, a deletion's), or none within the time given.
+QWidget* ShownNotice(int milliseconds)
+{
+    QWidget* notice = nullptr;
+    UntilWithin(milliseconds, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("Kelvor::Brisken::InfoTipBriskenWidget") && top->isVisible())
+                notice = top;
+        return notice != nullptr;
+    });
+    return notice;
+}
+
+// The question on leaving a photo flipped in the viewer: its title, text and buttons, answered with
+// Discard so that the photo stays as it was.
+void SayTheSaveQuestion(Driver& driver, TranslatedEnglish const& translated)
+{
+    bool asked = false;
+    Util::AlertBox::SetAnswerProvider([&asked, &translated](Util::AlertBox const& box) {
+        asked = true;
+        auto& shown = const_cast<Util::AlertBox&>(box).GetMessageBox();
+        SayShownText("save-question", "title", box.GetTitle(), translated);
+        SayShownText("save-question", "text", box.GetText(), translated);
+        QList<QAbstractButton*> const buttons = shown.buttons();
+        for (QAbstractButton* button : buttons)
+            SayShownText("save-question", "button", button->text(), translated);
+        Say("TEXTS_LOOKED_AT", "save-question " + QString::number(2 + buttons.size()));
+        shown.adjustSize();
+        Driver::Save(shown.grab(), "russian-save-question");
+        return QMessageBox::Discard;
+    });
+    // A photo whose flip shows (the first one may be a plain colour).
+    if (QToolButton* next = driver.LastVisibleButton("toolButtonImageNext")) {
+        int const row = driver.RibbonRow();
+        QTest::mouseClick(next, Qt::LeftButton);
+        Until([&] { return driver.RibbonRow() != row; });
+        Driver::Settle();
+    }
+    QToolButton* flip = driver.LastVisibleButton("flipH");
+    QToolButton* back = driver.LastVisibleButton("btnBack");
+    if (flip && back) {
+        QTest::mouseClick(flip, Qt::LeftButton);
+        Driver::Settle();
+        Pause(500);
+        QTest::mouseClick(back, Qt::LeftButton);
+        Until([&] { return asked; });
+    }
+    if (!asked)
+        Say("SCREEN_MISSING", QStringLiteral("save-question flip %1 back %2 row %3")
+                                  .arg(flip != nullptr)
+                                  .arg(back != nullptr)
+                                  .arg(driver.RibbonRow()));
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+}
+
+// The archive before anything was removed: its empty page's text and footnote.
+void SayTheEmptyArchive(Driver& driver, TranslatedEnglish const& translated)
+{
+    driver.Open(SystemID::Archive);
+    driver.CloseTour();
+    SayEnglishTexts(&driver.Window(), "archive", translated);
+    driver.Shoot("russian-archive");
+}
+
+// The resize dialog of the photos selected, as the batch bar's button opens it.
+void SayTheResizeDialog(Driver& driver, TranslatedEnglish const& translated)
+{
+    driver.Open(SystemID::AllPhotos);
+    driver.CloseTour();
+    SelectAll(driver);
+    bool seen = false;
+    for (auto* shown : driver.Window().findChildren<QAbstractButton*>("resize"))
+        if (shown->isVisible() && shown->isEnabled()) {
+            OnTheModal(
+                [&](QWidget* dialog) {
+                    seen = true;
+                    Driver::Settle();
+                    SayEnglishTexts(dialog, "resize", translated);
+                    Driver::Save(dialog->grab(), "russian-resize");
+                },
+                [shown] { shown->click(); });
+            break;
+        }
+    if (!seen)
+        Say("SCREEN_MISSING", "resize");
+    driver.Ui()->GetController()->SelectItems({}, true);
+    Driver::Settle();
+}
+
+// A photo removed to the archive, the removal undone and redone: the two notices that say so.
+void SayTheUndoAndRedoNotices(Driver& driver, TranslatedEnglish const& translated)
+{
+    driver.Open(SystemID::AllPhotos);
+    DataModels const photos = PhotosShown(driver);
+    auto* undo = driver.Window().findChild<QAction*>("MenuActionUndo");
+    auto* redo = driver.Window().findChild<QAction*>("MenuActionRedo");
+    if (photos.empty() || !undo || !redo) {
+        Say("SCREEN_MISSING", "undo-notice redo-notice");
+        return;
+    }
+    Commands deletion;
+    LookWalk::HideNotices();
+    emit deletion.deleteData(LaunchMode::ContextMenu, {photos.back()}, true);
+    // The removal's own notice comes first.
+    if (QWidget* removed = ShownNotice(10000))
+        removed->hide();
+    for (auto const& [action, screen] : {std::pair{undo, "undo-notice"}, std::pair{redo, "redo-notice"}}) {
+        Until([action = action] { return action->isEnabled(); });
+        action->trigger();
+        QWidget* notice = ShownNotice(10000);
+        if (!notice) {
+            Say("SCREEN_MISSING", screen);
+            continue;
+        }
+        Driver::Settle();
+        SayEnglishTexts(notice, screen, translated);
+        Driver::Save(notice->grab(), QStringLiteral("russian-") + screen);
+        notice->hide();
+    }
+}
+
+// Near-copies of two photos added, and the page of similar photos once it groups them: its caption
+// and each group's title.
+void SayTheSimilarPhotos(Driver& driver, QString const& photoFolder, TranslatedEnglish const& translated)
+{
+    QDir const folder(photoFolder);
+    QStringList copies;
+    for (QString const name : {"morning.jpg", "summer.jpg"}) {
+        QImage image(folder.filePath(name));
+        if (image.isNull())
+            continue;
+        copies << folder.filePath(QFileInfo(name).completeBaseName() + "-copy.jpg");
+        image.scaled(image.size() * 9 / 10, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .save(copies.back(), "JPG", 90);
+    }
+    int const before = driver.PhotoCount();
+    driver.AddFiles(copies);
+    Until([&] { return driver.PhotoCount() >= before + copies.size(); });
+    driver.CloseTour();
+    bool const grouped = UntilWithin(40000, [&] {
+        driver.Open(SystemID::SimilarPhotos);
+        return PhotosShown(driver).size() >= 2;
+    });
+    driver.CloseTour();
+    Driver::Settle();
+    if (!grouped)
+        Say("SCREEN_MISSING", "similar-photos");
+    SayEnglishTexts(&driver.Window(), "similar-photos", translated);
+    driver.Shoot("russian-similar-photos");
 }
 
 // Settings › Language › Russian with photos on screen and one selected, then every main screen and
@@ -2769,6 +2931,11 @@ void Language(Driver& driver, QString const& photoFolder)
     driver.CloseTour();
     SayEnglishTexts(&driver.Window(), "viewer", translated);
     driver.Shoot("russian-viewer");
+    SayTheSaveQuestion(driver, translated);
+    SayTheEmptyArchive(driver, translated);
+    SayTheResizeDialog(driver, translated);
+    SayTheUndoAndRedoNotices(driver, translated);
+    SayTheSimilarPhotos(driver, photoFolder, translated);
     driver.Quit();
 }
 

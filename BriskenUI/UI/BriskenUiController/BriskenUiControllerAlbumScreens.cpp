@@ -67,7 +67,8 @@ void BriskenUiController::DefaultToAddNewAlbum(Initializer const& init)
     UpdateDragAndDropEnabled(SystemID::AllAlbums);
     auto builder = PanelBuilder::CreateBuilder(H::TOP_PANEL_OBJECT_NAME, H::TOP_PANEL_MARGINS, 0);
     auto* title =
-        new LabelWithTranslatableText(QStringLiteral("Create an album"), QStringLiteral("BriskenCreateAlbumContext"),
+        new LabelWithTranslatableText(QStringLiteral(QT_TRANSLATE_NOOP("BriskenCreateAlbumContext", "Create an album")),
+                                      QStringLiteral("BriskenCreateAlbumContext"),
                                       std::make_unique<Shortener>(m_centralStack), nullptr);
     title->setObjectName(H::TOP_PANEL_NAME_LABEL_OBJECT_NAME);
     builder->AddControl(title, H::PROPERTY_EMPTY);
@@ -237,7 +238,7 @@ void BriskenUiController::DefaultToEmptyState(Initializer const& init)
     EmptyDataWidgetParameters const texts =
         H::GetEmptyDataParameters(tag ? SystemID::Tags : id, m_controller->GetArchiveStorageDuration());
     empty->SetIconPath(texts.iconPath);
-    empty->SetMainLabelText(texts.mainText);
+    empty->SetMainLabelText(texts.mainText, texts.count);
     empty->SetFootnoteLabelText(texts.footnoteText);
     empty->SetAddButtonVisible(!texts.addButtonText.isEmpty(), texts.addButtonText);
     if (auto onAdd = ConfigureEmptyStateButton(id))

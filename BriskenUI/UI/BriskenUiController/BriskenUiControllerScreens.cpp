@@ -112,9 +112,9 @@ void BriskenUiController::DefaultToViewSimilarPhotos(Initializer const& init)
     QStackedWidget* under = m_previewPage->GetUnderSubTopStackedWidget();
     under->show();
     auto builder = PanelBuilder::CreateBuilder(H::SUB_TOP_PANEL_OBJECT_NAME, H::UNDER_SUB_TOP_PANEL_MARGINS, 0);
-    auto* caption = new LabelWithTranslatableText(QStringLiteral("Search results for similar photos"),
-                                                  QStringLiteral("BriskenSearchSimilarPhotosContext"),
-                                                  std::make_unique<Shortener>(m_centralStack), nullptr);
+    auto* caption = new LabelWithTranslatableText(
+        QStringLiteral(QT_TRANSLATE_NOOP("BriskenSearchSimilarPhotosContext", "Search results for similar photos")),
+        QStringLiteral("BriskenSearchSimilarPhotosContext"), std::make_unique<Shortener>(m_centralStack), nullptr);
     builder->AddControl(caption, H::PROPERTY_EMPTY);
     builder->AddSpacer(0, 0, QSizePolicy::Expanding);
     under->addWidget(builder->Create());

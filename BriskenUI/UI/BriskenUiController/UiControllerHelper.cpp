@@ -15,42 +15,65 @@
 namespace Kelvor::Brisken {
 namespace {
 
+// The texts of each empty page, translated by the page in its own context; the archive's counts the
+// days it keeps what was removed (%n).
 std::vector<std::pair<QString const*, EmptyDataWidgetParameters>> const& StateParameters()
 {
     static std::vector<std::pair<QString const*, EmptyDataWidgetParameters>> const g_stateParameters = {
         {&SystemID::AllAlbums,
          {":/BriskenUI/IconLogo/cross.png",
-          "Here you can create new albums, as well as edit, export and delete existing ones.", "", "CreateAlbum"}},
+          QT_TRANSLATE_NOOP("Kelvor::Brisken::EmptyDataWidget",
+                            "Here you can create new albums, as well as edit, export and delete existing ones."),
+          "", QT_TRANSLATE_NOOP("Kelvor::Brisken::EmptyDataWidget", "CreateAlbum")}},
         {&SystemID::AllPhotos,
-         {":/BriskenUI/IconLogo/arrow.png", "All photos added to the Brisken are stored here.", "", "LoadPhotos"}},
+         {":/BriskenUI/IconLogo/arrow.png",
+          QT_TRANSLATE_NOOP("Kelvor::Brisken::EmptyDataWidget", "All photos added to the Brisken are stored here."), "",
+          QT_TRANSLATE_NOOP("Kelvor::Brisken::EmptyDataWidget", "LoadPhotos")}},
         {&SystemID::Archive,
          {":/BriskenUI/IconLogo/trash.png",
-          "In the \"Archive\" for 30** days stored photos and albums that have been removed from the Brisken.",
-          "**The retention period for files in the archive can be set in the \u201cSettings\u201d section.", ""}},
-        {&SystemID::Favorites,
-         {":/BriskenUI/IconLogo/like.png", "Check the photos you like the most and they\u2019ll go right there.", "",
+          QT_TRANSLATE_NOOP(
+              "Kelvor::Brisken::EmptyDataWidget",
+              "In the \"Archive\" for %n** days stored photos and albums that have been removed from the Brisken."),
+          QT_TRANSLATE_NOOP(
+              "Kelvor::Brisken::EmptyDataWidget",
+              "**The retention period for files in the archive can be set in the \u201cSettings\u201d section."),
           ""}},
+        {&SystemID::Favorites,
+         {":/BriskenUI/IconLogo/like.png",
+          QT_TRANSLATE_NOOP("Kelvor::Brisken::EmptyDataWidget",
+                            "Check the photos you like the most and they\u2019ll go right there."),
+          "", ""}},
         {&SystemID::Persons,
          {":/BriskenUI/IconLogo/face.png",
-          "As soon as the Brisken completes the indexing of the downloaded files, all the people found on your "
-          "photos will appear here.",
+          QT_TRANSLATE_NOOP(
+              "Kelvor::Brisken::EmptyDataWidget",
+              "As soon as the Brisken completes the indexing of the downloaded files, all the people found on your "
+              "photos will appear here."),
           "", ""}},
         {&SystemID::Places,
-         {":/BriskenUI/IconLogo/geo.png", "Here all your photos that have geolocation will be sorted by country.", "",
-          ""}},
+         {":/BriskenUI/IconLogo/geo.png",
+          QT_TRANSLATE_NOOP("Kelvor::Brisken::EmptyDataWidget",
+                            "Here all your photos that have geolocation will be sorted by country."),
+          "", ""}},
         {&SystemID::Unordered,
          {":/BriskenUI/IconLogo/arrow.png",
-          "Here are stored photos that have not been added to albums or tags, so that you have quick access to "
-          "those photos that need to be organized",
-          "", "Load photos"}},
+          QT_TRANSLATE_NOOP(
+              "Kelvor::Brisken::EmptyDataWidget",
+              "Here are stored photos that have not been added to albums or tags, so that you have quick access to "
+              "those photos that need to be organized"),
+          "", QT_TRANSLATE_NOOP("Kelvor::Brisken::EmptyDataWidget", "Load photos")}},
         {&SystemID::SimilarPhotos,
          {":/BriskenUI/IconLogo/loupe.png",
-          "As soon as the Brisken completes the indexing of the downloaded\n files, groups of similar photos will "
-          "appear here.",
+          QT_TRANSLATE_NOOP(
+              "Kelvor::Brisken::EmptyDataWidget",
+              "As soon as the Brisken completes the indexing of the downloaded\n files, groups of similar photos will "
+              "appear here."),
           "", ""}},
         {&SystemID::Tags,
-         {":/BriskenUI/IconLogo/tag.png", "Assign tags to photos and albums - it will be even easier to find them", "",
-          ""}},
+         {":/BriskenUI/IconLogo/tag.png",
+          QT_TRANSLATE_NOOP("Kelvor::Brisken::EmptyDataWidget",
+                            "Assign tags to photos and albums - it will be even easier to find them"),
+          "", ""}},
     };
     return g_stateParameters;
 }
@@ -114,7 +137,7 @@ EmptyDataWidgetParameters UiControllerHelper::GetEmptyDataParameters(QString con
 {
     EmptyDataWidgetParameters parameters = GetEmptyDataParameters(key);
     if (key == SystemID::Archive)
-        parameters.mainText.replace(QStringLiteral("30**"), QStringLiteral("%1**").arg(archiveStorageDays));
+        parameters.count = archiveStorageDays;
     return parameters;
 }
 

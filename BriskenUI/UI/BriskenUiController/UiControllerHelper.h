@@ -12,12 +12,14 @@ namespace Kelvor::Brisken {
 
 class IDataInfoProvider;
 
-// The texts of one empty screen: picture, explanation, footnote and the add button's text (empty: no button).
+// The texts of one empty screen: picture, explanation, footnote and the add button's text (empty: no button),
+// and the number that the explanation counts (%n; -1: it counts nothing).
 struct EmptyDataWidgetParameters {
     QString iconPath;
     QString mainText;
     QString footnoteText;
     QString addButtonText;
+    int count = -1;
 };
 
 // Object names, margins and style properties of the workspace panels, and the helpers the screens share.

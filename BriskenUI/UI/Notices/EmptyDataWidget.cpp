@@ -19,10 +19,11 @@ void EmptyDataWidget::SetIconPath(QString const& path)
     m_form->iconLabel->setPixmap(QPixmap(path));
 }
 
-void EmptyDataWidget::SetMainLabelText(QString const& text)
+void EmptyDataWidget::SetMainLabelText(QString const& text, int count)
 {
     m_mainText = text;
-    m_form->textLabel->setText(tr(qUtf8Printable(m_mainText)));
+    m_count = count;
+    m_form->textLabel->setText(tr(qUtf8Printable(m_mainText), nullptr, m_count));
 }
 
 void EmptyDataWidget::SetFootnoteLabelText(QString const& text)
@@ -54,7 +55,7 @@ void EmptyDataWidget::changeEvent(QEvent* event)
 
 void EmptyDataWidget::ApplyTranslations()
 {
-    m_form->textLabel->setText(tr(qUtf8Printable(m_mainText)));
+    m_form->textLabel->setText(tr(qUtf8Printable(m_mainText), nullptr, m_count));
     m_form->footnoteLabel->setText(tr(qUtf8Printable(m_footnoteText)));
     m_form->addButton->setText(tr(qUtf8Printable(m_addButtonText)));
 }

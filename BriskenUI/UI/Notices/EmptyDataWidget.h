@@ -18,7 +18,8 @@ public:
     ~EmptyDataWidget() override;
 
     void SetIconPath(QString const& path);
-    void SetMainLabelText(QString const& text);
+    // A text with "%n" reads `count` there, in the form its language gives that number.
+    void SetMainLabelText(QString const& text, int count = -1);
     void SetFootnoteLabelText(QString const& text);
     void SetAddButtonVisible(bool visible, QString const& text);
 
@@ -33,6 +34,7 @@ private:
 
     std::unique_ptr<Ui_EmptyDataWidget> m_form;
     QString m_mainText;
+    int m_count = -1;
     QString m_footnoteText;
     QString m_addButtonText;
     bool m_addButtonConnected = false;

@@ -79,11 +79,6 @@ int const ROLE_REFRESHED = Qt::UserRole + 8;
 QSize const RIBBON_ICON_SIZE(114, 80);
 std::vector<int> const SLIDE_SHOW_DELAYS{3000, 5000, 10000};
 
-QString Tr(char const* text)
-{
-    return QCoreApplication::translate("PreviewFrame", text);
-}
-
 // Two file names are the same photo when they match ignoring case and separators.
 ioPath Path(QString const& fileName)
 {
@@ -265,16 +260,16 @@ struct PreviewFrame::Form {
 
     void Retranslate(QWidget* page)
     {
-        page->setWindowTitle(Tr("Form"));
-        labelBefore->setText(Tr("Before"));
-        labelAfter->setText(Tr("After"));
-        textLabel->setText(Tr("Please wait, image loading"));
-        toolButtonImagePrev->setToolTip(Tr("Previous image"));
-        toolButtonImageNext->setToolTip(Tr("Next image"));
-        toolButtonListBackward->setToolTip(Tr("List backward"));
-        toolButtonListForward->setToolTip(Tr("List forward"));
+        page->setWindowTitle(QCoreApplication::translate("PreviewFrame", "Form"));
+        labelBefore->setText(QCoreApplication::translate("PreviewFrame", "Before"));
+        labelAfter->setText(QCoreApplication::translate("PreviewFrame", "After"));
+        textLabel->setText(QCoreApplication::translate("PreviewFrame", "Please wait, image loading"));
+        toolButtonImagePrev->setToolTip(QCoreApplication::translate("PreviewFrame", "Previous image"));
+        toolButtonImageNext->setToolTip(QCoreApplication::translate("PreviewFrame", "Next image"));
+        toolButtonListBackward->setToolTip(QCoreApplication::translate("PreviewFrame", "List backward"));
+        toolButtonListForward->setToolTip(QCoreApplication::translate("PreviewFrame", "List forward"));
         infoButton->setText(QString());
-        infoButton->setToolTip(Tr("Information"));
+        infoButton->setToolTip(QCoreApplication::translate("PreviewFrame", "Information"));
         invisibleButton->setText(QString());
         // The buttons show icons only: they are named by what their tool tips say.
         for (QToolButton* button :
@@ -743,9 +738,11 @@ void PreviewFrame::PagingButtons(bool pinned)
 void PreviewFrame::UpdateText()
 {
     if (m_overlayCompareButton)
-        m_overlayCompareButton->setToolTip(Tr(OVERLAY_TOOLTIP.toUtf8().constData()));
+        m_overlayCompareButton->setToolTip(
+            QCoreApplication::translate("PreviewFrame", OVERLAY_TOOLTIP.toUtf8().constData()));
     if (m_sideBySideCompareButton)
-        m_sideBySideCompareButton->setToolTip(Tr(SIDE_BY_SIDE_TOOLTIP.toUtf8().constData()));
+        m_sideBySideCompareButton->setToolTip(
+            QCoreApplication::translate("PreviewFrame", SIDE_BY_SIDE_TOOLTIP.toUtf8().constData()));
 }
 
 void PreviewFrame::SetWorkspaceController(std::weak_ptr<Sorvent::IWorkspaceController> const& controller)
@@ -1233,7 +1230,8 @@ bool PreviewFrame::SaveBeforeExport(std::vector<QString> const& ids)
     auto controller = GetWorkspaceController(false);
     if (!controller || !HasUnsavedEdits())
         return true;
-    Util::AlertBox box(Util::AlertBox::Warning, Tr("Attention"), Tr("Would you like to save changes?"),
+    Util::AlertBox box(Util::AlertBox::Warning, QCoreApplication::translate("PreviewFrame", "Attention"),
+                       QCoreApplication::translate("PreviewFrame", "Would you like to save changes?"),
                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, App::Application::GetMainWindow());
     auto const answer = box.Exec();
     if (answer == QMessageBox::No)
@@ -1333,12 +1331,14 @@ void PreviewFrame::OnBriskenStateChangeRequested(BriskenStateChangeRequest& requ
         if (candidates.empty())
             return;
 
-        QString text = Tr("Would you like to save %1 changed files?").arg(candidates.size());
+        QString text = QCoreApplication::translate("PreviewFrame", "Would you like to save %1 changed files?")
+                           .arg(candidates.size());
         auto const writable = Util::CheckFormatsWritable(candidates);
         if (!writable.first)
-            text = Tr("%1\n%2").arg(text, writable.second);
-        Util::AlertBox box(Util::AlertBox::Warning, Tr("Attention"), text, QMessageBox::NoButton,
-                           App::Application::GetMainWindow(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+            text = QStringLiteral("%1\n%2").arg(text, writable.second);
+        Util::AlertBox box(Util::AlertBox::Warning, QCoreApplication::translate("PreviewFrame", "Attention"), text,
+                           QMessageBox::NoButton, App::Application::GetMainWindow(),
+                           Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
         Sorvent::StyleAlertBox(box, {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel},
                                QMessageBox::NoButton);
         auto const answer = box.Exec();
