@@ -1,5 +1,7 @@
 #include "BriskenUI/Engine/Application/StartPrepare.h"
 
+#include "KeptUpgrades.h"
+
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "DataBase/ISQLReader.h"
@@ -63,7 +65,7 @@ protected:
 };
 
 // Scores written when higher was better would rank a group's worst copy first among new scores: the first
-// open drops them and queues their photos for the quality step (2 | 32 beside the bits already queued),
+// open drops them, once the first screen is painted, and queues their photos for the quality step (2 | 32 beside the bits already queued),
 // once; scores written after it stay.
 TEST_F(QualityScoresUpgradeTest, ScoresOfTheEarlierMeaningAreDroppedAndTheirPhotosScoredAgainOnce)
 {
@@ -77,6 +79,7 @@ TEST_F(QualityScoresUpgradeTest, ScoresOfTheEarlierMeaningAreDroppedAndTheirPhot
         "DROP TABLE quality_score_lower_is_better"};
     Write(*CreateDBConnection(), photos);
     auto const connection = CreateDBConnection();
+    ASSERT_TRUE(RunKeptUpgrades());
     EXPECT_EQ(Rows(*connection, "SELECT id_data || '/' || id_attr, value FROM data_attr WHERE id_data IN ('a', 'b')"),
               (std::map<QString, QString>{{"b/4", "Canon"}}));
     EXPECT_EQ(Rows(*connection, "SELECT id, value FROM process_queue"),
