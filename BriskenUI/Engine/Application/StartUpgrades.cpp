@@ -47,6 +47,7 @@ struct State {
     bool running = false;
     int generation = 0;
     StartUpgrades::FinishedHandler handler;
+    void const* handlerOwner = nullptr;
 };
 
 State& Shared()
@@ -115,7 +116,7 @@ void Finish(SP<Connection> connection, int changes)
         handler = Shared().handler;
     }
     connection.reset();
-    if (handler && changes != StartUpgrades::NoChange)
+    if (handler)
         handler(changes);
 }
 
@@ -211,9 +212,12 @@ bool StartUpgrades::Busy()
     return Shared().kept.has_value() || Shared().running;
 }
 
-void StartUpgrades::SetFinishedHandler(FinishedHandler handler)
+void StartUpgrades::SetFinishedHandler(void const* owner, FinishedHandler handler)
 {
     std::lock_guard<std::mutex> lock(Shared().mutex);
+    if (!handler && Shared().handlerOwner != owner)
+        return;
+    Shared().handlerOwner = handler ? owner : nullptr;
     Shared().handler = std::move(handler);
 }
 

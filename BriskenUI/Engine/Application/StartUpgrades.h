@@ -47,9 +47,10 @@ public:
     // Whether upgrades are kept or running.
     static bool Busy();
 
-    // Called on the GUI thread with the changes (bits of Change) once the kept upgrades have run.
+    // Called on the GUI thread with the changes (bits of Change) once the kept upgrades have run. An
+    // empty handler unsets the owner's own only.
     using FinishedHandler = std::function<void(int changes)>;
-    static void SetFinishedHandler(FinishedHandler handler);
+    static void SetFinishedHandler(void const* owner, FinishedHandler handler);
 };
 
 } // namespace Kelvor::Brisken
