@@ -10,12 +10,16 @@
 #include "support/BenchTarget.h"
 
 #include "BriskenUI/Engine/Application/BriskenEvent.h"
+#include "BriskenUI/Engine/Application/ControllerBrisken/AnalysisModels.h"
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/SortCommand.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Workspace/WorkspaceWidget.h"
+
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "BriskenInt/SystemID.h"
 
@@ -65,6 +69,12 @@ void Enrich(Ambrel::IDataBaseConnection& connection)
         " / 100 + 1, x'00', 4" + clustered);
     run("INSERT INTO l_similar_photo_cluster(id_data, id_cluster) SELECT id, " + PHOTO_NUMBER + " / 100 + 1" +
         clustered);
+    // The groups are those of the signature the analysis starts with, which then keeps them.
+    std::string const tagger = FindAnalysisModels().tagger;
+    if (!tagger.empty())
+        run(DatabaseArtifact::UpdateConstant,
+            {{":id", QStringLiteral("similar_signature_version")},
+             {":value", QString::fromStdString(ProcessDataManager::SimilarityVersion(tagger))}});
     transaction->Commit();
 }
 

@@ -43,6 +43,8 @@ public:
     // finding the photos of a place does not read every photo, and finding the photos in no album
     // another, so that it does not walk every album for each photo. Harmless to files of any version.
     static void EnsureSearchIndexes(Ambrel::IDataBaseConnection& connection);
+    // Whether every index that EnsureSearchIndexes makes is in the catalogue.
+    static bool HasSearchIndexes(Ambrel::IDataBaseConnection& connection);
     // The folder of the item whose path column is `path`: the path up to its last '/', without it
     // (empty for a path without one, or without a path), as the index of folders holds it.
     static QString FolderOfPath(QString const& path);
@@ -78,18 +80,26 @@ public:
     // this program or any other, so that a count is one look-up instead of a walk of the catalogue.
     // Made and filled at open when missing or incomplete; no schema table changes.
     static void EnsureKeptCounts(Ambrel::IDataBaseConnection& connection);
+    // Makes the kept counts and their triggers afresh in one transaction; throws when it cannot.
+    static void WriteKeptCounts(Ambrel::IDataBaseConnection& connection);
     // The kept counts and every trigger that keeps them are in the catalogue.
     static bool HasKeptCounts(Ambrel::IDataBaseConnection const& connection);
     // The search key `name_lower` of a name written by a program without this one's Unicode lower():
-    // triggers keep such items in the side table name_key_queue, and the open lowers them again. On a
-    // catalogue made before them, the table and its triggers are made on a thread of their own, so the
-    // open never waits for the catalogue's integrity check.
+    // triggers keep such items in the side table name_key_queue, and the open lowers them again.
     static void EnsureNameKeys(Ambrel::IDataBaseConnection& connection);
+    // Whether EnsureNameKeys has anything to write: the side table or a trigger is missing, or names wait.
+    static bool NameKeysPending(Ambrel::IDataBaseConnection& connection);
+    // The writes of EnsureNameKeys; throws when they fail.
+    static void MakeNameKeys(Ambrel::IDataBaseConnection& connection);
     // Quality scores (attribute 6) once read higher as better, then lower as better from the pixels alone;
     // now the file's own evidence counts too. A catalogue without the side table of the current formula
     // (quality_score_with_file_evidence) drops the scores it holds, queues their photos for the quality
     // step again and gets the table, so no old score is ranked against a new one.
     static void EnsureQualityScoresLowerIsBetter(Ambrel::IDataBaseConnection& connection);
+    // Whether the catalogue still lacks that side table.
+    static bool QualityScoresPending(Ambrel::IDataBaseConnection& connection);
+    // The write of EnsureQualityScoresLowerIsBetter, in one transaction; throws when it fails.
+    static void QueueQualityScoresAgain(Ambrel::IDataBaseConnection& connection);
 
     // The item insert of the current schema, which fills the lower-case columns itself.
     static QString const InsertToDataTable;

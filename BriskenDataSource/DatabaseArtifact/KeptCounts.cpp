@@ -238,12 +238,17 @@ void DatabaseArtifact::EnsureKeptCounts(Ambrel::IDataBaseConnection& connection)
     // A catalogue that cannot be written now still opens: without every trigger the counts are not
     // trusted, and they are read from the catalogue instead.
     try {
-        auto transaction = connection.StartTransaction("make kept counts");
-        MakeKeptCounts(*transaction);
-        transaction->Commit();
+        WriteKeptCounts(connection);
     } catch (std::exception const& e) {
         LOG(WARNING) << "The kept counts could not be made, the counts are read from the catalogue: " << e.what();
     }
+}
+
+void DatabaseArtifact::WriteKeptCounts(Ambrel::IDataBaseConnection& connection)
+{
+    auto transaction = connection.StartTransaction("make kept counts");
+    MakeKeptCounts(*transaction);
+    transaction->Commit();
 }
 
 bool DatabaseArtifact::HasKeptCounts(Ambrel::IDataBaseConnection const& connection)

@@ -1,13 +1,10 @@
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "DataBase/IDataBaseConnection.h"
-#include "DataBase/SQLiteConnection.h"
 
 #include <glog/logging.h>
 
-#include <QCoreApplication>
 #include <QStringList>
-#include <QThreadPool>
 
 #include <exception>
 
@@ -21,9 +18,6 @@ namespace {
 QString const WITHOUT_UNICODE_LOWER = QStringLiteral("lower(char(214)) = char(214)");
 
 QStringList const TRIGGERS = {"name_key_on_add_item", "name_key_on_rename_item"};
-
-// Tries of the later write of the name keys, each waiting for the write lock as long as any write does.
-constexpr int MAKE_ATTEMPTS = 4;
 
 QString KeepTrigger(QString const& name, QString const& when)
 {
@@ -47,7 +41,7 @@ bool NamesToLower(Ambrel::IDataBaseConnection& connection)
     return reader->Next() && reader->Value(0).toInt() != 0;
 }
 
-void MakeNameKeys(Ambrel::IDataBaseConnection& connection)
+void MakeTableAndTriggers(Ambrel::IDataBaseConnection& connection)
 {
     auto transaction = connection.StartTransaction("make name keys");
     transaction->Write("CREATE TABLE IF NOT EXISTS name_key_queue (id varchar(36) PRIMARY KEY NOT NULL)")->Exec({});
@@ -69,68 +63,29 @@ void LowerNamesWrittenElsewhere(Ambrel::IDataBaseConnection& connection)
     transaction->Commit();
 }
 
-void WarnNotMade(std::exception const& e)
-{
-    // A catalogue that cannot be written now still opens; the names wait for the next open.
-    LOG(WARNING) << "The search keys of names written by another program could not be made: " << e.what();
-}
-
-// A catalogue that existed before the open is checked beside it, and its writes wait for the check.
-bool HoldsCommits(Ambrel::IDataBaseConnection const& connection)
-{
-    auto const* sqlite = dynamic_cast<Ambrel::SQLiteConnection const*>(&connection);
-    return sqlite && sqlite->HoldsCommits();
-}
-
-// The connection is let go on the thread that made it, which owns its timer and its Qt handle.
-void ReleaseOnTheGuiThread(SP<Ambrel::IDataBaseConnection> connection)
-{
-    auto* const application = QCoreApplication::instance();
-    if (!application)
-        return;
-    QMetaObject::invokeMethod(
-        application, [kept = std::move(connection)] { (void)kept; }, Qt::QueuedConnection);
-}
-
-// A catalogue made before the name keys gets them on a thread of its own: their write waits for the
-// catalogue's integrity check, and the first screen must not. Off the GUI thread the write takes the
-// connection only once the check has ended, so the screens' reads go on meanwhile.
-void MakeNameKeysLater(Ambrel::IDataBaseConnection& connection)
-{
-    SP<Ambrel::IDataBaseConnection> kept(&connection);
-    QThreadPool::globalInstance()->start([kept]() mutable {
-        // Each try waits for the catalogue's write lock as any write does; another program that holds it
-        // past that wait gets a few more, and then the names wait for the next open.
-        for (int attempt = 1; attempt <= MAKE_ATTEMPTS; ++attempt) {
-            try {
-                MakeNameKeys(*kept);
-                LowerNamesWrittenElsewhere(*kept);
-                LOG(INFO) << "Name keys made";
-                break;
-            } catch (std::exception const& e) {
-                if (attempt == MAKE_ATTEMPTS)
-                    WarnNotMade(e);
-            }
-        }
-        ReleaseOnTheGuiThread(std::move(kept));
-    });
-}
-
 } // namespace
+
+bool DatabaseArtifact::NameKeysPending(Ambrel::IDataBaseConnection& connection)
+{
+    return !NameKeysComplete(connection) || NamesToLower(connection);
+}
+
+void DatabaseArtifact::MakeNameKeys(Ambrel::IDataBaseConnection& connection)
+{
+    if (!NameKeysComplete(connection))
+        MakeTableAndTriggers(connection);
+    LowerNamesWrittenElsewhere(connection);
+}
 
 void DatabaseArtifact::EnsureNameKeys(Ambrel::IDataBaseConnection& connection)
 {
     // Looked up first: a write at the start, even one that changes nothing, waits for the catalogue's check.
     try {
-        if (!NameKeysComplete(connection) && HoldsCommits(connection)) {
-            MakeNameKeysLater(connection);
-            return;
-        }
-        if (!NameKeysComplete(connection))
+        if (NameKeysPending(connection))
             MakeNameKeys(connection);
-        LowerNamesWrittenElsewhere(connection);
     } catch (std::exception const& e) {
-        WarnNotMade(e);
+        // A catalogue that cannot be written now still opens; the names wait for the next open.
+        LOG(WARNING) << "The search keys of names written by another program could not be made: " << e.what();
     }
 }
 

@@ -29,23 +29,32 @@ bool Marked(Ambrel::IDataBaseConnection& connection)
 
 } // namespace
 
+bool DatabaseArtifact::QualityScoresPending(Ambrel::IDataBaseConnection& connection)
+{
+    return !Marked(connection);
+}
+
+void DatabaseArtifact::QueueQualityScoresAgain(Ambrel::IDataBaseConnection& connection)
+{
+    auto transaction = connection.StartTransaction("score quality again");
+    transaction
+        ->Write(QString("INSERT OR REPLACE INTO process_queue(id, value) SELECT a.id_data, COALESCE(p.value, 0) | "
+                        "%1 FROM data_attr a LEFT JOIN process_queue p ON p.id = a.id_data WHERE a.id_attr = 6")
+                    .arg(QUALITY_STEPS))
+        ->Exec({});
+    transaction->Write("DELETE FROM data_attr WHERE id_attr = 6")->Exec({});
+    for (auto const& earlier : EARLIER_MARKS)
+        transaction->Write("DROP TABLE IF EXISTS " + earlier)->Exec({});
+    transaction->Write("CREATE TABLE IF NOT EXISTS " + MARK + " (since TEXT)")->Exec({});
+    transaction->Commit();
+}
+
 void DatabaseArtifact::EnsureQualityScoresLowerIsBetter(Ambrel::IDataBaseConnection& connection)
 {
     // Looked up first: a write at the start, even one that changes nothing, waits for the catalogue's check.
     try {
-        if (Marked(connection))
-            return;
-        auto transaction = connection.StartTransaction("score quality again");
-        transaction
-            ->Write(QString("INSERT OR REPLACE INTO process_queue(id, value) SELECT a.id_data, COALESCE(p.value, 0) | "
-                            "%1 FROM data_attr a LEFT JOIN process_queue p ON p.id = a.id_data WHERE a.id_attr = 6")
-                        .arg(QUALITY_STEPS))
-            ->Exec({});
-        transaction->Write("DELETE FROM data_attr WHERE id_attr = 6")->Exec({});
-        for (auto const& earlier : EARLIER_MARKS)
-            transaction->Write("DROP TABLE IF EXISTS " + earlier)->Exec({});
-        transaction->Write("CREATE TABLE " + MARK + " (since TEXT)")->Exec({});
-        transaction->Commit();
+        if (QualityScoresPending(connection))
+            QueueQualityScoresAgain(connection);
     } catch (std::exception const& e) {
         // The scores stay as they were until a later open can write.
         LOG(WARNING) << "The quality scores of an earlier version could not be queued again: " << e.what();

@@ -120,6 +120,29 @@ QString DatabaseArtifact::NameOutOfOrder(QString const& name)
         .arg(name, QStringLiteral("[0-9]").repeated(19));
 }
 
+namespace {
+
+// Every index that EnsureSearchIndexes makes.
+QStringList const SEARCH_INDEXES = {"data_geo_id_deleted_index",    "child_child_id_index",
+                                    "data_not_live_index",          "data_date_time_index",
+                                    "data_date_time_id_index",      "data_import_time_index",
+                                    "data_odd_import_time_index",   "data_folder_time_path_id_index",
+                                    "data_time_of_day_path_index",  "data_id_name_index",
+                                    "data_name_order_index",        "data_name_out_of_order_index",
+                                    "data_extension_index",         "data_attr_value_index",
+                                    "data_attr_archive_time_index", "l_similar_photo_cluster_cluster_index"};
+
+} // namespace
+
+bool DatabaseArtifact::HasSearchIndexes(Ambrel::IDataBaseConnection& connection)
+{
+    auto reader = connection.Read("SELECT count(*) FROM main.sqlite_master WHERE type = 'index' AND name IN ('" +
+                                      SEARCH_INDEXES.join("', '") + "')",
+                                  true);
+    reader->Exec({});
+    return reader->Next() && reader->Value(0).toInt() == SEARCH_INDEXES.size();
+}
+
 void DatabaseArtifact::EnsureSearchIndexes(Ambrel::IDataBaseConnection& connection)
 {
     connection

@@ -7,9 +7,11 @@
 
 #include "BriskenInt/SystemID.h"
 
+#include "TestSupport/FileBytes.h"
 #include "TestSupport/LogCapture.h"
 #include "TestSupport/LowPriorityDeadline.h"
 #include "TestSupport/PhotoMaker.h"
+#include "TestSupport/RealPhotos.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -244,6 +246,82 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailingStepCase{"ThePhotoIsAtFault", "quality.dat", 0, "low.jpg cannot be scored"},
                       FailingStepCase{"TheModelIsAtFault", "refusing.dat", Quality, "fails on an ordinary frame"}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// A camera JPEG cut short in its scan data (a card pulled out while it was written): the import reads
+// its headers, the decoder refuses the pixels.
+void WriteCutCameraJpeg(QString const& path)
+{
+    QImage const photo(TestSupport::SkimageData() + "chelsea.png");
+    ASSERT_FALSE(photo.isNull());
+    TestSupport::WriteImage(photo.convertToFormat(QImage::Format_RGB888), path, "JPG", 92);
+    TestSupport::WriteExif(path, {{"Image", "Make", "Kelvor"},
+                                  {"Image", "Model", "K-1 Mark II"},
+                                  {"Photo", "DateTimeOriginal", "2024:05:01 15:30:00"}});
+    QByteArray const bytes = TestSupport::ReadAll(path);
+    int const scan = bytes.indexOf(QByteArray("\xFF\xDA", 2));
+    ASSERT_GT(scan, 0);
+    TestSupport::WriteAll(path, bytes.left(scan + (bytes.size() - scan) / 2));
+}
+
+// A photo that cannot be decoded is analysed once: its failure is logged, the item is stored as analysed
+// and the next start of the analysis neither decodes it nor logs it again. A step without its model stays
+// queued for when the model comes, and is not decoded for meanwhile.
+struct UndecodableCase {
+    char const* name;
+    char const* qualityModel;
+    int left;
+};
+
+void PrintTo(UndecodableCase const& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProcessDataManagerUndecodableTest : public ProcessDataManagerTest,
+                                          public ::testing::WithParamInterface<UndecodableCase> {};
+
+TEST_P(ProcessDataManagerUndecodableTest, APhotoThatCannotBeDecodedIsAnalysedOnce)
+{
+    auto const& c = GetParam();
+    auto const cut = AddQueuedPhoto("cut.jpg", 20, ALL_MODES);
+    WriteCutCameraJpeg(cut.path.toQString());
+    auto const pages = AddQueuedPhoto("multipage_rgb.tif", 20, ALL_MODES);
+    ASSERT_TRUE(QFile::remove(pages.path.toQString()));
+    ASSERT_TRUE(QFile::copy(TestSupport::SkimageData() + "multipage_rgb.tif", pages.path.toQString()));
+    QString const left = c.left == 0 ? QString() : QString::number(c.left);
+    {
+        TestSupport::LogCapture log;
+        auto manager = MakeManager();
+        manager->SetReady("tagger.dat", c.qualityModel);
+        ASSERT_TRUE(m_idle.WaitFor(1));
+        manager.reset();
+        EXPECT_EQ(log.Count("Cannot load frame"), 2);
+    }
+    for (auto const& photo : {cut, pages}) {
+        EXPECT_EQ(QueueValue(photo.id), left) << photo.name.toStdString();
+        EXPECT_EQ(ProcessedValue(photo.id).toInt() & KNOWN_MODES, KNOWN_MODES & ~c.left) << photo.name.toStdString();
+        EXPECT_TRUE(m_catalogue.source->GetDataAttribute(photo.id, 6).isEmpty()) << photo.name.toStdString();
+    }
+
+    // A photo imported since gives the next start work to end with, in the batch it reads first.
+    auto const later = m_catalogue.AddPhoto("photos", "later.jpg", QDateTime(QDate(2020, 5, 2), QTime(10, 0)));
+    TestSupport::WriteImage(TestSupport::QuadrantImage(24, 20), later.path.toQString());
+    m_catalogue.source->EnqueueProcess({ProcessQueueItem(later.id, ALL_MODES, later.path, 0, 0)});
+    TestSupport::LogCapture log;
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", c.qualityModel);
+    ASSERT_TRUE(m_idle.WaitFor(2));
+    manager.reset();
+    EXPECT_EQ(QueueValue(later.id), left);
+    EXPECT_EQ(log.Count("Cannot load frame"), 0);
+    for (auto const& photo : {cut, pages})
+        EXPECT_EQ(QueueValue(photo.id), left) << photo.name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, ProcessDataManagerUndecodableTest,
+                         ::testing::Values(UndecodableCase{"EveryModel", "quality.dat", 0},
+                                           UndecodableCase{"NoQualityModel", "", Quality}),
+                         [](auto const& info) { return std::string(info.param.name); });
 
 TEST_F(ProcessDataManagerTest, MissingFileIsParkedUntilItIsBack)
 {

@@ -1,5 +1,7 @@
 #include "BriskenUI/Engine/Application/StartPrepare.h"
 
+#include "KeptUpgrades.h"
+
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
 #include "DataBase/ISQLReader.h"
@@ -64,8 +66,8 @@ protected:
 
 // Scores of an earlier formula (higher once read as better; then lower as better from the pixels alone,
 // which put the star on a re-save of a camera file) would be ranked against new ones: the first open drops
-// them and queues their photos for the quality step (2 | 32 beside the bits already queued), once; scores
-// written after it stay.
+// them, once the first screen is painted, and queues their photos for the quality step (2 | 32 beside the
+// bits already queued), once; scores written after it stay.
 TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhotosScoredAgainOnce)
 {
     QStringList photos = {
@@ -77,6 +79,7 @@ TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhoto
     photos += GetParam();
     Write(*CreateDBConnection(), photos);
     auto const connection = CreateDBConnection();
+    ASSERT_TRUE(RunKeptUpgrades());
     EXPECT_EQ(Rows(*connection, "SELECT id_data || '/' || id_attr, value FROM data_attr WHERE id_data IN ('a', 'b')"),
               (std::map<QString, QString>{{"b/4", "Canon"}}));
     EXPECT_EQ(Rows(*connection, "SELECT id, value FROM process_queue"),

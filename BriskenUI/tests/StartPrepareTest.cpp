@@ -2,6 +2,7 @@
 #include "BriskenUI/Engine/Application/CatalogueOpenException.h"
 
 #include "AcceptingSourceHandler.h"
+#include "KeptUpgrades.h"
 
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 
@@ -537,6 +538,7 @@ TEST_F(CreateDBConnectionTest, ACatalogueWrittenByAPlainSQLiteProgramIsReadRight
     sqlite3_close(plain);
 
     auto connection = CreateDBConnection();
+    ASSERT_TRUE(RunKeptUpgrades()) << "the names are lowered after the first paint";
     AcceptingSourceHandler handler;
     auto source = MetaDataSource::Create(connection, handler);
     std::set<QString> names;
@@ -597,8 +599,10 @@ TEST_F(CreateDBConnectionTest, ACatalogueMadeBeforeTheNameKeysShowsItsFirstPageB
     EXPECT_EQ(page.front().name, "Ölberg.jpg");
     EXPECT_EQ(Scalar(*connection, objects).toInt(), 0) << "the first page came before the objects' write";
 
+    StartUpgrades::RunKept();
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Scalar(*connection, objects).toInt() == 3; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !StartUpgrades::Busy(); }, 30000));
     EXPECT_EQ(Scalar(*connection, "SELECT name_lower FROM data WHERE id = 'p1'").toString(), "ölberg.jpg");
     ASSERT_EQ(sqlite3_exec(other, "UPDATE data SET name = 'Äpfel.jpg' WHERE id = 'p1'", nullptr, nullptr, nullptr),
               SQLITE_OK);
@@ -608,6 +612,7 @@ TEST_F(CreateDBConnectionTest, ACatalogueMadeBeforeTheNameKeysShowsItsFirstPageB
     QCoreApplication::sendPostedEvents();
 
     auto reopened = CreateDBConnection();
+    ASSERT_TRUE(RunKeptUpgrades());
     EXPECT_EQ(Scalar(*reopened, "SELECT name_lower FROM data WHERE id = 'p1'").toString(), "äpfel.jpg");
 }
 

@@ -4,6 +4,7 @@
 
 #include "BriskenUI/Engine/Application/CatalogueOpenException.h"
 #include "BriskenUI/Engine/Application/DatabaseTooBigVersionException.h"
+#include "BriskenUI/Engine/Application/StartUpgrades.h"
 
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 
@@ -289,10 +290,7 @@ SP<Ambrel::IDataBaseConnection> OpenCatalogue(ioPath const& cataloguePath, ioPat
         BOOST_THROW_EXCEPTION(AddStack(
             DatabaseTooBigVersionException()
             << TagDescription("Too big database version. Are you trying to use the old version of the application?")));
-    DatabaseArtifact::EnsureSearchIndexes(*connection);
-    DatabaseArtifact::EnsureKeptCounts(*connection);
-    DatabaseArtifact::EnsureNameKeys(*connection);
-    DatabaseArtifact::EnsureQualityScoresLowerIsBetter(*connection);
+    StartUpgrades::RunOrKeep(connection);
     return connection;
 }
 

@@ -378,20 +378,15 @@ private:
     {
         SP<Proc::IImageMetadata> metadata;
         SP<Proc::IDataVideo> frame;
-        if ((result.mode & ReadMetadata) != 0) {
-            metadata = Util::GetMetadata(result.path);
-            result.done |= ReadMetadata;
-        }
-        // A step left queued after an earlier round loaded the photo comes without the image's bit: the
-        // photo is loaded for it all the same, never run on an empty frame.
-        if ((result.mode & (LoadImage | FRAME_STEPS)) != 0) {
-            if (!metadata)
-                metadata = Util::GetMetadata(result.path);
-            SP<Conf::IFormatCodecVideo const> format;
-            frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), result.path, format, metadata);
-            // Also when not asked for: the load a group of similar photos queues with the quality of its
-            // members is met by this one, and no load is left queued alone.
-            result.done |= LoadImage;
+        try {
+            ReadPhoto(result, metadata, frame);
+        } catch (std::exception const& e) {
+            // The file itself cannot be read or decoded, and a later try would fail alike: its analysis
+            // ends here and the item is stored as analysed, so it is neither decoded nor logged again.
+            // Steps without a tool were never taken and stay queued.
+            LOG(ERROR) << e.what();
+            result.done = result.mode;
+            return;
         }
         if ((result.mode & CameraModel) != 0) {
             if (metadata)
@@ -444,6 +439,25 @@ private:
             result.quality = quality;
             result.done |= Quality;
         }
+    }
+
+    void ReadPhoto(ThreadWorkerResult& result, SP<Proc::IImageMetadata>& metadata, SP<Proc::IDataVideo>& frame) const
+    {
+        if ((result.mode & ReadMetadata) != 0) {
+            metadata = Util::GetMetadata(result.path);
+            result.done |= ReadMetadata;
+        }
+        // A step left queued after an earlier round loaded the photo comes without the image's bit: the
+        // photo is loaded for it all the same, never run on an empty frame.
+        if ((result.mode & (LoadImage | FRAME_STEPS)) == 0)
+            return;
+        if (!metadata)
+            metadata = Util::GetMetadata(result.path);
+        SP<Conf::IFormatCodecVideo const> format;
+        frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), result.path, format, metadata);
+        // Also when not asked for: the load a group of similar photos queues with the quality of its
+        // members is met by this one, and no load is left queued alone.
+        result.done |= LoadImage;
     }
 
     // Whether the quality tool scores a small frame with some texture; when it does, a photo it fails on

@@ -4,6 +4,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/FileWatcherProvider.h"
 #include "BriskenUI/Engine/Application/IModelFactory.h"
+#include "BriskenUI/Engine/Application/StartUpgrades.h"
 #include "BriskenUI/Engine/Application/Stub.h"
 #include "BriskenUI/UI/ContextMenu/ShortcutedActionProvider.h"
 #include "BriskenUI/UI/Navigation/BackStack.h"
@@ -31,31 +32,38 @@
 #include <QEvent>
 #include <QListView>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <glog/logging.h>
 
 namespace Kelvor::Brisken {
 namespace {
 
-// Logs once per process, the first time a grid with at least one row has painted.
+// Logs once per process, the first time a grid with at least one row has painted; the first such paint
+// of each grid lets the catalogue's upgrades start.
 class FirstPaintLogger : public QObject {
 public:
     FirstPaintLogger(QListView* view) : QObject(view), m_view(view) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint || s_logged)
+        if (event->type() != QEvent::Paint || m_painted)
             return QObject::eventFilter(watched, event);
         QAbstractItemModel const* model = m_view->model();
         if (model && model->rowCount() > 0) {
+            m_painted = true;
+            if (!s_logged)
+                LOG(INFO) << "First grid painted";
             s_logged = true;
-            LOG(INFO) << "First grid painted";
+            // Started once this paint has ended, so that the upgrades never come before it.
+            QTimer::singleShot(0, this, [] { StartUpgrades::RunKept(); });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QListView* m_view;
+    bool m_painted = false;
     static inline bool s_logged = false;
 };
 

@@ -7,6 +7,7 @@
 #include "BriskenUI/Engine/Application/PreviewDataController.h"
 #include "BriskenUI/Engine/Application/SearchThreadKeeper.h"
 #include "BriskenUI/Engine/Application/StartPrepare.h"
+#include "BriskenUI/Engine/Application/StartUpgrades.h"
 #include "BriskenUI/Engine/AsyncRequestManager/DataSourceRequestManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/FacePreviewRequestManager.h"
 #include "BriskenUI/Engine/AsyncRequestManager/IFileWatcher.h"
@@ -112,10 +113,28 @@ void ControllerBrisken::CreateSource()
     DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
     m_impl->undo->RegisterEventHandler(this);
-    // The processing waits for its models; the screens do not wait for their check.
+    // Upgrades of the catalogue run after the first paint; what they change is read again.
+    StartUpgrades::SetFinishedHandler(this, [this](int changes) {
+        if (m_impl->modelsAfterUpgrades && m_impl->processData) {
+            m_impl->processData->SetReady(*m_impl->modelsAfterUpgrades);
+            m_impl->modelsAfterUpgrades.reset();
+        } else if ((changes & StartUpgrades::AnalysisQueue) != 0) {
+            StartProcessing();
+        }
+        if ((changes & StartUpgrades::PhotoAttributes) != 0)
+            SimilarPhotoUpdated();
+    });
+    // The processing waits for its models; the screens do not wait for their check. Its start may group
+    // the similar photos again, a write that waits for the catalogue's check: while the catalogue's
+    // upgrades wait or run, it comes after them.
     m_impl->modelCheck = FindAnalysisModelsLater(this, [this](ProcessDataManager::ModelPaths const& models) {
-        if (m_impl->processData)
-            m_impl->processData->SetReady(models);
+        if (!m_impl->processData)
+            return;
+        if (StartUpgrades::Busy()) {
+            m_impl->modelsAfterUpgrades = models;
+            return;
+        }
+        m_impl->processData->SetReady(models);
     });
 }
 
@@ -158,6 +177,8 @@ void RunExitStep(char const* name, Step&& step)
 ControllerBrisken::~ControllerBrisken()
 {
     StopObservingLookAndFeel();
+    StartUpgrades::SetFinishedHandler(this, {});
+    StartUpgrades::Forget(m_impl->connection.get());
     if (m_impl->modelCheck.valid())
         m_impl->modelCheck.wait();
     // Made after the data source, so released before it rather than with the Qt children.

@@ -30,6 +30,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Kelvor::Brisken {
@@ -68,6 +69,8 @@ struct ControllerBrisken::Impl {
     std::unique_ptr<ProcessDataManager> processData;
     // The check of the analysis models, which hands them to the processing when it ends.
     std::future<void> modelCheck;
+    // Models that came while the catalogue's upgrades waited or ran: the processing starts after them.
+    std::optional<ProcessDataManager::ModelPaths> modelsAfterUpgrades;
     // The rename run's catalogue writes, committed in short transactions.
     std::unique_ptr<Ambrel::ISQLTransaction> renameTransaction;
     std::size_t renameWrites = 0;
