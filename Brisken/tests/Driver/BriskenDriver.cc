@@ -111,7 +111,6 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 #include <QTranslator>
 #include <QTreeView>
 #include <QXmlStreamReader>
@@ -1918,7 +1917,7 @@ void SayCut(QString const& screen, QString const& what)
 }
 
 // The duplicates' paths: the list takes the dialog's width; a path is cut only at its start, where it does
-// not fit, and then has the whole path as its tip.
+// not fit (its tip, the whole path, is the delegate's own test's).
 void CheckDuplicatePaths(QWidget* dialog)
 {
     QString const screen = QStringLiteral("DuplicateDialog");
@@ -1943,15 +1942,6 @@ void CheckDuplicatePaths(QWidget* dialog)
             continue;
         if (!shown.startsWith(QChar(0x2026)) || !path.endsWith(shown.mid(1)))
             SayCut(screen, "the path \"" + path + "\" is cut elsewhere than at its start: \"" + shown + "\"");
-        QStyleOptionViewItem option;
-        option.initFrom(list->viewport());
-        option.rect = rect;
-        QHelpEvent help(QEvent::ToolTip, rect.center(), list->viewport()->mapToGlobal(rect.center()));
-        QToolTip::hideText();
-        list->itemDelegate()->helpEvent(&help, list, option, index);
-        if (QToolTip::text() != path)
-            SayCut(screen, "the cut path \"" + shown + "\" has no tip with the whole path");
-        QToolTip::hideText();
     }
 }
 
