@@ -415,8 +415,8 @@ TEST_F(CatalogueDialogsTest, ThePhotoPropertiesShowAPlaceWholeWhereTheBoxHasRoom
         QString text, tip;
         WhenShown<DataInfoDialog>([&](DataInfoDialog& dialog) {
             auto& label = Child<ElidedLabel>(dialog, "lblGeoLocation");
-            // The box lays the label out again once it knows its text.
-            QTest::qWaitFor([&] { return label.text() == place; }, 1000);
+            // The box lays the label out again once it knows its text; a place too long for it never reads whole.
+            static_cast<void>(QTest::qWaitFor([&] { return label.text() == place; }, 1000));
             text = label.text();
             tip = label.toolTip();
             dialog.accept();
