@@ -88,6 +88,8 @@ MainWindow::MainWindow(QWidget* parent, Qt::WindowFlags flags)
     connect(m_ui->actionPreferences, &QAction::triggered, this, &MainWindow::showPreferencesDialog);
     connect(m_ui->actionCheckForUpdates, &QAction::triggered, this, &MainWindow::showUpdatesDialog);
     connect(m_ui->actionQuit, &QAction::triggered, this, &QWidget::close);
+    // Quitting is never shut with the menu bar: the window itself carries its shortcut too.
+    addActions({m_ui->actionQuit, m_ui->actionExit});
     connect(m_ui->action_Shortcuts, &QAction::triggered, this, &MainWindow::showShortcutDialog);
     ConfigureFileMenu();
     ConfigureHelpMenu();
@@ -353,9 +355,12 @@ void MainWindow::OnFullScreenActivated(bool activated)
     EnableMenu(!activated, exceptions);
 }
 
+// The tour shuts the menus, but not quitting: Quit and Exit stay enabled, and their shortcut works
+// through the window while the menu bar is disabled.
 void MainWindow::OnDemoModeActivated(bool active)
 {
-    EnableMenu(!active, {});
+    EnableMenu(!active, {m_ui->actionQuit, m_ui->actionExit});
+    m_ui->menubar->setEnabled(!active);
 }
 
 void MainWindow::EnableMenu(bool enable, std::vector<QAction*> const& exceptions)

@@ -20,12 +20,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUrl>
+
+#include <glog/logging.h>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -47,6 +51,12 @@ std::shared_ptr<App::ISettingsManager> General()
 bool ReadBool(App::ISettingsManager const& store, QString const& key, bool fallback)
 {
     return store.Read(key, fallback).toBool();
+}
+
+PreferencesDialog::LinkOpener& CurrentLinkOpener()
+{
+    static PreferencesDialog::LinkOpener opener;
+    return opener;
 }
 
 QToolButton* MakeBottomButton(QWidget* parent, char const* name, QString const& style)
@@ -115,6 +125,7 @@ PreferencesDialog::PreferencesDialog(QWidget* parent, Qt::WindowFlags flags)
     connect(cancelButton, &QToolButton::clicked, this, &QDialog::reject);
     connect(m_ui->buttonResetUndoNow, &QToolButton::clicked, this, &PreferencesDialog::resetUndo);
     connect(this, &QDialog::accepted, this, &PreferencesDialog::OnAccepted);
+    connect(m_ui->learnMore, &QLabel::linkActivated, this, &PreferencesDialog::OpenLink);
 
     using Util::ObjectsConnector;
     namespace Id = IObjectsConnectorID;
@@ -203,6 +214,29 @@ void PreferencesDialog::SetupLink()
     QString const address = App::Application::GetUrl(URLKeys::PRIVACY_POLICY_URL);
     m_ui->learnMore->setText(
         QStringLiteral("<a href=\"%1\">%2</a>").arg(address.toHtmlEscaped(), tr(LEARN_MORE.c_str()).toHtmlEscaped()));
+}
+
+// The address is read again at the click: the link is only as good as the configured values.
+void PreferencesDialog::OpenLink()
+{
+    QString const what = tr(LEARN_MORE.c_str());
+    QUrl const url(App::Application::GetUrl(URLKeys::PRIVACY_POLICY_URL));
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        LOG(WARNING) << "No web address for the privacy policy";
+        emit linkUnavailable(what);
+        return;
+    }
+    QString const address = url.toString();
+    bool const opened = CurrentLinkOpener() ? CurrentLinkOpener()(address) : QDesktopServices::openUrl(url);
+    if (opened)
+        return;
+    LOG(WARNING) << "No web browser opened " << address.toStdString();
+    emit linkNotOpened(what, address);
+}
+
+void PreferencesDialog::SetLinkOpener(LinkOpener opener)
+{
+    CurrentLinkOpener() = std::move(opener);
 }
 
 void PreferencesDialog::changeEvent(QEvent* event)

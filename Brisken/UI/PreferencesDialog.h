@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,11 @@ public:
     // The same rule for a stored text and a given present moment.
     static bool IsExtendedLogStamp(QString const& stamp, QDateTime const& now);
 
+    // Whether a browser took the address.
+    using LinkOpener = std::function<bool(QString const& address)>;
+    // Replaces the system browser (tests and unattended runs); an empty opener restores it.
+    static void SetLinkOpener(LinkOpener opener);
+
     PreferencesDialogSettings const& Settings() const;
     Ui_PreferencesDialog& Ui() const;
 
@@ -55,6 +61,10 @@ signals:
     void sendStatisticsChanged(bool enabled);
     void writeExtendedLogChanged();
     void showPhotoNameChanged();
+    // The privacy link has no web address in this build; `what` is the link's text.
+    void linkUnavailable(QString const& what);
+    // No browser opened the privacy link's address.
+    void linkNotOpened(QString const& what, QString const& address);
 
 public slots:
     void OnAccepted();
@@ -69,6 +79,7 @@ private:
     void HandleError(UndoRedoMode, std::size_t, QString const&) override {}
 
     void SetupLink();
+    void OpenLink();
     void SetupGeneralPage();
     void SetupLanguages();
     void SetupFilesPage();

@@ -95,7 +95,7 @@ void Ui_PreferencesDialog::SetupGeneralPage()
     checkBoxSendStatistics = Make<QCheckBox>(statisticsFrame, "checkBoxSendStatistics");
     learnMore = Make<QLabel>(statisticsFrame, "learnMore");
     learnMore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    learnMore->setOpenExternalLinks(true);
+    learnMore->setOpenExternalLinks(false);
     statistics->addWidget(checkBoxSendStatistics);
     statistics->addWidget(learnMore, 1);
     column->addWidget(statisticsFrame);

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,7 @@ TEST_P(AboutBoxTest, TheBoxShowsTheConfiguredHomePageOrNone)
     Brisken::Mediator mediator(0, nullptr);
     mediator.Initialize(&window);
     QString text;
+    int titleRoom = 0;
     QTimer::singleShot(0, [&] {
         QMessageBox* box = nullptr;
         bool const shown = QTest::qWaitFor(
@@ -56,11 +58,15 @@ TEST_P(AboutBoxTest, TheBoxShowsTheConfiguredHomePageOrNone)
         if (!shown)
             return;
         text = box->text();
+        QFont bold = box->font();
+        bold.setBold(true);
+        titleRoom = box->width() - QFontMetrics(bold).horizontalAdvance(box->windowTitle());
         box->accept();
     });
     window.Ui().actionAbout->trigger();
 
     EXPECT_TRUE(text.contains("Kelvor Brisken")) << text.toStdString();
+    EXPECT_GE(titleRoom, Brisken::Mediator::TITLE_BAR_CONTROLS) << "the title bar holds the title whole";
     EXPECT_FALSE(text.contains("brisken.example.org")) << text.toStdString();
     if (*GetParam().shown)
         EXPECT_TRUE(text.contains(QString("<a href=\"%1\">%1</a>").arg(GetParam().shown))) << text.toStdString();

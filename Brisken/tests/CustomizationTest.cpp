@@ -98,7 +98,8 @@ class UrlAddressTest : public Brisken::Testing::ShellFixture {};
 
 TEST_F(UrlAddressTest, KeysAndLinkNamesResolveThroughTheCustomisationValues)
 {
-    EXPECT_TRUE(App::Application::GetUrl(URLKeys::PRIVACY_POLICY_URL).startsWith("https://"));
+    EXPECT_TRUE(App::Application::GetUrl(URLKeys::VKONTAKTE_URL_menu).startsWith("https://"));
+    EXPECT_EQ(App::Application::GetUrl(URLKeys::PRIVACY_POLICY_URL), QString()) << "no service stands behind one";
     EXPECT_EQ(App::Application::GetLinkAddress("HELP_URL_menu"), App::Application::GetUrl(URLKeys::HELP_URL_menu));
     EXPECT_EQ(App::Application::GetUrl(URLKeys::SPARKLE_APPCAST_URL), QString());
     EXPECT_EQ(App::Application::GetUrl(static_cast<URLKeys>(3)), QString());

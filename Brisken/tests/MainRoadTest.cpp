@@ -57,6 +57,8 @@ TEST_F(MainRoadTest, PhotosAddedThroughTheMenuAreTiledByDayArchivedRestoredAndFo
     EXPECT_EQ(first.First("PLACE_COUNTS_WRONG"), "none") << first.output;
     EXPECT_GE(first.First("PLACE_PHOTOS").toInt(), 1) << first.output;
     EXPECT_TRUE(Contains(first, "STATE", "ViewPlace")) << first.output;
+    EXPECT_TRUE(Contains(first, "PLACE_MENU", "View Photo")) << first.output;
+    EXPECT_FALSE(Contains(first, "PLACE_MENU", "Delete")) << "the Delete key does nothing there: " << first.output;
     EXPECT_EQ(first.First("TAG_PHOTOS"), "1") << first.output;
     EXPECT_TRUE(Contains(first, "STATE", "ViewTag")) << first.output;
     EXPECT_EQ(first.First("ALL_PHOTOS").toInt(), imported) << first.output;

@@ -18,9 +18,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <optional>
 
@@ -148,13 +150,35 @@ TEST_F(MainWindowTest, FullScreenAndTheTourDisableTheMenusUntilBothEnd)
     EXPECT_TRUE(ui.menubar->isEnabled());
     window.OnDemoModeActivated(true);
     EXPECT_FALSE(ui.menubar->isEnabled());
-    EXPECT_FALSE(ui.actionExit->isEnabled());
+    EXPECT_TRUE(ui.actionExit->isEnabled()) << "quitting is never shut";
     window.OnFullScreenActivated(false);
     EXPECT_TRUE(ui.menubar->isEnabled());
     EXPECT_EQ(enabledCount(), 0);
     window.OnDemoModeActivated(false);
     EXPECT_EQ(enabledCount(), all);
     EXPECT_TRUE(ui.actionExit->isEnabled());
+}
+
+// While a tour runs, its menus shut, the quit shortcut still closes the window.
+TEST_F(MainWindowTest, TheQuitShortcutClosesTheWindowWhileATourRuns)
+{
+    MainWindow window(nullptr, {});
+    CloseAnswerer answerer;
+    answerer.accept = true;
+    auto const& ui = window.Ui();
+    // As the platform and hotkey handlers leave them here: the other platform's Quit hidden, Exit on the
+    // quit key.
+    ui.actionQuit->setVisible(false);
+    ui.actionExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.OnDemoModeActivated(true);
+
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(answerer.events.contains(BriskenEvent::CloseRequested));
 }
 
 struct HeaderCase {

@@ -1,8 +1,10 @@
 #include "ShellFixture.h"
 
+#include "Brisken/Engine/Application/CustomizationBrisken.h"
 #include "Brisken/Engine/Application/Mediator.h"
 #include "Brisken/UI/MainWindow.h"
 #include "Brisken/UI/PreferencesDialog.h"
+#include "Brisken/UI/Ui_MainWindow.h"
 #include "Brisken/UI/Ui_PreferencesDialog.h"
 
 #include "BriskenUI/Engine/Application/Stub.h"
@@ -17,12 +19,18 @@
 
 #include <ostream>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <glog/logging.h>
@@ -350,6 +358,82 @@ TEST_F(LogLevelTest, ALogAskedForOnTheTerminalKeepsTheWarnings)
     qunsetenv("GLOG_logtostderr");
     EXPECT_EQ(FLAGS_minloglevel, 2) << "switched off, it asks for nothing";
 }
+
+struct PrivacyLinkCase {
+    char const* name;
+    char const* address; // the configured address of the privacy policy, or nothing
+    bool browser; // whether a browser takes the address
+    char const* told; // the notice, or nothing
+};
+
+class PrivacyLinkTest : public Brisken::Testing::ShellFixture, public ::testing::WithParamInterface<PrivacyLinkCase> {
+protected:
+    ~PrivacyLinkTest() override { PreferencesDialog::SetLinkOpener({}); }
+};
+
+// Preferences > Learn more... opens the configured address of the privacy policy, or says, in the notice
+// of the menu's links, that this build has none or that no browser took it.
+TEST_P(PrivacyLinkTest, TheLinkOpensTheConfiguredAddressOrSaysWhyNot)
+{
+    QFile shipped(QStringLiteral(BRISKEN_CUSTOM_SETTINGS_PATH));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QByteArray values = shipped.readAll();
+    if (*GetParam().address)
+        values.replace("[Links]\n", QByteArray("[Links]\nPRIVACY_POLICY_URL=") + GetParam().address + "\n");
+    QString const path = Folder().File(QStringLiteral("BriskenCustomSettings.ini"));
+    QFile custom(path);
+    ASSERT_TRUE(custom.open(QIODevice::WriteOnly));
+    custom.write(values);
+    custom.close();
+    App::Application::SetCustomizationManager(
+        std::make_shared<Brisken::CustomizationBrisken>(ioPath(path.toStdString())));
+    QStringList opened;
+    PreferencesDialog::SetLinkOpener([&](QString const& address) {
+        opened << address;
+        return GetParam().browser;
+    });
+    QStringList told;
+    Util::AlertBox::SetAnswerProvider([&told](Util::AlertBox const& box) {
+        told << box.GetText();
+        return QMessageBox::Ok;
+    });
+
+    Brisken::MainWindow window(nullptr, {});
+    Brisken::Mediator mediator(0, nullptr);
+    mediator.Initialize(&window);
+    bool clicked = false;
+    QTimer::singleShot(0, [&] {
+        PreferencesDialog* dialog = nullptr;
+        if (!QTest::qWaitFor(
+                [&] { return (dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget())); }, 5000))
+            return;
+        QLabel* link = dialog->Ui().learnMore;
+        EXPECT_FALSE(link->openExternalLinks()) << "the label would open it without a word";
+        QString const text = link->text();
+        int const start = text.indexOf("href=\"") + 6;
+        emit link->linkActivated(text.mid(start, text.indexOf('"', start) - start));
+        clicked = true;
+        dialog->reject();
+    });
+    window.Ui().actionPreferences->trigger();
+
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(opened, *GetParam().address && QByteArray(GetParam().address).startsWith("http")
+                          ? QStringList{GetParam().address}
+                          : QStringList());
+    EXPECT_EQ(told, *GetParam().told ? QStringList{GetParam().told} : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, PrivacyLinkTest,
+    ::testing::Values(
+        PrivacyLinkCase{"NoneConfigured", "", true, "Learn more is not available in this build."},
+        PrivacyLinkCase{"NoWebAddress", "privacy.txt", true, "Learn more is not available in this build."},
+        PrivacyLinkCase{"NoBrowser", "https://privacy.test/policy", false,
+                        "Learn more could not be opened: no web browser was found on this computer. Its address is "
+                        "https://privacy.test/policy."},
+        PrivacyLinkCase{"Opened", "https://privacy.test/policy", true, ""}),
+    [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace
 

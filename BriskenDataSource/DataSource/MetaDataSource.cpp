@@ -243,7 +243,10 @@ QString MetaDataSource::GetDataAttribute(QString const& id, DataAttributeId cons
 MetaDataSource::AttributeMap MetaDataSource::GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,
                                                                     bool archive) const
 {
-    return GetDataSource(DataSourceType::Catalogue).GetChildDataAttributes(id, attribute, archive);
+    // A country's photos are its members by their place, not by the catalogue's links.
+    DataSourceType const type =
+        GetDataSourceType(id) == DataSourceType::Places ? DataSourceType::Places : DataSourceType::Catalogue;
+    return GetDataSource(type).GetChildDataAttributes(id, attribute, archive);
 }
 
 DataModel MetaDataSource::GetData(QString const& id) const

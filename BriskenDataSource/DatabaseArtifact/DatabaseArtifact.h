@@ -205,6 +205,7 @@ public:
     static QString const SelectCountryChildrenCount;
     static QString const SelectCountry;
     static QString const SelectDataByCountry;
+    static QString const SelectCountryDataAttribute;
     static QString const SelectDataByCity;
     static QString const SelectSearchPhotos;
     static QString const SelectSearchAlbums;

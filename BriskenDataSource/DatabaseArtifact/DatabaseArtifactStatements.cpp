@@ -288,6 +288,10 @@ QString const DatabaseArtifact::SelectDataByCountry = QStringLiteral(
     "t2.description AS COUNTRY_NAME FROM data AS d JOIN Place AS p ON d.geo_id = p.id JOIN Place as p1 ON p1.id = "
     "p.country LEFT JOIN Translation as t1 ON p.id = t1.placeID AND t1.localeID = :id_locale JOIN Translation AS t2 ON "
     "p.country = t2.placeID AND t2.localeID = :id_locale WHERE d.type = 0 AND d.is_deleted = 0 AND p1.id = :id_place");
+// The attribute of the photos that SelectDataByCountry lists.
+QString const DatabaseArtifact::SelectCountryDataAttribute = QStringLiteral(
+    "SELECT d.id ID_DATA, a.value VALUE FROM data AS d JOIN Place AS p ON d.geo_id = p.id JOIN data_attr AS a ON "
+    "a.id_data = d.id AND a.id_attr = :id_attr WHERE d.type = 0 AND d.is_deleted = 0 AND p.country = :id_place");
 QString const DatabaseArtifact::SelectDataByCity = QStringLiteral(
     "SELECT d.id AS ID, d.name AS NAME, d.type AS TYPE, d.path AS PATH, d.date_time DATE_TIME, d.file_size FILE_SIZE, "
     "d.import_time IMPORT_DATE_TIME, d.geo_id AS GEO_ID, COALESCE(t1.description, p.name) AS PLACE_NAME, "

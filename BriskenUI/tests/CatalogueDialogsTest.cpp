@@ -400,6 +400,38 @@ TEST_F(CatalogueDialogsTest, ThePhotoPropertiesShowTheUprightSizeDateAndFileSize
     EXPECT_EQ(shown["geoVisible"], "no");
 }
 
+// A place the box has room for reads whole, with no tip; one too long for it is cut, with the whole as tip.
+TEST_F(CatalogueDialogsTest, ThePhotoPropertiesShowAPlaceWholeWhereTheBoxHasRoom)
+{
+    QDir().mkpath(m_dir.File("photos"));
+    QString const path = m_dir.File("photos/river.jpg");
+    Kelvor::TestSupport::WriteImage(Kelvor::TestSupport::QuadrantImage(64, 48), path);
+    QString const fitting = "France, Neuilly-sur-Seine";
+    QString const tooLong = "France, " + QString("Neuilly-sur-Seine ").repeated(6).trimmed();
+    for (QString const& place : {fitting, tooLong}) {
+        DataModel const photo("river.jpg", NewId(), ItemType::Photo, FromQString(path),
+                              QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), 2500,
+                              DataModel::GeoInfo(7, place, "France"), QDateTime());
+        QString text, tip;
+        WhenShown<DataInfoDialog>([&](DataInfoDialog& dialog) {
+            auto& label = Child<ElidedLabel>(dialog, "lblGeoLocation");
+            // The box lays the label out again once it knows its text; a place too long for it never reads whole.
+            static_cast<void>(QTest::qWaitFor([&] { return label.text() == place; }, 1000));
+            text = label.text();
+            tip = label.toolTip();
+            dialog.accept();
+        });
+        emit m_bus->showDataInfo(LaunchMode::ContextMenu, photo);
+        if (place == fitting) {
+            EXPECT_EQ(text, place);
+            EXPECT_EQ(tip, QString());
+        } else {
+            EXPECT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
+            EXPECT_EQ(tip, place);
+        }
+    }
+}
+
 TEST_F(CatalogueDialogsTest, AMissingPhotoShowsItsStoredValuesAndUnavailable)
 {
     auto const photo = Photo("gone.jpg", true);

@@ -183,8 +183,10 @@ TEST_F(ControllerCatalogueCommandsTest, ResettingTheUndoEmptiesTheHistory)
 struct ExplorerCapture {
     ExplorerCapture()
     {
-        FileExplorer::SetHandler(
-            [this](QString const& folder, QStringList const& files) { shown.emplace_back(folder, files); });
+        FileExplorer::SetHandler([this](QString const& folder, QStringList const& files) {
+            shown.emplace_back(folder, files);
+            return true;
+        });
     }
     ~ExplorerCapture() { FileExplorer::SetHandler({}); }
     std::vector<std::pair<QString, QStringList>> shown;

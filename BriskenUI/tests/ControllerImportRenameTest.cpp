@@ -688,7 +688,7 @@ TEST_F(ControllerImportRenameTest, AnExportThroughTheBusCopiesThePhotos)
     QDir().mkpath(destination);
     Gui::StandardDialogs::SetDirectoryAnswerProvider([destination](auto const&) { return destination; });
     bool revealed = false;
-    FileExplorer::SetHandler([&revealed](QString const&, QStringList const&) { revealed = true; });
+    FileExplorer::SetHandler([&revealed](QString const&, QStringList const&) { return revealed = true; });
 
     bus->exportData(LaunchMode::Undefined, DataModel::ToIds(photos));
 

@@ -58,6 +58,7 @@ protected:
         });
         FileExplorer::SetHandler([this](QString const& folder, QStringList const& files) {
             reveals.push_back({folder, files});
+            return revealing;
         });
     }
     ~ExportTest() override
@@ -107,6 +108,7 @@ protected:
     Qt::ApplicationState applicationState = Qt::ApplicationInactive;
     QStringList asked;
     std::vector<Reveal> reveals;
+    bool revealing = true; // whether a file manager shows the folder
 };
 
 TEST_F(ExportTest, NamesDifferingOnlyInCaseStayApartAndAreRevealed)
@@ -141,6 +143,17 @@ TEST_F(ExportTest, TheToastIsDroppedWhenTheAppKeepsTheFrontThroughTheWait)
     QTest::qWait(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_ui.toasts.isEmpty());
+}
+
+// With no file manager to take the front there is nothing to wait for: the box says the folder could not
+// be opened, and the notice still says what was exported.
+TEST_F(ExportTest, AnExportWhoseFolderCannotBeShownStillSaysWhatWasExported)
+{
+    applicationState = Qt::ApplicationActive;
+    revealing = false;
+    ASSERT_TRUE(Run({Photo("src", "x.jpg").id, Photo("src", "y.jpg").id}));
+    EXPECT_EQ(asked, QStringList{"Show in folder"});
+    EXPECT_EQ(m_ui.toasts, QStringList{"2 photos exported on PC."});
 }
 
 TEST_F(ExportTest, TheCopyShowsItsProgressOverTheWorkspaceUntilItEnds)

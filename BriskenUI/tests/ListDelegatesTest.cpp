@@ -308,11 +308,43 @@ TEST_P(DuplicateDelegateTest, ShowsTheShortenedPathInTheColourOfTheRow)
     auto const device = Paint(delegate, model.index(0), {370, 30}, GetParam().state | QStyle::State_Enabled);
     auto const texts = Texts(device);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_TRUE(texts[0].startsWith("/home/")) << texts[0].toStdString();
-    EXPECT_TRUE(texts[0].endsWith("first.jpg")) << texts[0].toStdString();
-    EXPECT_TRUE(texts[0].contains(QChar(0x2026)));
+    EXPECT_TRUE(texts[0].startsWith(QChar(0x2026))) << "cut at its start: " << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].endsWith("very long folder name/first.jpg")) << texts[0].toStdString();
     EXPECT_EQ(device.texts[0].pen, GetParam().colour);
     EXPECT_EQ(delegate.sizeHint({}, model.index(1)), QSize(370, 30));
+}
+
+// A path with room is shown whole and has no tip; a cut one keeps its end and has the whole as tip.
+TEST(DuplicateDelegateTipTest, OnlyACutPathHasTheWholePathAsItsTip)
+{
+    QString const shortPath = "/photos/Trip/chelsea.jpg";
+    QString const longPath =
+        "/home/someone/" + QString("very long folder name ").repeated(8).trimmed() + "/Trip/chelsea.jpg";
+    DataModel const near("a", PhotoCatalogue::NewId(), ItemType::Photo, FromQString(shortPath), QDateTime(), 1,
+                         DataModel::GeoInfo(), QDateTime());
+    DataModel const far("b", PhotoCatalogue::NewId(), ItemType::Photo, FromQString(longPath), QDateTime(), 1,
+                        DataModel::GeoInfo(), QDateTime());
+    ModelDuplicate model({near, far}, nullptr);
+    QListView view;
+    view.setModel(&model);
+    auto* delegate = new DuplicateDelegate(&view);
+    view.setItemDelegate(delegate);
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    EXPECT_EQ(DuplicateDelegate::ShownPath(shortPath, 370, view.viewport()->font()), shortPath);
+    EXPECT_TRUE(DuplicateDelegate::ShownPath(longPath, 370, view.viewport()->font()).endsWith("/Trip/chelsea.jpg"));
+    for (auto const& [row, tip] : std::vector<std::pair<int, QString>>{{0, QString()}, {1, longPath}}) {
+        QToolTip::hideText();
+        QRect const rect = view.visualRect(model.index(row));
+        QHelpEvent help(QEvent::ToolTip, rect.center(), view.viewport()->mapToGlobal(rect.center()));
+        QStyleOptionViewItem option;
+        option.initFrom(view.viewport());
+        option.rect = QRect(rect.topLeft(), QSize(370, rect.height()));
+        EXPECT_TRUE(delegate->helpEvent(&help, &view, option, model.index(row)));
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), tip) << "row " << row;
+    }
+    QToolTip::hideText();
 }
 
 INSTANTIATE_TEST_SUITE_P(DuplicateDelegate, DuplicateDelegateTest,

@@ -105,6 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
         SubTitleCase{SystemID::AllAlbums, 6, {"New Albums", "New Albums", "All Albums", "All Albums", ""}},
         SubTitleCase{SystemID::AllAlbums, 7, {"New Albums", "New Albums", "All Albums", "All Albums", ""}}));
 
+TEST_F(ModelPreviewSubTitleTest, APlacePageGroupsItsPhotosByCameraUnderTheirHeadings)
+{
+    auto const nikon =
+        catalogue.AddPhoto("A", "street.jpg", QDateTime(QDate(2017, 3, 5), QTime(10, 0)), PhotoCatalogue::BERLIN);
+    catalogue.AddPhoto("A", "wall.jpg", QDateTime(QDate(2017, 3, 6), QTime(10, 0)), PhotoCatalogue::BERLIN);
+    catalogue.SetAttribute(nikon.id, 4, "COOLPIX P6000");
+    // The page of a country names it and its cities in the interface's language.
+    catalogue.Sql("INSERT INTO geo.Translation(placeId, localeId, description) VALUES(1, 1, 'Germany')");
+    catalogue.Sql("INSERT INTO geo.Translation(placeId, localeId, description) VALUES(2, 1, 'Berlin')");
+    catalogue.source->SetLocale("en_US");
+    auto model = Make(QString::number(PhotoCatalogue::GERMANY) + SystemID::Places, 11);
+    EXPECT_EQ(Titles(*model),
+              (std::vector<QString>{"Canon", "Canon", "COOLPIX P6000", "COOLPIX P6000", NO_CAMERA, NO_CAMERA, ""}));
+}
+
 TEST_F(ModelPreviewSubTitleTest, ImportMonthsFollowTheImportTime)
 {
     catalogue.Sql(QString("UPDATE data SET import_time = '2019-02-01 12:00:00' WHERE id = '%1'").arg(berlin.id));

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -301,8 +302,36 @@ TEST_F(TileImageButtonTest, TheShownNameFollowsTheTilesWidthNotTheNameShownBefor
 
     tile->resize(190, 180);
     QString const narrow = label->text();
-    EXPECT_TRUE(narrow.endsWith(QString(QChar(0x2026)) + "jpg")) << narrow.toStdString();
+    EXPECT_TRUE(narrow.contains(QChar(0x2026)) && narrow.startsWith("har") && narrow.endsWith("awn.jpg"))
+        << "cut in its middle: " << narrow.toStdString();
     EXPECT_LE(label->fontMetrics().horizontalAdvance(narrow) + 12, label->maximumWidth());
+}
+
+// A tile as narrow as the default size makes them in a 1280 px window (152 px): the name takes the whole
+// row beside the favourite button, so that a name and a longer one that starts alike read apart.
+TEST_F(TileImageButtonTest, ANarrowTilesNameTakesTheRowLessTheFavouriteButton)
+{
+    auto tile = PhotoTile();
+    auto* label = tile->findChild<QLabel*>(QStringLiteral("photoNameLabel"));
+    auto* favourite = tile->findChild<QToolButton*>(QStringLiteral("addFavoriteButton"));
+    ASSERT_TRUE(label && favourite);
+    // As the theme shows it: its icon alone.
+    favourite->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    favourite->setIconSize(QSize(20, 20));
+    tile->resize(152, 130);
+    tile->SetSelected(true);
+    QApplication::sendPostedEvents();
+    QMargins const margins = tile->GetImageButton()->layout()->contentsMargins();
+    EXPECT_EQ(label->maximumWidth(), 152 - margins.left() - margins.right() - favourite->sizeHint().width());
+    QStringList shown;
+    for (char const* name : {"astronaut.jpg", "astronaut-half.jpg"}) {
+        tile->SetData(catalogue.AddPhoto("P", name, QDateTime(QDate(2021, 3, 2), QTime(8, 0))));
+        tile->SetPhotoName();
+        shown << label->text();
+    }
+    EXPECT_NE(shown.back(), shown.front()) << shown.join(" / ").toStdString();
+    for (QString const& name : shown)
+        EXPECT_TRUE(name.startsWith("as") && name.endsWith(".jpg")) << name.toStdString();
 }
 
 TEST_F(TileImageButtonTest, TheShownNameSitsInTheBottomRowBesideTheFavouriteButton)

@@ -333,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(States, DeleteShortcutTest,
                                            ShortcutCase{S::ViewAllPhoto, "delete"},
                                            ShortcutCase{S::ViewArchive, "permanently"},
                                            ShortcutCase{S::ViewArchivePhoto, "permanently"},
-                                           ShortcutCase{S::ViewAllPlaces, ""}, ShortcutCase{S::ViewPlace, ""}));
+                                           ShortcutCase{S::ViewAllPlaces, ""}, ShortcutCase{S::ViewPlace, ""},
+                                           ShortcutCase{S::SearchPlaces, ""}));
 
 // A statistics sink that tells when it is gone.
 class CountingSink : public Crestal::IStatisticsEventHandler {
@@ -515,20 +516,21 @@ std::vector<CM::ContextAction> Without(std::vector<CM::ContextAction> actions, C
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ContextActionsTest,
-    ::testing::Values(ActionsCase{"AllPhotos", S::ViewAllPhoto, ItemType::Photo, false, PhotoAll},
-                      ActionsCase{"Album", S::ViewAlbum, ItemType::Photo, false, Without(PhotoAll, CM::Clusterize)},
-                      ActionsCase{"Place", S::ViewPlace, ItemType::Photo, false, Without(PhotoAll, CM::Delete)},
-                      ActionsCase{"LostFile", S::ViewAllPhoto, ItemType::Photo, true,
-                                  Without(PhotoAll, CM::OpenWithMarbleo)},
-                      ActionsCase{"ArchivedAlbum",
-                                  S::ViewArchive,
-                                  ItemType::Album,
-                                  false,
-                                  {CM::Restore, CM::DeletePermanently, CM::AlbumProperties}},
-                      ActionsCase{"ChoosingPhotos", S::ChoosePhotoOrAlbum, ItemType::Photo, false, {CM::ViewPhoto}},
-                      ActionsCase{"ChoosingAlbums", S::ChoosePhotoOrAlbum, ItemType::Album, false, {}},
-                      ActionsCase{"PlaceTile", S::ViewAllPlaces, ItemType::Place, false, {CM::Export}},
-                      ActionsCase{"PersonTile", S::ViewAllPersons, ItemType::Person, false, {}}),
+    ::testing::Values(
+        ActionsCase{"AllPhotos", S::ViewAllPhoto, ItemType::Photo, false, PhotoAll},
+        ActionsCase{"Album", S::ViewAlbum, ItemType::Photo, false, Without(PhotoAll, CM::Clusterize)},
+        ActionsCase{"Place", S::ViewPlace, ItemType::Photo, false, Without(PhotoAll, CM::Delete)},
+        ActionsCase{"PlaceSearch", S::SearchPlaces, ItemType::Photo, false, Without(PhotoAll, CM::Delete)},
+        ActionsCase{"LostFile", S::ViewAllPhoto, ItemType::Photo, true, Without(PhotoAll, CM::OpenWithMarbleo)},
+        ActionsCase{"ArchivedAlbum",
+                    S::ViewArchive,
+                    ItemType::Album,
+                    false,
+                    {CM::Restore, CM::DeletePermanently, CM::AlbumProperties}},
+        ActionsCase{"ChoosingPhotos", S::ChoosePhotoOrAlbum, ItemType::Photo, false, {CM::ViewPhoto}},
+        ActionsCase{"ChoosingAlbums", S::ChoosePhotoOrAlbum, ItemType::Album, false, {}},
+        ActionsCase{"PlaceTile", S::ViewAllPlaces, ItemType::Place, false, {CM::Export}},
+        ActionsCase{"PersonTile", S::ViewAllPersons, ItemType::Person, false, {}}),
     [](auto const& info) { return std::string(info.param.name); });
 
 TEST(ContextActionsLostTest, MissingFilesGetTheirOwnMenu)
@@ -537,6 +539,11 @@ TEST(ContextActionsLostTest, MissingFilesGetTheirOwnMenu)
               (std::vector<CM::ContextAction>{CM::Find, CM::DeletePermanently, CM::Properties}));
     EXPECT_EQ(GetContextActionsLost(S::ChoosePhotoOrAlbum), (std::vector<CM::ContextAction>{CM::Find}));
     EXPECT_EQ(GetContextActionsLost(S::ViewAllPhoto).size(), 8u);
+    for (S const place : {S::ViewPlace, S::SearchPlaces}) {
+        auto const actions = GetContextActionsLost(place);
+        EXPECT_EQ(actions.size(), 7u);
+        EXPECT_EQ(std::count(actions.begin(), actions.end(), CM::Delete), 0) << "the key does nothing there";
+    }
 }
 
 // A file sent back by the real editor link (the stand-in editor as a second process) joins All photos

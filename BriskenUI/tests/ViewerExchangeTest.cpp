@@ -52,7 +52,7 @@ protected:
         destination = m_dir.File("out");
         QDir().mkpath(destination);
         Gui::StandardDialogs::SetDirectoryAnswerProvider([this](auto const&) { return destination; });
-        FileExplorer::SetHandler([this](QString const&, QStringList const&) { revealed = true; });
+        FileExplorer::SetHandler([this](QString const&, QStringList const&) { return revealed = true; });
     }
 
     void TearDown() override

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include <cmath>
+
 namespace Kelvor::Brisken {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
@@ -41,6 +43,39 @@ void ElidedLabel::UpdateViewText()
     setText(tr(text.toUtf8().constData()));
     QString const whole = GetOriginText();
     setToolTip(text == whole ? QString() : tr(whole.toUtf8().constData()));
+    if (m_sizedByWholeText)
+        updateGeometry();
+}
+
+void ElidedLabel::SetSizedByWholeText(bool sized)
+{
+    m_sizedByWholeText = sized;
+    updateGeometry();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    // The theme's font and padding count, as they do when the text is shortened.
+    ensurePolished();
+    QSize hint = QLabel::sizeHint();
+    if (m_sizedByWholeText) {
+        // Shortening measures the text to the fraction of a pixel: the room is rounded up.
+        QFontMetricsF const metrics(font());
+        hint.rwidth() += static_cast<int>(std::ceil(metrics.horizontalAdvance(GetOriginText()))) + 1 -
+                         static_cast<int>(std::floor(metrics.horizontalAdvance(text())));
+    }
+    return hint;
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    ensurePolished();
+    QSize hint = QLabel::minimumSizeHint();
+    if (m_sizedByWholeText) {
+        QFontMetrics const metrics(font());
+        hint.rwidth() += metrics.horizontalAdvance(QChar(0x2026)) - metrics.horizontalAdvance(text());
+    }
+    return hint;
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)

@@ -23,6 +23,12 @@ public:
     void SetElideMode(Qt::TextElideMode mode);
     // Recomputes the shown text and the tooltip; owners call it after changing the maximum width.
     void UpdateViewText();
+    // Asks a layout for the room of the whole text, not of the text shown now, and can shrink to an
+    // ellipsis: a label laid out with room to spare then shows its text whole.
+    void SetSizedByWholeText(bool sized);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -31,6 +37,7 @@ protected:
 private:
     QString m_originText;
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
+    bool m_sizedByWholeText = false;
 };
 
 } // namespace Kelvor::Brisken

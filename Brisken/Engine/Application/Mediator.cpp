@@ -21,8 +21,12 @@
 #include "Oskelt/ObjectsConnector.h"
 #include "Velmora/Logging.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSpacerItem>
 
 #include <glog/logging.h>
 
@@ -114,6 +118,8 @@ void Mediator::HandlePreferencesDialog()
     connect(&dialog, &PreferencesDialog::writeExtendedLogChanged, this, &Mediator::SetupLog);
     connect(&dialog, &PreferencesDialog::sendStatisticsChanged, this,
             [](bool enabled) { VLOG(30) << "Usage statistics " << (enabled ? "on" : "off"); });
+    connect(&dialog, &PreferencesDialog::linkUnavailable, this, &Mediator::HandleLinkUnavailable);
+    connect(&dialog, &PreferencesDialog::linkNotOpened, this, &Mediator::HandleLinkNotOpened);
     dialog.exec();
 }
 
@@ -127,7 +133,25 @@ void Mediator::HandleAbout()
     // Without a home page in the customisation values the box names none.
     if (!address.isEmpty())
         text += QStringLiteral("<br><a href=\"%1\">%1</a>").arg(address.toHtmlEscaped());
-    QMessageBox::about(Window(), name, text);
+    QMessageBox box(QMessageBox::NoIcon, name, text, QMessageBox::Ok, Window());
+    QIcon const icon = box.windowIcon();
+    box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    KeepTitleWhole(box);
+    box.exec();
+}
+
+// A box as narrow as its few lines would cut its own title in the window manager's bar: it is made
+// as wide as the title in bold and the bar's buttons.
+void Mediator::KeepTitleWhole(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    int const width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + TITLE_BAR_CONTROLS;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 void Mediator::HandleCheckForUpdates()

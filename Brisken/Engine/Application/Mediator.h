@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QMessageBox;
+
 namespace Kelvor::Brisken {
 
 class IFileWatcher;
@@ -18,6 +20,11 @@ class Mediator : public QObject, public UIControllerUser {
     Q_OBJECT
 public:
     Mediator(int argc, char** argv);
+
+    // The room a window manager's title bar takes besides the title: its buttons and margins.
+    static constexpr int TITLE_BAR_CONTROLS = 140;
+    // Widens a message box to hold its title whole in a window manager's title bar.
+    static void KeepTitleWhole(QMessageBox& box);
     ~Mediator() override;
 
     void Initialize(MainWindow* window);

@@ -31,6 +31,7 @@
 //                                          between), then the peak resident memory (PEAK_MIB), quit
 
 #include "Brisken/Engine/Application/Application.h"
+#include "Brisken/Engine/Application/Mediator.h"
 #include "Brisken/Program.h"
 #include "Brisken/UI/MainWindow.h"
 #include "Brisken/UI/Ui_MainWindow.h"
@@ -38,6 +39,7 @@
 #include "BriskenUI/Engine/Application/ControllerBrisken/ControllerBrisken.h"
 #include "BriskenUI/Engine/Application/ITileRenamable.h"
 #include "BriskenUI/Engine/Application/Stub.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ModelDuplicate.h"
 #include "BriskenUI/Model/IItemModelTree.h"
 #include "BriskenUI/Model/ModelPreviewRoles.h"
 #include "BriskenUI/Model/ModelPreviewSimple.h"
@@ -46,6 +48,7 @@
 #include "BriskenUI/Model/NewTagParameters.h"
 #include "BriskenUI/UI/BriskenUiController/BriskenUiController.h"
 #include "BriskenUI/UI/Dialogs/CalendarDialog.h"
+#include "BriskenUI/UI/Dialogs/DuplicateDelegate.h"
 #include "BriskenUI/UI/Panels/Retranslatable.h"
 #include "BriskenUI/UI/Tiles/IPreviewViewPage.h"
 #include "BriskenUI/UI/Tiles/ItemRowWidget.h"
@@ -60,6 +63,7 @@
 
 #include "BriskenInt/SystemID.h"
 #include "BriskenUtil/SearchHelper.h"
+#include "BriskenUtil/UI/ElidedLabel.h"
 
 #include "BriskenInt/Album.h"
 #include "BriskenInt/DataModel.h"
@@ -94,6 +98,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,6 +109,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -1055,6 +1061,8 @@ void Import(Driver& driver, QString const& photoFolder)
     driver.SayGrid();
 }
 
+void SayFirstTileMenu(Driver& driver, QString const& key);
+
 void First(Driver& driver, QString const& photoFolder)
 {
     Import(driver, photoFolder);
@@ -1063,6 +1071,7 @@ void First(Driver& driver, QString const& photoFolder)
     driver.OpenThroughTree("PLACES", SystemID::Places, BriskenState::ViewAllPlaces);
     driver.SayPlaceCounts();
     driver.OpenFirstTile("PLACE_PHOTOS", BriskenState::ViewPlace);
+    SayFirstTileMenu(driver, "PLACE_MENU");
     driver.OpenThroughTree("TAG_PHOTOS", tagId, BriskenState::ViewTag);
     driver.OpenThroughTree("ALL_PHOTOS", SystemID::AllPhotos, BriskenState::ViewAllPhoto);
     driver.Search("summ", "summer");
@@ -1674,11 +1683,14 @@ void SelectAll(Driver& driver)
     Driver::Settle();
 }
 
+void CheckTileNames(Driver& driver, QString const& screen);
+
 void LookAtScreens(Driver& driver, LookWalk& walk, QString const& tagId)
 {
     DialogCommands commands;
     driver.Open(SystemID::AllPhotos);
     walk.Check("AllPhotosByDay");
+    CheckTileNames(driver, "AllPhotosByDay");
     SelectAll(driver);
     walk.Check("BatchBar");
     for (auto* tag : driver.Window().findChildren<QAbstractButton*>("btnTag"))
@@ -1711,6 +1723,7 @@ void LookAtScreens(Driver& driver, LookWalk& walk, QString const& tagId)
     walk.Check("Unsorted");
     driver.Open(SystemID::SimilarPhotos);
     walk.Check("SimilarPhotos");
+    CheckTileNames(driver, "SimilarPhotos");
     driver.OpenThroughTree("PLACES", SystemID::Places, BriskenState::ViewAllPlaces);
     walk.Check("Places");
     driver.OpenFirstTile("PLACE_PHOTOS", BriskenState::ViewPlace);
@@ -1903,6 +1916,100 @@ void LookAtViewer(Driver& driver, LookWalk& walk)
     driver.Open(SystemID::AllPhotos);
 }
 
+void SayCut(QString const& screen, QString const& what)
+{
+    Say("LOOK_FAULT", screen + " CUT " + what);
+}
+
+// The duplicates' paths: the list takes the dialog's width; a path is cut only at its start, where it does
+// not fit (its tip, the whole path, is the delegate's own test's).
+void CheckDuplicatePaths(QWidget* dialog)
+{
+    QString const screen = QStringLiteral("DuplicateDialog");
+    auto* stack = dialog->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    auto* page = dialog->findChild<QWidget*>(QStringLiteral("duplicatePage"));
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+    if (!UntilWithin(10000, [&] { return stack && page && list && stack->currentWidget() == page; })) {
+        Say("LOOK_FAULT", screen + " MISSING no duplicates were listed");
+        return;
+    }
+    Pause(200);
+    if (list->width() < dialog->width() - 60)
+        SayCut(screen,
+               QString("the path list is %1 px wide in a %2 px dialog").arg(list->width()).arg(dialog->width()));
+    QAbstractItemModel* model = list->model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        QModelIndex const index = model->index(row, 0);
+        QString const path = index.data(DuplicateRolePath).value<ioPath>().toQString();
+        QRect const rect = list->visualRect(index);
+        QString const shown = DuplicateDelegate::ShownPath(path, rect.width(), list->viewport()->font());
+        if (shown == path)
+            continue;
+        if (!shown.startsWith(QChar(0x2026)) || !path.endsWith(shown.mid(1)))
+            SayCut(screen, "the path \"" + path + "\" is cut elsewhere than at its start: \"" + shown + "\"");
+    }
+}
+
+// The place of the properties is whole where the box has room for it.
+void CheckPropertiesPlace(QWidget* dialog)
+{
+    auto* place = dialog->findChild<ElidedLabel*>(QStringLiteral("lblGeoLocation"));
+    if (!place || !place->isVisible())
+        return;
+    Pause(200);
+    QString const whole = place->GetOriginText();
+    int const padding = place->width() - place->contentsRect().width();
+    int const end = place->mapTo(dialog, QPoint()).x() + place->fontMetrics().horizontalAdvance(whole) + padding;
+    if (place->text() != whole && end <= dialog->width() - 20)
+        SayCut("DataInfoDialog", "the place \"" + whole + "\" reads \"" + place->text() + "\" in a " +
+                                     QString::number(dialog->width()) + " px box");
+}
+
+// The About box holds its title whole in a window manager's bar.
+void CheckAboutTitle(QWidget* box)
+{
+    QFont bold = box->font();
+    bold.setBold(true);
+    int const needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + Mediator::TITLE_BAR_CONTROLS;
+    if (box->width() < needed)
+        SayCut("AboutBox", QString("the title \"%1\" needs %2 px in a %3 px box")
+                               .arg(box->windowTitle())
+                               .arg(needed)
+                               .arg(box->width()));
+}
+
+// Each photo tile's name takes the tile's width less its margins and the favourite button, is cut only
+// with its whole as tip, and two different names never read alike.
+void CheckTileNames(Driver& driver, QString const& screen)
+{
+    std::map<QString, QString> shownByName;
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>()) {
+        auto* label = tile->findChild<QLabel*>(QStringLiteral("photoNameLabel"));
+        if (!tile->isVisible() || !label || !tile->GetImageButton()->layout())
+            continue;
+        tile->SetPhotoName();
+        QString const name = tile->GetData().path.filename().toQString();
+        QMargins const margins = tile->GetImageButton()->layout()->contentsMargins();
+        QToolButton* favourite = tile->GetFavoriteButton();
+        int const room = tile->width() - margins.left() - margins.right() -
+                         (favourite->isHidden() ? 0 : favourite->sizeHint().width());
+        if (label->maximumWidth() < room - 2)
+            SayCut(screen, QString("the name of \"%1\" has %2 px of the %3 px its row leaves")
+                               .arg(name)
+                               .arg(label->maximumWidth())
+                               .arg(room));
+        if (label->text() != name && Look::Plain(label->toolTip()) != name)
+            SayCut(screen, "the name \"" + name + "\" reads \"" + label->text() + "\" with no tip");
+        shownByName[name] = label->text();
+    }
+    std::map<QString, QString> nameByShown;
+    for (auto const& [name, shown] : shownByName) {
+        auto const [first, fresh] = nameByShown.emplace(shown, name);
+        if (!fresh)
+            SayCut(screen, "\"" + first->second + "\" and \"" + name + "\" both read \"" + shown + "\"");
+    }
+}
+
 void LookAtDialogs(Driver& driver, LookWalk& walk, QString const& tagId)
 {
     DialogCommands commands;
@@ -1914,8 +2021,16 @@ void LookAtDialogs(Driver& driver, LookWalk& walk, QString const& tagId)
     walk.CheckDialog("PreferencesDialog", [&] { ui.actionPreferencesWin->trigger(); });
     walk.CheckDialog("FeedbackDialog", [&] { ui.actionSendFeedbackWin->trigger(); });
     walk.CheckDialog("FindFileDialog", [&] { emit commands.findFile(LaunchMode::ContextMenu, photos.front()); });
-    walk.CheckDialog("DuplicateDialog", [&] { emit commands.showDuplicateDialog(LaunchMode::ContextMenu, photos); });
-    walk.CheckDialog("DataInfoDialog", [&] { emit commands.showDataInfo(LaunchMode::ContextMenu, photos.front()); });
+    walk.CheckDialog(
+        "DuplicateDialog", [&] { emit commands.showDuplicateDialog(LaunchMode::ContextMenu, photos); },
+        CheckDuplicatePaths);
+    auto const placed = std::find_if(photos.begin(), photos.end(), [](auto const& p) { return p.geo.geo_id != 0; });
+    DataModel const& described = placed != photos.end() ? *placed : photos.front();
+    walk.CheckDialog(
+        "DataInfoDialog", [&] { emit commands.showDataInfo(LaunchMode::ContextMenu, described); },
+        CheckPropertiesPlace);
+    walk.CheckDialog(
+        "AboutBox", [&] { ui.actionAboutWin->trigger(); }, CheckAboutTitle);
     walk.CheckDialog("AddToAlbumDialog", [&] { emit commands.addToAlbum(LaunchMode::ContextMenu, {photos[0].id}); });
     walk.CheckDialog("AddTagDialog", [&] { emit commands.addDataToTag(LaunchMode::ContextMenu, {photos[0].id}); });
     walk.CheckDialog("RemoveTagDialog", [&] {
@@ -2700,17 +2815,17 @@ QString DayPlaces(Driver& driver)
 
 // Says every entry of the pop-up menu that opens next, its sub-menus' among them ("TILE_MENU text"),
 // keeps a picture of it, and closes it.
-void SayThePopupsEntries(QString const& shot)
+void SayThePopupsEntries(QString const& shot, QString const& key)
 {
-    QTimer::singleShot(0, [shot] {
+    QTimer::singleShot(0, [shot, key] {
         QMenu* menu = ShownPopupMenu(4000);
         if (!menu)
             return;
-        std::function<void(QMenu*)> entries = [&entries](QMenu* shown) {
+        std::function<void(QMenu*)> entries = [&entries, &key](QMenu* shown) {
             for (QAction* action : shown->actions()) {
                 if (action->isSeparator() || !action->isVisible())
                     continue;
-                Say("TILE_MENU", TranslatedEnglish::Plain(action->text()));
+                Say(key, TranslatedEnglish::Plain(action->text()));
                 if (action->menu())
                     entries(action->menu());
             }
@@ -2877,6 +2992,20 @@ void SayTheSimilarPhotos(Driver& driver, QString const& photoFolder, TranslatedE
     driver.Shoot("russian-similar-photos");
 }
 
+// The entries of the first photo tile's menu on the screen shown ("<key> text"), as a right click opens it.
+void SayFirstTileMenu(Driver& driver, QString const& key)
+{
+    driver.CloseTour();
+    for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
+        if (tile->isVisible()) {
+            SayThePopupsEntries(key.toLower(), key);
+            emit tile->customContextMenuRequested(tile->rect().center());
+            Driver::Settle();
+            return;
+        }
+    Say(key, "no tile");
+}
+
 // Settings › Language › Russian with photos on screen and one selected, then every main screen and
 // the viewer looked at for English that has a Russian wording.
 void Language(Driver& driver, QString const& photoFolder)
@@ -2922,7 +3051,7 @@ void Language(Driver& driver, QString const& photoFolder)
     driver.CloseTour();
     for (auto* tile : driver.Window().findChildren<TilePhotoButton*>())
         if (tile->isVisible()) {
-            SayThePopupsEntries("russian-tile-menu");
+            SayThePopupsEntries("russian-tile-menu", "TILE_MENU");
             emit tile->customContextMenuRequested(tile->rect().center());
             Driver::Settle();
             break;

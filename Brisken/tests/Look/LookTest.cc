@@ -146,7 +146,7 @@ char const* const SCREENS[] = {
     "FavoriteNotice", "Favorites", "Unsorted", "SimilarPhotos", "Places", "Place", "AlbumNotice",
     "Albums", "Album", "Tag", "DeleteNotice", "Archive", "UndoNotice", "SearchPopup", "SearchResults",
     "CalendarDialog", "DateSearchResults", "TileFocus", "Viewer", "FullScreen", "PreferencesDialog", "FeedbackDialog", "FindFileDialog",
-    "DuplicateDialog", "DataInfoDialog", "AddToAlbumDialog", "AddTagDialog", "RemoveTagDialog", "CreateTagDialog",
+    "DuplicateDialog", "DataInfoDialog", "AboutBox", "AddToAlbumDialog", "AddTagDialog", "RemoveTagDialog", "CreateTagDialog",
     "IconDialog", "AlbumInfoDialog", "NotAddedBox",
 };
 // The states a person brings about by hand, in the walk's order.

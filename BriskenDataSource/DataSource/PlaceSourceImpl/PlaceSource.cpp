@@ -59,6 +59,21 @@ int PlaceSource::GetChildrenCount(QString const& id) const
     return carrier.GetChildrentCount();
 }
 
+PlaceSource::AttributeMap PlaceSource::GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,
+                                                              bool) const
+{
+    if (id == SystemID::Places)
+        return {};
+    PlaceIntermediary carrier;
+    carrier.SetId(id);
+    std::map<QString, QString> values;
+    m_store->GetChildDataAttributes(carrier, attribute, values);
+    AttributeMap attributes;
+    for (auto& [photo, value] : values)
+        attributes[photo].emplace_back(attribute, std::move(value));
+    return attributes;
+}
+
 void PlaceSource::SetLocale(std::string const& locale)
 {
     m_store->SetLocale(locale);

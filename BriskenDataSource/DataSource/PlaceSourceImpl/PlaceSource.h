@@ -22,6 +22,9 @@ public:
     DataModel GetData(QString const& id) const override;
     ItemType GetType(QString const& id) const override;
     int GetChildrenCount(QString const& id) const override;
+    // The archive holds no place: its members are always the live photos of the country.
+    AttributeMap GetChildDataAttributes(QString const& id, DataAttributeId const& attribute,
+                                        bool archive) const override;
     void SetLocale(std::string const& locale) override;
 
 private:

@@ -41,18 +41,21 @@ bool ShowItemsOverDBus(QStringList const& files)
     return false;
 }
 
+bool Show(QString const& folder, QStringList const& files)
+{
+    if (CurrentHandler())
+        return CurrentHandler()(folder, files);
+    if (!files.isEmpty() && ShowItemsOverDBus(files))
+        return true;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
 } // namespace
 
-void FileExplorer::ExploreFile(QString const& folder, QStringList const& files)
+bool FileExplorer::ExploreFile(QString const& folder, QStringList const& files)
 {
-    if (CurrentHandler()) {
-        CurrentHandler()(folder, files);
-        return;
-    }
-    if (!files.isEmpty() && ShowItemsOverDBus(files))
-        return;
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        return;
+    if (Show(folder, files))
+        return true;
     LOG(WARNING) << "The folder " << folder.toStdString() << " could not be opened";
     QString const text =
         QCoreApplication::translate("Kelvor::Brisken::FileExplorer",
@@ -61,6 +64,7 @@ void FileExplorer::ExploreFile(QString const& folder, QStringList const& files)
                    QCoreApplication::translate("Kelvor::Brisken::FileExplorer", "Show in folder"), text.arg(folder),
                    QMessageBox::Ok, App::Application::GetMainWindow())
         .Exec();
+    return false;
 }
 
 void FileExplorer::SetHandler(Handler handler)

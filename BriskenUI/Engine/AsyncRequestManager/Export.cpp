@@ -134,6 +134,7 @@ void Complete(IUIController& uiController, ExportInfo const& plan, ExportOptions
     int count = 0;
     QString name;
     QStringList selection;
+    bool revealed = false;
     try {
         for (auto const& [record, pairs] : plan.items)
             if (std::any_of(pairs.begin(), pairs.end(), [](auto const& pair) { return pair.second.exists(); })) {
@@ -148,12 +149,16 @@ void Complete(IUIController& uiController, ExportInfo const& plan, ExportOptions
             for (auto const& folder : plan.createdDirectories)
                 selection << folder;
         }
-        FileExplorer::ExploreFile(plan.targetDirectory, selection);
+        revealed = FileExplorer::ExploreFile(plan.targetDirectory, selection);
     } catch (std::exception const& e) {
         LOG(WARNING) << e.what();
     }
     ItemType const type = plan.items.empty() ? ItemType::Photo : plan.items.front().first.type;
-    ShowWhenInBackground(uiController, type, name, count, options);
+    // No file manager takes the front when none showed the folder: the notice is not waited for.
+    if (revealed)
+        ShowWhenInBackground(uiController, type, name, count, options);
+    else
+        uiController.ShowToolTip(ExportNotification(uiController, type, name, count));
     if (options.finished)
         options.finished();
 }

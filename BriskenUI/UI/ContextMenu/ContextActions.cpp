@@ -39,6 +39,8 @@ std::vector<std::pair<BriskenState, ItemTypeActions const*>> const g_stateToItem
 std::vector<std::pair<BriskenState, ContextAction>> const g_excluded = {
     {BriskenState::ViewAlbum, Clusterize},
     {BriskenState::ViewPlace, Delete},
+    // The Delete key does nothing among the photos of a searched place: the menu offers no Delete either.
+    {BriskenState::SearchPlaces, Delete},
     {BriskenState::ViewTag, Clusterize},
 };
 
@@ -94,7 +96,10 @@ std::vector<ContextAction> GetContextActionsLost(BriskenState state)
         return choose;
     if (state == BriskenState::ViewArchive)
         return archive;
-    return others;
+    // A screen that takes an entry from every menu takes it from that of missing files too.
+    Actions actions = others;
+    Filter(state, actions);
+    return actions;
 }
 
 } // namespace Kelvor::Brisken

@@ -41,6 +41,8 @@ DataInfoDialog::DataInfoDialog(DataModel const& photo, QWidget* parent, Qt::Wind
       m_ui(std::make_unique<Ui::DataInfoDialog>())
 {
     m_ui->setupUi(this);
+    // A value beside a spacer is as wide as its text where the box has room.
+    m_ui->lblGeoLocation->SetSizedByWholeText(true);
     connect(m_ui->okButton, &QToolButton::clicked, this, &QDialog::accept);
     bool const exists = !photo.path.empty() && photo.path.exists();
     FillNames(photo);

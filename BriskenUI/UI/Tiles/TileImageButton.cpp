@@ -35,9 +35,6 @@
 namespace Kelvor::Brisken {
 namespace {
 
-constexpr int NAME_INSET = 90;
-// The room of the favourite button, kept on the other side of the name too so that it stays centred.
-constexpr int FAVOURITE_ROOM = 28;
 constexpr int FEW_DAYS = 4;
 
 // A name may not start with white space and never holds a character that a file name cannot.
@@ -160,6 +157,8 @@ void TileImageButton::Build()
     m_photoNameLabel->setObjectName(QStringLiteral("photoNameLabel"));
     m_photoNameLabel->setTextFormat(Qt::PlainText);
     m_photoNameLabel->setAlignment(Qt::AlignCenter);
+    // Copies are told apart by the ends of their names as often as by their starts: both stay.
+    m_photoNameLabel->SetElideMode(Qt::ElideMiddle);
     BuildBadges();
     BuildNameEditor(layout);
     for (QLabel* label :
@@ -185,15 +184,14 @@ void TileImageButton::BuildBadges()
     m_favoriteButton->setCheckable(true);
     m_favoriteButton->setIcon(App::ThemeToggleIcon(QStringLiteral(":/BriskenUI/Buttons/favourite"),
                                                    QStringLiteral(":/BriskenUI/Buttons/favouriteChecked")));
-    // The bottom row: the favourite button, then the photo's name in the middle of the tile, clear
-    // of the photo's centre.
+    // The bottom row: the favourite button, then the photo's name in the middle of the rest of the row,
+    // which it may take whole.
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(0);
     bottom->addWidget(m_favoriteButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
     bottom->addStretch();
     bottom->addWidget(m_photoNameLabel, 0, Qt::AlignVCenter);
     bottom->addStretch();
-    bottom->addSpacing(FAVOURITE_ROOM);
     overlay->addLayout(bottom);
 }
 
@@ -376,7 +374,7 @@ void TileImageButton::SetPhotoName()
 {
     if (!IsDataReady())
         return;
-    m_photoNameLabel->setMaximumWidth(std::max(0, width() - NAME_INSET));
+    m_photoNameLabel->setMaximumWidth(PhotoNameRoom());
     m_photoNameLabel->SetOriginText(GetData().path.filename().toQString());
     m_photoNameLabel->UpdateViewText();
 }
@@ -461,8 +459,16 @@ void TileImageButton::SetQualityStar(bool shown)
 void TileImageButton::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_photoNameLabel->setMaximumWidth(std::max(0, width() - NAME_INSET));
+    m_photoNameLabel->setMaximumWidth(PhotoNameRoom());
     m_photoNameLabel->UpdateViewText();
+}
+
+// The bottom row of the photo, as wide as the tile, less its margins and the favourite button.
+int TileImageButton::PhotoNameRoom() const
+{
+    QMargins const margins = m_imageBtn->layout()->contentsMargins();
+    int const favourite = m_favoriteButton->isHidden() ? 0 : m_favoriteButton->sizeHint().width();
+    return std::max(0, width() - margins.left() - margins.right() - favourite);
 }
 
 } // namespace Kelvor::Brisken

@@ -54,6 +54,7 @@ public:
     bool IsRenameMode() const;
 
     void SetPhotoName();
+    int PhotoNameRoom() const;
     std::uint32_t GetTileControlFlags() const { return m_flags; }
     Sorvent::ToolButtonWithImage* GetImageButton() const { return m_imageBtn; }
     bool IsPhotoNameShown() const { return m_photoNameShown; }

@@ -4,10 +4,22 @@
 
 #include <glog/logging.h>
 
+#include <mutex>
+#include <set>
+
 namespace Kelvor::Sorvent {
 namespace {
 
 QString const FILE_SUFFIX = QStringLiteral(".dat");
+
+// Every screen that offers a resource asks for it again: the log says once per run that one is missing.
+bool FirstMissing(QString const& name)
+{
+    static std::mutex mutex;
+    static std::set<QString> told;
+    std::lock_guard<std::mutex> lock(mutex);
+    return told.insert(name).second;
+}
 
 } // namespace
 
@@ -41,7 +53,8 @@ void DownloadableResource::StartDownload(bool)
     } else {
         info.status = DownloadInfo::Failed;
         info.reason = QStringLiteral("This build cannot download resources");
-        LOG(WARNING) << "Resource " << m_name.toStdString() << " is missing or altered; it is not downloaded";
+        LOG_IF(WARNING, FirstMissing(m_name))
+            << "Resource " << m_name.toStdString() << " is missing or altered; it is not downloaded";
     }
     SetStatus(info);
 }

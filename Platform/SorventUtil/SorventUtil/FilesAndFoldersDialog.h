@@ -8,6 +8,7 @@ namespace Kelvor::Sorvent {
 // Qt's own file dialog over photo files and folders together (a platform dialog cannot choose both),
 // with several entries of either kind selectable. Every way of accepting it takes the selection as it
 // stands: Open, and Return in the file list or in the File name field, instead of going into a folder.
+// Only a folder typed into the File name field, then Return, goes into that folder.
 class FilesAndFoldersDialog : public QFileDialog {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Goes into the folder the File name field names alone, if it names one.
+    bool EnterTypedFolder();
+
     QStringList m_chosen;
 };
 

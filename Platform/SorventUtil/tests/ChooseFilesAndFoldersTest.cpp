@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -108,5 +109,64 @@ INSTANTIATE_TEST_SUITE_P(Places, ChooseFilesAndFoldersReturnTest,
                                            ReturnCase{"FolderAndFilesInTheList", "listView", true},
                                            ReturnCase{"FolderAndFilesInTheFileNameField", "fileNameEdit", true}),
                          [](auto const& info) { return std::string(info.param.name); });
+
+struct TypedFolderCase {
+    char const* name;
+    bool absolute; // the whole path typed, else the folder's name in the current folder
+};
+
+class ChooseFilesAndFoldersTypedFolderTest : public ::testing::TestWithParam<TypedFolderCase> {};
+
+// A folder typed into the File name field, then Return, goes into that folder and takes nothing.
+TEST_P(ChooseFilesAndFoldersTypedFolderTest, ReturnAfterATypedFolderGoesIntoIt)
+{
+    TestSupport::TempDir dir;
+    QDir root(dir.Path());
+    ASSERT_TRUE(root.mkpath("holiday"));
+    TestSupport::WriteImage(TestSupport::QuadrantImage(8, 8), root.filePath("holiday/beach.jpg"));
+    TestSupport::WriteImage(TestSupport::QuadrantImage(8, 8), root.filePath("single.jpg"));
+    std::unique_ptr<QFileDialog> dialog(CreateFilesAndFoldersDialog(nullptr, "Select photos", dir.Path()));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(dir.Path())) == 2; }, 5000));
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(field);
+    field->setFocus();
+    QTest::keyClicks(field, GetParam().absolute ? root.filePath("holiday") : QStringLiteral("holiday"));
+    QTest::keyClick(field, Qt::Key_Return);
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(root.filePath("holiday")).canonicalPath());
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_TRUE(ChosenFilesAndFolders(*dialog).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ChooseFilesAndFoldersTypedFolderTest,
+                         ::testing::Values(TypedFolderCase{"WholePath", true}, TypedFolderCase{"NameHere", false}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
+// A folder picked alone in the list is taken whole by Open.
+TEST(ChooseFilesAndFoldersTest, OpenTakesAFolderPickedInTheList)
+{
+    TestSupport::TempDir dir;
+    QDir root(dir.Path());
+    ASSERT_TRUE(root.mkpath("holiday"));
+    TestSupport::WriteImage(TestSupport::QuadrantImage(8, 8), root.filePath("single.jpg"));
+    std::unique_ptr<QFileDialog> dialog(CreateFilesAndFoldersDialog(nullptr, "Select photos", dir.Path()));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+
+    Select(*dialog, {root.filePath("holiday")});
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(buttons);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(ChosenFilesAndFolders(*dialog), QStringList{root.filePath("holiday")});
+}
 
 } // namespace Kelvor::Sorvent

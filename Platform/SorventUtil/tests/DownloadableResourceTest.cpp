@@ -1,5 +1,6 @@
 #include "SorventUtil/DownloadableResource.h"
 
+#include "TestSupport/LogCapture.h"
 #include "TestSupport/TempDir.h"
 
 #include <QCryptographicHash>
@@ -86,6 +87,24 @@ INSTANTIATE_TEST_SUITE_P(DownloadableResource, DownloadableResourceTest,
                                            PresenceCase{"Empty", true, true, {}, DownloadInfo::Failed},
                                            PresenceCase{"NotListed", false, true, CONTENT, DownloadInfo::Failed}),
                          [](auto const& info) { return std::string(info.param.name); });
+
+// Each screen that offers a resource asks for it: the log names a missing one once in a run.
+TEST(DownloadableResourceLogTest, AMissingResourceIsLoggedOncePerRun)
+{
+    TestSupport::TempDir dir;
+    qputenv("BRISKEN_DATA_DIR", dir.Path().toUtf8());
+    TestSupport::LogCapture log(google::GLOG_WARNING);
+    for (int i = 0; i < 3; ++i)
+        for (char const* name : {"horizon", "aligner"}) {
+            RecordingResource resource;
+            resource.Init(name, "dat.zip", "libraries");
+            resource.StartDownload(false);
+            EXPECT_EQ(resource.statuses, std::vector<int>{DownloadInfo::Failed});
+        }
+    EXPECT_EQ(log.Count("Resource horizon is missing"), 1);
+    EXPECT_EQ(log.Count("Resource aligner is missing"), 1);
+    qunsetenv("BRISKEN_DATA_DIR");
+}
 
 TEST(DownloadableResourceShippedTest, TheShippedManifestListsNothingThisBuildCouldFetch)
 {

@@ -82,6 +82,19 @@ void PlaceImpl::GetChildrenCount(IPlaceBaseContainer& container) const
     });
 }
 
+void PlaceImpl::GetChildDataAttributes(IPlaceBaseContainer& container, int attribute,
+                                       std::map<QString, QString>& values) const
+{
+    Frame::Read("PlaceImpl: Get children attributes", [&] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectCountryDataAttribute, true);
+        reader->Exec({{":id_place", GetPlaceId(container)}, {":id_attr", attribute}});
+        int const id = reader->IndexOf("ID_DATA", true);
+        int const value = reader->IndexOf("VALUE", true);
+        while (reader->Next())
+            values[reader->Value(id).toString()] = reader->Value(value).toString();
+    });
+}
+
 void PlaceImpl::GetData(IPlaceBaseContainer& container) const
 {
     if (container.GetId() != SystemID::Places) {

@@ -3,6 +3,7 @@
 #include "BriskenDataSource/DataSource/PlaceSourceImpl/IPlaceBaseContainer.h"
 #include "BriskenDataSource/DatabaseUser.h"
 
+#include <map>
 #include <memory>
 
 namespace Kelvor::Brisken {
@@ -21,6 +22,9 @@ public:
     void GetData(IPlaceBaseContainer& container) const;
     // The number of live items in the country's places.
     void GetChildrenCount(IPlaceBaseContainer& container) const;
+    // One attribute of the photos of one country, by photo id.
+    void GetChildDataAttributes(IPlaceBaseContainer& container, int attribute,
+                                std::map<QString, QString>& values) const;
 
 private:
     void GetPlaces(IPlaceBaseContainer& container) const;
