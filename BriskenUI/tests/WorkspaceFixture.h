@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRandomGenerator>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -120,9 +121,13 @@ protected:
     {
         QDir().mkpath(m_dir.File("photos"));
         QString const path = m_dir.File("photos/" + name);
-        // Each photo differs from the others, so that none is taken for a copy of another.
-        QImage image = TestSupport::QuadrantImage(16, 12);
-        image.setPixelColor(0, 0, QColor::fromRgb(static_cast<QRgb>(qHash(name))));
+        // Each photo is noise of its own, so that the analysis takes none for a copy of another
+        // (photos that differ in a pixel or two are one picture to it, grouped once it has run).
+        QImage image(64, 48, QImage::Format_RGB32);
+        QRandomGenerator random(qHash(name));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, random.generate() | 0xff000000u);
         TestSupport::WriteImage(image, path, "PNG");
         return path;
     }

@@ -311,6 +311,7 @@ SP<Ambrel::IDataBaseConnection> CreateDBConnection()
 
     ioPath const cataloguePath = Sorvent::GetResourcePath(DATA_BASE_NAME);
     LOG(INFO) << "Database path: " << cataloguePath.utf8string();
+    StartUpgrades::DropKept();
     CheckBeforeOpen(cataloguePath);
     try {
         return OpenCatalogue(cataloguePath, geoPath);

@@ -164,14 +164,18 @@ std::vector<StartUpgrades::Upgrade> const& StartUpgrades::List()
     return upgrades;
 }
 
-void StartUpgrades::RunOrKeep(SP<Connection> const& connection)
+void StartUpgrades::DropKept()
 {
     std::optional<Kept> earlier;
     {
         std::lock_guard<std::mutex> lock(Shared().mutex);
         earlier.swap(Shared().kept);
     }
-    earlier.reset();
+}
+
+void StartUpgrades::RunOrKeep(SP<Connection> const& connection)
+{
+    DropKept();
     auto pending = Pending(*connection);
     if (pending.empty())
         return;

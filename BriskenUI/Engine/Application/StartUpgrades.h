@@ -44,6 +44,9 @@ public:
     static void RunKept();
     // Drops the kept upgrades of the connection that is closing, which then wait for the next open.
     static void Forget(Ambrel::IDataBaseConnection const* connection);
+    // Drops whatever upgrades an earlier open kept, and with them its connection: called before the
+    // catalogue is opened again, whose connection takes the same name.
+    static void DropKept();
     // Whether upgrades are kept or running.
     static bool Busy();
 
