@@ -2,11 +2,14 @@
 
 #include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenInt/ITransactionManager.h"
+#include "BriskenUtil/Util/SimilarCentreIndex.h"
 #include "Elvask/MatchTemplate.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -177,6 +180,136 @@ std::map<long long, Cluster> Group(Corpus const& corpus, bool fullScan, std::map
     }
     links = store->links;
     return store->clusters;
+}
+
+constexpr float THRESHOLD = 0.91f;
+
+// A unit vector of `parts` values drawn by `draw`.
+template <typename Draw>
+std::vector<float> UnitPart(std::size_t parts, Draw draw)
+{
+    std::vector<float> part(parts);
+    double squares = 0;
+    for (std::size_t k = 0; k < parts; ++k) {
+        part[k] = draw(k);
+        squares += static_cast<double>(part[k]) * part[k];
+    }
+    for (float& value : part)
+        value = static_cast<float>(value / std::sqrt(squares));
+    return part;
+}
+
+// A vector of the image signature's shape: 20 layout values falling off with frequency, of a weight of
+// their own; 28 band magnitudes in 7 bands of 4 orientations, falling off together, and 64 edge values, the
+// square roots of 4 orientation shares in each of 16 cells, each part of unit length; and two shared
+// values. Unrelated ones correlate by some 0.4 to 0.8, and their differences spread over many directions.
+std::vector<float> SignatureShaped(std::mt19937& random)
+{
+    std::normal_distribution<float> normal(0.0f, 1.0f);
+    std::uniform_real_distribution<float> weight(0.1f, 1.0f), fall(0.1f, 0.5f);
+    float const layoutWeight = weight(random), slope = fall(random);
+    std::vector<float> signature =
+        UnitPart(20, [&](std::size_t k) { return normal(random) / (1.0f + static_cast<float>(k) / 4.0f); });
+    for (float& value : signature)
+        value *= layoutWeight;
+    std::vector<float> const bands = UnitPart(28, [&](std::size_t k) {
+        return std::exp(-slope * static_cast<float>(k / 4)) * (1.0f + 0.2f * normal(random));
+    });
+    std::vector<float> shares(64);
+    for (float& share : shares)
+        share = std::exp(normal(random));
+    std::vector<float> const edges = UnitPart(64, [&](std::size_t k) {
+        std::size_t const cell = k / 4 * 4;
+        return std::sqrt(shares[k] / (shares[cell] + shares[cell + 1] + shares[cell + 2] + shares[cell + 3]));
+    });
+    signature.insert(signature.end(), bands.begin(), bands.end());
+    signature.insert(signature.end(), edges.begin(), edges.end());
+    float const shared = std::sqrt((THRESHOLD - 0.87f) / (1 - THRESHOLD) / 2);
+    signature.push_back(shared);
+    signature.push_back(-shared);
+    return signature;
+}
+
+// A vector whose correlation with `centre` is `correlation`: the centre's standardised form plus a
+// standardised random part at right angles to it.
+std::vector<float> Correlated(std::vector<float> const& centre, double correlation, std::mt19937& random)
+{
+    auto standardise = [](std::vector<double>& v) {
+        double const mean = std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+        double squares = 0;
+        for (double& x : v) {
+            x -= mean;
+            squares += x * x;
+        }
+        for (double& x : v)
+            x /= std::sqrt(squares);
+    };
+    std::vector<double> base(centre.begin(), centre.end()), noise(centre.size());
+    std::normal_distribution<double> normal(0.0, 1.0);
+    for (double& x : noise)
+        x = normal(random);
+    standardise(base);
+    standardise(noise);
+    double const along = std::inner_product(base.begin(), base.end(), noise.begin(), 0.0);
+    for (std::size_t k = 0; k < noise.size(); ++k)
+        noise[k] -= along * base[k];
+    standardise(noise);
+    double const across = std::sqrt(1 / (correlation * correlation) - 1);
+    std::vector<float> vector(centre.size());
+    for (std::size_t k = 0; k < vector.size(); ++k)
+        vector[k] = static_cast<float>(base[k] + across * noise[k]);
+    return vector;
+}
+
+// Unrelated signatures among copies of the centres so far whose correlation with them lies close to
+// either side of the threshold, the centres moving as copies join: the index hands over exactly the first
+// centre in order that the scan of every centre finds.
+TEST(SimilarCentreIndexBound, FindsTheFirstMatchOfTheFullScanOnSignatureShapedVectors)
+{
+    std::mt19937 random(5);
+    std::size_t const length = SignatureShaped(random).size();
+    ASSERT_EQ(length, 114u);
+    SimilarCentreIndex index(length, THRESHOLD);
+    std::vector<std::vector<float>> centres;
+    std::vector<int> counts;
+    std::bernoulli_distribution copy(0.4);
+    std::uniform_real_distribution<double> correlation(0.9, 0.92);
+    int justAbove = 0, justBelow = 0;
+    for (int k = 0; k < 5000; ++k) {
+        std::vector<float> vector;
+        std::size_t copied = centres.size();
+        if (!centres.empty() && copy(random)) {
+            copied = std::uniform_int_distribution<std::size_t>(0, centres.size() - 1)(random);
+            vector = Correlated(centres[copied], correlation(random), random);
+        } else {
+            vector = SignatureShaped(random);
+        }
+        auto const matches = [&](std::size_t slot) { return Elvask::MatchTemplate(vector, centres[slot]) > THRESHOLD; };
+        std::size_t expected = 0;
+        while (expected < centres.size() && !matches(expected))
+            ++expected;
+        if (copied < centres.size()) {
+            float const likeness = Elvask::MatchTemplate(vector, centres[copied]);
+            justAbove += likeness > THRESHOLD && likeness < THRESHOLD + 0.002f ? 1 : 0;
+            justBelow += likeness <= THRESHOLD && likeness > THRESHOLD - 0.002f ? 1 : 0;
+        }
+        ASSERT_EQ(index.FindFirst(vector, matches), expected) << "vector " << k;
+        if (expected == centres.size()) {
+            centres.push_back(vector);
+            counts.push_back(1);
+            index.Add(vector);
+            continue;
+        }
+        std::vector<float>& centre = centres[expected];
+        float const before = static_cast<float>(counts[expected]++), after = before + 1;
+        for (std::size_t i = 0; i < length; ++i)
+            centre[i] = (centre[i] * before + vector[i]) / after;
+        index.Update(expected, centre);
+    }
+    // Enough copies close to the threshold that a bound short by a little would have dropped some.
+    EXPECT_GT(justAbove, 50);
+    EXPECT_GT(justBelow, 50);
+    RecordProperty("centres", static_cast<int>(centres.size()));
 }
 
 class SimilarCentreIndexTest : public ::testing::TestWithParam<Corpus> {};
