@@ -23,10 +23,13 @@
 namespace Kelvor::Brisken {
 namespace {
 
-// Updates of more records than this (the undo of a large batch) are written off the GUI thread, in
-// parts of this many records, each in a transaction of its own, so that the interface goes on
-// painting and reading the catalogue meanwhile.
+// Updates of more records than this (the undo of a large batch) are written off the GUI thread, so
+// that the interface goes on painting and reading the catalogue meanwhile.
 constexpr std::size_t OFF_THREAD_UPDATE_RECORDS = 500;
+// ... in parts of this many records, each in a transaction of its own: the interface waits for the
+// catalogue at most while one part is written, which on a busy machine is a fraction of a second for
+// 500 (0.3 s seen in the sanitizer build beside a full load) and a twentieth of one for this many.
+constexpr std::size_t UPDATE_PART_RECORDS = 100;
 
 // A record whose file is gone is one the sender read before the photo moved on (a refresh of a file
 // that a rename took away gives the record back as it was): it must not take the row back to a path
@@ -67,9 +70,9 @@ DataModels WriteUpdates(IDataSource const& source, DataModels const& models)
     DataModels current;
     auto const write = [&] {
         current = WithoutOutdated(source, models);
-        for (std::size_t done = 0; done < current.size(); done += OFF_THREAD_UPDATE_RECORDS) {
+        for (std::size_t done = 0; done < current.size(); done += UPDATE_PART_RECORDS) {
             auto const first = current.begin() + static_cast<std::ptrdiff_t>(done);
-            auto const size = std::min(OFF_THREAD_UPDATE_RECORDS, current.size() - done);
+            auto const size = std::min(UPDATE_PART_RECORDS, current.size() - done);
             source.UpdateData({first, first + static_cast<std::ptrdiff_t>(size)});
         }
     };
