@@ -2,6 +2,7 @@
 #include "TestSupport/HeicMaker.h"
 #include "TestSupport/LargeJpeg.h"
 #include "TestSupport/LargePng.h"
+#include "TestSupport/PhotoMaker.h"
 #include "TestSupport/RealPhotos.h"
 #include "TestSupport/TempDir.h"
 
@@ -199,6 +200,20 @@ void WebP25(QString const& path)
 void Tiff25(QString const& path)
 {
     WriteFlat25(path, "TIFF");
+}
+
+// A TIFF as image programs write it: vips writes it uncompressed, in strips.
+void WriteWithVips(QImage const& image, QString const& path)
+{
+    auto const png = path + ".png";
+    Kelvor::TestSupport::WriteImage(image, png, "PNG");
+    EXPECT_EQ(QProcess::execute("vips", {"copy", png, path}), 0) << "vips (libvips-tools) is needed";
+    QFile::remove(png);
+}
+
+void VipsTiff25(QString const& path)
+{
+    WriteWithVips(Flat(5000, 5000), path);
 }
 
 void Bmp25(QString const& path)
@@ -400,8 +415,41 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"TwoHeic25MPEnhance", "photo.heic", Heic25, 2, Road::Enhance, "saved 2", ""},
         PhotoCase{"WebP25MPEnhance", "photo.webp", WebP25, 1, Road::Enhance, "saved 1", ""},
         PhotoCase{"Tiff25MPEnhance", "photo.tif", Tiff25, 1, Road::Enhance, "saved 1", ""},
+        PhotoCase{"VipsTiff25MPEnhance", "vips.tif", VipsTiff25, 1, Road::Enhance, "saved 1", ""},
         PhotoCase{"Bmp25MPEnhance", "photo.bmp", Bmp25, 1, Road::Enhance, "saved 1", ""},
         PhotoCase{"Png25MPEnhance", "photo.png", Png25, 1, Road::Enhance, "saved 1", ""},
         PhotoCase{"Heic25MPInTheProgram", "photo.heic", Heic25, 1, Road::Program, "", ""},
         PhotoCase{"TwoHeic25MPInTheProgram", "photo.heic", Heic25, 2, Road::Program, "", ""}),
     [](auto const& info) { return std::string(info.param.name); });
+
+// A TIFF as image programs write it, with its camera's tags, keeps its size and the tags through the
+// batch's auto enhance, saved by the memory child.
+TEST(EnhancedTiffTest, KeepsItsSizeCameraAndDate)
+{
+    using namespace Kelvor;
+    using M = Proc::IImageMetadata;
+    auto const road = RoadArgument(Road::Enhance);
+    if (road.empty())
+        GTEST_SKIP() << "the effect plug-in that enhances is not built";
+    TestSupport::TempDir dir;
+    auto const photo = dir.File("photo.tif");
+    WriteWithVips(Flat(600, 400), photo);
+    TestSupport::WriteExif(photo, {{"Image", "Make", "Kelvor"},
+                                   {"Image", "Model", "K2"},
+                                   {"Photo", "DateTimeOriginal", "2021:01:02 03:04:05"}});
+
+    auto const run = RunWorker(road, {photo.toStdString()}, dir.File("errors.txt"));
+
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output << run.errors;
+    ASSERT_EQ(run.output, "saved 1\n") << run.errors;
+    auto const written = QDir(dir.Path()).entryList({".brisken-edit-*photo.tif"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(written.size(), 1) << QDir(dir.Path()).entryList(QDir::AllEntries | QDir::Hidden).join(' ').toStdString();
+    auto const path = dir.File(written.front());
+    EXPECT_EQ(QImage(path).size(), QSize(600, 400));
+    Crestal::MetadataSettings settings;
+    settings.CreateMetadata(ioPath(path.toStdString()), {});
+    auto const metadata = settings.GetMetadata();
+    EXPECT_EQ(M::TextOf(metadata->Get(M::EXIF, M::BLOCK_IMAGE, "Make")), "Kelvor");
+    EXPECT_EQ(M::TextOf(metadata->Get(M::EXIF, M::BLOCK_IMAGE, "Model")), "K2");
+    EXPECT_EQ(M::TextOf(metadata->Get(M::EXIF, M::BLOCK_PHOTO, "DateTimeOriginal")), "2021:01:02 03:04:05");
+}

@@ -218,6 +218,18 @@ void FrameWriter::WriteFile(std::vector<unsigned char> const& bytes, ioPath cons
     WriteBytes(bytes.data(), bytes.size(), path);
 }
 
+void FrameWriter::Flush(ioPath const& path)
+{
+    int const fd = ::open(path.utf8string().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        Fail("Cannot open " + path.utf8string() + ": " + std::strerror(errno), path);
+    bool const synced = ::fsync(fd) == 0;
+    auto const reason = std::string(std::strerror(errno));
+    ::close(fd);
+    if (!synced)
+        Fail("Cannot write " + path.utf8string() + ": " + reason, path);
+}
+
 void FrameWriter::Write(Proc::IDataVideo const& frame, ioPath const& path, std::string const& format)
 {
     WriteFile(Encode(frame, format), path);

@@ -20,6 +20,8 @@ public:
     // Creates `path` (never over an existing file) with the bytes and flushes it to the disk; throws
     // CrestalException and then leaves no file.
     static void WriteFile(std::vector<unsigned char> const& bytes, ioPath const& path);
+    // Flushes a file written by WriteFile and changed since to the disk; throws CrestalException.
+    static void Flush(ioPath const& path);
     // Encode, then WriteFile.
     static void Write(Proc::IDataVideo const& frame, ioPath const& path, std::string const& format);
     // The format a photo at `path` is saved in: its own when it is written, else "jpeg" (saved as new).

@@ -92,9 +92,11 @@ ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr
                                                 "reduced, and saving would shrink it");
         target = MakeTargetPath();
         auto const format = IsSaveAsNew() ? std::string("jpeg") : m_format;
-        auto bytes = FrameWriter::Encode(*m_drawer->GetFrame(-1), format);
-        WriteMetadata(bytes, format);
-        FrameWriter::WriteFile(bytes, target);
+        // The encoded bytes go before exiv2 writes the metadata from the file on the disk: beside the
+        // frames of the edit, memory holds only exiv2's one new copy of the file, not the bytes too
+        // and the copies exiv2 would make of a file held in memory.
+        FrameWriter::WriteFile(FrameWriter::Encode(*m_drawer->GetFrame(-1), format), target);
+        WriteMetadata(target, format);
         m_drawer->MarkSaved();
         written = target;
         VLOG(30) << "Saved " << m_path.utf8string() << " into " << target.utf8string();
@@ -109,7 +111,7 @@ ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr
     return SAVE_EXCEPTION;
 }
 
-void PhotoDocument::WriteMetadata(std::vector<unsigned char>& bytes, std::string const& format) const
+void PhotoDocument::WriteMetadata(ioPath const& target, std::string const& format) const
 {
     if (!m_metadata || !FrameWriter::HoldsMetadata(format))
         return;
@@ -121,7 +123,8 @@ void PhotoDocument::WriteMetadata(std::vector<unsigned char>& bytes, std::string
     SetIfPresent(*m_metadata, "PixelYDimension", info.height);
     MetadataSettings settings;
     settings.SetMetadata(m_metadata);
-    settings.SaveMetadata(bytes);
+    settings.SaveMetadata(target);
+    FrameWriter::Flush(target);
 }
 
 } // namespace Kelvor::Crestal

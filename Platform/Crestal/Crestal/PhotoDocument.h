@@ -34,7 +34,8 @@ public:
     ioPath MakeTargetPath() const;
 
 private:
-    void WriteMetadata(std::vector<unsigned char>& bytes, std::string const& format) const;
+    // Writes the photo's metadata into the file written at `target` and flushes it to the disk.
+    void WriteMetadata(ioPath const& target, std::string const& format) const;
 
     ioPath const m_path;
     SP<PhotoDrawer> const m_drawer;
