@@ -23,9 +23,6 @@ using Connection = Ambrel::IDataBaseConnection;
 
 // When no grid paints (an empty catalogue, say), the kept upgrades run this long after the open.
 constexpr int WITHOUT_PAINT_MS = 60000;
-// An upgrade known only once the analysis models are chosen holds up the analysis until it has run: it
-// waits for the first paint only this long (a program without a grid on screen, say).
-constexpr int LATE_WITHOUT_PAINT_MS = 5000;
 // Tries of each write, each waiting for the catalogue's write lock as long as any write does: another
 // program that holds it past that wait gets a few more, and then the upgrade waits for the next open.
 constexpr int WRITE_ATTEMPTS = 4;
@@ -161,7 +158,7 @@ void RunKeptOf(std::optional<int> generation)
 }
 
 // Keeps the upgrades for the first paint, or for some seconds when no grid paints; their generation.
-int Keep(SP<Connection> const& connection, std::vector<StartUpgrades::Upgrade> upgrades, int withoutPaintMs)
+int Keep(SP<Connection> const& connection, std::vector<StartUpgrades::Upgrade> upgrades)
 {
     int generation = 0;
     {
@@ -170,7 +167,7 @@ int Keep(SP<Connection> const& connection, std::vector<StartUpgrades::Upgrade> u
         Shared().kept = Kept{connection, std::move(upgrades), generation};
     }
     if (auto* application = QCoreApplication::instance())
-        QTimer::singleShot(withoutPaintMs, application, [generation] { RunKeptOf(generation); });
+        QTimer::singleShot(WITHOUT_PAINT_MS, application, [generation] { RunKeptOf(generation); });
     return generation;
 }
 
@@ -215,7 +212,7 @@ void StartUpgrades::RunOrKeep(SP<Connection> const& connection)
         return;
     }
     LOG(INFO) << "Catalogue upgrades wait for the first painted screen: " << Names(pending);
-    Keep(connection, std::move(pending), WITHOUT_PAINT_MS);
+    Keep(connection, std::move(pending));
 }
 
 bool StartUpgrades::KeepLate(SP<Connection> const& connection, Upgrade upgrade)
@@ -229,7 +226,7 @@ bool StartUpgrades::KeepLate(SP<Connection> const& connection, Upgrade upgrade)
     }
     if (!painted)
         LOG(INFO) << "Catalogue upgrade waits for the first painted screen: " << upgrade.name;
-    int const generation = Keep(connection, {std::move(upgrade)}, LATE_WITHOUT_PAINT_MS);
+    int const generation = Keep(connection, {std::move(upgrade)});
     if (painted)
         RunKeptOf(generation);
     return true;
