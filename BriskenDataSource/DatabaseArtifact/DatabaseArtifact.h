@@ -100,13 +100,6 @@ public:
     static bool QualityScoresPending(Ambrel::IDataBaseConnection& connection);
     // The write of EnsureQualityScoresLowerIsBetter, in one transaction; throws when it fails.
     static void QueueQualityScoresAgain(Ambrel::IDataBaseConnection& connection);
-    // The similar-photo groups can be matched only with vectors of the signature that made them, whose
-    // version the catalogue keeps beside them: whether it keeps another one (or none) than `version`.
-    static bool SignatureVersionPending(Ambrel::IDataBaseConnection& connection, QString const& version);
-    // When it does, in the transaction: drops every group, queues its photos again for their vectors and
-    // keeps `version`; true then.
-    static bool GroupAgainForSignature(Ambrel::IDataBaseConnection& connection, Ambrel::ISQLTransaction& transaction,
-                                       QString const& version);
 
     // The item insert of the current schema, which fills the lower-case columns itself.
     static QString const InsertToDataTable;

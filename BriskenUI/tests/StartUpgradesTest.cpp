@@ -3,17 +3,12 @@
 #include "KeptUpgrades.h"
 
 #include "BriskenUI/Engine/Application/StartPrepare.h"
-#include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
-
-#include "Velmora/ApplicationDir.h"
 
 #include "DataBase/ISQLReader.h"
 #include "DataBase/ISQLTransaction.h"
 #include "DataBase/ISQLWriter.h"
 
 #include <QListView>
-
-#include <functional>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -54,42 +49,26 @@ int LaterObjectsIn(Ambrel::IDataBaseConnection& connection)
                  "SELECT count(*) FROM sqlite_master WHERE name IN ('" + LaterObjects().join("', '") + "')");
 }
 
-// Takes its note of the catalogue at the first paint of the grid with rows.
+// Notes, at the first paint of the grid with rows, how many of the later objects the catalogue holds.
 class PaintProbe : public QObject {
 public:
-    PaintProbe(QListView* view, std::function<void()> note) : QObject(view), m_view(view), m_note(std::move(note))
-    {
-        view->viewport()->installEventFilter(this);
-    }
+    PaintProbe(QListView* view, Ambrel::IDataBaseConnection& connection)
+        : QObject(view), m_view(view), m_connection(connection)
+    {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !painted && m_view->model() && m_view->model()->rowCount() > 0) {
-            painted = true;
-            m_note();
-        }
+        if (event->type() == QEvent::Paint && atPaint < 0 && m_view->model() && m_view->model()->rowCount() > 0)
+            atPaint = LaterObjectsIn(m_connection);
         return QObject::eventFilter(watched, event);
     }
 
-    bool painted = false;
+    int atPaint = -1;
 
 private:
     QListView* m_view;
-    std::function<void()> m_note;
+    Ambrel::IDataBaseConnection& m_connection;
 };
-
-// A catalogue of this version's shape with `photos` photos in All photos, in one transaction.
-void AddPhotos(Ambrel::ISQLTransaction& transaction, int photos)
-{
-    auto const run = [&transaction](QString const& statement) { transaction.Write(statement)->Exec({}); };
-    run(QString("INSERT INTO data (id, name, name_lower, type, path, date_time, file_size) WITH RECURSIVE n(i) AS "
-                "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT printf('p%06d', i), "
-                "printf('IMG_%06d.jpg', i), printf('img_%06d.jpg', i), 0, printf('/photos/IMG_%06d.jpg', i), "
-                "printf('2021-03-%02d 05:06:07', i % 28 + 1), 10 FROM n")
-            .arg(photos));
-    run("INSERT INTO child (id, child, num) SELECT '" + SystemID::AllPhotos +
-        "', id, rowid FROM data WHERE type = 0 AND id LIKE 'p%'");
-}
 
 // A large catalogue of the oldest shape, every upgrade pending at once, with quality scores of the
 // earlier meaning, opened by the real workspace: its first grid paints before any upgrade has written,
@@ -100,7 +79,7 @@ protected:
     {
         qputenv("BRISKEN_DATA_DIR", DataFolder().toUtf8());
         qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(TestSupport::GeneratedGeoDatabase()).absolutePath().toUtf8());
-        MakeCatalogue();
+        MakeOldestShape();
         WorkspaceFixture::SetUp();
     }
 
@@ -110,12 +89,18 @@ protected:
         WorkspaceFixture::TearDown();
     }
 
-    virtual void MakeCatalogue()
+    void MakeOldestShape()
     {
         auto connection = CreateDBConnection();
         auto transaction = connection->StartTransaction("test: oldest shape");
         auto const run = [&transaction](QString const& statement) { transaction->Write(statement)->Exec({}); };
-        AddPhotos(*transaction, PHOTOS);
+        run(QString("INSERT INTO data (id, name, name_lower, type, path, date_time, file_size) WITH RECURSIVE n(i) AS "
+                    "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT printf('p%06d', i), "
+                    "printf('IMG_%06d.jpg', i), printf('img_%06d.jpg', i), 0, printf('/photos/IMG_%06d.jpg', i), "
+                    "printf('2021-03-%02d 05:06:07', i % 28 + 1), 10 FROM n")
+                .arg(PHOTOS));
+        run("INSERT INTO child (id, child, num) SELECT '" + SystemID::AllPhotos +
+            "', id, rowid FROM data WHERE type = 0 AND id LIKE 'p%'");
         run("INSERT INTO data_attr (id_data, id_attr, value) SELECT id, 6, '0.9' FROM data WHERE id LIKE 'p%'");
         run("DELETE FROM process_queue");
         for (auto const& index : SEARCH_INDEXES)
@@ -133,81 +118,18 @@ TEST_F(StartUpgradesTest, TheFirstGridPaintsBeforeAnyUpgradeWritesAndEveryUpgrad
 {
     auto viewer = OpenCatalogueConnection(DataFolder(), "StartUpgradesView");
     auto* view = ui->GetPreviewPage()->GetViewWidget();
-    int atPaint = -1;
-    auto* probe = new PaintProbe(view, [&] { atPaint = LaterObjectsIn(*viewer); });
+    auto* probe = new PaintProbe(view, *viewer);
+    view->viewport()->installEventFilter(probe);
     ClickTree(SystemID::AllPhotos);
     workspace->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->painted; }, 30000)) << "the grid painted";
-    EXPECT_EQ(atPaint, 0) << "no upgrade wrote before the first paint";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->atPaint >= 0; }, 30000)) << "the grid painted";
+    EXPECT_EQ(probe->atPaint, 0) << "no upgrade wrote before the first paint";
 
     ASSERT_TRUE(QTest::qWaitFor([] { return !StartUpgrades::Busy(); }, 60000));
     EXPECT_EQ(LaterObjectsIn(*viewer), LaterObjects().size());
     EXPECT_EQ(Count(*viewer, "SELECT count(*) FROM data_attr WHERE id_attr = 6"), 0);
     EXPECT_EQ(Count(*viewer, "SELECT count(*) FROM process_queue WHERE value & 34 = 34"), PHOTOS);
     EXPECT_EQ(Count(*viewer, "SELECT n FROM kept_count WHERE id = '" + SystemID::AllPhotos + "'"), PHOTOS);
-}
-
-QString const SIGNATURE_VERSION = QStringLiteral("similar_signature_version");
-
-QString KeptSignatureVersion(Ambrel::IDataBaseConnection& connection)
-{
-    auto reader = connection.Read("SELECT value FROM constant WHERE name = '" + SIGNATURE_VERSION + "'", true);
-    reader->Exec({});
-    return reader->Next() ? reader->Value(0).toString() : QString();
-}
-
-// A catalogue of this version's shape whose only pending change is its similar-photo groups: two photos
-// grouped by a signature of an earlier version, which the catalogue does not name. The analysis models
-// come before the grid paints; its first paint still finds the groups, and afterwards they are dropped
-// and their photos queued again under the version of the shipped signature.
-class SignatureVersionTest : public StartUpgradesTest {
-protected:
-    static constexpr int GROUPED = 2;
-
-    void MakeCatalogue() override
-    {
-        auto connection = CreateDBConnection();
-        auto transaction = connection->StartTransaction("test: groups of an earlier signature");
-        auto const run = [&transaction](QString const& statement) { transaction->Write(statement)->Exec({}); };
-        AddPhotos(*transaction, 2000);
-        run("DELETE FROM process_queue");
-        run("DELETE FROM constant WHERE name = '" + SIGNATURE_VERSION + "'");
-        run(QString("INSERT INTO similar_photo_cluster (id, descriptor, cnt) VALUES (1, x'0000803f', %1)")
-                .arg(GROUPED));
-        run(QString("INSERT INTO l_similar_photo_cluster (id_data, id_cluster) SELECT id, 1 FROM data WHERE id LIKE "
-                    "'p%' ORDER BY id LIMIT %1")
-                .arg(GROUPED));
-        transaction->Commit();
-    }
-};
-
-TEST_F(SignatureVersionTest, TheFirstGridPaintsBeforeTheGroupsOfAnotherSignatureAreDroppedAndTheyAreDroppedAfterIt)
-{
-    QString const version = QString::fromStdString(ProcessDataManager::SimilarityVersion(
-        (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string()));
-    auto viewer = OpenCatalogueConnection(DataFolder(), "StartUpgradesView");
-    for (auto const& upgrade : StartUpgrades::List())
-        ASSERT_FALSE(upgrade.pending(*viewer)) << upgrade.name;
-    auto* view = ui->GetPreviewPage()->GetViewWidget();
-    int linksAtPaint = -1;
-    QString versionAtPaint;
-    auto* probe = new PaintProbe(view, [&] {
-        linksAtPaint = Count(*viewer, "SELECT count(*) FROM l_similar_photo_cluster");
-        versionAtPaint = KeptSignatureVersion(*viewer);
-    });
-    ClickTree(SystemID::AllPhotos);
-    // The models have come: the regrouping was written, or it waits for the paint.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return StartUpgrades::Busy() || KeptSignatureVersion(*viewer) == version; }, 120000));
-    workspace->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->painted; }, 30000)) << "the grid painted";
-    EXPECT_EQ(linksAtPaint, GROUPED) << "the groups were not dropped before the first paint";
-    EXPECT_TRUE(versionAtPaint.isEmpty()) << "written before the first paint: " << versionAtPaint.toStdString();
-
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !StartUpgrades::Busy() && KeptSignatureVersion(*viewer) == version; }, 60000));
-    EXPECT_EQ(Count(*viewer, "SELECT count(*) FROM l_similar_photo_cluster"), 0);
-    EXPECT_EQ(Count(*viewer, "SELECT count(*) FROM similar_photo_cluster"), 0);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void MakeSearchIndexes(Connection& connection)
 
 struct Kept {
     SP<Connection> connection;
-    std::vector<StartUpgrades::Upgrade> upgrades;
+    std::vector<StartUpgrades::Upgrade const*> upgrades;
     int generation = 0;
 };
 
@@ -45,8 +45,6 @@ struct State {
     std::mutex mutex;
     std::optional<Kept> kept;
     bool running = false;
-    // Whether the first grid of this open has painted (or the wait for it is over).
-    bool painted = false;
     int generation = 0;
     StartUpgrades::FinishedHandler handler;
     void const* handlerOwner = nullptr;
@@ -58,11 +56,11 @@ State& Shared()
     return state;
 }
 
-std::string Names(std::vector<StartUpgrades::Upgrade> const& upgrades)
+std::string Names(std::vector<StartUpgrades::Upgrade const*> const& upgrades)
 {
     std::string names;
-    for (auto const& upgrade : upgrades)
-        names += (names.empty() ? "" : ", ") + std::string(upgrade.name);
+    for (auto const* upgrade : upgrades)
+        names += (names.empty() ? "" : ", ") + std::string(upgrade->name);
     return names;
 }
 
@@ -73,23 +71,18 @@ bool HoldsCommits(Connection const& connection)
     return sqlite && sqlite->HoldsCommits();
 }
 
-bool IsPending(Connection& connection, StartUpgrades::Upgrade const& upgrade)
+std::vector<StartUpgrades::Upgrade const*> Pending(Connection& connection)
 {
-    try {
-        return upgrade.pending(connection);
-    } catch (std::exception const& e) {
-        LOG(WARNING) << "Whether the catalogue needs the upgrade of its " << upgrade.name
-                     << " cannot be read: " << e.what();
-        return false;
+    std::vector<StartUpgrades::Upgrade const*> pending;
+    for (auto const& upgrade : StartUpgrades::List()) {
+        try {
+            if (upgrade.pending(connection))
+                pending.push_back(&upgrade);
+        } catch (std::exception const& e) {
+            LOG(WARNING) << "Whether the catalogue needs the upgrade of its " << upgrade.name
+                         << " cannot be read: " << e.what();
+        }
     }
-}
-
-std::vector<StartUpgrades::Upgrade> Pending(Connection& connection)
-{
-    std::vector<StartUpgrades::Upgrade> pending;
-    for (auto const& upgrade : StartUpgrades::List())
-        if (IsPending(connection, upgrade))
-            pending.push_back(upgrade);
     return pending;
 }
 
@@ -132,8 +125,6 @@ void RunKeptOf(std::optional<int> generation)
     std::optional<Kept> kept;
     {
         std::lock_guard<std::mutex> lock(Shared().mutex);
-        if (!generation || (Shared().kept && Shared().kept->generation == *generation))
-            Shared().painted = true;
         if (!Shared().kept || (generation && Shared().kept->generation != *generation))
             return;
         kept.swap(Shared().kept);
@@ -142,9 +133,9 @@ void RunKeptOf(std::optional<int> generation)
     LOG(INFO) << "Catalogue upgrades start: " << Names(kept->upgrades);
     QThreadPool::globalInstance()->start([kept = std::move(*kept)]() mutable {
         int changes = StartUpgrades::NoChange;
-        for (auto const& upgrade : kept.upgrades)
-            if (Write(*kept.connection, upgrade))
-                changes |= upgrade.changes;
+        for (auto const* upgrade : kept.upgrades)
+            if (Write(*kept.connection, *upgrade))
+                changes |= upgrade->changes;
         auto* const application = QCoreApplication::instance();
         if (!application) {
             Finish(std::move(kept.connection), StartUpgrades::NoChange);
@@ -155,20 +146,6 @@ void RunKeptOf(std::optional<int> generation)
             [connection = std::move(kept.connection), changes]() mutable { Finish(std::move(connection), changes); },
             Qt::QueuedConnection);
     });
-}
-
-// Keeps the upgrades for the first paint, or for some seconds when no grid paints; their generation.
-int Keep(SP<Connection> const& connection, std::vector<StartUpgrades::Upgrade> upgrades)
-{
-    int generation = 0;
-    {
-        std::lock_guard<std::mutex> lock(Shared().mutex);
-        generation = ++Shared().generation;
-        Shared().kept = Kept{connection, std::move(upgrades), generation};
-    }
-    if (auto* application = QCoreApplication::instance())
-        QTimer::singleShot(WITHOUT_PAINT_MS, application, [generation] { RunKeptOf(generation); });
-    return generation;
 }
 
 } // namespace
@@ -199,37 +176,23 @@ void StartUpgrades::DropKept()
 void StartUpgrades::RunOrKeep(SP<Connection> const& connection)
 {
     DropKept();
-    {
-        std::lock_guard<std::mutex> lock(Shared().mutex);
-        Shared().painted = false;
-    }
     auto pending = Pending(*connection);
     if (pending.empty())
         return;
     if (!HoldsCommits(*connection)) {
-        for (auto const& upgrade : pending)
-            Write(*connection, upgrade);
+        for (auto const* upgrade : pending)
+            Write(*connection, *upgrade);
         return;
     }
     LOG(INFO) << "Catalogue upgrades wait for the first painted screen: " << Names(pending);
-    Keep(connection, std::move(pending));
-}
-
-bool StartUpgrades::KeepLate(SP<Connection> const& connection, Upgrade upgrade)
-{
-    if (!HoldsCommits(*connection) || !IsPending(*connection, upgrade))
-        return false;
-    bool painted = false;
+    int generation = 0;
     {
         std::lock_guard<std::mutex> lock(Shared().mutex);
-        painted = Shared().painted;
+        generation = ++Shared().generation;
+        Shared().kept = Kept{connection, std::move(pending), generation};
     }
-    if (!painted)
-        LOG(INFO) << "Catalogue upgrade waits for the first painted screen: " << upgrade.name;
-    int const generation = Keep(connection, {std::move(upgrade)});
-    if (painted)
-        RunKeptOf(generation);
-    return true;
+    if (auto* application = QCoreApplication::instance())
+        QTimer::singleShot(WITHOUT_PAINT_MS, application, [generation] { RunKeptOf(generation); });
 }
 
 void StartUpgrades::RunKept()

@@ -22,8 +22,6 @@ public:
         AnalysisQueue = 1,
         // Attributes of photos that the similar-photo groups show.
         PhotoAttributes = 2,
-        // The similar-photo groups.
-        SimilarGroups = 4,
     };
 
     struct Upgrade {
@@ -41,12 +39,6 @@ public:
     // At the open: finds the pending upgrades and runs them now, or keeps them for the first paint when
     // the connection's writes wait for its check. Whatever an earlier open kept is dropped.
     static void RunOrKeep(SP<Ambrel::IDataBaseConnection> const& connection);
-    // An upgrade that is known only after the open (the similar-photo groups of another signature than
-    // that of the analysis models, which arrive later): on a connection whose writes wait for its check
-    // it is kept for the first paint like those of the open, or starts off the GUI thread at once when
-    // the grid has painted, and true is returned. False when it is not pending, or when the connection's
-    // writes do not wait: the caller then writes it itself. Called while nothing is kept or running.
-    static bool KeepLate(SP<Ambrel::IDataBaseConnection> const& connection, Upgrade upgrade);
     // The first grid has painted: the kept upgrades start on a thread of their own. Also called, when no
     // grid paints (an empty catalogue), some seconds after the open.
     static void RunKept();

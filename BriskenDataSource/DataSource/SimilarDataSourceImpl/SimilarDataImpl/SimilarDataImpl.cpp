@@ -20,6 +20,9 @@ namespace {
 namespace Frame = StoreFrame;
 
 constexpr int QUALITY_MARK = 34;
+// The analysis that gives a photo its feature vector (the tagger's step, 8) with its photo loaded (2).
+constexpr int VECTOR_MARK = 10;
+QString const SIGNATURE_CONSTANT = QStringLiteral("similar_signature_version");
 
 // A centre as raw 32-bit floats in the machine's byte order, no header.
 QByteArray DescriptorBlob(std::vector<float> const& centre)
@@ -57,6 +60,12 @@ QString const DeleteSingleQuality = QStringLiteral(
 
 QString const GroupedPhotos = QStringLiteral(
     "SELECT t.id FROM %1 t WHERE EXISTS (SELECT 42 FROM l_similar_photo_cluster l WHERE l.id_data = t.id)");
+
+// Every grouped photo that is not deleted for good, queued again for its vector.
+QString const QueueGroupedAgain = QStringLiteral(
+    "INSERT OR REPLACE INTO process_queue(id, value) SELECT t.id_data, COALESCE(p.value, 0) | :value FROM "
+    "l_similar_photo_cluster t JOIN data d ON d.id = t.id_data AND d.is_deleted <> 2 LEFT JOIN process_queue p ON "
+    "p.id = t.id_data");
 
 // The catalogue's two reads of the similar photos, with the links driving the join: left to itself SQLite
 // walks every item and looks for a link of each, which costs the whole catalogue on every read; here
@@ -331,14 +340,24 @@ std::pair<std::int64_t, std::int64_t> SimilarDataImpl::ChangeStamp() const
 
 bool SimilarDataImpl::KeepSignatureVersion(QString const& version)
 {
-    bool pending = false;
-    Frame::Read("SimilarDataImpl: Read the signature version",
-                [&] { pending = DatabaseArtifact::SignatureVersionPending(*m_connection, version); });
-    if (!pending)
+    auto const stored = [this] {
+        auto reader = m_connection->Read(DatabaseArtifact::SelectConstant, true);
+        reader->Exec({{":id", SIGNATURE_CONSTANT}});
+        return reader->Next() ? reader->Value(0).toString() : QString();
+    };
+    bool same = false;
+    Frame::Read("SimilarDataImpl: Read the signature version", [&] { same = stored() == version; });
+    if (same)
         return false;
     bool regrouped = false;
     Frame::Write(*this, "SimilarDataImpl: Group again for a new signature", [&](Ambrel::ISQLTransaction& transaction) {
-        regrouped = DatabaseArtifact::GroupAgainForSignature(*m_connection, transaction, version);
+        if (stored() == version)
+            return;
+        transaction.Write(QueueGroupedAgain)->Exec({{":value", VECTOR_MARK}});
+        transaction.Write(QStringLiteral("DELETE FROM l_similar_photo_cluster"))->Exec({});
+        transaction.Write(QStringLiteral("DELETE FROM similar_photo_cluster"))->Exec({});
+        transaction.Write(DatabaseArtifact::UpdateConstant)->Exec({{":id", SIGNATURE_CONSTANT}, {":value", version}});
+        regrouped = true;
     });
     return regrouped;
 }

@@ -17,7 +17,6 @@
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsDataBase.h"
 #include "BriskenDataSource/ApplicationSettingsSource/ApplicationSettingsImpl/ApplicationSettingsImpl.h"
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
-#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/UndoSource/UndoBaseImpl/UndoBaseImpl.h"
 #include "BriskenDataSource/UndoSource/UndoSourceDataBase.h"
 
@@ -41,33 +40,6 @@ namespace Kelvor::Brisken {
 
 namespace {
 QString const RENAME_JOURNAL_NAME = QStringLiteral("Rename.journal");
-
-// Stored groups whose centres another signature made never match the vectors of the tagger's: the
-// groups are dropped and their photos queued again, an upgrade that waits for the first paint and then
-// writes off the GUI thread. False when the catalogue keeps the tagger's version already, or when its
-// writes wait for no check: the processing's start then keeps the version itself.
-bool KeepRegrouping(SP<Ambrel::IDataBaseConnection> const& connection, std::string const& tagger)
-{
-    if (tagger.empty())
-        return false;
-    QString version;
-    try {
-        version = QString::fromStdString(ProcessDataManager::SimilarityVersion(tagger));
-    } catch (std::exception const& e) {
-        LOG(ERROR) << "The version of the similar-photo groups cannot be kept: " << e.what();
-        return false;
-    }
-    auto const pending = [version](Ambrel::IDataBaseConnection& c) {
-        return DatabaseArtifact::SignatureVersionPending(c, version);
-    };
-    auto const write = [version](Ambrel::IDataBaseConnection& c) {
-        auto transaction = c.StartTransaction("group again for a new signature");
-        DatabaseArtifact::GroupAgainForSignature(c, *transaction, version);
-        transaction->Commit();
-    };
-    return StartUpgrades::KeepLate(connection, {"similar-photo groups of another signature", pending, write,
-                                                StartUpgrades::AnalysisQueue | StartUpgrades::SimilarGroups});
-}
 } // namespace
 
 ControllerBrisken::Impl::Impl(IUIController& uiController)
@@ -141,38 +113,29 @@ void ControllerBrisken::CreateSource()
     DeleteDataAddedInAlbumCreationMode();
     m_impl->dataSource->CleanupOnStart();
     m_impl->undo->RegisterEventHandler(this);
-    // The processing's start may group the similar photos again, a write that waits for the catalogue's
-    // check: it is one of the catalogue's upgrades, and the processing starts once they have run.
-    auto const handOver = [this](ProcessDataManager::ModelPaths const& models) {
+    // Upgrades of the catalogue run after the first paint; what they change is read again.
+    StartUpgrades::SetFinishedHandler(this, [this](int changes) {
+        if (m_impl->modelsAfterUpgrades && m_impl->processData) {
+            m_impl->processData->SetReady(*m_impl->modelsAfterUpgrades);
+            m_impl->modelsAfterUpgrades.reset();
+        } else if ((changes & StartUpgrades::AnalysisQueue) != 0) {
+            StartProcessing();
+        }
+        if ((changes & StartUpgrades::PhotoAttributes) != 0)
+            SimilarPhotoUpdated();
+    });
+    // The processing waits for its models; the screens do not wait for their check. Its start may group
+    // the similar photos again, a write that waits for the catalogue's check: while the catalogue's
+    // upgrades wait or run, it comes after them.
+    m_impl->modelCheck = FindAnalysisModelsLater(this, [this](ProcessDataManager::ModelPaths const& models) {
         if (!m_impl->processData)
             return;
         if (StartUpgrades::Busy()) {
             m_impl->modelsAfterUpgrades = models;
             return;
         }
-        if (!m_impl->regroupOffered) {
-            m_impl->regroupOffered = true;
-            if (KeepRegrouping(m_impl->connection, models.tagger)) {
-                m_impl->modelsAfterUpgrades = models;
-                return;
-            }
-        }
         m_impl->processData->SetReady(models);
-    };
-    // Upgrades of the catalogue run after the first paint; what they change is read again.
-    StartUpgrades::SetFinishedHandler(this, [this, handOver](int changes) {
-        if (m_impl->modelsAfterUpgrades) {
-            auto const models = *m_impl->modelsAfterUpgrades;
-            m_impl->modelsAfterUpgrades.reset();
-            handOver(models);
-        } else if ((changes & StartUpgrades::AnalysisQueue) != 0) {
-            StartProcessing();
-        }
-        if ((changes & (StartUpgrades::PhotoAttributes | StartUpgrades::SimilarGroups)) != 0)
-            SimilarPhotoUpdated();
     });
-    // The processing waits for its models; the screens do not wait for their check.
-    m_impl->modelCheck = FindAnalysisModelsLater(this, handOver);
 }
 
 void ControllerBrisken::FinishLeftBehindRename()

@@ -71,8 +71,6 @@ struct ControllerBrisken::Impl {
     std::future<void> modelCheck;
     // Models that came while the catalogue's upgrades waited or ran: the processing starts after them.
     std::optional<ProcessDataManager::ModelPaths> modelsAfterUpgrades;
-    // Whether the regrouping for the models' similar-photo signature went to the upgrades already.
-    bool regroupOffered = false;
     // The rename run's catalogue writes, committed in short transactions.
     std::unique_ptr<Ambrel::ISQLTransaction> renameTransaction;
     std::size_t renameWrites = 0;
