@@ -33,18 +33,8 @@ class AboutBoxTest : public Brisken::Testing::ShellFixture, public ::testing::Wi
 // customisation values give one: never an address that no service stands behind.
 TEST_P(AboutBoxTest, TheBoxShowsTheConfiguredHomePageOrNone)
 {
-    QFile shipped(QStringLiteral(BRISKEN_CUSTOM_SETTINGS_PATH));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    QByteArray values = shipped.readAll();
-    if (*GetParam().homePage)
-        values.replace("[Links]\n", QByteArray("[Links]\n") + GetParam().homePage + "\n");
-    QString const path = Folder().File(QStringLiteral("BriskenCustomSettings.ini"));
-    QFile custom(path);
-    ASSERT_TRUE(custom.open(QIODevice::WriteOnly));
-    custom.write(values);
-    custom.close();
-    App::Application::SetCustomizationManager(
-        std::make_shared<Brisken::CustomizationBrisken>(ioPath(path.toStdString())));
+    ASSERT_NO_FATAL_FAILURE(
+        UseCustomisationWithLinks(*GetParam().homePage ? QByteArray(GetParam().homePage) + "\n" : QByteArray()));
 
     Brisken::MainWindow window(nullptr, {});
     Brisken::Mediator mediator(0, nullptr);

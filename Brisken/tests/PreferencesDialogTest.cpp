@@ -375,18 +375,8 @@ protected:
 // of the menu's links, that this build has none or that no browser took it.
 TEST_P(PrivacyLinkTest, TheLinkOpensTheConfiguredAddressOrSaysWhyNot)
 {
-    QFile shipped(QStringLiteral(BRISKEN_CUSTOM_SETTINGS_PATH));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    QByteArray values = shipped.readAll();
-    if (*GetParam().address)
-        values.replace("[Links]\n", QByteArray("[Links]\nPRIVACY_POLICY_URL=") + GetParam().address + "\n");
-    QString const path = Folder().File(QStringLiteral("BriskenCustomSettings.ini"));
-    QFile custom(path);
-    ASSERT_TRUE(custom.open(QIODevice::WriteOnly));
-    custom.write(values);
-    custom.close();
-    App::Application::SetCustomizationManager(
-        std::make_shared<Brisken::CustomizationBrisken>(ioPath(path.toStdString())));
+    ASSERT_NO_FATAL_FAILURE(UseCustomisationWithLinks(
+        *GetParam().address ? QByteArray("PRIVACY_POLICY_URL=") + GetParam().address + "\n" : QByteArray()));
     QStringList opened;
     PreferencesDialog::SetLinkOpener([&](QString const& address) {
         opened << address;

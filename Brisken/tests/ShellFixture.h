@@ -10,6 +10,7 @@
 
 #include "TestSupport/TempDir.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,22 @@ protected:
         return values;
     }
     TestSupport::TempDir const& Folder() const { return m_folder; }
+
+    // The shipped customisation values with `links` (lines such as "KEY=value\n") added to their links,
+    // written to the test's folder and made the program's.
+    void UseCustomisationWithLinks(QByteArray const& links)
+    {
+        QFile shipped(QStringLiteral(BRISKEN_CUSTOM_SETTINGS_PATH));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        QByteArray values = shipped.readAll();
+        values.replace("[Links]\n", "[Links]\n" + links);
+        QString const path = Folder().File(QStringLiteral("BriskenCustomSettings.ini"));
+        QFile custom(path);
+        ASSERT_TRUE(custom.open(QIODevice::WriteOnly));
+        custom.write(values);
+        custom.close();
+        App::Application::SetCustomizationManager(std::make_shared<CustomizationBrisken>(ioPath(path.toStdString())));
+    }
 
 private:
     TestSupport::TempDir m_folder;
