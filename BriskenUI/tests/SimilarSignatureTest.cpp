@@ -217,7 +217,7 @@ TEST_F(SimilarSignatureTest, GroupsOfAnotherSignatureAreDroppedAndTheirPhotosGro
     auto const clusters = m_catalogue.source->GetAllClusters();
     EXPECT_EQ(clusters.size(), 4u);
     for (auto const& cluster : clusters)
-        EXPECT_EQ(cluster.descriptor.size(), 114u);
+        EXPECT_EQ(cluster.descriptor.size(), 158u);
 
     auto const groups = m_catalogue.source->GetSimilarPhotoId();
     manager->SetReady(FindAnalysisModels());

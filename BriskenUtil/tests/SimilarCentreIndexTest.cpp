@@ -200,31 +200,39 @@ std::vector<float> UnitPart(std::size_t parts, Draw draw)
 }
 
 // A vector of the image signature's shape: 20 layout values falling off with frequency, of a weight of
-// their own; 28 band magnitudes in 7 bands of 4 orientations, falling off together, and 64 edge values, the
-// square roots of 4 orientation shares in each of 16 cells, each part of unit length; and two shared
-// values. Unrelated ones correlate by some 0.4 to 0.8, and their differences spread over many directions.
+// their own; 24 band magnitudes in 6 bands of 4 orientations, falling off together; 48 edge values, the
+// square roots of 3 orientation shares in each of 16 cells; and 64 structure values, the square roots of
+// the strengths of 64 cells, of a weight of their own; each part of unit length times its weight; and two
+// shared values. Unrelated ones correlate by some 0.4 to 0.8, and their differences spread over many
+// directions.
 std::vector<float> SignatureShaped(std::mt19937& random)
 {
     std::normal_distribution<float> normal(0.0f, 1.0f);
     std::uniform_real_distribution<float> weight(0.1f, 1.0f), fall(0.1f, 0.5f);
-    float const layoutWeight = weight(random), slope = fall(random);
+    float const layoutWeight = 0.75f * weight(random), slope = fall(random), structureWeight = 1.5f * weight(random);
     std::vector<float> signature =
         UnitPart(20, [&](std::size_t k) { return normal(random) / (1.0f + static_cast<float>(k) / 4.0f); });
     for (float& value : signature)
         value *= layoutWeight;
-    std::vector<float> const bands = UnitPart(28, [&](std::size_t k) {
+    std::vector<float> const bands = UnitPart(24, [&](std::size_t k) {
         return std::exp(-slope * static_cast<float>(k / 4)) * (1.0f + 0.2f * normal(random));
     });
-    std::vector<float> shares(64);
+    std::vector<float> shares(48);
     for (float& share : shares)
         share = std::exp(normal(random));
-    std::vector<float> const edges = UnitPart(64, [&](std::size_t k) {
-        std::size_t const cell = k / 4 * 4;
-        return std::sqrt(shares[k] / (shares[cell] + shares[cell + 1] + shares[cell + 2] + shares[cell + 3]));
+    std::vector<float> edges = UnitPart(48, [&](std::size_t k) {
+        std::size_t const cell = k / 3 * 3;
+        return std::sqrt(shares[k] / (shares[cell] + shares[cell + 1] + shares[cell + 2]));
     });
+    for (float& value : edges)
+        value *= 0.75f;
+    std::vector<float> structure = UnitPart(64, [&](std::size_t) { return std::exp(0.5f * normal(random)); });
+    for (float& value : structure)
+        value *= structureWeight;
     signature.insert(signature.end(), bands.begin(), bands.end());
     signature.insert(signature.end(), edges.begin(), edges.end());
-    float const shared = std::sqrt((THRESHOLD - 0.87f) / (1 - THRESHOLD) / 2);
+    signature.insert(signature.end(), structure.begin(), structure.end());
+    float const shared = std::sqrt((THRESHOLD - 0.865f) / (1 - THRESHOLD) / 2);
     signature.push_back(shared);
     signature.push_back(-shared);
     return signature;
@@ -268,7 +276,7 @@ TEST(SimilarCentreIndexBound, FindsTheFirstMatchOfTheFullScanOnSignatureShapedVe
 {
     std::mt19937 random(5);
     std::size_t const length = SignatureShaped(random).size();
-    ASSERT_EQ(length, 114u);
+    ASSERT_EQ(length, 158u);
     SimilarCentreIndex index(length, THRESHOLD);
     std::vector<std::vector<float>> centres;
     std::vector<int> counts;

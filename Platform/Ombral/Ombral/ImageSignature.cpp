@@ -30,16 +30,26 @@ struct Parameters {
     int bands = 0;
     int orientations = 0;
     double whitening = 0;
+    double highest = 0;
+    double spectrumBlur = 0;
     int edgeSide = 0;
     double edgeBlur = 0;
     int cells = 0;
     int bins = 0;
+    int structureCells = 0;
+    double structureContrast = 0;
+    double layoutWeight = 0;
+    double edgeWeight = 0;
+    double structureWeight = 0;
     double agreement = 0;
     double threshold = 0;
 };
 
-char const* const KEYS[] = {"side",     "frequencies", "spectrumSide", "bands", "orientations", "whitening",
-                            "edgeSide", "edgeBlur",    "cells",        "bins",  "agreement",    "threshold"};
+char const* const KEYS[] = {
+    "side",           "frequencies",       "spectrumSide", "bands",      "orientations",    "whitening",
+    "highest",        "spectrumBlur",      "edgeSide",     "edgeBlur",   "cells",           "bins",
+    "structureCells", "structureContrast", "layoutWeight", "edgeWeight", "structureWeight", "agreement",
+    "threshold"};
 
 Parameters Read(std::vector<char> const& bytes, std::string const& path)
 {
@@ -55,10 +65,17 @@ Parameters Read(std::vector<char> const& bytes, std::string const& path)
         p.bands = static_cast<int>(file["bands"]);
         p.orientations = static_cast<int>(file["orientations"]);
         p.whitening = static_cast<double>(file["whitening"]);
+        p.highest = static_cast<double>(file["highest"]);
+        p.spectrumBlur = static_cast<double>(file["spectrumBlur"]);
         p.edgeSide = static_cast<int>(file["edgeSide"]);
         p.edgeBlur = static_cast<double>(file["edgeBlur"]);
         p.cells = static_cast<int>(file["cells"]);
         p.bins = static_cast<int>(file["bins"]);
+        p.structureCells = static_cast<int>(file["structureCells"]);
+        p.structureContrast = static_cast<double>(file["structureContrast"]);
+        p.layoutWeight = static_cast<double>(file["layoutWeight"]);
+        p.edgeWeight = static_cast<double>(file["edgeWeight"]);
+        p.structureWeight = static_cast<double>(file["structureWeight"]);
         p.agreement = static_cast<double>(file["agreement"]);
         p.threshold = static_cast<double>(file["threshold"]);
     } catch (cv::Exception const& e) {
@@ -74,10 +91,22 @@ Parameters Read(std::vector<char> const& bytes, std::string const& path)
         Fail("Signature bands and orientations must be from 1 to 16", path);
     if (!std::isfinite(p.whitening) || p.whitening < 0 || p.whitening > 2)
         Fail("Signature whitening must be from 0 to 2", path);
-    if (!std::isfinite(p.edgeBlur) || p.edgeBlur < 0 || p.edgeBlur > 4)
-        Fail("Signature edge blur must be from 0 to 4", path);
+    // The lowest band starts below 1 cycle across the copy; the highest ends at half the sampling rate at most.
+    if (!std::isfinite(p.highest) || p.highest * p.spectrumSide <= 1 || p.highest > 0.5)
+        Fail("Signature highest frequency must lie above one cycle across the spectrum's copy and be 0.5 at most",
+             path);
+    for (double const blur : {p.spectrumBlur, p.edgeBlur})
+        if (!std::isfinite(blur) || blur < 0 || blur > 4)
+            Fail("Signature blurs must be from 0 to 4", path);
     if (p.cells < 1 || p.cells > MOST_PARTS || p.cells * 4 > p.edgeSide || p.bins < 2 || p.bins > MOST_PARTS)
         Fail("Signature cells must be from 1 to 16 and a quarter of the edge side, bins from 2 to 16", path);
+    if (p.structureCells < 1 || p.structureCells > MOST_PARTS || p.structureCells * 4 > p.edgeSide)
+        Fail("Signature structure cells must be from 1 to 16 and a quarter of the edge side", path);
+    if (!std::isfinite(p.structureContrast) || p.structureContrast <= 0 || p.structureContrast > 4)
+        Fail("Signature structure contrast must lie above 0 and be 4 at most", path);
+    for (double const weight : {p.layoutWeight, p.edgeWeight, p.structureWeight})
+        if (!std::isfinite(weight) || weight < 0 || weight > 4)
+            Fail("Signature weights must be from 0 to 4", path);
     if (!std::isfinite(p.threshold) || p.threshold <= 0 || p.threshold >= 1)
         Fail("Signature threshold must lie between 0 and 1", path);
     if (!std::isfinite(p.agreement) || p.agreement < 0 || p.agreement > p.threshold)
@@ -102,19 +131,45 @@ double Frequency(int k, int n)
     return (k < n / 2 ? k : k - n) / static_cast<double>(n);
 }
 
-// Appends the values from `begin` on, made mean 0 and of unit length (left at 0 when they do not vary).
-void Unit(std::vector<double>& values, std::size_t begin)
+// Makes the values from `begin` on mean 0 and of length `length` (left at 0 when they do not vary).
+void Unit(std::vector<double>& values, std::size_t begin, double length = 1)
 {
     auto const first = values.begin() + static_cast<std::ptrdiff_t>(begin);
     double const mean = std::accumulate(first, values.end(), 0.0) / static_cast<double>(values.size() - begin);
-    double length = 0;
+    double squares = 0;
     for (auto it = first; it != values.end(); ++it) {
         *it -= mean;
-        length += *it * *it;
+        squares += *it * *it;
     }
-    length = std::sqrt(length);
+    double const scale = squares > 0 ? length / std::sqrt(squares) : 0;
     for (auto it = first; it != values.end(); ++it)
-        *it = length > 0 ? *it / length : 0;
+        *it *= scale;
+}
+
+// The spread of the values from `begin` on against their mean (0 when their mean is not above 0).
+double Contrast(std::vector<double> const& values, std::size_t begin)
+{
+    auto const first = values.begin() + static_cast<std::ptrdiff_t>(begin);
+    double const count = static_cast<double>(values.size() - begin);
+    double const mean = std::accumulate(first, values.end(), 0.0) / count;
+    if (!(mean > 0))
+        return 0;
+    double squares = 0;
+    for (auto it = first; it != values.end(); ++it)
+        squares += (*it - mean) * (*it - mean);
+    return std::sqrt(squares / count) / mean;
+}
+
+// For each pixel of a side x side copy, its cell of a cells x cells grid.
+std::vector<int> CellsOf(int side, int cells)
+{
+    double const cell = static_cast<double>(side) / cells;
+    std::vector<int> cellOf(static_cast<std::size_t>(side * side));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            cellOf[static_cast<std::size_t>(y * side + x)] = std::min(static_cast<int>(y / cell), cells - 1) * cells +
+                                                             std::min(static_cast<int>(x / cell), cells - 1);
+    return cellOf;
 }
 
 } // namespace
@@ -127,18 +182,24 @@ ImageSignature::ImageSignature(std::vector<char> const& parameters, std::string 
     m_spectrumSide = p.spectrumSide;
     m_bands = p.bands;
     m_orientations = p.orientations;
+    m_spectrumBlur = p.spectrumBlur;
     m_edgeSide = p.edgeSide;
     m_edgeBlur = p.edgeBlur;
     m_cells = p.cells;
     m_bins = p.bins;
+    m_structureCells = p.structureCells;
+    m_structureContrast = p.structureContrast;
+    m_layoutWeight = p.layoutWeight;
+    m_edgeWeight = p.edgeWeight;
+    m_structureWeight = p.structureWeight;
     // The rest of two signatures correlates by r; with the shared values of weight s they correlate by
     // (r + s^2) / (1 + s^2), which passes the threshold just where r passes the agreement.
     m_shared = std::sqrt((p.threshold - p.agreement) / (1 - p.threshold));
 
-    // Bands of equal ratio from below the lowest frequency to half the sampling rate, each weighted by
-    // its middle frequency to the power of the whitening; orientations over half a turn.
+    // Bands of equal ratio from below the lowest frequency to the highest, each weighted by its middle
+    // frequency to the power of the whitening; orientations over half a turn.
     int const n = m_spectrumSide;
-    double const low = 0.75 / n, high = 0.5;
+    double const low = 0.75 / n, high = p.highest;
     std::vector<double> edges(static_cast<std::size_t>(m_bands) + 1);
     for (int b = 0; b <= m_bands; ++b)
         edges[static_cast<std::size_t>(b)] = low * std::pow(high / low, static_cast<double>(b) / m_bands);
@@ -160,19 +221,18 @@ ImageSignature::ImageSignature(std::vector<char> const& parameters, std::string 
             m_bandOf[static_cast<std::size_t>(y * n + x)] = static_cast<int>(band) * m_orientations + orientation;
         }
 
-    double const cell = static_cast<double>(m_edgeSide) / m_cells;
-    m_cellOf.resize(static_cast<std::size_t>(m_edgeSide * m_edgeSide));
-    for (int y = 0; y < m_edgeSide; ++y)
-        for (int x = 0; x < m_edgeSide; ++x)
-            m_cellOf[static_cast<std::size_t>(y * m_edgeSide + x)] =
-                std::min(static_cast<int>(y / cell), m_cells - 1) * m_cells +
-                std::min(static_cast<int>(x / cell), m_cells - 1);
+    m_cellOf = CellsOf(m_edgeSide, m_cells);
+    m_structureCellOf = CellsOf(m_edgeSide, m_structureCells);
+    m_structureCount.assign(static_cast<std::size_t>(m_structureCells * m_structureCells), 0);
+    for (int const cell : m_structureCellOf)
+        ++m_structureCount[static_cast<std::size_t>(cell)];
 }
 
 std::size_t ImageSignature::Length() const
 {
     std::size_t const layout = static_cast<std::size_t>(m_frequencies * (m_frequencies + 1) / 2 - 1);
-    return layout + m_bandWeight.size() + static_cast<std::size_t>(m_cells * m_cells * m_bins) + 2;
+    return layout + m_bandWeight.size() + static_cast<std::size_t>(m_cells * m_cells * m_bins) +
+           m_structureCount.size() + 2;
 }
 
 std::vector<float> ImageSignature::Compute(unsigned char const* data, unsigned long stride, int width, int height) const
@@ -187,15 +247,20 @@ std::vector<float> ImageSignature::Compute(unsigned char const* data, unsigned l
     for (int v = 0; v < m_frequencies; ++v)
         for (int u = 0; u + v < m_frequencies; ++u)
             if (u != 0 || v != 0)
-                values.push_back(cosines.at<float>(v, u) / m_side);
+                values.push_back(cosines.at<float>(v, u) / m_side * m_layoutWeight);
 
     // The spectrum, the frame's edges faded out so that it follows the scene rather than where it is cut;
-    // square roots of the magnitudes, so that the strongest frequencies do not decide alone.
+    // square roots of the magnitudes, so that the strongest frequencies do not decide alone. The copy is
+    // blurred a little first and the bands stop below half the sampling rate, so that noise, which
+    // lifts every frequency alike, and a slight blur, which lowers the highest, count little.
     std::size_t const spectrum = values.size();
     {
         cv::Mat window;
         cv::createHanningWindow(window, cv::Size(m_spectrumSide, m_spectrumSide), CV_32F);
-        cv::Mat const faded = Standardised(frame, m_spectrumSide).mul(window);
+        cv::Mat copy = Standardised(frame, m_spectrumSide);
+        if (m_spectrumBlur > 0)
+            cv::GaussianBlur(copy.clone(), copy, cv::Size(), m_spectrumBlur);
+        cv::Mat const faded = copy.mul(window);
         cv::Mat planes[] = {faded, cv::Mat::zeros(faded.size(), CV_32F)};
         cv::Mat complex;
         cv::merge(planes, 2, complex);
@@ -219,8 +284,13 @@ std::vector<float> ImageSignature::Compute(unsigned char const* data, unsigned l
     // The edges: in each cell, the gradients' strength by orientation over half a turn, each gradient
     // shared between its two nearest bins; square roots, so that one strong edge does not decide alone.
     // The copy is blurred first, so that the finest texture (brush strokes, gravel), which a crop moves
-    // and a resize changes, does not count.
+    // and a resize changes, does not count. The structure: the mean strength of the gradients in each
+    // cell of a finer grid, its square root, which places what the frame holds (a moon, a hill's outline,
+    // a chart's bars) against its plain areas; it counts by its contrast, fully where the structure is
+    // gathered in a few places and little where it is spread evenly (a texture, whose fine detail a crop
+    // moves).
     std::size_t const edges = values.size();
+    std::vector<double> structure(m_structureCount.size(), 0.0);
     {
         cv::Mat copy = Standardised(frame, m_edgeSide);
         if (m_edgeBlur > 0)
@@ -244,11 +314,18 @@ std::vector<float> ImageSignature::Compute(unsigned char const* data, unsigned l
                     static_cast<std::size_t>(m_cellOf[static_cast<std::size_t>(y * m_edgeSide + x)] * m_bins);
                 histogram[cell + static_cast<std::size_t>(bin)] += strength * (1 - share);
                 histogram[cell + static_cast<std::size_t>((bin + 1) % m_bins)] += strength * share;
+                structure[static_cast<std::size_t>(m_structureCellOf[static_cast<std::size_t>(y * m_edgeSide + x)])] +=
+                    strength;
             }
         for (double const h : histogram)
             values.push_back(std::sqrt(h));
     }
-    Unit(values, edges);
+    Unit(values, edges, m_edgeWeight);
+    std::size_t const structured = values.size();
+    for (std::size_t cell = 0; cell < structure.size(); ++cell)
+        values.push_back(std::sqrt(structure[cell] / m_structureCount[cell]));
+    double const contrast = Contrast(values, structured);
+    Unit(values, structured, m_structureWeight * std::min(1.0, contrast / m_structureContrast));
     Unit(values, 0);
 
     std::vector<float> signature(values.begin(), values.end());

@@ -258,7 +258,7 @@ TEST_F(DeepNeuralModelTest, TheSignatureGivesNoClassScoresAndAVectorThatKnowsACo
     cv::Mat smaller;
     cv::resize(portrait, smaller, cv::Size(), 0.6, 0.6, cv::INTER_AREA);
     auto const original = signature(portrait);
-    EXPECT_EQ(original.size(), 114u);
+    EXPECT_EQ(original.size(), 158u);
     EXPECT_GT(Correlation(original, signature(smaller)), 0.91f);
     EXPECT_LT(Correlation(original, signature(Sample("/usr/lib/python3/dist-packages/skimage/data/coffee.png"))),
               0.91f);
@@ -290,8 +290,8 @@ std::string const SKIMAGE_PHOTOS = "/usr/lib/python3/dist-packages/skimage/data/
 std::string const OPENCV_PHOTOS = "/usr/share/doc/opencv-doc/examples/data/";
 
 // Every kind of copy a person makes, of real photos of many kinds (portraits, animals, food, buildings,
-// a painting, a night sky, microscope slides, a car park, a stereo view), joins its original when the
-// two are compared alone.
+// paintings, a night sky, microscope slides, a car park, a stereo view, a line drawing), joins its original
+// when the two are compared alone.
 TEST_F(ShippedSignatureTest, EveryKindOfCopyOfARealPhotoCorrelatesWithItsOriginalAboveTheThreshold)
 {
     for (std::string const& path : {SKIMAGE_PHOTOS + "astronaut.png",
@@ -303,6 +303,8 @@ TEST_F(ShippedSignatureTest, EveryKindOfCopyOfARealPhotoCorrelatesWithItsOrigina
                                     SKIMAGE_PHOTOS + "ihc.png",
                                     SKIMAGE_PHOTOS + "camera.png",
                                     OPENCV_PHOTOS + "baboon.jpg",
+                                    OPENCV_PHOTOS + "box.png",
+                                    OPENCV_PHOTOS + "starry_night.jpg",
                                     OPENCV_PHOTOS + "fruits.jpg",
                                     OPENCV_PHOTOS + "building.jpg",
                                     OPENCV_PHOTOS + "butterfly.jpg",
@@ -347,6 +349,38 @@ TEST_F(ShippedSignatureTest, MoonsOnBlackAtOtherPlacesOfTheSkyCorrelateBelowTheT
             << pair.first << " " << pair.firstK << ", " << pair.second << " " << pair.secondK;
 }
 
+// Frames of one kind made from unrelated photos, which hold little but a few plain areas and whose spectra
+// are much the same, stay apart: crescents on black at nearby places of the sky, bar charts on white with
+// axes at nearby places, and two pages of printed text.
+TEST_F(ShippedSignatureTest, FlatFramesOfOneKindMadeFromUnrelatedPhotosCorrelateBelowTheThreshold)
+{
+    auto const frame = [](char const* name, std::string const& path, int k) {
+        cv::Mat const photo = Rgb(path);
+        if (name == nullptr)
+            return photo;
+        for (auto const& kind : TestSupport::FlatFrameKinds())
+            if (std::string(kind.name) == name)
+                return kind.make(photo, k);
+        ADD_FAILURE() << name;
+        return cv::Mat();
+    };
+    struct Pair {
+        char const* kind; // none for the photos themselves
+        std::string first;
+        int firstK;
+        std::string second;
+        int secondK;
+    };
+    for (Pair const& pair : {Pair{"crescent", OPENCV_PHOTOS + "cards.png", 18, OPENCV_PHOTOS + "digits.png", 19},
+                             Pair{"chart", OPENCV_PHOTOS + "cards.png", 18, OPENCV_PHOTOS + "pic3.png", 24},
+                             Pair{nullptr, OPENCV_PHOTOS + "imageTextN.png", 0, SKIMAGE_PHOTOS + "bw_text.png", 0}})
+        EXPECT_LT(Correlation(Of(frame(pair.kind, pair.first, pair.firstK)),
+                              Of(frame(pair.kind, pair.second, pair.secondK))),
+                  0.91f)
+            << (pair.kind ? pair.kind : "photo") << ": " << pair.first << " " << pair.firstK << ", " << pair.second
+            << " " << pair.secondK;
+}
+
 TEST(DeepNeuralModelShippedTest, TheShippedSignatureParametersMatchTheManifestAndLoad)
 {
     ioPath const path = Core::GetApplicationDir() / ioPath(SHIPPED_SIGNATURE);
@@ -354,7 +388,7 @@ TEST(DeepNeuralModelShippedTest, TheShippedSignatureParametersMatchTheManifestAn
     EXPECT_EQ(Core::ModelManifest::Find(path).Option("default"), "AutoTaggerModel");
     DeepNeuralModel const model(path.utf8string(), 1, 256, 256, true);
     cv::Mat const grey = Grey256(Sample("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"));
-    EXPECT_EQ(model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back().size(), 114u);
+    EXPECT_EQ(model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back().size(), 158u);
     EXPECT_EQ(model.FrameSide(), 0);
 }
 
@@ -384,13 +418,16 @@ TEST_P(SignatureRefusalTest, FailsNamingTheFile)
     }
 }
 
-// The shipped parameters with one line replaced (or, with an empty replacement, left out).
+// The shipped parameters with one line replaced (or, with an empty replacement, left out; with no key, as
+// shipped).
 std::string SignatureText(std::string const& key, std::string const& line)
 {
     std::string text = "%YAML:1.0\n";
     for (std::string const entry :
-         {"side: 32", "frequencies: 6", "spectrumSide: 128", "bands: 7", "orientations: 4", "whitening: 0.5",
-          "edgeSide: 128", "edgeBlur: 1", "cells: 4", "bins: 4", "agreement: 0.87", "threshold: 0.91"})
+         {"side: 32", "frequencies: 6", "spectrumSide: 128", "bands: 6", "orientations: 4", "whitening: 0.7",
+          "highest: 0.3", "spectrumBlur: 0.5", "edgeSide: 128", "edgeBlur: 1", "cells: 4", "bins: 3",
+          "structureCells: 8", "structureContrast: 1", "layoutWeight: 0.75", "edgeWeight: 0.75", "structureWeight: 1.5",
+          "agreement: 0.865", "threshold: 0.91"})
         text += entry.rfind(key + ":", 0) == 0 ? (line.empty() ? "" : line + "\n") : entry + "\n";
     return text;
 }
@@ -408,8 +445,34 @@ INSTANTIATE_TEST_SUITE_P(
                       SignatureParameters{"NegativeWhitening", SignatureText("whitening", "whitening: -1")},
                       SignatureParameters{"AgreementAboveTheThreshold", SignatureText("agreement", "agreement: 0.95")},
                       SignatureParameters{"ThresholdOfOne", SignatureText("threshold", "threshold: 1")},
+                      SignatureParameters{"NoStructureCells", SignatureText("structureCells", "")},
+                      SignatureParameters{"StructureCellsSmallerThanFourPixels",
+                                          SignatureText("structureCells", "structureCells: 33")},
+                      SignatureParameters{"HighestAboveHalfTheSamplingRate", SignatureText("highest", "highest: 0.6")},
+                      SignatureParameters{"HighestBelowOneCycle", SignatureText("highest", "highest: 0.005")},
+                      SignatureParameters{"NegativeSpectrumBlur", SignatureText("spectrumBlur", "spectrumBlur: -1")},
+                      SignatureParameters{"NoStructureContrast",
+                                          SignatureText("structureContrast", "structureContrast: 0")},
+                      SignatureParameters{"NegativeEdgeWeight", SignatureText("edgeWeight", "edgeWeight: -0.5")},
                       SignatureParameters{"NotYaml", "side = 32"}),
     [](::testing::TestParamInfo<SignatureParameters> const& info) { return info.param.name; });
+
+// The lines each refusal above changes are the shipped ones: with none changed they load and give the
+// shipped signature, so that every refusal is for its own line.
+TEST(SignatureParametersTest, TheShippedLinesLoadAndGiveTheShippedSignature)
+{
+    cv::Mat const grey = Grey256(Sample("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"));
+    auto const step = static_cast<unsigned long>(grey.step);
+    std::vector<float> const shipped =
+        DeepNeuralModel((Core::GetApplicationDir() / ioPath(SHIPPED_SIGNATURE)).utf8string(), 1, 256, 256, true)
+            .Predict(grey.data, step, {})
+            .back();
+    TestSupport::TempDir dir;
+    TestSupport::TestModels models(dir.Path().toStdString());
+    DeepNeuralModel const written(models.Write("signature.yml", SignatureText("", ""), {{"kind", "signature"}}), 1, 256,
+                                  256, true);
+    EXPECT_EQ(written.Predict(grey.data, step, {}).back(), shipped);
+}
 
 // BRISQUE at the frame's own aspect: the side the entry gives (1024 when it gives none) bounds the centre
 // that BRISQUE looks at, frames of any size are taken; a network never takes such frames.
