@@ -12,11 +12,13 @@ namespace Kelvor::Brisken {
 
 namespace {
 
-// Present once the catalogue's quality scores are of the current formula: lower is better, and the file's
-// own evidence (its quantisation, a re-save's trace, the camera's metadata) counts. The marks of earlier
-// formulas go with their scores.
-QString const MARK = QStringLiteral("quality_score_with_file_evidence");
-QStringList const EARLIER_MARKS = {QStringLiteral("quality_score_lower_is_better")};
+// Present once the catalogue's quality scores are of the current formula: lower is better, the file's own
+// evidence (its quantisation, a re-save's trace, the camera's metadata) counts, and noise and sharpness are
+// measured in the band that a camera's compression keeps. The marks of earlier formulas go with their
+// scores.
+QString const MARK = QStringLiteral("quality_score_noise_kept_by_compression");
+QStringList const EARLIER_MARKS = {QStringLiteral("quality_score_lower_is_better"),
+                                   QStringLiteral("quality_score_with_file_evidence")};
 // The analysis steps of a quality score: load the image, score it.
 constexpr int QUALITY_STEPS = 2 | 32;
 

@@ -65,7 +65,8 @@ protected:
 };
 
 // Scores of an earlier formula (higher once read as better; then lower as better from the pixels alone,
-// which put the star on a re-save of a camera file) would be ranked against new ones: the first open drops
+// which put the star on a re-save of a camera file; then with the file's evidence, whose noise measure
+// missed the noise a camera's compression had smoothed) would be ranked against new ones: the first open drops
 // them, once the first screen is painted, and queues their photos for the quality step (2 | 32 beside the
 // bits already queued), once; scores written after it stay.
 TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhotosScoredAgainOnce)
@@ -84,8 +85,9 @@ TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhoto
               (std::map<QString, QString>{{"b/4", "Canon"}}));
     EXPECT_EQ(Rows(*connection, "SELECT id, value FROM process_queue"),
               (std::map<QString, QString>{{"a", "34"}, {"b", "35"}, {"c", "8"}}));
-    EXPECT_TRUE(
-        Rows(*connection, "SELECT name, 1 FROM sqlite_master WHERE name = 'quality_score_lower_is_better'").empty());
+    EXPECT_TRUE(Rows(*connection, "SELECT name, 1 FROM sqlite_master WHERE name IN "
+                                  "('quality_score_lower_is_better', 'quality_score_with_file_evidence')")
+                    .empty());
 
     Write(*connection,
           {"INSERT INTO data_attr (id_data, id_attr, value) VALUES ('a', 6, '5.27588')", "DELETE FROM process_queue"});
@@ -96,12 +98,14 @@ TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhoto
     EXPECT_TRUE(Rows(*connection, "SELECT id, value FROM process_queue").empty());
 }
 
-// The shapes of catalogues of the earlier versions: scores read higher as better, and scores of the
-// pixels alone.
+// The shapes of catalogues of the earlier versions: scores read higher as better, scores of the pixels
+// alone, and scores with the file's evidence and the earlier noise measure.
 INSTANTIATE_TEST_SUITE_P(EarlierFormulas, QualityScoresUpgradeTest,
-                         ::testing::Values(QStringList{"DROP TABLE quality_score_with_file_evidence"},
-                                           QStringList{"DROP TABLE quality_score_with_file_evidence",
-                                                       "CREATE TABLE quality_score_lower_is_better (since TEXT)"}));
+                         ::testing::Values(QStringList{"DROP TABLE quality_score_noise_kept_by_compression"},
+                                           QStringList{"DROP TABLE quality_score_noise_kept_by_compression",
+                                                       "CREATE TABLE quality_score_lower_is_better (since TEXT)"},
+                                           QStringList{"DROP TABLE quality_score_noise_kept_by_compression",
+                                                       "CREATE TABLE quality_score_with_file_evidence (since TEXT)"}));
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -581,5 +581,44 @@ TEST_F(CameraOriginalScoreTest, TheCameraFileRanksBeforeEveryCopyOfItAndTheSharp
     }
 }
 
+// Shots of smooth scenes where the camera's quantisation has smoothed the added noise into what passes for
+// texture (a second difference no longer sees it, and BRISQUE takes it for the detail a smooth photo
+// lacks): the noisier shot and the blurred one, each a camera file at the same setting, rank after the
+// original.
+TEST_F(CameraOriginalScoreTest, TheNoisierShotOfASmoothSceneRanksAfterTheOriginalAtTheSameCameraSetting)
+{
+    if (RunAlone())
+        return;
+    LoadNeuralEffects();
+    std::vector<std::tuple<std::string, std::string, std::string>> const camera = {{"Image", "Make", "Velcam"},
+                                                                                   {"Image", "Model", "VX-20"}};
+    struct Scene {
+        QString photo;
+        int quality;
+        double dc;
+    };
+    QString const samples = TestSupport::OpencvSamples();
+    for (auto const& scene : {Scene{samples + "basketball1.png", 85, 12}, Scene{samples + "rubberwhale1.png", 85, 12},
+                              Scene{samples + "building.jpg", 92, 12}, Scene{samples + "home.jpg", 75, 25}}) {
+        QImage const packaged = QImage(scene.photo).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(packaged.isNull()) << scene.photo.toStdString();
+        // Half a block off the packaged file's own 8 x 8 grid, so that the camera file carries no trace of a
+        // packaged JPEG's quantisation.
+        QImage const source = packaged.copy(4, 4, packaged.width() - 4, packaged.height() - 4);
+        QString const stem = QFileInfo(scene.photo).baseName() + QString("-q%1").arg(scene.quality);
+        QString const original = Path(stem + ".jpg");
+        TestSupport::WriteCameraJpeg(source, original, scene.quality, scene.dc);
+        TestSupport::WriteExif(original, camera);
+        double const own = Score(original);
+        for (auto const& [kind, shot] : {std::make_pair("a noisier shot", Noisy(source, 4, 7)),
+                                         std::make_pair("a blurred shot", Blurred(source, 1.0))}) {
+            QString const path = Path(stem + "-shot.jpg");
+            TestSupport::WriteCameraJpeg(shot, path, scene.quality, scene.dc);
+            TestSupport::WriteExif(path, camera);
+            EXPECT_LT(own, Score(path)) << stem.toStdString() << " against " << kind;
+        }
+    }
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

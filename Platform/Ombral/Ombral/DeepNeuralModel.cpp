@@ -19,6 +19,8 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <list>
 #include <mutex>
 #include <numeric>
@@ -227,6 +229,83 @@ cv::Mat CentreWindow(cv::Mat const& frame, int side)
     return frame(cv::Rect((frame.cols - width) / 2 / 8 * 8, (frame.rows - height) / 2 / 8 * 8, width, height));
 }
 
+// The middle band of a frame, the difference of its luma blurred with sigmas of 1 and 2: the lower
+// frequencies of an 8 x 8 block, which a camera's quantisation still passes where it has zeroed the
+// highest (which the second difference of MeasureFineDetail sees), and which a turn's interpolation
+// barely touches. Measured over the 16 x 16 blocks of the frame: `noise`, the
+// median deviation of the band over the tenth of the blocks that are flattest by the gradient of a copy
+// blurred with a sigma of 4 (taken at half the scale; noise does not reach it, so that a noisier shot is
+// judged on the same parts of the scene as a clean one, where what shows is the noise the compression has
+// kept; a block whose mean is within 8 of black or white, where the sensor clipped, is not among them);
+// `edges`, the band's 99th percentile over all blocks.
+struct MiddleBand {
+    double noise = 0;
+    double edges = 0;
+};
+
+MiddleBand MeasureMiddleBand(cv::Mat const& gray)
+{
+    MiddleBand band;
+    constexpr int BLOCK = 16;
+    int const across = gray.cols / BLOCK, down = gray.rows / BLOCK;
+    if (across == 0 || down == 0)
+        return band;
+    std::vector<std::pair<float, float>> blocks; // (slope, deviation of the band)
+    blocks.reserve(static_cast<std::size_t>(across) * down);
+    // A strip of block rows at a time, with rows of the frame above and below it beyond the reach of the
+    // blurs and the gradient, so that a large photo needs a few megabytes instead of several copies of
+    // itself, and each block's values are those of the whole frame.
+    constexpr int STRIP = 16 * BLOCK;
+    constexpr int MARGIN = 24;
+    int const width = across * BLOCK;
+    cv::Mat luma, blurred, wider, half, smooth, dx, dy, power, slope, level;
+    for (int top = 0; top < down * BLOCK; top += STRIP) {
+        int const bottom = std::min(top + STRIP, down * BLOCK);
+        int const from = std::max(top - MARGIN, 0), to = std::min(bottom + MARGIN, gray.rows / 2 * 2);
+        gray(cv::Rect(0, from, width, to - from)).convertTo(luma, CV_32F);
+        cv::GaussianBlur(luma, blurred, cv::Size(), 1.0, 0.0, cv::BORDER_REFLECT_101);
+        cv::GaussianBlur(luma, wider, cv::Size(), 2.0, 0.0, cv::BORDER_REFLECT_101);
+        int const rows = (bottom - top) / BLOCK;
+        cv::Rect const inner(0, top - from, width, bottom - top);
+        cv::Mat difference = blurred(inner) - wider(inner);
+        difference = difference.mul(difference);
+        // The area resize by a whole factor averages each block (and each 2 x 2 square for the half scale).
+        cv::resize(difference, power, cv::Size(across, rows), 0, 0, cv::INTER_AREA);
+        cv::resize(luma(inner), level, cv::Size(across, rows), 0, 0, cv::INTER_AREA);
+        cv::resize(luma, half, cv::Size(width / 2, (to - from) / 2), 0, 0, cv::INTER_AREA);
+        cv::GaussianBlur(half, smooth, cv::Size(), 2.0, 0.0, cv::BORDER_REFLECT_101);
+        cv::Sobel(smooth, dx, CV_32F, 1, 0);
+        cv::Sobel(smooth, dy, CV_32F, 0, 1);
+        cv::Rect const halfInner(0, (top - from) / 2, width / 2, (bottom - top) / 2);
+        cv::magnitude(dx(halfInner), dy(halfInner), smooth);
+        cv::resize(smooth, slope, cv::Size(across, rows), 0, 0, cv::INTER_AREA);
+        // Where the sensor clipped (or a brighter copy did) no noise shows: such a block is never taken for a
+        // flat one.
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < across; ++x) {
+                float const mean = level.at<float>(y, x);
+                bool const clipped = mean <= 8 || mean >= 247;
+                blocks.emplace_back(clipped ? std::numeric_limits<float>::infinity() : slope.at<float>(y, x),
+                                    std::sqrt(std::max(power.at<float>(y, x), 0.0f)));
+            }
+    }
+    auto const flattest = blocks.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, blocks.size() / 10));
+    std::nth_element(blocks.begin(), flattest - 1, blocks.end());
+    std::vector<float> deviations;
+    deviations.reserve(blocks.size());
+    std::transform(blocks.begin(), flattest, std::back_inserter(deviations), [](auto const& b) { return b.second; });
+    auto const middle = deviations.begin() + static_cast<std::ptrdiff_t>(deviations.size() / 2);
+    std::nth_element(deviations.begin(), middle, deviations.end());
+    band.noise = *middle;
+    deviations.clear();
+    std::transform(blocks.begin(), blocks.end(), std::back_inserter(deviations),
+                   [](auto const& b) { return b.second; });
+    auto const high = deviations.begin() + static_cast<std::ptrdiff_t>(deviations.size() * 99 / 100);
+    std::nth_element(deviations.begin(), high, deviations.end());
+    band.edges = *high;
+    return band;
+}
+
 // The sigma of the white noise in a frame: a block's noise estimate halves at half the scale, a texture's
 // keeps up, so twice what the floor loses at half the scale is the noise.
 double NoiseSigma(cv::Mat const& gray, FineDetail const& detail)
@@ -244,9 +323,12 @@ double NoiseSigma(cv::Mat const& gray, FineDetail const& detail)
 // every halving of the pixel count below 100 million, so that a smaller copy, whose faults scaling has
 // hidden, never passes for the photo; 10 for every halving of the sharpness, the detail at the edges that
 // is not noise taken against the photo's contrast (so that a brighter copy, whose every difference grows
-// with it, or the black corners of a turned one gain nothing); 10 for each step of white-noise sigma and 20
-// for every doubling of the floor, the detail in the flattest parts, where a clean photo shows none and
-// noise that compression has smoothed still shows.
+// with it, or the black corners of a turned one gain nothing), and 20 for every halving of the middle
+// band's sharpness, its edges less its noise (in quadrature) taken against the contrast; 10 for each step
+// of white-noise sigma, 20 for every doubling of the floor, the detail in the flattest parts, where a
+// clean photo shows none, and 30 for every doubling of the middle band's noise as a share of its edges
+// above 0.01 (a share, so that a blurred shot, which has less of both, does not pass for a cleaner one),
+// which shows the noise a camera's compression has smoothed where the second difference no longer does.
 float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, int side, std::string const& path)
 {
     cv::Mat const window = CentreWindow(frame, side);
@@ -263,18 +345,25 @@ float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, i
     cv::cvtColor(frame, gray, cv::COLOR_BGR2GRAY);
     auto const detail = MeasureFineDetail(gray);
     double const noise = NoiseSigma(gray, detail);
+    auto const band = MeasureMiddleBand(gray);
     cv::Scalar mean, deviation;
     cv::meanStdDev(gray, mean, deviation);
     // Sharpness as in a photo of a usual contrast, a luma deviation of 50.
     constexpr double USUAL_CONTRAST = 50;
     constexpr double LEAST = 0.05;
     constexpr double LEAST_SHARE = 0.01;
-    double const sharpness = std::max(detail.mean - 1.5 * noise, 0.0) * USUAL_CONTRAST / std::max(deviation[0], 1.0);
+    constexpr double NOISE_SHARE = 0.01;
+    double const contrast = std::max(deviation[0], 1.0);
+    double const sharpness = std::max(detail.mean - 1.5 * noise, 0.0) * USUAL_CONTRAST / contrast;
+    double const bandSharpness =
+        std::sqrt(std::max(band.edges * band.edges - band.noise * band.noise, 0.0)) * USUAL_CONTRAST / contrast;
+    double const noiseShare = band.noise / std::max(band.edges, LEAST);
     double const pixels = static_cast<double>(frame.cols) * frame.rows;
     double const points =
         std::clamp(brisque, 0.0, 100.0) + 60 * std::log2(100e6 / pixels) -
-        10 * std::log2(std::max(sharpness, LEAST) / LEAST) + 10 * noise +
-        20 * std::log2(std::max(detail.floor / std::max(detail.mean, LEAST), LEAST_SHARE) / LEAST_SHARE);
+        10 * std::log2(std::max(sharpness, LEAST) / LEAST) - 20 * std::log2(std::max(bandSharpness, LEAST) / LEAST) +
+        10 * noise + 20 * std::log2(std::max(detail.floor / std::max(detail.mean, LEAST), LEAST_SHARE) / LEAST_SHARE) +
+        30 * std::log2(1 + noiseShare / NOISE_SHARE);
     return static_cast<float>(points / 100);
 }
 
