@@ -63,7 +63,8 @@ QString const GroupedPhotos = QStringLiteral(
 
 // The groups of another signature are dropped in parts of this many links, and then of clusters, each
 // part a transaction of its own: a read of another thread waits for one part at most, a few
-// milliseconds (a part of 250 links is written in about 2 ms, a tenth of that of a 10 000-link one).
+// milliseconds (4-8 ms seen on a loaded machine, where the 24 000 links of a test catalogue in one
+// transaction held the reads 60 ms; the parts cost some 8 ms a thousand photos in all).
 constexpr int REGROUP_PART = 250;
 
 // The first links in their stored order, whose photos, unless deleted for good, are queued again for
