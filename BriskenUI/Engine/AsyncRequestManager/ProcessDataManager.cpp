@@ -8,6 +8,7 @@
 #include "Dialmora/SettingsEffectImageQualityAssessment.h"
 
 #include "BriskenDataSource/DataSource/IDataSource.h"
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/DatabaseArtifact/Migration/VocabularyConfig.h"
 
 #include "BriskenInt/SystemID.h"
@@ -887,8 +888,9 @@ std::string ProcessDataManager::SimilarityVersion(std::string const& tagger)
     return path.filename().utf8string() + " " + Core::ModelManifest::Find(path).sha256;
 }
 
-// The regrouping for the tagger's signature runs on a thread of its own, off the GUI thread, and the
-// first read of the queue follows it there; Start reads nothing until then.
+// A catalogue that keeps the tagger's version is only read. Otherwise the regrouping runs on a thread
+// of its own, off the GUI thread, and the first read of the queue follows it there; Start reads
+// nothing until then.
 void ProcessDataManager::SetReady(ModelPaths const& models)
 {
     StopRegrouping();
@@ -896,7 +898,7 @@ void ProcessDataManager::SetReady(ModelPaths const& models)
     m_impl.swap(fresh);
     fresh.reset();
     auto const version = SimilarityVersionOf(models.tagger);
-    if (!version) {
+    if (!version || KeepsVersion(*version)) {
         FirstRead();
         return;
     }
@@ -908,6 +910,16 @@ void ProcessDataManager::SetReady(ModelPaths const& models)
         m_regrouping = false;
         FirstRead();
     });
+}
+
+// False also when it cannot be read: the regrouping then tries again.
+bool ProcessDataManager::KeepsVersion(QString const& version) const
+{
+    try {
+        return m_source->GetConstant(DatabaseArtifact::SignatureVersionConstant) == version;
+    } catch (std::exception const&) {
+        return false;
+    }
 }
 
 void ProcessDataManager::FirstRead()

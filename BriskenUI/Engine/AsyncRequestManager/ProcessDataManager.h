@@ -2,6 +2,8 @@
 
 #include "BriskenUI/Engine/AsyncRequestManager/IProcessDataManagerCallBack.h"
 
+#include <QString>
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -65,6 +67,7 @@ private:
     ProcessDataManager(std::shared_ptr<IDataSource> const& source, IProcessDataManagerCallBack* callback,
                        IdleHandler idle);
 
+    bool KeepsVersion(QString const& version) const;
     void FirstRead();
     void StopRegrouping();
 

@@ -22,7 +22,6 @@ namespace Frame = StoreFrame;
 constexpr int QUALITY_MARK = 34;
 // The analysis that gives a photo its feature vector (the tagger's step, 8) with its photo loaded (2).
 constexpr int VECTOR_MARK = 10;
-QString const SIGNATURE_CONSTANT = QStringLiteral("similar_signature_version");
 
 // A centre as raw 32-bit floats in the machine's byte order, no header.
 QByteArray DescriptorBlob(std::vector<float> const& centre)
@@ -359,7 +358,7 @@ bool SimilarDataImpl::KeepSignatureVersion(QString const& version, std::function
 {
     auto const stored = [this] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectConstant, true);
-        reader->Exec({{":id", SIGNATURE_CONSTANT}});
+        reader->Exec({{":id", DatabaseArtifact::SignatureVersionConstant}});
         return reader->Next() ? reader->Value(0).toString() : QString();
     };
     auto const any = [this](QString const& statement) {
@@ -394,7 +393,8 @@ bool SimilarDataImpl::KeepSignatureVersion(QString const& version, std::function
     if (!inParts(links, AnyLink) || !inParts(clusters, AnyCluster))
         return false;
     Frame::Write(*this, "SimilarDataImpl: Keep the signature version", [&](Ambrel::ISQLTransaction& transaction) {
-        transaction.Write(DatabaseArtifact::UpdateConstant)->Exec({{":id", SIGNATURE_CONSTANT}, {":value", version}});
+        transaction.Write(DatabaseArtifact::UpdateConstant)
+            ->Exec({{":id", DatabaseArtifact::SignatureVersionConstant}, {":value", version}});
     });
     return true;
 }
