@@ -1,5 +1,6 @@
 #include "WorkspaceFixture.h"
 
+#include "AnalysisStandIns.h"
 #include "KeptUpgrades.h"
 
 #include "BriskenUI/Engine/Application/StartPrepare.h"
@@ -187,6 +188,10 @@ private:
 // off the GUI thread, without waiting for a paint; the analysis starts after that.
 class SignatureVersionTest : public StartUpgradesTest {
 protected:
+    // A tagger, so that the analysis reads a first batch only, as the program's does, rather than every
+    // entry of the queue for want of one.
+    static void SetUpTestSuite() { LoadAnalysisStandIns(); }
+
     static constexpr int GROUPED = 40000;
     static constexpr int PER_GROUP = 4;
 
