@@ -18,7 +18,7 @@ namespace {
 constexpr int PHOTOS = 24000;
 constexpr int PER_GROUP = 4;
 QString const VERSION = QStringLiteral("image_signature.yml 2");
-// The environment variable that makes the kill test's child of a run of this program.
+// The environment variable that makes a run of the kill test the child that it kills.
 char const* const CHILD_CATALOGUE = "BRISKEN_REGROUP_CHILD_CATALOGUE";
 // The parts the child writes before it stops and waits to be killed.
 constexpr int CHILD_PARTS = 6;
@@ -75,6 +75,27 @@ protected:
         EXPECT_EQ(Rows("SELECT count(*) FROM similar_photo_cluster"), 0);
         EXPECT_EQ(Rows("SELECT count(*) FROM process_queue WHERE value & 10 = 10 AND id LIKE 'p%'"), PHOTOS);
     }
+
+    // The kill test's child: regroups the catalogue it is given and stops between two parts, where it
+    // waits to be killed.
+    void RegroupUntilKilled()
+    {
+        auto catalogue =
+            Ambrel::SQLiteConnection::Create(FromQString(qEnvironmentVariable(CHILD_CATALOGUE)), UniqueConnectionName(),
+                                             DatabaseArtifact::CreateBriskenDatabase(),
+                                             {{FromQString(GeoPath()), "geo"}, {ioPath(":memory:"), "tmp"}});
+        auto childSource = MetaDataSource::Create(catalogue, handler);
+        int parts = 0;
+        childSource->KeepSignatureVersion(VERSION, [&] {
+            if (++parts <= CHILD_PARTS)
+                return false;
+            std::printf("regrouping in parts\n");
+            std::fflush(stdout);
+            for (;;)
+                pause();
+        });
+        ADD_FAILURE() << "the child was not killed";
+    }
 };
 
 // The groups are dropped in short parts while another thread reads the catalogue: a read waits for one
@@ -82,8 +103,6 @@ protected:
 // call finds it kept and writes nothing.
 TEST_F(SignatureVersionTest, TheGroupsOfAnotherSignatureGoInShortPartsAndEveryPhotoIsQueuedAgain)
 {
-    if (qEnvironmentVariableIsSet(CHILD_CATALOGUE))
-        GTEST_SKIP() << "the kill test's child";
     std::atomic<int> parts{0};
     std::atomic<bool> done{false};
     bool regrouped = false;
@@ -122,8 +141,6 @@ TEST_F(SignatureVersionTest, TheGroupsOfAnotherSignatureGoInShortPartsAndEveryPh
 // again: the next call drops the groups left and keeps the version.
 TEST_F(SignatureVersionTest, AStoppedRegroupingIsTakenUpByTheNextCall)
 {
-    if (qEnvironmentVariableIsSet(CHILD_CATALOGUE))
-        GTEST_SKIP() << "the kill test's child";
     int asked = 0;
     EXPECT_FALSE(features->KeepSignatureVersion(VERSION, [&] { return ++asked > 3; }));
     EXPECT_TRUE(KeptVersion().isEmpty());
@@ -136,42 +153,22 @@ TEST_F(SignatureVersionTest, AStoppedRegroupingIsTakenUpByTheNextCall)
     ExpectRegrouped();
 }
 
-// The kill test's child: regroups the catalogue it is given and stops between two parts, where it
-// waits to be killed.
-TEST_F(SignatureVersionTest, ChildRegroupsUntilItIsKilled)
-{
-    if (!qEnvironmentVariableIsSet(CHILD_CATALOGUE))
-        GTEST_SKIP() << "run by the kill test";
-    auto catalogue = Ambrel::SQLiteConnection::Create(FromQString(qEnvironmentVariable(CHILD_CATALOGUE)),
-                                                      UniqueConnectionName(), DatabaseArtifact::CreateBriskenDatabase(),
-                                                      {{FromQString(GeoPath()), "geo"}, {ioPath(":memory:"), "tmp"}});
-    auto childSource = MetaDataSource::Create(catalogue, handler);
-    int parts = 0;
-    childSource->KeepSignatureVersion(VERSION, [&] {
-        if (++parts <= CHILD_PARTS)
-            return false;
-        std::printf("regrouping in parts\n");
-        std::fflush(stdout);
-        for (;;)
-            pause();
-    });
-    ADD_FAILURE() << "the child was not killed";
-}
-
 // A program killed in the middle of the regrouping (a child process, SIGKILLed between two parts)
 // leaves a catalogue that keeps no version, whose photos out of their groups are queued again, and
 // whose next start drops the groups left.
 TEST_F(SignatureVersionTest, AKillInTheMiddleLeavesACatalogueThatTheNextStartRegroups)
 {
-    if (qEnvironmentVariableIsSet(CHILD_CATALOGUE))
-        GTEST_SKIP() << "the kill test's child";
+    if (qEnvironmentVariableIsSet(CHILD_CATALOGUE)) {
+        RegroupUntilKilled();
+        return;
+    }
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(CHILD_CATALOGUE, CataloguePath());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=SignatureVersionTest.ChildRegroupsUntilItIsKilled"});
+                {"--gtest_filter=SignatureVersionTest.AKillInTheMiddleLeavesACatalogueThatTheNextStartRegroups"});
     ASSERT_TRUE(child.waitForStarted(10000));
     QByteArray output;
     while (!output.contains("regrouping in parts") && child.waitForReadyRead(120000))
