@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -25,7 +26,11 @@ public:
     // The stored centres can be matched only with vectors of the kind that made them. When the kind
     // recorded with them is not `version` (or none is recorded), every group is dropped, its photos
     // are queued again for the analysis that gives their vectors, and `version` is recorded; true then.
-    virtual bool KeepSignatureVersion(QString const& version) = 0;
+    // The groups go in parts, each a short transaction of its own, so that other threads read the
+    // catalogue between them; `version` is written last, so that a call cut short (`stopped` answers
+    // true before a part, a part fails, the program is killed) leaves groups that the next call drops.
+    // A call cut short by `stopped` returns false.
+    virtual bool KeepSignatureVersion(QString const& version, std::function<bool()> const& stopped) = 0;
 };
 
 } // namespace Kelvor::Brisken

@@ -105,7 +105,7 @@ int DataSourceBase::AddNewCluster(Cluster const&, std::vector<QString> const&) {
 void DataSourceBase::UpdateCluster(Cluster const&, std::vector<QString> const&) { throw NotImplemented(__LINE__); }
 std::map<QString, std::int64_t> DataSourceBase::GetSimilarPhotoId() const { throw NotImplemented(__LINE__); }
 void DataSourceBase::ClearDeletedSimilarPhoto(std::vector<QString> const&) { throw NotImplemented(__LINE__); }
-bool DataSourceBase::KeepSignatureVersion(QString const&) { throw NotImplemented(__LINE__); }
+bool DataSourceBase::KeepSignatureVersion(QString const&, std::function<bool()> const&) { throw NotImplemented(__LINE__); }
 
 // Analysis queue, read on from a place.
 

@@ -510,9 +510,9 @@ void MetaDataSource::ClearDeletedSimilarPhoto(std::vector<QString> const& photoI
     GetDataSource(DataSourceType::Similar).ClearDeletedSimilarPhoto(photoIds);
 }
 
-bool MetaDataSource::KeepSignatureVersion(QString const& version)
+bool MetaDataSource::KeepSignatureVersion(QString const& version, std::function<bool()> const& stopped)
 {
-    return GetDataSource(DataSourceType::Similar).KeepSignatureVersion(version);
+    return GetDataSource(DataSourceType::Similar).KeepSignatureVersion(version, stopped);
 }
 
 std::unique_ptr<Ambrel::ISQLTransaction> MetaDataSource::Start(std::string const& name)

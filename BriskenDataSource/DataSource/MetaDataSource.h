@@ -126,7 +126,7 @@ public:
     std::map<QString, std::int64_t> GetSimilarPhotoId() const override;
     std::set<QString> GetGroupedPhotos(std::vector<QString> const& photoIds) const override;
     void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) override;
-    bool KeepSignatureVersion(QString const& version) override;
+    bool KeepSignatureVersion(QString const& version, std::function<bool()> const& stopped) override;
     std::unique_ptr<Ambrel::ISQLTransaction> Start(std::string const& name) override;
 
 private:

@@ -143,6 +143,8 @@ public:
     static QString const SelectDataFolder;
     static QString const UpdateConstant;
     static QString const SelectConstant;
+    // The constant that names the kind of vectors that made the similar-photo groups.
+    static QString const SignatureVersionConstant;
     static QString const SelectNameUnlocalized;
     static QString const InsertToProcessQueue;
     // The same for an item that the transaction has just written: a single row, without reading the

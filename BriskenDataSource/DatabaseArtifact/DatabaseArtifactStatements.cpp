@@ -127,6 +127,7 @@ QString const DatabaseArtifact::SelectDataFolder = QStringLiteral("SELECT path P
 QString const DatabaseArtifact::UpdateConstant =
     QStringLiteral("INSERT OR REPLACE INTO constant(name, value) values(:id, :value)");
 QString const DatabaseArtifact::SelectConstant = QStringLiteral("SELECT value VAL FROM constant WHERE name = :id");
+QString const DatabaseArtifact::SignatureVersionConstant = QStringLiteral("similar_signature_version");
 QString const DatabaseArtifact::SelectNameUnlocalized =
     QStringLiteral("SELECT name NAME FROM name_tr WHERE id_locale = :id_locale AND value = :value");
 QString const DatabaseArtifact::InsertToProcessQueue =

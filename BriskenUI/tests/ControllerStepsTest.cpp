@@ -421,7 +421,8 @@ protected:
     {
         auto const photos = AddPhotos({Photo("a.jpg"), Photo("b.jpg")});
         source->KeepSignatureVersion(QString::fromStdString(ProcessDataManager::SimilarityVersion(
-            (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string())));
+                                         (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string())),
+                                     {});
         source->AddNewCluster(Cluster({0.5f}, 2), DataModel::ToIds(photos));
     }
 };

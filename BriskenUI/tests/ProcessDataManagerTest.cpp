@@ -13,6 +13,8 @@
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/RealPhotos.h"
 
+#include "Velmora/ApplicationDir.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
@@ -25,6 +27,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -341,6 +344,51 @@ TEST_F(ProcessDataManagerTest, MissingFileIsParkedUntilItIsBack)
     manager.reset();
     EXPECT_TRUE(QueueValue(photo.id).isEmpty());
     EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 4), "Cam gone.jpg");
+}
+
+// A catalogue whose photos were grouped by an earlier signature that it does not name: the groups go in
+// parts off the calling thread before the analysis reads its queue. A Start meanwhile reads nothing, so
+// the photo queued beside them is analysed only once none of the earlier groups is left.
+TEST_F(ProcessDataManagerTest, TheAnalysisReadsItsQueueOnlyOnceTheGroupsOfAnotherSignatureAreGone)
+{
+    constexpr int GROUPED = 20000;
+    auto const photo = AddQueuedPhoto("a.jpg", 20, ALL_MODES);
+    m_catalogue.Sql(QString("INSERT INTO data (id, name, name_lower, type, path, date_time, file_size) WITH RECURSIVE "
+                            "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT printf('p%06d', i), "
+                            "'x.jpg', 'x.jpg', 0, '/gone/x.jpg', '2021-03-04 05:06:07', 10 FROM n")
+                        .arg(GROUPED));
+    m_catalogue.Sql(QString("INSERT INTO similar_photo_cluster (id, descriptor, cnt) WITH RECURSIVE n(i) AS (SELECT 1 "
+                            "UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT i, x'0000803f', 2 FROM n")
+                        .arg(GROUPED / 2));
+    m_catalogue.Sql("INSERT INTO l_similar_photo_cluster (id_data, id_cluster) SELECT id, (CAST(substr(id, 2) AS "
+                    "INTEGER) + 1) / 2 FROM data WHERE id LIKE 'p%'");
+    m_catalogue.Sql("DELETE FROM constant WHERE name = 'similar_signature_version'");
+    QString const earlierLinks = "SELECT count(*) FROM l_similar_photo_cluster WHERE id_data LIKE 'p%'";
+    ASSERT_EQ(SqlValue(earlierLinks), QString::number(GROUPED));
+
+    auto manager = MakeManager();
+    std::string const signature = (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string();
+    manager->SetReady(ProcessDataManager::ModelPaths{signature, "quality.dat", {}, {}});
+    for (int i = 0; i < 20; ++i)
+        manager->Start();
+    // The earlier links left when the photo is first seen processed, read in one statement.
+    QString const linksWhenProcessed =
+        QString("SELECT CASE WHEN EXISTS (SELECT 42 FROM processed WHERE id = '%1') THEN (%2) ELSE -1 END")
+            .arg(photo.id, earlierLinks);
+    TestSupport::LowPriorityDeadline deadline(BOUND, STALL);
+    int links = -1;
+    while (links < 0 && deadline.Holds()) {
+        links = SqlValue(linksWhenProcessed).toInt();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(links, 0) << "the photo was analysed while the earlier groups were dropped";
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+    EXPECT_FALSE(ProcessedValue(photo.id).isEmpty());
+    EXPECT_EQ(SqlValue("SELECT value FROM constant WHERE name = 'similar_signature_version'"),
+              QString::fromStdString(ProcessDataManager::SimilarityVersion(signature)));
+    EXPECT_EQ(SqlValue("SELECT count(*) FROM process_queue WHERE id LIKE 'p%' AND value & 10 = 10"),
+              QString::number(GROUPED));
 }
 
 // The test detector finds one face in the middle of each frame. On a catalogue with face tables that

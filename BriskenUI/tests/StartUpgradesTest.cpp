@@ -1,14 +1,23 @@
 #include "WorkspaceFixture.h"
 
+#include "AnalysisStandIns.h"
 #include "KeptUpgrades.h"
 
 #include "BriskenUI/Engine/Application/StartPrepare.h"
+#include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
+
+#include "Velmora/ApplicationDir.h"
 
 #include "DataBase/ISQLReader.h"
 #include "DataBase/ISQLTransaction.h"
 #include "DataBase/ISQLWriter.h"
 
+#include <QElapsedTimer>
 #include <QListView>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -49,25 +58,41 @@ int LaterObjectsIn(Ambrel::IDataBaseConnection& connection)
                  "SELECT count(*) FROM sqlite_master WHERE name IN ('" + LaterObjects().join("', '") + "')");
 }
 
-// Notes, at the first paint of the grid with rows, how many of the later objects the catalogue holds.
+// Photos p000001 … in All photos, in the transaction.
+void AddPhotos(Ambrel::ISQLTransaction& transaction, int photos)
+{
+    auto const run = [&transaction](QString const& statement) { transaction.Write(statement)->Exec({}); };
+    run(QString("INSERT INTO data (id, name, name_lower, type, path, date_time, file_size) WITH RECURSIVE n(i) AS "
+                "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT printf('p%06d', i), "
+                "printf('IMG_%06d.jpg', i), printf('img_%06d.jpg', i), 0, printf('/photos/IMG_%06d.jpg', i), "
+                "printf('2021-03-%02d 05:06:07', i % 28 + 1), 10 FROM n")
+            .arg(photos));
+    run("INSERT INTO child (id, child, num) SELECT '" + SystemID::AllPhotos +
+        "', id, rowid FROM data WHERE type = 0 AND id LIKE 'p%'");
+}
+
+// Takes its note of the catalogue at the first paint of the grid with rows.
 class PaintProbe : public QObject {
 public:
-    PaintProbe(QListView* view, Ambrel::IDataBaseConnection& connection)
-        : QObject(view), m_view(view), m_connection(connection)
-    {}
+    PaintProbe(QListView* view, std::function<void()> note) : QObject(view), m_view(view), m_note(std::move(note))
+    {
+        view->viewport()->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && atPaint < 0 && m_view->model() && m_view->model()->rowCount() > 0)
-            atPaint = LaterObjectsIn(m_connection);
+        if (event->type() == QEvent::Paint && !painted && m_view->model() && m_view->model()->rowCount() > 0) {
+            painted = true;
+            m_note();
+        }
         return QObject::eventFilter(watched, event);
     }
 
-    int atPaint = -1;
+    bool painted = false;
 
 private:
     QListView* m_view;
-    Ambrel::IDataBaseConnection& m_connection;
+    std::function<void()> m_note;
 };
 
 // A large catalogue of the oldest shape, every upgrade pending at once, with quality scores of the
@@ -79,7 +104,7 @@ protected:
     {
         qputenv("BRISKEN_DATA_DIR", DataFolder().toUtf8());
         qputenv("BRISKEN_RESOURCES_DIR", QFileInfo(TestSupport::GeneratedGeoDatabase()).absolutePath().toUtf8());
-        MakeOldestShape();
+        MakeCatalogue();
         WorkspaceFixture::SetUp();
     }
 
@@ -89,18 +114,12 @@ protected:
         WorkspaceFixture::TearDown();
     }
 
-    void MakeOldestShape()
+    virtual void MakeCatalogue()
     {
         auto connection = CreateDBConnection();
         auto transaction = connection->StartTransaction("test: oldest shape");
         auto const run = [&transaction](QString const& statement) { transaction->Write(statement)->Exec({}); };
-        run(QString("INSERT INTO data (id, name, name_lower, type, path, date_time, file_size) WITH RECURSIVE n(i) AS "
-                    "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) SELECT printf('p%06d', i), "
-                    "printf('IMG_%06d.jpg', i), printf('img_%06d.jpg', i), 0, printf('/photos/IMG_%06d.jpg', i), "
-                    "printf('2021-03-%02d 05:06:07', i % 28 + 1), 10 FROM n")
-                .arg(PHOTOS));
-        run("INSERT INTO child (id, child, num) SELECT '" + SystemID::AllPhotos +
-            "', id, rowid FROM data WHERE type = 0 AND id LIKE 'p%'");
+        AddPhotos(*transaction, PHOTOS);
         run("INSERT INTO data_attr (id_data, id_attr, value) SELECT id, 6, '0.9' FROM data WHERE id LIKE 'p%'");
         run("DELETE FROM process_queue");
         for (auto const& index : SEARCH_INDEXES)
@@ -118,18 +137,136 @@ TEST_F(StartUpgradesTest, TheFirstGridPaintsBeforeAnyUpgradeWritesAndEveryUpgrad
 {
     auto viewer = OpenCatalogueConnection(DataFolder(), "StartUpgradesView");
     auto* view = ui->GetPreviewPage()->GetViewWidget();
-    auto* probe = new PaintProbe(view, *viewer);
-    view->viewport()->installEventFilter(probe);
+    int atPaint = -1;
+    auto* probe = new PaintProbe(view, [&] { atPaint = LaterObjectsIn(*viewer); });
     ClickTree(SystemID::AllPhotos);
     workspace->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->atPaint >= 0; }, 30000)) << "the grid painted";
-    EXPECT_EQ(probe->atPaint, 0) << "no upgrade wrote before the first paint";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->painted; }, 30000)) << "the grid painted";
+    EXPECT_EQ(atPaint, 0) << "no upgrade wrote before the first paint";
 
     ASSERT_TRUE(QTest::qWaitFor([] { return !StartUpgrades::Busy(); }, 60000));
     EXPECT_EQ(LaterObjectsIn(*viewer), LaterObjects().size());
     EXPECT_EQ(Count(*viewer, "SELECT count(*) FROM data_attr WHERE id_attr = 6"), 0);
     EXPECT_EQ(Count(*viewer, "SELECT count(*) FROM process_queue WHERE value & 34 = 34"), PHOTOS);
     EXPECT_EQ(Count(*viewer, "SELECT n FROM kept_count WHERE id = '" + SystemID::AllPhotos + "'"), PHOTOS);
+}
+
+QString const SIGNATURE_VERSION = QStringLiteral("similar_signature_version");
+
+// The longest the GUI thread waits, while it is watched, between two turns of its event loop and in
+// one read of the catalogue through the controller, which it makes at every turn. (Its reads wait for
+// the program's other threads only: another connection's would also wait for the file's lock.)
+class GuiWaitWatch {
+public:
+    explicit GuiWaitWatch(ControllerBrisken& controller)
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &controller] {
+            qint64 const before = m_clock.elapsed();
+            controller.GetSourceConstant(SIGNATURE_VERSION);
+            qint64 const after = m_clock.elapsed();
+            longestRead = std::max(longestRead, after - before);
+            longestTurn = std::max(longestTurn, before - m_last);
+            m_last = after;
+        });
+        m_clock.start();
+        m_timer.start();
+    }
+
+    qint64 longestRead = 0;
+    qint64 longestTurn = 0;
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+};
+
+// A large catalogue of this version's shape, no upgrade pending, whose photos were all grouped, four to
+// a group, by a signature of an earlier version that it does not name. Once the analysis models have
+// been found, the groups are dropped and every photo is queued again for its vector, in short parts
+// off the GUI thread, without waiting for a paint; the analysis starts after that.
+class SignatureVersionTest : public StartUpgradesTest {
+protected:
+    // A tagger, so that the analysis reads a first batch only, as the program's does, rather than every
+    // entry of the queue for want of one.
+    static void SetUpTestSuite() { LoadAnalysisStandIns(); }
+
+    static constexpr int GROUPED = 40000;
+    static constexpr int PER_GROUP = 4;
+
+    void MakeCatalogue() override
+    {
+        auto connection = CreateDBConnection();
+        auto transaction = connection->StartTransaction("test: groups of an earlier signature");
+        auto const run = [&transaction](QString const& statement) { transaction->Write(statement)->Exec({}); };
+        AddPhotos(*transaction, GROUPED);
+        run(QString(
+                "INSERT INTO similar_photo_cluster (id, descriptor, cnt) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                "SELECT i + 1 FROM n WHERE i < %1) SELECT i, x'0000803f', %2 FROM n")
+                .arg(GROUPED / PER_GROUP)
+                .arg(PER_GROUP));
+        run(QString("INSERT INTO l_similar_photo_cluster (id_data, id_cluster) SELECT id, (CAST(substr(id, 2) AS "
+                    "INTEGER) - 1) / %1 + 1 FROM data WHERE id LIKE 'p%'")
+                .arg(PER_GROUP));
+        run("DELETE FROM process_queue");
+        run("DELETE FROM constant WHERE name = 'similar_signature_version'");
+        transaction->Commit();
+    }
+
+    static QString ShippedVersion()
+    {
+        return QString::fromStdString(ProcessDataManager::SimilarityVersion(
+            (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string()));
+    }
+
+    void ExpectRegrouped(Ambrel::IDataBaseConnection& viewer)
+    {
+        EXPECT_EQ(Count(viewer, "SELECT count(*) FROM l_similar_photo_cluster"), 0);
+        EXPECT_EQ(Count(viewer, "SELECT count(*) FROM similar_photo_cluster"), 0);
+        EXPECT_EQ(Count(viewer, "SELECT count(*) FROM process_queue WHERE value & 10 = 10 AND id LIKE 'p%'"), GROUPED);
+    }
+};
+
+// The window is shown at once: its first grid paints, and the GUI thread waits for the catalogue no
+// longer than one short part of the regrouping at a time, which may run beside the paint.
+TEST_F(SignatureVersionTest, TheFirstGridPaintsAndTheGuiReadsWhileTheGroupsAreDroppedInParts)
+{
+    auto viewer = OpenCatalogueConnection(DataFolder(), "StartUpgradesView");
+    for (auto const& upgrade : StartUpgrades::List())
+        ASSERT_FALSE(upgrade.pending(*viewer)) << upgrade.name;
+    auto* view = ui->GetPreviewPage()->GetViewWidget();
+    auto* probe = new PaintProbe(view, [] {});
+    GuiWaitWatch watch(*controller);
+    ClickTree(SystemID::AllPhotos);
+    workspace->show();
+    QString const version = ShippedVersion();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->GetSourceConstant(SIGNATURE_VERSION) == version; }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe->painted; }, 30000)) << "the grid painted";
+    EXPECT_LT(watch.longestRead, 100) << "the GUI thread waited " << watch.longestRead << " ms for one read";
+    // Paints included.
+    EXPECT_LT(watch.longestTurn, 1000) << "the GUI thread did not turn for " << watch.longestTurn << " ms";
+    ExpectRegrouped(*viewer);
+}
+
+// A controller whose window is never shown (no grid paints): the regrouping waits for no paint and
+// keeps nothing for the first paint, and the GUI thread turns as often while it runs.
+TEST_F(SignatureVersionTest, WithoutAWindowTheGroupsAreDroppedAtOnceOffTheGuiThread)
+{
+    auto viewer = OpenCatalogueConnection(DataFolder(), "StartUpgradesView");
+    GuiWaitWatch watch(*controller);
+    bool kept = false;
+    QString const version = ShippedVersion();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            kept = kept || StartUpgrades::Busy();
+            return controller->GetSourceConstant(SIGNATURE_VERSION) == version;
+        },
+        120000));
+    EXPECT_FALSE(kept) << "the regrouping was kept for a paint";
+    EXPECT_LT(watch.longestTurn, 250) << "the GUI thread did not turn for " << watch.longestTurn << " ms";
+    EXPECT_LT(watch.longestRead, 100) << "the GUI thread waited " << watch.longestRead << " ms for one read";
+    ExpectRegrouped(*viewer);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ public:
         return grouped;
     }
     void ClearDeletedSimilarPhoto(std::vector<QString> const&) override {}
-    bool KeepSignatureVersion(QString const&) override { return false; }
+    bool KeepSignatureVersion(QString const&, std::function<bool()> const&) override { return false; }
     std::unique_ptr<Ambrel::ISQLExternalTransaction> StartExternal(std::string const&) override
     {
         return std::make_unique<NoTransaction>();

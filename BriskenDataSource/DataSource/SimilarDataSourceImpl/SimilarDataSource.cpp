@@ -142,9 +142,9 @@ void SimilarDataSource::ClearDeletedSimilarPhoto(std::vector<QString> const& pho
     m_similarStore->ClearDeletedSimilarPhoto(carrier);
 }
 
-bool SimilarDataSource::KeepSignatureVersion(QString const& version)
+bool SimilarDataSource::KeepSignatureVersion(QString const& version, std::function<bool()> const& stopped)
 {
-    return m_similarStore->KeepSignatureVersion(version);
+    return m_similarStore->KeepSignatureVersion(version, stopped);
 }
 
 } // namespace Kelvor::Brisken

@@ -39,7 +39,7 @@ public:
     std::map<QString, std::int64_t> GetSimilarPhotoId() const override;
     std::set<QString> GetGroupedPhotos(std::vector<QString> const& photoIds) const override;
     void ClearDeletedSimilarPhoto(std::vector<QString> const& photoIds) override;
-    bool KeepSignatureVersion(QString const& version) override;
+    bool KeepSignatureVersion(QString const& version, std::function<bool()> const& stopped) override;
 
 private:
     // The links read with the folder's listing or on their own, answered again while the catalogue has

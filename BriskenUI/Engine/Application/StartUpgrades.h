@@ -12,7 +12,10 @@ namespace Kelvor::Brisken {
 // The upgrades that the open of a catalogue made by an earlier version finds pending. On a catalogue
 // whose writes wait for its integrity check they wait for the first painted grid and then write, one
 // after another, off the GUI thread, so the first screen waits neither for the check nor for them; on
-// a new catalogue they run at the open. An upgrade is one line of the list in StartUpgrades.cpp.
+// a new catalogue they run at the open. An upgrade is one line of the list in StartUpgrades.cpp. (The
+// drop of the similar-photo groups of another signature is none: it is known only once the analysis
+// models are found, and ProcessDataManager::SetReady writes it in short parts off the GUI thread,
+// which leave the first paint alone, before the analysis reads its queue.)
 class StartUpgrades {
 public:
     // What an upgrade changes that the screens or the analysis read again once it has run.

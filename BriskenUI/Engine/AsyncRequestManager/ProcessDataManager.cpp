@@ -8,6 +8,7 @@
 #include "Dialmora/SettingsEffectImageQualityAssessment.h"
 
 #include "BriskenDataSource/DataSource/IDataSource.h"
+#include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
 #include "BriskenDataSource/DatabaseArtifact/Migration/VocabularyConfig.h"
 
 #include "BriskenInt/SystemID.h"
@@ -42,20 +43,44 @@
 namespace Kelvor::Brisken {
 namespace {
 
-// Stored groups whose centres another model (or other signature parameters) made never match this
-// model's vectors: the store then queues their photos again, before the first read of the queue.
-void KeepSimilarityVersion(IDataSource& source, std::string const& tagger)
+// The kind of the tagger's similarity vectors; none without a tagger or for one that is not listed.
+std::optional<QString> SimilarityVersionOf(std::string const& tagger)
 {
     if (tagger.empty())
-        return;
+        return std::nullopt;
     try {
-        QString const version = QString::fromStdString(ProcessDataManager::SimilarityVersion(tagger));
-        if (source.KeepSignatureVersion(version))
-            LOG(INFO) << "Similar photos were grouped with another model; their photos are analysed again for "
-                      << version.toStdString();
+        return QString::fromStdString(ProcessDataManager::SimilarityVersion(tagger));
     } catch (std::exception const& e) {
         LOG(ERROR) << "The version of the similar-photo groups cannot be kept: " << e.what();
+        return std::nullopt;
     }
+}
+
+// Tries of the regrouping, each going on where the one before stopped and waiting for the catalogue's
+// write lock as long as any write does.
+constexpr int REGROUP_ATTEMPTS = 4;
+
+// Stored groups whose centres another model (or other signature parameters) made never match this
+// model's vectors: the store then queues their photos again, in parts, before the first read of the
+// queue. True once the catalogue keeps the version; false when stopped or when it could not be written.
+bool KeepSimilarityVersion(IDataSource& source, QString const& version, std::function<bool()> const& stopped)
+{
+    for (int attempt = 1; attempt <= REGROUP_ATTEMPTS; ++attempt) {
+        try {
+            if (source.KeepSignatureVersion(version, stopped))
+                LOG(INFO) << "Similar photos were grouped with another model; their photos are analysed again for "
+                          << version.toStdString();
+            return !stopped();
+        } catch (std::exception const& e) {
+            if (attempt == REGROUP_ATTEMPTS)
+                LOG(ERROR) << "The similar photos grouped with another model cannot be dropped, so the analysis "
+                              "waits for the next start: "
+                           << e.what();
+        }
+        if (stopped())
+            return false;
+    }
+    return false;
 }
 
 constexpr int FIRST_BATCH = 10;
@@ -834,6 +859,7 @@ ProcessDataManager::ProcessDataManager(std::shared_ptr<IDataSource> const& sourc
 
 ProcessDataManager::~ProcessDataManager()
 {
+    StopRegrouping();
     m_source.reset();
     m_impl.reset();
 }
@@ -841,7 +867,7 @@ ProcessDataManager::~ProcessDataManager()
 // A catalogue or vocabulary failure of a first read is logged here; the next Start tries again.
 void ProcessDataManager::Start()
 {
-    if (!m_impl)
+    if (!m_impl || m_regrouping)
         return;
     try {
         m_impl->Start();
@@ -862,17 +888,55 @@ std::string ProcessDataManager::SimilarityVersion(std::string const& tagger)
     return path.filename().utf8string() + " " + Core::ModelManifest::Find(path).sha256;
 }
 
+// A catalogue that keeps the tagger's version is only read. Otherwise the regrouping runs on a thread
+// of its own, off the GUI thread, and the first read of the queue follows it there; Start reads
+// nothing until then.
 void ProcessDataManager::SetReady(ModelPaths const& models)
 {
+    StopRegrouping();
     auto fresh = std::make_unique<Impl>(m_source, m_callback, models, m_idle);
     m_impl.swap(fresh);
     fresh.reset();
-    KeepSimilarityVersion(*m_source, models.tagger);
+    auto const version = SimilarityVersionOf(models.tagger);
+    if (!version || KeepsVersion(*version)) {
+        FirstRead();
+        return;
+    }
+    m_regrouping = true;
+    m_stopRegrouping = false;
+    m_regroup = std::thread([this, version = *version] {
+        if (!KeepSimilarityVersion(*m_source, version, [this] { return m_stopRegrouping.load(); }))
+            return;
+        m_regrouping = false;
+        FirstRead();
+    });
+}
+
+// False also when it cannot be read: the regrouping then tries again.
+bool ProcessDataManager::KeepsVersion(QString const& version) const
+{
+    try {
+        return m_source->GetConstant(DatabaseArtifact::SignatureVersionConstant) == version;
+    } catch (std::exception const&) {
+        return false;
+    }
+}
+
+void ProcessDataManager::FirstRead()
+{
     try {
         m_impl->Read(FIRST_BATCH);
     } catch (std::exception const& e) {
         LOG(ERROR) << "Process data: " << e.what();
     }
+}
+
+// A regrouping cut short goes on at the next SetReady, of this run or of the next start.
+void ProcessDataManager::StopRegrouping()
+{
+    m_stopRegrouping = true;
+    if (m_regroup.joinable())
+        m_regroup.join();
 }
 
 } // namespace Kelvor::Brisken

@@ -2,9 +2,13 @@
 
 #include "BriskenUI/Engine/AsyncRequestManager/IProcessDataManagerCallBack.h"
 
+#include <QString>
+
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace Kelvor::Brisken {
 
@@ -46,7 +50,10 @@ public:
         std::string faceRecognizer;
     };
 
-    // Starts a fresh worker for these model files, stops the previous one and reads a first batch.
+    // Starts a fresh worker for these model files, stops the previous one and reads a first batch. When
+    // the stored similar-photo groups were made by another kind of vectors than the tagger's, they are
+    // dropped and their photos queued again first, in parts off the calling thread, and the first batch
+    // is read after that; until then Start reads nothing.
     void SetReady(std::string const& taggerModelPath, std::string const& qualityModelPath);
     void SetReady(ModelPaths const& models);
 
@@ -60,10 +67,18 @@ private:
     ProcessDataManager(std::shared_ptr<IDataSource> const& source, IProcessDataManagerCallBack* callback,
                        IdleHandler idle);
 
+    bool KeepsVersion(QString const& version) const;
+    void FirstRead();
+    void StopRegrouping();
+
     std::unique_ptr<Impl> m_impl;
     std::shared_ptr<IDataSource> m_source;
     IProcessDataManagerCallBack* m_callback;
     IdleHandler m_idle;
+    // The regrouping of SetReady, and whether the analysis still waits for it (for good when it failed).
+    std::thread m_regroup;
+    std::atomic<bool> m_regrouping{false};
+    std::atomic<bool> m_stopRegrouping{false};
 };
 
 } // namespace Kelvor::Brisken

@@ -22,7 +22,6 @@ namespace Frame = StoreFrame;
 constexpr int QUALITY_MARK = 34;
 // The analysis that gives a photo its feature vector (the tagger's step, 8) with its photo loaded (2).
 constexpr int VECTOR_MARK = 10;
-QString const SIGNATURE_CONSTANT = QStringLiteral("similar_signature_version");
 
 // A centre as raw 32-bit floats in the machine's byte order, no header.
 QByteArray DescriptorBlob(std::vector<float> const& centre)
@@ -61,11 +60,28 @@ QString const DeleteSingleQuality = QStringLiteral(
 QString const GroupedPhotos = QStringLiteral(
     "SELECT t.id FROM %1 t WHERE EXISTS (SELECT 42 FROM l_similar_photo_cluster l WHERE l.id_data = t.id)");
 
-// Every grouped photo that is not deleted for good, queued again for its vector.
-QString const QueueGroupedAgain = QStringLiteral(
-    "INSERT OR REPLACE INTO process_queue(id, value) SELECT t.id_data, COALESCE(p.value, 0) | :value FROM "
-    "l_similar_photo_cluster t JOIN data d ON d.id = t.id_data AND d.is_deleted <> 2 LEFT JOIN process_queue p ON "
-    "p.id = t.id_data");
+// The groups of another signature are dropped in parts of this many links, and then of clusters, each
+// part a transaction of its own: a read of another thread waits for one part at most, a few
+// milliseconds (4-8 ms seen on a loaded machine, where the 24 000 links of a test catalogue in one
+// transaction held the reads 60 ms; the parts cost some 8 ms a thousand photos in all).
+constexpr int REGROUP_PART = 250;
+
+// The first links in their stored order, whose photos, unless deleted for good, are queued again for
+// their vectors; and then the same links dropped.
+QString const QueueLinkPartAgain =
+    QStringLiteral("INSERT OR REPLACE INTO process_queue(id, value) SELECT t.id_data, COALESCE(p.value, 0) | :value "
+                   "FROM (SELECT id_data FROM l_similar_photo_cluster ORDER BY rowid LIMIT %1) t JOIN data d ON d.id = "
+                   "t.id_data AND d.is_deleted <> 2 LEFT JOIN process_queue p ON p.id = t.id_data")
+        .arg(REGROUP_PART);
+QString const DropLinkPart = QStringLiteral("DELETE FROM l_similar_photo_cluster WHERE rowid IN (SELECT rowid FROM "
+                                            "l_similar_photo_cluster ORDER BY rowid LIMIT %1)")
+                                 .arg(REGROUP_PART);
+QString const DropClusterPart =
+    QStringLiteral("DELETE FROM similar_photo_cluster WHERE id IN (SELECT id FROM similar_photo_cluster ORDER BY id "
+                   "LIMIT %1)")
+        .arg(REGROUP_PART);
+QString const AnyLink = QStringLiteral("SELECT EXISTS (SELECT 42 FROM l_similar_photo_cluster)");
+QString const AnyCluster = QStringLiteral("SELECT EXISTS (SELECT 42 FROM similar_photo_cluster)");
 
 // The catalogue's two reads of the similar photos, with the links driving the join: left to itself SQLite
 // walks every item and looks for a link of each, which costs the whole catalogue on every read; here
@@ -338,28 +354,49 @@ std::pair<std::int64_t, std::int64_t> SimilarDataImpl::ChangeStamp() const
     return {read(QStringLiteral("SELECT total_changes()")), read(QStringLiteral("PRAGMA data_version"))};
 }
 
-bool SimilarDataImpl::KeepSignatureVersion(QString const& version)
+bool SimilarDataImpl::KeepSignatureVersion(QString const& version, std::function<bool()> const& stopped)
 {
     auto const stored = [this] {
         auto reader = m_connection->Read(DatabaseArtifact::SelectConstant, true);
-        reader->Exec({{":id", SIGNATURE_CONSTANT}});
+        reader->Exec({{":id", DatabaseArtifact::SignatureVersionConstant}});
         return reader->Next() ? reader->Value(0).toString() : QString();
+    };
+    auto const any = [this](QString const& statement) {
+        auto reader = m_connection->Read(statement, true);
+        reader->Exec({});
+        return reader->Next() && reader->Value(0).toBool();
     };
     bool same = false;
     Frame::Read("SimilarDataImpl: Read the signature version", [&] { same = stored() == version; });
     if (same)
         return false;
-    bool regrouped = false;
-    Frame::Write(*this, "SimilarDataImpl: Group again for a new signature", [&](Ambrel::ISQLTransaction& transaction) {
-        if (stored() == version)
-            return;
-        transaction.Write(QueueGroupedAgain)->Exec({{":value", VECTOR_MARK}});
-        transaction.Write(QStringLiteral("DELETE FROM l_similar_photo_cluster"))->Exec({});
-        transaction.Write(QStringLiteral("DELETE FROM similar_photo_cluster"))->Exec({});
-        transaction.Write(DatabaseArtifact::UpdateConstant)->Exec({{":id", SIGNATURE_CONSTANT}, {":value", version}});
-        regrouped = true;
+    // Runs the part until nothing is `left`; false when stopped first.
+    auto const inParts = [&](auto&& part, QString const& left) {
+        for (bool more = true; more;) {
+            if (stopped && stopped())
+                return false;
+            Frame::Write(*this, "SimilarDataImpl: Drop a part of the groups of another signature",
+                         [&](Ambrel::ISQLTransaction& transaction) {
+                             part(transaction);
+                             more = any(left);
+                         });
+        }
+        return true;
+    };
+    // The links first, each part with the queue entries of its photos, so that a photo leaves its group
+    // only queued again; then the clusters, which no link names any more; the version last.
+    auto const links = [](Ambrel::ISQLTransaction& transaction) {
+        transaction.Write(QueueLinkPartAgain)->Exec({{":value", VECTOR_MARK}});
+        transaction.Write(DropLinkPart)->Exec({});
+    };
+    auto const clusters = [](Ambrel::ISQLTransaction& transaction) { transaction.Write(DropClusterPart)->Exec({}); };
+    if (!inParts(links, AnyLink) || !inParts(clusters, AnyCluster))
+        return false;
+    Frame::Write(*this, "SimilarDataImpl: Keep the signature version", [&](Ambrel::ISQLTransaction& transaction) {
+        transaction.Write(DatabaseArtifact::UpdateConstant)
+            ->Exec({{":id", DatabaseArtifact::SignatureVersionConstant}, {":value", version}});
     });
-    return regrouped;
+    return true;
 }
 
 void SimilarDataImpl::ClearDeletedSimilarPhoto(ISimilarDataContainer&) const

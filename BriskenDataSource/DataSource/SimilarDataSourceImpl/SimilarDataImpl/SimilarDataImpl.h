@@ -5,6 +5,7 @@
 #include "BriskenDataSource/DatabaseUser.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -41,7 +42,7 @@ public:
     // Cleans up after every permanently deleted photo, whatever the carrier holds.
     void ClearDeletedSimilarPhoto(ISimilarDataContainer& container) const;
     // See ISimilarDataSource::KeepSignatureVersion; a catalogue of the same version is only read.
-    bool KeepSignatureVersion(QString const& version);
+    bool KeepSignatureVersion(QString const& version, std::function<bool()> const& stopped);
 
 private:
     void InsertLinks(Ambrel::ISQLTransaction& transaction, std::int64_t clusterId,

@@ -124,9 +124,9 @@ void ControllerBrisken::CreateSource()
         if ((changes & StartUpgrades::PhotoAttributes) != 0)
             SimilarPhotoUpdated();
     });
-    // The processing waits for its models; the screens do not wait for their check. Its start may group
-    // the similar photos again, a write that waits for the catalogue's check: while the catalogue's
-    // upgrades wait or run, it comes after them.
+    // The processing waits for its models; the screens do not wait for their check. Its start may drop
+    // the similar-photo groups of another signature, in short parts off the GUI thread that wait for the
+    // catalogue's check and for no paint: while the catalogue's upgrades wait or run, it comes after them.
     m_impl->modelCheck = FindAnalysisModelsLater(this, [this](ProcessDataManager::ModelPaths const& models) {
         if (!m_impl->processData)
             return;
