@@ -4,6 +4,7 @@
 #include "Velmora/Exception.h"
 #include "Wendrik/DecodeLimits.h"
 
+#include "TestSupport/ChildProcess.h"
 #include "TestSupport/DngMaker.h"
 #include "TestSupport/HeicMaker.h"
 #include "TestSupport/LargeJpeg.h"
@@ -441,3 +442,107 @@ TEST(RawFile, IsDevelopedAsFromItsBytesAndRefusedForItsSize)
     }
     Media::SetMaxDecodeBytes(saved);
 }
+
+namespace {
+
+// What the decode worker printed: its resident memory before the decodes, its peak, and the largest
+// share of the budget one decode held, in MiB.
+struct Measured {
+    std::string output;
+    long beforeMiB = -1;
+    long peakMiB = -1;
+    long shareMiB = -1;
+};
+
+long PrintedMiB(std::string const& output, std::string const& key)
+{
+    auto const at = output.rfind(key + " ");
+    return at == std::string::npos ? -1 : std::stol(output.substr(at + key.size() + 1)) / 1024;
+}
+
+Measured DecodeInWorker(char const* decoder, int threads, QString const& path)
+{
+    auto const child =
+        TestSupport::RunChild({HASTREL_DECODE_WORKER, decoder, std::to_string(threads), path.toStdString()});
+    EXPECT_TRUE(child.EndedWell()) << child.output;
+    return {child.output, PrintedMiB(child.output, "resident_before_kib"),
+            PrintedMiB(child.output, "peak_resident_kib"), PrintedMiB(child.output, "largest_share_kib")};
+}
+
+// A photo's worth of detail, so that the encoders write files of a camera's size.
+QImage Detailed(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        auto* row = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = static_cast<std::uint8_t>((x * 7 + y * 3) ^ (x >> 3));
+            row[3 * x + 1] = static_cast<std::uint8_t>((x + y * 5) ^ (y >> 2));
+            row[3 * x + 2] = static_cast<std::uint8_t>(x * y >> 9);
+        }
+    }
+    return image;
+}
+
+struct CostCase {
+    char const* name;
+    char const* decoder;
+    std::function<void(QString const&)> make;
+};
+
+void PrintTo(CostCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DecodeCost : public ::testing::TestWithParam<CostCase> {};
+
+} // namespace
+
+// A decode's share of the budget covers what the process really holds for it (measured in a process of its
+// own: the peak over the memory it held before), and the same photo decoded on four threads at once
+// holds no more than the whole budget together, since each waits until its share fits beside the others.
+TEST_P(DecodeCost, TheShareCoversWhatTheDecodeHoldsAndDecodesAtOnceStayWithinTheBudget)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' shadow memory and quarantine raise the peak for reasons of their own";
+#endif
+    TestSupport::TempDir dir;
+    auto const path = dir.File(GetParam().name);
+    GetParam().make(path);
+
+    auto const one = DecodeInWorker(GetParam().decoder, 1, path);
+    ASSERT_NE(one.output.find("decoded "), std::string::npos) << one.output;
+    ASSERT_GE(one.beforeMiB, 0) << one.output;
+    std::printf("%s: one decode holds %ld MiB, its share %ld MiB\n", GetParam().name, one.peakMiB - one.beforeMiB,
+                one.shareMiB);
+    RecordProperty("held_MiB", std::to_string(one.peakMiB - one.beforeMiB));
+    RecordProperty("share_MiB", std::to_string(one.shareMiB));
+    EXPECT_LE(one.peakMiB - one.beforeMiB, one.shareMiB) << one.output;
+
+    auto const four = DecodeInWorker(GetParam().decoder, 4, path);
+    int decoded = 0;
+    for (auto at = four.output.find("decoded "); at != std::string::npos; at = four.output.find("decoded ", at + 1))
+        ++decoded;
+    ASSERT_EQ(decoded, 4) << four.output;
+    long const budgetMiB = static_cast<long>(Media::GetMaxDecodeBytes() >> 20);
+    std::printf("%s: four decodes at once hold %ld MiB, the budget %ld MiB\n", GetParam().name,
+                four.peakMiB - four.beforeMiB, budgetMiB);
+    RecordProperty("four_held_MiB", std::to_string(four.peakMiB - four.beforeMiB));
+    EXPECT_LE(four.peakMiB - four.beforeMiB, budgetMiB) << four.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, DecodeCost,
+    ::testing::Values(CostCase{"heic12.heic", "heif",
+                               [](QString const& path) { TestSupport::WriteHeic(Detailed(4000, 3000), path, 1); }},
+                      CostCase{"heic25.heic", "heif",
+                               [](QString const& path) { TestSupport::WriteHeic(Detailed(5000, 5000), path, 1); }},
+                      CostCase{"dng12.dng", "raw",
+                               [](QString const& path) {
+                                   TestSupport::WriteAll(path, TestSupport::DngBytes(Detailed(4000, 3000)));
+                               }}),
+    [](auto const& info) {
+        std::string name = info.param.name;
+        return name.substr(0, name.find('.'));
+    });
