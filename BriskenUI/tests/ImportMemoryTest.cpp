@@ -236,7 +236,7 @@ void Png25(QString const& path)
 // the tile thumbnail, the viewer at the screen's size, and the batch's auto enhance and resize; and the
 // road of the program itself (its real window offscreen): the photos and a JPEG added to an empty
 // catalogue, then a second start that shows their tiles and opens the first in the viewer twice (and, on
-// the program's enhance road, at the second start all of them auto enhanced as one batch).
+// the program's enhance road, at the first start all of them auto enhanced as one batch).
 enum class Road { Import, Thumbnail, Viewer, Enhance, Resize, Program, ProgramEnhance };
 
 struct PhotoCase {
@@ -360,13 +360,14 @@ TEST_P(PhotoMemoryTest, EveryRoadStaysUnder600MiB)
             ASSERT_TRUE(QFile::copy(source, dir.File(QString("photos/%1-%2").arg(i).arg(param.file))));
         WriteImage(Flat(1200, 800), dir.File("photos/other.jpg"), "JPG", 85);
         for (char const* start : {"first", "second"}) {
-            bool const enhance = param.road == Road::ProgramEnhance && start == std::string("second");
+            bool const enhance = param.road == Road::ProgramEnhance && start == std::string("first");
             auto const run = RunProgram(enhance ? road : "memory", dir.File("photos"), dir.File("data"));
             ASSERT_TRUE(run.finished) << run.output;
             EXPECT_NE(run.output.find("VIEWER_AGAIN yes"), std::string::npos) << run.output;
-            if (enhance)
+            if (enhance) {
                 EXPECT_NE(run.output.find("ENHANCED " + std::to_string(param.copies + 1)), std::string::npos)
                     << run.output;
+            }
             std::printf("%s, %s start: peak %ld MiB\n", param.name, start, run.peakMiB);
             RecordProperty(std::string("peak_MiB_") + start, std::to_string(run.peakMiB));
             EXPECT_GT(run.peakMiB, 0) << run.output;
@@ -434,6 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"Png25MPEnhance", "photo.png", Png25, 1, Road::Enhance, "saved 1", ""},
         PhotoCase{"Heic25MPInTheProgram", "photo.heic", Heic25, 1, Road::Program, "", ""},
         PhotoCase{"TwoHeic25MPInTheProgram", "photo.heic", Heic25, 2, Road::Program, "", ""},
+        PhotoCase{"TwoHeic25MPEnhancedInTheProgram", "photo.heic", Heic25, 2, Road::ProgramEnhance, "", ""},
         PhotoCase{"TwelveHeic12MPInTheProgram", "photo12.heic", Heic12, 12, Road::Program, "", ""},
         PhotoCase{"TwelveDng12MPInTheProgram", "small.dng", Dng12, 12, Road::Program, "", ""}),
     [](auto const& info) { return std::string(info.param.name); });

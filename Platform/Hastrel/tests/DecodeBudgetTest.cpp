@@ -1,6 +1,7 @@
 #include "Hastrel/ImageDecoders.h"
 
 #include "Trivane/IDataVideo.h"
+#include "Trivane/IFactoryDataVideo.h"
 #include "Velmora/Exception.h"
 #include "Wendrik/DecodeLimits.h"
 
@@ -312,6 +313,34 @@ TEST(DecodeBudgetShared, ADecodeWaitsWhileOthersHoldTheBudget)
     Media::SetMaxDecodeBytes(saved);
 }
 
+// The memory of freed photo-sized frames, kept for the next frames, is held beside the decodes: a decode
+// granted gives back what of it does not fit beside the shares in flight.
+TEST(DecodeBudgetShared, FreedFramesKeptForReuseAreGivenBackForADecode)
+{
+    auto const saved = Media::GetMaxDecodeBytes();
+    Media::SetMaxDecodeBytes(Budget);
+    Proc::TrimKeptFrames(0);
+    // Two frames of 4.5 MiB alive at once, each kept in a block of three huge pages once freed.
+    Conf::FrameInfo info;
+    info.width = 1536;
+    info.height = 1024;
+    {
+        auto const first = Proc::IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+        auto const second = Proc::IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+    }
+    ASSERT_EQ(Proc::GetKeptFrameBytes(), 12ull << 20);
+    {
+        // 6 MiB are left beside the share: one block is given back, the other kept.
+        Media::DecodeReservation const share(2ull << 20, "decode");
+        EXPECT_EQ(Proc::GetKeptFrameBytes(), 6ull << 20);
+    }
+    {
+        Media::DecodeReservation const share(7ull << 20, "decode");
+        EXPECT_EQ(Proc::GetKeptFrameBytes(), 0u);
+    }
+    Media::SetMaxDecodeBytes(saved);
+}
+
 // A JPEG over the budget is decoded at a DCT scale that fits, smaller than asked when it must be.
 TEST(DecodeBudgetShared, AJpegOverTheBudgetIsDecodedAtAScaleThatFits)
 {
@@ -469,21 +498,6 @@ Measured DecodeInWorker(char const* decoder, int threads, QString const& path)
             PrintedMiB(child.output, "peak_resident_kib"), PrintedMiB(child.output, "largest_share_kib")};
 }
 
-// A photo's worth of detail, so that the encoders write files of a camera's size.
-QImage Detailed(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-        auto* row = image.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = static_cast<std::uint8_t>((x * 7 + y * 3) ^ (x >> 3));
-            row[3 * x + 1] = static_cast<std::uint8_t>((x + y * 5) ^ (y >> 2));
-            row[3 * x + 2] = static_cast<std::uint8_t>(x * y >> 9);
-        }
-    }
-    return image;
-}
-
 struct CostCase {
     char const* name;
     char const* decoder;
@@ -534,14 +548,15 @@ TEST_P(DecodeCost, TheShareCoversWhatTheDecodeHoldsAndDecodesAtOnceStayWithinThe
 
 INSTANTIATE_TEST_SUITE_P(
     Photos, DecodeCost,
-    ::testing::Values(CostCase{"heic12.heic", "heif",
-                               [](QString const& path) { TestSupport::WriteHeic(Detailed(4000, 3000), path, 1); }},
-                      CostCase{"heic25.heic", "heif",
-                               [](QString const& path) { TestSupport::WriteHeic(Detailed(5000, 5000), path, 1); }},
-                      CostCase{"dng12.dng", "raw",
-                               [](QString const& path) {
-                                   TestSupport::WriteAll(path, TestSupport::DngBytes(Detailed(4000, 3000)));
-                               }}),
+    ::testing::Values(
+        CostCase{"heic12.heic", "heif",
+                 [](QString const& path) { TestSupport::WriteHeic(TestSupport::QuadrantImage(4000, 3000), path, 1); }},
+        CostCase{"heic25.heic", "heif",
+                 [](QString const& path) { TestSupport::WriteHeic(TestSupport::QuadrantImage(5000, 5000), path, 1); }},
+        CostCase{"dng12.dng", "raw",
+                 [](QString const& path) {
+                     TestSupport::WriteAll(path, TestSupport::DngBytes(TestSupport::QuadrantImage(4000, 3000)));
+                 }}),
     [](auto const& info) {
         std::string name = info.param.name;
         return name.substr(0, name.find('.'));

@@ -73,6 +73,29 @@ public:
         std::free(memory);
     }
 
+    std::size_t KeptBytes()
+    {
+        std::lock_guard<std::mutex> const lock(m_mutex);
+        return m_keptBytes;
+    }
+
+    // Frees kept blocks, the largest first, until at most `bytes` are kept.
+    void Trim(std::size_t bytes)
+    {
+        std::vector<void*> freed;
+        {
+            std::lock_guard<std::mutex> const lock(m_mutex);
+            std::sort(m_kept.begin(), m_kept.end(), [](auto const& a, auto const& b) { return a.second < b.second; });
+            while (m_keptBytes > bytes && !m_kept.empty()) {
+                freed.push_back(m_kept.back().first);
+                m_keptBytes -= m_kept.back().second;
+                m_kept.pop_back();
+            }
+        }
+        for (void* memory : freed)
+            std::free(memory);
+    }
+
 private:
     std::mutex m_mutex;
     std::vector<std::pair<void*, std::size_t>> m_kept;
@@ -316,6 +339,16 @@ SP<IFactoryDataVideo const> IFactoryDataVideo::Default()
 {
     static SP<IFactoryDataVideo const> const factory(new FactoryDataVideo);
     return factory;
+}
+
+std::size_t GetKeptFrameBytes()
+{
+    return LargeBlocks::Instance().KeptBytes();
+}
+
+void TrimKeptFrames(std::size_t bytes)
+{
+    LargeBlocks::Instance().Trim(bytes);
 }
 
 void CopyPlane(PlaneConst const& source, Plane const& target)
