@@ -489,10 +489,12 @@ long PrintedMiB(std::string const& output, std::string const& key)
     return at == std::string::npos ? -1 : std::stol(output.substr(at + key.size() + 1)) / 1024;
 }
 
-Measured DecodeInWorker(char const* decoder, int threads, QString const& path)
+Measured DecodeInWorker(char const* decoder, int threads, QString const& path, std::string const& wanted)
 {
-    auto const child =
-        TestSupport::RunChild({HASTREL_DECODE_WORKER, decoder, std::to_string(threads), path.toStdString()});
+    std::vector<std::string> arguments{HASTREL_DECODE_WORKER, decoder, std::to_string(threads), path.toStdString()};
+    if (!wanted.empty())
+        arguments.push_back(wanted);
+    auto const child = TestSupport::RunChild(arguments);
     EXPECT_TRUE(child.EndedWell()) << child.output;
     return {child.output, PrintedMiB(child.output, "resident_before_kib"),
             PrintedMiB(child.output, "peak_resident_kib"), PrintedMiB(child.output, "largest_share_kib")};
@@ -502,6 +504,8 @@ struct CostCase {
     char const* name;
     char const* decoder;
     std::function<void(QString const&)> make;
+    // The size wanted, as a tile's thumbnail asks for it; empty for the full size.
+    char const* wanted = "";
 };
 
 void PrintTo(CostCase const& c, std::ostream* out)
@@ -525,7 +529,7 @@ TEST_P(DecodeCost, TheShareCoversWhatTheDecodeHoldsAndDecodesAtOnceStayWithinThe
     auto const path = dir.File(GetParam().name);
     GetParam().make(path);
 
-    auto const one = DecodeInWorker(GetParam().decoder, 1, path);
+    auto const one = DecodeInWorker(GetParam().decoder, 1, path, GetParam().wanted);
     ASSERT_NE(one.output.find("decoded "), std::string::npos) << one.output;
     ASSERT_GE(one.beforeMiB, 0) << one.output;
     std::printf("%s: one decode holds %ld MiB, its share %ld MiB\n", GetParam().name, one.peakMiB - one.beforeMiB,
@@ -534,7 +538,7 @@ TEST_P(DecodeCost, TheShareCoversWhatTheDecodeHoldsAndDecodesAtOnceStayWithinThe
     RecordProperty("share_MiB", std::to_string(one.shareMiB));
     EXPECT_LE(one.peakMiB - one.beforeMiB, one.shareMiB) << one.output;
 
-    auto const four = DecodeInWorker(GetParam().decoder, 4, path);
+    auto const four = DecodeInWorker(GetParam().decoder, 4, path, GetParam().wanted);
     int decoded = 0;
     for (auto at = four.output.find("decoded "); at != std::string::npos; at = four.output.find("decoded ", at + 1))
         ++decoded;
@@ -553,10 +557,18 @@ INSTANTIATE_TEST_SUITE_P(
                  [](QString const& path) { TestSupport::WriteHeic(TestSupport::QuadrantImage(4000, 3000), path, 1); }},
         CostCase{"heic25.heic", "heif",
                  [](QString const& path) { TestSupport::WriteHeic(TestSupport::QuadrantImage(5000, 5000), path, 1); }},
+        CostCase{"heic12Thumbnail.heic", "heif",
+                 [](QString const& path) { TestSupport::WriteHeic(TestSupport::QuadrantImage(4000, 3000), path, 1); },
+                 "320x320"},
         CostCase{"dng12.dng", "raw",
                  [](QString const& path) {
                      TestSupport::WriteAll(path, TestSupport::DngBytes(TestSupport::QuadrantImage(4000, 3000)));
-                 }}),
+                 }},
+        CostCase{"dng12Thumbnail.dng", "raw",
+                 [](QString const& path) {
+                     TestSupport::WriteAll(path, TestSupport::DngBytes(TestSupport::QuadrantImage(4000, 3000)));
+                 },
+                 "320x320"}),
     [](auto const& info) {
         std::string name = info.param.name;
         return name.substr(0, name.find('.'));

@@ -2,10 +2,12 @@
 // peak resident memory, for the tests that measure what a decode holds.
 //
 //   HastrelDecodeWorker <file>                            through Qt's readers
-//   HastrelDecodeWorker <qt|heif|raw> <threads> <file>    with that decoder, the same file on that many
-//                                                         threads at once; it prints besides the resident
-//                                                         memory before the decodes and the largest share of
-//                                                         the decode budget one of them held
+//   HastrelDecodeWorker <qt|heif|raw> <threads> <file> [<width>x<height>]
+//                                                         with that decoder, the same file on that many
+//                                                         threads at once (at the size wanted, if given); it
+//                                                         prints besides the resident memory before the
+//                                                         decodes and the largest share of the decode budget
+//                                                         one of them held
 
 #include "Hastrel/ImageDecoders.h"
 
@@ -47,11 +49,18 @@ int main(int argc, char** argv)
 {
     using namespace Kelvor;
     QCoreApplication app(argc, argv);
-    if (argc != 2 && argc != 4)
+    if (argc != 2 && argc != 4 && argc != 5)
         return 2;
-    std::string const decoder = argc == 4 ? argv[1] : "qt";
-    int const threads = argc == 4 ? std::max(1, std::atoi(argv[2])) : 1;
-    QFile file(QString::fromLocal8Bit(argv[argc - 1]));
+    bool const measured = argc > 2;
+    std::string const decoder = measured ? argv[1] : "qt";
+    int const threads = measured ? std::max(1, std::atoi(argv[2])) : 1;
+    Media::WantedSize wanted;
+    if (argc == 5) {
+        auto const sides = QString::fromLocal8Bit(argv[4]).split('x');
+        wanted.width = sides.value(0).toUInt();
+        wanted.height = sides.value(1).toUInt();
+    }
+    QFile file(QString::fromLocal8Bit(argv[measured ? 3 : 1]));
     if (!file.open(QIODevice::ReadOnly))
         return 2;
     auto const data = file.readAll();
@@ -60,10 +69,10 @@ int main(int argc, char** argv)
     auto decode = [&]() -> SP<Proc::IDataVideo> {
         auto const& frames = *Proc::IFactoryDataVideo::Default();
         if (decoder == "heif")
-            return Media::DecodeHeif(bytes, {}, "image", frames);
+            return Media::DecodeHeif(bytes, wanted, "image", frames);
         if (decoder == "raw")
-            return Media::DecodeRaw(bytes, {}, "image", frames);
-        return Media::DecodeWithQt(bytes, {}, "image", frames);
+            return Media::DecodeRaw(bytes, wanted, "image", frames);
+        return Media::DecodeWithQt(bytes, wanted, "image", frames);
     };
     long const before = StatusKib("VmRSS:");
     std::mutex mutex;
@@ -85,7 +94,7 @@ int main(int argc, char** argv)
         });
     for (auto& worker : workers)
         worker.join();
-    if (argc == 4) {
+    if (measured) {
         std::printf("resident_before_kib %ld\n", before);
         std::printf("largest_share_kib %llu\n", static_cast<unsigned long long>(largestShare >> 10));
     }
