@@ -314,7 +314,7 @@ TEST(DecodeBudgetShared, ADecodeWaitsWhileOthersHoldTheBudget)
 }
 
 // The memory of freed photo-sized frames, kept for the next frames, is held beside the decodes: a decode
-// granted gives back what of it does not fit beside the shares in flight.
+// granted gives back what of it does not fit beside the shares in flight and the frames alive.
 TEST(DecodeBudgetShared, FreedFramesKeptForReuseAreGivenBackForADecode)
 {
     auto const saved = Media::GetMaxDecodeBytes();
@@ -338,6 +338,16 @@ TEST(DecodeBudgetShared, FreedFramesKeptForReuseAreGivenBackForADecode)
         Media::DecodeReservation const share(7ull << 20, "decode");
         EXPECT_EQ(Proc::GetKeptFrameBytes(), 0u);
     }
+    // A frame alive holds its memory as a decode does: beside it and a share of 2 MiB, nothing is kept.
+    {
+        auto const alive = Proc::IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+        Proc::IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+        ASSERT_EQ(Proc::GetKeptFrameBytes(), 6ull << 20);
+        ASSERT_EQ(Proc::GetFrameBytesInUse(), 6ull << 20);
+        Media::DecodeReservation const share(2ull << 20, "decode");
+        EXPECT_EQ(Proc::GetKeptFrameBytes(), 0u);
+    }
+    EXPECT_EQ(Proc::GetFrameBytesInUse(), 0u);
     Media::SetMaxDecodeBytes(saved);
 }
 

@@ -104,10 +104,12 @@ DecodeReservation::DecodeReservation(std::uint64_t bytes, std::string const& wha
     flight.bytes += bytes;
     ++t_held;
     t_largestShare = std::max(t_largestShare, bytes);
-    auto const room = flight.bytes < GetMaxDecodeBytes() ? GetMaxDecodeBytes() - flight.bytes : 0;
+    auto const held = flight.bytes + Proc::GetFrameBytesInUse();
+    auto const room = held < GetMaxDecodeBytes() ? GetMaxDecodeBytes() - held : 0;
     lock.unlock();
     // The memory of freed frames that is kept for reuse is held as much as a decode's: what does not fit
-    // beside the decodes in flight is given back before this one allocates.
+    // beside the decodes in flight and the frames alive (working copies, a shown photo) is given back
+    // before this one allocates.
     if (Proc::GetKeptFrameBytes() > room)
         Proc::TrimKeptFrames(static_cast<std::size_t>(room));
     // The next ticket may fit beside this share.

@@ -46,7 +46,7 @@ constexpr std::uint32_t CONVERTER_BYTES_PER_PIXEL = 4;
 // hold so much that this one would pass the budget, and while shares asked before it still wait: shares are
 // granted in the order asked, so a large one waits only for those before it. Once granted, the memory of
 // freed frames kept for reuse (Proc::GetKeptFrameBytes) is trimmed to what fits beside the shares in
-// flight. A share larger than the whole budget is refused with Core::CoreException naming `what`
+// flight and the frames alive (Proc::GetFrameBytesInUse). A share larger than the whole budget is refused with Core::CoreException naming `what`
 // (decoders reduce or refuse before they reserve).
 class DecodeReservation {
 public:
