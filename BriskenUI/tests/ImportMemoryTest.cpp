@@ -181,6 +181,12 @@ void Dng48(QString const& path)
     Kelvor::TestSupport::WriteAll(path, Kelvor::TestSupport::DngBytes(Flat(8000, 6000)));
 }
 
+// As vips or an editor writes a HEIC: without a thumbnail item, so that its tile needs the full decode.
+void Heic12(QString const& path)
+{
+    Kelvor::TestSupport::WriteHeic(Flat(4000, 3000), path, 1);
+}
+
 void Heic25(QString const& path)
 {
     Kelvor::TestSupport::WriteHeic(Flat(5000, 5000), path, 1);
@@ -229,8 +235,9 @@ void Png25(QString const& path)
 // The roads of the memory child: the import (thumbnail and full-size load of every photo at once),
 // the tile thumbnail, the viewer at the screen's size, and the batch's auto enhance and resize; and the
 // road of the program itself (its real window offscreen): the photos and a JPEG added to an empty
-// catalogue, then a second start that shows their tiles and opens the first in the viewer twice.
-enum class Road { Import, Thumbnail, Viewer, Enhance, Resize, Program };
+// catalogue, then a second start that shows their tiles and opens the first in the viewer twice (and, on
+// the program's enhance road, at the first start all of them auto enhanced as one batch).
+enum class Road { Import, Thumbnail, Viewer, Enhance, Resize, Program, ProgramEnhance };
 
 struct PhotoCase {
     char const* name;
@@ -267,6 +274,8 @@ std::string RoadArgument(Road road)
         return "--resize";
     case Road::Program:
         return "memory";
+    case Road::ProgramEnhance:
+        return "memory-enhance";
     }
     return {};
 }
@@ -277,8 +286,9 @@ struct ProgramRun {
     std::string output;
 };
 
-// One run of the driven program's memory walk on the folder, with its own catalogue in `dataDir`.
-ProgramRun RunProgram([[maybe_unused]] QString const& folder, QString const& dataDir)
+// One run of the driven program's memory walk (`walk`) on the folder, with its own catalogue in `dataDir`.
+ProgramRun RunProgram([[maybe_unused]] std::string const& walk, [[maybe_unused]] QString const& folder,
+                      QString const& dataDir)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("BRISKEN_DATA_DIR", dataDir);
@@ -293,7 +303,7 @@ ProgramRun RunProgram([[maybe_unused]] QString const& folder, QString const& dat
 #ifdef BRISKEN_DRIVER_PATH
     QProcess driver;
     driver.setProcessEnvironment(env);
-    driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), {"memory", folder});
+    driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), {QString::fromStdString(walk), folder});
     run.finished = driver.waitForFinished(240000) && driver.exitStatus() == QProcess::NormalExit;
     if (!run.finished) {
         driver.kill();
@@ -336,23 +346,28 @@ TEST_P(PhotoMemoryTest, EveryRoadStaysUnder600MiB)
 #endif
     auto const& param = GetParam();
     auto const road = RoadArgument(param.road);
-    if (param.road == Road::Enhance && road.empty())
+    if ((param.road == Road::Enhance || param.road == Road::ProgramEnhance) && RoadArgument(Road::Enhance).empty())
         GTEST_SKIP() << "the effect plug-in that enhances is not built";
 #ifndef BRISKEN_DRIVER_PATH
-    if (param.road == Road::Program)
+    if (param.road == Road::Program || param.road == Road::ProgramEnhance)
         GTEST_SKIP() << "the driven program is not built";
 #endif
     auto const& source = MadeOnce(param);
     TempDir dir;
-    if (param.road == Road::Program) {
+    if (param.road == Road::Program || param.road == Road::ProgramEnhance) {
         QDir().mkpath(dir.File("photos"));
         for (int i = 0; i < param.copies; ++i)
             ASSERT_TRUE(QFile::copy(source, dir.File(QString("photos/%1-%2").arg(i).arg(param.file))));
         WriteImage(Flat(1200, 800), dir.File("photos/other.jpg"), "JPG", 85);
         for (char const* start : {"first", "second"}) {
-            auto const run = RunProgram(dir.File("photos"), dir.File("data"));
+            bool const enhance = param.road == Road::ProgramEnhance && start == std::string("first");
+            auto const run = RunProgram(enhance ? road : "memory", dir.File("photos"), dir.File("data"));
             ASSERT_TRUE(run.finished) << run.output;
             EXPECT_NE(run.output.find("VIEWER_AGAIN yes"), std::string::npos) << run.output;
+            if (enhance) {
+                EXPECT_NE(run.output.find("ENHANCED " + std::to_string(param.copies + 1)), std::string::npos)
+                    << run.output;
+            }
             std::printf("%s, %s start: peak %ld MiB\n", param.name, start, run.peakMiB);
             RecordProperty(std::string("peak_MiB_") + start, std::to_string(run.peakMiB));
             EXPECT_GT(run.peakMiB, 0) << run.output;
@@ -419,7 +434,10 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoCase{"Bmp25MPEnhance", "photo.bmp", Bmp25, 1, Road::Enhance, "saved 1", ""},
         PhotoCase{"Png25MPEnhance", "photo.png", Png25, 1, Road::Enhance, "saved 1", ""},
         PhotoCase{"Heic25MPInTheProgram", "photo.heic", Heic25, 1, Road::Program, "", ""},
-        PhotoCase{"TwoHeic25MPInTheProgram", "photo.heic", Heic25, 2, Road::Program, "", ""}),
+        PhotoCase{"TwoHeic25MPInTheProgram", "photo.heic", Heic25, 2, Road::Program, "", ""},
+        PhotoCase{"TwoHeic25MPEnhancedInTheProgram", "photo.heic", Heic25, 2, Road::ProgramEnhance, "", ""},
+        PhotoCase{"TwelveHeic12MPInTheProgram", "photo12.heic", Heic12, 12, Road::Program, "", ""},
+        PhotoCase{"TwelveDng12MPInTheProgram", "small.dng", Dng12, 12, Road::Program, "", ""}),
     [](auto const& info) { return std::string(info.param.name); });
 
 // A TIFF as image programs write it, with its camera's tags, keeps its size and the tags through the

@@ -29,6 +29,8 @@
 //   BriskenDriver memory <photo folder>    the folder's photos added when the catalogue is empty, their
 //                                          tiles shown, the first opened in the viewer twice (Escape
 //                                          between), then the peak resident memory (PEAK_MIB), quit
+//   BriskenDriver memory-enhance <folder>  the same, then every photo selected and auto enhanced as one
+//                                          batch (ENHANCED, how many files changed), the peak, quit
 
 #include "Brisken/Engine/Application/Application.h"
 #include "Brisken/Engine/Application/Mediator.h"
@@ -3285,8 +3287,41 @@ QString PeakMiB()
     return QStringLiteral("unknown");
 }
 
-// The road of a person with a few large photos: added once, shown at every start, opened in the viewer.
-void MemoryWalk(Driver& driver, QString const& folder)
+// Every photo of the grid selected and auto enhanced as one batch; says how many photos it wrote (a photo
+// of a read-only format is written as a new file beside it).
+void EnhanceAll(Driver& driver, QString const& folder, QStringList const& paths)
+{
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        Say("ALERT", box.GetText().simplified());
+        return QMessageBox::Ok;
+    });
+    auto const before = Contents(paths);
+    auto written = [&] {
+        auto const files = QDir(folder).entryList(QDir::Files).size();
+        return ChangedFiles(before).size() + files - paths.size();
+    };
+    // The photo last viewed comes back selected; the selection starts from none.
+    for (QAbstractButton* button : driver.Window().findChildren<QAbstractButton*>("resetSelectionButton"))
+        if (button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+    Driver::Settle();
+    for (QWidget* tile : PhotoTiles(driver))
+        QTest::mouseClick(tile, Qt::LeftButton, Qt::ControlModifier, tile->rect().center());
+    Driver::Settle();
+    QToolButton* batch = nullptr;
+    if (auto* bar = driver.Window().findChild<QWidget*>("BatchProcessingWidget"))
+        batch = bar->findChild<QToolButton*>("autoEnhance");
+    if (batch && batch->isVisible() && batch->isEnabled())
+        QTest::mouseClick(batch, Qt::LeftButton);
+    UntilWithin(180000, [&] { return written() >= paths.size(); });
+    Pause(1000);
+    Driver::Settle();
+    Say("ENHANCED", QString::number(written()));
+}
+
+// The road of a person with a few large photos: added once, shown at every start, opened in the viewer
+// (and, with `enhance`, all of them auto enhanced in one batch).
+void MemoryWalk(Driver& driver, QString const& folder, bool enhance)
 {
     Until([&] { return driver.Grid() != nullptr; });
     driver.Open(SystemID::AllPhotos);
@@ -3311,6 +3346,8 @@ void MemoryWalk(Driver& driver, QString const& folder)
         Pause(1000);
         Driver::Settle();
     }
+    if (enhance)
+        EnhanceAll(driver, folder, paths);
     Say("PEAK_MIB", PeakMiB());
     driver.Quit();
 }
@@ -3333,7 +3370,8 @@ int main(int argc, char** argv)
             "close-in-import <photo folder> <count> | keyboard <photo folder> | search <photo folder> | enhance <photo "
             "folder> | rename-import <folder> | rename <text> [records] | search-field <folder> | return-and-zoom "
             "<folder> | look <folder> "
-            "<width>x<height> | language <photo folder> | silence <photo folder> | memory <photo folder>\n");
+            "<width>x<height> | language <photo folder> | silence <photo folder> | memory <photo folder> | "
+            "memory-enhance <photo folder>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
@@ -3380,8 +3418,8 @@ int main(int argc, char** argv)
             Language(driver, argument);
         else if (mode == "silence")
             Silence(driver, argument);
-        else if (mode == "memory")
-            MemoryWalk(driver, argument);
+        else if (mode == "memory" || mode == "memory-enhance")
+            MemoryWalk(driver, argument, mode == "memory-enhance");
         else
             First(driver, argument);
     });

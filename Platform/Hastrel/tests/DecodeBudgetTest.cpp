@@ -1,9 +1,11 @@
 #include "Hastrel/ImageDecoders.h"
 
 #include "Trivane/IDataVideo.h"
+#include "Trivane/IFactoryDataVideo.h"
 #include "Velmora/Exception.h"
 #include "Wendrik/DecodeLimits.h"
 
+#include "TestSupport/ChildProcess.h"
 #include "TestSupport/DngMaker.h"
 #include "TestSupport/HeicMaker.h"
 #include "TestSupport/LargeJpeg.h"
@@ -311,6 +313,44 @@ TEST(DecodeBudgetShared, ADecodeWaitsWhileOthersHoldTheBudget)
     Media::SetMaxDecodeBytes(saved);
 }
 
+// The memory of freed photo-sized frames, kept for the next frames, is held beside the decodes: a decode
+// granted gives back what of it does not fit beside the shares in flight and the frames alive.
+TEST(DecodeBudgetShared, FreedFramesKeptForReuseAreGivenBackForADecode)
+{
+    auto const saved = Media::GetMaxDecodeBytes();
+    Media::SetMaxDecodeBytes(Budget);
+    Proc::TrimKeptFrames(0);
+    // Two frames of 4.5 MiB alive at once, each kept in a block of three huge pages once freed.
+    Conf::FrameInfo info;
+    info.width = 1536;
+    info.height = 1024;
+    {
+        auto const first = Proc::IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+        auto const second = Proc::IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+    }
+    ASSERT_EQ(Proc::GetKeptFrameBytes(), 12ull << 20);
+    {
+        // 6 MiB are left beside the share: one block is given back, the other kept.
+        Media::DecodeReservation const share(2ull << 20, "decode");
+        EXPECT_EQ(Proc::GetKeptFrameBytes(), 6ull << 20);
+    }
+    {
+        Media::DecodeReservation const share(7ull << 20, "decode");
+        EXPECT_EQ(Proc::GetKeptFrameBytes(), 0u);
+    }
+    // A frame alive holds its memory as a decode does: beside it and a share of 2 MiB, nothing is kept.
+    {
+        auto const alive = Proc::IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+        Proc::IFactoryDataVideo::Default()->CreateFrame(PIX_FMT_RGB24, info);
+        ASSERT_EQ(Proc::GetKeptFrameBytes(), 6ull << 20);
+        ASSERT_EQ(Proc::GetFrameBytesInUse(), 6ull << 20);
+        Media::DecodeReservation const share(2ull << 20, "decode");
+        EXPECT_EQ(Proc::GetKeptFrameBytes(), 0u);
+    }
+    EXPECT_EQ(Proc::GetFrameBytesInUse(), 0u);
+    Media::SetMaxDecodeBytes(saved);
+}
+
 // A JPEG over the budget is decoded at a DCT scale that fits, smaller than asked when it must be.
 TEST(DecodeBudgetShared, AJpegOverTheBudgetIsDecodedAtAScaleThatFits)
 {
@@ -441,3 +481,105 @@ TEST(RawFile, IsDevelopedAsFromItsBytesAndRefusedForItsSize)
     }
     Media::SetMaxDecodeBytes(saved);
 }
+
+namespace {
+
+// What the decode worker printed: its resident memory before the decodes, its peak, and the largest
+// share of the budget one decode held, in MiB.
+struct Measured {
+    std::string output;
+    long beforeMiB = -1;
+    long peakMiB = -1;
+    long shareMiB = -1;
+};
+
+long PrintedMiB(std::string const& output, std::string const& key)
+{
+    auto const at = output.rfind(key + " ");
+    return at == std::string::npos ? -1 : std::stol(output.substr(at + key.size() + 1)) / 1024;
+}
+
+Measured DecodeInWorker(char const* decoder, int threads, QString const& path, std::string const& wanted)
+{
+    std::vector<std::string> arguments{HASTREL_DECODE_WORKER, decoder, std::to_string(threads), path.toStdString()};
+    if (!wanted.empty())
+        arguments.push_back(wanted);
+    auto const child = TestSupport::RunChild(arguments);
+    EXPECT_TRUE(child.EndedWell()) << child.output;
+    return {child.output, PrintedMiB(child.output, "resident_before_kib"),
+            PrintedMiB(child.output, "peak_resident_kib"), PrintedMiB(child.output, "largest_share_kib")};
+}
+
+struct CostCase {
+    char const* name;
+    char const* decoder;
+    std::function<void(QString const&)> make;
+    // The size wanted, as a tile's thumbnail asks for it; empty for the full size.
+    char const* wanted = "";
+};
+
+void PrintTo(CostCase const& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DecodeCost : public ::testing::TestWithParam<CostCase> {};
+
+} // namespace
+
+// A decode's share of the budget covers what the process really holds for it (measured in a process of its
+// own: the peak over the memory it held before), and the same photo decoded on four threads at once
+// holds no more than the whole budget together, since each waits until its share fits beside the others.
+TEST_P(DecodeCost, TheShareCoversWhatTheDecodeHoldsAndDecodesAtOnceStayWithinTheBudget)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' shadow memory and quarantine raise the peak for reasons of their own";
+#endif
+    TestSupport::TempDir dir;
+    auto const path = dir.File(GetParam().name);
+    GetParam().make(path);
+
+    auto const one = DecodeInWorker(GetParam().decoder, 1, path, GetParam().wanted);
+    ASSERT_NE(one.output.find("decoded "), std::string::npos) << one.output;
+    ASSERT_GE(one.beforeMiB, 0) << one.output;
+    std::printf("%s: one decode holds %ld MiB, its share %ld MiB\n", GetParam().name, one.peakMiB - one.beforeMiB,
+                one.shareMiB);
+    RecordProperty("held_MiB", std::to_string(one.peakMiB - one.beforeMiB));
+    RecordProperty("share_MiB", std::to_string(one.shareMiB));
+    EXPECT_LE(one.peakMiB - one.beforeMiB, one.shareMiB) << one.output;
+
+    auto const four = DecodeInWorker(GetParam().decoder, 4, path, GetParam().wanted);
+    int decoded = 0;
+    for (auto at = four.output.find("decoded "); at != std::string::npos; at = four.output.find("decoded ", at + 1))
+        ++decoded;
+    ASSERT_EQ(decoded, 4) << four.output;
+    long const budgetMiB = static_cast<long>(Media::GetMaxDecodeBytes() >> 20);
+    std::printf("%s: four decodes at once hold %ld MiB, the budget %ld MiB\n", GetParam().name,
+                four.peakMiB - four.beforeMiB, budgetMiB);
+    RecordProperty("four_held_MiB", std::to_string(four.peakMiB - four.beforeMiB));
+    EXPECT_LE(four.peakMiB - four.beforeMiB, budgetMiB) << four.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, DecodeCost,
+    ::testing::Values(
+        CostCase{"heic12.heic", "heif",
+                 [](QString const& path) { TestSupport::WriteHeic(TestSupport::QuadrantImage(4000, 3000), path, 1); }},
+        CostCase{"heic25.heic", "heif",
+                 [](QString const& path) { TestSupport::WriteHeic(TestSupport::QuadrantImage(5000, 5000), path, 1); }},
+        CostCase{"heic12Thumbnail.heic", "heif",
+                 [](QString const& path) { TestSupport::WriteHeic(TestSupport::QuadrantImage(4000, 3000), path, 1); },
+                 "320x320"},
+        CostCase{"dng12.dng", "raw",
+                 [](QString const& path) {
+                     TestSupport::WriteAll(path, TestSupport::DngBytes(TestSupport::QuadrantImage(4000, 3000)));
+                 }},
+        CostCase{"dng12Thumbnail.dng", "raw",
+                 [](QString const& path) {
+                     TestSupport::WriteAll(path, TestSupport::DngBytes(TestSupport::QuadrantImage(4000, 3000)));
+                 },
+                 "320x320"}),
+    [](auto const& info) {
+        std::string name = info.param.name;
+        return name.substr(0, name.find('.'));
+    });

@@ -49,14 +49,18 @@ public:
                 auto const block = *best;
                 m_kept.erase(best);
                 m_keptBytes -= block.second;
+                m_usedBytes += block.second;
                 return block;
             }
         }
         void* memory = std::aligned_alloc(HUGE_PAGE, size);
+        if (!memory)
+            return {nullptr, size};
 #if defined(MADV_HUGEPAGE)
-        if (memory)
-            madvise(memory, size, MADV_HUGEPAGE);
+        madvise(memory, size, MADV_HUGEPAGE);
 #endif
+        std::lock_guard<std::mutex> const lock(m_mutex);
+        m_usedBytes += size;
         return {memory, size};
     }
 
@@ -64,6 +68,7 @@ public:
     {
         {
             std::lock_guard<std::mutex> const lock(m_mutex);
+            m_usedBytes -= size;
             if (m_keptBytes + size <= KEPT_BYTES) {
                 m_kept.emplace_back(memory, size);
                 m_keptBytes += size;
@@ -73,10 +78,40 @@ public:
         std::free(memory);
     }
 
+    std::size_t KeptBytes()
+    {
+        std::lock_guard<std::mutex> const lock(m_mutex);
+        return m_keptBytes;
+    }
+
+    std::size_t UsedBytes()
+    {
+        std::lock_guard<std::mutex> const lock(m_mutex);
+        return m_usedBytes;
+    }
+
+    // Frees kept blocks, the largest first, until at most `bytes` are kept.
+    void Trim(std::size_t bytes)
+    {
+        std::vector<void*> freed;
+        {
+            std::lock_guard<std::mutex> const lock(m_mutex);
+            std::sort(m_kept.begin(), m_kept.end(), [](auto const& a, auto const& b) { return a.second < b.second; });
+            while (m_keptBytes > bytes && !m_kept.empty()) {
+                freed.push_back(m_kept.back().first);
+                m_keptBytes -= m_kept.back().second;
+                m_kept.pop_back();
+            }
+        }
+        for (void* memory : freed)
+            std::free(memory);
+    }
+
 private:
     std::mutex m_mutex;
     std::vector<std::pair<void*, std::size_t>> m_kept;
     std::size_t m_keptBytes = 0;
+    std::size_t m_usedBytes = 0; // in the frames alive
 };
 
 // Plane memory, zeroed or left as it comes (for planes about to be written in full). Never null, even for an
@@ -316,6 +351,21 @@ SP<IFactoryDataVideo const> IFactoryDataVideo::Default()
 {
     static SP<IFactoryDataVideo const> const factory(new FactoryDataVideo);
     return factory;
+}
+
+std::size_t GetKeptFrameBytes()
+{
+    return LargeBlocks::Instance().KeptBytes();
+}
+
+std::size_t GetFrameBytesInUse()
+{
+    return LargeBlocks::Instance().UsedBytes();
+}
+
+void TrimKeptFrames(std::size_t bytes)
+{
+    LargeBlocks::Instance().Trim(bytes);
 }
 
 void CopyPlane(PlaneConst const& source, Plane const& target)

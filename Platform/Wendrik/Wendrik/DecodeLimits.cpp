@@ -1,5 +1,6 @@
 #include "Wendrik/DecodeLimits.h"
 
+#include "Trivane/IFactoryDataVideo.h"
 #include "Velmora/Exception.h"
 
 #include <malloc.h>
@@ -103,7 +104,14 @@ DecodeReservation::DecodeReservation(std::uint64_t bytes, std::string const& wha
     flight.bytes += bytes;
     ++t_held;
     t_largestShare = std::max(t_largestShare, bytes);
+    auto const held = flight.bytes + Proc::GetFrameBytesInUse();
+    auto const room = held < GetMaxDecodeBytes() ? GetMaxDecodeBytes() - held : 0;
     lock.unlock();
+    // The memory of freed frames that is kept for reuse is held as much as a decode's: what does not fit
+    // beside the decodes in flight and the frames alive (working copies, a shown photo) is given back
+    // before this one allocates.
+    if (Proc::GetKeptFrameBytes() > room)
+        Proc::TrimKeptFrames(static_cast<std::size_t>(room));
     // The next ticket may fit beside this share.
     flight.released.notify_all();
 }

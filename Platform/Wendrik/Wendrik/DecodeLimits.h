@@ -44,8 +44,10 @@ constexpr std::uint32_t CONVERTER_BYTES_PER_PIXEL = 4;
 
 // Holds a share of the budget while a decode runs. Waits while the decodes in flight on other threads
 // hold so much that this one would pass the budget, and while shares asked before it still wait: shares are
-// granted in the order asked, so a large one waits only for those before it. A share larger than the whole budget is refused
-// with Core::CoreException naming `what` (decoders reduce or refuse before they reserve).
+// granted in the order asked, so a large one waits only for those before it. Once granted, the memory of
+// freed frames kept for reuse (Proc::GetKeptFrameBytes) is trimmed to what fits beside the shares in
+// flight and the frames alive (Proc::GetFrameBytesInUse). A share larger than the whole budget is refused with Core::CoreException naming `what`
+// (decoders reduce or refuse before they reserve).
 class DecodeReservation {
 public:
     DecodeReservation(std::uint64_t bytes, std::string const& what);
