@@ -2,6 +2,9 @@
 
 #include "DataBase/YieldingReads.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace Kelvor::Ambrel {
 
 void ConnectionLock::lock()
@@ -11,15 +14,23 @@ void ConnectionLock::lock()
         return;
     }
     bool const yielding = YieldingReads::Active();
+    bool const first = !yielding && OnGuiThread();
     std::unique_lock<std::mutex> state(m_state);
     // The count is raised before the wait, so that a yielding holder sees it and lets go.
     if (yielding)
         m_turn.wait(state, [this] { return m_waiting.load() == 0; });
     else
         m_waiting.fetch_add(1);
-    unsigned long long const turn = m_nextTurn++;
-    m_turn.wait(state, [this, turn] { return !m_held && m_turnNow == turn; });
-    Own(state);
+    if (first) {
+        ++m_firstWaiting;
+        m_turn.wait(state, [this] { return !m_held; });
+        --m_firstWaiting;
+        Own(state, false);
+    } else {
+        unsigned long long const turn = m_nextTurn++;
+        m_turn.wait(state, [this, turn] { return !m_held && m_turnNow == turn && m_firstWaiting == 0; });
+        Own(state, true);
+    }
     if (yielding || m_waiting.fetch_sub(1) != 1)
         return;
     // The yielding threads that waited for nobody to be waiting may ask now.
@@ -34,10 +45,10 @@ bool ConnectionLock::try_lock()
         return true;
     }
     std::unique_lock<std::mutex> state(m_state);
-    if (m_held || m_turnNow != m_nextTurn)
+    if (m_held || m_turnNow != m_nextTurn || m_firstWaiting > 0)
         return false;
     ++m_nextTurn;
-    Own(state);
+    Own(state, true);
     return true;
 }
 
@@ -49,7 +60,8 @@ void ConnectionLock::unlock()
         std::lock_guard<std::mutex> state(m_state);
         m_owner.store(std::thread::id());
         m_held = false;
-        ++m_turnNow;
+        if (m_turnTaken)
+            ++m_turnNow;
     }
     m_turn.notify_all();
 }
@@ -64,9 +76,16 @@ bool ConnectionLock::OwnedHere() const
     return m_owner.load() == std::this_thread::get_id();
 }
 
-void ConnectionLock::Own(std::unique_lock<std::mutex> const&)
+bool ConnectionLock::OnGuiThread()
+{
+    auto const* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+void ConnectionLock::Own(std::unique_lock<std::mutex> const&, bool turnTaken)
 {
     m_held = true;
+    m_turnTaken = turnTaken;
     m_owner.store(std::this_thread::get_id());
     m_depth = 1;
 }

@@ -9,9 +9,10 @@ namespace Kelvor::Ambrel {
 
 // The recursive lock of a connection shared by all threads. Threads get it in the order they asked
 // for it, so that a thread that takes it again and again (a long write in parts) lets a waiting one
-// in between its parts. A thread with YieldingReads gives way: it does not ask for the lock while
-// another thread waits for it, and IsWanted() lets the connection interrupt its statement when
-// another thread starts to wait.
+// in between its parts; but the GUI thread gets it next whenever it waits, before every thread that
+// asked before it, so that it waits for the holder alone.
+// A thread with YieldingReads gives way: it does not ask for the lock while another thread waits for
+// it, and IsWanted() lets the connection interrupt its statement when another thread starts to wait.
 class ConnectionLock {
 public:
     void lock();
@@ -23,7 +24,8 @@ public:
 
 private:
     bool OwnedHere() const;
-    void Own(std::unique_lock<std::mutex> const& state);
+    static bool OnGuiThread();
+    void Own(std::unique_lock<std::mutex> const& state, bool turnTaken);
 
     std::atomic<std::thread::id> m_owner{};
     // Touched by the owning thread only.
@@ -35,6 +37,10 @@ private:
     unsigned long long m_nextTurn = 0;
     unsigned long long m_turnNow = 0;
     bool m_held = false;
+    // Under m_state: whether the holder took a turn (the GUI thread takes none), and whether the GUI
+    // thread waits.
+    bool m_turnTaken = false;
+    int m_firstWaiting = 0;
 };
 
 } // namespace Kelvor::Ambrel

@@ -2,6 +2,7 @@
 
 #include "DataBase/YieldingReads.h"
 
+#include <optional>
 #include <utility>
 
 namespace Kelvor::Ambrel {
@@ -21,9 +22,25 @@ ReadRelay::~ReadRelay()
 
 void ReadRelay::Run(std::function<void()> const& read)
 {
+    Hand(read, true);
+}
+
+void ReadRelay::RunWrite(std::function<void()> const& work)
+{
+    Hand(work, false);
+}
+
+void ReadRelay::Hand(std::function<void()> const& task, bool yielding)
+{
+    if (std::this_thread::get_id() == m_thread.get_id()) {
+        if (auto failure = Perform(task, yielding))
+            std::rethrow_exception(failure);
+        return;
+    }
     std::lock_guard<std::mutex> caller(m_callers);
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_task = &read;
+    m_task = &task;
+    m_yielding = yielding;
     m_done = false;
     m_failure = nullptr;
     m_changed.notify_all();
@@ -33,28 +50,35 @@ void ReadRelay::Run(std::function<void()> const& read)
         std::rethrow_exception(failure);
 }
 
+// A yielding run that gave way is made again; its failure then counts no longer.
+std::exception_ptr ReadRelay::Perform(std::function<void()> const& task, bool yielding)
+{
+    for (;;) {
+        std::optional<YieldingReads> guard;
+        if (yielding)
+            guard.emplace();
+        std::exception_ptr failure;
+        try {
+            task();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!guard || !guard->Yielded())
+            return failure;
+    }
+}
+
 void ReadRelay::Serve()
 {
-    YieldingReads yielding;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return m_stop || (m_task && !m_done); });
         if (m_stop)
             return;
-        auto const& read = *m_task;
+        auto const& task = *m_task;
+        bool const yielding = m_yielding;
         lock.unlock();
-        std::exception_ptr failure;
-        for (;;) {
-            yielding.Clear();
-            failure = nullptr;
-            try {
-                read();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (!yielding.Yielded())
-                break;
-        }
+        std::exception_ptr const failure = Perform(task, yielding);
         lock.lock();
         m_failure = failure;
         m_done = true;

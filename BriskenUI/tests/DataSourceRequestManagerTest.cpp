@@ -6,8 +6,6 @@
 
 #include "BriskenInt/SystemID.h"
 
-#include "DataBase/SQLiteStatementRead.h"
-
 #include "Oskelt/ObjectsConnector.h"
 
 #include "Quolm/Application.h"
@@ -15,7 +13,6 @@
 
 #include "TestSupport/LogCapture.h"
 
-#include <QSqlDatabase>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,7 +51,7 @@ class SlowChildren {
 public:
     explicit SlowChildren(PhotoCatalogue& catalogue)
     {
-        sqlite3* const handle = Ambrel::SQLiteStatementRead::HandleOf(Database(catalogue.Folder("Brisken.db")));
+        sqlite3* const handle = catalogue.Handle();
         EXPECT_EQ(sqlite3_create_function(handle, "gate", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, this, &Gate, nullptr,
                                           nullptr),
                   SQLITE_OK);
@@ -68,16 +65,6 @@ public:
     int Reads() const { return m_reads.load(); }
 
 private:
-    static QSqlDatabase Database(QString const& file)
-    {
-        for (QString const& name : QSqlDatabase::connectionNames()) {
-            QSqlDatabase database = QSqlDatabase::database(name, false);
-            if (database.databaseName() == file)
-                return database;
-        }
-        return {};
-    }
-
     static void Gate(sqlite3_context* context, int, sqlite3_value**)
     {
         auto* self = static_cast<SlowChildren*>(sqlite3_user_data(context));

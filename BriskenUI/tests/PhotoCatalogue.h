@@ -8,11 +8,13 @@
 #include "BriskenInt/SystemID.h"
 
 #include "DataBase/SQLiteConnection.h"
+#include "DataBase/SQLiteStatementRead.h"
 
 #include "TestSupport/TempDir.h"
 
 #include <QDir>
 #include <QImage>
+#include <QSqlDatabase>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,18 @@ public:
     }
 
     void Sql(QString const& statement) { connection->Read(statement, true)->Exec({}); }
+
+    // The engine's handle of the catalogue's connection, for functions that a test adds to it.
+    sqlite3* Handle() const
+    {
+        QString const file = m_dir.File("Brisken.db");
+        for (QString const& name : QSqlDatabase::connectionNames()) {
+            QSqlDatabase database = QSqlDatabase::database(name, false);
+            if (database.databaseName() == file)
+                return Ambrel::SQLiteStatementRead::HandleOf(database);
+        }
+        return nullptr;
+    }
 
     static QString NewId()
     {

@@ -22,6 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sqlite3.h>
+
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -550,6 +554,58 @@ TEST_F(ProcessDataManagerTest, MissingFilesQueuedWithEveryBitAreParkedAndTheWork
     EXPECT_EQ(m_catalogue.source->GetDataAttribute(present.id, 4), "Cam here.jpg");
     for (auto const& photo : missing)
         EXPECT_EQ(QueueValue(photo.id), "-1");
+}
+
+// Counts the rows that the analysis writes, and those written by a thread of the idle scheduling class,
+// from triggers on the tables it stores its results in.
+class WriterPolicies {
+public:
+    explicit WriterPolicies(PhotoCatalogue& catalogue)
+    {
+        EXPECT_EQ(sqlite3_create_function(catalogue.Handle(), "note_writer", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, this,
+                                          &Note, nullptr, nullptr),
+                  SQLITE_OK);
+        for (QString const change : {"INSERT ON main.processed", "UPDATE ON main.processed", "INSERT ON main.data_attr",
+                                     "UPDATE ON main.process_queue", "DELETE ON main.process_queue"})
+            catalogue.Sql(
+                QString("CREATE TEMP TRIGGER \"note %1\" AFTER %1 BEGIN SELECT note_writer(); END").arg(change));
+    }
+
+    int Rows() const { return m_rows.load(); }
+    int IdleRows() const { return m_idleRows.load(); }
+
+private:
+    static void Note(sqlite3_context* context, int, sqlite3_value**)
+    {
+        auto* self = static_cast<WriterPolicies*>(sqlite3_user_data(context));
+        ++self->m_rows;
+        if (sched_getscheduler(0) == SCHED_IDLE)
+            ++self->m_idleRows;
+        sqlite3_result_int(context, 1);
+    }
+
+    std::atomic<int> m_rows{0};
+    std::atomic<int> m_idleRows{0};
+};
+
+// The worker analyses on idle processors only, but holds the catalogue for none of its writes: a write
+// of its own would keep the catalogue, and every thread that waits for it, for as long as the busy
+// processors give the worker no time. A photo that cannot be read is stored as analysed as well.
+TEST_F(ProcessDataManagerTest, TheResultsAreStoredByAThreadOfOrdinaryPriority)
+{
+    DataModels const photos{AddQueuedPhoto("p1.jpg", 20, ALL_MODES), AddQueuedPhoto("p2.jpg", 30, ALL_MODES),
+                            AddQueuedPhoto("broken.jpg", 20, ALL_MODES)};
+    TestSupport::WriteAll(photos.back().path.toQString(), QByteArray("not a photo"));
+    WriterPolicies writers(m_catalogue);
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+
+    for (auto const& photo : photos)
+        EXPECT_TRUE(QueueValue(photo.id).isEmpty()) << photo.name.toStdString();
+    EXPECT_GE(writers.Rows(), 6);
+    EXPECT_EQ(writers.IdleRows(), 0);
 }
 
 // A step left queued after an earlier round loaded the photo (its model came later, or it failed once)

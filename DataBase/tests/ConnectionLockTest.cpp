@@ -34,22 +34,69 @@ TEST(ConnectionLockTest, AThreadTakingTheLockAgainAndAgainLetsAWaitingThreadInBe
     ConnectionLock lock;
     std::atomic<int> parts{0};
     std::atomic<int> partsBeforeTheWaiter{-1};
-    lock.lock();
+    std::atomic<bool> held{false};
+    // Off the GUI thread, which would take the lock first again.
+    std::thread writer([&] {
+        lock.lock();
+        held = true;
+        WaitUntilWanted(lock);
+        for (int part = 0; part < 20; ++part) {
+            lock.unlock();
+            lock.lock();
+            ++parts;
+        }
+        lock.unlock();
+    });
+    WaitUntil(held);
     std::thread waiter([&] {
         lock.lock();
         partsBeforeTheWaiter = parts.load();
         lock.unlock();
     });
-    WaitUntilWanted(lock);
-    for (int part = 0; part < 20; ++part) {
-        lock.unlock();
-        lock.lock();
-        ++parts;
-    }
-    lock.unlock();
+    writer.join();
     waiter.join();
     EXPECT_EQ(partsBeforeTheWaiter.load(), 0);
     EXPECT_FALSE(lock.IsWanted());
+}
+
+// The GUI thread waits for the holder alone: it gets the lock before the threads that asked for it
+// before, which then get it in their order.
+TEST(ConnectionLockTest, TheGuiThreadGetsTheLockBeforeTheThreadsThatAskedBeforeIt)
+{
+    ConnectionLock lock;
+    std::mutex orderMutex;
+    std::vector<char const*> order;
+    auto const note = [&](char const* name) {
+        std::lock_guard<std::mutex> guard(orderMutex);
+        order.push_back(name);
+    };
+    auto const take = [&](char const* name) {
+        lock.lock();
+        note(name);
+        lock.unlock();
+    };
+    std::atomic<bool> held{false};
+    std::atomic<bool> guiAsks{false};
+    std::thread holder([&] {
+        lock.lock();
+        held = true;
+        WaitUntil(guiAsks);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        note("holder");
+        lock.unlock();
+    });
+    WaitUntil(held);
+    std::thread first([&] { take("first"); });
+    WaitUntilWanted(lock);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::thread second([&] { take("second"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    guiAsks = true;
+    take("gui");
+    holder.join();
+    first.join();
+    second.join();
+    EXPECT_EQ(order, (std::vector<char const*>{"holder", "gui", "first", "second"}));
 }
 
 // The holder's nested takes do not let the lock go, and no other thread takes it meanwhile.

@@ -223,6 +223,83 @@ TEST_F(YieldingReadsTest, ARelayedReadThatGaveWayIsMadeAgainToItsEnd)
     EXPECT_EQ(result, ROWS);
 }
 
+// Work handed over as a write runs at the relay's priority too, but once and whole: a read of it that
+// holds the connection when another thread asks for it goes on to its end, so that no write is cut
+// short or made twice.
+TEST_F(YieldingReadsTest, WorkRelayedAsAWriteRunsOnceAtTheRelaysPriorityWithoutGivingWay)
+{
+    constexpr int ROWS = 1000000;
+    auto connection = Open();
+    ReadRelay relay;
+    std::promise<void> holding;
+    int callerPolicy = -1;
+    int workPolicy = -1;
+    bool yielding = true;
+    int runs = 0;
+    int result = 0;
+    std::thread idle([&] {
+        sched_param param{};
+        if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) != 0) {
+            holding.set_value();
+            return;
+        }
+        callerPolicy = sched_getscheduler(0);
+        relay.RunWrite([&] {
+            ++runs;
+            workPolicy = sched_getscheduler(0);
+            yielding = YieldingReads::Active();
+            auto reader = connection->Read(LongCount(ROWS), true);
+            holding.set_value();
+            reader->Exec({});
+            result = reader->Next() ? reader->Value(0).toInt() : 0;
+        });
+    });
+    holding.get_future().wait();
+    EXPECT_EQ(Scalar(*connection, "SELECT 7").toInt(), 7);
+    idle.join();
+    ASSERT_EQ(callerPolicy, SCHED_IDLE);
+    EXPECT_EQ(workPolicy, sched_getscheduler(0));
+    EXPECT_FALSE(yielding);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(result, ROWS);
+}
+
+// A read that relayed work asks the same relay for runs in place, on the relay's thread, as a yielding
+// read; its failure reaches the work.
+TEST_F(YieldingReadsTest, AReadAskedForInsideRelayedWorkRunsInPlace)
+{
+    auto connection = Open();
+    ReadRelay relay;
+    std::thread::id workThread;
+    std::thread::id readThread;
+    bool readYielding = false;
+    bool failed = false;
+    int value = 0;
+    auto relayed = std::async(std::launch::async, [&] {
+        relay.RunWrite([&] {
+            workThread = std::this_thread::get_id();
+            relay.Run([&] {
+                readThread = std::this_thread::get_id();
+                readYielding = YieldingReads::Active();
+                value = Scalar(*connection, "SELECT 9").toInt();
+            });
+            try {
+                relay.Run([&] { Scalar(*connection, "SELECT x FROM no_such_table"); });
+            } catch (std::exception const&) {
+                failed = true;
+            }
+        });
+    });
+    ASSERT_EQ(relayed.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+        << "the nested read waits for itself";
+    relayed.get();
+    EXPECT_EQ(readThread, workThread);
+    EXPECT_NE(workThread, std::this_thread::get_id());
+    EXPECT_TRUE(readYielding);
+    EXPECT_EQ(value, 9);
+    EXPECT_TRUE(failed);
+}
+
 // A read that fails without having given way fails for its caller, and the relay serves the next one.
 TEST_F(YieldingReadsTest, TheFailureOfARelayedReadReachesItsCaller)
 {

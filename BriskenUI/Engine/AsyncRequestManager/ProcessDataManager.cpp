@@ -559,7 +559,13 @@ private:
         auto const sinceRead = Now() - std::chrono::microseconds(m_lastRead.load());
         if (IsReady() && sinceRead <= WRITE_INTERVAL)
             return;
-        Write();
+        // The batch is stored, and the queue read on, at the relay's priority: the worker would hold the
+        // catalogue, and the tools mutex that the interface's reads of the queue take, whenever it is
+        // given no processor.
+        bool idle = false;
+        m_relay.RunWrite([this, &idle] { idle = Write(); });
+        if (idle && m_idle)
+            m_idle();
     }
 
     // Clears the in-work marks of a taken batch also when storing it fails, so a later round reads
@@ -598,7 +604,8 @@ private:
     };
 
     // A batch that cannot be stored stays queued for a later round, and the worker goes on with the next.
-    void Write()
+    // True when the worker is left with nothing to do.
+    bool Write()
     {
         {
             auto const results = std::move(m_results);
@@ -621,7 +628,7 @@ private:
             }
         }
         MarkRead();
-        Refill();
+        return Refill();
     }
 
     void KeepForLaterRound(std::vector<ThreadWorkerResult> const& results)
@@ -790,19 +797,17 @@ private:
         transaction->Commit();
     }
 
-    void Refill()
+    // True when the queue holds nothing more.
+    bool Refill()
     {
         if (!IsReady())
             Read(REFILL_BATCH, true);
         if (IsReady())
-            return;
-        {
-            std::lock_guard<std::mutex> tools(m_toolsMutex);
-            m_similar.reset();
-            m_tagger.reset();
-        }
-        if (m_idle)
-            m_idle();
+            return false;
+        std::lock_guard<std::mutex> tools(m_toolsMutex);
+        m_similar.reset();
+        m_tagger.reset();
+        return true;
     }
 
     struct Parked {

@@ -25,8 +25,8 @@ enum ProcessMode : int {
 };
 
 // Analyses the queued photos of the catalogue one at a time on a low-priority thread and stores
-// camera models, automatic tags, similarity vectors and quality scores in batches. Nothing runs
-// before SetReady hands over the model files.
+// camera models, automatic tags, similarity vectors and quality scores in batches, from a thread of the
+// priority of the thread that made the manager. Nothing runs before SetReady hands over the model files.
 class ProcessDataManager {
 public:
     // Called on the worker thread whenever a stored batch leaves the worker with nothing to do.
