@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Kelvor::Brisken {
@@ -44,6 +45,11 @@ public:
     // Takes back the record that AddImageProcess just made for the item when its result could not be
     // put in place: the kept file returns to the item's path and the open step no longer holds it.
     virtual void WithdrawImageProcess(DataModel const& item) = 0;
+    // Stores together, ahead, the records of the image edits about to be added to the open step (each
+    // item with the path its AddImageProcess will be given), so that each of those calls only moves
+    // files. A record planned but never added goes when the step closes. A journal that does not plan
+    // stores each record when it is added.
+    virtual void PlanImageProcesses(std::vector<std::pair<DataModel, ioPath>> const& edits) { (void)edits; }
 };
 
 // What caused a change of the undo history: recording, clean-up or reset (None), an undo or a redo.

@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <set>
@@ -120,6 +121,11 @@ public:
         Note();
         m_inner->WithdrawImageProcess(i);
     }
+    void PlanImageProcesses(std::vector<std::pair<DataModel, ioPath>> const& edits) override
+    {
+        Note();
+        m_inner->PlanImageProcesses(edits);
+    }
 
     std::set<QThread*> Threads() const
     {
@@ -170,41 +176,122 @@ std::map<QString, QByteArray> FolderBytes(QString const& folder)
 
 } // namespace
 
-TEST(BatchEffectApplier, TheJournalIsUsedOnTheGuiThreadOnly)
+namespace {
+
+// Photos of 40 x 20 pixels in the catalogue's "photos" folder.
+DataModels AddPhotos(PhotoCatalogue& catalogue, int count)
 {
-    PhotoCatalogue catalogue;
     QDir().mkpath(catalogue.Folder("photos"));
     DataModels photos;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto const path = catalogue.Folder(QString("photos/p%1.jpg").arg(i));
         TestSupport::WriteImage(TestSupport::QuadrantImage(40, 20), path);
         photos.emplace_back(QString("p%1").arg(i), PhotoCatalogue::NewId(), ItemType::Photo, FromQString(path),
                             QDateTime(), QFileInfo(path).size(), DataModel::GeoInfo(), QDateTime());
     }
     catalogue.source->AddDataToParent(SystemID::AllPhotos, photos, {});
-    auto locker = FileAccessLocker::Create();
-    SP<ThreadNotingUndo> undo(new ThreadNotingUndo(
-        BatchUndo::Undo::Create(UndoSourceDataBase::Create(UndoBaseImpl::Create(catalogue.connection)), *locker)));
+    return photos;
+}
+
+// Runs the action over the photos to its end; the number of photos committed.
+std::size_t RunBatch(SP<IUndo> const& undo, IFileAccessLocker& locker, QString const& action, DataModels const& photos)
+{
     NoErrors errors;
     bool finished = false;
     std::size_t committed = 0;
-    {
-        BatchEffectApplierImpl applier(undo, *locker, errors,
-                                       [&](DataModels const& items, Crestal::ICrestalDrawer::Statistics const&,
-                                           std::size_t) {
-                                           committed = items.size();
-                                           finished = true;
-                                       },
-                                       {});
-        applier.RegisterRequest(LaunchMode::MultiplePanelButton,
-                                GetSettingsCreator(ImageProcessingHelper::TRANSPOSE_RIGHT, UnsetFrameInfo()), photos);
-        EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 60000));
-    }
-
-    EXPECT_EQ(committed, photos.size());
+    BatchEffectApplierImpl applier(undo, locker, errors,
+                                   [&](DataModels const& items, Crestal::ICrestalDrawer::Statistics const&,
+                                       std::size_t) {
+                                       committed = items.size();
+                                       finished = true;
+                                   },
+                                   {});
+    applier.RegisterRequest(LaunchMode::MultiplePanelButton, GetSettingsCreator(action, UnsetFrameInfo()), photos);
+    EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished; }, 60000));
     EXPECT_EQ(errors.shown, 0);
+    return committed;
+}
+
+// The catalogue's connection, counting the outermost transactions committed through it: each is a
+// write that waits for the disk.
+class CommitCountingConnection : public RefCounted<Ambrel::IDataBaseConnection> {
+public:
+    explicit CommitCountingConnection(SP<Ambrel::IDataBaseConnection> inner) : m_inner(std::move(inner)) {}
+
+    std::unique_ptr<Ambrel::ISQLTransaction> StartTransaction(std::string const& name) override
+    {
+        return std::make_unique<Transaction>(m_inner->StartTransaction(name), *this);
+    }
+    std::unique_ptr<Ambrel::ISQLReader> Read(QString const& statement, bool forwardOnly) const override
+    {
+        return m_inner->Read(statement, forwardOnly);
+    }
+    void EnqueueTableForDrop(QString const& table) override { m_inner->EnqueueTableForDrop(table); }
+    bool IsWanted() const override { return m_inner->IsWanted(); }
+
+    std::atomic<int> commits{0};
+
+private:
+    class Transaction : public Ambrel::ISQLTransaction {
+    public:
+        Transaction(std::unique_ptr<Ambrel::ISQLTransaction> inner, CommitCountingConnection& owner)
+            : m_inner(std::move(inner)), m_owner(owner), m_outermost(owner.m_open++ == 0)
+        {}
+        ~Transaction() override { --m_owner.m_open; }
+        std::unique_ptr<Ambrel::ISQLWriter> Write(QString const& statement) override
+        {
+            return m_inner->Write(statement);
+        }
+        void Commit() override
+        {
+            m_inner->Commit();
+            if (m_outermost)
+                ++m_owner.commits;
+        }
+        void Rollback() override { m_inner->Rollback(); }
+
+    private:
+        std::unique_ptr<Ambrel::ISQLTransaction> m_inner;
+        CommitCountingConnection& m_owner;
+        bool const m_outermost;
+    };
+
+    SP<Ambrel::IDataBaseConnection> m_inner;
+    std::atomic<int> m_open{0};
+};
+
+} // namespace
+
+TEST(BatchEffectApplier, TheJournalIsUsedOnTheGuiThreadOnly)
+{
+    PhotoCatalogue catalogue;
+    auto const photos = AddPhotos(catalogue, 4);
+    auto locker = FileAccessLocker::Create();
+    SP<ThreadNotingUndo> undo(new ThreadNotingUndo(
+        BatchUndo::Undo::Create(UndoSourceDataBase::Create(UndoBaseImpl::Create(catalogue.connection)), *locker)));
+
+    EXPECT_EQ(RunBatch(undo, *locker, ImageProcessingHelper::TRANSPOSE_RIGHT, photos), photos.size());
     EXPECT_EQ(undo->Threads(), std::set<QThread*>{QCoreApplication::instance()->thread()});
     EXPECT_EQ(undo->GetUndoItem().count, photos.size());
+}
+
+// The GUI thread waits for the disk a few times per commit, not once per photo: the undo records of
+// the photos are stored ahead in one write before their files move, and the step in one more.
+TEST(BatchEffectApplier, ACommitWaitsForTheDiskAFewTimesWhateverItsPhotos)
+{
+    PhotoCatalogue catalogue;
+    auto const photos = AddPhotos(catalogue, 12);
+    auto locker = FileAccessLocker::Create();
+    SP<CommitCountingConnection> connection(new CommitCountingConnection(catalogue.connection));
+    auto undo = BatchUndo::Undo::Create(UndoSourceDataBase::Create(UndoBaseImpl::Create(connection)), *locker);
+    connection->commits = 0;
+
+    EXPECT_EQ(RunBatch(undo, *locker, ImageProcessingHelper::FLIP_HOR, photos), photos.size());
+    EXPECT_LE(connection->commits.load(), 3);
+    EXPECT_EQ(undo->GetUndoItem().count, photos.size());
+    auto rows = catalogue.connection->Read("SELECT count(*) FROM undo_str_image_process", true);
+    ASSERT_TRUE(rows->Exec({}).Next());
+    EXPECT_EQ(rows->Integer(0), static_cast<qlonglong>(photos.size()));
 }
 
 namespace {

@@ -87,6 +87,7 @@ public:
         Lock lock(m_mutex);
         RequireIdle();
         m_lastEdit = nullptr;
+        ForgetPlanned();
         TruncateImpl();
         m_open = true;
         if (!continuePrevious || m_position == 0) {
@@ -111,15 +112,17 @@ public:
         }
         m_lastEdit = nullptr;
         bool const wasOpen = std::exchange(m_open, false);
+        // Rows of planned records that were never added are removed with a rewrite of the step.
+        bool const rewrite = ForgetPlanned();
         if (m_position == 0)
             return;
         std::size_t const index = m_position - 1;
         auto& item = m_items[index];
         if (!item.records.empty() && !cancel) {
             if (item.records.size() > OFF_THREAD_WRITE_RECORDS)
-                WriteOffThread(index);
+                WriteOffThread(index, rewrite);
             else
-                Write(index);
+                Store(index, rewrite);
             NotifyChange(UndoRedoMode::None);
             return;
         }
@@ -165,20 +168,50 @@ public:
         RequireIdle();
         RequireOpenItem();
         std::size_t const index = m_position - 1;
-        bool writtenAhead = false;
-        std::unique_ptr<StrImageProcess> record;
-        try {
-            record = std::make_unique<StrImageProcess>(m_locker, item, path, [&](StrImageProcess& made) {
-                WriteAhead(index, made);
-                writtenAhead = true;
-            });
-        } catch (...) {
-            if (writtenAhead)
-                ForgetWrittenAhead(index);
-            throw;
+        std::unique_ptr<StrImageProcess> record = TakePlanned(item, path);
+        if (record) {
+            try {
+                record->KeepOriginal();
+            } catch (...) {
+                m_plannedLeft = true;
+                throw;
+            }
+        } else {
+            bool writtenAhead = false;
+            try {
+                record = std::make_unique<StrImageProcess>(m_locker, item, path, [&](StrImageProcess& made) {
+                    WriteAhead(index, {&made});
+                    writtenAhead = true;
+                });
+            } catch (...) {
+                if (writtenAhead)
+                    ForgetWrittenAhead(index);
+                throw;
+            }
         }
         m_lastEdit = record.get();
         AddStr(std::move(record));
+    }
+
+    // The records of edits about to start are stored in one write, before any of their files moves.
+    // One that a killed process leaves behind is dropped at the next start, as its original never
+    // moved (its undo copy is missing).
+    void PlanImageProcesses(std::vector<std::pair<DataModel, ioPath>> const& edits)
+    {
+        Lock lock(m_mutex);
+        RequireIdle();
+        RequireOpenItem();
+        if (edits.empty())
+            return;
+        std::vector<std::unique_ptr<StrImageProcess>> planned;
+        planned.reserve(edits.size());
+        std::vector<IStr*> stored;
+        for (auto const& [item, path] : edits) {
+            planned.push_back(std::make_unique<StrImageProcess>(StrImageProcess::Planned{}, m_locker, item, path));
+            stored.push_back(planned.back().get());
+        }
+        WriteAhead(m_position - 1, stored);
+        std::move(planned.begin(), planned.end(), std::back_inserter(m_planned));
     }
 
     void WithdrawImageProcess(DataModel const& item)
@@ -196,12 +229,7 @@ public:
         m_lastEdit = nullptr;
         records.erase(std::next(found).base());
         m_items[index].Recount();
-        auto transaction = m_source->Start("Withdraw edit");
-        m_source->ClearItemsFrom(index);
-        m_items[index].stored = false;
-        if (!records.empty())
-            Serialize(index);
-        transaction->Commit();
+        Rewrite(index);
     }
 
     void Cleanup(std::vector<QString> const& ids)
@@ -216,6 +244,7 @@ public:
         Lock lock(m_mutex);
         RequireIdle();
         m_lastEdit = nullptr;
+        ForgetPlanned();
         m_open = false;
         m_source->ClearItemsFrom(0);
         for (auto& item : m_items)
@@ -350,6 +379,54 @@ private:
         item.stored = true;
     }
 
+    // The step's rows are replaced by those of its records and of the records still planned for it.
+    void Rewrite(std::size_t index)
+    {
+        auto& item = m_items[index];
+        auto transaction = m_source->Start("Rewrite undo step");
+        m_source->ClearItemsFrom(index);
+        item.stored = false;
+        if (!item.records.empty() || !m_planned.empty()) {
+            VisitorStrSerializer serializer(HeaderOf(index));
+            for (auto const& record : item.records)
+                record->Accept(serializer);
+            for (auto const& record : m_planned)
+                record->Accept(serializer);
+            serializer.Serialize(m_position, *m_source);
+            item.stored = true;
+        }
+        transaction->Commit();
+    }
+
+    void Store(std::size_t index, bool rewrite)
+    {
+        if (rewrite)
+            Rewrite(index);
+        else
+            Write(index);
+    }
+
+    // The planned record of the edit, taken out of the plan; null when none was planned.
+    std::unique_ptr<StrImageProcess> TakePlanned(DataModel const& item, ioPath const& path)
+    {
+        auto const found = std::find_if(m_planned.begin(), m_planned.end(),
+                                        [&](auto const& record) { return record->IsEditOf(item, path); });
+        if (found == m_planned.end())
+            return nullptr;
+        auto record = std::move(*found);
+        m_planned.erase(found);
+        return record;
+    }
+
+    // Drops the plan; true when rows of planned records that were never added may be stored.
+    bool ForgetPlanned()
+    {
+        bool const left = m_plannedLeft || !m_planned.empty();
+        m_planned.clear();
+        m_plannedLeft = false;
+        return left;
+    }
+
     void Write(std::size_t index)
     {
         if (m_items[index].records.empty()) {
@@ -360,18 +437,20 @@ private:
         Serialize(index);
     }
 
-    void WriteAhead(std::size_t index, StrImageProcess& record)
+    void WriteAhead(std::size_t index, std::vector<IStr*> const& records)
     {
         auto& item = m_items[index];
         VisitorStrSerializer serializer(HeaderOf(index));
         if (item.stored) {
-            record.Accept(serializer);
+            for (auto* record : records)
+                record->Accept(serializer);
             serializer.SerializeRecords(*m_source);
             return;
         }
         for (auto const& kept : item.records)
             kept->Accept(serializer);
-        record.Accept(serializer);
+        for (auto* record : records)
+            record->Accept(serializer);
         serializer.Serialize(m_position, *m_source);
         item.stored = true;
     }
@@ -405,10 +484,10 @@ private:
         return QString();
     }
 
-    void WriteOffThread(std::size_t index)
+    void WriteOffThread(std::size_t index, bool rewrite = false)
     {
         Busy const busy(m_busy);
-        Util::OffThreadRunner::Run([&] { Write(index); });
+        Util::OffThreadRunner::Run([&] { Store(index, rewrite); });
     }
 
     // Marks the history busy for the parts that run on the helper thread.
@@ -680,6 +759,10 @@ private:
     std::unique_ptr<Util::FunctorExecutionForwarder> m_forwarder;
     // The record of the last AddImageProcess, while it may still be withdrawn.
     StrImageProcess* m_lastEdit = nullptr;
+    // Records of the open step stored ahead of their edits, and whether one of them failed its move
+    // (its row stays until the step is rewritten).
+    std::vector<std::unique_ptr<StrImageProcess>> m_planned;
+    bool m_plannedLeft = false;
 };
 
 SP<IUndo> Undo::Create(std::unique_ptr<IUndoSource>&& source, IFileAccessLocker& locker)
@@ -734,6 +817,10 @@ void Undo::AddFileRename(DataModel const& item, ioPath const& newPath)
 void Undo::WithdrawImageProcess(DataModel const& item)
 {
     m_impl->WithdrawImageProcess(item);
+}
+void Undo::PlanImageProcesses(std::vector<std::pair<DataModel, ioPath>> const& edits)
+{
+    m_impl->PlanImageProcesses(edits);
 }
 void Undo::Cleanup(std::vector<QString> const& ids)
 {

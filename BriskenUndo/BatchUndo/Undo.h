@@ -36,6 +36,7 @@ public:
     void AddDelete(DataModel const& item, DeletedStatus before, DeletedStatus after) override;
     void AddImageProcess(DataModel const& item, ioPath const& path) override;
     void WithdrawImageProcess(DataModel const& item) override;
+    void PlanImageProcesses(std::vector<std::pair<DataModel, ioPath>> const& edits) override;
     void AddFileRename(DataModel const& item, ioPath const& newPath) override;
     void Cleanup(std::vector<QString> const& ids) override;
     void Reset(bool atExit) override;

@@ -529,6 +529,58 @@ TEST_F(UndoTest, AnEditInterruptedBetweenItsMovesGetsTheOriginalBackAtTheNextSta
     EXPECT_TRUE(UndoCopies().isEmpty());
 }
 
+struct PlannedCase {
+    char const* name;
+    bool stepClosed; // false: the process was killed after the first photo was put in place
+    bool secondMoveFails;
+};
+
+class PlannedEditsTest : public UndoTest, public ::testing::WithParamInterface<PlannedCase> {};
+
+// The records of a batch commit are stored ahead in one write. A commit that stops after its first
+// photo (killed, or its next photo's original cannot move) leaves the other photos their originals
+// and, after the next start, only the first photo's record, whose undo brings its original back.
+TEST_P(PlannedEditsTest, OnlyTheEditsThatStartedStayRecorded)
+{
+    std::vector<DataModel> photos;
+    std::vector<std::pair<DataModel, ioPath>> edits;
+    for (auto const* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        photos.push_back(AddPhoto(name, ORIGINAL));
+        edits.emplace_back(photos.back(), photos.back().path);
+    }
+    undo->ItemStart(Action::Process, Target::Photo, false);
+    undo->PlanImageProcesses(edits);
+    WriteFile(PhotoFolder() + "/a.tmp", EDITED);
+    UndoFileHolder(undo.get(), *locker, photos[0], FromQString(PhotoFolder() + "/a.tmp"), false).Process();
+    if (GetParam().secondMoveFails) {
+        Util::SetRenameAttemptHook(
+            [](ioPath const& from, ioPath const&) { return !from.toQString().endsWith("b.jpg"); });
+        WriteFile(PhotoFolder() + "/b.tmp", EDITED);
+        EXPECT_ANY_THROW(
+            UndoFileHolder(undo.get(), *locker, photos[1], FromQString(PhotoFolder() + "/b.tmp"), false).Process());
+        Util::SetRenameAttemptHook({});
+    }
+    if (GetParam().stepClosed)
+        undo->ItemStop(false);
+    Reopen();
+
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/a.jpg"), EDITED);
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/b.jpg"), ORIGINAL);
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/c.jpg"), ORIGINAL);
+    EXPECT_EQ(Count(*connection, "SELECT count(*) FROM undo_str_image_process"), 1);
+    EXPECT_EQ(UndoCopies().size(), 1);
+    ASSERT_TRUE(undo->IsUndoEnabled());
+    EXPECT_EQ(undo->GetUndoItem().count, 1u);
+    undo->UnDo();
+    EXPECT_EQ(ReadFile(PhotoFolder() + "/a.jpg"), ORIGINAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PlannedEditsTest,
+                         ::testing::Values(PlannedCase{"StepClosed", true, false}, PlannedCase{"Killed", false, false},
+                                           PlannedCase{"NextMoveFailedThenStepClosed", true, true},
+                                           PlannedCase{"NextMoveFailedThenKilled", false, true}),
+                         [](auto const& info) { return std::string(info.param.name); });
+
 TEST_F(UndoTest, AnEditWhoseCopyCannotBeMadeLeavesThePhotoAndNoRecord)
 {
     auto const photo = AddPhoto("photo.jpg", ORIGINAL);

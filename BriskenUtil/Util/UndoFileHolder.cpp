@@ -166,4 +166,9 @@ DataModel const& UndoFileHolder::GetData() const
     return *m_item;
 }
 
+ioPath UndoFileHolder::RecordedPath() const
+{
+    return m_saveAsNew ? m_result : m_item->path;
+}
+
 } // namespace Kelvor::Brisken

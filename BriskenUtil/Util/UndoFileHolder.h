@@ -26,6 +26,8 @@ public:
     void Clear();
     bool IsEmpty() const;
     DataModel const& GetData() const;
+    // The path the item has once Process put the result in place: the path its undo record is given.
+    ioPath RecordedPath() const;
 
     // Where the original of a photo waits while the photo is replaced.
     static ioPath GetKeepPath(ioPath const& photo);

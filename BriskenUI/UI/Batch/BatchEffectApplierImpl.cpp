@@ -14,6 +14,8 @@
 #include <boost/exception/get_error_info.hpp>
 #include <glog/logging.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 
 namespace Kelvor::Brisken {
@@ -76,6 +78,11 @@ void CheckEncodable(Crestal::EffectsSettings const& package, ioPath const& path)
                                          std::to_string(limit) + " pixels a side");
     }
 }
+
+// The undo records stored in one write ahead of their photos' moves.
+constexpr std::size_t PLANNED_PER_WRITE = 100;
+// How long one turn of the GUI event loop puts results in place before it lets other events in.
+constexpr auto COMMIT_TURN = std::chrono::milliseconds(2);
 
 } // namespace
 
@@ -261,6 +268,8 @@ void BatchEffectApplierImpl::FinishAbandoned(Crestal::ICrestalIO::SaveResult cod
 struct BatchEffectApplierImpl::Commit {
     std::vector<std::shared_ptr<UndoFileHolder>> holders;
     std::size_t next = 0;
+    // The holders before this one have their undo records stored ahead.
+    std::size_t planned = 0;
     DataModels committed;
     Crestal::ICrestalDrawer::Statistics statistics;
     std::size_t unchanged = 0;
@@ -280,26 +289,56 @@ void BatchEffectApplierImpl::FinishCompleted()
     m_forwarder->Forward([this, commit] { CommitNext(commit); });
 }
 
+// Each turn of the GUI event loop either stores the undo records of the next photos in one write, or
+// puts results in place for a few milliseconds, so that the window keeps answering during the commit.
 void BatchEffectApplierImpl::CommitNext(std::shared_ptr<Commit> const& commit)
 {
     if (commit->next < commit->holders.size()) {
-        auto& holder = commit->holders[commit->next++];
-        try {
-            holder->Process();
-            commit->committed.push_back(holder->GetData());
-            ++m_committedNow;
-        } catch (...) {
-            // The failing photo keeps its original; what was put in place before it stays, with its record.
-            commit->failure = boost::current_exception();
-            LOG(WARNING) << "Batch commit stopped after " << commit->committed.size() << " photos";
-        }
-        holder.reset();
+        if (commit->next == commit->planned)
+            PlanNext(*commit);
+        else
+            PutInPlace(*commit);
         if (!commit->failure && commit->next < commit->holders.size()) {
             m_forwarder->Forward([this, commit] { CommitNext(commit); });
             return;
         }
     }
     CommitEnd(*commit);
+}
+
+void BatchEffectApplierImpl::PlanNext(Commit& commit)
+{
+    std::size_t const end = std::min(commit.holders.size(), commit.next + PLANNED_PER_WRITE);
+    std::vector<std::pair<DataModel, ioPath>> edits;
+    edits.reserve(end - commit.next);
+    for (std::size_t i = commit.next; i < end; ++i)
+        edits.emplace_back(commit.holders[i]->GetData(), commit.holders[i]->RecordedPath());
+    try {
+        m_undo->PlanImageProcesses(edits);
+        commit.planned = end;
+    } catch (...) {
+        // Nothing of these photos moved: they keep their originals, what was put in place before stays.
+        commit.failure = boost::current_exception();
+        LOG(WARNING) << "Batch commit stopped after " << commit.committed.size() << " photos";
+    }
+}
+
+void BatchEffectApplierImpl::PutInPlace(Commit& commit)
+{
+    auto const start = std::chrono::steady_clock::now();
+    do {
+        auto& holder = commit.holders[commit.next++];
+        try {
+            holder->Process();
+            commit.committed.push_back(holder->GetData());
+            ++m_committedNow;
+        } catch (...) {
+            // The failing photo keeps its original; what was put in place before it stays, with its record.
+            commit.failure = boost::current_exception();
+            LOG(WARNING) << "Batch commit stopped after " << commit.committed.size() << " photos";
+        }
+        holder.reset();
+    } while (!commit.failure && commit.next < commit.planned && std::chrono::steady_clock::now() - start < COMMIT_TURN);
 }
 
 void BatchEffectApplierImpl::CommitEnd(Commit& commit)

@@ -75,8 +75,10 @@ private:
     void FinishAbandoned(Crestal::ICrestalIO::SaveResult code, ioPath const& path, boost::exception_ptr const& error);
     void FinishCompleted();
     struct Commit;
-    // GUI thread: puts the next result in place, then posts itself for the one after.
+    // GUI thread: goes on with the commit for one turn of the event loop, then posts itself for the next.
     void CommitNext(std::shared_ptr<Commit> const& commit);
+    void PlanNext(Commit& commit);
+    void PutInPlace(Commit& commit);
     void CommitEnd(Commit& commit);
     void Report(boost::exception_ptr const& error) const;
 

@@ -89,16 +89,30 @@ struct StrImageProcess::Data {
 
 StrImageProcess::StrImageProcess(IFileAccessLocker& locker, DataModel const& item, ioPath const& path,
                                  BeforeMove const& beforeMove)
-    : m_data(std::make_unique<Data>(Data{locker, item, item.path, path, NewTemporaryName()}))
+    : StrImageProcess(Planned{}, locker, item, path)
 {
     if (beforeMove)
         beforeMove(*this);
+    KeepOriginal();
+}
+
+StrImageProcess::StrImageProcess(Planned, IFileAccessLocker& locker, DataModel const& item, ioPath const& path)
+    : m_data(std::make_unique<Data>(Data{locker, item, item.path, path, NewTemporaryName()}))
+{}
+
+void StrImageProcess::KeepOriginal()
+{
     ioPath const copy = GetUndoPath(m_data->oldPath, true) / m_data->temporaryName;
     // A result kept as a new file leaves the original the user's file: only a second name of it is kept.
     if (m_data->oldPath != m_data->newPath)
         LinkOrCopy(m_data->oldPath, copy);
     else
         Util::Rename(m_data->locker, m_data->oldPath, copy);
+}
+
+bool StrImageProcess::IsEditOf(DataModel const& item, ioPath const& path) const
+{
+    return m_data->item.id == item.id && m_data->oldPath == item.path && m_data->newPath == path;
 }
 
 StrImageProcess::StrImageProcess(IFileAccessLocker& locker, UndoStrImageProcessData const& row)

@@ -28,6 +28,10 @@ public:
     // into the folder of undo copies; when that fails the exception leaves and nothing is kept.
     StrImageProcess(IFileAccessLocker& locker, DataModel const& item, ioPath const& path,
                     BeforeMove const& beforeMove = {});
+    // A record of an edit about to start, stored before any file moves: the unprocessed file stays
+    // where it is until KeepOriginal.
+    struct Planned {};
+    StrImageProcess(Planned, IFileAccessLocker& locker, DataModel const& item, ioPath const& path);
     StrImageProcess(IFileAccessLocker& locker, UndoStrImageProcessData const& row);
     ~StrImageProcess() override;
 
@@ -38,6 +42,11 @@ public:
     void UpdateData(std::vector<DataModel>& items) const override;
     QString CheckDo() const override;
 
+    // Moves the unprocessed file into the folder of undo copies (for a result kept as a new file,
+    // links it there); when that fails the exception leaves and nothing is kept.
+    void KeepOriginal();
+    // True when the edit is the one this record was planned for.
+    bool IsEditOf(DataModel const& item, ioPath const& path) const;
     // True when the undo copy exists beside the old or the new path.
     bool Check() const;
     // Exchanges the photo file and its undo copy. Util::ExceptionRename leaves when a move fails; the

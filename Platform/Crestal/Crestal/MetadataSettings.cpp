@@ -159,4 +159,25 @@ void MetadataSettings::SaveMetadata(ioPath const& path) const
     }
 }
 
+void MetadataSettings::SaveMetadata(std::vector<unsigned char>& file) const
+{
+    auto const* metadata = dynamic_cast<ExivMetadata const*>(m_metadata.get());
+    if (!metadata)
+        VELMORA_THROW(MetadataException, "No metadata to save");
+    InitialiseOnce();
+    try {
+        std::unique_ptr<Exiv2::Image> image(
+            Exiv2::ImageFactory::open(file.data(), static_cast<long>(file.size())).release());
+        image->readMetadata();
+        metadata->WriteTo(*image);
+        auto& io = image->io();
+        io.open();
+        auto const buffer = io.read(static_cast<long>(io.size()));
+        io.close();
+        file.assign(buffer.pData_, buffer.pData_ + buffer.size_);
+    } catch (Exiv2::Error const& e) {
+        VELMORA_THROW(MetadataException, std::string("Cannot write the metadata: ") + e.what());
+    }
+}
+
 } // namespace Kelvor::Crestal

@@ -24,6 +24,8 @@ public:
     void SetMetadata(SP<Proc::IImageMetadata> const& metadata) { m_metadata = metadata; }
     // Writes the held metadata, with every change made through Set, into the file.
     void SaveMetadata(ioPath const& path) const;
+    // The same into the bytes of an image file held in memory (which exiv2 copies a few times).
+    void SaveMetadata(std::vector<unsigned char>& file) const;
 
 private:
     SP<Proc::IImageMetadata> m_metadata;

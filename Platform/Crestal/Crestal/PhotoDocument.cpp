@@ -23,6 +23,10 @@ std::string RandomTag()
     return text.str();
 }
 
+// Encoded files up to this size get their metadata in memory; exiv2's few copies of them weigh
+// little beside the frames of the edit.
+constexpr std::size_t METADATA_IN_MEMORY_BYTES = 16u << 20;
+
 void SetIfPresent(Proc::IImageMetadata& metadata, std::string const& tag, std::uint32_t value)
 {
     using M = Proc::IImageMetadata;
@@ -92,11 +96,7 @@ ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr
                                                 "reduced, and saving would shrink it");
         target = MakeTargetPath();
         auto const format = IsSaveAsNew() ? std::string("jpeg") : m_format;
-        // The encoded bytes go before exiv2 writes the metadata from the file on the disk: beside the
-        // frames of the edit, memory holds only exiv2's one new copy of the file, not the bytes too
-        // and the copies exiv2 would make of a file held in memory.
-        FrameWriter::WriteFile(FrameWriter::Encode(*m_drawer->GetFrame(-1), format), target);
-        WriteMetadata(target, format);
+        WriteResult(FrameWriter::Encode(*m_drawer->GetFrame(-1), format), target, format);
         m_drawer->MarkSaved();
         written = target;
         VLOG(30) << "Saved " << m_path.utf8string() << " into " << target.utf8string();
@@ -111,20 +111,42 @@ ICrestalIO::SaveResult PhotoDocument::Save(ioPath& written, boost::exception_ptr
     return SAVE_EXCEPTION;
 }
 
-void PhotoDocument::WriteMetadata(ioPath const& target, std::string const& format) const
+void PhotoDocument::WriteResult(std::vector<unsigned char>&& bytes, ioPath const& target,
+                                std::string const& format) const
+{
+    auto const metadata = MetadataToWrite(format);
+    if (!metadata) {
+        FrameWriter::WriteFile(bytes, target);
+        return;
+    }
+    // A small file takes its metadata in memory and is written once. A large one goes to the disk
+    // first and its bytes go before exiv2 writes the metadata into the file there: beside the frames
+    // of the edit, memory then holds only exiv2's one new copy of the file, not the bytes too and the
+    // copies exiv2 makes of a file held in memory.
+    if (bytes.size() <= METADATA_IN_MEMORY_BYTES) {
+        metadata->SaveMetadata(bytes);
+        FrameWriter::WriteFile(bytes, target);
+    } else {
+        FrameWriter::WriteFile(bytes, target);
+        std::vector<unsigned char>().swap(bytes);
+        metadata->SaveMetadata(target);
+    }
+    FrameWriter::Flush(target);
+}
+
+std::unique_ptr<MetadataSettings> PhotoDocument::MetadataToWrite(std::string const& format) const
 {
     if (!m_metadata || !FrameWriter::HoldsMetadata(format))
-        return;
+        return nullptr;
     using M = Proc::IImageMetadata;
     // The frame is upright, whatever the photo's entry said.
     m_metadata->Set(M::EXIF, M::BLOCK_IMAGE, M::TAG_ORIENTATION, M::VAL_ORIENTATION_NORMAL);
     auto const info = m_drawer->GetFrameInfo(-1);
     SetIfPresent(*m_metadata, "PixelXDimension", info.width);
     SetIfPresent(*m_metadata, "PixelYDimension", info.height);
-    MetadataSettings settings;
-    settings.SetMetadata(m_metadata);
-    settings.SaveMetadata(target);
-    FrameWriter::Flush(target);
+    auto settings = std::make_unique<MetadataSettings>();
+    settings->SetMetadata(m_metadata);
+    return settings;
 }
 
 } // namespace Kelvor::Crestal

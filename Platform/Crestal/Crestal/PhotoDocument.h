@@ -4,10 +4,13 @@
 #include "Crestal/PhotoDrawer.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Kelvor::Crestal {
+
+class MetadataSettings;
 
 // The file side of the photo core: writes the drawer's current image beside the photo.
 class PhotoDocument final : public RefCounted<ICrestalDocument> {
@@ -34,8 +37,10 @@ public:
     ioPath MakeTargetPath() const;
 
 private:
-    // Writes the photo's metadata into the file written at `target` and flushes it to the disk.
-    void WriteMetadata(ioPath const& target, std::string const& format) const;
+    // Writes the encoded photo with its metadata to `target` and flushes it to the disk.
+    void WriteResult(std::vector<unsigned char>&& bytes, ioPath const& target, std::string const& format) const;
+    // The photo's metadata to be written, or null when the format holds none.
+    std::unique_ptr<MetadataSettings> MetadataToWrite(std::string const& format) const;
 
     ioPath const m_path;
     SP<PhotoDrawer> const m_drawer;
