@@ -165,6 +165,9 @@ TEST_F(SignatureVersionTest, AKillInTheMiddleLeavesACatalogueThatTheNextStartReg
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(CHILD_CATALOGUE, CataloguePath());
+    // A sharded run's shard would hand the child's one test to another shard, and the child would run none.
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),

@@ -532,7 +532,7 @@ class DecodeCost : public ::testing::TestWithParam<CostCase> {};
 // holds no more than the whole budget together, since each waits until its share fits beside the others.
 TEST_P(DecodeCost, TheShareCoversWhatTheDecodeHoldsAndDecodesAtOnceStayWithinTheBudget)
 {
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers' shadow memory and quarantine raise the peak for reasons of their own";
 #endif
     TestSupport::TempDir dir;
