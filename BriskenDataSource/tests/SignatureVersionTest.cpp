@@ -1,5 +1,7 @@
 #include "FeatureSourcesFixture.h"
 
+#include "TestSupport/SqlStatements.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -39,16 +41,8 @@ protected:
                     "printf('IMG_%06d.jpg', i), printf('img_%06d.jpg', i), 0, printf('/photos/IMG_%06d.jpg', i), "
                     "'2021-03-04 05:06:07', 10 FROM n")
                 .arg(PHOTOS));
-        run(QString(
-                "INSERT INTO similar_photo_cluster (id, descriptor, cnt) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                "SELECT i + 1 FROM n WHERE i < %1) SELECT i, x'0000803f', %2 FROM n")
-                .arg(PHOTOS / PER_GROUP)
-                .arg(PER_GROUP));
-        run(QString("INSERT INTO l_similar_photo_cluster (id_data, id_cluster) SELECT id, (CAST(substr(id, 2) AS "
-                    "INTEGER) - 1) / %1 + 1 FROM data WHERE id LIKE 'p%'")
-                .arg(PER_GROUP));
-        run("DELETE FROM process_queue");
-        run("DELETE FROM constant WHERE name = 'similar_signature_version'");
+        for (auto const& statement : TestSupport::GroupedUnderAnEarlierSignature(PHOTOS, PER_GROUP))
+            run(statement);
         transaction->Commit();
         ASSERT_EQ(Rows("SELECT count(*) FROM l_similar_photo_cluster"), PHOTOS);
     }

@@ -8,6 +8,8 @@
 
 #include "Velmora/ApplicationDir.h"
 
+#include "TestSupport/SqlStatements.h"
+
 #include "DataBase/ISQLReader.h"
 #include "DataBase/ISQLTransaction.h"
 #include "DataBase/ISQLWriter.h"
@@ -201,16 +203,8 @@ protected:
         auto transaction = connection->StartTransaction("test: groups of an earlier signature");
         auto const run = [&transaction](QString const& statement) { transaction->Write(statement)->Exec({}); };
         AddPhotos(*transaction, GROUPED);
-        run(QString(
-                "INSERT INTO similar_photo_cluster (id, descriptor, cnt) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                "SELECT i + 1 FROM n WHERE i < %1) SELECT i, x'0000803f', %2 FROM n")
-                .arg(GROUPED / PER_GROUP)
-                .arg(PER_GROUP));
-        run(QString("INSERT INTO l_similar_photo_cluster (id_data, id_cluster) SELECT id, (CAST(substr(id, 2) AS "
-                    "INTEGER) - 1) / %1 + 1 FROM data WHERE id LIKE 'p%'")
-                .arg(PER_GROUP));
-        run("DELETE FROM process_queue");
-        run("DELETE FROM constant WHERE name = 'similar_signature_version'");
+        for (auto const& statement : TestSupport::GroupedUnderAnEarlierSignature(GROUPED, PER_GROUP))
+            run(statement);
         transaction->Commit();
     }
 

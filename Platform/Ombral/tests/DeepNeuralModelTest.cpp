@@ -323,18 +323,22 @@ TEST_F(ShippedSignatureTest, EveryKindOfCopyOfARealPhotoCorrelatesWithItsOrigina
     }
 }
 
+// The flat frame of that kind made from the photo.
+cv::Mat FlatFrame(char const* name, cv::Mat const& photo, int k)
+{
+    for (auto const& kind : TestSupport::FlatFrameKinds())
+        if (std::string(kind.name) == name)
+            return kind.make(photo, k);
+    ADD_FAILURE() << name;
+    return cv::Mat();
+}
+
 // Frames that hold little but one bright blob, made from unrelated photos, stay apart: a moon (a disc or
 // a crescent) on a black sky from another moon elsewhere in the sky, whose spectrum is much the same.
 TEST_F(ShippedSignatureTest, MoonsOnBlackAtOtherPlacesOfTheSkyCorrelateBelowTheThreshold)
 {
     cv::Mat const first = Rgb(SKIMAGE_PHOTOS + "coffee.png"), second = Rgb(OPENCV_PHOTOS + "fruits.jpg");
-    auto const frame = [](char const* name, cv::Mat const& photo, int k) {
-        for (auto const& kind : TestSupport::FlatFrameKinds())
-            if (std::string(kind.name) == name)
-                return kind.make(photo, k);
-        ADD_FAILURE() << name;
-        return cv::Mat();
-    };
+    auto const frame = [](char const* name, cv::Mat const& photo, int k) { return FlatFrame(name, photo, k); };
     struct Pair {
         char const* first;
         int firstK;
@@ -356,13 +360,7 @@ TEST_F(ShippedSignatureTest, FlatFramesOfOneKindMadeFromUnrelatedPhotosCorrelate
 {
     auto const frame = [](char const* name, std::string const& path, int k) {
         cv::Mat const photo = Rgb(path);
-        if (name == nullptr)
-            return photo;
-        for (auto const& kind : TestSupport::FlatFrameKinds())
-            if (std::string(kind.name) == name)
-                return kind.make(photo, k);
-        ADD_FAILURE() << name;
-        return cv::Mat();
+        return name == nullptr ? photo : FlatFrame(name, photo, k);
     };
     struct Pair {
         char const* kind; // none for the photos themselves
