@@ -93,6 +93,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -3352,6 +3353,37 @@ void MemoryWalk(Driver& driver, QString const& folder, bool enhance)
     driver.Quit();
 }
 
+// Every photo under the folder imported as a person adds a folder's files; once the file ".quit" appears in
+// the folder (the caller sees the analysis done in the catalogue), "Similar photos" is opened and every item
+// it shows is said in its order, a group's first photo (the one with the star) first.
+void Groups(Driver& driver, QString const& folder)
+{
+    QList<QString> paths;
+    QDirIterator files(folder, {"*.jpg", "*.jpeg", "*.png", "*.webp", "*.tif", "*.tiff", "*.heic"}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        paths << files.next();
+    Util::AlertBox::SetAnswerProvider([](Util::AlertBox const& box) {
+        auto& shown = const_cast<Util::AlertBox&>(box).GetMessageBox();
+        Say("ALERT", (box.GetText() + " " + shown.detailedText()).simplified());
+        return QMessageBox::Ok;
+    });
+    driver.AddFiles(paths);
+    bool const imported = UntilWithin(600000, [&] { return driver.PhotoCount() >= paths.size(); });
+    Say("IMPORTED", QString("%1 of %2%3").arg(driver.PhotoCount()).arg(paths.size()).arg(imported ? "" : " (not all)"));
+    driver.CloseTour();
+    UntilWithin(3600000, [&] { return QFile::exists(QDir(folder).filePath(".quit")); });
+    driver.Open(SystemID::SimilarPhotos);
+    Driver::Settle();
+    driver.CloseTour();
+    for (auto const& item : driver.Shown())
+        Say("SHOWN", QString("%1 %2")
+                         .arg(static_cast<int>(item.type))
+                         .arg(item.path.toQString().isEmpty() ? item.name : item.path.toQString()));
+    driver.Shoot("groups");
+    driver.Quit();
+}
+
 QSize LookSize(QString const& text)
 {
     QStringList const sides = text.split('x');
@@ -3371,7 +3403,7 @@ int main(int argc, char** argv)
             "folder> | rename-import <folder> | rename <text> [records] | search-field <folder> | return-and-zoom "
             "<folder> | look <folder> "
             "<width>x<height> | language <photo folder> | silence <photo folder> | memory <photo folder> | "
-            "memory-enhance <photo folder>\n");
+            "memory-enhance <photo folder> | groups <photo folder>\n");
         return 2;
     }
     QString const mode = QString::fromLocal8Bit(argv[1]);
@@ -3418,6 +3450,8 @@ int main(int argc, char** argv)
             Language(driver, argument);
         else if (mode == "silence")
             Silence(driver, argument);
+        else if (mode == "groups")
+            Groups(driver, argument);
         else if (mode == "memory" || mode == "memory-enhance")
             MemoryWalk(driver, argument, mode == "memory-enhance");
         else
