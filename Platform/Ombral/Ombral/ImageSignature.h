@@ -23,6 +23,8 @@ namespace Kelvor::Neural {
 //   mostly plain frame holds (one moon from another elsewhere in the sky, one chart's bars from
 //   another's); it counts by its contrast, so that it decides for such a frame and little for a photo
 //   whose detail is spread evenly.
+// The black corners an editor's turn uncovers are filled with the picture beside them first, so that a
+// turned copy is compared by what it shows.
 // The layout, the edges and the structure weigh against the spectrum by their own weights. Two values
 // that every signature shares, last, set the correlation at which the rest must agree for two
 // signatures to correlate above the grouping's threshold. Its parameters come from a small YAML file

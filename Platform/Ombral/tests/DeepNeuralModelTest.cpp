@@ -290,7 +290,8 @@ std::string const SKIMAGE_PHOTOS = "/usr/lib/python3/dist-packages/skimage/data/
 std::string const OPENCV_PHOTOS = "/usr/share/doc/opencv-doc/examples/data/";
 
 // Every kind of copy a person makes, of real photos of many kinds (portraits, animals, food, buildings,
-// paintings, a night sky, microscope slides, a car park, a stereo view, a line drawing), joins its original
+// paintings, a night sky, microscope slides, a car park, a stereo view, a line drawing, gravel, the moon,
+// playing cards), joins its original
 // when the two are compared alone.
 TEST_F(ShippedSignatureTest, EveryKindOfCopyOfARealPhotoCorrelatesWithItsOriginalAboveTheThreshold)
 {
@@ -302,8 +303,12 @@ TEST_F(ShippedSignatureTest, EveryKindOfCopyOfARealPhotoCorrelatesWithItsOrigina
                                     SKIMAGE_PHOTOS + "hubble_deep_field.jpg",
                                     SKIMAGE_PHOTOS + "ihc.png",
                                     SKIMAGE_PHOTOS + "camera.png",
+                                    SKIMAGE_PHOTOS + "gravel.png",
+                                    SKIMAGE_PHOTOS + "moon.png",
+                                    SKIMAGE_PHOTOS + "clock_motion.png",
                                     OPENCV_PHOTOS + "baboon.jpg",
                                     OPENCV_PHOTOS + "box.png",
+                                    OPENCV_PHOTOS + "cards.png",
                                     OPENCV_PHOTOS + "starry_night.jpg",
                                     OPENCV_PHOTOS + "fruits.jpg",
                                     OPENCV_PHOTOS + "building.jpg",

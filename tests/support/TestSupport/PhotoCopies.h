@@ -63,6 +63,15 @@ inline cv::Mat Turned(cv::Mat const& rgb, double degrees)
     return out;
 }
 
+// Turned about its centre as an editor turns a photo without trimming it: the uncovered corners are black.
+inline cv::Mat TurnedOnBlack(cv::Mat const& rgb, double degrees)
+{
+    cv::Mat out;
+    cv::warpAffine(rgb, out, cv::getRotationMatrix2D(cv::Point2f(rgb.cols / 2.0f, rgb.rows / 2.0f), degrees, 1),
+                   rgb.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    return out;
+}
+
 inline cv::Mat Grey(cv::Mat const& rgb)
 {
     cv::Mat grey, out;
@@ -204,6 +213,7 @@ inline std::vector<PhotoCopyKind> const& PhotoCopyKinds()
         {"10 % even crop", [](cv::Mat const& i) { return Cropped(i, 0.10, true); }},
         {"5 % corner crop", [](cv::Mat const& i) { return Cropped(i, 0.05, false); }},
         {"3 degree turn", [](cv::Mat const& i) { return Turned(i, 3); }},
+        {"3 degree turn on black", [](cv::Mat const& i) { return TurnedOnBlack(i, 3); }},
         {"brightness +10 %", [](cv::Mat const& i) { return Gained(i, 1.1); }},
         {"brightness -10 %", [](cv::Mat const& i) { return Gained(i, 0.9); }},
         {"brightness +30 %", [](cv::Mat const& i) { return Gained(i, 1.3); }},
