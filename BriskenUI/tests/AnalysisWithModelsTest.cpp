@@ -175,14 +175,21 @@ bool StandInsLoaded()
     return dlopen(BRISKENUI_TEST_EFFECTS, RTLD_NOW | RTLD_NOLOAD) != nullptr;
 }
 
+// True when the stand-ins were loaded and the running test was run again in a child process.
+bool RanAloneInAProcessOfItsOwn()
+{
+    if (!StandInsLoaded())
+        return false;
+    auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
+    EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
+    return true;
+}
+
 TEST_P(AnalysisWithModelsTest, StoresWhatTheVerifiedModelsFindAndLeavesTheOtherStepQueued)
 {
-    if (StandInsLoaded()) {
-        auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
-        EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
+    if (RanAloneInAProcessOfItsOwn())
         return;
-    }
     auto const& c = GetParam();
     LoadNeuralEffects();
     QImage const portrait = QImage(PORTRAIT).convertToFormat(QImage::Format_RGB888);
@@ -241,12 +248,8 @@ using ThinPhotoAnalysisTest = AnalysisWithModelsTest;
 
 TEST_F(ThinPhotoAnalysisTest, APhotoTooThinToScoreIsDoneWithoutAScoreAndNotTriedAgain)
 {
-    if (StandInsLoaded()) {
-        auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
-        EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
+    if (RanAloneInAProcessOfItsOwn())
         return;
-    }
     LoadNeuralEffects();
     QImage const portrait = QImage(PORTRAIT).convertToFormat(QImage::Format_RGB888);
     auto const tall = AddPhoto("tall.png", portrait.scaled(1, 20000));
@@ -281,12 +284,8 @@ using UnreadableTaggerTest = AnalysisWithModelsTest;
 
 TEST_F(UnreadableTaggerTest, ATaggerThatCannotBeMadeIsTriedOnceARound)
 {
-    if (StandInsLoaded()) {
-        auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
-        EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
+    if (RanAloneInAProcessOfItsOwn())
         return;
-    }
     LoadNeuralEffects();
     std::vector<DataModel> photos;
     for (QString const name : {"astronaut.png", "chelsea.png", "coffee.png", "motorcycle_left.png"}) {
