@@ -20,6 +20,8 @@
 #include <glog/logging.h>
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace Kelvor::Ambrel {
 
 namespace {
@@ -34,6 +36,24 @@ constexpr int CATALOGUE_CACHE_KIB = 16 * 1024;
 QString QuoteText(QString text)
 {
     return "'" + text.replace("'", "''") + "'";
+}
+
+// Qt keeps one connection a name, and a second registration of a name takes the first one's away. A
+// connection whose last share is let go late (on the GUI thread, after its file was opened again under
+// the same name) must neither lose its registration to the newer one nor take the newer one's with it at
+// its close: a name still registered is given a number of its own. Under the registration mutex.
+QString FreeRegistrationName(QString const& name)
+{
+    QString free = name;
+    for (int n = 2; QSqlDatabase::contains(free); ++n)
+        free = name + "-" + QString::number(n);
+    return free;
+}
+
+std::mutex& RegistrationMutex()
+{
+    static std::mutex mutex;
+    return mutex;
 }
 
 void RemoveDatabaseFiles(ioPath const& path)
@@ -59,6 +79,8 @@ struct SQLiteConnection::Impl {
     ioPath path;
     DataBaseCreator creator;
     QString connectionName;
+    // The name Qt keeps the open connection under: the connection's own unless another holds it.
+    QString registeredName;
     std::unique_ptr<QTimer> dropTimer;
     std::vector<QString> aliases;
     std::vector<QString> dropQueue;
@@ -172,7 +194,9 @@ void SQLiteConnection::Release() const
 bool SQLiteConnection::OpenSequence(AttachList const& attach)
 {
     if (!m_impl->registered) {
-        m_impl->database = QSqlDatabase::addDatabase("QSQLITE", m_impl->connectionName);
+        std::lock_guard<std::mutex> registration(RegistrationMutex());
+        m_impl->registeredName = FreeRegistrationName(m_impl->connectionName);
+        m_impl->database = QSqlDatabase::addDatabase("QSQLITE", m_impl->registeredName);
         m_impl->registered = true;
     }
     m_impl->database.setDatabaseName(QString::fromStdString(m_impl->path.utf8string()));
@@ -298,7 +322,10 @@ void SQLiteConnection::CloseConnection()
     m_impl->handle = nullptr;
     m_impl->database.close();
     m_impl->database = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_impl->connectionName);
+    {
+        std::lock_guard<std::mutex> registration(RegistrationMutex());
+        QSqlDatabase::removeDatabase(m_impl->registeredName);
+    }
     m_impl->registered = false;
 }
 

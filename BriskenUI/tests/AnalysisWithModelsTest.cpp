@@ -1,3 +1,4 @@
+#include "AnalysisIdleCounter.h"
 #include "PhotoCatalogue.h"
 #include "ToneEffectsLoader.h"
 
@@ -11,9 +12,9 @@
 #include "Velmora/ModelManifest.h"
 
 #include "TestSupport/LogCapture.h"
-#include "TestSupport/LowPriorityDeadline.h"
 #include "TestSupport/OnnxModels.h"
 #include "TestSupport/PhotoMaker.h"
+#include "TestSupport/RealPhotos.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -26,8 +27,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 
 namespace Kelvor::Brisken::Test {
 namespace {
@@ -46,7 +45,9 @@ public:
 
 // How one model file stands when the analysis starts.
 enum class Model { Tagger, Quality, FaceRecognizer };
-enum class Change { None, Removed, Altered };
+// Unreadable: bytes that are no network, listed with their own size and hash, so that only the model
+// runner's read of them fails.
+enum class Change { None, Removed, Altered, Unreadable };
 
 struct ModelCase {
     char const* name;
@@ -106,7 +107,9 @@ protected:
             entries[ioPath(path).filename().utf8string()] = Core::ModelManifest::Find(ioPath(path));
         QString const libraries = m_catalogue.Folder("data/resources/libraries");
         QDir().mkpath(libraries);
-        auto const place = [&](std::string const& name, QByteArray const& bytes, Model model) {
+        auto const place = [&](std::string const& name, QByteArray bytes, Model model) {
+            if (c.model == model && c.change == Change::Unreadable)
+                bytes = QByteArray("no network here ").repeated(64);
             entries[name] = EntryOf(bytes);
             if (c.model == model && c.change == Change::Removed)
                 return;
@@ -125,20 +128,17 @@ protected:
     // The worker runs only on idle processors: the wait is bounded by the processor time it is given (two
     // minutes, as the clock was) and by a minute in which it does not run at all, not by the clock, so
     // that it holds under full load and a hang still fails.
+    std::unique_ptr<ProcessDataManager> MakeManager(AnalysisIdleCounter& idle)
+    {
+        auto manager = ProcessDataManager::Create(m_catalogue.source, &m_callback, idle.Handler());
+        manager->SetReady(FindAnalysisModels());
+        return manager;
+    }
     void Analyse()
     {
-        std::mutex mutex;
-        std::condition_variable idle;
-        bool done = false;
-        auto manager = ProcessDataManager::Create(m_catalogue.source, &m_callback, [&] {
-            std::lock_guard<std::mutex> lock(mutex);
-            done = true;
-            idle.notify_all();
-        });
-        manager->SetReady(FindAnalysisModels());
-        TestSupport::LowPriorityDeadline deadline(std::chrono::seconds(120), std::chrono::seconds(60));
-        std::unique_lock<std::mutex> lock(mutex);
-        ASSERT_TRUE(deadline.WaitUntil(idle, lock, [&] { return done; })) << deadline.Why();
+        AnalysisIdleCounter idle(std::chrono::seconds(120), std::chrono::seconds(60));
+        auto manager = MakeManager(idle);
+        ASSERT_TRUE(idle.WaitFor(1));
     }
 
     QString SqlValue(QString const& statement)
@@ -175,14 +175,21 @@ bool StandInsLoaded()
     return dlopen(BRISKENUI_TEST_EFFECTS, RTLD_NOW | RTLD_NOLOAD) != nullptr;
 }
 
+// True when the stand-ins were loaded and the running test was run again in a child process.
+bool RanAloneInAProcessOfItsOwn()
+{
+    if (!StandInsLoaded())
+        return false;
+    auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
+    EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
+    return true;
+}
+
 TEST_P(AnalysisWithModelsTest, StoresWhatTheVerifiedModelsFindAndLeavesTheOtherStepQueued)
 {
-    if (StandInsLoaded()) {
-        auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
-        EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
+    if (RanAloneInAProcessOfItsOwn())
         return;
-    }
     auto const& c = GetParam();
     LoadNeuralEffects();
     QImage const portrait = QImage(PORTRAIT).convertToFormat(QImage::Format_RGB888);
@@ -241,12 +248,8 @@ using ThinPhotoAnalysisTest = AnalysisWithModelsTest;
 
 TEST_F(ThinPhotoAnalysisTest, APhotoTooThinToScoreIsDoneWithoutAScoreAndNotTriedAgain)
 {
-    if (StandInsLoaded()) {
-        auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
-        EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
+    if (RanAloneInAProcessOfItsOwn())
         return;
-    }
     LoadNeuralEffects();
     QImage const portrait = QImage(PORTRAIT).convertToFormat(QImage::Format_RGB888);
     auto const tall = AddPhoto("tall.png", portrait.scaled(1, 20000));
@@ -274,11 +277,52 @@ TEST_F(ThinPhotoAnalysisTest, APhotoTooThinToScoreIsDoneWithoutAScoreAndNotTried
     EXPECT_EQ(log.Count("cannot be scored"), lines);
 }
 
+// A tagger whose listed model file cannot be read as a network is made once a round, not once a photo:
+// the queue's photos get one failure line between them, their other steps are done and their tags stay
+// queued; the next round, with a photo imported since, tries the model once more.
+using UnreadableTaggerTest = AnalysisWithModelsTest;
+
+TEST_F(UnreadableTaggerTest, ATaggerThatCannotBeMadeIsTriedOnceARound)
+{
+    if (RanAloneInAProcessOfItsOwn())
+        return;
+    LoadNeuralEffects();
+    std::vector<DataModel> photos;
+    for (QString const name : {"astronaut.png", "chelsea.png", "coffee.png", "motorcycle_left.png"}) {
+        QImage const image(TestSupport::SkimageData() + name);
+        ASSERT_FALSE(image.isNull()) << name.toStdString();
+        photos.push_back(AddPhoto(name, image.convertToFormat(QImage::Format_RGB888)));
+    }
+    PlaceModels(ModelCase{"TaggerUnreadable", Model::Tagger, Change::Unreadable});
+    std::string const failure = "cannot be read as a network";
+    TestSupport::LogCapture log;
+    AnalysisIdleCounter idle(std::chrono::seconds(120), std::chrono::seconds(60));
+    auto manager = MakeManager(idle);
+    ASSERT_TRUE(idle.WaitFor(1));
+    EXPECT_EQ(log.Count(failure), 1);
+    for (auto const& photo : photos) {
+        SCOPED_TRACE(photo.name.toStdString());
+        EXPECT_EQ(Queued(photo) & (AutoTags | Faces | Quality), AutoTags);
+        EXPECT_TRUE(TagNames(photo).empty());
+        EXPECT_FALSE(m_catalogue.source->GetDataAttribute(photo.id, 6).isEmpty());
+    }
+    EXPECT_EQ(m_catalogue.source->GetAllFaces().size(), 1u) << "the astronaut's face alone";
+
+    auto const later = AddPhoto("camera.png", QImage(TestSupport::SkimageData() + "camera.png"));
+    manager->Start();
+    ASSERT_TRUE(idle.WaitFor(2));
+    manager.reset();
+    EXPECT_EQ(log.Count(failure), 2);
+    EXPECT_EQ(Queued(later) & (AutoTags | Faces | Quality), AutoTags);
+    EXPECT_FALSE(m_catalogue.source->GetDataAttribute(later.id, 6).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Analysis, AnalysisWithModelsTest,
                          ::testing::Values(ModelCase{"AllModels", Model::Tagger, Change::None},
                                            ModelCase{"TaggerRemoved", Model::Tagger, Change::Removed},
                                            ModelCase{"QualityAltered", Model::Quality, Change::Altered},
-                                           ModelCase{"FaceModelAltered", Model::FaceRecognizer, Change::Altered}),
+                                           ModelCase{"FaceModelAltered", Model::FaceRecognizer, Change::Altered},
+                                           ModelCase{"TaggerUnreadable", Model::Tagger, Change::Unreadable}),
                          [](auto const& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "DataBase/SQLiteConnection.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
 #include <QString>
 
 #include <atomic>
@@ -20,6 +22,20 @@ inline SP<Ambrel::IDataBaseConnection> OpenCatalogueConnection(QString const& da
                                             Ambrel::SQLiteConnection::SQLiteCreatorDefault,
                                             {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
                                              {ioPath(":memory:"), "tmp"}});
+}
+
+// Qt's registration of an open connection to the file whose name begins with the prefix (a connection is
+// registered under a name of its own while another holds its name); invalid when there is none.
+inline QSqlDatabase RegisteredConnection(QString const& file, QString const& prefix = QString())
+{
+    QString const wanted = QFileInfo(file).canonicalFilePath();
+    for (QString const& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase database = QSqlDatabase::database(name, false);
+        if (name.startsWith(prefix) && database.isOpen() &&
+            QFileInfo(database.databaseName()).canonicalFilePath() == wanted)
+            return database;
+    }
+    return QSqlDatabase();
 }
 
 } // namespace Kelvor::Brisken::Test

@@ -63,9 +63,10 @@ protected:
 
     // Lets the catalogue's file grow by `morePages` pages at most (0: not at all), as a full disk does;
     // a negative number lifts the cap.
-    static void CapCatalogueGrowth(int morePages)
+    void CapCatalogueGrowth(int morePages)
     {
-        QSqlDatabase database = QSqlDatabase::database(QStringLiteral("BriskenDataBase"), false);
+        QSqlDatabase database =
+            RegisteredConnection(QDir(DataFolder()).filePath("Brisken.db"), QStringLiteral("BriskenDataBase"));
         ASSERT_TRUE(database.isOpen());
         QSqlQuery query(database);
         if (morePages < 0) {

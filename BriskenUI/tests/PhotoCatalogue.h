@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AcceptingSourceHandler.h"
+#include "CatalogueConnection.h"
 
 #include "BriskenDataSource/DataSource/MetaDataSource.h"
 #include "BriskenDataSource/DatabaseArtifact/DatabaseArtifact.h"
@@ -84,13 +85,7 @@ public:
     // The engine's handle of the catalogue's connection, for functions that a test adds to it.
     sqlite3* Handle() const
     {
-        QString const file = m_dir.File("Brisken.db");
-        for (QString const& name : QSqlDatabase::connectionNames()) {
-            QSqlDatabase database = QSqlDatabase::database(name, false);
-            if (database.databaseName() == file)
-                return Ambrel::SQLiteStatementRead::HandleOf(database);
-        }
-        return nullptr;
+        return Ambrel::SQLiteStatementRead::HandleOf(RegisteredConnection(m_dir.File("Brisken.db")));
     }
 
     static QString NewId()

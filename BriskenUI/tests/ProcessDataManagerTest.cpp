@@ -1,5 +1,6 @@
 #include "BriskenUI/Engine/AsyncRequestManager/ProcessDataManager.h"
 
+#include "AnalysisIdleCounter.h"
 #include "AnalysisStandIns.h"
 #include "PhotoCatalogue.h"
 
@@ -27,9 +28,7 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <string>
 #include <thread>
 
@@ -48,32 +47,6 @@ class SimilarCounter : public IProcessDataManagerCallBack {
 public:
     void SimilarPhotoUpdated() override { ++calls; }
     int calls = 0;
-};
-
-// Counts the times the worker ran out of work.
-class IdleCounter {
-public:
-    ProcessDataManager::IdleHandler Handler()
-    {
-        return [this] {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_count;
-            m_changed.notify_all();
-        };
-    }
-    bool WaitFor(int count)
-    {
-        TestSupport::LowPriorityDeadline deadline(BOUND, STALL);
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (!deadline.WaitUntil(m_changed, lock, [&] { return m_count >= count; }))
-            ADD_FAILURE() << deadline.Why();
-        return m_count >= count;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_count = 0;
 };
 
 class ProcessDataManagerTest : public ::testing::Test {
@@ -156,7 +129,7 @@ protected:
 
     PhotoCatalogue m_catalogue;
     SimilarCounter m_similar;
-    IdleCounter m_idle;
+    AnalysisIdleCounter m_idle{BOUND, STALL};
     std::vector<ProcessQueueItem> m_queued;
 };
 

@@ -163,6 +163,33 @@ TEST_F(CreateDBConnectionTest, ACatalogueAtTheProgramsVersionOpensAgain)
     EXPECT_EQ(Scalar(*connection, "SELECT value FROM constant WHERE name = 'probe'").toString(), "kept");
 }
 
+// Another catalogue opened while a late reader still holds the earlier one's connection (a grid's page
+// read lets its share go on a later turn of the event loop): each is read while both are held, and the
+// later one is read and written after the earlier one is let go.
+TEST_F(CreateDBConnectionTest, ACatalogueOpenedWhileTheEarlierOneIsStillHeldWorksOnAfterItGoes)
+{
+    auto const mark = [](Ambrel::IDataBaseConnection& connection, QString const& value) {
+        auto transaction = connection.StartTransaction("test: mark");
+        transaction->Write("INSERT OR REPLACE INTO constant(name, value) VALUES('probe', :value)")
+            ->Exec({{":value", value}});
+        transaction->Commit();
+    };
+    auto const probe = [](Ambrel::IDataBaseConnection& connection) {
+        return Scalar(connection, "SELECT value FROM constant WHERE name = 'probe'").toString();
+    };
+    auto earlier = CreateDBConnection();
+    mark(*earlier, "earlier");
+    qputenv("BRISKEN_DATA_DIR", m_dir.File("other/data").toUtf8());
+    auto later = CreateDBConnection();
+    mark(*later, "later");
+    EXPECT_EQ(probe(*earlier), "earlier");
+    EXPECT_EQ(probe(*later), "later");
+    earlier.reset();
+    EXPECT_EQ(probe(*later), "later");
+    mark(*later, "after");
+    EXPECT_EQ(probe(*later), "after");
+}
+
 TEST_F(CreateDBConnectionTest, ACatalogueOfANewerProgramIsRefusedAndLeftUnchanged)
 {
     {

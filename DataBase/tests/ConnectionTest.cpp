@@ -71,6 +71,34 @@ TEST_F(DataBaseTest, MissingFolderGivesAClosedConnectionWhoseFirstStatementFails
     EXPECT_TRUE(ran);
 }
 
+// A file opened again under the name of a connection that is still held (a catalogue closed and opened
+// again while a late reader keeps the first connection's last share): each connection reads its own
+// file while it lives, and the one let go last leaves the other working.
+TEST_F(DataBaseTest, TwoConnectionsOfOneNameEachKeepTheirFileUntilTheyGo)
+{
+    QString const name = UniqueConnectionName();
+    auto const open = [&](QString const& file, int rows) {
+        auto connection = SQLiteConnection::Create(FromQString(m_dir.File(file)), name, NoCreator, {});
+        RunSql(*connection, "CREATE TABLE item(n INTEGER)");
+        auto transaction = connection->StartTransaction("test rows");
+        for (int n = 0; n < rows; ++n)
+            Insert(*transaction, n);
+        transaction->Commit();
+        return connection;
+    };
+    auto earlier = open("earlier.db", 1);
+    auto later = open("later.db", 2);
+    EXPECT_EQ(Count(*earlier), 1);
+    earlier.reset();
+    EXPECT_EQ(Count(*later), 2);
+    auto transaction = later->StartTransaction("after the earlier one went");
+    Insert(*transaction, 3);
+    transaction->Commit();
+    EXPECT_EQ(Count(*later), 3);
+    later.reset();
+    EXPECT_EQ(Count(*open("again.db", 4)), 4);
+}
+
 TEST_F(DataBaseTest, AttachesFilesWhosePathHoldsAQuote)
 {
     {

@@ -293,17 +293,19 @@ private:
         return bits;
     }
 
-    // Under the tools mutex. A step whose model was not given gets no tool, so its bit stays queued.
+    // Under the tools mutex. A step whose model was not given gets no tool, so its bit stays queued; so
+    // does a step whose tool could not be made, which is tried again only once the queue has run empty,
+    // and not for every photo read meanwhile.
     void PrepareTools(int mode)
     {
-        if ((mode & AutoTags) != 0 && !m_models.tagger.empty()) {
+        if ((mode & AutoTags) != 0 && !m_models.tagger.empty() && !m_failedTools.tagger) {
             FillTagTable();
             if (!m_tagger)
                 CreateTagger();
         }
-        if ((mode & Quality) != 0 && !m_quality && !m_models.quality.empty())
+        if ((mode & Quality) != 0 && !m_quality && !m_models.quality.empty() && !m_failedTools.quality)
             CreateQuality();
-        if ((mode & Faces) != 0 && KeepsFaces() && !m_faceDetector)
+        if ((mode & Faces) != 0 && KeepsFaces() && !m_faceDetector && !m_failedTools.faces)
             CreateFaceTools();
     }
 
@@ -318,11 +320,12 @@ private:
             m_tagTable.emplace(tag.name, std::make_pair(tag.id, QString()));
     }
 
+    // A vocabulary that cannot be read fails the tagger as its model does.
     void CreateTagger()
     {
-        auto const vocabulary = ReadVocabulary();
         try {
             m_tagger.reset();
+            auto const vocabulary = ReadVocabulary();
             // No input shape: the runner takes the frame's own 1 x 256 x 256, which a shape of the single
             // value 68 could not hold, so every photo's tagging would fail.
             m_tagger = CreateEffect(Proc::SettingsEffectAutoTagger::CLASS_ID,
@@ -330,8 +333,9 @@ private:
             if (!m_similar)
                 m_similar = SimilarDataManager::Create(m_source, m_source);
         } catch (std::exception const& e) {
-            LOG(ERROR) << e.what();
+            LOG(ERROR) << "The tagger cannot be made, automatic tags stay queued: " << e.what();
             m_tagger.reset();
+            m_failedTools.tagger = true;
         }
     }
 
@@ -345,8 +349,9 @@ private:
             settings.modelPath = m_models.quality;
             m_quality = CreateEffect(Proc::SettingsEffectImageQualityAssessment::CLASS_ID, settings);
         } catch (std::exception const& e) {
-            LOG(ERROR) << e.what();
+            LOG(ERROR) << "The quality tool cannot be made, quality scores stay queued: " << e.what();
             m_quality.reset();
+            m_failedTools.quality = true;
         }
     }
 
@@ -360,9 +365,10 @@ private:
                                           Proc::SettingsEffectFaceDetection(m_models.faceDetector));
             m_faceRecognizer = FaceRecognitionManager::Create(m_source, m_models.faceRecognizer);
         } catch (std::exception const& e) {
-            LOG(ERROR) << e.what();
+            LOG(ERROR) << "The face tools cannot be made, faces stay queued: " << e.what();
             m_faceDetector.reset();
             m_faceRecognizer.reset();
+            m_failedTools.faces = true;
         }
     }
 
@@ -807,12 +813,20 @@ private:
         std::lock_guard<std::mutex> tools(m_toolsMutex);
         m_similar.reset();
         m_tagger.reset();
+        m_failedTools = FailedTools();
         return true;
     }
 
     struct Parked {
         ioPath path;
         int mode = 0;
+    };
+
+    // The tools that could not be made since the queue last ran empty.
+    struct FailedTools {
+        bool tagger = false;
+        bool quality = false;
+        bool faces = false;
     };
 
     std::atomic<std::int64_t> m_lastRead{0};
@@ -837,6 +851,7 @@ private:
     SP<Proc::IOneInputEffectVideo> m_faceDetector;
     SP<IFaceRecognitionManager> m_faceRecognizer;
     SP<ISimilarDataManager> m_similar;
+    FailedTools m_failedTools;
     // Whether the catalogue has face tables; read by the first Read.
     std::optional<bool> m_keepsFaces;
     std::map<QString, Parked> m_parked;
