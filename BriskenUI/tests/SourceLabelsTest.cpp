@@ -107,6 +107,23 @@ TEST_F(SourceLabelsTest, ASourceLabelShowsItsFirstTextOnTheNextTurnAndFollowsThe
     EXPECT_EQ(unnamed.text(), "second");
 }
 
+// A label can outlive the widget whose width it follows (both wait for the event loop to delete them): it
+// then shows its whole text.
+TEST_F(SourceLabelsTest, ALabelWhoseTrackedWidgetHasGoneShowsTheWholeText)
+{
+    QString text = QString("A very long album title ").repeated(8).trimmed();
+    SimpleTextSource source([&text] { return text; }, nullptr);
+    auto tracked = std::make_unique<QWidget>();
+    tracked->resize(100, 40);
+    LabelWithTextSource label(&source, std::make_unique<Shortener>(tracked.get()), &panel);
+    emit source.update();
+    EXPECT_NE(label.text(), text);
+    tracked.reset();
+    text = QString("Another long album title ").repeated(8).trimmed();
+    emit source.update();
+    EXPECT_EQ(label.text(), text);
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test
 

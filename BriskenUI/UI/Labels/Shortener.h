@@ -2,9 +2,13 @@
 
 #include "BriskenUI/UI/Labels/IShortener.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace Kelvor::Brisken {
 
-// Gives a text two thirds of the tracked widget's width, measured in the showing widget's font.
+// Gives a text two thirds of the tracked widget's width, measured in the showing widget's font; once the
+// tracked widget has gone, the whole text.
 class Shortener : public IShortener {
 public:
     explicit Shortener(QWidget* trackedWidget);
@@ -13,7 +17,7 @@ public:
                                             Qt::TextElideMode mode) const override;
 
 private:
-    QWidget* m_trackedWidget;
+    QPointer<QWidget> m_trackedWidget;
 };
 
 } // namespace Kelvor::Brisken
