@@ -141,6 +141,8 @@ int main(int argc, char** argv)
         groups[photo.group].push_back(&photo);
     std::map<std::string, Tally> byKind, byQuality, bursts;
     Tally groupsFirst, pairs;
+    // How far the nearest pairs are from changing places, in the score's units.
+    std::vector<std::pair<double, std::string>> margins;
     for (auto const& [name, members] : groups) {
         auto const original =
             *std::find_if(members.begin(), members.end(), [](Photo const* p) { return p->role == "original"; });
@@ -152,6 +154,7 @@ int main(int argc, char** argv)
             first = first && before;
             (photo->role == "shot" ? bursts : byKind)[photo->kind].Add(before);
             pairs.Add(before);
+            margins.emplace_back(photo->score - original->score, name + ", " + photo->kind);
             if (!before)
                 std::printf("%s after %s: %.4f (file %.4f) against %.4f (file %.4f)\n", original->file.c_str(),
                             photo->kind.c_str(), original->score, original->fromFile, photo->score, photo->fromFile);
@@ -166,5 +169,9 @@ int main(int argc, char** argv)
                 groupsFirst.all, groupsFirst.all);
     std::printf("copies and shots ranked after the original: %d of %d (goal: %d of %d)\n", pairs.first, pairs.all,
                 pairs.all, pairs.all);
+    std::sort(margins.begin(), margins.end());
+    std::printf("\nnearest pairs (the copy or shot's score less the original's):\n");
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, margins.size()); ++i)
+        std::printf("  %+.4f  %s\n", margins[i].first, margins[i].second.c_str());
     return groupsFirst.first == groupsFirst.all ? 0 : 1;
 }

@@ -14,11 +14,12 @@ namespace {
 
 // Present once the catalogue's quality scores are of the current formula: lower is better, the file's own
 // evidence (its quantisation, a re-save's trace, the camera's metadata) counts, and noise and sharpness are
-// measured in the band that a camera's compression keeps. The marks of earlier formulas go with their
-// scores.
-QString const MARK = QStringLiteral("quality_score_noise_kept_by_compression");
+// measured in the band that a camera's compression keeps, and sharpness inside the frame's border apart
+// from the noise. The marks of earlier formulas go with their scores.
+QString const MARK = QStringLiteral("quality_score_sharpness_apart_from_noise");
 QStringList const EARLIER_MARKS = {QStringLiteral("quality_score_lower_is_better"),
-                                   QStringLiteral("quality_score_with_file_evidence")};
+                                   QStringLiteral("quality_score_with_file_evidence"),
+                                   QStringLiteral("quality_score_noise_kept_by_compression")};
 // The analysis steps of a quality score: load the image, score it.
 constexpr int QUALITY_STEPS = 2 | 32;
 

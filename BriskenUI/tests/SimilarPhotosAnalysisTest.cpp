@@ -598,8 +598,10 @@ TEST_F(CameraOriginalScoreTest, TheNoisierShotOfASmoothSceneRanksAfterTheOrigina
         double dc;
     };
     QString const samples = TestSupport::OpencvSamples();
-    for (auto const& scene : {Scene{samples + "basketball1.png", 85, 12}, Scene{samples + "rubberwhale1.png", 85, 12},
-                              Scene{samples + "building.jpg", 92, 12}, Scene{samples + "home.jpg", 75, 25}}) {
+    for (auto const& scene : {Scene{samples + "basketball1.png", 85, 12}, Scene{samples + "basketball1.png", 92, 12},
+                              Scene{samples + "rubberwhale1.png", 85, 12}, Scene{samples + "building.jpg", 92, 12},
+                              Scene{samples + "fruits.jpg", 92, 12}, Scene{samples + "messi5.jpg", 85, 12},
+                              Scene{samples + "home.jpg", 75, 25}}) {
         QImage const packaged = QImage(scene.photo).convertToFormat(QImage::Format_RGB888);
         ASSERT_FALSE(packaged.isNull()) << scene.photo.toStdString();
         // Half a block off the packaged file's own 8 x 8 grid, so that the camera file carries no trace of a

@@ -241,7 +241,32 @@ cv::Mat CentreWindow(cv::Mat const& frame, int side)
 struct MiddleBand {
     double noise = 0;
     double edges = 0;
+    // The finest band, the luma less its blur of sigma 0.7: its median deviation over the same flattest
+    // blocks, and its 99th percentile over the blocks that are not clipped and lie inside the frame's outer
+    // 8 % on each side, where a turn's corners and seams fall.
+    double fineNoise = 0;
+    double fineEdges = 0;
 };
+
+// The value `numerator / denominator` of the way up the values (which it reorders).
+float Quantile(std::vector<float>& values, std::size_t numerator, std::size_t denominator)
+{
+    auto const at = values.begin() +
+                    static_cast<std::ptrdiff_t>(std::min(values.size() - 1, values.size() * numerator / denominator));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+// The median deviation of the flattest tenth of the blocks, each a (slope, deviation); reorders them.
+float FlattestMedian(std::vector<std::pair<float, float>>& blocks)
+{
+    auto const flattest = blocks.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, blocks.size() / 10));
+    std::nth_element(blocks.begin(), flattest - 1, blocks.end());
+    std::vector<float> deviations;
+    deviations.reserve(static_cast<std::size_t>(flattest - blocks.begin()));
+    std::transform(blocks.begin(), flattest, std::back_inserter(deviations), [](auto const& b) { return b.second; });
+    return Quantile(deviations, 1, 2);
+}
 
 MiddleBand MeasureMiddleBand(cv::Mat const& gray)
 {
@@ -251,26 +276,34 @@ MiddleBand MeasureMiddleBand(cv::Mat const& gray)
     if (across == 0 || down == 0)
         return band;
     std::vector<std::pair<float, float>> blocks; // (slope, deviation of the band)
+    std::vector<std::pair<float, float>> fine; // (slope, deviation of the finest band)
+    std::vector<float> inside; // the finest band's deviation inside the border
+    int const borderX = std::max(1, across * 8 / 100), borderY = std::max(1, down * 8 / 100);
     blocks.reserve(static_cast<std::size_t>(across) * down);
+    fine.reserve(blocks.capacity());
     // A strip of block rows at a time, with rows of the frame above and below it beyond the reach of the
     // blurs and the gradient, so that a large photo needs a few megabytes instead of several copies of
     // itself, and each block's values are those of the whole frame.
     constexpr int STRIP = 16 * BLOCK;
     constexpr int MARGIN = 24;
     int const width = across * BLOCK;
-    cv::Mat luma, blurred, wider, half, smooth, dx, dy, power, slope, level;
+    cv::Mat luma, blurred, wider, half, smooth, dx, dy, power, slope, level, finest, finePower;
     for (int top = 0; top < down * BLOCK; top += STRIP) {
         int const bottom = std::min(top + STRIP, down * BLOCK);
         int const from = std::max(top - MARGIN, 0), to = std::min(bottom + MARGIN, gray.rows / 2 * 2);
         gray(cv::Rect(0, from, width, to - from)).convertTo(luma, CV_32F);
         cv::GaussianBlur(luma, blurred, cv::Size(), 1.0, 0.0, cv::BORDER_REFLECT_101);
         cv::GaussianBlur(luma, wider, cv::Size(), 2.0, 0.0, cv::BORDER_REFLECT_101);
+        cv::GaussianBlur(luma, finest, cv::Size(), 0.7, 0.0, cv::BORDER_REFLECT_101);
         int const rows = (bottom - top) / BLOCK;
         cv::Rect const inner(0, top - from, width, bottom - top);
         cv::Mat difference = blurred(inner) - wider(inner);
         difference = difference.mul(difference);
         // The area resize by a whole factor averages each block (and each 2 x 2 square for the half scale).
         cv::resize(difference, power, cv::Size(across, rows), 0, 0, cv::INTER_AREA);
+        cv::Mat fineDifference = luma(inner) - finest(inner);
+        fineDifference = fineDifference.mul(fineDifference);
+        cv::resize(fineDifference, finePower, cv::Size(across, rows), 0, 0, cv::INTER_AREA);
         cv::resize(luma(inner), level, cv::Size(across, rows), 0, 0, cv::INTER_AREA);
         cv::resize(luma, half, cv::Size(width / 2, (to - from) / 2), 0, 0, cv::INTER_AREA);
         cv::GaussianBlur(half, smooth, cv::Size(), 2.0, 0.0, cv::BORDER_REFLECT_101);
@@ -285,24 +318,25 @@ MiddleBand MeasureMiddleBand(cv::Mat const& gray)
             for (int x = 0; x < across; ++x) {
                 float const mean = level.at<float>(y, x);
                 bool const clipped = mean <= 8 || mean >= 247;
-                blocks.emplace_back(clipped ? std::numeric_limits<float>::infinity() : slope.at<float>(y, x),
-                                    std::sqrt(std::max(power.at<float>(y, x), 0.0f)));
+                float const key = clipped ? std::numeric_limits<float>::infinity() : slope.at<float>(y, x);
+                blocks.emplace_back(key, std::sqrt(std::max(power.at<float>(y, x), 0.0f)));
+                float const fineDeviation = std::sqrt(std::max(finePower.at<float>(y, x), 0.0f));
+                fine.emplace_back(key, fineDeviation);
+                int const row = top / BLOCK + y;
+                if (!clipped && x >= borderX && x < across - borderX && row >= borderY && row < down - borderY)
+                    inside.push_back(fineDeviation);
             }
     }
-    auto const flattest = blocks.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, blocks.size() / 10));
-    std::nth_element(blocks.begin(), flattest - 1, blocks.end());
+    band.noise = FlattestMedian(blocks);
+    band.fineNoise = FlattestMedian(fine);
+    if (inside.empty())
+        std::transform(fine.begin(), fine.end(), std::back_inserter(inside), [](auto const& b) { return b.second; });
+    band.fineEdges = Quantile(inside, 99, 100);
     std::vector<float> deviations;
     deviations.reserve(blocks.size());
-    std::transform(blocks.begin(), flattest, std::back_inserter(deviations), [](auto const& b) { return b.second; });
-    auto const middle = deviations.begin() + static_cast<std::ptrdiff_t>(deviations.size() / 2);
-    std::nth_element(deviations.begin(), middle, deviations.end());
-    band.noise = *middle;
-    deviations.clear();
     std::transform(blocks.begin(), blocks.end(), std::back_inserter(deviations),
                    [](auto const& b) { return b.second; });
-    auto const high = deviations.begin() + static_cast<std::ptrdiff_t>(deviations.size() * 99 / 100);
-    std::nth_element(deviations.begin(), high, deviations.end());
-    band.edges = *high;
+    band.edges = Quantile(deviations, 99, 100);
     return band;
 }
 
@@ -318,17 +352,20 @@ double NoiseSigma(cv::Mat const& gray, FineDetail const& detail)
 }
 
 // The part of the quality score that the pixels answer to, lower is better, in hundredths of BRISQUE's
-// scale (README, "Models"; the file's own part is added by the analysis): BRISQUE's score on the centre
-// window at the frame's own scale, so that noise and blur of a large photo are not scaled away; 60 for
-// every halving of the pixel count below 100 million, so that a smaller copy, whose faults scaling has
-// hidden, never passes for the photo; 10 for every halving of the sharpness, the detail at the edges that
-// is not noise taken against the photo's contrast (so that a brighter copy, whose every difference grows
-// with it, or the black corners of a turned one gain nothing), and 20 for every halving of the middle
-// band's sharpness, its edges less its noise (in quadrature) taken against the contrast; 10 for each step
-// of white-noise sigma, 20 for every doubling of the floor, the detail in the flattest parts, where a
-// clean photo shows none, and 30 for every doubling of the middle band's noise as a share of its edges
-// above 0.01 (a share, so that a blurred shot, which has less of both, does not pass for a cleaner one),
-// which shows the noise a camera's compression has smoothed where the second difference no longer does.
+// scale (README, "Models"; the file's own part is added by the analysis): 0.7 of BRISQUE's score on the
+// centre window at the frame's own scale, so that noise and blur of a large photo are not scaled away (and
+// so that the texture it takes noise for on a smooth scene does not outweigh the noise measured below); 60
+// for every halving of the pixel count below 100 million, so that a smaller copy, whose faults scaling has
+// hidden, never passes for the photo; 20 for every halving of the sharpness, the finest band's edges inside
+// the frame's border less its noise in the flattest parts (in quadrature) taken against the photo's
+// contrast (so that a brighter copy, whose every difference grows with it, the corners and seams of a
+// turned one, and a noisier shot, whose noise is in its edges as in its flat parts, gain nothing), and 20
+// for every halving of the middle band's sharpness, its edges less its noise (in quadrature) taken against
+// the contrast; 10 for each step of white-noise sigma, 20 for every doubling of the floor, the detail in
+// the flattest parts, where a clean photo shows none, and 30 for every doubling of the middle band's noise
+// as a share of its edges above 0.01 (a share, so that a blurred shot, which has less of both, does not
+// pass for a cleaner one), which shows the noise a camera's compression has smoothed where the second
+// difference no longer does.
 float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, int side, std::string const& path)
 {
     cv::Mat const window = CentreWindow(frame, side);
@@ -354,14 +391,16 @@ float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, i
     constexpr double LEAST_SHARE = 0.01;
     constexpr double NOISE_SHARE = 0.01;
     double const contrast = std::max(deviation[0], 1.0);
-    double const sharpness = std::max(detail.mean - 1.5 * noise, 0.0) * USUAL_CONTRAST / contrast;
+    double const sharpness =
+        std::sqrt(std::max(band.fineEdges * band.fineEdges - band.fineNoise * band.fineNoise, 0.0)) * USUAL_CONTRAST /
+        contrast;
     double const bandSharpness =
         std::sqrt(std::max(band.edges * band.edges - band.noise * band.noise, 0.0)) * USUAL_CONTRAST / contrast;
     double const noiseShare = band.noise / std::max(band.edges, LEAST);
     double const pixels = static_cast<double>(frame.cols) * frame.rows;
     double const points =
-        std::clamp(brisque, 0.0, 100.0) + 60 * std::log2(100e6 / pixels) -
-        10 * std::log2(std::max(sharpness, LEAST) / LEAST) - 20 * std::log2(std::max(bandSharpness, LEAST) / LEAST) +
+        0.7 * std::clamp(brisque, 0.0, 100.0) + 60 * std::log2(100e6 / pixels) -
+        20 * std::log2(std::max(sharpness, LEAST) / LEAST) - 20 * std::log2(std::max(bandSharpness, LEAST) / LEAST) +
         10 * noise + 20 * std::log2(std::max(detail.floor / std::max(detail.mean, LEAST), LEAST_SHARE) / LEAST_SHARE) +
         30 * std::log2(1 + noiseShare / NOISE_SHARE);
     return static_cast<float>(points / 100);
