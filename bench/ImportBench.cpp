@@ -192,11 +192,28 @@ struct ImportRun {
     double longestGuiGapMs = 0;
     long long ticks = 0;
     std::size_t rows = 0;
+    // The same ticks with the same read, for as long as the import took, with no import: the longest gap
+    // that the scheduler alone gives the GUI thread under the machine's load of the moment.
+    double idleGapMs = 0;
+    long long idleTicks = 0;
 };
+
+// The GUI thread ticking and reading the imported catalogue for as long as the import took, nothing else
+// running in the process.
+void TickIdle(IDataSource& source, ImportRun& run)
+{
+    QEventLoop loop;
+    GuiThreadGaps gaps(source, true);
+    QTimer::singleShot(std::max(1, static_cast<int>(run.importMs)), &loop, &QEventLoop::quit);
+    loop.exec();
+    run.idleGapMs = gaps.LongestMs();
+    run.idleTicks = gaps.Ticks();
+}
 
 // One import into a new catalogue through the add-files manager, the rows written by its writer as
 // the application does, while the GUI thread ticks (and reads the catalogue at each tick, with `reads`).
-ImportRun Import(QList<QString> const& paths, bool reads)
+// With `idle`, the ticks go on after it as long again with nothing imported (see ImportRun).
+ImportRun Import(QList<QString> const& paths, bool reads, bool idle = false)
 {
     ImportTarget target;
     ImportRun run;
@@ -222,6 +239,8 @@ ImportRun Import(QList<QString> const& paths, bool reads)
     run.importMs = timer.nsecsElapsed() / 1e6;
     run.longestGuiGapMs = gaps.LongestMs();
     run.ticks = gaps.Ticks();
+    if (idle)
+        TickIdle(*target.source, run);
     return run;
 }
 
@@ -331,7 +350,8 @@ void BM_ImportBesideTheMetadataRead(benchmark::State& state)
 BENCHMARK(BM_ImportBesideTheMetadataRead)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // An import of many small photos (10 000 by default) while the GUI thread ticks every millisecond and
-// reads the catalogue at each tick: the longest gap between two ticks beside the 16 ms of one frame.
+// reads the catalogue at each tick: the longest gap between two ticks beside the 16 ms of one frame, and
+// beside the longest gap of the same ticks and reads as long again with no import.
 void BM_GuiThreadDuringImport(benchmark::State& state)
 {
     int const count = static_cast<int>(state.range(0));
@@ -339,13 +359,16 @@ void BM_GuiThreadDuringImport(benchmark::State& state)
     auto const paths = MakeCopies(photos.path(), count, 64, 48);
     ImportRun run;
     for (auto _ : state) {
-        run = Import(paths, true);
+        run = Import(paths, true, true);
         state.SetIterationTime(run.importMs / 1000);
     }
     state.counters["rows"] = static_cast<double>(run.rows);
     state.counters["longest_gui_gap_ms"] = run.longestGuiGapMs;
     state.counters["target_ms"] = 16;
+    state.counters["idle_gap_ms"] = run.idleGapMs;
+    state.counters["gap_over_idle"] = run.idleGapMs > 0 ? run.longestGuiGapMs / run.idleGapMs : 0;
     state.counters["gui_ticks"] = static_cast<double>(run.ticks);
+    state.counters["idle_ticks"] = static_cast<double>(run.idleTicks);
     state.counters["rows_write_ms"] = run.writeMs;
 }
 BENCHMARK(BM_GuiThreadDuringImport)
