@@ -164,6 +164,8 @@ public:
     }
 
     double LongestMs() const { return m_longestNs / 1e6; }
+    // How much of the longest gap its first tick's read took, waiting for the connection included.
+    double LongestReadMs() const { return m_longestReadNs / 1e6; }
     long long Ticks() const { return m_ticks; }
 
 private:
@@ -171,10 +173,17 @@ private:
     // connection, is time in which the GUI thread does nothing else.
     void Tick()
     {
-        m_longestNs = std::max(m_longestNs, m_clock.nsecsElapsed());
+        qint64 const gap = m_clock.nsecsElapsed();
+        if (gap > m_longestNs) {
+            m_longestNs = gap;
+            m_longestReadNs = m_readNs;
+        }
         m_clock.restart();
+        QElapsedTimer read;
+        read.start();
         if (m_reads)
             benchmark::DoNotOptimize(m_source.GetChildrenCount(SystemID::AllPhotos));
+        m_readNs = read.nsecsElapsed();
         ++m_ticks;
     }
 
@@ -183,6 +192,9 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_longestNs = 0;
+    // The last tick's read, and the read of the tick that began the longest gap.
+    qint64 m_readNs = 0;
+    qint64 m_longestReadNs = 0;
     long long m_ticks = 0;
 };
 
@@ -190,6 +202,7 @@ struct ImportRun {
     double importMs = 0;
     double writeMs = 0;
     double longestGuiGapMs = 0;
+    double longestGapReadMs = 0;
     long long ticks = 0;
     std::size_t rows = 0;
     // The same ticks with the same read, for as long as the import took, with no import: the longest gap
@@ -238,6 +251,7 @@ ImportRun Import(QList<QString> const& paths, bool reads, bool idle = false)
     loop.exec();
     run.importMs = timer.nsecsElapsed() / 1e6;
     run.longestGuiGapMs = gaps.LongestMs();
+    run.longestGapReadMs = gaps.LongestReadMs();
     run.ticks = gaps.Ticks();
     if (idle)
         TickIdle(*target.source, run);
@@ -364,6 +378,7 @@ void BM_GuiThreadDuringImport(benchmark::State& state)
     }
     state.counters["rows"] = static_cast<double>(run.rows);
     state.counters["longest_gui_gap_ms"] = run.longestGuiGapMs;
+    state.counters["longest_gap_read_ms"] = run.longestGapReadMs;
     state.counters["target_ms"] = 16;
     state.counters["idle_gap_ms"] = run.idleGapMs;
     state.counters["gap_over_idle"] = run.idleGapMs > 0 ? run.longestGuiGapMs / run.idleGapMs : 0;
