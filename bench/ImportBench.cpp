@@ -164,6 +164,8 @@ public:
     }
 
     double LongestMs() const { return m_longestNs / 1e6; }
+    // How much of the longest gap its first tick's read took, waiting for the connection included.
+    double LongestReadMs() const { return m_longestReadNs / 1e6; }
     long long Ticks() const { return m_ticks; }
 
 private:
@@ -171,10 +173,17 @@ private:
     // connection, is time in which the GUI thread does nothing else.
     void Tick()
     {
-        m_longestNs = std::max(m_longestNs, m_clock.nsecsElapsed());
+        qint64 const gap = m_clock.nsecsElapsed();
+        if (gap > m_longestNs) {
+            m_longestNs = gap;
+            m_longestReadNs = m_readNs;
+        }
         m_clock.restart();
+        QElapsedTimer read;
+        read.start();
         if (m_reads)
             benchmark::DoNotOptimize(m_source.GetChildrenCount(SystemID::AllPhotos));
+        m_readNs = read.nsecsElapsed();
         ++m_ticks;
     }
 
@@ -183,6 +192,9 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_longestNs = 0;
+    // The last tick's read, and the read of the tick that began the longest gap.
+    qint64 m_readNs = 0;
+    qint64 m_longestReadNs = 0;
     long long m_ticks = 0;
 };
 
@@ -190,13 +202,31 @@ struct ImportRun {
     double importMs = 0;
     double writeMs = 0;
     double longestGuiGapMs = 0;
+    double longestGapReadMs = 0;
     long long ticks = 0;
     std::size_t rows = 0;
+    // The same ticks with the same read, for as long as the import took, with no import: the longest gap
+    // that the scheduler alone gives the GUI thread under the machine's load of the moment.
+    double idleGapMs = 0;
+    long long idleTicks = 0;
 };
+
+// The GUI thread ticking and reading the imported catalogue for as long as the import took, nothing else
+// running in the process.
+void TickIdle(IDataSource& source, ImportRun& run)
+{
+    QEventLoop loop;
+    GuiThreadGaps gaps(source, true);
+    QTimer::singleShot(std::max(1, static_cast<int>(run.importMs)), &loop, &QEventLoop::quit);
+    loop.exec();
+    run.idleGapMs = gaps.LongestMs();
+    run.idleTicks = gaps.Ticks();
+}
 
 // One import into a new catalogue through the add-files manager, the rows written by its writer as
 // the application does, while the GUI thread ticks (and reads the catalogue at each tick, with `reads`).
-ImportRun Import(QList<QString> const& paths, bool reads)
+// With `idle`, the ticks go on after it as long again with nothing imported (see ImportRun).
+ImportRun Import(QList<QString> const& paths, bool reads, bool idle = false)
 {
     ImportTarget target;
     ImportRun run;
@@ -221,7 +251,10 @@ ImportRun Import(QList<QString> const& paths, bool reads)
     loop.exec();
     run.importMs = timer.nsecsElapsed() / 1e6;
     run.longestGuiGapMs = gaps.LongestMs();
+    run.longestGapReadMs = gaps.LongestReadMs();
     run.ticks = gaps.Ticks();
+    if (idle)
+        TickIdle(*target.source, run);
     return run;
 }
 
@@ -331,7 +364,8 @@ void BM_ImportBesideTheMetadataRead(benchmark::State& state)
 BENCHMARK(BM_ImportBesideTheMetadataRead)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 // An import of many small photos (10 000 by default) while the GUI thread ticks every millisecond and
-// reads the catalogue at each tick: the longest gap between two ticks beside the 16 ms of one frame.
+// reads the catalogue at each tick: the longest gap between two ticks beside the 16 ms of one frame, and
+// beside the longest gap of the same ticks and reads as long again with no import.
 void BM_GuiThreadDuringImport(benchmark::State& state)
 {
     int const count = static_cast<int>(state.range(0));
@@ -339,13 +373,17 @@ void BM_GuiThreadDuringImport(benchmark::State& state)
     auto const paths = MakeCopies(photos.path(), count, 64, 48);
     ImportRun run;
     for (auto _ : state) {
-        run = Import(paths, true);
+        run = Import(paths, true, true);
         state.SetIterationTime(run.importMs / 1000);
     }
     state.counters["rows"] = static_cast<double>(run.rows);
     state.counters["longest_gui_gap_ms"] = run.longestGuiGapMs;
+    state.counters["longest_gap_read_ms"] = run.longestGapReadMs;
     state.counters["target_ms"] = 16;
+    state.counters["idle_gap_ms"] = run.idleGapMs;
+    state.counters["gap_over_idle"] = run.idleGapMs > 0 ? run.longestGuiGapMs / run.idleGapMs : 0;
     state.counters["gui_ticks"] = static_cast<double>(run.ticks);
+    state.counters["idle_ticks"] = static_cast<double>(run.idleTicks);
     state.counters["rows_write_ms"] = run.writeMs;
 }
 BENCHMARK(BM_GuiThreadDuringImport)
