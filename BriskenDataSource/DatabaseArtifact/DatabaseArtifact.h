@@ -92,9 +92,9 @@ public:
     // The writes of EnsureNameKeys; throws when they fail.
     static void MakeNameKeys(Ambrel::IDataBaseConnection& connection);
     // Quality scores (attribute 6) once read higher as better, then lower as better from the pixels alone,
-    // then with the file's own evidence; now noise and sharpness are measured where a camera's compression
-    // keeps them. A catalogue without the side table of the current formula
-    // (quality_score_noise_kept_by_compression) drops the scores it holds, queues their photos for the
+    // then with the file's own evidence, then with noise and sharpness measured where a camera's compression
+    // keeps them; now a WebP pays for its quantisation. A catalogue without the side table of the current
+    // formula (quality_score_webp_quantisation) drops the scores it holds, queues their photos for the
     // quality step again and gets the table, so no old score is ranked against a new one.
     static void EnsureQualityScoresLowerIsBetter(Ambrel::IDataBaseConnection& connection);
     // Whether the catalogue still lacks that side table.

@@ -86,7 +86,8 @@ TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhoto
     EXPECT_EQ(Rows(*connection, "SELECT id, value FROM process_queue"),
               (std::map<QString, QString>{{"a", "34"}, {"b", "35"}, {"c", "8"}}));
     EXPECT_TRUE(Rows(*connection, "SELECT name, 1 FROM sqlite_master WHERE name IN "
-                                  "('quality_score_lower_is_better', 'quality_score_with_file_evidence')")
+                                  "('quality_score_lower_is_better', 'quality_score_with_file_evidence', "
+                                  "'quality_score_noise_kept_by_compression')")
                     .empty());
 
     Write(*connection,
@@ -99,13 +100,17 @@ TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhoto
 }
 
 // The shapes of catalogues of the earlier versions: scores read higher as better, scores of the pixels
-// alone, and scores with the file's evidence and the earlier noise measure.
+// alone, scores with the file's evidence and the earlier noise measure, and scores that charged a WebP
+// nothing for its quantisation.
 INSTANTIATE_TEST_SUITE_P(EarlierFormulas, QualityScoresUpgradeTest,
-                         ::testing::Values(QStringList{"DROP TABLE quality_score_noise_kept_by_compression"},
-                                           QStringList{"DROP TABLE quality_score_noise_kept_by_compression",
+                         ::testing::Values(QStringList{"DROP TABLE quality_score_webp_quantisation"},
+                                           QStringList{"DROP TABLE quality_score_webp_quantisation",
                                                        "CREATE TABLE quality_score_lower_is_better (since TEXT)"},
-                                           QStringList{"DROP TABLE quality_score_noise_kept_by_compression",
-                                                       "CREATE TABLE quality_score_with_file_evidence (since TEXT)"}));
+                                           QStringList{"DROP TABLE quality_score_webp_quantisation",
+                                                       "CREATE TABLE quality_score_with_file_evidence (since TEXT)"},
+                                           QStringList{"DROP TABLE quality_score_webp_quantisation",
+                                                       "CREATE TABLE quality_score_noise_kept_by_compression "
+                                                       "(since TEXT)"}));
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

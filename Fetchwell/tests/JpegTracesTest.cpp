@@ -42,6 +42,32 @@ TEST(JpegTraces, AReSaveShowsTheCoarserStepsOfTheCameraFileItWasMadeFrom)
     EXPECT_LT(copy.steps[1], own.steps[1]);
 }
 
+// A WebP is no camera's file; a lossy one's quantisers give a step on the JPEG scale, coarser at a lower
+// quality and near the step of a JPEG that loses as much; a lossless one went through none.
+TEST(JpegTraces, AWebpTellsItsEncoderAndTheStepOfItsQuantisers)
+{
+    TestSupport::TempDir dir;
+    QImage const photo = Photo();
+    auto const traces = [&](char const* format, int quality) {
+        QString const path = dir.File(QString("photo-%1.%2").arg(quality).arg(format));
+        EXPECT_TRUE(photo.save(path, format, quality));
+        return JpegTraces::Read(ioPath(path.toStdString()));
+    };
+    auto const fine = traces("WEBP", 90), coarse = traces("WEBP", 40), lossless = traces("WEBP", 100);
+    for (auto const& webp : {fine, coarse, lossless}) {
+        EXPECT_TRUE(webp.webp);
+        EXPECT_FALSE(webp.Resaved());
+    }
+    EXPECT_DOUBLE_EQ(fine.chromaShare, 0.25);
+    EXPECT_DOUBLE_EQ(lossless.PrimaryStep(), 1);
+    EXPECT_GT(fine.PrimaryStep(), 1.5);
+    EXPECT_GT(coarse.PrimaryStep(), 2 * fine.PrimaryStep());
+    // Within a factor of two of the JPEG steps that lose about as much on this photo.
+    EXPECT_GT(coarse.PrimaryStep(), traces("JPG", 50).PrimaryStep() / 2);
+    EXPECT_LT(coarse.PrimaryStep(), traces("JPG", 50).PrimaryStep() * 2);
+    EXPECT_FALSE(traces("JPG", 50).webp);
+}
+
 struct DamagedFile {
     char const* name;
     std::function<QByteArray(QByteArray const&)> damage;
