@@ -441,7 +441,7 @@ bool ReadWebp(Bytes const& bytes, JpegTraces& result)
             double const index = Vp8QuantiserIndex(bytes.data() + data, size);
             if (index >= 0) {
                 constexpr double SCALE = 0.11, POWER = 1.3;
-                result.webpStep = std::max(1.0, SCALE * std::pow(4 + index, POWER));
+                result.webpStep = SCALE * std::pow(4 + index, POWER);
                 // VP8 always samples its chroma at half the width and height.
                 result.chromaShare = 0.25;
             }
@@ -456,6 +456,11 @@ bool ReadWebp(Bytes const& bytes, JpegTraces& result)
 
 } // namespace
 
+bool JpegTraces::LossyWebp() const
+{
+    return webp && webpStep > 0;
+}
+
 bool JpegTraces::Resaved() const
 {
     return traced >= 2 && traced * 4 >= looked;
@@ -464,7 +469,7 @@ bool JpegTraces::Resaved() const
 double JpegTraces::PrimaryStep() const
 {
     if (webp)
-        return webpStep;
+        return std::max(webpStep, 1.0);
     double logs = 0;
     constexpr int LOWEST = 10;
     for (int z = 0; z < LOWEST; ++z)

@@ -641,6 +641,7 @@ TEST_F(CameraOriginalScoreTest, AnEditorsExportRanksBeforeItsWebpItsCoarserReSav
     auto const same = [](QImage const& image) { return image; };
     auto const brighter = [](QImage const& image) { return Gained(image, 5, 4); };
     std::vector<Copy> const copies = {{"WebP 60", same, "WEBP", 60, true},
+                                      {"WebP 80", same, "WEBP", 80, true},
                                       {"re-save q45", same, "JPG", 45, true},
                                       {"brighter 25 %", brighter, "JPG", 92, false}};
     struct Photo {

@@ -58,6 +58,9 @@ TEST(JpegTraces, AWebpTellsItsEncoderAndTheStepOfItsQuantisers)
         EXPECT_TRUE(webp.webp);
         EXPECT_FALSE(webp.Resaved());
     }
+    EXPECT_TRUE(fine.LossyWebp());
+    EXPECT_TRUE(coarse.LossyWebp());
+    EXPECT_FALSE(lossless.LossyWebp());
     EXPECT_DOUBLE_EQ(fine.chromaShare, 0.25);
     EXPECT_DOUBLE_EQ(lossless.PrimaryStep(), 1);
     EXPECT_GT(fine.PrimaryStep(), 1.5);

@@ -29,10 +29,13 @@ double SourceQualityPoints(ioPath const& path, SP<Proc::IImageMetadata> const& m
         points += ENCODER_POINTS;
     // A re-save's trace and a file without the camera's metadata both tell a copy: the first only
     // counts where the second does not, or an exported photo that carries the trace of its first save
-    // would pay for it where a coarser re-save of it, whose own steps hide the trace, does not.
-    if (!Util::HasCameraMetadata(metadata) || traces.thumbnailDiffers)
+    // would pay for it where a coarser re-save of it, whose own steps hide the trace, does not. A lossy
+    // WebP is always saved from another file's decoded pixels (no camera writes one), and its quantisers
+    // hide the trace.
+    bool const copy = !Util::HasCameraMetadata(metadata) || traces.thumbnailDiffers;
+    if (copy)
         points += COPY_POINTS;
-    else if (traces.Resaved())
+    if ((traces.Resaved() && !copy) || traces.LossyWebp())
         points += RESAVE_POINTS;
     return points;
 }

@@ -210,8 +210,9 @@ FineDetail MeasureFineDetail(cv::Mat const& gray)
     cv::resize(inner(cv::Rect(0, 0, across * BLOCK, down * BLOCK)), means, cv::Size(across, down), 0, 0,
                cv::INTER_AREA);
     std::vector<float> blocks(means.begin<float>(), means.end<float>());
-    // The floor leaves out the blocks where the sensor clipped (or a brighter copy did), which show no
-    // detail however noisy the photo, unless nothing else is left.
+    // The floor leaves out the blocks clipped at white (by the sensor or a brighter copy), which show no
+    // detail however noisy the photo, unless nothing else is left. (A black surround stays: a crop that
+    // leaves some of it out must not pass for a cleaner photo.)
     cv::Mat levels;
     cv::resize(gray(cv::Rect(1, 1, across * BLOCK, down * BLOCK)), levels, cv::Size(across, down), 0, 0,
                cv::INTER_AREA);
@@ -220,7 +221,7 @@ FineDetail MeasureFineDetail(cv::Mat const& gray)
     unclipped.reserve(blocks.size());
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         float const level = levels.at<float>(static_cast<int>(i / across), static_cast<int>(i % across));
-        if (level > 8 && level < 247)
+        if (level < 247)
             unclipped.push_back(blocks[i]);
     }
     auto& floorBlocks = unclipped.empty() ? blocks : unclipped;
