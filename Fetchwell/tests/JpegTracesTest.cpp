@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace Kelvor::Ambrel::Test {
@@ -69,6 +70,26 @@ TEST(JpegTraces, AWebpTellsItsEncoderAndTheStepOfItsQuantisers)
     EXPECT_GT(coarse.PrimaryStep(), traces("JPG", 50).PrimaryStep() / 2);
     EXPECT_LT(coarse.PrimaryStep(), traces("JPG", 50).PrimaryStep() * 2);
     EXPECT_FALSE(traces("JPG", 50).webp);
+}
+
+// A WebP cut anywhere or with a chunk longer than the file is read without harm: a WebP, no camera's,
+// with a step no finer than none.
+TEST(JpegTraces, ADamagedWebpIsReadWithoutHarm)
+{
+    TestSupport::TempDir dir;
+    QString const path = dir.File("photo.webp");
+    ASSERT_TRUE(Photo().save(path, "WEBP", 60));
+    QByteArray const webp = TestSupport::ReadAll(path);
+    QByteArray longChunk = webp;
+    longChunk[16] = '\xFF';
+    longChunk[17] = '\xFF';
+    for (auto const& damaged : {webp.left(14), webp.left(22), webp.left(40), webp.left(webp.size() / 2), longChunk}) {
+        TestSupport::WriteAll(path, damaged);
+        auto const traces = JpegTraces::Read(ioPath(path.toStdString()));
+        EXPECT_TRUE(traces.webp);
+        EXPECT_GE(traces.PrimaryStep(), 1);
+        EXPECT_TRUE(std::isfinite(traces.PrimaryStep()));
+    }
 }
 
 struct DamagedFile {
