@@ -48,6 +48,10 @@ constexpr double RATIO_STEP = 1.004;
 constexpr double SHAPE_TOLERANCE = 0.03;
 constexpr double THUMBNAIL_DIFFERENCE = 4;
 
+// The levels at which a pixel counts as clipped.
+constexpr unsigned char CLIPPED_BLACK = 1;
+constexpr unsigned char CLIPPED_WHITE = 254;
+
 using Histogram = std::array<double, BINS + 1>;
 
 struct ErrorManager {
@@ -72,25 +76,42 @@ Bytes ReadFile(ioPath const& path)
 }
 
 // The tables and coefficients of a decoder whose header was read.
-bool ReadTables(jpeg_decompress_struct& info, JpegTraces& result, std::vector<Histogram>& histograms, Bytes& exif)
+// The 8 x 8 blocks of a decoded file where a pixel is at white or black in any of its colours: a block
+// clipped after the first save (a brighter copy's highlights and saturated colours, whose luma then
+// changes) no longer holds the multiples of the first step.
+struct ClippedBlocks {
+    std::vector<bool> clipped;
+    JDIMENSION across = 0;
+
+    bool At(JDIMENSION row, JDIMENSION column) const
+    {
+        std::size_t const index = static_cast<std::size_t>(row) * across + column;
+        return column < across && index < clipped.size() && clipped[index];
+    }
+};
+
+bool ReadTables(jpeg_decompress_struct& info, JpegTraces& result, std::vector<Histogram>& histograms, Bytes& exif,
+                ClippedBlocks const& clipped)
 {
     for (auto* marker = info.marker_list; marker; marker = marker->next)
         if (marker->data_length > 6 && std::memcmp(marker->data, "Exif\0\0", 6) == 0 && exif.empty())
             exif.assign(marker->data + 6, marker->data + marker->data_length);
     jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&info);
-    jpeg_component_info const& luma = info.comp_info[0];
-    if (!luma.quant_table)
+    jpeg_component_info const& component = info.comp_info[0];
+    if (!component.quant_table)
         return false;
     result.jfif = info.saw_JFIF_marker != 0;
     for (int z = 0; z < 64; ++z)
-        result.steps[z] = std::max<int>(1, luma.quant_table->quantval[ZIGZAG[z]]);
+        result.steps[z] = std::max<int>(1, component.quant_table->quantval[ZIGZAG[z]]);
     if (info.num_components >= 3)
         result.chromaShare = static_cast<double>(info.comp_info[1].h_samp_factor * info.comp_info[1].v_samp_factor) /
-                             (luma.h_samp_factor * luma.v_samp_factor);
-    for (JDIMENSION row = 0; row < luma.height_in_blocks; ++row) {
+                             (component.h_samp_factor * component.v_samp_factor);
+    for (JDIMENSION row = 0; row < component.height_in_blocks; ++row) {
         JBLOCKARRAY blocks =
             info.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&info), coefficients[0], row, 1, FALSE);
-        for (JDIMENSION column = 0; column < luma.width_in_blocks; ++column) {
+        for (JDIMENSION column = 0; column < component.width_in_blocks; ++column) {
+            if (clipped.At(row, column))
+                continue;
             JCOEFPTR const block = blocks[0][column];
             for (int z = FIRST_AC; z <= LAST_AC; ++z) {
                 int const value = std::abs(static_cast<int>(block[ZIGZAG[z]]));
@@ -129,10 +150,11 @@ bool Decode(Bytes const& bytes, bool keepExif, Work&& work)
 
 // The luma table, the chroma sampling, the histograms of |coefficient| of the looked-at positions and
 // the EXIF segment; false on any failure.
-bool ReadCoefficients(Bytes const& bytes, JpegTraces& result, std::vector<Histogram>& histograms, Bytes& exif)
+bool ReadCoefficients(Bytes const& bytes, JpegTraces& result, std::vector<Histogram>& histograms, Bytes& exif,
+                      ClippedBlocks const& clipped)
 {
     return Decode(bytes, true, [&](jpeg_decompress_struct& info) {
-        return info.num_components >= 1 && ReadTables(info, result, histograms, exif);
+        return info.num_components >= 1 && ReadTables(info, result, histograms, exif, clipped);
     });
 }
 
@@ -250,6 +272,30 @@ bool DecodeGrey(Bytes const& bytes, int denominator, Bytes& pixels, int& width, 
     });
 }
 
+// The blocks of the JPEG, decoded a row at a time, with a clipped pixel; empty on any failure.
+ClippedBlocks FindClippedBlocks(Bytes const& bytes)
+{
+    ClippedBlocks found;
+    bool const done = Decode(bytes, false, [&](jpeg_decompress_struct& info) {
+        jpeg_start_decompress(&info);
+        int const channels = info.output_components;
+        found.across = (info.output_width + 7) / 8;
+        found.clipped.assign(static_cast<std::size_t>(found.across) * ((info.output_height + 7) / 8), false);
+        Bytes line(static_cast<std::size_t>(info.output_width) * channels);
+        while (info.output_scanline < info.output_height) {
+            std::size_t const row = info.output_scanline / 8;
+            JSAMPROW pointer = line.data();
+            jpeg_read_scanlines(&info, &pointer, 1);
+            for (std::size_t i = 0; i < line.size(); ++i)
+                if (line[i] <= CLIPPED_BLACK || line[i] >= CLIPPED_WHITE)
+                    found.clipped[row * found.across + i / channels / 8] = true;
+        }
+        jpeg_finish_decompress(&info);
+        return true;
+    });
+    return done ? found : ClippedBlocks{};
+}
+
 // Whether the thumbnail, of the photo's shape, shows other pixels than the photo: their mean difference,
 // the photo brought down to the thumbnail's size, above what the thumbnail's own compression makes.
 bool ThumbnailDiffers(Bytes const& photo, Bytes const& thumbnail)
@@ -275,7 +321,145 @@ bool ThumbnailDiffers(Bytes const& photo, Bytes const& thumbnail)
     return cv::mean(difference)[0] > THUMBNAIL_DIFFERENCE;
 }
 
+// The boolean entropy decoder of a VP8 frame's header: each bit is coded with the probability given of
+// a zero, literals most significant bit first; reads past the end as zeros.
+class BoolDecoder {
+public:
+    BoolDecoder(unsigned char const* data, std::size_t size) : data_(data), size_(size)
+    {
+        value_ = (Byte() << 8) | Byte();
+    }
+
+    bool Bit(int probability)
+    {
+        unsigned const split = 1 + (((range_ - 1) * static_cast<unsigned>(probability)) >> 8);
+        bool bit = false;
+        if (value_ >= split << 8) {
+            bit = true;
+            range_ -= split;
+            value_ -= split << 8;
+        } else {
+            range_ = split;
+        }
+        while (range_ < 128) {
+            range_ <<= 1;
+            value_ = (value_ << 1) & 0xFFFF;
+            if (++bits_ == 8) {
+                bits_ = 0;
+                value_ |= Byte();
+            }
+        }
+        return bit;
+    }
+
+    int Literal(int count)
+    {
+        int value = 0;
+        while (count-- > 0)
+            value = (value << 1) | (Bit(128) ? 1 : 0);
+        return value;
+    }
+
+    // A literal of `count` bits and its sign, when its flag is set; else 0.
+    int Optional(int count)
+    {
+        if (!Literal(1))
+            return 0;
+        int const value = Literal(count);
+        return Literal(1) ? -value : value;
+    }
+
+private:
+    unsigned Byte() { return at_ < size_ ? data_[at_++] : 0; }
+
+    unsigned char const* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+    unsigned value_ = 0;
+    unsigned range_ = 255;
+    int bits_ = 0;
+};
+
+// The mean luma quantiser index of a VP8 key frame (over its segments, where it has them); -1 when the
+// bytes are no key frame's.
+double Vp8QuantiserIndex(unsigned char const* frame, std::size_t size)
+{
+    constexpr std::size_t HEADER = 10;
+    if (size <= HEADER || (frame[0] & 1) != 0 || frame[3] != 0x9D || frame[4] != 0x01 || frame[5] != 0x2A)
+        return -1;
+    BoolDecoder bits(frame + HEADER, size - HEADER);
+    bits.Literal(2); // colour space, clamping
+    constexpr int SEGMENTS = 4;
+    std::array<int, SEGMENTS> segments{};
+    bool segmented = false, absolute = false;
+    if (bits.Literal(1)) {
+        bool const updateMap = bits.Literal(1);
+        if (bits.Literal(1)) {
+            segmented = true;
+            absolute = bits.Literal(1);
+            for (auto& quantiser : segments)
+                quantiser = bits.Optional(7);
+            for (int i = 0; i < SEGMENTS; ++i)
+                bits.Optional(6); // loop filter levels
+        }
+        if (updateMap)
+            for (int i = 0; i < 3; ++i)
+                if (bits.Literal(1))
+                    bits.Literal(8);
+    }
+    bits.Literal(1 + 6 + 3); // filter type, level, sharpness
+    if (bits.Literal(1) && bits.Literal(1))
+        for (int i = 0; i < 8; ++i)
+            bits.Optional(6); // reference and mode deltas of the loop filter
+    bits.Literal(2); // partitions
+    int const base = bits.Literal(7);
+    if (!segmented)
+        return base;
+    double sum = 0;
+    for (int quantiser : segments)
+        sum += std::clamp(absolute ? quantiser : base + quantiser, 0, 127);
+    return sum / SEGMENTS;
+}
+
+// For a WebP file: whether it is one, and for a lossy one the step of its quantisers on the JPEG scale.
+// VP8's AC step is 4 above its index up to the middle of the range; the same photo saved as JPEG and as
+// WebP loses as much (by the luma PSNR) where the JPEG's step is about 0.11 times that step to the 1.3.
+bool ReadWebp(Bytes const& bytes, JpegTraces& result)
+{
+    constexpr std::size_t RIFF_HEADER = 12, CHUNK_HEADER = 8;
+    if (bytes.size() < RIFF_HEADER || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WEBP", 4) != 0)
+        return false;
+    result.webp = true;
+    for (std::size_t at = RIFF_HEADER; at + CHUNK_HEADER <= bytes.size();) {
+        std::size_t const size = bytes[at + 4] | (bytes[at + 5] << 8) | (bytes[at + 6] << 16) |
+                                 (static_cast<std::size_t>(bytes[at + 7]) << 24);
+        std::size_t const data = at + CHUNK_HEADER;
+        if (size > bytes.size() - data)
+            break;
+        if (std::memcmp(bytes.data() + at, "VP8 ", 4) == 0) {
+            double const index = Vp8QuantiserIndex(bytes.data() + data, size);
+            if (index >= 0) {
+                constexpr double SCALE = 0.11, POWER = 1.3;
+                result.webpStep = SCALE * std::pow(4 + index, POWER);
+                // VP8 always samples its chroma at half the width and height.
+                result.chromaShare = 0.25;
+            }
+            break;
+        }
+        if (std::memcmp(bytes.data() + at, "VP8L", 4) == 0)
+            break;
+        at = data + size + (size & 1);
+    }
+    return true;
+}
+
 } // namespace
+
+bool JpegTraces::LossyWebp() const
+{
+    return webp && webpStep > 0;
+}
 
 bool JpegTraces::Resaved() const
 {
@@ -284,6 +468,8 @@ bool JpegTraces::Resaved() const
 
 double JpegTraces::PrimaryStep() const
 {
+    if (webp)
+        return std::max(webpStep, 1.0);
     double logs = 0;
     constexpr int LOWEST = 10;
     for (int z = 0; z < LOWEST; ++z)
@@ -295,11 +481,13 @@ JpegTraces JpegTraces::Read(ioPath const& path)
 {
     JpegTraces result;
     Bytes const bytes = ReadFile(path);
+    if (ReadWebp(bytes, result))
+        return result;
     if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
         return result;
     std::vector<Histogram> histograms(LAST_AC - FIRST_AC + 1, Histogram{});
     Bytes exif;
-    if (!ReadCoefficients(bytes, result, histograms, exif))
+    if (!ReadCoefficients(bytes, result, histograms, exif, FindClippedBlocks(bytes)))
         return result;
     result.read = true;
     result.primary = result.steps;

@@ -21,6 +21,10 @@ struct JpegTraces {
     double chromaShare = 1;
     // True when the file has a JFIF header, which general-purpose encoders write and cameras do not.
     bool jfif = false;
+    // True for a WebP file, which cameras never write; for a lossy one (VP8), the luma step of its
+    // quantisers on the scale of a JPEG's steps, else 0.
+    bool webp = false;
+    double webpStep = 0;
     // The zigzag positions that were looked at and those with the trace of a coarser first save.
     int looked = 0;
     int traced = 0;
@@ -30,8 +34,10 @@ struct JpegTraces {
 
     // True when the coefficients carry the trace of an earlier, coarser quantisation.
     bool Resaved() const;
+    // True for a WebP of a VP8 frame.
+    bool LossyWebp() const;
     // The geometric mean of the primary steps over the lowest frequencies (DC and the nine lowest AC);
-    // 1 for a file that is not a JPEG.
+    // for a lossy WebP its step on that scale; 1 for another file.
     double PrimaryStep() const;
 
     static JpegTraces Read(ioPath const& path);

@@ -100,16 +100,19 @@ TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhoto
 }
 
 // The shapes of catalogues of the earlier versions: scores read higher as better, scores of the pixels
-// alone, scores with the file's evidence, and scores with the earlier noise and sharpness measures.
+// alone, scores with the file's evidence, scores with the earlier noise and sharpness measures, and scores
+// that charged a WebP nothing for its quantisation.
 INSTANTIATE_TEST_SUITE_P(
     EarlierFormulas, QualityScoresUpgradeTest,
-    ::testing::Values(QStringList{"DROP TABLE quality_score_sharpness_apart_from_noise"},
-                      QStringList{"DROP TABLE quality_score_sharpness_apart_from_noise",
+    ::testing::Values(QStringList{"DROP TABLE quality_score_webp_quantisation"},
+                      QStringList{"DROP TABLE quality_score_webp_quantisation",
                                   "CREATE TABLE quality_score_lower_is_better (since TEXT)"},
-                      QStringList{"DROP TABLE quality_score_sharpness_apart_from_noise",
+                      QStringList{"DROP TABLE quality_score_webp_quantisation",
                                   "CREATE TABLE quality_score_with_file_evidence (since TEXT)"},
-                      QStringList{"DROP TABLE quality_score_sharpness_apart_from_noise",
-                                  "CREATE TABLE quality_score_noise_kept_by_compression (since TEXT)"}));
+                      QStringList{"DROP TABLE quality_score_webp_quantisation",
+                                  "CREATE TABLE quality_score_noise_kept_by_compression (since TEXT)"},
+                      QStringList{"DROP TABLE quality_score_webp_quantisation",
+                                  "CREATE TABLE quality_score_sharpness_apart_from_noise (since TEXT)"}));
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

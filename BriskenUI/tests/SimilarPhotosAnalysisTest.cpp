@@ -622,5 +622,61 @@ TEST_F(CameraOriginalScoreTest, TheNoisierShotOfASmoothSceneRanksAfterTheOrigina
     }
 }
 
+// An original that is no camera file, as packaged, downloaded and edited photos are: an editor's export
+// without camera metadata, straight from the photo or of a photo it had itself saved before (so that its
+// coefficients carry the trace of that first, coarser save). What a person makes of it ranks after it: a
+// WebP, a coarser re-save, whose own steps hide the trace, and a brighter copy saved as the export was,
+// whose highlights clip where the export showed the photo's grain.
+TEST_F(CameraOriginalScoreTest, AnEditorsExportRanksBeforeItsWebpItsCoarserReSaveAndItsBrighterCopy)
+{
+    if (RunAlone())
+        return;
+    LoadNeuralEffects();
+    struct Copy {
+        char const* kind;
+        std::function<QImage(QImage const&)> make;
+        char const* format;
+        int quality;
+        // Also made of the export that carries a first save's trace.
+        bool ofTheTracedExport;
+    };
+    auto const same = [](QImage const& image) { return image; };
+    auto const brighter = [](QImage const& image) { return Gained(image, 5, 4); };
+    std::vector<Copy> const copies = {{"WebP 60", same, "WEBP", 60, true},
+                                      {"WebP 80", same, "WEBP", 80, true},
+                                      {"re-save q45", same, "JPG", 45, true},
+                                      {"brighter 25 %", brighter, "JPG", 92, false}};
+    struct Photo {
+        QString path;
+        // Whose brighter copy keeps enough unclipped blocks to show the first save's trace.
+        bool brighterKeepsTheTrace;
+    };
+    QString const data = TestSupport::SkimageData();
+    for (auto const& photo :
+         {Photo{data + "astronaut.png", true}, Photo{data + "coffee.png", true}, Photo{data + "chelsea.png", false}}) {
+        QImage const source = QImage(photo.path).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(source.isNull()) << photo.path.toStdString();
+        QString const stem = QFileInfo(photo.path).baseName();
+        QString const first = Path(stem + "-first.jpg");
+        ASSERT_TRUE(source.save(first, "JPG", 75));
+        for (bool const traced : {false, true}) {
+            char const* const kind = traced ? "an export of an earlier save" : "an export";
+            QString const original = Path(stem + "-" + QString(kind).replace(' ', '_') + ".jpg");
+            QImage const from = traced ? QImage(first).convertToFormat(QImage::Format_RGB888) : source;
+            ASSERT_TRUE(from.save(original, "JPG", 92));
+            double const own = Score(original);
+            QImage const decoded = QImage(original).convertToFormat(QImage::Format_RGB888);
+            for (auto const& copy : copies) {
+                if (traced && !copy.ofTheTracedExport && !photo.brighterKeepsTheTrace)
+                    continue;
+                QString const path = Path(stem + "-" + QString(copy.kind).replace(' ', '_') + "." + copy.format);
+                ASSERT_TRUE(copy.make(decoded).save(path, copy.format, copy.quality)) << path.toStdString();
+                EXPECT_LT(own, Score(path))
+                    << stem.toStdString() << ", " << kind << ", against its copy: " << copy.kind;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace Kelvor::Ambrel::Test {
@@ -40,6 +41,55 @@ TEST(JpegTraces, AReSaveShowsTheCoarserStepsOfTheCameraFileItWasMadeFrom)
     EXPECT_TRUE(copy.jfif);
     EXPECT_GE(copy.PrimaryStep(), 0.9 * own.PrimaryStep());
     EXPECT_LT(copy.steps[1], own.steps[1]);
+}
+
+// A WebP is no camera's file; a lossy one's quantisers give a step on the JPEG scale, coarser at a lower
+// quality and near the step of a JPEG that loses as much; a lossless one went through none.
+TEST(JpegTraces, AWebpTellsItsEncoderAndTheStepOfItsQuantisers)
+{
+    TestSupport::TempDir dir;
+    QImage const photo = Photo();
+    auto const traces = [&](char const* format, int quality) {
+        QString const path = dir.File(QString("photo-%1.%2").arg(quality).arg(format));
+        EXPECT_TRUE(photo.save(path, format, quality));
+        return JpegTraces::Read(ioPath(path.toStdString()));
+    };
+    auto const fine = traces("WEBP", 90), coarse = traces("WEBP", 40), lossless = traces("WEBP", 100);
+    for (auto const& webp : {fine, coarse, lossless}) {
+        EXPECT_TRUE(webp.webp);
+        EXPECT_FALSE(webp.Resaved());
+    }
+    EXPECT_TRUE(fine.LossyWebp());
+    EXPECT_TRUE(coarse.LossyWebp());
+    EXPECT_FALSE(lossless.LossyWebp());
+    EXPECT_DOUBLE_EQ(fine.chromaShare, 0.25);
+    EXPECT_DOUBLE_EQ(lossless.PrimaryStep(), 1);
+    EXPECT_GT(fine.PrimaryStep(), 1.5);
+    EXPECT_GT(coarse.PrimaryStep(), 2 * fine.PrimaryStep());
+    // Within a factor of two of the JPEG steps that lose about as much on this photo.
+    EXPECT_GT(coarse.PrimaryStep(), traces("JPG", 50).PrimaryStep() / 2);
+    EXPECT_LT(coarse.PrimaryStep(), traces("JPG", 50).PrimaryStep() * 2);
+    EXPECT_FALSE(traces("JPG", 50).webp);
+}
+
+// A WebP cut anywhere or with a chunk longer than the file is read without harm: a WebP, no camera's,
+// with a step no finer than none.
+TEST(JpegTraces, ADamagedWebpIsReadWithoutHarm)
+{
+    TestSupport::TempDir dir;
+    QString const path = dir.File("photo.webp");
+    ASSERT_TRUE(Photo().save(path, "WEBP", 60));
+    QByteArray const webp = TestSupport::ReadAll(path);
+    QByteArray longChunk = webp;
+    longChunk[16] = '\xFF';
+    longChunk[17] = '\xFF';
+    for (auto const& damaged : {webp.left(14), webp.left(22), webp.left(40), webp.left(webp.size() / 2), longChunk}) {
+        TestSupport::WriteAll(path, damaged);
+        auto const traces = JpegTraces::Read(ioPath(path.toStdString()));
+        EXPECT_TRUE(traces.webp);
+        EXPECT_GE(traces.PrimaryStep(), 1);
+        EXPECT_TRUE(std::isfinite(traces.PrimaryStep()));
+    }
 }
 
 struct DamagedFile {

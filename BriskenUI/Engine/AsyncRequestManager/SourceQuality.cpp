@@ -11,8 +11,8 @@ namespace Kelvor::Brisken {
 namespace {
 
 // In the score's hundredths: per doubling of the quantisation step, per halving of the chroma samples,
-// for a general-purpose encoder's header, for a re-save's trace, for a file without the camera's metadata (or with a camera thumbnail of other
-// pixels).
+// for a general-purpose encoder's file, for a re-save's trace, for a file without the camera's metadata
+// (or with a camera thumbnail of other pixels).
 constexpr double STEP_POINTS = 20;
 constexpr double CHROMA_POINTS = 5;
 constexpr double ENCODER_POINTS = 50;
@@ -25,12 +25,18 @@ double SourceQualityPoints(ioPath const& path, SP<Proc::IImageMetadata> const& m
 {
     auto const traces = Ambrel::JpegTraces::Read(path);
     double points = STEP_POINTS * std::log2(traces.PrimaryStep()) - CHROMA_POINTS * std::log2(traces.chromaShare);
-    if (traces.jfif)
+    if (traces.jfif || traces.webp)
         points += ENCODER_POINTS;
-    if (traces.Resaved())
-        points += RESAVE_POINTS;
-    if (!Util::HasCameraMetadata(metadata) || traces.thumbnailDiffers)
+    // A re-save's trace and a file without the camera's metadata both tell a copy: the first only
+    // counts where the second does not, or an exported photo that carries the trace of its first save
+    // would pay for it where a coarser re-save of it, whose own steps hide the trace, does not. A lossy
+    // WebP is always saved from another file's decoded pixels (no camera writes one), and its quantisers
+    // hide the trace.
+    bool const copy = !Util::HasCameraMetadata(metadata) || traces.thumbnailDiffers;
+    if (copy)
         points += COPY_POINTS;
+    if ((traces.Resaved() && !copy) || traces.LossyWebp())
+        points += RESAVE_POINTS;
     return points;
 }
 

@@ -210,8 +210,23 @@ FineDetail MeasureFineDetail(cv::Mat const& gray)
     cv::resize(inner(cv::Rect(0, 0, across * BLOCK, down * BLOCK)), means, cv::Size(across, down), 0, 0,
                cv::INTER_AREA);
     std::vector<float> blocks(means.begin<float>(), means.end<float>());
-    auto const tenth = blocks.begin() + static_cast<std::ptrdiff_t>(blocks.size() / 10);
-    std::nth_element(blocks.begin(), tenth, blocks.end());
+    // The floor leaves out the blocks clipped at white (by the sensor or a brighter copy), which show no
+    // detail however noisy the photo, unless nothing else is left. (A black surround stays: a crop that
+    // leaves some of it out must not pass for a cleaner photo.)
+    cv::Mat levels;
+    cv::resize(gray(cv::Rect(1, 1, across * BLOCK, down * BLOCK)), levels, cv::Size(across, down), 0, 0,
+               cv::INTER_AREA);
+    levels.convertTo(levels, CV_32F);
+    std::vector<float> unclipped;
+    unclipped.reserve(blocks.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        float const level = levels.at<float>(static_cast<int>(i / across), static_cast<int>(i % across));
+        if (level < 247)
+            unclipped.push_back(blocks[i]);
+    }
+    auto& floorBlocks = unclipped.empty() ? blocks : unclipped;
+    auto const tenth = floorBlocks.begin() + static_cast<std::ptrdiff_t>(floorBlocks.size() / 10);
+    std::nth_element(floorBlocks.begin(), tenth, floorBlocks.end());
     detail.floor = *tenth * toSigma;
     auto const ninetieth = blocks.begin() + static_cast<std::ptrdiff_t>(blocks.size() * 9 / 10);
     std::nth_element(blocks.begin(), ninetieth, blocks.end());
