@@ -15,8 +15,8 @@ namespace {
 // Present once the catalogue's quality scores are of the current formula: lower is better, the file's own
 // evidence (its quantisation, a re-save's trace, the camera's metadata) counts, and noise and sharpness are
 // measured in the band that a camera's compression keeps, and sharpness inside the frame's border apart
-// from the noise; a WebP pays for its quantisation and its encoder, and the floor of the detail leaves
-// clipped parts out. The marks of earlier formulas go with their scores.
+// from the noise; a WebP pays for its quantisation and its encoder, the floor of the detail leaves
+// clipped parts out, and a turn's black corners count against the file. The marks of earlier formulas go with their scores.
 QString const MARK = QStringLiteral("quality_score_webp_quantisation");
 QStringList const EARLIER_MARKS = {QStringLiteral("quality_score_lower_is_better"),
                                    QStringLiteral("quality_score_with_file_evidence"),

@@ -627,7 +627,7 @@ TEST_F(CameraOriginalScoreTest, TheNoisierShotOfASmoothSceneRanksAfterTheOrigina
 // coefficients carry the trace of that first, coarser save). What a person makes of it ranks after it: a
 // WebP, a coarser re-save, whose own steps hide the trace, and a brighter copy saved as the export was,
 // whose highlights clip where the export showed the photo's grain.
-TEST_F(CameraOriginalScoreTest, AnEditorsExportRanksBeforeItsWebpItsCoarserReSaveAndItsBrighterCopy)
+TEST_F(CameraOriginalScoreTest, AnEditorsExportRanksBeforeItsWebpItsCoarserReSaveItsBrighterAndItsTurnedCopy)
 {
     if (RunAlone())
         return;
@@ -642,10 +642,12 @@ TEST_F(CameraOriginalScoreTest, AnEditorsExportRanksBeforeItsWebpItsCoarserReSav
     };
     auto const same = [](QImage const& image) { return image; };
     auto const brighter = [](QImage const& image) { return Gained(image, 5, 4); };
+    auto const turned = [](QImage const& image) { return Turned(image, 2, true); };
     std::vector<Copy> const copies = {{"WebP 60", same, "WEBP", 60, true},
                                       {"WebP 80", same, "WEBP", 80, true},
                                       {"re-save q45", same, "JPG", 45, true},
-                                      {"brighter 25 %", brighter, "JPG", 92, false}};
+                                      {"brighter 25 %", brighter, "JPG", 92, false},
+                                      {"turned 2 degrees on black", turned, "JPG", 92, true}};
     struct Photo {
         QString path;
         // Whose brighter copy keeps enough unclipped blocks to show the first save's trace.

@@ -1,6 +1,7 @@
 #include "Ombral/DeepNeuralModel.h"
 
 #include "Ombral/ImageSignature.h"
+#include "Ombral/TurnedCorners.h"
 
 #include "Velmora/Exception.h"
 #include "Velmora/ModelManifest.h"
@@ -366,6 +367,9 @@ double NoiseSigma(cv::Mat const& gray, FineDetail const& detail)
     return std::max(0.0, 2 * (detail.floor - MeasureFineDetail(half).floor));
 }
 
+// The side of the small copy in which a turn's corners are looked for, as the image signature looks for them.
+constexpr int TURN_SIDE = 512;
+
 // The part of the quality score that the pixels answer to, lower is better, in hundredths of BRISQUE's
 // scale (README, "Models"; the file's own part is added by the analysis): 0.7 of BRISQUE's score on the
 // centre window at the frame's own scale, so that noise and blur of a large photo are not scaled away (and
@@ -380,7 +384,7 @@ double NoiseSigma(cv::Mat const& gray, FineDetail const& detail)
 // the flattest parts, where a clean photo shows none, and 30 for every doubling of the middle band's noise
 // as a share of its edges above 0.01 (a share, so that a blurred shot, which has less of both, does not
 // pass for a cleaner one), which shows the noise a camera's compression has smoothed where the second
-// difference no longer does.
+// difference no longer does; and 100 for the black corners a turn uncovers.
 float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, int side, std::string const& path)
 {
     cv::Mat const window = CentreWindow(frame, side);
@@ -413,11 +417,16 @@ float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, i
         std::sqrt(std::max(band.edges * band.edges - band.noise * band.noise, 0.0)) * USUAL_CONTRAST / contrast;
     double const noiseShare = band.noise / std::max(band.edges, LEAST);
     double const pixels = static_cast<double>(frame.cols) * frame.rows;
+    // The black corners of a turn, which a camera's own frame never shows: a turned copy, whose interpolation
+    // and corners the measures above can take for a cleaner or sharper photo.
+    cv::Mat small;
+    cv::resize(gray, small, cv::Size(TURN_SIDE, TURN_SIDE), 0, 0, cv::INTER_AREA);
+    double const turned = FindTurnedCorners(small) ? 1 : 0;
     double const points =
         0.7 * std::clamp(brisque, 0.0, 100.0) + 60 * std::log2(100e6 / pixels) -
         20 * std::log2(std::max(sharpness, LEAST) / LEAST) - 20 * std::log2(std::max(bandSharpness, LEAST) / LEAST) +
         10 * noise + 20 * std::log2(std::max(detail.floor / std::max(detail.mean, LEAST), LEAST_SHARE) / LEAST_SHARE) +
-        30 * std::log2(1 + noiseShare / NOISE_SHARE);
+        30 * std::log2(1 + noiseShare / NOISE_SHARE) + 100 * turned;
     return static_cast<float>(points / 100);
 }
 

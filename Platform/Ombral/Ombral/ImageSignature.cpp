@@ -1,12 +1,13 @@
 #include "Ombral/ImageSignature.h"
 
+#include "Ombral/TurnedCorners.h"
+
 #include "Velmora/Exception.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -113,72 +114,6 @@ Parameters Read(std::vector<char> const& bytes, std::string const& path)
     if (!std::isfinite(p.agreement) || p.agreement < 0 || p.agreement > p.threshold)
         Fail("Signature agreement must be from 0 to the threshold", path);
     return p;
-}
-
-// The corners an editor's turn uncovers: a long, thin black wedge at three or four corners of the frame,
-// opposite wedges long along the same side and neighbouring ones along the other. They are filled with the picture beside them, mirrored along each
-// row, so that a turned copy is compared by what it shows rather than by its corners. A frame whose dark
-// reaches further along a side (a moon on black, a night sky) or whose dark corners are not those of a turn is kept.
-cv::Mat WithoutTurnedCorners(cv::Mat const& frame)
-{
-    constexpr int DARK = 24;
-    // The anti-aliased pixels along a wedge's long side are filled too.
-    constexpr int EDGE = 2;
-    int const w = frame.cols;
-    int const h = frame.rows;
-    std::array<std::pair<int, int>, 4> legs{};
-    int found = 0;
-    for (int corner = 0; corner < 4; ++corner) {
-        auto const column = [&](int x) { return (corner & 1) != 0 ? w - 1 - x : x; };
-        auto const row = [&](int y) { return (corner & 2) != 0 ? h - 1 - y : y; };
-        auto const dark = [&](int x, int y) { return frame.at<unsigned char>(row(y), column(x)) <= DARK; };
-        int a = 0;
-        while (a < w && dark(a, 0))
-            ++a;
-        int b = 0;
-        while (b < h && dark(0, b))
-            ++b;
-        // A turn's wedge is long and thin: one leg up to about half its side, the other at most a quarter of
-        // it and an eighth of its own side.
-        if (a < 3 || b < 3 || a * 5 > w * 3 || b * 5 > h * 3 || std::min(a * h, b * w) * 8 > w * h ||
-            std::max(a, b) < 4 * std::min(a, b))
-            continue;
-        int inside = 0;
-        int darkInside = 0;
-        for (int y = 0; y < b; ++y)
-            for (int x = 0; x < a * (b - y) / b; ++x) {
-                ++inside;
-                darkInside += dark(x, y) ? 1 : 0;
-            }
-        if (darkInside * 10 < inside * 9)
-            continue;
-        legs[static_cast<std::size_t>(corner)] = {a, b};
-        ++found;
-    }
-    // The wedges of one turn: opposite corners long along the same side, neighbouring ones along the other.
-    int along[2] = {0, 0};
-    for (int corner = 0; corner < 4; ++corner) {
-        auto const [a, b] = legs[static_cast<std::size_t>(corner)];
-        if (a != 0)
-            along[(corner == 0 || corner == 3) == (a > b) ? 0 : 1] += 1;
-    }
-    if (found < 3 || (along[0] != 0 && along[1] != 0))
-        return frame;
-    cv::Mat filled = frame.clone();
-    for (int corner = 0; corner < 4; ++corner) {
-        auto const [a, b] = legs[static_cast<std::size_t>(corner)];
-        if (a == 0)
-            continue;
-        auto const column = [&](int x) { return (corner & 1) != 0 ? w - 1 - x : x; };
-        auto const row = [&](int y) { return (corner & 2) != 0 ? h - 1 - y : y; };
-        for (int y = 0; y < std::min(h, b + EDGE); ++y) {
-            int const edge = std::min(w / 2, (a * std::max(0, b - y) + b - 1) / b + EDGE);
-            for (int x = 0; x < edge; ++x)
-                filled.at<unsigned char>(row(y), column(x)) =
-                    frame.at<unsigned char>(row(y), column(std::min(w - 1, 2 * edge - x)));
-        }
-    }
-    return filled;
 }
 
 // The frame at side x side, its mean 0 and its spread 1.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <opencv2/core.hpp>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace Kelvor::Neural {
+
+// The black corners an editor's turn uncovers, as the legs (along the row, along the column) of the wedge at
+// each corner of a grey frame, in the order top left, top right, bottom left, bottom right; (0, 0) where a
+// corner holds none.
+using CornerWedges = std::array<std::pair<int, int>, 4>;
+
+// The wedges of a turn: a long, thin black wedge at three or four corners, opposite wedges long along the
+// same side and neighbouring ones along the other. Nothing for a frame whose dark reaches further along a
+// side (a moon on black, a night sky) or whose dark corners are not those of a turn. A camera's own frame
+// has none.
+std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey);
+
+// The grey frame with the wedges filled with the picture beside them, mirrored along each row, so that a
+// turned copy is compared by what it shows rather than by its corners; the frame itself without a turn's
+// corners.
+cv::Mat WithoutTurnedCorners(cv::Mat const& grey);
+
+} // namespace Kelvor::Neural
