@@ -304,7 +304,9 @@ ProgramRun RunProgram([[maybe_unused]] std::string const& walk, [[maybe_unused]]
     QProcess driver;
     driver.setProcessEnvironment(env);
     driver.start(QStringLiteral(BRISKEN_DRIVER_PATH), {QString::fromStdString(walk), folder});
-    run.finished = driver.waitForFinished(240000) && driver.exitStatus() == QProcess::NormalExit;
+    // The road's length follows the machine's load (about 40 s quiet, over 240 s beside a full load); the bound
+    // is on memory, so the wait leaves room for both starts of a row within the suite's 600 s per test.
+    run.finished = driver.waitForFinished(420000) && driver.exitStatus() == QProcess::NormalExit;
     if (!run.finished) {
         driver.kill();
         driver.waitForFinished();

@@ -199,7 +199,8 @@ FineDetail MeasureFineDetail(cv::Mat const& gray)
     cv::Mat response;
     cv::sepFilter2D(gray, response, CV_32F, taps, taps);
     cv::Mat inner = response(cv::Rect(1, 1, gray.cols - 2, gray.rows - 2));
-    inner = cv::abs(inner);
+    // In place: a second copy of the response would be another 100 MB for a 25 MP photo.
+    cv::absdiff(inner, cv::Scalar::all(0), inner);
     double const toSigma = std::sqrt(CV_PI / 2) / 6.0;
     detail.mean = cv::mean(inner)[0] * toSigma;
     constexpr int BLOCK = 16;
