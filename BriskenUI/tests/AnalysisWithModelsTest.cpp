@@ -1,5 +1,6 @@
 #include "AnalysisIdleCounter.h"
 #include "PhotoCatalogue.h"
+#include "RunAloneWithTheRealEffects.h"
 #include "ToneEffectsLoader.h"
 
 #include "BriskenUI/Engine/Application/ControllerBrisken/AnalysisModels.h"
@@ -167,24 +168,6 @@ protected:
     PhotoCatalogue m_catalogue;
     NoCallBack m_callback;
 };
-
-// The stand-in effects of the other analysis tests shadow the real ones once loaded: the test then runs
-// alone in a process of its own.
-bool StandInsLoaded()
-{
-    return dlopen(BRISKENUI_TEST_EFFECTS, RTLD_NOW | RTLD_NOLOAD) != nullptr;
-}
-
-// True when the stand-ins were loaded and the running test was run again in a child process.
-bool RanAloneInAProcessOfItsOwn()
-{
-    if (!StandInsLoaded())
-        return false;
-    auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
-    EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
-    return true;
-}
 
 TEST_P(AnalysisWithModelsTest, StoresWhatTheVerifiedModelsFindAndLeavesTheOtherStepQueued)
 {

@@ -1,4 +1,5 @@
 #include "PhotoCatalogue.h"
+#include "RunAloneWithTheRealEffects.h"
 
 #include "NearCopyPhotos.h"
 #include "TestUIController.h"
@@ -231,26 +232,9 @@ protected:
     int m_idleCount = 0;
 };
 
-// The stand-in effects of the other analysis tests shadow the real ones once loaded: the test then runs
-// alone in a process of its own.
-bool StandInsLoaded()
-{
-    return dlopen(BRISKENUI_TEST_EFFECTS, RTLD_NOW | RTLD_NOLOAD) != nullptr;
-}
-
-bool RunAlone()
-{
-    if (!StandInsLoaded())
-        return false;
-    auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
-    EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
-    return true;
-}
-
 TEST_F(SimilarPhotosAnalysisTest, NearCopiesJoinTheirOriginalsGroupAndUnrelatedPhotosNeverShareOne)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     AddPhotos();
@@ -286,7 +270,7 @@ TEST_F(SimilarPhotosAnalysisTest, NearCopiesJoinTheirOriginalsGroupAndUnrelatedP
 // a face as for one without, and the worker goes idle. A later round analyses only what was added since.
 TEST_F(SimilarPhotosAnalysisTest, ACatalogueWithoutFacesTablesDrainsEveryBitAndTheWorkerGoesIdle)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     QImage const portrait = QImage(TestSupport::SkimageData() + "astronaut.png").convertToFormat(QImage::Format_RGB888);
@@ -320,7 +304,7 @@ TEST_F(SimilarPhotosAnalysisTest, ACatalogueWithoutFacesTablesDrainsEveryBitAndT
 // original's group.
 TEST_F(SimilarPhotosAnalysisTest, TaggingAndQualityLeftQueuedWithoutTheImageBitRunOnTheLoadedPhoto)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     QImage const coffee = QImage(TestSupport::SkimageData() + "coffee.png").convertToFormat(QImage::Format_RGB888);
@@ -423,7 +407,7 @@ protected:
 
 TEST_F(QualityStarOfAReSaveTest, TheStarMarksThePhotoNotItsReSave)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     QImage const cat = QImage(TestSupport::SkimageData() + "chelsea.png").convertToFormat(QImage::Format_RGB888);
@@ -443,7 +427,7 @@ protected:
 
 TEST_F(QualityStarOfTheRealPhotosTest, TheStarMarksTheOriginalBeforeEachCopyAPersonWouldRemove)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     auto const originals = Originals();
@@ -542,7 +526,7 @@ std::vector<CopyKind> const& CopyKinds()
 // its decoded pixels. And two more shots of the scene, camera files too: slightly blurred, noisier.
 TEST_F(CameraOriginalScoreTest, TheCameraFileRanksBeforeEveryCopyOfItAndTheSharperShotBeforeTheOthers)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     std::vector<std::tuple<std::string, std::string, std::string>> const camera = {{"Image", "Make", "Velcam"},
@@ -587,7 +571,7 @@ TEST_F(CameraOriginalScoreTest, TheCameraFileRanksBeforeEveryCopyOfItAndTheSharp
 // original.
 TEST_F(CameraOriginalScoreTest, TheNoisierShotOfASmoothSceneRanksAfterTheOriginalAtTheSameCameraSetting)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     std::vector<std::tuple<std::string, std::string, std::string>> const camera = {{"Image", "Make", "Velcam"},
@@ -629,7 +613,7 @@ TEST_F(CameraOriginalScoreTest, TheNoisierShotOfASmoothSceneRanksAfterTheOrigina
 // whose highlights clip where the export showed the photo's grain.
 TEST_F(CameraOriginalScoreTest, AnEditorsExportRanksBeforeItsWebpItsCoarserReSaveItsBrighterAndItsTurnedCopy)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     struct Copy {

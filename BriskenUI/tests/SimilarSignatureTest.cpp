@@ -1,4 +1,5 @@
 #include "PhotoCatalogue.h"
+#include "RunAloneWithTheRealEffects.h"
 
 #include "NearCopyPhotos.h"
 #include "ToneEffectsLoader.h"
@@ -170,21 +171,9 @@ protected:
     bool m_idle = false;
 };
 
-// The stand-in effects of the other analysis tests shadow the real ones once loaded: the test then runs
-// alone in a process of its own.
-bool RunAlone()
-{
-    if (dlopen(BRISKENUI_TEST_EFFECTS, RTLD_NOW | RTLD_NOLOAD) == nullptr)
-        return false;
-    auto const* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    QString const filter = QString("--gtest_filter=%1.%2").arg(info->test_suite_name(), info->name());
-    EXPECT_EQ(QProcess::execute(QCoreApplication::applicationFilePath(), {filter}), 0);
-    return true;
-}
-
 TEST_F(SimilarSignatureTest, ACornerCropJoinsItsOriginalsGroupAndUnrelatedOriginalsStayApart)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     AddPhotos(static_cast<int>(Originals().size()), true);
@@ -198,7 +187,7 @@ TEST_F(SimilarSignatureTest, ACornerCropJoinsItsOriginalsGroupAndUnrelatedOrigin
 // grouped by the signature of now; a later start finds the version kept and queues nothing again.
 TEST_F(SimilarSignatureTest, GroupsOfAnotherSignatureAreDroppedAndTheirPhotosGroupedAgain)
 {
-    if (RunAlone())
+    if (RanAloneInAProcessOfItsOwn())
         return;
     LoadNeuralEffects();
     AddPhotos(4, false);
