@@ -100,6 +100,8 @@ TEST_F(SignatureVersionTest, TheGroupsOfAnotherSignatureGoInShortPartsAndEveryPh
     std::atomic<int> parts{0};
     std::atomic<bool> done{false};
     bool regrouped = false;
+    QElapsedTimer whole;
+    whole.start();
     std::thread regroup([&] {
         regrouped = features->KeepSignatureVersion(VERSION, [&] {
             ++parts;
@@ -118,13 +120,15 @@ TEST_F(SignatureVersionTest, TheGroupsOfAnotherSignatureGoInShortPartsAndEveryPh
         std::this_thread::yield();
     }
     regroup.join();
+    qint64 const regrouping = whole.elapsed();
 
     EXPECT_TRUE(regrouped);
     EXPECT_GT(parts, 20);
     EXPECT_GT(reads, 20) << "reads came between the parts";
-    // A part of a few hundred rows takes milliseconds; the whole regrouping in one transaction takes
-    // a large part of a second, more on a loaded machine.
-    EXPECT_LT(longest, 100) << "the longest read waited " << longest << " ms";
+    // A read waits for one part of a few hundred rows, a small share of the whole; behind a regrouping in
+    // one transaction it would wait for nearly all of it. Against the whole, so that a loaded machine, which
+    // slows both, does not decide.
+    EXPECT_LT(longest * 2, regrouping) << "the longest read waited " << longest << " ms of " << regrouping;
     ExpectRegrouped();
 
     EXPECT_FALSE(features->KeepSignatureVersion(VERSION, [] { return false; }));
