@@ -21,9 +21,10 @@ public:
 
     // True while a thread without YieldingReads waits for the lock.
     bool IsWanted() const;
+    // True while the current thread holds the lock.
+    bool OwnedHere() const;
 
 private:
-    bool OwnedHere() const;
     static bool OnGuiThread();
     void Own(std::unique_lock<std::mutex> const& state, bool turnTaken);
 

@@ -10,9 +10,10 @@ namespace Kelvor::Ambrel {
 
 // The engine's quick check of a whole database file (every page of every b-tree), on a read-only
 // connection and a thread of its own, so that nobody waits for it who does not write. Its read
-// transaction begins before Start returns and lasts until the check ends: the engine's lock keeps
-// every other connection's writes out of the file until then, and for as long as the check lives when
-// it found damage.
+// transaction begins before Start returns and lasts until the check ends: with a rollback journal the
+// engine's lock keeps every other connection's writes out of the file until then, and for as long as the
+// check lives when it found damage; with a write-ahead log the check reads the state of its start, and
+// the connection that holds its commits for the check (SQLiteConnection::HoldCommitsFor) keeps them out.
 class IntegrityCheck {
 public:
     // Called once on the check's thread when it ends: empty when the file passed or the check was

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QSqlError>
 #include <QThread>
 #include <QTimer>
@@ -56,6 +57,38 @@ std::mutex& RegistrationMutex()
     return mutex;
 }
 
+bool OnGuiThread()
+{
+    auto const* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+// A query by its first word that reads nothing of the connection's own state (the rows it changed, its
+// last row id, a pragma's value): only these may be read on the GUI thread's own connection.
+bool IsQuery(QString const& statement)
+{
+    QStringRef const text = QStringRef(&statement).trimmed();
+    if (!text.startsWith(QLatin1String("select"), Qt::CaseInsensitive) &&
+        !text.startsWith(QLatin1String("with"), Qt::CaseInsensitive))
+        return false;
+    for (char const* state : {"changes(", "last_insert_rowid", "pragma_"})
+        if (text.contains(QLatin1String(state), Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+// Whether the statement prepares on the handle as a single statement that changes no database file.
+bool PreparesAsRead(sqlite3* handle, QString const& statement)
+{
+    QByteArray const utf8 = statement.toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    char const* tail = nullptr;
+    bool const read = sqlite3_prepare_v3(handle, utf8.constData(), utf8.size() + 1, 0, &prepared, &tail) == SQLITE_OK &&
+                      prepared && sqlite3_stmt_readonly(prepared) && QByteArray(tail).trimmed().isEmpty();
+    sqlite3_finalize(prepared);
+    return read;
+}
+
 void RemoveDatabaseFiles(ioPath const& path)
 {
     QString const file = path.toQString();
@@ -91,7 +124,84 @@ struct SQLiteConnection::Impl {
     sqlite3* handle = nullptr;
     bool registered = false;
     std::shared_ptr<IntegrityCheck> check;
+    Sharing sharing = Sharing::Single;
+    // The files attached to the shared connection, for the GUI thread's own.
+    AttachList attached;
+    // Whether the file keeps a write-ahead log, so that reads of another connection never wait for a write.
+    bool logged = false;
+
+    // The GUI thread's own connection, opened at its first read and used on that thread alone; its lock
+    // is never contended, it keeps the readers' contract.
+    struct GuiReads {
+        QSqlDatabase database;
+        sqlite3* handle = nullptr;
+        QString registeredName;
+        ConnectionLock lock;
+        // Statements read here (true) or on the shared connection (false), by their text.
+        QHash<QString, bool> routes;
+    };
+    std::unique_ptr<GuiReads> gui;
+    bool guiFailed = false;
+
+    GuiReads* OpenGuiReads();
+    void CloseGuiReads();
 };
+
+SQLiteConnection::Impl::GuiReads* SQLiteConnection::Impl::OpenGuiReads()
+{
+    if (gui)
+        return gui.get();
+    if (guiFailed || !registered || !handle)
+        return nullptr;
+    auto made = std::make_unique<GuiReads>();
+    {
+        std::lock_guard<std::mutex> registration(RegistrationMutex());
+        made->registeredName = FreeRegistrationName(registeredName + "-gui");
+        made->database = QSqlDatabase::addDatabase("QSQLITE", made->registeredName);
+    }
+    made->database.setDatabaseName(QString::fromStdString(path.utf8string()));
+    bool opened = made->database.open();
+    made->handle = opened ? SQLiteStatementRead::HandleOf(made->database) : nullptr;
+    opened = opened && made->handle && RegisterUnicodeLower(made->database) && RegisterTextAsRead(made->database);
+    for (auto const& [file, alias] : attached) {
+        if (!opened || file.toQString() == QLatin1String(":memory:"))
+            continue;
+        QByteArray const attach = ("ATTACH DATABASE " + QuoteText(file.toQString()) + " AS " + alias).toUtf8();
+        opened = sqlite3_exec(made->handle, attach.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    // The shared connection's settings for reads: the sorts' scratch in memory, the same page cache.
+    QByteArray const cache =
+        QStringLiteral("PRAGMA temp_store = MEMORY; PRAGMA main.cache_size = -%1").arg(CATALOGUE_CACHE_KIB).toUtf8();
+    opened = opened && sqlite3_exec(made->handle, cache.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!opened) {
+        LOG(WARNING) << "The screens read " << path.utf8string()
+                     << " through the shared connection: " << made->database.lastError().text().toStdString();
+        made->handle = nullptr;
+        made->database.close();
+        made->database = QSqlDatabase();
+        std::lock_guard<std::mutex> registration(RegistrationMutex());
+        QSqlDatabase::removeDatabase(made->registeredName);
+        guiFailed = true;
+        return nullptr;
+    }
+    gui = std::move(made);
+    return gui.get();
+}
+
+void SQLiteConnection::Impl::CloseGuiReads()
+{
+    guiFailed = false;
+    if (!gui)
+        return;
+    gui->handle = nullptr;
+    gui->database.close();
+    gui->database = QSqlDatabase();
+    {
+        std::lock_guard<std::mutex> registration(RegistrationMutex());
+        QSqlDatabase::removeDatabase(gui->registeredName);
+    }
+    gui.reset();
+}
 
 int SQLiteConnection::Impl::RefuseUnchecked(void* context)
 {
@@ -134,9 +244,10 @@ int SQLiteConnection::Impl::YieldToWaiters(void* context)
 }
 
 SP<IDataBaseConnection> SQLiteConnection::Create(ioPath const& path, QString const& connectionName,
-                                                 DataBaseCreator const& creator, AttachList const& attach)
+                                                 DataBaseCreator const& creator, AttachList const& attach,
+                                                 Sharing sharing)
 {
-    SP<SQLiteConnection> connection(new SQLiteConnection(path, connectionName, creator));
+    SP<SQLiteConnection> connection(new SQLiteConnection(path, connectionName, creator, sharing));
     bool const existed = QFile::exists(path.toQString());
     connection->OpenAndCreate(attach, existed);
     SQLiteConnection* raw = connection.get();
@@ -150,9 +261,11 @@ void SQLiteConnection::SQLiteCreatorDefault(IDataBaseConnection&)
     VELMORA_THROW(Exception, "No way to create database");
 }
 
-SQLiteConnection::SQLiteConnection(ioPath const& path, QString const& connectionName, DataBaseCreator const& creator)
+SQLiteConnection::SQLiteConnection(ioPath const& path, QString const& connectionName, DataBaseCreator const& creator,
+                                   Sharing sharing)
     : m_impl(std::make_unique<Impl>())
 {
+    m_impl->sharing = sharing;
     m_impl->path = path;
     m_impl->creator = creator;
     m_impl->connectionName = connectionName;
@@ -212,8 +325,11 @@ bool SQLiteConnection::OpenSequence(AttachList const& attach)
         LOG(WARNING) << "No Unicode lower() on " << m_impl->path.utf8string();
     if (!RegisterTextAsRead(m_impl->database))
         LOG(WARNING) << "No text_as_read() on " << m_impl->path.utf8string();
+    if (m_impl->sharing == Sharing::GuiReadsApart)
+        KeepLog();
     for (auto const& [file, alias] : attach)
         Read("ATTACH DATABASE " + QuoteText(file.toQString()) + " AS " + alias, true)->Exec({});
+    m_impl->attached = attach;
     Read("PRAGMA foreign_keys = ON", true)->Exec({});
     // The engine's scratch b-trees (the sets of IN and NOT IN, sorts) stay in memory: written to a
     // temporary file they cost the listings of a large catalogue more than their reading.
@@ -228,6 +344,23 @@ bool SQLiteConnection::OpenSequence(AttachList const& attach)
     for (auto const& entry : attach)
         m_impl->aliases.push_back(entry.second);
     return true;
+}
+
+// The write-ahead log: a commit appends to the log and syncs it (synchronous stays FULL, so a commit
+// survives a power cut as before); the pages reach the file at the checkpoints, and when the last
+// connection closes. Readers of other connections read their snapshot beside the writer.
+void SQLiteConnection::KeepLog()
+{
+    m_impl->logged = false;
+    auto mode = Read("PRAGMA main.journal_mode = WAL", true);
+    mode->Exec({});
+    if (!mode->Next() || mode->Value(0).toString().compare("wal", Qt::CaseInsensitive) != 0) {
+        LOG(WARNING) << "No write-ahead log for " << m_impl->path.utf8string() << "; the screens share its connection";
+        return;
+    }
+    mode.reset();
+    Read("PRAGMA main.synchronous = FULL", true)->Exec({});
+    m_impl->logged = true;
 }
 
 void SQLiteConnection::SetCacheAndMapping()
@@ -287,8 +420,7 @@ void SQLiteConnection::WaitForCheckOffTheGuiThread(std::string const& name)
         std::lock_guard<ConnectionLock> guard(m_impl->lock);
         check = m_impl->check;
     }
-    auto const* application = QCoreApplication::instance();
-    if (!check || (application && QThread::currentThread() == application->thread()))
+    if (!check || OnGuiThread())
         return;
     if (!check->Ended())
         VLOG(1) << "Transaction " << name << " waits for the integrity check of " << m_impl->path.utf8string();
@@ -317,6 +449,8 @@ void SQLiteConnection::CloseConnection()
         }
     }
     m_impl->aliases.clear();
+    m_impl->CloseGuiReads();
+    m_impl->logged = false;
     if (m_impl->handle)
         sqlite3_progress_handler(m_impl->handle, 0, nullptr, nullptr);
     m_impl->handle = nullptr;
@@ -345,8 +479,62 @@ std::unique_ptr<ISQLTransaction> SQLiteConnection::StartTransaction(std::string 
     return std::make_unique<SQLTransactionWrapper>(std::move(transaction), name);
 }
 
+std::unique_ptr<ISQLReader> SQLiteConnection::ReadApart(QString const& statement, bool forwardOnly) const
+{
+    // The GUI thread's transaction or reader on the shared connection sees what it wrote; a query made
+    // while an earlier one is still open here would read that one's older snapshot.
+    if (!m_impl->logged || !OnGuiThread() || m_impl->lock.OwnedHere() || !IsQuery(statement))
+        return nullptr;
+    Impl::GuiReads* gui = m_impl->OpenGuiReads();
+    if (!gui || sqlite3_txn_state(gui->handle, nullptr) != SQLITE_TXN_NONE)
+        return nullptr;
+    constexpr int KEPT_ROUTES = 4096;
+    auto route = gui->routes.find(statement);
+    if (route != gui->routes.end() && !route.value())
+        return nullptr;
+    if (forwardOnly) {
+        auto reader = SQLiteStatementRead::Create(statement, gui->database, gui->lock, true);
+        if (!reader && route == gui->routes.end()) {
+            if (gui->routes.size() >= KEPT_ROUTES)
+                gui->routes.clear();
+            gui->routes.insert(statement, false);
+        }
+        return reader;
+    }
+    if (route == gui->routes.end()) {
+        if (gui->routes.size() >= KEPT_ROUTES)
+            gui->routes.clear();
+        route = gui->routes.insert(statement, PreparesAsRead(gui->handle, statement));
+    }
+    if (!route.value())
+        return nullptr;
+    return std::make_unique<SQLQueryRead>(statement, gui->database, gui->lock, false);
+}
+
+QString SQLiteConnection::ChangeStamp() const
+{
+    if (m_impl->logged && OnGuiThread() && !m_impl->lock.OwnedHere()) {
+        Impl::GuiReads* gui = m_impl->OpenGuiReads();
+        // An open query here would read its older snapshot's version.
+        if (gui && sqlite3_txn_state(gui->handle, nullptr) == SQLITE_TXN_NONE) {
+            if (auto reader = SQLiteStatementRead::Create(
+                    QStringLiteral("SELECT d.data_version || ':' || s.schema_version FROM pragma_data_version d, "
+                                   "pragma_schema_version s"),
+                    gui->database, gui->lock, true)) {
+                reader->Exec({});
+                // Told apart from the shared connection's stamps, which begin with a digit.
+                if (reader->Next())
+                    return QStringLiteral("apart:") + reader->Value(0).toString();
+            }
+        }
+    }
+    return IDataBaseConnection::ChangeStamp();
+}
+
 std::unique_ptr<ISQLReader> SQLiteConnection::Read(QString const& statement, bool forwardOnly) const
 {
+    if (auto apart = ReadApart(statement, forwardOnly))
+        return apart;
     if (forwardOnly) {
         if (auto reader = SQLiteStatementRead::Create(statement, m_impl->database, m_impl->lock))
             return reader;

@@ -248,7 +248,7 @@ sqlite3* SQLiteStatementRead::HandleOf(QSqlDatabase const& database)
 }
 
 std::unique_ptr<ISQLReader> SQLiteStatementRead::Create(QString const& statement, QSqlDatabase& database,
-                                                        ConnectionLock& lock)
+                                                        ConnectionLock& lock, bool onlyReading)
 {
     auto impl = std::make_unique<Impl>(lock);
     impl->db = HandleOf(database);
@@ -257,7 +257,8 @@ std::unique_ptr<ISQLReader> SQLiteStatementRead::Create(QString const& statement
     QByteArray const utf8 = statement.toUtf8();
     char const* tail = nullptr;
     if (sqlite3_prepare_v3(impl->db, utf8.constData(), utf8.size() + 1, 0, &impl->statement, &tail) != SQLITE_OK ||
-        !impl->statement || !BlankTail(tail) || !OnlyColonPlaceholders(impl->statement))
+        !impl->statement || !BlankTail(tail) || !OnlyColonPlaceholders(impl->statement) ||
+        (onlyReading && !sqlite3_stmt_readonly(impl->statement)))
         return nullptr;
     impl->text = statement;
     return std::unique_ptr<ISQLReader>(new SQLiteStatementRead(std::move(impl)));

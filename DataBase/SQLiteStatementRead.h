@@ -19,7 +19,9 @@ public:
     // The reader, or null when the statement is one that Qt's driver must judge itself: no open
     // SQLite handle, a statement that does not prepare, more than one statement, or placeholders
     // other than ":name". The caller then reads through Qt, which gives the same result or error.
-    static std::unique_ptr<ISQLReader> Create(QString const& statement, QSqlDatabase& database, ConnectionLock& lock);
+    // With `onlyReading`, also null for a statement that would change a database file.
+    static std::unique_ptr<ISQLReader> Create(QString const& statement, QSqlDatabase& database, ConnectionLock& lock,
+                                              bool onlyReading = false);
     // The SQLite handle under an open connection of Qt's driver, or null.
     static sqlite3* HandleOf(QSqlDatabase const& database);
 

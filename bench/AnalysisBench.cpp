@@ -317,7 +317,8 @@ void BM_AnalysisOf200Photos(benchmark::State& state)
         auto connection =
             Ambrel::SQLiteConnection::Create(catalogue("Brisken.db"), "AnalysisBench",
                                              DatabaseArtifact::CreateBriskenDatabase(),
-                                             {{catalogue("GeoDatabase.db"), "geo"}, {ioPath(":memory:"), "tmp"}});
+                                             {{catalogue("GeoDatabase.db"), "geo"}, {ioPath(":memory:"), "tmp"}},
+                                             Ambrel::Sharing::GuiReadsApart);
         DatabaseArtifact::Migrate(*connection);
         AcceptingHandler handler;
         std::shared_ptr<IDataSource> source(MetaDataSource::Create(connection, handler));

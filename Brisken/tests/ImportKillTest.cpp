@@ -35,8 +35,9 @@ namespace {
 constexpr int PHOTOS = 2000;
 QString const PHOTO_ROWS = QStringLiteral("SELECT count(*) FROM data WHERE path LIKE '%/many%'");
 
-// When the import is killed: at the first write of the catalogue's file after `commits` commits of the
-// import (so inside the commit that follows them), or `afterMs` after the import began.
+// When the import is killed: at a write of the catalogue's log after about `commits` commits of the
+// import's parts (so inside a commit: the log's writes are the commits'), or `afterMs` after the import
+// began.
 struct KillMoment {
     int commits;
     int afterMs;
@@ -129,11 +130,13 @@ protected:
             output += driver.readAllStandardOutput();
         }
         EXPECT_TRUE(output.contains("IMPORTING")) << output.toStdString();
-        // A commit ends with the removal of its journal; the next write of the file is inside the next one.
+        // A commit appends the part's pages to the log; the notices of its writes are counted, several
+        // to a commit.
+        constexpr int WRITES_A_COMMIT = 10;
         int const watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        inotify_add_watch(watch, QFile::encodeName(data).constData(), IN_MODIFY | IN_DELETE);
+        inotify_add_watch(watch, QFile::encodeName(data).constData(), IN_MODIFY);
         QDeadlineTimer const late(moment.afterMs > 0 ? moment.afterMs : 120000);
-        int commits = 0;
+        int writes = 0;
         bool inCommit = false;
         while (driver.state() == QProcess::Running && !late.hasExpired() && !inCommit) {
             pollfd wait{watch, POLLIN, 0};
@@ -144,10 +147,8 @@ protected:
             for (ssize_t at = 0; at < got && !inCommit;) {
                 auto const* event = reinterpret_cast<inotify_event const*>(events + at);
                 QByteArray const name = event->len > 0 ? QByteArray(event->name) : QByteArray();
-                if ((event->mask & IN_DELETE) != 0 && name == "Brisken.db-journal")
-                    ++commits;
-                else if ((event->mask & IN_MODIFY) != 0 && name == "Brisken.db")
-                    inCommit = moment.afterMs == 0 && commits >= moment.commits;
+                if ((event->mask & IN_MODIFY) != 0 && name == "Brisken.db-wal")
+                    inCommit = moment.afterMs == 0 && ++writes > moment.commits * WRITES_A_COMMIT;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
@@ -164,7 +165,7 @@ protected:
 
 // The driven program is killed with SIGKILL at many moments of an import of 2000 photos, inside the
 // commits of its parts and between them. Every start afterwards opens the catalogue, and it holds every
-// photo that the engine's own recovery of the file keeps: a commit cut short is rolled back, not refused.
+// photo that the engine's own recovery of the file keeps: a commit cut short is dropped, not refused.
 TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCommittedPhoto)
 {
     QString const photos = m_dir.File("photos");
@@ -174,7 +175,7 @@ TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCom
         texts.push_back(box.GetText());
         return QMessageBox::Close;
     });
-    int kills = 0, starts = 0, journals = 0, hot = 0, cutShort = 0;
+    int kills = 0, starts = 0, journals = 0, hot = 0, cutShort = 0, logs = 0;
     std::vector<KillMoment> const moments = Moments();
     for (std::size_t k = 0; k < moments.size(); ++k) {
         QString const data = m_dir.File(QString("data%1").arg(k));
@@ -187,17 +188,23 @@ TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCom
         journals += journal ? 1 : 0;
         hot += Hot(catalogue + "-journal") ? 1 : 0;
         cutShort += journal && ShorterThanItsHeader(catalogue) ? 1 : 0;
-        // What the engine itself recovers, from a copy of the file and its journal.
+        bool const log = QFileInfo(catalogue + "-wal").size() > 0;
+        logs += log ? 1 : 0;
+        // What the engine itself recovers, from a copy of the file and its journal or log.
         QString const copy = m_dir.File(QString("copy%1/Brisken.db").arg(k));
         QDir().mkpath(QFileInfo(copy).absolutePath());
         ASSERT_TRUE(QFile::copy(catalogue, copy));
         if (journal) {
             ASSERT_TRUE(QFile::copy(catalogue + "-journal", copy + "-journal"));
         }
+        if (log) {
+            ASSERT_TRUE(QFile::copy(catalogue + "-wal", copy + "-wal"));
+        }
         int const committed = Count(copy, PHOTO_ROWS);
         ASSERT_GE(committed, 0);
-        std::printf("[ MEASURE  ] kill %zu: %s, %d photos committed%s%s\n", k, killed ? "killed" : "ended first",
-                    committed, journal ? (Hot(catalogue + "-journal") ? ", hot journal" : ", journal not hot") : "",
+        std::printf("[ MEASURE  ] kill %zu: %s, %d photos committed%s%s%s\n", k, killed ? "killed" : "ended first",
+                    committed, log ? ", a log" : "",
+                    journal ? (Hot(catalogue + "-journal") ? ", hot journal" : ", journal not hot") : "",
                     journal && ShorterThanItsHeader(catalogue) ? ", file cut short" : "");
 
         qputenv("BRISKEN_DATA_DIR", data.toUtf8());
@@ -221,9 +228,9 @@ TEST_F(ImportKillTest, EveryStartAfterAKilledImportOpensTheCatalogueWithEveryCom
         EXPECT_FALSE(Hot(catalogue + "-journal")) << "kill " << k;
     }
     EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
-    std::printf("[ MEASURE  ] %d kills of an import of %d photos (%d with a journal, %d of them hot, %d cut short), "
-                "%d starts\n",
-                kills, PHOTOS, journals, hot, cutShort, starts);
+    std::printf("[ MEASURE  ] %d kills of an import of %d photos (%d with a log, %d with a journal, %d of them hot, "
+                "%d cut short), %d starts\n",
+                kills, PHOTOS, logs, journals, hot, cutShort, starts);
 }
 
 } // namespace

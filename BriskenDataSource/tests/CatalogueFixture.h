@@ -94,13 +94,17 @@ protected:
         QFile::setPermissions(GeoPath(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
+    // The program's sharing unless a test needs the one connection.
+    virtual Ambrel::Sharing CatalogueSharing() const { return Ambrel::Sharing::GuiReadsApart; }
+
     SP<IDataBaseConnection> OpenCatalogue()
     {
         if (!QFile::exists(GeoPath()))
             MakeSmallGeoDatabase();
         return Ambrel::SQLiteConnection::Create(FromQString(CataloguePath()), UniqueConnectionName(),
                                                 DatabaseArtifact::CreateBriskenDatabase(),
-                                                {{FromQString(GeoPath()), "geo"}, {ioPath(":memory:"), "tmp"}});
+                                                {{FromQString(GeoPath()), "geo"}, {ioPath(":memory:"), "tmp"}},
+                                                CatalogueSharing());
     }
 
     // A catalogue brought to `version` by its own steps (each in a transaction of its own).

@@ -56,6 +56,10 @@ StoreRead const READS[] = {
 class StoreReadFailureTest : public FeatureSourcesFixture,
                              public ::testing::WithParamInterface<std::tuple<StoreRead, Breakage>> {
 protected:
+    // The damage is written into the file behind the open connection: with a write-ahead log, the
+    // newest pages would still be read from the log.
+    Ambrel::Sharing CatalogueSharing() const override { return Ambrel::Sharing::Single; }
+
     void SetUp() override
     {
         FeatureSourcesFixture::SetUp();

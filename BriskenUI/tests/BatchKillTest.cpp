@@ -66,7 +66,8 @@ protected:
             Ambrel::SQLiteConnection::Create(FromQString(m_catalogue->Folder("Brisken.db")), "BatchKillTest" + point,
                                              Ambrel::SQLiteConnection::SQLiteCreatorDefault,
                                              {{FromQString(m_catalogue->Folder("GeoDatabase.db")), "geo"},
-                                              {ioPath(":memory:"), "tmp"}});
+                                              {ioPath(":memory:"), "tmp"}},
+                                             Ambrel::Sharing::GuiReadsApart);
         auto locker = FileAccessLocker::Create();
         auto undo =
             BatchUndo::Undo::Create(UndoSourceDataBase::Create(UndoBaseImpl::Create(m_catalogue->connection)), *locker);

@@ -21,7 +21,8 @@ inline SP<Ambrel::IDataBaseConnection> OpenCatalogueConnection(QString const& da
                                             QString("%1%2").arg(prefix).arg(counter.fetch_add(1)),
                                             Ambrel::SQLiteConnection::SQLiteCreatorDefault,
                                             {{FromQString(folder.filePath("GeoDatabase.db")), "geo"},
-                                             {ioPath(":memory:"), "tmp"}});
+                                             {ioPath(":memory:"), "tmp"}},
+                                            Ambrel::Sharing::GuiReadsApart);
 }
 
 // Qt's registration of an open connection to the file whose name begins with the prefix (a connection is
@@ -31,7 +32,8 @@ inline QSqlDatabase RegisteredConnection(QString const& file, QString const& pre
     QString const wanted = QFileInfo(file).canonicalFilePath();
     for (QString const& name : QSqlDatabase::connectionNames()) {
         QSqlDatabase database = QSqlDatabase::database(name, false);
-        if (name.startsWith(prefix) && database.isOpen() &&
+        // The GUI thread's own reading connection is not the one the catalogue writes through.
+        if (name.startsWith(prefix) && !name.contains(QLatin1String("-gui")) && database.isOpen() &&
             QFileInfo(database.databaseName()).canonicalFilePath() == wanted)
             return database;
     }

@@ -244,8 +244,9 @@ TEST_F(DataSourceRequestManagerTest, ACountCutShortForTheGuiThreadIsAskedAgain)
     std::optional<int> count;
     client.RegisterDataSourceRequestChidrenCount(album.id, [&count](int value) { count = value; });
     slow.WaitForFirstRead();
-    // The GUI thread asks for the connection while the count runs.
-    m_catalogue.Sql("SELECT 1");
+    // The GUI thread asks for the shared connection while the count runs (with a statement that is no
+    // query: a query of the GUI thread is read on a connection of its own).
+    m_catalogue.Sql("PRAGMA schema_version");
     ASSERT_TRUE(QTest::qWaitFor([&count] { return count.has_value(); }, WAIT_MS));
     EXPECT_EQ(*count, 2);
     EXPECT_GE(slow.Reads(), 2) << "the count ran to its end while the GUI thread waited";

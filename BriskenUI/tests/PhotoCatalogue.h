@@ -39,7 +39,8 @@ public:
         connection = Ambrel::SQLiteConnection::Create(FromQString(m_dir.File("Brisken.db")), NextName(),
                                                       DatabaseArtifact::CreateBriskenDatabase(),
                                                       {{FromQString(m_dir.File("GeoDatabase.db")), "geo"},
-                                                       {ioPath(":memory:"), "tmp"}});
+                                                       {ioPath(":memory:"), "tmp"}},
+                                                      Ambrel::Sharing::GuiReadsApart);
         EXPECT_NE(DatabaseArtifact::Migrate(*connection), MigrationResult::TooBigVersion);
         source = std::shared_ptr<IDataSource>(MetaDataSource::Create(connection, m_handler));
     }

@@ -388,6 +388,16 @@ bool ShorterThanItsHeader(QString const& path)
     return QFileInfo(path).size() < qFromBigEndian<quint32>(at + 28) * pageSize;
 }
 
+// The file's journal mode set back to the rollback journal; false when the engine refuses.
+bool KeepWithRollbackJournal(QString const& path)
+{
+    sqlite3* db = nullptr;
+    bool done = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done && !QFile::exists(path + "-wal");
+}
+
 // What is done to the file and its journal after the kill, and whether every start opens it then.
 struct KilledCase {
     char const* label;
@@ -403,8 +413,8 @@ void PrintTo(KilledCase const& test, std::ostream* out)
 class KilledCommitTest : public CreateDBConnectionTest, public ::testing::WithParamInterface<KilledCase> {};
 
 // A process killed with SIGKILL in the middle of a commit that grows the catalogue (a child that writes
-// with SQLite alone, so that the journal is the engine's own) leaves the file shorter than its header says,
-// beside a hot journal. The engine's first read rolls that back: every start opens the catalogue with
+// with SQLite alone, so that the journal is the engine's own, in a catalogue kept with a rollback journal
+// as earlier versions kept it) leaves the file shorter than its header says, beside a hot journal. The engine's first read rolls that back: every start opens the catalogue with
 // every committed photo and none of the lost commit, and the first pages of the tables are judged as the
 // rollback left them. A file cut short without its journal, or beside a journal that is not hot, is still
 // refused, and left as it is.
@@ -418,6 +428,7 @@ TEST_P(KilledCommitTest, EveryStartOpensWhatTheEngineRecoversAndRefusesWhatIsSti
         dataRoot = Scalar(*connection, "SELECT rootpage FROM sqlite_master WHERE name = 'data'").toLongLong();
     }
     QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(KeepWithRollbackJournal(CataloguePath()));
     QProcess writer;
     writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     writer.start(BRISKEN_KILLED_COMMIT_WRITER,
@@ -463,6 +474,7 @@ TEST_P(KilledCommitTest, EveryStartOpensWhatTheEngineRecoversAndRefusesWhatIsSti
             EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM data WHERE id LIKE 'kept%'").toInt(), COMMITTED);
             EXPECT_EQ(Scalar(*connection, "SELECT count(*) FROM data WHERE id LIKE 'lost%'").toInt(), 0);
             EXPECT_EQ(Scalar(*connection, "PRAGMA integrity_check").toString(), "ok");
+            EXPECT_EQ(Scalar(*connection, "PRAGMA journal_mode").toString(), "wal");
         } catch (CatalogueOpenException const& e) {
             ADD_FAILURE() << "start " << start << " refused the catalogue: " << GetDescription(e);
         }

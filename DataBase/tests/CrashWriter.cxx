@@ -1,5 +1,6 @@
 // Child process of the crash test: commits numbered transactions into a database file and reports
-// each on stdout, then opens one more write transaction and waits inside it to be killed.
+// each on stdout, then opens one more write transaction and waits inside it to be killed. A third
+// argument "log" writes through a write-ahead log, as the catalogue does.
 #include "DataBase/SQLiteConnection.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 using namespace Kelvor;
 using namespace Kelvor::Ambrel;
@@ -17,8 +19,9 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 2;
     int const committed = std::atoi(argv[2]);
+    Sharing const sharing = argc > 3 && std::string(argv[3]) == "log" ? Sharing::GuiReadsApart : Sharing::Single;
     auto connection =
-        SQLiteConnection::Create(ioPath(argv[1]), "CrashWriter", SQLiteConnection::SQLiteCreatorDefault, {});
+        SQLiteConnection::Create(ioPath(argv[1]), "CrashWriter", SQLiteConnection::SQLiteCreatorDefault, {}, sharing);
     for (int i = 0; i < committed; ++i) {
         auto transaction = connection->StartTransaction("commit one");
         auto writer = transaction->Write("INSERT INTO item(n, payload) VALUES(:n, :payload)");

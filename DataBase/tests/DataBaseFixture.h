@@ -25,9 +25,10 @@ using TestSupport::Scalar;
 class DataBaseTest : public ::testing::Test {
 protected:
     SP<IDataBaseConnection> Open(QString const& file = "test.db", DataBaseCreator const& creator = NoCreator,
-                                 AttachList const& attach = {})
+                                 AttachList const& attach = {}, Sharing sharing = Sharing::Single)
     {
-        return SQLiteConnection::Create(FromQString(m_dir.File(file)), UniqueConnectionName(), creator, attach);
+        return SQLiteConnection::Create(FromQString(m_dir.File(file)), UniqueConnectionName(), creator, attach,
+                                        sharing);
     }
 
     SP<IDataBaseConnection> OpenWithTable()

@@ -72,7 +72,8 @@ Ambrel::AttachList Catalogue::Attach() const
 SP<Ambrel::IDataBaseConnection> Catalogue::Open() const
 {
     return Ambrel::SQLiteConnection::Create(FromQString(File("Brisken.db")), ConnectionName(),
-                                            DatabaseArtifact::CreateBriskenDatabase(), Attach());
+                                            DatabaseArtifact::CreateBriskenDatabase(), Attach(),
+                                            Ambrel::Sharing::GuiReadsApart);
 }
 
 void Catalogue::MakeGeo(QString const& folder)

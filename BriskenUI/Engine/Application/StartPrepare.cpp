@@ -188,8 +188,10 @@ void CheckRootPages(Ambrel::IDataBaseConnection& connection, ioPath const& path)
         ThrowProblem(path, CatalogueProblem::Unreadable, file.errorString().toStdString());
     QByteArray const header = file.read(SQLITE_HEADER_SIZE);
     auto const* bytes = reinterpret_cast<uchar const*>(header.constData());
-    // A catalogue written ahead (WAL) may hold its newest pages outside the file; the full check sees them.
-    if (bytes[18] == 2 || bytes[19] == 2)
+    // A catalogue written ahead keeps its newest pages in its log until they are written into the file:
+    // the full check sees them. The recovery before the checks wrote any log of an earlier run in, and
+    // nothing was written since the open.
+    if ((bytes[18] == 2 || bytes[19] == 2) && QFileInfo(path.toQString() + "-wal").size() > 0)
         return;
     qint64 pageSize = qFromBigEndian<quint16>(bytes + 16);
     if (pageSize == 1)
@@ -279,7 +281,8 @@ SP<Ambrel::IDataBaseConnection> OpenCatalogue(ioPath const& cataloguePath, ioPat
     auto connection =
         Ambrel::SQLiteConnection::Create(cataloguePath, QStringLiteral("BriskenDataBase"),
                                          DatabaseArtifact::CreateBriskenDatabase(),
-                                         {{geoPath, QStringLiteral("geo")}, {MEMORY, QStringLiteral("tmp")}});
+                                         {{geoPath, QStringLiteral("geo")}, {MEMORY, QStringLiteral("tmp")}},
+                                         Ambrel::Sharing::GuiReadsApart);
     // The place database is a copy of the installed one, checked by its header only: its reading at
     // every start would cost more than the catalogue's.
     if (existed) {

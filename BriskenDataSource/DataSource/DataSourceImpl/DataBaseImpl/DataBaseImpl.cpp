@@ -550,21 +550,9 @@ void DataBaseImpl::GetArchiveCount(IDataBaseContainer& container) const
     });
 }
 
-// total_changes() counts every row this connection changed, inside triggers too; data_version moves
-// with every commit of another connection (and with a file changed behind the connection);
-// schema_version with every change of the catalogue's tables.
 void DataBaseImpl::GetChangeStamp(IDataBaseContainer& container) const
 {
-    StoreFrame::Read("DataBaseImpl: Get change stamp", [&] {
-        auto reader =
-            m_connection->Read(QStringLiteral(
-                                   "SELECT total_changes() || ':' || d.data_version || ':' || s.schema_version FROM "
-                                   "pragma_data_version d, pragma_schema_version s"),
-                               true);
-        reader->Exec({});
-        if (reader->Next())
-            container.SetStringValue(reader->Value(0).toString());
-    });
+    StoreFrame::Read("DataBaseImpl: Get change stamp", [&] { container.SetStringValue(m_connection->ChangeStamp()); });
 }
 
 QString DataBaseImpl::UnorderedCountStatement()
