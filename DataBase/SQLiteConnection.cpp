@@ -33,6 +33,8 @@ constexpr int DROP_INTERVAL_MS = 10000;
 constexpr int YIELD_CHECK_STEPS = 1000;
 // The connection's own page cache.
 constexpr int CATALOGUE_CACHE_KIB = 16 * 1024;
+// The size the write-ahead log is cut back to once it was used again from its start.
+constexpr qint64 LOG_SIZE_LIMIT = 64LL * 1024 * 1024;
 
 QString QuoteText(QString text)
 {
@@ -360,6 +362,9 @@ void SQLiteConnection::KeepLog()
     }
     mode.reset();
     Read("PRAGMA main.synchronous = FULL", true)->Exec({});
+    // The log is used again from its start after each full checkpoint; after a large write (a migration,
+    // a batch of many rows) it is cut back to this size instead of keeping that write's size until the end.
+    Read(QStringLiteral("PRAGMA main.journal_size_limit = %1").arg(LOG_SIZE_LIMIT), true)->Exec({});
     m_impl->logged = true;
 }
 
