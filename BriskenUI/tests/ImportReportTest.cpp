@@ -1,6 +1,8 @@
 #include "WorkspaceFixture.h"
 #include "WriteWatchVfs.h"
 
+#include "DataBase/SQLiteStatementRead.h"
+
 #include "TestSupport/FileBytes.h"
 #include "TestSupport/LogCapture.h"
 
@@ -9,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QThread>
 #include <QUrl>
 #include <QVariant>
@@ -18,6 +19,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cstring>
@@ -65,17 +68,23 @@ protected:
     // a negative number lifts the cap.
     void CapCatalogueGrowth(int morePages)
     {
-        QSqlDatabase database =
-            RegisteredConnection(QDir(DataFolder()).filePath("Brisken.db"), QStringLiteral("BriskenDataBase"));
-        ASSERT_TRUE(database.isOpen());
-        QSqlQuery query(database);
+        // Through the engine's own handle, whose calls the engine serialises: the program's threads use
+        // Qt's driver over the same connection under the program's lock, which the test does not take.
+        sqlite3* const handle = Ambrel::SQLiteStatementRead::HandleOf(
+            RegisteredConnection(QDir(DataFolder()).filePath("Brisken.db"), QStringLiteral("BriskenDataBase")));
+        ASSERT_NE(handle, nullptr);
         if (morePages < 0) {
-            ASSERT_TRUE(query.exec("PRAGMA max_page_count = 1073741823"));
+            ASSERT_EQ(sqlite3_exec(handle, "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr), SQLITE_OK);
             return;
         }
-        ASSERT_TRUE(query.exec("PRAGMA page_count") && query.next());
-        int const used = query.value(0).toInt();
-        ASSERT_TRUE(query.exec(QString("PRAGMA max_page_count = %1").arg(used + morePages)));
+        sqlite3_stmt* count = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(handle, "PRAGMA page_count", -1, &count, nullptr), SQLITE_OK);
+        int const stepped = sqlite3_step(count);
+        int const used = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        ASSERT_EQ(stepped, SQLITE_ROW);
+        QByteArray const cap = QString("PRAGMA max_page_count = %1").arg(used + morePages).toUtf8();
+        ASSERT_EQ(sqlite3_exec(handle, cap.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     }
 
     void DropOnGrid(QString const& path)
