@@ -493,25 +493,23 @@ std::unique_ptr<ISQLReader> SQLiteConnection::ReadApart(QString const& statement
     Impl::GuiReads* gui = m_impl->OpenGuiReads();
     if (!gui || sqlite3_txn_state(gui->handle, nullptr) != SQLITE_TXN_NONE)
         return nullptr;
-    constexpr int KEPT_ROUTES = 4096;
-    auto route = gui->routes.find(statement);
-    if (route != gui->routes.end() && !route.value())
+    auto const remember = [gui, &statement](bool apart) {
+        constexpr int KEPT_ROUTES = 4096;
+        if (gui->routes.size() >= KEPT_ROUTES)
+            gui->routes.clear();
+        return gui->routes.insert(statement, apart).value();
+    };
+    auto const route = gui->routes.constFind(statement);
+    bool const known = route != gui->routes.constEnd();
+    if (known && !route.value())
         return nullptr;
     if (forwardOnly) {
         auto reader = SQLiteStatementRead::Create(statement, gui->database, gui->lock, true);
-        if (!reader && route == gui->routes.end()) {
-            if (gui->routes.size() >= KEPT_ROUTES)
-                gui->routes.clear();
-            gui->routes.insert(statement, false);
-        }
+        if (!reader && !known)
+            remember(false);
         return reader;
     }
-    if (route == gui->routes.end()) {
-        if (gui->routes.size() >= KEPT_ROUTES)
-            gui->routes.clear();
-        route = gui->routes.insert(statement, PreparesAsRead(gui->handle, statement));
-    }
-    if (!route.value())
+    if (!known && !remember(PreparesAsRead(gui->handle, statement)))
         return nullptr;
     return std::make_unique<SQLQueryRead>(statement, gui->database, gui->lock, false);
 }

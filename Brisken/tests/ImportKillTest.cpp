@@ -35,8 +35,8 @@ namespace {
 constexpr int PHOTOS = 2000;
 QString const PHOTO_ROWS = QStringLiteral("SELECT count(*) FROM data WHERE path LIKE '%/many%'");
 
-// When the import is killed: at a write of the catalogue's log after about `commits` commits of the
-// import's parts (so inside a commit: the log's writes are the commits'), or `afterMs` after the import
+// When the import is killed: at the first write of the catalogue's log after `commits` × 10 notices of
+// its writes (so inside a commit: the log is written only by commits), or `afterMs` after the import
 // began.
 struct KillMoment {
     int commits;
@@ -130,8 +130,7 @@ protected:
             output += driver.readAllStandardOutput();
         }
         EXPECT_TRUE(output.contains("IMPORTING")) << output.toStdString();
-        // A commit appends the part's pages to the log; the notices of its writes are counted, several
-        // to a commit.
+        // A commit appends the part's pages to the log; the notices of its writes are counted.
         constexpr int WRITES_A_COMMIT = 10;
         int const watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         inotify_add_watch(watch, QFile::encodeName(data).constData(), IN_MODIFY);
