@@ -496,13 +496,14 @@ public:
         Settle();
     }
 
-    // Double-clicks the first photo tile on screen, as the user opens a photo, and waits for the viewer.
+    // Double-clicks the first photo tile on screen whose file can be shown, as the user opens a photo, and
+    // waits for the viewer.
     void OpenFirstPhotoByDoubleClick(QString const& key) const
     {
         CloseTour();
         TilePhotoButton* first = nullptr;
         for (auto* tile : Window().findChildren<TilePhotoButton*>())
-            if (tile->isVisible() &&
+            if (tile->isVisible() && !tile->IsBroken() &&
                 (!first || tile->mapTo(&Window(), QPoint()).y() < first->mapTo(&Window(), QPoint()).y()))
                 first = tile;
         if (!first) {
