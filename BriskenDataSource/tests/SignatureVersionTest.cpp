@@ -3,7 +3,9 @@
 #include "TestSupport/SqlStatements.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -163,6 +165,10 @@ TEST_F(SignatureVersionTest, AKillInTheMiddleLeavesACatalogueThatTheNextStartReg
     QProcess child;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(CHILD_CATALOGUE, CataloguePath());
+    // The kill leaves the child's own folders behind: they are made inside this test's, which goes with it.
+    QString const childTemp = QFileInfo(CataloguePath()).dir().filePath("child-tmp");
+    ASSERT_TRUE(QDir().mkpath(childTemp));
+    environment.insert("TMPDIR", childTemp);
     // A sharded run's shard would hand the child's one test to another shard, and the child would run none.
     environment.remove("GTEST_TOTAL_SHARDS");
     environment.remove("GTEST_SHARD_INDEX");
