@@ -41,8 +41,8 @@ public:
         return QDir().mkpath(folder) && ::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0;
     }
 
-    TestSupport::TempDir temp;
-    TestSupport::TempDir cache;
+    TestSupport::TempDir temp{ShortPath{}};
+    TestSupport::TempDir cache{ShortPath{}};
 
 private:
     std::vector<std::pair<char const*, QByteArray>> m_saved;

@@ -59,7 +59,7 @@ public:
 private:
     QByteArray Native() const { return QFile::encodeName(m_folder.Path()); }
 
-    TempDir m_folder;
+    TempDir m_folder{ShortPath{}};
     bool m_mounted = false;
     int m_error = 0;
 };
