@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kelvor::Brisken {
@@ -27,6 +28,11 @@ int ElidedLabel::Width() const
     return contentsRect().width();
 }
 
+int ElidedLabel::Room() const
+{
+    return Width();
+}
+
 void ElidedLabel::PrepareViewText(QString&)
 {}
 
@@ -38,8 +44,26 @@ void ElidedLabel::SetElideMode(Qt::TextElideMode mode)
 void ElidedLabel::UpdateViewText()
 {
     QFontMetrics const metrics(font());
-    QString text = metrics.elidedText(m_originText, m_elideMode, Width());
-    PrepareViewText(text);
+    // A glyph's ink may stand a pixel beyond its advance, into the padding, as a whole text does.
+    auto const needed = [&metrics](QString const& shown) {
+        return std::max(metrics.horizontalAdvance(shown), metrics.boundingRect(shown).width() - 1);
+    };
+    auto const shortened = [&](int width) {
+        QString shown = metrics.elidedText(m_originText, m_elideMode, width);
+        PrepareViewText(shown);
+        return shown;
+    };
+    int const room = Room();
+    int width = Width();
+    QString text = shortened(width);
+    // What a subclass puts to the text was measured apart, and widths rounded apart need not add up to
+    // the width of the whole: the text is shortened further until it fits, or shortened whole.
+    while (needed(text) > room && width > 0) {
+        width = std::max(0, width - std::max(1, needed(text) - room));
+        text = shortened(width);
+    }
+    if (needed(text) > room)
+        text = metrics.elidedText(GetOriginText(), m_elideMode, room);
     setText(tr(text.toUtf8().constData()));
     QString const whole = GetOriginText();
     setToolTip(text == whole ? QString() : tr(whole.toUtf8().constData()));

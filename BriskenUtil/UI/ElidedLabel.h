@@ -16,6 +16,8 @@ public:
     virtual QString GetOriginText() const;
     // The width available for the text.
     virtual int Width() const;
+    // The width available for the text shown, once prepared.
+    virtual int Room() const;
     // Lets a subclass change the shortened text before it is shown.
     virtual void PrepareViewText(QString& text);
 

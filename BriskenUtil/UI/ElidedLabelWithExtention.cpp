@@ -31,12 +31,20 @@ QString ElidedLabelWithExtention::GetOriginText() const
 // otherwise shorten its next name to the width of the last. The frame and padding take their share.
 int ElidedLabelWithExtention::Width() const
 {
+    return Room() - QFontMetrics(font()).horizontalAdvance(m_extension);
+}
+
+int ElidedLabelWithExtention::Room() const
+{
     int const frameAndPadding = width() - contentsRect().width();
-    return maximumWidth() - frameAndPadding - QFontMetrics(font()).horizontalAdvance(m_extension);
+    return maximumWidth() - frameAndPadding;
 }
 
 void ElidedLabelWithExtention::PrepareViewText(QString& text)
 {
+    // A name with no room left for any of it is shown as an ellipsis, not as its bare extension.
+    if (text.isEmpty() && !ElidedLabel::GetOriginText().isEmpty())
+        text = ELLIPSIS;
     if (text.endsWith(ELLIPSIS, Qt::CaseSensitive))
         text += m_extension.mid(1);
     else

@@ -14,6 +14,8 @@ public:
     QString GetOriginText() const override;
     // The maximum width less the width of the extension.
     int Width() const override;
+    // The maximum width, the extension's share included.
+    int Room() const override;
     void PrepareViewText(QString& text) override;
 
 private:

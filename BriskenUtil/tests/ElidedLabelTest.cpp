@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace Kelvor::Brisken::Tests {
@@ -164,6 +165,38 @@ TEST_F(ElidedLabelTest, TheShortenedTextFitsInsideThePadding)
     EXPECT_TRUE(label->text().endsWith(ELLIPSIS)) << label->text().toStdString();
     EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
     EXPECT_EQ(label->toolTip(), text);
+}
+
+// A file name shortened in its middle, with the extension put back after it, fits the room its label
+// leaves inside the padding at every width: the name and the extension are measured apart, and their
+// widths rounded apart do not add up to the width of the text shown.
+TEST_F(ElidedLabelTest, AFileNameShortenedInItsMiddleFitsInsideThePaddingAtEveryWidth)
+{
+    auto label = Make<ElidedLabelWithExtention>();
+    label->setStyleSheet(QStringLiteral("QLabel { padding: 2px 6px; }"));
+    label->ensurePolished();
+    label->SetElideMode(Qt::ElideMiddle);
+    QStringList faults;
+    for (QString const& name : {QStringLiteral("The living room on the first evening in the new flat.jpg"), PHOTO,
+                                QStringLiteral("harbour_at_dawn.jpg"), QStringLiteral("astronaut-half.jpeg")})
+        for (int width = 40; width <= 200; ++width) {
+            label->setMaximumWidth(width);
+            label->resize(width, 21);
+            label->SetOriginText(name);
+            QString const shown = label->text();
+            int const room = label->contentsRect().width();
+            int const needed = std::max(label->fontMetrics().horizontalAdvance(shown),
+                                        label->fontMetrics().boundingRect(shown).width() - 1);
+            if (needed > room)
+                faults << QStringLiteral("%1 at %2 px: \"%3\" needs %4 px of %5")
+                              .arg(name)
+                              .arg(width)
+                              .arg(shown)
+                              .arg(needed)
+                              .arg(room);
+        }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size()
+                                  << " too wide, the first: " << faults.mid(0, 5).join('\n').toStdString();
 }
 
 } // namespace
