@@ -1,8 +1,9 @@
 // The look a person sees, checked by machine: the real program in a real X server without a
-// compositing manager (Xvfb, 1600x1000), its main window at 1600x1000 and at 1280x720, walked
-// through every screen, dialog, pop-up and notice, and through the states a person brings about by
-// hand (a dragged crop frame, buttons under the pointer and held down, a checked tab, a toggle on and
-// off, a selected tile, an open menu), on a small catalogue of real photos with long names
+// compositing manager (Xvfb, 1600x1000), its main window at 1600x1000, at 1280x720 and at its minimum
+// size, 1224x676, walked through every screen, dialog, pop-up and notice, and through the states a
+// person brings about by hand (a dragged crop frame, buttons under the pointer and held down, a
+// checked tab, a toggle on and off, a selected tile, an open menu), on a small catalogue of real
+// photos with long names
 // (BriskenDriver look). A case fails where the look inspector found a text below 4.5:1
 // against what is drawn behind it, a text cut where its widget does not elide, a text that looks
 // like an internal identifier, a window off the main window or the screen, or a black window.
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -85,15 +87,20 @@ private:
     QProcess m_process;
 };
 
-// Both sizes walk at once, the first time a case asks.
+// The sizes walked: a large screen, a laptop's, and the window's own minimum, where a tile is at its
+// narrowest and every row has the least room.
+char const* const SIZES[] = {"1600x1000", "1280x720", "1224x676"};
+
+// All sizes walk at once, the first time a case asks.
 Walk const& WalkAt(QString const& size)
 {
     static std::map<QString, Walk> const walks = [] {
-        WalkRun wide("1600x1000");
-        WalkRun narrow("1280x720");
+        std::vector<std::unique_ptr<WalkRun>> runs;
+        for (char const* walked : SIZES)
+            runs.push_back(std::make_unique<WalkRun>(walked));
         std::map<QString, Walk> done;
-        done.emplace("1600x1000", wide.Finish());
-        done.emplace("1280x720", narrow.Finish());
+        for (std::size_t i = 0; i < runs.size(); ++i)
+            done.emplace(SIZES[i], runs[i]->Finish());
         return done;
     }();
     return walks.at(size);
@@ -124,18 +131,18 @@ TEST_P(LookTest, EveryTextReadsWholeAndEveryWindowStandsInside)
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
-// Both sizes are screens the window fits whole: it is shown at the size asked for, above its minimum.
+// Every size is a screen the window fits whole: it is shown at the size asked for, its minimum included.
 TEST(LookSizeTest, EachWalkShowsTheWindowAtItsSize)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("xvfb-run").isEmpty()) << "xvfb-run is missing: scripts/install-deps";
-    for (char const* size : {"1600x1000", "1280x720"})
+    for (char const* size : SIZES)
         EXPECT_EQ(WalkAt(size).size.toStdString(), size);
 }
 
 std::string CaseName(::testing::TestParamInfo<LookCase> const& info)
 {
-    return std::string(info.param.size[0] == '1' && info.param.size[1] == '6' ? "Wide_" : "Narrow_") +
-           info.param.screen;
+    std::string const size = info.param.size;
+    return (size == SIZES[0] ? "Wide_" : size == SIZES[1] ? "Narrow_" : "Smallest_") + std::string(info.param.screen);
 }
 
 // Every screen of the state machine that the walk opens, every dialog, pop-up and notice, in the
@@ -160,7 +167,7 @@ char const* const HAND_STATES[] = {
 std::vector<LookCase> Cases()
 {
     std::vector<LookCase> cases;
-    for (char const* size : {"1600x1000", "1280x720"}) {
+    for (char const* size : SIZES) {
         for (char const* screen : SCREENS)
             cases.push_back({size, screen});
         for (char const* state : HAND_STATES)
