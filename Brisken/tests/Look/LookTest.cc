@@ -3,10 +3,10 @@
 // size, 1224x676, walked through every screen, dialog, pop-up and notice, and through the states a
 // person brings about by hand (a dragged crop frame, buttons under the pointer and held down, a
 // checked tab, a toggle on and off, a selected tile, an open menu), on a small catalogue of real
-// photos with long names
-// (BriskenDriver look). A case fails where the look inspector found a text below 4.5:1
-// against what is drawn behind it, a text cut where its widget does not elide, a text that looks
-// like an internal identifier, a window off the main window or the screen, or a black window.
+// photos with long names (BriskenDriver look). A case fails where the look inspector found a text
+// below 4.5:1 against what is drawn behind it, a text cut where its widget does not elide, a text
+// that looks like an internal identifier, a window off the main window or the screen, or a black
+// window.
 
 #include <QDir>
 #include <QProcess>
