@@ -1,5 +1,8 @@
 #include "Fetchwell/JpegTraces.h"
 
+#include "Velmora/Exception.h"
+#include "Wendrik/DecodeLimits.h"
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -272,20 +276,74 @@ bool DecodeGrey(Bytes const& bytes, int denominator, Bytes& pixels, int& width, 
     });
 }
 
-// The blocks of the JPEG, decoded a row at a time, with a clipped pixel; empty on any failure.
-ClippedBlocks FindClippedBlocks(Bytes const& bytes)
+// The pixels that the JPEG's header claims; 0 where it cannot be read.
+std::uint64_t PixelCount(Bytes const& bytes)
+{
+    std::uint64_t pixels = 0;
+    Decode(bytes, false, [&](jpeg_decompress_struct& info) {
+        pixels = static_cast<std::uint64_t>(info.image_width) * info.image_height;
+        return true;
+    });
+    return pixels;
+}
+
+// The decoded file's luma, where the file's colours are YCbCr or grey; empty otherwise.
+struct Luma {
+    Bytes pixels;
+    int width = 0;
+    int height = 0;
+};
+
+// Whether a pixel of YCbCr is at white or black in any of its colours, as libjpeg converts it to RGB.
+bool ClippedColour(int y, int cb, int cr)
+{
+    constexpr int BITS = 16;
+    constexpr int HALF = 1 << (BITS - 1);
+    auto const fixed = [](double value) { return static_cast<int>(value * (1 << BITS) + 0.5); };
+    int const red = y + ((fixed(1.40200) * (cr - 128) + HALF) >> BITS);
+    int const green = y + ((-fixed(0.34414) * (cb - 128) + HALF - fixed(0.71414) * (cr - 128)) >> BITS);
+    int const blue = y + ((fixed(1.77200) * (cb - 128) + HALF) >> BITS);
+    auto const clipped = [](int value) { return value <= CLIPPED_BLACK || value >= CLIPPED_WHITE; };
+    return clipped(red) || clipped(green) || clipped(blue);
+}
+
+// The blocks of the JPEG, decoded a row at a time, with a clipped pixel, and its luma where `luma` is
+// given; empty on any failure.
+ClippedBlocks FindClippedBlocks(Bytes const& bytes, Luma* luma)
 {
     ClippedBlocks found;
     bool const done = Decode(bytes, false, [&](jpeg_decompress_struct& info) {
+        bool const ycc = luma && info.jpeg_color_space == JCS_YCbCr && info.num_components == 3;
+        bool const grey = luma && info.jpeg_color_space == JCS_GRAYSCALE;
+        if (ycc)
+            info.out_color_space = JCS_YCbCr;
         jpeg_start_decompress(&info);
         int const channels = info.output_components;
         found.across = (info.output_width + 7) / 8;
         found.clipped.assign(static_cast<std::size_t>(found.across) * ((info.output_height + 7) / 8), false);
+        if (ycc || grey) {
+            luma->width = static_cast<int>(info.output_width);
+            luma->height = static_cast<int>(info.output_height);
+            luma->pixels.resize(static_cast<std::size_t>(luma->width) * luma->height);
+        }
         Bytes line(static_cast<std::size_t>(info.output_width) * channels);
         while (info.output_scanline < info.output_height) {
-            std::size_t const row = info.output_scanline / 8;
+            std::size_t const at = info.output_scanline;
+            std::size_t const row = at / 8;
             JSAMPROW pointer = line.data();
             jpeg_read_scanlines(&info, &pointer, 1);
+            if (ycc) {
+                unsigned char* const out = luma->pixels.data() + at * luma->width;
+                for (std::size_t x = 0; x < info.output_width; ++x) {
+                    unsigned char const* const pixel = line.data() + 3 * x;
+                    out[x] = pixel[0];
+                    if (ClippedColour(pixel[0], pixel[1], pixel[2]))
+                        found.clipped[row * found.across + x / 8] = true;
+                }
+                continue;
+            }
+            if (grey)
+                std::copy(line.begin(), line.end(), luma->pixels.begin() + at * luma->width);
             for (std::size_t i = 0; i < line.size(); ++i)
                 if (line[i] <= CLIPPED_BLACK || line[i] >= CLIPPED_WHITE)
                     found.clipped[row * found.across + i / channels / 8] = true;
@@ -293,7 +351,269 @@ ClippedBlocks FindClippedBlocks(Bytes const& bytes)
         jpeg_finish_decompress(&info);
         return true;
     });
+    if (!done && luma)
+        *luma = Luma{};
     return done ? found : ClippedBlocks{};
+}
+
+// The trace of a first save whose 8 x 8 grid is not the file's own: a crop that cut a number of pixels
+// that is no multiple of 8 off the left or the top shifts the grid of the photo it was made from, so that
+// the coefficients of the file's own blocks no longer hold the multiples of the first steps, but those of
+// blocks on the first save's grid still do, under the noise of the file's own quantisation. The lowest AC
+// positions of the decoded luma are read on each of the 63 other grids; a position holds the trace where
+// its coefficients, taken modulo a step coarser than the file's own, gather at the multiples.
+namespace shifted {
+
+// The AC positions looked at, in zigzag order: the nine lowest, whose steps the primary step takes.
+constexpr int FIRST = 1;
+constexpr int LAST = 9;
+constexpr int POSITIONS = LAST - FIRST + 1;
+// |coefficient| in bins of this width up to the last; candidate steps a factor apart, from the least
+// ratio over the file's own step up to the largest.
+constexpr double BIN = 0.1;
+constexpr int BINS = 1000;
+constexpr double STEP_FROM = 1.5;
+constexpr double STEP_TO = 40;
+constexpr double STEP_FACTOR = 1.01;
+// A position tells when this many coefficients lie beyond half the candidate step (the bin of zero is
+// left out: a flat part's zeros are multiples of every step); it holds the trace where the mean cosine of
+// their phase against the step reaches the least gathering. A grid holds the trace at this many positions.
+constexpr double LEAST_COUNT_SEARCH = 300;
+constexpr double LEAST_COUNT = 500;
+constexpr double LEAST_GATHERING = 0.2;
+constexpr int LEAST_TRACED = 2;
+// Blocks read on each grid while the grids are compared, and on the grid chosen.
+constexpr std::size_t SEARCH_BLOCKS = 4000;
+constexpr std::size_t CHOSEN_BLOCKS = 100000;
+// While the grids are compared, every third candidate step is tried.
+constexpr std::size_t SEARCH_EVERY = 3;
+
+using Bins = std::array<float, BINS>;
+
+// The orthonormal 8-point DCT, as libjpeg's steps apply to it.
+struct Transform {
+    float m[8][8];
+    Transform()
+    {
+        for (int k = 0; k < 8; ++k)
+            for (int n = 0; n < 8; ++n)
+                m[k][n] = static_cast<float>(std::cos(M_PI * (2 * n + 1) * k / 16) * (k == 0 ? std::sqrt(0.125) : 0.5));
+    }
+};
+
+// The candidate steps and the cosines of each bin's centre against each.
+struct Candidates {
+    std::vector<double> steps;
+    std::vector<std::array<float, BINS>> cosines;
+    Candidates()
+    {
+        for (double step = STEP_FROM; step <= STEP_TO; step *= STEP_FACTOR) {
+            steps.push_back(step);
+            auto& row = cosines.emplace_back();
+            for (int bin = 0; bin < BINS; ++bin)
+                row[bin] = static_cast<float>(std::cos(2 * M_PI * (bin + 0.5) * BIN / step));
+        }
+    }
+};
+
+Candidates const& TheCandidates()
+{
+    static Candidates const candidates;
+    return candidates;
+}
+
+// Whether a position can tell on this grid. On a grid shifted along one axis only, a position without
+// frequency along that axis (v = 0 where the grid is shifted down alone, u = 0 where it is shifted across
+// alone) sums the file's own coefficients of the two blocks it straddles, which gather at multiples of the
+// file's own steps.
+bool Telling(int z, int dx, int dy)
+{
+    int const v = ZIGZAG[z] / 8, u = ZIGZAG[z] % 8;
+    return !(dx == 0 && v == 0) && !(dy == 0 && u == 0);
+}
+
+using Histograms = std::array<Bins, POSITIONS>;
+
+// Adds the block at (x, y) to the histograms of |coefficient| of the looked-at positions, unless a pixel
+// of it is at white or black.
+void AddBlock(Bytes const& luma, int width, int x, int y, Histograms& histograms)
+{
+    static Transform const transform;
+    auto const& m = transform.m;
+    float block[8][8];
+    bool clipped = false;
+    for (int i = 0; i < 8; ++i) {
+        unsigned char const* const row = luma.data() + static_cast<std::size_t>(y + i) * width + x;
+        for (int j = 0; j < 8; ++j) {
+            clipped = clipped || row[j] <= CLIPPED_BLACK || row[j] >= CLIPPED_WHITE;
+            block[i][j] = static_cast<float>(row[j]) - 128.0F;
+        }
+    }
+    if (clipped)
+        return;
+    // The rows' transform at the four lowest horizontal frequencies, then the columns'.
+    float rows[8][4];
+    for (int i = 0; i < 8; ++i)
+        for (int u = 0; u < 4; ++u) {
+            float sum = 0;
+            for (int j = 0; j < 8; ++j)
+                sum += block[i][j] * m[u][j];
+            rows[i][u] = sum;
+        }
+    for (int z = FIRST; z <= LAST; ++z) {
+        int const v = ZIGZAG[z] / 8, u = ZIGZAG[z] % 8;
+        float sum = 0;
+        for (int i = 0; i < 8; ++i)
+            sum += m[v][i] * rows[i][u];
+        int const bin = static_cast<int>(std::abs(sum) / static_cast<float>(BIN));
+        if (bin < BINS)
+            histograms[z - FIRST][bin] += 1;
+    }
+}
+
+// The histograms on the grid whose blocks start at (dx, dy), over at most `most` of its blocks spread
+// evenly over the frame.
+Histograms OneGrid(Bytes const& luma, int width, int height, int dx, int dy, std::size_t most)
+{
+    Histograms histograms{};
+    int const across = (width - dx) / 8, down = (height - dy) / 8;
+    if (across <= 0 || down <= 0)
+        return histograms;
+    std::size_t const blocks = static_cast<std::size_t>(across) * down;
+    std::size_t const stride = std::max<std::size_t>(1, (blocks + most - 1) / most);
+    for (std::size_t index = 0; index < blocks; index += stride)
+        AddBlock(luma, width, dx + static_cast<int>(index % across) * 8, dy + static_cast<int>(index / across) * 8,
+                 histograms);
+    return histograms;
+}
+
+// The histograms of all 64 grids (dy * 8 + dx), each over the blocks at about `most` places spread evenly
+// over the frame: the blocks of every grid at a place are read together, while its pixels are at hand.
+std::vector<Histograms> AllGrids(Bytes const& luma, int width, int height, std::size_t most)
+{
+    std::vector<Histograms> grids(64, Histograms{});
+    int const across = width / 8 - 1, down = height / 8 - 1;
+    if (across <= 0 || down <= 0)
+        return grids;
+    auto const stride =
+        static_cast<int>(std::ceil(std::sqrt(static_cast<double>(across) * down / static_cast<double>(most))));
+    for (int row = 0; row < down; row += stride)
+        for (int column = 0; column < across; column += stride)
+            for (int dy = 0; dy < 8; ++dy)
+                for (int dx = 0; dx < 8; ++dx)
+                    AddBlock(luma, width, column * 8 + dx, row * 8 + dy, grids[dy * 8 + dx]);
+    return grids;
+}
+
+// The first step of a position, coarser than the file's own by the least ratio, at which its coefficients
+// gather most; 0 where they gather at none, and `told` whether enough coefficients told.
+double FirstStep(Bins const& histogram, double own, double leastCount, std::size_t every, bool& told)
+{
+    auto const& candidates = TheCandidates();
+    // Coefficients at and beyond each bin.
+    std::array<double, BINS + 1> beyond{};
+    for (int bin = BINS - 1; bin >= 0; --bin)
+        beyond[bin] = beyond[bin + 1] + histogram[bin];
+    int last = BINS;
+    while (last > 0 && histogram[last - 1] == 0)
+        --last;
+    double best = LEAST_GATHERING, found = 0;
+    for (std::size_t c = 0; c < candidates.steps.size(); c += every) {
+        double const step = candidates.steps[c];
+        if (step < RATIO_FROM * own)
+            continue;
+        int const from = static_cast<int>(step / 2 / BIN);
+        // Coarser steps leave fewer coefficients beyond their half.
+        if (from >= BINS || beyond[from] < leastCount)
+            break;
+        told = true;
+        auto const& cosines = candidates.cosines[c];
+        // Four sums side by side, which the compiler keeps in one register.
+        std::array<float, 4> sums{};
+        int bin = from;
+        for (; bin + 4 <= last; bin += 4)
+            for (int k = 0; k < 4; ++k)
+                sums[k] += histogram[bin + k] * cosines[bin + k];
+        for (; bin < last; ++bin)
+            sums[0] += histogram[bin] * cosines[bin];
+        double const sum = static_cast<double>(sums[0]) + sums[1] + sums[2] + sums[3];
+        double const gathering = sum / beyond[from];
+        if (gathering >= best) {
+            best = gathering;
+            found = step;
+        }
+    }
+    return found;
+}
+
+struct Found {
+    int dx = 0, dy = 0;
+    std::array<double, POSITIONS> steps{};
+    int told = 0;
+    int traced = 0;
+};
+
+Found OnGrid(Histograms const& histograms, int dx, int dy, double leastCount, std::size_t every,
+             std::array<double, 64> const& own)
+{
+    Found found{dx, dy, {}, 0, 0};
+    for (int z = FIRST; z <= LAST; ++z) {
+        if (!Telling(z, dx, dy))
+            continue;
+        bool told = false;
+        double const step = FirstStep(histograms[z - FIRST], own[z], leastCount, every, told);
+        found.told += told ? 1 : 0;
+        found.steps[z - FIRST] = step;
+        found.traced += step > 0 ? 1 : 0;
+    }
+    return found;
+}
+
+} // namespace shifted
+
+// Where the file's own grid shows no trace of a first save: the trace on another grid, its steps put into
+// `result` (those of the lowest positions that do not show it take the median ratio of those that do, as
+// a re-save's noise hides a fine first step's multiples first). Nothing changes where no grid shows it.
+void ReadShiftedTrace(Bytes const& bytes, Luma const& decoded, JpegTraces& result)
+{
+    Bytes grey;
+    int width = decoded.width, height = decoded.height;
+    if (decoded.pixels.empty() && !DecodeGrey(bytes, 1, grey, width, height))
+        return;
+    Bytes const& luma = decoded.pixels.empty() ? grey : decoded.pixels;
+    if (width < 16 || height < 16)
+        return;
+    shifted::Found best;
+    auto const grids = shifted::AllGrids(luma, width, height, shifted::SEARCH_BLOCKS);
+    for (int dy = 0; dy < 8; ++dy)
+        for (int dx = 0; dx < 8; ++dx) {
+            if (dx == 0 && dy == 0)
+                continue;
+            auto const found = shifted::OnGrid(grids[dy * 8 + dx], dx, dy, shifted::LEAST_COUNT_SEARCH,
+                                               shifted::SEARCH_EVERY, result.steps);
+            if (found.traced > best.traced)
+                best = found;
+        }
+    if (best.traced < shifted::LEAST_TRACED)
+        return;
+    auto const chosen = shifted::OnGrid(shifted::OneGrid(luma, width, height, best.dx, best.dy, shifted::CHOSEN_BLOCKS),
+                                        best.dx, best.dy, shifted::LEAST_COUNT, 1, result.steps);
+    if (chosen.traced < shifted::LEAST_TRACED)
+        return;
+    std::vector<double> ratios;
+    for (int z = shifted::FIRST; z <= shifted::LAST; ++z)
+        if (chosen.steps[z - shifted::FIRST] > 0)
+            ratios.push_back(chosen.steps[z - shifted::FIRST] / result.steps[z]);
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    double const median = std::max(1.0, ratios[ratios.size() / 2]);
+    result.primary = result.steps;
+    for (int z = 0; z <= shifted::LAST; ++z) {
+        double const step = z >= shifted::FIRST ? chosen.steps[z - shifted::FIRST] : 0;
+        result.primary[z] = step > 0 ? step : result.steps[z] * median;
+    }
+    result.looked = chosen.told;
+    result.traced = chosen.traced;
+    result.gridShift = {chosen.dx, chosen.dy};
 }
 
 // Whether the thumbnail, of the photo's shape, shows other pixels than the photo: their mean difference,
@@ -477,7 +797,7 @@ double JpegTraces::PrimaryStep() const
     return std::exp2(logs / LOWEST);
 }
 
-JpegTraces JpegTraces::Read(ioPath const& path)
+JpegTraces JpegTraces::Read(ioPath const& path, Grids grids)
 {
     JpegTraces result;
     Bytes const bytes = ReadFile(path);
@@ -487,7 +807,18 @@ JpegTraces JpegTraces::Read(ioPath const& path)
         return result;
     std::vector<Histogram> histograms(LAST_AC - FIRST_AC + 1, Histogram{});
     Bytes exif;
-    if (!ReadCoefficients(bytes, result, histograms, exif, FindClippedBlocks(bytes)))
+    // The luma is kept for the trace on another grid under a share of the decode budget; a photo that
+    // the budget does not fit is read without it.
+    Luma luma;
+    std::optional<Media::DecodeReservation> share;
+    std::uint64_t const pixels = grids == Grids::All ? PixelCount(bytes) : 0;
+    if (pixels > 0) {
+        try {
+            share.emplace(pixels, "The luma of " + path.utf8string());
+        } catch (Core::CoreException const&) {
+        }
+    }
+    if (!ReadCoefficients(bytes, result, histograms, exif, FindClippedBlocks(bytes, share ? &luma : nullptr)))
         return result;
     result.read = true;
     result.primary = result.steps;
@@ -500,8 +831,11 @@ JpegTraces JpegTraces::Read(ioPath const& path)
             result.primary[z] = ratio * result.steps[z];
         }
     }
-    if (!result.Resaved())
+    if (!result.Resaved()) {
         result.primary = result.steps;
+        if (grids == Grids::All)
+            ReadShiftedTrace(bytes, luma, result);
+    }
     result.thumbnailDiffers = ThumbnailDiffers(bytes, ExifThumbnail(exif));
     return result;
 }

@@ -28,6 +28,9 @@ struct JpegTraces {
     // The zigzag positions that were looked at and those with the trace of a coarser first save.
     int looked = 0;
     int traced = 0;
+    // Where the trace lies on another grid than the file's own (a crop that cut no multiple of 8 pixels
+    // off the left or the top): the column and row, 1 to 7 or 0, where the first save's blocks start.
+    std::array<int, 2> gridShift{};
     // True when the EXIF holds a thumbnail of the file's shape that differs from the file's pixels (an
     // editor that keeps the camera's EXIF keeps the camera's thumbnail of the photo as it was).
     bool thumbnailDiffers = false;
@@ -40,7 +43,10 @@ struct JpegTraces {
     // for a lossy WebP its step on that scale; 1 for another file.
     double PrimaryStep() const;
 
-    static JpegTraces Read(ioPath const& path);
+    // Where the trace is looked for: on the file's own 8 x 8 grid only, or on the 63 others as well (a
+    // crop's), which takes a decode of the luma.
+    enum class Grids { Own, All };
+    static JpegTraces Read(ioPath const& path, Grids grids = Grids::All);
 };
 
 } // namespace Kelvor::Ambrel

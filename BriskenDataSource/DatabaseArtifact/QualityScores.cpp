@@ -16,12 +16,14 @@ namespace {
 // evidence (its quantisation, a re-save's trace, the camera's metadata) counts, and noise and sharpness are
 // measured in the band that a camera's compression keeps, and sharpness inside the frame's border apart
 // from the noise; a WebP pays for its quantisation and its encoder, the floor of the detail leaves
-// clipped parts out, and a turn's black corners count against the file. The marks of earlier formulas go with their scores.
-QString const MARK = QStringLiteral("quality_score_webp_quantisation");
+// clipped parts out, a turn's black corners count against the file, and a crop pays for the first save's
+// steps that its shifted 8 x 8 grid still shows. The marks of earlier formulas go with their scores.
+QString const MARK = QStringLiteral("quality_score_shifted_grid_trace");
 QStringList const EARLIER_MARKS = {QStringLiteral("quality_score_lower_is_better"),
                                    QStringLiteral("quality_score_with_file_evidence"),
                                    QStringLiteral("quality_score_noise_kept_by_compression"),
-                                   QStringLiteral("quality_score_sharpness_apart_from_noise")};
+                                   QStringLiteral("quality_score_sharpness_apart_from_noise"),
+                                   QStringLiteral("quality_score_webp_quantisation")};
 // The analysis steps of a quality score: load the image, score it.
 constexpr int QUALITY_STEPS = 2 | 32;
 

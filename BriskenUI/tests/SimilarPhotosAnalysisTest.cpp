@@ -664,5 +664,38 @@ TEST_F(CameraOriginalScoreTest, AnEditorsExportRanksBeforeItsWebpItsCoarserReSav
     }
 }
 
+// An editor's export (JFIF, no camera metadata) and a crop of it saved at a finer quality: the crop cut no
+// multiple of 8 pixels off the left or the top, so that its own grid shows no trace of the export's
+// coarser steps, which the shifted grid still shows. The crop ranks after the export it was cut from.
+TEST_F(CameraOriginalScoreTest, ACropOffTheGridRanksAfterTheCoarserExportItWasCutFrom)
+{
+    if (RanAloneInAProcessOfItsOwn())
+        return;
+    LoadNeuralEffects();
+    QString const data = TestSupport::SkimageData();
+    for (auto const& photo : {data + "astronaut.png", data + "coffee.png", data + "chelsea.png"}) {
+        QImage const source = QImage(photo).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(source.isNull()) << photo.toStdString();
+        QString const stem = QFileInfo(photo).baseName();
+        QString const exported = Path(stem + "-export.jpg");
+        ASSERT_TRUE(source.save(exported, "JPG", 80));
+        double const own = Score(exported);
+        QImage const decoded = QImage(exported).convertToFormat(QImage::Format_RGB888);
+        int const width = decoded.width(), height = decoded.height();
+        struct Cut {
+            char const* kind;
+            QRect kept;
+        };
+        // A twentieth of these photos' sides is no multiple of 8 pixels.
+        int const left = width / 20, top = height / 20;
+        for (auto const& cut : {Cut{"a 10 % crop", QRect(left, top, width - 2 * left, height - 2 * top)},
+                                Cut{"a 5 % corner crop", QRect(left, top, width - left, height - top)}}) {
+            QString const path = Path(stem + "-" + QString(cut.kind).replace(' ', '_') + ".jpg");
+            ASSERT_TRUE(decoded.copy(cut.kept).save(path, "JPG", 92));
+            EXPECT_LT(own, Score(path)) << stem.toStdString() << " against " << cut.kind;
+        }
+    }
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -41,6 +42,44 @@ TEST(JpegTraces, AReSaveShowsTheCoarserStepsOfTheCameraFileItWasMadeFrom)
     EXPECT_TRUE(copy.jfif);
     EXPECT_GE(copy.PrimaryStep(), 0.9 * own.PrimaryStep());
     EXPECT_LT(copy.steps[1], own.steps[1]);
+}
+
+// A crop that cuts no multiple of 8 pixels off the left or the top shifts the camera file's 8 x 8 grid
+// under the re-save's own: the camera's coarser steps still show on the shifted grid, whichever axis was
+// cut. A re-save coarser than the camera file shows none, as the camera file itself does not.
+TEST(JpegTraces, ACropOffTheGridShowsTheCoarserStepsOfTheCameraFileOnTheShiftedGrid)
+{
+    TestSupport::TempDir dir;
+    QString const camera = dir.File("camera.jpg"), fine = dir.File("fine.jpg");
+    TestSupport::WriteCameraJpeg(Photo(), camera, 75);
+    TestSupport::WriteCameraJpeg(Photo(), fine, 98);
+    auto const own = JpegTraces::Read(ioPath(camera.toStdString()));
+    ASSERT_TRUE(own.read);
+    EXPECT_FALSE(own.Resaved());
+    EXPECT_EQ(own.gridShift, (std::array<int, 2>{0, 0}));
+    struct Cut {
+        QString from;
+        int left, top, quality;
+        bool traced;
+        std::array<int, 2> shift;
+    };
+    for (auto const& cut :
+         {Cut{camera, 3, 5, 92, true, {5, 3}}, Cut{camera, 0, 4, 92, true, {0, 4}}, Cut{camera, 6, 0, 95, true, {2, 0}},
+          Cut{camera, 8, 16, 92, true, {0, 0}}, Cut{fine, 3, 5, 75, false, {0, 0}}}) {
+        QImage const decoded = QImage(cut.from).convertToFormat(QImage::Format_RGB888);
+        QString const path = dir.File(QString("crop-%1-%2-%3.jpg").arg(cut.left).arg(cut.top).arg(cut.quality));
+        ASSERT_TRUE(decoded.copy(cut.left, cut.top, decoded.width() - cut.left - 5, decoded.height() - cut.top - 7)
+                        .save(path, "JPG", cut.quality));
+        auto const crop = JpegTraces::Read(ioPath(path.toStdString()));
+        std::string const name = path.toStdString();
+        ASSERT_TRUE(crop.read) << name;
+        EXPECT_EQ(crop.Resaved(), cut.traced) << name;
+        EXPECT_EQ(crop.gridShift, cut.shift) << name;
+        if (cut.traced)
+            EXPECT_GE(crop.PrimaryStep(), 0.9 * own.PrimaryStep()) << name;
+        else
+            EXPECT_DOUBLE_EQ(crop.primary[1], crop.steps[1]) << name;
+    }
 }
 
 // A WebP is no camera's file; a lossy one's quantisers give a step on the JPEG scale, coarser at a lower

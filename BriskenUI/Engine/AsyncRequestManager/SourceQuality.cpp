@@ -23,7 +23,11 @@ constexpr double COPY_POINTS = 300;
 
 double SourceQualityPoints(ioPath const& path, SP<Proc::IImageMetadata> const& metadata)
 {
-    auto const traces = Ambrel::JpegTraces::Read(path);
+    // A crop's trace on a shifted grid is looked for where the file lacks the camera's metadata: a
+    // camera's own file never carries a trace, and a crop loses the metadata or its thumbnail's picture.
+    bool const camera = Util::HasCameraMetadata(metadata);
+    auto const traces =
+        Ambrel::JpegTraces::Read(path, camera ? Ambrel::JpegTraces::Grids::Own : Ambrel::JpegTraces::Grids::All);
     double points = STEP_POINTS * std::log2(traces.PrimaryStep()) - CHROMA_POINTS * std::log2(traces.chromaShare);
     if (traces.jfif || traces.webp)
         points += ENCODER_POINTS;
@@ -32,7 +36,7 @@ double SourceQualityPoints(ioPath const& path, SP<Proc::IImageMetadata> const& m
     // would pay for it where a coarser re-save of it, whose own steps hide the trace, does not. A lossy
     // WebP is always saved from another file's decoded pixels (no camera writes one), and its quantisers
     // hide the trace.
-    bool const copy = !Util::HasCameraMetadata(metadata) || traces.thumbnailDiffers;
+    bool const copy = !camera || traces.thumbnailDiffers;
     if (copy)
         points += COPY_POINTS;
     if ((traces.Resaved() && !copy) || traces.LossyWebp())
