@@ -833,7 +833,7 @@ JpegTraces JpegTraces::Read(ioPath const& path, Grids grids)
     }
     if (!result.Resaved()) {
         result.primary = result.steps;
-        if (grids == Grids::All)
+        if (share)
             ReadShiftedTrace(bytes, luma, result);
     }
     result.thumbnailDiffers = ThumbnailDiffers(bytes, ExifThumbnail(exif));

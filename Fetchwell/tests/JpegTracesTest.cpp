@@ -1,5 +1,7 @@
 #include "Fetchwell/JpegTraces.h"
 
+#include "Wendrik/DecodeLimits.h"
+
 #include "TestSupport/CameraJpeg.h"
 #include "TestSupport/FileBytes.h"
 #include "TestSupport/RealPhotos.h"
@@ -11,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace Kelvor::Ambrel::Test {
@@ -80,6 +83,27 @@ TEST(JpegTraces, ACropOffTheGridShowsTheCoarserStepsOfTheCameraFileOnTheShiftedG
         else
             EXPECT_DOUBLE_EQ(crop.primary[1], crop.steps[1]) << name;
     }
+}
+
+// The luma that the shifted grids are read on is held under the decode budget: a photo that the budget
+// does not fit is read without them, and without harm.
+TEST(JpegTraces, APhotoThatTheDecodeBudgetDoesNotFitIsReadOnItsOwnGridAlone)
+{
+    TestSupport::TempDir dir;
+    QString const camera = dir.File("camera.jpg"), crop = dir.File("crop.jpg");
+    TestSupport::WriteCameraJpeg(Photo(), camera, 75);
+    QImage const decoded = QImage(camera).convertToFormat(QImage::Format_RGB888);
+    ASSERT_TRUE(decoded.copy(3, 5, decoded.width() - 8, decoded.height() - 12).save(crop, "JPG", 92));
+    std::uint64_t const budget = Media::GetMaxDecodeBytes();
+    Media::SetMaxDecodeBytes(64 * 64);
+    auto const small = JpegTraces::Read(ioPath(crop.toStdString()));
+    Media::SetMaxDecodeBytes(budget);
+    auto const whole = JpegTraces::Read(ioPath(crop.toStdString()));
+    ASSERT_TRUE(small.read);
+    EXPECT_FALSE(small.Resaved());
+    EXPECT_EQ(small.gridShift, (std::array<int, 2>{0, 0}));
+    EXPECT_TRUE(whole.Resaved());
+    EXPECT_EQ(whole.gridShift, (std::array<int, 2>{5, 3}));
 }
 
 // A WebP is no camera's file; a lossy one's quantisers give a step on the JPEG scale, coarser at a lower
