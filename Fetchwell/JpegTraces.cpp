@@ -783,7 +783,10 @@ bool JpegTraces::LossyWebp() const
 
 bool JpegTraces::Resaved() const
 {
-    return traced >= 2 && traced * 4 >= looked;
+    // On a shifted grid two positions make the trace, however many told: the re-save's noise hides a fine
+    // first step's multiples at the others.
+    bool const shifted = gridShift[0] != 0 || gridShift[1] != 0;
+    return traced >= 2 && (shifted || traced * 4 >= looked);
 }
 
 double JpegTraces::PrimaryStep() const
