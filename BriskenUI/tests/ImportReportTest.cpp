@@ -1,8 +1,6 @@
 #include "WorkspaceFixture.h"
 #include "WriteWatchVfs.h"
 
-#include "DataBase/SQLiteStatementRead.h"
-
 #include "TestSupport/FileBytes.h"
 #include "TestSupport/LogCapture.h"
 
@@ -10,7 +8,6 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMimeData>
-#include <QSqlDatabase>
 #include <QThread>
 #include <QUrl>
 #include <QVariant>
@@ -65,26 +62,27 @@ protected:
     }
 
     // Lets the catalogue's file grow by `morePages` pages at most (0: not at all), as a full disk does;
-    // a negative number lifts the cap.
+    // a negative number lifts the cap. The cap is a setting of the program's own connection, set inside
+    // a transaction of it: its engine handle has no lock of its own, so a call on it beside the program's
+    // threads (the first photo's analysis, its previews) could break the connection.
     void CapCatalogueGrowth(int morePages)
     {
-        // Through the engine's own handle, whose calls the engine serialises: the program's threads use
-        // Qt's driver over the same connection under the program's lock, which the test does not take.
-        sqlite3* const handle = Ambrel::SQLiteStatementRead::HandleOf(
-            RegisteredConnection(QDir(DataFolder()).filePath("Brisken.db"), QStringLiteral("BriskenDataBase")));
-        ASSERT_NE(handle, nullptr);
-        if (morePages < 0) {
-            ASSERT_EQ(sqlite3_exec(handle, "PRAGMA max_page_count = 1073741823", nullptr, nullptr, nullptr), SQLITE_OK);
-            return;
+        auto const& connection = controller->CatalogueConnection();
+        ASSERT_TRUE(connection);
+        auto transaction = connection->StartTransaction("cap the catalogue's growth");
+        qint64 cap = 1073741823;
+        if (morePages >= 0) {
+            auto count = connection->Read(QStringLiteral("PRAGMA main.page_count"), true);
+            count->Exec({});
+            ASSERT_TRUE(count->Next());
+            cap = count->Value(0).toLongLong() + morePages;
         }
-        sqlite3_stmt* count = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(handle, "PRAGMA page_count", -1, &count, nullptr), SQLITE_OK);
-        int const stepped = sqlite3_step(count);
-        int const used = sqlite3_column_int(count, 0);
-        sqlite3_finalize(count);
-        ASSERT_EQ(stepped, SQLITE_ROW);
-        QByteArray const cap = QString("PRAGMA max_page_count = %1").arg(used + morePages).toUtf8();
-        ASSERT_EQ(sqlite3_exec(handle, cap.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        auto set = connection->Read(QStringLiteral("PRAGMA main.max_page_count = %1").arg(cap), true);
+        set->Exec({});
+        ASSERT_TRUE(set->Next());
+        EXPECT_EQ(set->Value(0).toLongLong(), cap);
+        set.reset();
+        transaction->Commit();
     }
 
     void DropOnGrid(QString const& path)

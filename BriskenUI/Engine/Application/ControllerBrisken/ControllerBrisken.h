@@ -193,6 +193,8 @@ public:
     int ContainsInCurrentModelPreview(QString const& id) override;
     int CountContainedInCurrentModelPreview(QSet<QString> const& ids) override;
     int CountOfElementsInCurrentModelPreview() override;
+    // The catalogue's one connection, whose every use is serialised by its lock.
+    SP<Ambrel::IDataBaseConnection> const& CatalogueConnection() const;
     void DeleteItemsFromPreviewModel(std::vector<QString> const& ids) override;
     QString GetCurrentIDModelTree() const override;
     void UpdateTreeItem(QString const& id) const override;

@@ -65,6 +65,11 @@ int ControllerBrisken::CountContainedInCurrentModelPreview(QSet<QString> const& 
                         [&ids](DataModel const& record) { return ids.contains(record.id); });
 }
 
+SP<Ambrel::IDataBaseConnection> const& ControllerBrisken::CatalogueConnection() const
+{
+    return m_impl->connection;
+}
+
 int ControllerBrisken::CountOfElementsInCurrentModelPreview()
 {
     return PreviewData(RoleTotalCount).toInt();
