@@ -16,8 +16,8 @@ namespace {
 // evidence (its quantisation, a re-save's trace, the camera's metadata) counts, and noise and sharpness are
 // measured in the band that a camera's compression keeps, and sharpness inside the frame's border apart
 // from the noise; a WebP pays for its quantisation and its encoder, the floor of the detail leaves
-// clipped parts out, a turn's black corners count against the file, and a crop pays for the first save's
-// steps that its shifted 8 x 8 grid still shows. The marks of earlier formulas go with their scores.
+// clipped parts out, a turn's black corners count against the file, a crop pays for the first save's
+// steps that its shifted 8 x 8 grid still shows, and the share of the frame at white counts. The marks of earlier formulas go with their scores.
 QString const MARK = QStringLiteral("quality_score_shifted_grid_trace");
 QStringList const EARLIER_MARKS = {QStringLiteral("quality_score_lower_is_better"),
                                    QStringLiteral("quality_score_with_file_evidence"),

@@ -697,5 +697,33 @@ TEST_F(CameraOriginalScoreTest, ACropOffTheGridRanksAfterTheCoarserExportItWasCu
     }
 }
 
+// An editor's export (JFIF, no camera metadata) and a brighter copy of it saved at a finer quality, whose
+// gain clipped highlights that the export held: the copy ranks after the export.
+TEST_F(CameraOriginalScoreTest, ABrighterCopyWhoseHighlightsClippedRanksAfterTheCoarserExport)
+{
+    if (RanAloneInAProcessOfItsOwn())
+        return;
+    LoadNeuralEffects();
+    struct Copy {
+        QString photo;
+        int percent;
+    };
+    QString const data = TestSupport::SkimageData();
+    for (auto const& copy :
+         {Copy{data + "astronaut.png", 20}, Copy{data + "astronaut.png", 30}, Copy{data + "coffee.png", 20},
+          Copy{data + "coffee.png", 30}, Copy{data + "chelsea.png", 30}}) {
+        QImage const source = QImage(copy.photo).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(source.isNull()) << copy.photo.toStdString();
+        QString const stem = QFileInfo(copy.photo).baseName();
+        QString const exported = Path(stem + "-export.jpg");
+        ASSERT_TRUE(source.save(exported, "JPG", 85));
+        QImage const decoded = QImage(exported).convertToFormat(QImage::Format_RGB888);
+        QString const path = Path(stem + QString("-brighter%1.jpg").arg(copy.percent));
+        ASSERT_TRUE(Gained(decoded, 100 + copy.percent, 100).save(path, "JPG", 92));
+        EXPECT_LT(Score(exported), Score(path))
+            << stem.toStdString() << " against its copy " << copy.percent << " % brighter";
+    }
+}
+
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -371,6 +371,22 @@ double NoiseSigma(cv::Mat const& gray, FineDetail const& detail)
 // The side of the small copy in which a turn's corners are looked for, as the image signature looks for them.
 constexpr int TURN_SIDE = 512;
 
+// The share of the frame that is white in one of its colours: its brightest colour, as a mean over 9 x 9
+// pixels (so that highlights that a noisier shot's noise breaks up, or a turn's interpolation softens,
+// still count), at 245 or more.
+double WhiteShare(cv::Mat const& frame)
+{
+    constexpr int SIDE = 9;
+    constexpr double WHITE = 245;
+    std::vector<cv::Mat> colours;
+    cv::split(frame, colours);
+    cv::Mat brightest = colours[0].clone();
+    for (std::size_t c = 1; c < colours.size() && c < 3; ++c)
+        cv::max(brightest, colours[c], brightest);
+    cv::blur(brightest, brightest, cv::Size(SIDE, SIDE));
+    return static_cast<double>(cv::countNonZero(brightest >= WHITE)) / static_cast<double>(brightest.total());
+}
+
 // The part of the quality score that the pixels answer to, lower is better, in hundredths of BRISQUE's
 // scale (README, "Models"; the file's own part is added by the analysis): 0.7 of BRISQUE's score on the
 // centre window at the frame's own scale, so that noise and blur of a large photo are not scaled away (and
@@ -385,7 +401,8 @@ constexpr int TURN_SIDE = 512;
 // the flattest parts, where a clean photo shows none, and 30 for every doubling of the middle band's noise
 // as a share of its edges above 0.01 (a share, so that a blurred shot, which has less of both, does not
 // pass for a cleaner one), which shows the noise a camera's compression has smoothed where the second
-// difference no longer does; and 100 for the black corners a turn uncovers.
+// difference no longer does; 100 for the black corners a turn uncovers; and 5 for every doubling of the
+// share of the frame at white above 0.01: highlights that a brighter copy clipped where its photo held them.
 float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, int side, std::string const& path)
 {
     cv::Mat const window = CentreWindow(frame, side);
@@ -423,11 +440,13 @@ float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, i
     cv::Mat small;
     cv::resize(gray, small, cv::Size(TURN_SIDE, TURN_SIDE), 0, 0, cv::INTER_AREA);
     double const turned = FindTurnedCorners(small) ? 1 : 0;
+    constexpr double WHITE_SHARE = 0.01;
+    double const white = WhiteShare(frame);
     double const points =
         0.7 * std::clamp(brisque, 0.0, 100.0) + 60 * std::log2(100e6 / pixels) -
         20 * std::log2(std::max(sharpness, LEAST) / LEAST) - 20 * std::log2(std::max(bandSharpness, LEAST) / LEAST) +
         10 * noise + 20 * std::log2(std::max(detail.floor / std::max(detail.mean, LEAST), LEAST_SHARE) / LEAST_SHARE) +
-        30 * std::log2(1 + noiseShare / NOISE_SHARE) + 100 * turned;
+        30 * std::log2(1 + noiseShare / NOISE_SHARE) + 100 * turned + 5 * std::log2(1 + white / WHITE_SHARE);
     return static_cast<float>(points / 100);
 }
 
