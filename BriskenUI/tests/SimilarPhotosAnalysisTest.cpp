@@ -709,9 +709,9 @@ TEST_F(CameraOriginalScoreTest, ABrighterCopyWhoseHighlightsClippedRanksAfterThe
         int percent;
     };
     QString const data = TestSupport::SkimageData();
-    for (auto const& copy :
-         {Copy{data + "astronaut.png", 20}, Copy{data + "astronaut.png", 30}, Copy{data + "coffee.png", 20},
-          Copy{data + "coffee.png", 30}, Copy{data + "chelsea.png", 30}}) {
+    for (auto const& copy : {Copy{data + "astronaut.png", 20}, Copy{data + "astronaut.png", 30},
+                             Copy{data + "coffee.png", 20}, Copy{data + "coffee.png", 30},
+                             Copy{data + "chelsea.png", 30}, Copy{TestSupport::OpencvSamples() + "fruits.jpg", 20}}) {
         QImage const source = QImage(copy.photo).convertToFormat(QImage::Format_RGB888);
         ASSERT_FALSE(source.isNull()) << copy.photo.toStdString();
         QString const stem = QFileInfo(copy.photo).baseName();
