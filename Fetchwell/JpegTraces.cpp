@@ -299,10 +299,12 @@ bool ClippedColour(int y, int cb, int cr)
 {
     constexpr int BITS = 16;
     constexpr int HALF = 1 << (BITS - 1);
-    auto const fixed = [](double value) { return static_cast<int>(value * (1 << BITS) + 0.5); };
-    int const red = y + ((fixed(1.40200) * (cr - 128) + HALF) >> BITS);
-    int const green = y + ((-fixed(0.34414) * (cb - 128) + HALF - fixed(0.71414) * (cr - 128)) >> BITS);
-    int const blue = y + ((fixed(1.77200) * (cb - 128) + HALF) >> BITS);
+    constexpr auto FIXED = [](double value) { return static_cast<int>(value * (1 << BITS) + 0.5); };
+    constexpr int RED_CR = FIXED(1.40200), GREEN_CB = FIXED(0.34414), GREEN_CR = FIXED(0.71414),
+                  BLUE_CB = FIXED(1.77200);
+    int const red = y + ((RED_CR * (cr - 128) + HALF) >> BITS);
+    int const green = y + ((-GREEN_CB * (cb - 128) + HALF - GREEN_CR * (cr - 128)) >> BITS);
+    int const blue = y + ((BLUE_CB * (cb - 128) + HALF) >> BITS);
     auto const clipped = [](int value) { return value <= CLIPPED_BLACK || value >= CLIPPED_WHITE; };
     return clipped(red) || clipped(green) || clipped(blue);
 }

@@ -380,7 +380,8 @@ double WhiteShare(cv::Mat const& frame)
     constexpr double WHITE = 245;
     std::vector<cv::Mat> colours;
     cv::split(frame, colours);
-    cv::Mat brightest = colours[0].clone();
+    // The split's own planes, so the first may take the maximum in place.
+    cv::Mat brightest = colours[0];
     for (std::size_t c = 1; c < colours.size() && c < 3; ++c)
         cv::max(brightest, colours[c], brightest);
     cv::blur(brightest, brightest, cv::Size(SIDE, SIDE));
