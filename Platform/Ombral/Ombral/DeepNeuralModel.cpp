@@ -378,14 +378,32 @@ double WhiteShare(cv::Mat const& frame)
 {
     constexpr int SIDE = 9;
     constexpr double WHITE = 245;
-    std::vector<cv::Mat> colours;
-    cv::split(frame, colours);
-    // The split's own planes, so the first may take the maximum in place.
-    cv::Mat brightest = colours[0];
-    for (std::size_t c = 1; c < colours.size() && c < 3; ++c)
-        cv::max(brightest, colours[c], brightest);
-    cv::blur(brightest, brightest, cv::Size(SIDE, SIDE));
-    return static_cast<double>(cv::countNonZero(brightest >= WHITE)) / static_cast<double>(brightest.total());
+    // The mean is taken a strip of rows at a time (each strip's border read from the rows beside it), so
+    // that a large photo needs one plane of its size beside the frame, not several.
+    constexpr int STRIP = 256;
+    cv::Mat bytes = frame;
+    if (frame.depth() != CV_8U)
+        frame.convertTo(bytes, CV_8U, frame.depth() == CV_16U ? 1.0 / 257 : 1.0);
+    int const channels = bytes.channels(), colours = std::min(channels, 3);
+    cv::Mat brightest(bytes.size(), CV_8U);
+    for (int y = 0; y < bytes.rows; ++y) {
+        unsigned char const* in = bytes.ptr<unsigned char>(y);
+        unsigned char* out = brightest.ptr<unsigned char>(y);
+        for (int x = 0; x < bytes.cols; ++x, in += channels) {
+            unsigned char most = in[0];
+            for (int c = 1; c < colours; ++c)
+                most = std::max(most, in[c]);
+            out[x] = most;
+        }
+    }
+    std::size_t white = 0;
+    cv::Mat mean;
+    for (int top = 0; top < brightest.rows; top += STRIP) {
+        cv::blur(brightest(cv::Rect(0, top, brightest.cols, std::min(STRIP, brightest.rows - top))), mean,
+                 cv::Size(SIDE, SIDE));
+        white += static_cast<std::size_t>(cv::countNonZero(mean >= WHITE));
+    }
+    return static_cast<double>(white) / static_cast<double>(brightest.total());
 }
 
 // The part of the quality score that the pixels answer to, lower is better, in hundredths of BRISQUE's
