@@ -196,22 +196,36 @@ FineDetail MeasureFineDetail(cv::Mat const& gray)
         return detail;
     // The difference of the two Laplacians, [1 -2 1; -2 4 -2; 1 -2 1], is [1 -2 1] across and down.
     cv::Mat const taps = (cv::Mat_<float>(3, 1) << 1, -2, 1);
-    cv::Mat response;
-    cv::sepFilter2D(gray, response, CV_32F, taps, taps);
-    cv::Mat inner = response(cv::Rect(1, 1, gray.cols - 2, gray.rows - 2));
-    // In place: a second copy of the response would be another 100 MB for a 25 MP photo.
-    cv::absdiff(inner, cv::Scalar::all(0), inner);
-    double const toSigma = std::sqrt(CV_PI / 2) / 6.0;
-    detail.mean = cv::mean(inner)[0] * toSigma;
     constexpr int BLOCK = 16;
-    int const across = inner.cols / BLOCK, down = inner.rows / BLOCK;
+    // The response inside the frame's outer pixels, a strip of block rows at a time (each strip read with
+    // the rows beside it that the filter reaches), so that a large photo needs a few megabytes instead of a
+    // plane of floats of its size: the blocks' means and the sum over the whole inside.
+    int const width = gray.cols - 2, height = gray.rows - 2;
+    int const across = width / BLOCK, down = height / BLOCK;
+    constexpr int STRIP = 16 * BLOCK;
+    double const toSigma = std::sqrt(CV_PI / 2) / 6.0;
+    double sum = 0;
+    std::vector<float> blocks;
+    blocks.reserve(static_cast<std::size_t>(across) * down);
+    cv::Mat response, means;
+    for (int top = 0; top < height; top += STRIP) {
+        int const rows = std::min(STRIP, height - top);
+        // Rows top .. top + rows + 1 of the frame hold the strip's inside rows and the rows beside them.
+        cv::sepFilter2D(gray(cv::Rect(0, top, gray.cols, rows + 2)), response, CV_32F, taps, taps);
+        cv::Mat inner = response(cv::Rect(1, 1, width, rows));
+        cv::absdiff(inner, cv::Scalar::all(0), inner);
+        sum += cv::sum(inner)[0];
+        int const blockRows = std::min(rows / BLOCK, down - top / BLOCK);
+        if (across == 0 || blockRows <= 0)
+            continue;
+        // The area resize by a whole factor averages each block.
+        cv::resize(inner(cv::Rect(0, 0, across * BLOCK, blockRows * BLOCK)), means, cv::Size(across, blockRows), 0, 0,
+                   cv::INTER_AREA);
+        blocks.insert(blocks.end(), means.begin<float>(), means.end<float>());
+    }
+    detail.mean = sum / (static_cast<double>(width) * height) * toSigma;
     if (across == 0 || down == 0)
         return detail;
-    // The area resize by a whole factor averages each block.
-    cv::Mat means;
-    cv::resize(inner(cv::Rect(0, 0, across * BLOCK, down * BLOCK)), means, cv::Size(across, down), 0, 0,
-               cv::INTER_AREA);
-    std::vector<float> blocks(means.begin<float>(), means.end<float>());
     // The floor leaves out the blocks clipped at white (by the sensor or a brighter copy), which show no
     // detail however noisy the photo, unless nothing else is left. (A black surround stays: a crop that
     // leaves some of it out must not pass for a cleaner photo.)
