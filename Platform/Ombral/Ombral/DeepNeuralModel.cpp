@@ -215,8 +215,8 @@ FineDetail MeasureFineDetail(cv::Mat const& gray)
         cv::Mat inner = response(cv::Rect(1, 1, width, rows));
         cv::absdiff(inner, cv::Scalar::all(0), inner);
         sum += cv::sum(inner)[0];
-        int const blockRows = std::min(rows / BLOCK, down - top / BLOCK);
-        if (across == 0 || blockRows <= 0)
+        int const blockRows = rows / BLOCK;
+        if (across == 0 || blockRows == 0)
             continue;
         // The area resize by a whole factor averages each block.
         cv::resize(inner(cv::Rect(0, 0, across * BLOCK, blockRows * BLOCK)), means, cv::Size(across, blockRows), 0, 0,
