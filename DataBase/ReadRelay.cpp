@@ -25,7 +25,7 @@ void ReadRelay::Run(std::function<void()> const& read)
     Hand(read, true);
 }
 
-void ReadRelay::RunWrite(std::function<void()> const& work)
+void ReadRelay::RunOnce(std::function<void()> const& work)
 {
     Hand(work, false);
 }

@@ -8,11 +8,12 @@
 
 namespace Kelvor::Ambrel {
 
-// Makes the catalogue reads and writes of a thread of low priority on a thread of its own, which has the
-// priority of the thread that made the relay. A read or a write holds the shared connection while it
-// runs, and a thread that waits for it takes its turn in order: made on a thread that the system runs
-// only when a processor is idle, it would keep the connection, and every thread that waits for it,
-// until that happens, however soon it is asked to give way.
+// Makes the catalogue reads and writes of a thread of low priority, and its other work that holds what
+// other threads wait for, on a thread of its own, which has the priority of the thread that made the
+// relay. A read or a write holds the shared connection while it runs, and a thread that waits for it
+// takes its turn in order: made on a thread that the system runs only when a processor is idle, it would
+// keep the connection, and every thread that waits for it, until that happens, however soon it is asked
+// to give way. A decode holds a share of the decode budget alike.
 class ReadRelay {
 public:
     ReadRelay();
@@ -28,7 +29,7 @@ public:
     // Runs `work` on the relay's thread once, as it is, and waits for it: its reads do not give way, so
     // that work that writes is neither cut short nor made twice. Its exception reaches the caller.
     // Work of either kind asked for on the relay's own thread (a read inside relayed work) runs there.
-    void RunWrite(std::function<void()> const& work);
+    void RunOnce(std::function<void()> const& work);
 
 private:
     void Hand(std::function<void()> const& task, bool yielding);

@@ -13,6 +13,7 @@
 #include "TestSupport/LowPriorityDeadline.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/RealPhotos.h"
+#include "TestSupport/TempDir.h"
 
 #include "Velmora/ApplicationDir.h"
 
@@ -579,6 +580,60 @@ TEST_F(ProcessDataManagerTest, TheResultsAreStoredByAThreadOfOrdinaryPriority)
         EXPECT_TRUE(QueueValue(photo.id).isEmpty()) << photo.name.toStdString();
     EXPECT_GE(writers.Rows(), 6);
     EXPECT_EQ(writers.IdleRows(), 0);
+}
+
+// A decode holds a share of the decode budget, which the interface's own decodes wait for when it is
+// spent: the worker, which runs on idle processors only, has its photos decoded by a thread of ordinary
+// priority. The test's probe reader, the only one that reads the cut photo, makes a frame 20 pixels high
+// there and 40 on a thread of the idle class.
+TEST_F(ProcessDataManagerTest, ThePhotoIsDecodedByAThreadOfOrdinaryPriority)
+{
+    auto const photo = AddQueuedPhoto("probe.jpg", 20, LoadImage | Quality);
+    WriteCutCameraJpeg(photo.path.toQString());
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 6), StoredQualityScore(0.2, photo.path));
+    EXPECT_TRUE(QueueValue(photo.id).isEmpty());
+}
+
+// A step that a busy system gives no processor would hold the end of the program for as long: the end
+// of the manager interrupts it after its current part, nothing of the photo's analysis is stored, and the
+// photo stays queued for the next start, which analyses it. The slow stand-in works for two minutes.
+TEST_F(ProcessDataManagerTest, TheEndInterruptsAStepInProgressAndLeavesItsPhotoQueued)
+{
+    TestSupport::TempDir dir;
+    QString const began = dir.File("began");
+    constexpr int SLOW_HEIGHT = 17;
+    auto const photo = AddQueuedPhoto("slow.jpg", SLOW_HEIGHT, ALL_MODES);
+    QString const queued = QueueValue(photo.id);
+    ASSERT_FALSE(queued.isEmpty());
+    qputenv("BRISKENUI_TEST_SLOW_QUALITY", began.toUtf8());
+    auto manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    TestSupport::LowPriorityDeadline deadline(BOUND, STALL);
+    while (!QFile::exists(began) && deadline.Holds())
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(QFile::exists(began)) << deadline.Why();
+    auto const ending = std::chrono::steady_clock::now();
+    manager.reset();
+    std::chrono::duration<double> const ended = std::chrono::steady_clock::now() - ending;
+    qunsetenv("BRISKENUI_TEST_SLOW_QUALITY");
+
+    EXPECT_LT(ended.count(), 30.0) << "seconds to end the manager";
+    EXPECT_EQ(QueueValue(photo.id), queued);
+    EXPECT_TRUE(ProcessedValue(photo.id).isEmpty());
+    EXPECT_TRUE(m_catalogue.source->GetDataAttribute(photo.id, 4).isEmpty());
+    EXPECT_TRUE(m_catalogue.source->GetDataAttribute(photo.id, 6).isEmpty());
+
+    manager = MakeManager();
+    manager->SetReady("tagger.dat", "quality.dat");
+    ASSERT_TRUE(m_idle.WaitFor(1));
+    manager.reset();
+    EXPECT_TRUE(QueueValue(photo.id).isEmpty());
+    EXPECT_EQ(m_catalogue.source->GetDataAttribute(photo.id, 6), StoredQualityScore(0.17, photo.path));
 }
 
 // A step left queued after an earlier round loaded the photo (its model came later, or it failed once)

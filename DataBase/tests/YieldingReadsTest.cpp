@@ -244,7 +244,7 @@ TEST_F(YieldingReadsTest, WorkRelayedAsAWriteRunsOnceAtTheRelaysPriorityWithoutG
             return;
         }
         callerPolicy = sched_getscheduler(0);
-        relay.RunWrite([&] {
+        relay.RunOnce([&] {
             ++runs;
             workPolicy = sched_getscheduler(0);
             yielding = YieldingReads::Active();
@@ -276,7 +276,7 @@ TEST_F(YieldingReadsTest, AReadAskedForInsideRelayedWorkRunsInPlace)
     bool failed = false;
     int value = 0;
     auto relayed = std::async(std::launch::async, [&] {
-        relay.RunWrite([&] {
+        relay.RunOnce([&] {
             workThread = std::this_thread::get_id();
             relay.Run([&] {
                 readThread = std::this_thread::get_id();

@@ -26,6 +26,7 @@
 #include "Hastrel/CoreManager.h"
 #include "Oskelt/FunctorExecutionForwarder.h"
 #include "Velmora/Exception.h"
+#include "Velmora/Interruption.h"
 #include "Velmora/ModelManifest.h"
 
 #include <QObject>
@@ -152,7 +153,13 @@ public:
         MarkRead();
         WaitForStart(Priority::Low);
     }
-    ~Impl() override { WaitForStop(); }
+    // A step in progress stops after its current part (see Work), so that a worker that a busy system
+    // leaves without a processor does not hold up the end of the program.
+    ~Impl() override
+    {
+        m_stopping = true;
+        WaitForStop();
+    }
 
     // A read from outside begins a new round: items left with unfinished bits are tried again.
     void Start()
@@ -395,12 +402,20 @@ private:
             result.missing = true;
             return result;
         }
+        Core::InterruptibleWork interruptible(m_stopping);
         try {
             RunSteps(CopyTools(), result);
         } catch (std::exception const& e) {
-            LOG(ERROR) << e.what();
+            if (!interruptible.Interrupted())
+                LOG(ERROR) << e.what();
         } catch (...) {
             LOG(ERROR) << "Unknown exception on data processing";
+        }
+        // The manager is stopping: what the item's steps made is dropped, and the item stays queued for
+        // the next start.
+        if (interruptible.Interrupted()) {
+            VLOG(30) << result.path.utf8string() << " left queued: the analysis stopped";
+            result.done = 0;
         }
         return result;
     }
@@ -411,6 +426,8 @@ private:
         SP<Proc::IDataVideo> frame;
         try {
             ReadPhoto(result, metadata, frame);
+        } catch (Core::WorkInterrupted const&) {
+            throw;
         } catch (std::exception const& e) {
             // The file itself cannot be read or decoded, and a later try would fail alike: its analysis
             // ends here and the item is stored as analysed, so it is neither decoded nor logged again.
@@ -432,19 +449,25 @@ private:
             result.done |= Faces;
         std::future<FoundFaces> faces;
         if ((result.mode & Faces) != 0 && tools.keepsFaces && tools.faceDetector && tools.faceRecognizer)
-            faces = std::async(std::launch::async, [&tools, frame]() mutable {
+            faces = std::async(std::launch::async, [this, &tools, frame]() mutable {
+                Core::InterruptibleWork interruptible(m_stopping);
                 return FindFaces(*tools.faceDetector, *tools.faceRecognizer, frame);
             });
+        Core::CheckInterruption();
         if ((result.mode & AutoTags) != 0 && tools.tagger)
             RunTagger(*tools.tagger, frame, result);
+        Core::CheckInterruption();
         bool scored = false;
         std::optional<double> quality;
         std::exception_ptr qualityFailure;
         try {
             if ((result.mode & Quality) != 0 && tools.quality) {
-                quality = QualityScore(*tools.quality, frame, result.path, metadata);
+                quality = QualityScore(*tools.quality, frame, result.path, metadata,
+                                       [this](std::function<void()> const& read) { m_relay.RunOnce(read); });
                 scored = true;
             }
+        } catch (Core::WorkInterrupted const&) {
+            qualityFailure = std::current_exception();
         } catch (std::exception const& e) {
             if (ScoresAnOrdinaryFrame(*tools.quality)) {
                 // The photo itself cannot be scored (one pixel thin, say): a later try would fail alike.
@@ -484,8 +507,11 @@ private:
             return;
         if (!metadata)
             metadata = Util::GetMetadata(result.path);
+        // The decode holds a share of the decode budget, which the interface's own decodes (a shown photo,
+        // a batch edit) wait for when it is spent: it runs on the relay, at the interface's priority, or
+        // a processor kept busy by other programs would hold them up until the worker is given one.
         SP<Conf::IFormatCodecVideo const> format;
-        frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), result.path, format, metadata);
+        m_relay.RunOnce([&] { frame = m_loader.LoadFrame(SP<Proc::IDataVideo>(), result.path, format, metadata); });
         // Also when not asked for: the load a group of similar photos queues with the quality of its
         // members is met by this one, and no load is left queued alone.
         result.done |= LoadImage;
@@ -569,7 +595,7 @@ private:
         // catalogue, and the tools mutex that the interface's reads of the queue take, whenever it is
         // given no processor.
         bool idle = false;
-        m_relay.RunWrite([this, &idle] { idle = Write(); });
+        m_relay.RunOnce([this, &idle] { idle = Write(); });
         if (idle && m_idle)
             m_idle();
     }
@@ -634,6 +660,9 @@ private:
             }
         }
         MarkRead();
+        // A manager that is ending reads no more of the queue, and has not run out of work.
+        if (m_stopping)
+            return false;
         return Refill();
     }
 
@@ -830,6 +859,8 @@ private:
     };
 
     std::atomic<std::int64_t> m_lastRead{0};
+    // Set when the manager is being destroyed; the worker's steps stop at their next part.
+    std::atomic<bool> m_stopping{false};
     std::shared_ptr<IDataSource> m_source;
     // Made on the thread that makes the manager, before the worker starts.
     mutable Ambrel::ReadRelay m_relay;

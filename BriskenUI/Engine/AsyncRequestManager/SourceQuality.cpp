@@ -45,12 +45,18 @@ double SourceQualityPoints(ioPath const& path, SP<Proc::IImageMetadata> const& m
 }
 
 double QualityScore(Proc::IOneInputEffectVideo& quality, SP<Proc::IDataVideo>& frame, ioPath const& path,
-                    SP<Proc::IImageMetadata> const& metadata)
+                    SP<Proc::IImageMetadata> const& metadata, HeldStepRunner const& runHeld)
 {
     quality.Process(frame);
     double const pixels =
         dynamic_cast<Proc::SettingsEffectImageQualityAssessment const&>(quality.GetSettingsBase()).score;
-    return pixels + SourceQualityPoints(path, metadata) / 100;
+    double points = 0;
+    auto const read = [&] { points = SourceQualityPoints(path, metadata); };
+    if (runHeld)
+        runHeld(read);
+    else
+        read();
+    return pixels + points / 100;
 }
 
 } // namespace Kelvor::Brisken

@@ -5,6 +5,8 @@
 #include "Trivane/IOneInputEffectVideo.h"
 #include "Velmora/ioPath.h"
 
+#include <functional>
+
 namespace Kelvor::Brisken {
 
 // The part of a photo's quality score that its file answers to, in hundredths of the score (lower is
@@ -16,9 +18,13 @@ namespace Kelvor::Brisken {
 // own shots of a scene pay alike, so their pixels rank them.
 double SourceQualityPoints(ioPath const& path, SP<Proc::IImageMetadata> const& metadata);
 
+// Runs a step that holds a share of the decode budget; the default runs it at once, on the caller's thread.
+using HeldStepRunner = std::function<void(std::function<void()> const&)>;
+
 // The quality score stored with a photo: the quality tool's score of its frame (the part the pixels
-// answer to) plus the file's part. Throws what the tool throws.
+// answer to) plus the file's part, whose reading holds a share of the decode budget and is run by
+// `runHeld`. Throws what the tool or the reading throws.
 double QualityScore(Proc::IOneInputEffectVideo& quality, SP<Proc::IDataVideo>& frame, ioPath const& path,
-                    SP<Proc::IImageMetadata> const& metadata);
+                    SP<Proc::IImageMetadata> const& metadata, HeldStepRunner const& runHeld = {});
 
 } // namespace Kelvor::Brisken

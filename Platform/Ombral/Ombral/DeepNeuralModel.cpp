@@ -4,6 +4,7 @@
 #include "Ombral/TurnedCorners.h"
 
 #include "Velmora/Exception.h"
+#include "Velmora/Interruption.h"
 #include "Velmora/ModelManifest.h"
 #include "Velmora/ioPath.h"
 
@@ -209,6 +210,7 @@ FineDetail MeasureFineDetail(cv::Mat const& gray)
     blocks.reserve(static_cast<std::size_t>(across) * down);
     cv::Mat response, means;
     for (int top = 0; top < height; top += STRIP) {
+        Core::CheckInterruption();
         int const rows = std::min(STRIP, height - top);
         // Rows top .. top + rows + 1 of the frame hold the strip's inside rows and the rows beside them.
         cv::sepFilter2D(gray(cv::Rect(0, top, gray.cols, rows + 2)), response, CV_32F, taps, taps);
@@ -320,6 +322,7 @@ MiddleBand MeasureMiddleBand(cv::Mat const& gray)
     int const width = across * BLOCK;
     cv::Mat luma, blurred, wider, half, smooth, dx, dy, power, slope, level, finest, finePower;
     for (int top = 0; top < down * BLOCK; top += STRIP) {
+        Core::CheckInterruption();
         int const bottom = std::min(top + STRIP, down * BLOCK);
         int const from = std::max(top - MARGIN, 0), to = std::min(bottom + MARGIN, gray.rows / 2 * 2);
         gray(cv::Rect(0, from, width, to - from)).convertTo(luma, CV_32F);
@@ -401,6 +404,8 @@ double WhiteShare(cv::Mat const& frame)
     int const channels = bytes.channels(), colours = std::min(channels, 3);
     cv::Mat brightest(bytes.size(), CV_8U);
     for (int y = 0; y < bytes.rows; ++y) {
+        if (y % STRIP == 0)
+            Core::CheckInterruption();
         unsigned char const* in = bytes.ptr<unsigned char>(y);
         unsigned char* out = brightest.ptr<unsigned char>(y);
         for (int x = 0; x < bytes.cols; ++x, in += channels) {
@@ -413,6 +418,7 @@ double WhiteShare(cv::Mat const& frame)
     std::size_t white = 0;
     cv::Mat mean;
     for (int top = 0; top < brightest.rows; top += STRIP) {
+        Core::CheckInterruption();
         cv::blur(brightest(cv::Rect(0, top, brightest.cols, std::min(STRIP, brightest.rows - top))), mean,
                  cv::Size(SIDE, SIDE));
         white += static_cast<std::size_t>(cv::countNonZero(mean >= WHITE));
@@ -448,9 +454,11 @@ float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, i
     if (!std::isfinite(brisque))
         Fail("The BRISQUE model gave no score", path);
     // Detail and noise of the whole frame: a copy may differ from its photo anywhere.
+    Core::CheckInterruption();
     cv::Mat gray;
     cv::cvtColor(frame, gray, cv::COLOR_BGR2GRAY);
     auto const detail = MeasureFineDetail(gray);
+    Core::CheckInterruption();
     double const noise = NoiseSigma(gray, detail);
     auto const band = MeasureMiddleBand(gray);
     cv::Scalar mean, deviation;
@@ -470,6 +478,7 @@ float BrisqueQuality(cv::quality::QualityBRISQUE& model, cv::Mat const& frame, i
     double const pixels = static_cast<double>(frame.cols) * frame.rows;
     // The black corners of a turn, which a camera's own frame never shows: a turned copy, whose interpolation
     // and corners the measures above can take for a cleaner or sharper photo.
+    Core::CheckInterruption();
     cv::Mat small;
     cv::resize(gray, small, cv::Size(TURN_SIDE, TURN_SIDE), 0, 0, cv::INTER_AREA);
     double const turned = FindTurnedCorners(small) ? 1 : 0;
@@ -650,6 +659,7 @@ std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* da
                  std::to_string(width) + "x" + std::to_string(height),
              m.path);
     cv::Mat const frame(height, width, CV_8UC(m.channels), const_cast<unsigned char*>(data), stride);
+    Core::CheckInterruption();
     if (m.brisque)
         return {{BrisqueQuality(*m.brisque, frame, m.frameSide, m.path)}};
     if (m.signature)
@@ -665,6 +675,7 @@ std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* da
         blob = blob.reshape(1, dims);
     }
     std::vector<cv::Mat> results;
+    Core::CheckInterruption();
     try {
         m.net.setInput(blob);
         m.net.forward(results, m.outputs);

@@ -4,6 +4,7 @@
 #include "Trivane/ProcException.h"
 
 #include "Fenwarp/PixFmtDescription.h"
+#include "Velmora/Interruption.h"
 
 #include <algorithm>
 #include <array>
@@ -733,6 +734,8 @@ void ConvertPixelFormatInto(IDataVideo const& source, IDataVideo& result, Color 
     std::vector<Row> rows(static_cast<std::size_t>(band), Row(width));
     Plane const packed = to.isPlanarYuv ? Plane{} : result.GetPlane(0);
     for (int top = 0; top < height; top += band) {
+        // A conversion of a large photo on a thread of low priority can be stopped between its rows.
+        Core::CheckInterruption();
         int const count = std::min(band, height - top);
         for (int k = 0; k < count; ++k) {
             reader.Read(top + k, rows[k]);
