@@ -133,15 +133,11 @@ public:
 
     void SetMetadata(SP<Proc::IImageMetadata> const&) override {}
     void SetBlob(SP<IBlob const> const&) override {}
+    // The frame describes itself; the format is left as made.
     void UpdateFormatCodec(SP<Conf::IFormatCodecVideo>& format) override
     {
         if (!format)
             format = Conf::IFormatCodecVideo::Create();
-        if (!m_output)
-            return;
-        auto const info = m_output->GetFrameInfo();
-        format->InitByPixelAspect(info.width, info.height, 1, 1);
-        format->SetPixelFormat(m_output->GetPixelFormat());
     }
 
 private:
@@ -157,10 +153,7 @@ private:
         info.aspectNumerator = 1;
         info.aspectDenominator = 1;
         frame = m_frames->CreateFrame(PIX_FMT_RGB24, info);
-        m_output = frame;
     }
-
-    SP<Proc::IDataVideo> m_output;
 };
 
 } // namespace
