@@ -527,6 +527,9 @@ private:
             auto frame = OrdinaryFrame();
             quality.Process(frame);
             m_qualityScoresOrdinaryFrames = true;
+        } catch (Core::WorkInterrupted const&) {
+            // The manager is ending: nothing was learnt of the tool.
+            throw;
         } catch (std::exception const& e) {
             LOG(ERROR) << "The quality step fails on an ordinary frame as well: " << e.what();
             m_qualityScoresOrdinaryFrames = false;
