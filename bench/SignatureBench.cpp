@@ -8,7 +8,9 @@
 // or crescent on black, a false-colour frame like a thermal camera's, a pale sky over a dark hill, a chart
 // on white, a dark frame), the closest pair of unrelated pictures and the weakest copy of a photo beside
 // the grouping's threshold: a copy joins its original when the two are imported alone only above it, and
-// an unrelated pair is grouped above it.
+// an unrelated pair is grouped above it. The same kinds of copy of the flat frames that stand for photos
+// (all but the charts: a moon, a thermal frame, a sky over dark ground, a dark frame) are counted apart,
+// with the weakest of them.
 #include "support/BenchTarget.h"
 
 #include "Dialmora/SettingsEffectAutoTagger.h"
@@ -223,6 +225,10 @@ struct Reach {
     std::size_t frames = 0;
     std::size_t photos = 0;
     std::size_t copies = 0;
+    // The same copies of the flat frames that stand for photos (all but the charts): a moon, a thermal
+    // frame, a sky over dark ground, a dark frame.
+    std::size_t flatCopies = 0;
+    std::vector<std::pair<double, QString>> flatApart;
 };
 
 Reach MeasureReach(std::function<std::vector<float>(cv::Mat const&)> const& signature)
@@ -249,9 +255,19 @@ Reach MeasureReach(std::function<std::vector<float>(cv::Mat const&)> const& sign
         signedFrames.push_back({i, pictures[i].key, original});
         if (i % 4 == 0)
             for (auto const& kind : TestSupport::FlatFrameKinds()) {
-                signedFrames.push_back(
-                    {i, pictures[i].key + " as a " + kind.name, signature(kind.make(image, static_cast<int>(i / 4)))});
+                cv::Mat const frame = kind.make(image, static_cast<int>(i / 4));
+                QString const name = pictures[i].key + " as a " + kind.name;
+                signedFrames.push_back({i, name, signature(frame)});
                 ++reach.frames;
+                if (std::string(kind.name) == "chart")
+                    continue;
+                for (auto const& copy : TestSupport::PhotoCopyKinds()) {
+                    double const score =
+                        Elvask::MatchTemplate(signature(copy.make(frame)), signedFrames.back().signature);
+                    ++reach.flatCopies;
+                    if (score <= THRESHOLD)
+                        reach.flatApart.emplace_back(score, name + ", " + copy.name);
+                }
             }
         if (!IsPhoto(pictures[i].key))
             continue;
@@ -314,6 +330,10 @@ void BM_SignatureReachOnRealPictures(benchmark::State& state)
     constexpr std::size_t SHOWN = 12;
     for (std::size_t k = 0; k < std::min(SHOWN, reach.grouped.size()); ++k)
         std::cerr << "  grouped " << reach.grouped[k].first << ": " << reach.grouped[k].second.toStdString() << "\n";
+    std::sort(reach.flatApart.begin(), reach.flatApart.end());
+    for (std::size_t k = 0; k < std::min(SHOWN, reach.flatApart.size()); ++k)
+        std::cerr << "  flat frame's copy apart " << reach.flatApart[k].first << ": "
+                  << reach.flatApart[k].second.toStdString() << "\n";
     for (std::size_t k = 0; k < std::min(SHOWN, reach.apart.size()); ++k)
         std::cerr << "  apart " << reach.apart[k].first << ": " << reach.apart[k].second.toStdString() << "\n";
     // Both figures meet their target below 1: the closest unrelated pair under the threshold, the
@@ -326,6 +346,8 @@ void BM_SignatureReachOnRealPictures(benchmark::State& state)
     state.counters["copies_apart"] = static_cast<double>(reach.copiesApart);
     state.counters["pictures"] = static_cast<double>(reach.pictures);
     state.counters["flat_frames"] = static_cast<double>(reach.frames);
+    state.counters["flat_copies"] = static_cast<double>(reach.flatCopies);
+    state.counters["flat_copies_apart"] = static_cast<double>(reach.flatApart.size());
     state.counters["photos"] = static_cast<double>(reach.photos);
     state.counters["copies"] = static_cast<double>(reach.copies);
 }

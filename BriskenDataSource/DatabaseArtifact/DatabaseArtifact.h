@@ -93,10 +93,11 @@ public:
     static void MakeNameKeys(Ambrel::IDataBaseConnection& connection);
     // Quality scores (attribute 6) once read higher as better, then lower as better from the pixels alone,
     // then with the file's own evidence, then with noise and sharpness measured where a camera's compression
-    // keeps them, then with the sharpness taken apart from the noise, then with a WebP's quantisation; now a
-    // crop pays for the first save's steps on its shifted grid and the share at white counts. A catalogue without the side table of the
-    // current formula (quality_score_shifted_grid_trace) drops the scores it holds, queues their photos for
-    // the quality step again and gets the table, so no old score is ranked against a new one.
+    // keeps them, then with the sharpness taken apart from the noise, then with a WebP's quantisation, then
+    // with a crop's trace on its shifted grid and the share at white; now a turn's corners are found also
+    // where the photo's own dark meets two of them. A catalogue without the side table of the current
+    // formula (quality_score_turn_beside_dark) drops the scores it holds, queues their photos for the
+    // quality step again and gets the table, so no old score is ranked against a new one.
     static void EnsureQualityScoresLowerIsBetter(Ambrel::IDataBaseConnection& connection);
     // Whether the catalogue still lacks that side table.
     static bool QualityScoresPending(Ambrel::IDataBaseConnection& connection);

@@ -17,13 +17,16 @@ namespace {
 // measured in the band that a camera's compression keeps, and sharpness inside the frame's border apart
 // from the noise; a WebP pays for its quantisation and its encoder, the floor of the detail leaves
 // clipped parts out, a turn's black corners count against the file, a crop pays for the first save's
-// steps that its shifted 8 x 8 grid still shows, and the share of the frame at white counts. The marks of earlier formulas go with their scores.
-QString const MARK = QStringLiteral("quality_score_shifted_grid_trace");
+// steps that its shifted 8 x 8 grid still shows, and the share of the frame at white counts; now a turn's
+// corners are found also where the photo's own dark meets two of them. The marks of earlier formulas go
+// with their scores.
+QString const MARK = QStringLiteral("quality_score_turn_beside_dark");
 QStringList const EARLIER_MARKS = {QStringLiteral("quality_score_lower_is_better"),
                                    QStringLiteral("quality_score_with_file_evidence"),
                                    QStringLiteral("quality_score_noise_kept_by_compression"),
                                    QStringLiteral("quality_score_sharpness_apart_from_noise"),
-                                   QStringLiteral("quality_score_webp_quantisation")};
+                                   QStringLiteral("quality_score_webp_quantisation"),
+                                   QStringLiteral("quality_score_shifted_grid_trace")};
 // The analysis steps of a quality score: load the image, score it.
 constexpr int QUALITY_STEPS = 2 | 32;
 

@@ -87,7 +87,8 @@ TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhoto
               (std::map<QString, QString>{{"a", "34"}, {"b", "35"}, {"c", "8"}}));
     EXPECT_TRUE(Rows(*connection, "SELECT name, 1 FROM sqlite_master WHERE name IN "
                                   "('quality_score_lower_is_better', 'quality_score_with_file_evidence', "
-                                  "'quality_score_noise_kept_by_compression', 'quality_score_webp_quantisation')")
+                                  "'quality_score_noise_kept_by_compression', 'quality_score_webp_quantisation', "
+                                  "'quality_score_shifted_grid_trace')")
                     .empty());
 
     Write(*connection,
@@ -101,20 +102,23 @@ TEST_P(QualityScoresUpgradeTest, ScoresOfAnEarlierFormulaAreDroppedAndTheirPhoto
 
 // The shapes of catalogues of the earlier versions: scores read higher as better, scores of the pixels
 // alone, scores with the file's evidence, scores with the earlier noise and sharpness measures, scores
-// that charged a WebP nothing for its quantisation, and scores that missed a crop's shifted trace.
+// that charged a WebP nothing for its quantisation, scores that missed a crop's shifted trace, and scores
+// that missed a turn's corners beside the photo's own dark.
 INSTANTIATE_TEST_SUITE_P(
     EarlierFormulas, QualityScoresUpgradeTest,
-    ::testing::Values(QStringList{"DROP TABLE quality_score_shifted_grid_trace"},
-                      QStringList{"DROP TABLE quality_score_shifted_grid_trace",
+    ::testing::Values(QStringList{"DROP TABLE quality_score_turn_beside_dark"},
+                      QStringList{"DROP TABLE quality_score_turn_beside_dark",
                                   "CREATE TABLE quality_score_lower_is_better (since TEXT)"},
-                      QStringList{"DROP TABLE quality_score_shifted_grid_trace",
+                      QStringList{"DROP TABLE quality_score_turn_beside_dark",
                                   "CREATE TABLE quality_score_with_file_evidence (since TEXT)"},
-                      QStringList{"DROP TABLE quality_score_shifted_grid_trace",
+                      QStringList{"DROP TABLE quality_score_turn_beside_dark",
                                   "CREATE TABLE quality_score_noise_kept_by_compression (since TEXT)"},
-                      QStringList{"DROP TABLE quality_score_shifted_grid_trace",
+                      QStringList{"DROP TABLE quality_score_turn_beside_dark",
                                   "CREATE TABLE quality_score_sharpness_apart_from_noise (since TEXT)"},
-                      QStringList{"DROP TABLE quality_score_shifted_grid_trace",
-                                  "CREATE TABLE quality_score_webp_quantisation (since TEXT)"}));
+                      QStringList{"DROP TABLE quality_score_turn_beside_dark",
+                                  "CREATE TABLE quality_score_webp_quantisation (since TEXT)"},
+                      QStringList{"DROP TABLE quality_score_turn_beside_dark",
+                                  "CREATE TABLE quality_score_shifted_grid_trace (since TEXT)"}));
 
 } // namespace
 } // namespace Kelvor::Brisken::Test

@@ -40,7 +40,7 @@ QStringList const KEPT_COUNT_TRIGGERS = {"kept_count_on_add_member",  "kept_coun
                                          "kept_count_on_remove_item", "kept_count_on_item_deleted_status",
                                          "kept_count_on_item_type"};
 QStringList const NAME_KEY_TRIGGERS = {"name_key_on_add_item", "name_key_on_rename_item"};
-QStringList const TABLES = {"kept_count", "name_key_queue", "quality_score_shifted_grid_trace"};
+QStringList const TABLES = {"kept_count", "name_key_queue", "quality_score_turn_beside_dark"};
 
 QStringList LaterObjects()
 {

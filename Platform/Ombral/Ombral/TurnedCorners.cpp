@@ -11,6 +11,9 @@ std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey)
     int const h = grey.rows;
     CornerWedges legs{};
     int found = 0;
+    // Corners where the frame's own dark meets the wedge (a dark foreground, a night sky along one side):
+    // the dark runs on along a side past any wedge, so the corner tells nothing of a turn either way.
+    int merged = 0;
     for (int corner = 0; corner < 4; ++corner) {
         auto const column = [&](int x) { return (corner & 1) != 0 ? w - 1 - x : x; };
         auto const row = [&](int y) { return (corner & 2) != 0 ? h - 1 - y : y; };
@@ -23,8 +26,11 @@ std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey)
             ++b;
         // A turn's wedge is long and thin: one leg up to about half its side, the other at most a quarter of
         // it and an eighth of its own side.
-        if (a < 3 || b < 3 || a * 5 > w * 3 || b * 5 > h * 3 || std::min(a * h, b * w) * 8 > w * h ||
-            std::max(a, b) < 4 * std::min(a, b))
+        if (a * 5 > w * 3 || b * 5 > h * 3) {
+            merged += 1;
+            continue;
+        }
+        if (a < 3 || b < 3 || std::min(a * h, b * w) * 8 > w * h || std::max(a, b) < 4 * std::min(a, b))
             continue;
         int inside = 0;
         int darkInside = 0;
@@ -45,7 +51,7 @@ std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey)
         if (a != 0)
             along[(corner == 0 || corner == 3) == (a > b) ? 0 : 1] += 1;
     }
-    if (found < 3 || (along[0] != 0 && along[1] != 0))
+    if ((found < 3 && (found < 2 || merged < 2)) || (along[0] != 0 && along[1] != 0))
         return std::nullopt;
     return legs;
 }

@@ -14,9 +14,10 @@ namespace Kelvor::Neural {
 using CornerWedges = std::array<std::pair<int, int>, 4>;
 
 // The wedges of a turn: a long, thin black wedge at three or four corners, opposite wedges long along the
-// same side and neighbouring ones along the other. Nothing for a frame whose dark reaches further along a
-// side (a moon on black, a night sky) or whose dark corners are not those of a turn. A camera's own frame
-// has none.
+// same side and neighbouring ones along the other; or at two corners where the frame's own dark (dark
+// ground, a night sky) runs on from the other two along a side, so that those tell nothing, and (0, 0)
+// there. Nothing for a frame whose dark reaches further along the sides at more corners (a moon on
+// black) or whose dark corners are not those of a turn. A camera's own frame has none.
 std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey);
 
 // The grey frame with the wedges filled with the picture beside them, mirrored along each row, so that a

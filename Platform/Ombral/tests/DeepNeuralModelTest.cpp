@@ -338,6 +338,19 @@ cv::Mat FlatFrame(char const* name, cv::Mat const& photo, int k)
     return cv::Mat();
 }
 
+// A photo of a pale sky over dark ground, turned by an editor on black: the ground's dark meets the two
+// lower wedges, and the picture is still compared without the two wedges of the sky.
+TEST_F(ShippedSignatureTest, ATurnedCopyOfASkyOverDarkGroundCorrelatesWithItsOriginalAboveTheThreshold)
+{
+    for (std::string const& path : {OPENCV_PHOTOS + "orange.jpg", OPENCV_PHOTOS + "building.jpg",
+                                    SKIMAGE_PHOTOS + "retina.jpg", SKIMAGE_PHOTOS + "coffee.png"})
+        for (int k = 0; k < 12; ++k) {
+            cv::Mat const sky = FlatFrame("sky", Rgb(path), k);
+            EXPECT_GT(Correlation(Of(sky), Of(TestSupport::PhotoCopyDetail::TurnedOnBlack(sky, 3))), 0.91f)
+                << path << " " << k;
+        }
+}
+
 // Frames that hold little but one bright blob, made from unrelated photos, stay apart: a moon (a disc or
 // a crescent) on a black sky from another moon elsewhere in the sky, whose spectrum is much the same.
 TEST_F(ShippedSignatureTest, MoonsOnBlackAtOtherPlacesOfTheSkyCorrelateBelowTheThreshold)
@@ -692,6 +705,38 @@ TEST_P(QualityRankingTest, ThePhotoScoresBetterThanEachCopyAPersonWouldRemove)
 
 std::string const SKIMAGE = "/usr/lib/python3/dist-packages/skimage/data/";
 std::string const OPENCV = "/usr/share/doc/opencv-doc/examples/data/";
+
+// A photo whose lower part lies in the dark, as a street or a field at night: its land is 5 % as bright.
+cv::Mat WithDarkGround(cv::Mat photo)
+{
+    cv::Mat land = photo.rowRange(photo.rows * 4 / 5, photo.rows);
+    land.convertTo(land, -1, 0.05);
+    return photo;
+}
+
+// A copy that an editor turned without trimming it, its uncovered corners black, scores worse than its photo,
+// also where the photo's own dark ground meets the two lower corners.
+TEST_F(DeepNeuralModelTest, ACopyTurnedOnBlackScoresWorseThanItsPhoto)
+{
+    m_models.Copy(BRISQUE_RANGE, "range.yml");
+    DeepNeuralModel const model(m_models.Copy(BRISQUE_MODEL, "brisque.yml",
+                                              {{"kind", "brisque"}, {"range", "range.yml"}, {"aspect", "own"}}),
+                                3, 224, 224, true);
+    auto const score = [&](cv::Mat const& frame) {
+        return model.Predict(frame.data, static_cast<unsigned long>(frame.step), frame.cols, frame.rows, {})
+            .at(0)
+            .at(0);
+    };
+    for (std::string const& path :
+         {OPENCV + "building.jpg", OPENCV + "orange.jpg", SKIMAGE + "astronaut.png", SKIMAGE + "coffee.png"})
+        for (bool const dark : {false, true}) {
+            cv::Mat const photo = dark ? WithDarkGround(Sample(path)) : Sample(path);
+            float const original = score(photo);
+            for (double const degrees : {3.0, -2.0})
+                EXPECT_GT(score(TestSupport::PhotoCopyDetail::TurnedOnBlack(photo, degrees)), original)
+                    << path << (dark ? " over dark ground, " : ", ") << degrees;
+        }
+}
 
 INSTANTIATE_TEST_SUITE_P(Photos, QualityRankingTest,
                          ::testing::Values(SKIMAGE + "astronaut.png", SKIMAGE + "rocket.jpg", SKIMAGE + "coffee.png",
