@@ -7,6 +7,10 @@ namespace Kelvor::Neural {
 std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey)
 {
     constexpr int DARK = 24;
+    // The picture past a wedge is looked at this many pixels beyond its long side, at points that part it
+    // into this many pieces.
+    constexpr int RIM = 3;
+    constexpr int RIM_SAMPLES = 10;
     int const w = grey.cols;
     int const h = grey.rows;
     CornerWedges legs{};
@@ -30,19 +34,61 @@ std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey)
             merged += 1;
             continue;
         }
-        if (a < 3 || b < 3 || std::min(a * h, b * w) * 8 > w * h || std::max(a, b) < 4 * std::min(a, b))
+        if (a < 3 || b < 3)
             continue;
-        int inside = 0;
-        int darkInside = 0;
-        for (int y = 0; y < b; ++y)
-            for (int x = 0; x < a * (b - y) / b; ++x) {
-                ++inside;
-                darkInside += dark(x, y) ? 1 : 0;
+        auto const thin = [&](int along, int down) {
+            return std::min(along * h, down * w) * 8 <= w * h && std::max(along, down) >= 4 * std::min(along, down);
+        };
+        // Nine in ten of the pixels of the wedge with these legs are dark.
+        auto const filled = [&](int along, int down) {
+            int inside = 0;
+            int darkInside = 0;
+            for (int y = 0; y < down; ++y)
+                for (int x = 0; x < along * (down - y) / down; ++x) {
+                    ++inside;
+                    darkInside += dark(x, y) ? 1 : 0;
+                }
+            return darkInside * 10 >= inside * 9;
+        };
+        // At least half of the picture just past the wedge's long side is not dark: the wedge ends there.
+        auto const bordered = [&](int along, int down) {
+            int samples = 0;
+            int lit = 0;
+            for (int step = 1; step < RIM_SAMPLES; ++step) {
+                int const x =
+                    along >= down ? along * step / RIM_SAMPLES : along * (RIM_SAMPLES - step) / RIM_SAMPLES + RIM;
+                int const y =
+                    along >= down ? down * (RIM_SAMPLES - step) / RIM_SAMPLES + RIM : down * step / RIM_SAMPLES;
+                if (x < w && y < h) {
+                    ++samples;
+                    lit += dark(x, y) ? 0 : 1;
+                }
             }
-        if (darkInside * 10 < inside * 9)
+            return lit * 2 >= samples;
+        };
+        if (thin(a, b) && filled(a, b)) {
+            legs[static_cast<std::size_t>(corner)] = {a, b};
+            ++found;
             continue;
-        legs[static_cast<std::size_t>(corner)] = {a, b};
-        ++found;
+        }
+        // The photo's own dark beside the wedge's short leg (a dark wall, a shadow along the side) lengthens
+        // that leg's dark run, even past the long one: the wedge is the widest one within the runs that is
+        // dark and ends in the picture, its long leg along the longer run if it has one there.
+        for (bool const alongRow : {a >= b, a < b}) {
+            int shorter = std::min(alongRow ? b - 1 : a - 1, alongRow ? a : b);
+            for (; shorter >= 3; --shorter) {
+                int const along = alongRow ? a : shorter;
+                int const down = alongRow ? shorter : b;
+                if (thin(along, down) && filled(along, down) && bordered(along, down)) {
+                    legs[static_cast<std::size_t>(corner)] = {along, down};
+                    break;
+                }
+            }
+            if (shorter >= 3) {
+                ++found;
+                break;
+            }
+        }
     }
     // Opposite corners long along the same side, neighbouring ones along the other.
     int along[2] = {0, 0};

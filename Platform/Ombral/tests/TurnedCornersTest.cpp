@@ -33,6 +33,13 @@ cv::Mat WithDarkGround(cv::Mat frame)
     return frame;
 }
 
+// A dark wall or shadow along the left side of the upper half.
+cv::Mat WithDarkWall(cv::Mat frame)
+{
+    frame(cv::Rect(0, 0, 30, SIDE / 2)).setTo(6);
+    return frame;
+}
+
 cv::Mat WithDarkSky(cv::Mat frame)
 {
     frame.rowRange(0, SIDE / 3).setTo(5);
@@ -97,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ATurnedSceneUnderADarkSky",
              [] { return Turned(WithDarkSky(Scene(150, 200)), -3); },
              {false, false, true, true}},
+        // The wall lengthens the dark down the left side past the top left wedge.
+        Case{"ATurnedSceneWithADarkWall",
+             [] { return Turned(WithDarkWall(Scene(180, 110)), 3); },
+             {true, true, true, true}},
+        Case{"ATurnedSceneWithADarkWallOverDarkGround",
+             [] { return Turned(WithDarkWall(WithDarkGround(Scene(200, 150))), 3); },
+             {true, true, false, false}},
+        Case{"ASceneWithADarkWall", [] { return WithDarkWall(Scene(180, 110)); }, {}},
         Case{"ASceneOverDarkGround", [] { return WithDarkGround(Scene(200, 150)); }, {}},
         Case{"AScene", [] { return Scene(180, 110); }, {}}, Case{"AMoonOnBlack", [] { return Moon(); }, {}},
         Case{"ATurnedMoonOnBlack", [] { return Turned(Moon(), 3); }, {}},
