@@ -77,12 +77,13 @@ protected:
     {
         QDir().mkpath(m_dir.File("rename"));
         DataModels photos;
+        // Small photos that the analysis reads as it reads a person's (an unreadable file would log its
+        // failure once for each of them beside the rename).
         for (int i = 0; i < count; ++i) {
             auto const path = m_dir.File(QString("rename/IMG_%1.jpg").arg(i));
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            file.write(QByteArray(10 + i % 7, 'x'));
-            file.close();
+            QImage photo(8 + i % 7, 8, QImage::Format_RGB888);
+            photo.fill(QColor::fromHsv(i * 37 % 360, 160, 200));
+            TestSupport::WriteImage(photo, path);
             photos.emplace_back(QString("IMG_%1").arg(i), NewId(), ItemType::Photo, FromQString(path), Taken(), 3,
                                 DataModel::GeoInfo{}, QDateTime());
         }
