@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Kelvor::Neural {
@@ -682,25 +683,37 @@ std::vector<std::pair<std::string, cv::Mat>> CopiesToRemove(cv::Mat const& photo
     return copies;
 }
 
-class QualityRankingTest : public DeepNeuralModelTest, public ::testing::WithParamInterface<std::string> {};
+// The shipped entry's runner, which takes each photo at its own aspect.
+class ShippedQualityTest : public DeepNeuralModelTest {
+protected:
+    float Score(cv::Mat const& frame)
+    {
+        if (!m_model) {
+            m_models.Copy(BRISQUE_RANGE, "range.yml");
+            m_model = std::make_unique<DeepNeuralModel>(
+                m_models.Copy(BRISQUE_MODEL, "brisque.yml",
+                              {{"kind", "brisque"}, {"range", "range.yml"}, {"aspect", "own"}}),
+                3, 224, 224, true);
+        }
+        return m_model->Predict(frame.data, static_cast<unsigned long>(frame.step), frame.cols, frame.rows, {})
+            .at(0)
+            .at(0);
+    }
 
-// The shipped entry's runner: the photo scores better (lower) than each of its copies, the camera-size
+private:
+    std::unique_ptr<DeepNeuralModel> m_model;
+};
+
+class QualityRankingTest : public ShippedQualityTest, public ::testing::WithParamInterface<std::string> {};
+
+// The photo scores better (lower) than each of its copies, the camera-size
 // photos (over 1024 pixels) among them.
 TEST_P(QualityRankingTest, ThePhotoScoresBetterThanEachCopyAPersonWouldRemove)
 {
-    m_models.Copy(BRISQUE_RANGE, "range.yml");
-    DeepNeuralModel const model(m_models.Copy(BRISQUE_MODEL, "brisque.yml",
-                                              {{"kind", "brisque"}, {"range", "range.yml"}, {"aspect", "own"}}),
-                                3, 224, 224, true);
-    auto const score = [&](cv::Mat const& frame) {
-        return model.Predict(frame.data, static_cast<unsigned long>(frame.step), frame.cols, frame.rows, {})
-            .at(0)
-            .at(0);
-    };
     cv::Mat const photo = Sample(GetParam());
-    float const original = score(photo);
+    float const original = Score(photo);
     for (auto const& [kind, copy] : CopiesToRemove(photo))
-        EXPECT_GT(score(copy), original) << kind;
+        EXPECT_GT(Score(copy), original) << kind;
 }
 
 std::string const SKIMAGE = "/usr/lib/python3/dist-packages/skimage/data/";
@@ -716,24 +729,15 @@ cv::Mat WithDarkGround(cv::Mat photo)
 
 // A copy that an editor turned without trimming it, its uncovered corners black, scores worse than its photo,
 // also where the photo's own dark ground meets the two lower corners.
-TEST_F(DeepNeuralModelTest, ACopyTurnedOnBlackScoresWorseThanItsPhoto)
+TEST_F(ShippedQualityTest, ACopyTurnedOnBlackScoresWorseThanItsPhoto)
 {
-    m_models.Copy(BRISQUE_RANGE, "range.yml");
-    DeepNeuralModel const model(m_models.Copy(BRISQUE_MODEL, "brisque.yml",
-                                              {{"kind", "brisque"}, {"range", "range.yml"}, {"aspect", "own"}}),
-                                3, 224, 224, true);
-    auto const score = [&](cv::Mat const& frame) {
-        return model.Predict(frame.data, static_cast<unsigned long>(frame.step), frame.cols, frame.rows, {})
-            .at(0)
-            .at(0);
-    };
     for (std::string const& path :
          {OPENCV + "building.jpg", OPENCV + "orange.jpg", SKIMAGE + "astronaut.png", SKIMAGE + "coffee.png"})
         for (bool const dark : {false, true}) {
             cv::Mat const photo = dark ? WithDarkGround(Sample(path)) : Sample(path);
-            float const original = score(photo);
+            float const original = Score(photo);
             for (double const degrees : {3.0, -2.0})
-                EXPECT_GT(score(TestSupport::PhotoCopyDetail::TurnedOnBlack(photo, degrees)), original)
+                EXPECT_GT(Score(TestSupport::PhotoCopyDetail::TurnedOnBlack(photo, degrees)), original)
                     << path << (dark ? " over dark ground, " : ", ") << degrees;
         }
 }
