@@ -28,14 +28,6 @@ std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey)
         int b = 0;
         while (b < h && dark(0, b))
             ++b;
-        // A turn's wedge is long and thin: one leg up to about half its side, the other at most a quarter of
-        // it and an eighth of its own side.
-        if (a * 5 > w * 3 || b * 5 > h * 3) {
-            merged += 1;
-            continue;
-        }
-        if (a < 3 || b < 3)
-            continue;
         auto const thin = [&](int along, int down) {
             return std::min(along * h, down * w) * 8 <= w * h && std::max(along, down) >= 4 * std::min(along, down);
         };
@@ -66,6 +58,29 @@ std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey)
             }
             return lit * 2 >= samples;
         };
+        // A turn's wedge is long and thin: one leg up to about half its side, the other at most a quarter of
+        // it and an eighth of its own side.
+        if (a * 5 > w * 3 || b * 5 > h * 3) {
+            // The photo's own dark may run on along one side past the wedge's tip (a dark painting's edge,
+            // the shadow of a wall): the wedge is then the longest one up to the limit, of the other run's
+            // width, that is dark and ends in the picture. Otherwise the corner tells nothing.
+            int longest = 0;
+            if (a * 5 > w * 3 && b * 5 <= h * 3 && b >= 3)
+                for (int along = w * 3 / 5; along >= 4 * b && longest == 0; --along)
+                    longest = thin(along, b) && filled(along, b) && bordered(along, b) ? along : 0;
+            else if (b * 5 > h * 3 && a * 5 <= w * 3 && a >= 3)
+                for (int down = h * 3 / 5; down >= 4 * a && longest == 0; --down)
+                    longest = thin(a, down) && filled(a, down) && bordered(a, down) ? down : 0;
+            if (longest == 0) {
+                merged += 1;
+                continue;
+            }
+            legs[static_cast<std::size_t>(corner)] = a * 5 > w * 3 ? std::pair{longest, b} : std::pair{a, longest};
+            ++found;
+            continue;
+        }
+        if (a < 3 || b < 3)
+            continue;
         if (thin(a, b) && filled(a, b)) {
             legs[static_cast<std::size_t>(corner)] = {a, b};
             ++found;

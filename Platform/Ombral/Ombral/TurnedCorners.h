@@ -18,8 +18,9 @@ using CornerWedges = std::array<std::pair<int, int>, 4>;
 // ground, a night sky) runs on from the other two along a side, so that those tell nothing, and (0, 0)
 // there. Nothing for a frame whose dark reaches further along the sides at more corners (a moon on
 // black) or whose dark corners are not those of a turn. A wedge is the widest dark one within the dark runs
-// along its two sides that ends in the picture, so that the photo's own dark beside it (a wall, a shadow)
-// does not hide it. A camera's own frame has none.
+// along its two sides that ends in the picture, and where the photo's own dark runs on along one side past
+// the wedge's tip, the longest one up to that limit, so that the photo's own dark beside it (a wall, a
+// shadow, a dark edge) does not hide it. A camera's own frame has none.
 std::optional<CornerWedges> FindTurnedCorners(cv::Mat const& grey);
 
 // The grey frame with the wedges filled with the picture beside them, mirrored along each row, so that a

@@ -40,6 +40,13 @@ cv::Mat WithDarkWall(cv::Mat frame)
     return frame;
 }
 
+// A dark edge along the top, from a third of the way across to three quarters (a dark painting's edge).
+cv::Mat WithDarkTopEdge(cv::Mat frame)
+{
+    frame(cv::Rect(SIDE / 3, 0, SIDE * 3 / 4 - SIDE / 3, 6)).setTo(6);
+    return frame;
+}
+
 cv::Mat WithDarkSky(cv::Mat frame)
 {
     frame.rowRange(0, SIDE / 3).setTo(5);
@@ -111,6 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ATurnedSceneWithADarkWallOverDarkGround",
              [] { return Turned(WithDarkWall(WithDarkGround(Scene(200, 150))), 3); },
              {true, true, false, false}},
+        // The edge runs on along the top past the tip of the top left wedge.
+        Case{"ATurnedSceneWithADarkTopEdge",
+             [] { return Turned(WithDarkTopEdge(Scene(180, 110)), 3); },
+             {true, true, true, true}},
+        Case{"ATurnedSceneWithADarkTopEdgeOverDarkGround",
+             [] { return Turned(WithDarkTopEdge(WithDarkGround(Scene(200, 150))), 3); },
+             {true, true, false, false}},
+        Case{"ASceneWithADarkTopEdge", [] { return WithDarkTopEdge(Scene(180, 110)); }, {}},
         Case{"ASceneWithADarkWall", [] { return WithDarkWall(Scene(180, 110)); }, {}},
         Case{"ASceneOverDarkGround", [] { return WithDarkGround(Scene(200, 150)); }, {}},
         Case{"AScene", [] { return Scene(180, 110); }, {}}, Case{"AMoonOnBlack", [] { return Moon(); }, {}},
