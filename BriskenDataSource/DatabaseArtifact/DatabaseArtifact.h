@@ -95,7 +95,7 @@ public:
     // then with the file's own evidence, then with noise and sharpness measured where a camera's compression
     // keeps them, then with the sharpness taken apart from the noise, then with a WebP's quantisation, then
     // with a crop's trace on its shifted grid and the share at white; now a turn's corners are found also
-    // where the photo's own dark meets two of them. A catalogue without the side table of the current
+    // where the photo's own dark meets them. A catalogue without the side table of the current
     // formula (quality_score_turn_beside_dark) drops the scores it holds, queues their photos for the
     // quality step again and gets the table, so no old score is ranked against a new one.
     static void EnsureQualityScoresLowerIsBetter(Ambrel::IDataBaseConnection& connection);

@@ -18,8 +18,8 @@ namespace {
 // from the noise; a WebP pays for its quantisation and its encoder, the floor of the detail leaves
 // clipped parts out, a turn's black corners count against the file, a crop pays for the first save's
 // steps that its shifted 8 x 8 grid still shows, and the share of the frame at white counts; now a turn's
-// corners are found also where the photo's own dark meets two of them. The marks of earlier formulas go
-// with their scores.
+// corners are found also where the photo's own dark meets them. The marks of earlier formulas go with
+// their scores.
 QString const MARK = QStringLiteral("quality_score_turn_beside_dark");
 QStringList const EARLIER_MARKS = {QStringLiteral("quality_score_lower_is_better"),
                                    QStringLiteral("quality_score_with_file_evidence"),

@@ -108,7 +108,7 @@ void ShowWhenInBackground(IUIController& uiController, ItemType type, QString co
         uiController.ShowToolTip(ExportNotification(uiController, type, name, count));
         return;
     }
-    // Owned by the application too, so that a wait still running when the program ends goes with it.
+    // Owned by the application, so that a wait still running when the program ends goes with it.
     auto* timer = new QTimer(qApp);
     timer->setSingleShot(true);
     timer->setInterval(static_cast<int>(options.notificationWait.count()));
