@@ -17,9 +17,9 @@
 // manager with the same correlation passed as a plain matcher), with the groups of both compared.
 #include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenInt/ITransactionManager.h"
+#include "BriskenUtil/Util/ColouredSignatureMatch.h"
 #include "BriskenUtil/Util/SimilarDataManager.h"
 #include "Clusterization/Clusterize.h"
-#include "Elvask/MatchTemplate.h"
 #include "Ombral/ImageSignature.h"
 #include "Velmora/ApplicationDir.h"
 #include "support/BenchTarget.h"
@@ -282,12 +282,20 @@ std::vector<unsigned char> MadeUpPhoto(std::mt19937& random, int side)
     return photo;
 }
 
+Neural::ImageSignature const& ShippedSignature()
+{
+    static Neural::ImageSignature const signature = [] {
+        std::string const path = (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string();
+        std::ifstream file(path, std::ios::binary);
+        std::vector<char> const parameters((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        return Neural::ImageSignature(parameters, path);
+    }();
+    return signature;
+}
+
 std::vector<std::pair<QString, std::vector<float>>> UnrelatedSignatures(int count)
 {
-    std::string const path = (Core::GetApplicationDir() / ioPath("image_signature.yml")).utf8string();
-    std::ifstream file(path, std::ios::binary);
-    std::vector<char> const parameters((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    Neural::ImageSignature const signature(parameters, path);
+    Neural::ImageSignature const& signature = ShippedSignature();
     constexpr int SIDE = 64;
     std::mt19937 random(16);
     std::vector<std::pair<QString, std::vector<float>>> signatures;
@@ -304,14 +312,16 @@ std::vector<int> Group(std::vector<std::pair<QString, std::vector<float>>> const
                        double& seconds)
 {
     auto store = std::make_shared<MemoryStore>();
+    std::size_t const colours = ShippedSignature().ColourValues();
     auto const start = std::chrono::steady_clock::now();
     SP<Brisken::ISimilarDataManager> manager =
-        fullScan ? SP<Brisken::ISimilarDataManager>(
-                       new Brisken::SimilarDataManager(store, store,
-                                                       [](std::vector<float> const& a, std::vector<float> const& b) {
-                                                           return Elvask::MatchTemplate(a, b);
-                                                       }))
-                 : Brisken::SimilarDataManager::Create(store, store);
+        fullScan
+            ? SP<Brisken::ISimilarDataManager>(
+                  new Brisken::SimilarDataManager(store, store,
+                                                  [colours](std::vector<float> const& a, std::vector<float> const& b) {
+                                                      return Brisken::MatchColouredSignatures(a, b, colours);
+                                                  }))
+            : Brisken::SimilarDataManager::Create(store, store, colours);
     for (std::size_t first = 0; first < vectors.size(); first += 100) {
         auto const last = vectors.begin() + static_cast<long>(std::min(vectors.size(), first + 100));
         manager->AddToStorage({vectors.begin() + static_cast<long>(first), last});

@@ -10,8 +10,13 @@
 // the grouping's threshold: a copy joins its original when the two are imported alone only above it, and
 // an unrelated pair is grouped above it. The same kinds of copy of the flat frames that stand for photos
 // (all but the charts: a moon, a thermal frame, a sky over dark ground, a dark frame) are counted apart,
-// with the weakest of them.
+// with the weakest of them. Pictures compare as the grouping compares them: by the correlation of their
+// signatures, unless that falls in the band where the colours are checked and their hues differ
+// (MatchColouredSignatures); the pairs and copies whose colours part them, though they correlate above
+// the threshold, are counted too.
 #include "support/BenchTarget.h"
+
+#include "BriskenUtil/Util/ColouredSignatureMatch.h"
 
 #include "Dialmora/SettingsEffectAutoTagger.h"
 #include "Elvask/MatchTemplate.h"
@@ -20,6 +25,7 @@
 #include "Hastrel/CoreManager.h"
 #include "TestSupport/PhotoCopies.h"
 #include "Velmora/ApplicationDir.h"
+#include "Velmora/ModelManifest.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -211,6 +217,27 @@ struct Signed {
     std::vector<float> signature;
 };
 
+// The colour values at the end of the shipped signature, as its manifest entry names them.
+std::size_t ColourValues()
+{
+    static std::size_t const values =
+        std::stoul(Core::ModelManifest::Find(Core::GetApplicationDir() / ioPath("image_signature.yml"))
+                       .Option("colourValues", "0"));
+    return values;
+}
+
+// The grouping's likeness, and the correlation alone.
+double Likeness(std::vector<float> const& a, std::vector<float> const& b)
+{
+    return Brisken::MatchColouredSignatures(a, b, ColourValues());
+}
+
+double Correlation(std::vector<float> const& a, std::vector<float> const& b)
+{
+    auto const correlated = static_cast<std::ptrdiff_t>(a.size() - ColourValues());
+    return Elvask::MatchTemplate({a.begin(), a.begin() + correlated}, {b.begin(), b.begin() + correlated});
+}
+
 struct Reach {
     double closestUnrelated = -1;
     QString closestPair;
@@ -218,6 +245,9 @@ struct Reach {
     double weakestCopy = 2;
     QString weakest;
     std::size_t copiesApart = 0;
+    // Correlating above the threshold, parted by their colours.
+    std::size_t unrelatedPartedByColour = 0;
+    std::size_t copiesPartedByColour = 0;
     // The unrelated pairs above the threshold and the copies at or below it, with their scores.
     std::vector<std::pair<double, QString>> grouped;
     std::vector<std::pair<double, QString>> apart;
@@ -262,8 +292,10 @@ Reach MeasureReach(std::function<std::vector<float>(cv::Mat const&)> const& sign
                 if (std::string(kind.name) == "chart")
                     continue;
                 for (auto const& copy : TestSupport::PhotoCopyKinds()) {
-                    double const score =
-                        Elvask::MatchTemplate(signature(copy.make(frame)), signedFrames.back().signature);
+                    std::vector<float> const copied = signature(copy.make(frame));
+                    double const score = Likeness(copied, signedFrames.back().signature);
+                    if (score <= THRESHOLD && Correlation(copied, signedFrames.back().signature) > THRESHOLD)
+                        ++reach.copiesPartedByColour;
                     ++reach.flatCopies;
                     if (score <= THRESHOLD)
                         reach.flatApart.emplace_back(score, name + ", " + copy.name);
@@ -273,7 +305,10 @@ Reach MeasureReach(std::function<std::vector<float>(cv::Mat const&)> const& sign
             continue;
         ++reach.photos;
         for (auto const& kind : TestSupport::PhotoCopyKinds()) {
-            double const score = Elvask::MatchTemplate(signature(kind.make(image)), original);
+            std::vector<float> const copied = signature(kind.make(image));
+            double const score = Likeness(copied, original);
+            if (score <= THRESHOLD && Correlation(copied, original) > THRESHOLD)
+                ++reach.copiesPartedByColour;
             ++reach.copies;
             if (score <= THRESHOLD) {
                 ++reach.copiesApart;
@@ -289,7 +324,9 @@ Reach MeasureReach(std::function<std::vector<float>(cv::Mat const&)> const& sign
         for (std::size_t b = a + 1; b < signedFrames.size(); ++b) {
             if (signedFrames[a].source == signedFrames[b].source)
                 continue;
-            double const score = Elvask::MatchTemplate(signedFrames[a].signature, signedFrames[b].signature);
+            double const score = Likeness(signedFrames[a].signature, signedFrames[b].signature);
+            if (score <= THRESHOLD && Correlation(signedFrames[a].signature, signedFrames[b].signature) > THRESHOLD)
+                ++reach.unrelatedPartedByColour;
             if (score > THRESHOLD) {
                 ++reach.unrelatedGrouped;
                 reach.grouped.emplace_back(score, signedFrames[a].name + " and " + signedFrames[b].name);
@@ -343,6 +380,8 @@ void BM_SignatureReachOnRealPictures(benchmark::State& state)
     state.counters["weakest_copy_target"] = THRESHOLD;
     state.counters["weakest_copy_of_target"] = reach.weakestCopy > 0 ? THRESHOLD / reach.weakestCopy : 0;
     state.counters["unrelated_grouped"] = static_cast<double>(reach.unrelatedGrouped);
+    state.counters["unrelated_parted_by_colour"] = static_cast<double>(reach.unrelatedPartedByColour);
+    state.counters["copies_parted_by_colour"] = static_cast<double>(reach.copiesPartedByColour);
     state.counters["copies_apart"] = static_cast<double>(reach.copiesApart);
     state.counters["pictures"] = static_cast<double>(reach.pictures);
     state.counters["flat_frames"] = static_cast<double>(reach.frames);

@@ -30,6 +30,7 @@
 
 #include "TestSupport/CameraJpeg.h"
 #include "TestSupport/LowPriorityDeadline.h"
+#include "TestSupport/PhotoCopies.h"
 #include "TestSupport/PhotoMaker.h"
 #include "TestSupport/RealPhotos.h"
 
@@ -262,6 +263,49 @@ TEST_F(SimilarPhotosAnalysisTest, NearCopiesJoinTheirOriginalsGroupAndUnrelatedP
     for (auto const& placed : m_placed) {
         SCOPED_TRACE(placed.photo.name.toStdString());
         EXPECT_FALSE(m_catalogue.source->GetDataAttribute(placed.photo.id, 6).isEmpty()) << "quality stored";
+    }
+}
+
+// A photo scaled down to 1600 pixels on its longer side, and a sky over a hill made from it (k picks the
+// hill's height and the sky's tint), as an RGB image.
+QImage SkyOf(QString const& path, int k)
+{
+    cv::Mat photo = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
+    EXPECT_FALSE(photo.empty()) << path.toStdString();
+    cv::cvtColor(photo, photo, cv::COLOR_BGR2RGB);
+    if (double const longer = std::max(photo.cols, photo.rows); longer > 1600)
+        cv::resize(photo.clone(), photo, cv::Size(), 1600 / longer, 1600 / longer, cv::INTER_AREA);
+    cv::Mat const sky = TestSupport::PhotoCopyDetail::Sky(photo, k);
+    return QImage(sky.data, sky.cols, sky.rows, static_cast<int>(sky.step), QImage::Format_RGB888).copy();
+}
+
+// Two photos of a pale sky over a hill that rises to the right, a violet-grey one over a dark reddish hill
+// and a blue one over a grey band, whose grey shapes correlate above the grouping's threshold: each is
+// imported with copies of it, and each keeps a group of its own with its copies, told apart by their hues.
+TEST_F(SimilarPhotosAnalysisTest, SkiesOfOtherHuesOverLikeShapesKeepGroupsOfTheirOwn)
+{
+    if (RanAloneInAProcessOfItsOwn())
+        return;
+    LoadNeuralEffects();
+    QImage const skies[] = {SkyOf("/usr/share/backgrounds/warty-final-ubuntu.png", 13),
+                            SkyOf(TestSupport::OpencvSamples() + "gradient.png", 20)};
+    for (int i = 0; i < 2; ++i) {
+        QString const stem = QString("sky%1").arg(i);
+        Add(skies[i], stem + ".png", i, "original");
+        Add(Resized(skies[i]), stem + "-resized.png", i, "resized to 60 %");
+        Add(skies[i], stem + "-q60.jpg", i, "JPEG quality 60", "JPG", 60);
+        Add(Turned(skies[i], 3, true), stem + "-turned.png", i, "turned by 3 degrees on black");
+    }
+    auto manager = Manager();
+    ASSERT_TRUE(AnalyseUntilIdle([&] { manager->SetReady(FindAnalysisModels()); }));
+    auto const groups = m_catalogue.source->GetSimilarPhotoId();
+    for (auto const& placed : m_placed)
+        ASSERT_EQ(groups.count(placed.photo.id), 1u) << placed.photo.name.toStdString();
+    for (auto const& placed : m_placed) {
+        SCOPED_TRACE(placed.photo.name.toStdString() + ", " + placed.kind.toStdString());
+        for (auto const& other : m_placed)
+            EXPECT_EQ(groups.at(placed.photo.id) == groups.at(other.photo.id), placed.original == other.original)
+                << other.photo.name.toStdString();
     }
 }
 

@@ -206,7 +206,7 @@ TEST_F(SimilarSignatureTest, GroupsOfAnotherSignatureAreDroppedAndTheirPhotosGro
     auto const clusters = m_catalogue.source->GetAllClusters();
     EXPECT_EQ(clusters.size(), 4u);
     for (auto const& cluster : clusters)
-        EXPECT_EQ(cluster.descriptor.size(), 158u);
+        EXPECT_EQ(cluster.descriptor.size(), 158u + 8u); // the correlated values and the colours
 
     auto const groups = m_catalogue.source->GetSimilarPhotoId();
     manager->SetReady(FindAnalysisModels());

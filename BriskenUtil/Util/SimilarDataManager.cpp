@@ -2,13 +2,14 @@
 
 #include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenInt/ITransactionManager.h"
+#include "BriskenUtil/Util/ColouredSignatureMatch.h"
 #include "BriskenUtil/Util/SimilarCentreIndex.h"
-#include "Elvask/MatchTemplate.h"
 #include "Velmora/Exception.h"
 
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <set>
 
@@ -53,8 +54,10 @@ struct SimilarDataManager::Impl {
     bool stale = false;
     // Set when the matcher is the feature-vector correlation, whose bound the indexes use. A vector
     // matches only centres of its own length, so there is one index a length, and each slot of an index
-    // names its position in the cache.
+    // names its position in the cache. The last `colour` values of each vector are colours, which the
+    // matcher compares apart: the indexes bound the correlation of the values before them.
     bool indexed = false;
+    std::size_t colour = 0;
     std::map<std::size_t, SimilarCentreIndex> indexes;
     std::map<std::size_t, std::vector<std::size_t>> positions;
     std::vector<std::size_t> slotOf;
@@ -70,24 +73,31 @@ struct SimilarDataManager::Impl {
             Index(position);
     }
 
-    // An empty centre never matches: it takes no slot.
+    // The values of a vector that the indexes correlate.
+    std::vector<float> Correlated(std::vector<float> const& vector) const
+    {
+        return {vector.begin(), vector.end() - static_cast<std::ptrdiff_t>(colour)};
+    }
+
+    // A centre no longer than its colours (an empty one) never matches: it takes no slot.
     void Index(std::size_t position)
     {
         std::vector<float> const& centre = cache[position]->descriptor;
-        if (centre.empty()) {
+        if (centre.size() <= colour || centre.empty()) {
             slotOf.push_back(0);
             return;
         }
-        auto& index = indexes.try_emplace(centre.size(), centre.size(), MATCH_THRESHOLD).first->second;
+        auto& index = indexes.try_emplace(centre.size(), centre.size() - colour, MATCH_THRESHOLD).first->second;
         slotOf.push_back(index.Size());
         positions[centre.size()].push_back(position);
-        index.Add(centre);
+        index.Add(Correlated(centre));
     }
 
     void Moved(std::size_t position)
     {
         if (indexed)
-            indexes.at(cache[position]->descriptor.size()).Update(slotOf[position], cache[position]->descriptor);
+            indexes.at(cache[position]->descriptor.size())
+                .Update(slotOf[position], Correlated(cache[position]->descriptor));
     }
 
     bool Matches(std::vector<float> const& vector, Cluster const& cluster) const
@@ -116,10 +126,10 @@ struct SimilarDataManager::Impl {
     std::size_t FindIndexed(std::vector<float> const& vector) const
     {
         auto const index = indexes.find(vector.size());
-        if (vector.empty() || index == indexes.end())
+        if (vector.size() <= colour || vector.empty() || index == indexes.end())
             return cache.size();
         std::vector<std::size_t> const& position = positions.at(vector.size());
-        std::size_t const slot = index->second.FindFirst(vector, [&](std::size_t candidate) {
+        std::size_t const slot = index->second.FindFirst(Correlated(vector), [&](std::size_t candidate) {
             return Matches(vector, *cache[position[candidate]]);
         });
         return slot < position.size() ? position[slot] : cache.size();
@@ -188,9 +198,19 @@ struct SimilarDataManager::Impl {
 
 SimilarDataManager::SimilarDataManager(std::shared_ptr<ISimilarDataSource> const& source,
                                        std::shared_ptr<IExternalTransactionManager> const& transactions)
-    : SimilarDataManager(source, transactions, &Elvask::MatchTemplate)
+    : SimilarDataManager(source, transactions, std::size_t{0})
+{}
+
+SimilarDataManager::SimilarDataManager(std::shared_ptr<ISimilarDataSource> const& source,
+                                       std::shared_ptr<IExternalTransactionManager> const& transactions,
+                                       std::size_t colourValues)
+    : SimilarDataManager(source, transactions,
+                         [colourValues](std::vector<float> const& a, std::vector<float> const& b) {
+                             return MatchColouredSignatures(a, b, colourValues);
+                         })
 {
     m_impl->indexed = true;
+    m_impl->colour = colourValues;
     m_impl->Reindex();
 }
 
@@ -208,9 +228,10 @@ SimilarDataManager::SimilarDataManager(std::shared_ptr<ISimilarDataSource> const
 SimilarDataManager::~SimilarDataManager() = default;
 
 SP<ISimilarDataManager> SimilarDataManager::Create(std::shared_ptr<ISimilarDataSource> const& source,
-                                                   std::shared_ptr<IExternalTransactionManager> const& transactions)
+                                                   std::shared_ptr<IExternalTransactionManager> const& transactions,
+                                                   std::size_t colourValues)
 {
-    return SP<ISimilarDataManager>(new SimilarDataManager(source, transactions));
+    return SP<ISimilarDataManager>(new SimilarDataManager(source, transactions, colourValues));
 }
 
 void SimilarDataManager::AddRef() const

@@ -2,6 +2,7 @@
 
 #include "BriskenUtil/Util/ISimilarDataManager.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -21,13 +22,18 @@ public:
     // Loads the stored groups; a failure of the store leaves as its exception.
     SimilarDataManager(std::shared_ptr<ISimilarDataSource> const& source,
                        std::shared_ptr<IExternalTransactionManager> const& transactions);
+    // The same for image signatures whose last `colourValues` values are colours, compared apart
+    // (MatchColouredSignatures); none by the constructor above.
+    SimilarDataManager(std::shared_ptr<ISimilarDataSource> const& source,
+                       std::shared_ptr<IExternalTransactionManager> const& transactions, std::size_t colourValues);
     // The same with another likeness measure than the feature-vector correlation.
     SimilarDataManager(std::shared_ptr<ISimilarDataSource> const& source,
                        std::shared_ptr<IExternalTransactionManager> const& transactions, Matcher matcher);
     ~SimilarDataManager() override;
 
     static SP<ISimilarDataManager> Create(std::shared_ptr<ISimilarDataSource> const& source,
-                                          std::shared_ptr<IExternalTransactionManager> const& transactions);
+                                          std::shared_ptr<IExternalTransactionManager> const& transactions,
+                                          std::size_t colourValues = 0);
 
     void AddRef() const override;
     long GetRefCount() const override;

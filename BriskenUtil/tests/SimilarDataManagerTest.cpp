@@ -1,5 +1,7 @@
 #include "BriskenUtil/Util/SimilarDataManager.h"
 
+#include "Elvask/MatchTemplate.h"
+
 #include "BriskenInt/ISimilarDataSource.h"
 #include "BriskenInt/ITransactionManager.h"
 #include "Velmora/Exception.h"
@@ -8,6 +10,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -264,6 +267,40 @@ TEST_F(SimilarDataManagerTest, ShorterVectorDoesNotJoinALongerCentre)
     Make([](auto const&, auto const&) { return 1.0f; })->AddToStorage({{"p", {1.0f, 2.0f}}});
     ASSERT_EQ(store->calls.size(), 1u);
     EXPECT_EQ(store->calls[0].operation, "AddNewCluster");
+}
+
+// Eight correlated values, then the a and b of two cells of the given chromas and hues (degrees).
+std::vector<float> Coloured(std::vector<float> values, double chroma1, double hue1, double chroma2, double hue2)
+{
+    for (auto [chroma, hue] : {std::pair{chroma1, hue1}, std::pair{chroma2, hue2}}) {
+        values.push_back(static_cast<float>(chroma * std::cos(hue * 3.14159265358979 / 180)));
+        values.push_back(static_cast<float>(chroma * std::sin(hue * 3.14159265358979 / 180)));
+    }
+    return values;
+}
+
+// Signatures with colours: the index bounds the correlation of the values before the colours, so that a
+// darker copy, whose colours weigh less, joins its photo though the whole vectors correlate below the
+// threshold; a frame of the same shapes in other hues starts a group of its own; the centre is the mean
+// of both parts.
+TEST_F(SimilarDataManagerTest, ColoursArePartedFromTheCorrelatedValuesAndCheckedApart)
+{
+    std::vector<float> const shapes{1, 2, 3, 4, 5, 6, 7, 8}, near{1, 3, 2, 4, 5, 7, 6, 8};
+    std::vector<float> const photo = Coloured(shapes, 60, 100, 50, -60);
+    std::vector<float> const darker = Coloured(near, 20, 120, 15, -45);
+    std::vector<float> const otherHues = Coloured(near, 60, 140, 50, -20);
+    ASSERT_LT(Elvask::MatchTemplate(photo, darker), 0.91f);
+    store->Seed(3, Coloured({8, 7, 6, 5, 4, 3, 2, 1}, 60, 100, 50, -60), 1);
+    SP<ISimilarDataManager> const manager = SimilarDataManager::Create(store, store, 4);
+    manager->AddToStorage({{"photo", photo}, {"other hues", otherHues}});
+    manager->AddToStorage({{"darker", darker}});
+    EXPECT_EQ(store->committed.links.at("darker"), store->committed.links.at("photo"));
+    EXPECT_NE(store->committed.links.at("other hues"), store->committed.links.at("photo"));
+    EXPECT_NE(store->committed.links.at("photo"), 3);
+    StoredCluster const& group = store->committed.clusters.at(store->committed.links.at("photo"));
+    ASSERT_EQ(group.descriptor.size(), photo.size());
+    for (std::size_t k = 0; k < photo.size(); ++k)
+        EXPECT_FLOAT_EQ(group.descriptor[k], (photo[k] + darker[k]) / 2) << k;
 }
 
 TEST_F(SimilarDataManagerTest, FailedLoadLeavesTheConstructor)

@@ -96,7 +96,7 @@ void DeepNeuralPredictor::SetSettings(SettingsEffectDeepNeuralPredict const& set
     resizer.aspectNumerator = 1;
     resizer.aspectDenominator = 1;
     m_resizer->SetSettings(resizer);
-    if (settings.channels == 3)
+    if (m_model->FrameChannels() == 3)
         m_converter->SetSettings(ConverterTo(PIX_FMT_BGR24));
     else
         m_converter->SetSettings(ConverterTo(PIX_FMT_GRAY8));

@@ -40,6 +40,8 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <stdexcept>
+#include <string>
 
 namespace Kelvor::Brisken {
 namespace {
@@ -55,6 +57,24 @@ std::optional<QString> SimilarityVersionOf(std::string const& tagger)
         LOG(ERROR) << "The version of the similar-photo groups cannot be kept: " << e.what();
         return std::nullopt;
     }
+}
+
+// The colour values at the end of the tagger's similarity vectors, as its manifest entry names them (an
+// image signature's); none for a network's, or for a tagger that is not listed (which the model runner
+// would not have read).
+std::size_t ColourValuesOf(std::string const& tagger)
+{
+    std::string values = "0";
+    try {
+        values = Core::ModelManifest::Find(ioPath(tagger)).Option("colourValues", "0");
+    } catch (Core::CoreException const&) {
+        return 0;
+    }
+    std::size_t used = 0;
+    unsigned long const count = std::stoul(values, &used);
+    if (used != values.size())
+        throw std::invalid_argument("The tagger's colour values are not a count: " + values);
+    return count;
 }
 
 // Tries of the regrouping, each going on where the one before stopped and waiting for the catalogue's
@@ -338,7 +358,7 @@ private:
             m_tagger = CreateEffect(Proc::SettingsEffectAutoTagger::CLASS_ID,
                                     Proc::SettingsEffectAutoTagger(256, 256, 1, m_models.tagger, vocabulary));
             if (!m_similar)
-                m_similar = SimilarDataManager::Create(m_source, m_source);
+                m_similar = SimilarDataManager::Create(m_source, m_source, ColourValuesOf(m_models.tagger));
         } catch (std::exception const& e) {
             LOG(ERROR) << "The tagger cannot be made, automatic tags stay queued: " << e.what();
             m_tagger.reset();

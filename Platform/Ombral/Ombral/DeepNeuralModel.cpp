@@ -602,6 +602,9 @@ DeepNeuralModel::DeepNeuralModel(std::string const& path, int channels, int widt
         if (m_impl->channels != 1)
             Fail("An image signature is made from a one-channel frame", path);
         m_impl->signature = std::make_unique<ImageSignature>(Core::ModelManifest::ReadChecked(file), path);
+        if (entry.Option("colourValues", "0") != std::to_string(m_impl->signature->ColourValues()))
+            Fail("The image signature's colour values differ from its manifest entry's", path);
+        m_impl->channels = m_impl->signature->Channels();
         LOG(INFO) << "Loaded the image signature " << path << " for " << width << "x" << height;
         return;
     }
@@ -638,6 +641,11 @@ bool DeepNeuralModel::TakesWholeFrames() const
     return m_impl->brisque && m_impl->frameSide > 0;
 }
 
+int DeepNeuralModel::FrameChannels() const
+{
+    return m_impl->channels;
+}
+
 std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* data, unsigned long stride,
                                                          std::vector<unsigned long> const& shape) const
 {
@@ -663,7 +671,7 @@ std::vector<std::vector<float>> DeepNeuralModel::Predict(unsigned char const* da
     if (m.brisque)
         return {{BrisqueQuality(*m.brisque, frame, m.frameSide, m.path)}};
     if (m.signature)
-        return {{0.0f}, m.signature->Compute(frame.data, stride, width, height)};
+        return {{0.0f}, m.signature->Compute(frame.data, stride, width, height, m.channels)};
     cv::Mat blob = m.Blob(frame);
     if (!shape.empty()) {
         auto const count = std::accumulate(shape.begin(), shape.end(), 1ul, std::multiplies<unsigned long>());

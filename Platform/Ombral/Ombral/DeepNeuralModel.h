@@ -15,8 +15,10 @@ namespace Kelvor::Neural {
 // Kind "brisque": the file is a BRISQUE support-vector model, its entry's "range" names the feature-range
 // file beside it (listed too), and the one output is a quality score where lower is better (see
 // BrisqueQuality in the source and the README's "Models").
-// Kind "signature": the file holds the parameters of an image signature (ImageSignature) made from a
-// one-channel frame; the outputs are a first vector of one 0 (no class scores) and the signature.
+// Kind "signature": the file holds the parameters of an image signature (ImageSignature), loaded for
+// one-channel frames; the outputs are a first vector of one 0 (no class scores) and the signature. A
+// signature with colour cells reads its frames in BGR (FrameChannels), and its entry's "colourValues"
+// must name the colour values at the signature's end, so that a reader of the manifest alone knows them.
 // A runner that is not a network may take frames at their own aspect: entry option "aspect" set to
 // "own", the longer side at most "longerSide" (1024 when absent); see FrameSide.
 // Readers of kind "dnn" by file name: ".onnx" and ".dat" ONNX; ".pb" TensorFlow (with a ".pbtxt" of its stem when there
@@ -29,7 +31,7 @@ public:
     DeepNeuralModel(DeepNeuralModel const&) = delete;
     DeepNeuralModel& operator=(DeepNeuralModel const&) = delete;
 
-    // Runs the model on one frame of the size and channel count given at loading: data is its first row,
+    // Runs the model on one frame of the size given at loading and of FrameChannels: data is its first row,
     // stride the bytes between two rows. A non-empty shape reshapes the input and must hold as many values.
     // Returns every unconnected output of the network, in network order, flattened.
     std::vector<std::vector<float>> Predict(unsigned char const* data, unsigned long stride,
@@ -45,6 +47,9 @@ public:
     // True for a runner that takes whole frames of any size at their own aspect and looks at no more than
     // FrameSide of them itself (BRISQUE: its centre at the frame's own scale, beside the frame's size).
     bool TakesWholeFrames() const;
+    // The channels of the frames it reads: those given at loading, but 3 (BGR) for a signature that
+    // reads colour.
+    int FrameChannels() const;
 
 private:
     struct Impl;

@@ -45,6 +45,7 @@ struct Parameters {
     double structureWeight = 0;
     double agreement = 0;
     double threshold = 0;
+    int colourCells = 0;
 };
 
 char const* const KEYS[] = {
@@ -80,6 +81,8 @@ Parameters Read(std::vector<char> const& bytes, std::string const& path)
         p.structureWeight = static_cast<double>(file["structureWeight"]);
         p.agreement = static_cast<double>(file["agreement"]);
         p.threshold = static_cast<double>(file["threshold"]);
+        if (!file["colourCells"].empty())
+            p.colourCells = static_cast<int>(file["colourCells"]);
     } catch (cv::Exception const& e) {
         Fail(std::string("Signature parameters cannot be read (") + e.what() + ")", path);
     }
@@ -113,6 +116,8 @@ Parameters Read(std::vector<char> const& bytes, std::string const& path)
         Fail("Signature threshold must lie between 0 and 1", path);
     if (!std::isfinite(p.agreement) || p.agreement < 0 || p.agreement > p.threshold)
         Fail("Signature agreement must be from 0 to the threshold", path);
+    if (p.colourCells < 0 || p.colourCells > 4)
+        Fail("Signature colour cells must be from 0 to 4", path);
     return p;
 }
 
@@ -194,6 +199,7 @@ ImageSignature::ImageSignature(std::vector<char> const& parameters, std::string 
     m_layoutWeight = p.layoutWeight;
     m_edgeWeight = p.edgeWeight;
     m_structureWeight = p.structureWeight;
+    m_colourCells = p.colourCells;
     // The rest of two signatures correlates by r; with the shared values of weight s they correlate by
     // (r + s^2) / (1 + s^2), which passes the threshold just where r passes the agreement.
     m_shared = std::sqrt((p.threshold - p.agreement) / (1 - p.threshold));
@@ -234,13 +240,29 @@ std::size_t ImageSignature::Length() const
 {
     std::size_t const layout = static_cast<std::size_t>(m_frequencies * (m_frequencies + 1) / 2 - 1);
     return layout + m_bandWeight.size() + static_cast<std::size_t>(m_cells * m_cells * m_bins) +
-           m_structureCount.size() + 2;
+           m_structureCount.size() + 2 + ColourValues();
 }
 
-std::vector<float> ImageSignature::Compute(unsigned char const* data, unsigned long stride, int width, int height) const
+std::size_t ImageSignature::ColourValues() const
 {
-    cv::Mat const frame =
-        WithoutTurnedCorners(cv::Mat(height, width, CV_8UC1, const_cast<unsigned char*>(data), stride));
+    return static_cast<std::size_t>(2 * m_colourCells * m_colourCells);
+}
+
+int ImageSignature::Channels() const
+{
+    return m_colourCells > 0 ? 3 : 1;
+}
+
+std::vector<float> ImageSignature::Compute(unsigned char const* data, unsigned long stride, int width, int height,
+                                           int channels) const
+{
+    if (channels != 1 && channels != 3)
+        VELMORA_THROW(Core::CoreException, "An image signature is made from a grey or a BGR frame");
+    cv::Mat const given(height, width, CV_8UC(channels), const_cast<unsigned char*>(data), stride);
+    cv::Mat grey = given;
+    if (channels == 3)
+        cv::cvtColor(given, grey, cv::COLOR_BGR2GRAY);
+    cv::Mat const frame = WithoutTurnedCorners(grey);
     std::vector<double> values;
     values.reserve(Length());
 
@@ -334,6 +356,26 @@ std::vector<float> ImageSignature::Compute(unsigned char const* data, unsigned l
     std::vector<float> signature(values.begin(), values.end());
     signature.push_back(static_cast<float>(m_shared / std::sqrt(2.0)));
     signature.push_back(static_cast<float>(-m_shared / std::sqrt(2.0)));
+
+    // The colour: the a and b of the CIE Lab colour of each cell's mean, row by row; a grey frame has
+    // none (0).
+    if (m_colourCells > 0) {
+        std::size_t const first = signature.size();
+        signature.resize(first + ColourValues(), 0.0f);
+        if (channels == 3) {
+            cv::Mat shares, cells, lab;
+            given.convertTo(shares, CV_32FC3, 1.0 / 255);
+            cv::resize(shares, cells, cv::Size(m_colourCells, m_colourCells), 0, 0, cv::INTER_AREA);
+            cv::cvtColor(cells, lab, cv::COLOR_BGR2Lab);
+            std::size_t k = first;
+            for (int y = 0; y < m_colourCells; ++y)
+                for (int x = 0; x < m_colourCells; ++x) {
+                    cv::Vec3f const colour = lab.at<cv::Vec3f>(y, x);
+                    signature[k++] = colour[1];
+                    signature[k++] = colour[2];
+                }
+        }
+    }
     return signature;
 }
 

@@ -26,22 +26,31 @@ namespace Kelvor::Neural {
 // The black corners an editor's turn uncovers are filled with the picture beside them first, so that a
 // turned copy is compared by what it shows.
 // The layout, the edges and the structure weigh against the spectrum by their own weights. Two values
-// that every signature shares, last, set the correlation at which the rest must agree for two
-// signatures to correlate above the grouping's threshold. Its parameters come from a small YAML file
-// ("side", "frequencies", "spectrumSide", "bands", "orientations", "whitening", "highest", "spectrumBlur",
-// "edgeSide", "edgeBlur", "cells", "bins", "structureCells", "structureContrast", "layoutWeight",
-// "edgeWeight", "structureWeight", "agreement", "threshold").
+// that every signature shares, after them, set the correlation at which the rest must agree for two
+// signatures to correlate above the grouping's threshold. Last, apart from what is correlated, come the
+// colours of a few cells (the a and b of the CIE Lab colour of each cell's mean, ColourValues() of
+// them), by which the grouping tells a blue sky from a violet one over the same grey shapes. Its
+// parameters come from a small YAML file ("side", "frequencies", "spectrumSide", "bands",
+// "orientations", "whitening", "highest", "spectrumBlur", "edgeSide", "edgeBlur", "cells", "bins",
+// "structureCells", "structureContrast", "layoutWeight", "edgeWeight", "structureWeight", "agreement",
+// "threshold", and "colourCells", the cells a side, 0 or left out for none).
 class ImageSignature {
 public:
     // Reads the parameters from the file's bytes; throws Core::CoreException naming `path` when they are
     // missing or out of range.
     ImageSignature(std::vector<char> const& parameters, std::string const& path);
 
-    // The signature of an 8-bit grey frame: data is its first row, stride the bytes between two rows.
-    std::vector<float> Compute(unsigned char const* data, unsigned long stride, int width, int height) const;
+    // The signature of an 8-bit frame, grey (1 channel) or BGR (3): data is its first row, stride the
+    // bytes between two rows. A grey frame's colours are 0.
+    std::vector<float> Compute(unsigned char const* data, unsigned long stride, int width, int height,
+                               int channels = 1) const;
 
-    // The number of values of every signature.
+    // The number of values of every signature, its colours among them.
     std::size_t Length() const;
+    // The number of colour values at its end.
+    std::size_t ColourValues() const;
+    // The channels of the frames it reads its colours from: 3 (BGR) with colour cells, else 1.
+    int Channels() const;
 
 private:
     int m_side = 0;
@@ -59,6 +68,7 @@ private:
     double m_layoutWeight = 0;
     double m_edgeWeight = 0;
     double m_structureWeight = 0;
+    int m_colourCells = 0;
     double m_shared = 0; // the weight of the shared values
     std::vector<int> m_bandOf; // for each pixel of the spectrum, its band and orientation, or -1
     std::vector<double> m_bandWeight; // each band's weight

@@ -218,14 +218,16 @@ TEST(DeepNeuralModelShippedTest, TheInstalledBrisqueFilesMatchTheShippedManifest
 
 std::string const SHIPPED_SIGNATURE = "image_signature.yml";
 
-// A grey copy of a sample photo, stretched to 256 x 256 as the tagger's settings ask.
-cv::Mat Grey256(cv::Mat const& photo)
+// A copy of a BGR sample photo stretched to 256 x 256 as the tagger's settings ask.
+cv::Mat Bgr256(cv::Mat const& photo)
 {
-    cv::Mat small, grey;
+    cv::Mat small;
     cv::resize(photo, small, cv::Size(256, 256), 0, 0, cv::INTER_AREA);
-    cv::cvtColor(small, grey, cv::COLOR_BGR2GRAY);
-    return grey;
+    return small;
 }
+
+// The colour values at the end of the shipped signature.
+constexpr std::size_t COLOURS = 8;
 
 cv::Mat Sample(std::string const& path)
 {
@@ -234,11 +236,14 @@ cv::Mat Sample(std::string const& path)
     return photo;
 }
 
+// The correlation of two shipped signatures, their colours left out.
 float Correlation(std::vector<float> const& a, std::vector<float> const& b)
 {
+    EXPECT_EQ(a.size(), b.size());
+    EXPECT_GT(a.size(), COLOURS);
     cv::Mat scores;
-    cv::matchTemplate(cv::Mat(1, static_cast<int>(a.size()), CV_32F, const_cast<float*>(a.data())),
-                      cv::Mat(1, static_cast<int>(b.size()), CV_32F, const_cast<float*>(b.data())), scores,
+    cv::matchTemplate(cv::Mat(1, static_cast<int>(a.size() - COLOURS), CV_32F, const_cast<float*>(a.data())),
+                      cv::Mat(1, static_cast<int>(b.size() - COLOURS), CV_32F, const_cast<float*>(b.data())), scores,
                       cv::TM_CCOEFF_NORMED);
     return scores.at<float>(0, 0);
 }
@@ -246,11 +251,12 @@ float Correlation(std::vector<float> const& a, std::vector<float> const& b)
 TEST_F(DeepNeuralModelTest, TheSignatureGivesNoClassScoresAndAVectorThatKnowsACopyFromAnotherPhoto)
 {
     std::string const path = m_models.Copy((Core::GetApplicationDir() / ioPath(SHIPPED_SIGNATURE)).utf8string(),
-                                           "signature.yml", {{"kind", "signature"}});
+                                           "signature.yml", {{"kind", "signature"}, {"colourValues", "8"}});
     DeepNeuralModel const model(path, 1, 256, 256, true);
+    EXPECT_EQ(model.FrameChannels(), 3);
     auto signature = [&model](cv::Mat const& photo) {
-        cv::Mat const grey = Grey256(photo);
-        auto const outputs = model.Predict(grey.data, static_cast<unsigned long>(grey.step), {});
+        cv::Mat const bgr = Bgr256(photo);
+        auto const outputs = model.Predict(bgr.data, static_cast<unsigned long>(bgr.step), {});
         EXPECT_EQ(outputs.size(), 2u);
         EXPECT_EQ(outputs.front(), std::vector<float>{0.0f});
         return outputs.back();
@@ -259,21 +265,21 @@ TEST_F(DeepNeuralModelTest, TheSignatureGivesNoClassScoresAndAVectorThatKnowsACo
     cv::Mat smaller;
     cv::resize(portrait, smaller, cv::Size(), 0.6, 0.6, cv::INTER_AREA);
     auto const original = signature(portrait);
-    EXPECT_EQ(original.size(), 158u);
+    EXPECT_EQ(original.size(), 158u + COLOURS);
     EXPECT_GT(Correlation(original, signature(smaller)), 0.91f);
     EXPECT_LT(Correlation(original, signature(Sample("/usr/lib/python3/dist-packages/skimage/data/coffee.png"))),
               0.91f);
 }
 
-// The shipped signature of 8-bit RGB photos, through the tagger's 256 x 256 grey copy.
+// The shipped signature of 8-bit RGB photos, through the tagger's 256 x 256 copy.
 class ShippedSignatureTest : public ::testing::Test {
 protected:
     std::vector<float> Of(cv::Mat const& rgb) const
     {
         cv::Mat bgr;
         cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
-        cv::Mat const grey = Grey256(bgr);
-        return m_model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back();
+        cv::Mat const small = Bgr256(bgr);
+        return m_model.Predict(small.data, static_cast<unsigned long>(small.step), {}).back();
     }
 
     static cv::Mat Rgb(std::string const& path)
@@ -337,6 +343,32 @@ cv::Mat FlatFrame(char const* name, cv::Mat const& photo, int k)
             return kind.make(photo, k);
     ADD_FAILURE() << name;
     return cv::Mat();
+}
+
+// The colours end the signature, cell by cell and row by row, as the a and b of each cell's mean colour:
+// a sky blue above an orange ground on the left, the two swapped on the right; a grey copy has none.
+TEST_F(ShippedSignatureTest, TheColoursAreTheLabColoursOfTheCellsRowByRow)
+{
+    cv::Mat frame(300, 400, CV_8UC3, cv::Scalar(70, 130, 230)); // RGB: sky blue
+    cv::Mat const orange(150, 200, CV_8UC3, cv::Scalar(230, 130, 40));
+    orange.copyTo(frame(cv::Rect(0, 150, 200, 150)));
+    orange.copyTo(frame(cv::Rect(200, 0, 200, 150)));
+    auto const signature = Of(frame);
+    ASSERT_EQ(signature.size(), 158u + COLOURS);
+    float const* colours = &signature[signature.size() - COLOURS];
+    for (int cell = 0; cell < 4; ++cell) {
+        bool const blue = cell == 0 || cell == 3;
+        float const a = colours[2 * cell], b = colours[2 * cell + 1];
+        EXPECT_NEAR(std::hypot(a, b), blue ? 58 : 69, 4) << cell;
+        EXPECT_EQ(b < -20, blue) << cell << ": " << a << ", " << b;
+        EXPECT_EQ(a > 20 && b > 40, !blue) << cell << ": " << a << ", " << b;
+    }
+    cv::Mat grey, greyRgb;
+    cv::cvtColor(frame, grey, cv::COLOR_RGB2GRAY);
+    cv::cvtColor(grey, greyRgb, cv::COLOR_GRAY2RGB);
+    auto const none = Of(greyRgb);
+    for (std::size_t k = none.size() - COLOURS; k < none.size(); ++k)
+        EXPECT_NEAR(none[k], 0, 0.5) << k;
 }
 
 // A photo of a pale sky over dark ground, turned by an editor on black: the ground's dark meets the two
@@ -403,17 +435,28 @@ TEST(DeepNeuralModelShippedTest, TheShippedSignatureParametersMatchTheManifestAn
     ioPath const path = Core::GetApplicationDir() / ioPath(SHIPPED_SIGNATURE);
     EXPECT_TRUE(Core::ModelManifest::Matches(path));
     EXPECT_EQ(Core::ModelManifest::Find(path).Option("default"), "AutoTaggerModel");
+    EXPECT_EQ(Core::ModelManifest::Find(path).Option("colourValues"), std::to_string(COLOURS));
     DeepNeuralModel const model(path.utf8string(), 1, 256, 256, true);
-    cv::Mat const grey = Grey256(Sample("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"));
-    EXPECT_EQ(model.Predict(grey.data, static_cast<unsigned long>(grey.step), {}).back().size(), 158u);
+    cv::Mat const bgr = Bgr256(Sample("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"));
+    EXPECT_EQ(model.Predict(bgr.data, static_cast<unsigned long>(bgr.step), {}).back().size(), 158u + COLOURS);
     EXPECT_EQ(model.FrameSide(), 0);
+    EXPECT_EQ(model.FrameChannels(), 3);
 }
 
 struct SignatureParameters {
     std::string name;
     std::string text;
     int channels = 1;
+    std::string colourValues = "8"; // the manifest entry's, none when empty
 };
+
+std::map<std::string, std::string> SignatureEntry(std::string const& colourValues)
+{
+    std::map<std::string, std::string> entry{{"kind", "signature"}};
+    if (!colourValues.empty())
+        entry["colourValues"] = colourValues;
+    return entry;
+}
 
 void PrintTo(SignatureParameters const& c, std::ostream* os)
 {
@@ -426,7 +469,7 @@ TEST_P(SignatureRefusalTest, FailsNamingTheFile)
 {
     TestSupport::TempDir dir;
     TestSupport::TestModels models(dir.Path().toStdString());
-    std::string const path = models.Write("signature.yml", GetParam().text, {{"kind", "signature"}});
+    std::string const path = models.Write("signature.yml", GetParam().text, SignatureEntry(GetParam().colourValues));
     try {
         DeepNeuralModel const model(path, GetParam().channels, 256, 256, true);
         FAIL() << "loaded " << GetParam().name;
@@ -440,55 +483,74 @@ TEST_P(SignatureRefusalTest, FailsNamingTheFile)
 std::string SignatureText(std::string const& key, std::string const& line)
 {
     std::string text = "%YAML:1.0\n";
-    for (std::string const entry :
-         {"side: 32", "frequencies: 6", "spectrumSide: 128", "bands: 6", "orientations: 4", "whitening: 0.7",
-          "highest: 0.3", "spectrumBlur: 0.5", "edgeSide: 128", "edgeBlur: 1", "cells: 4", "bins: 3",
-          "structureCells: 8", "structureContrast: 1", "layoutWeight: 0.75", "edgeWeight: 0.75", "structureWeight: 1.5",
-          "agreement: 0.865", "threshold: 0.91"})
+    for (std::string const entry : {"side: 32",
+                                    "frequencies: 6",
+                                    "spectrumSide: 128",
+                                    "bands: 6",
+                                    "orientations: 4",
+                                    "whitening: 0.7",
+                                    "highest: 0.3",
+                                    "spectrumBlur: 0.5",
+                                    "edgeSide: 128",
+                                    "edgeBlur: 1",
+                                    "cells: 4",
+                                    "bins: 3",
+                                    "structureCells: 8",
+                                    "structureContrast: 1",
+                                    "layoutWeight: 0.75",
+                                    "edgeWeight: 0.75",
+                                    "structureWeight: 1.5",
+                                    "agreement: 0.865",
+                                    "threshold: 0.91",
+                                    "colourCells: 2"})
         text += entry.rfind(key + ":", 0) == 0 ? (line.empty() ? "" : line + "\n") : entry + "\n";
     return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Parameters, SignatureRefusalTest,
-    ::testing::Values(SignatureParameters{"ThreeChannels", SignatureText("side", "side: 32"), 3},
-                      SignatureParameters{"NoWhitening", SignatureText("whitening", "")},
-                      SignatureParameters{"NoAgreement", SignatureText("agreement", "")},
-                      SignatureParameters{"OddSide", SignatureText("side", "side: 31")},
-                      SignatureParameters{"OddSpectrumSide", SignatureText("spectrumSide", "spectrumSide: 127")},
-                      SignatureParameters{"MoreFrequenciesThanSide", SignatureText("frequencies", "frequencies: 33")},
-                      SignatureParameters{"NoBands", SignatureText("bands", "bands: 0")},
-                      SignatureParameters{"CellsSmallerThanFourPixels", SignatureText("edgeSide", "edgeSide: 12")},
-                      SignatureParameters{"NegativeWhitening", SignatureText("whitening", "whitening: -1")},
-                      SignatureParameters{"AgreementAboveTheThreshold", SignatureText("agreement", "agreement: 0.95")},
-                      SignatureParameters{"ThresholdOfOne", SignatureText("threshold", "threshold: 1")},
-                      SignatureParameters{"NoStructureCells", SignatureText("structureCells", "")},
-                      SignatureParameters{"StructureCellsSmallerThanFourPixels",
-                                          SignatureText("structureCells", "structureCells: 33")},
-                      SignatureParameters{"HighestAboveHalfTheSamplingRate", SignatureText("highest", "highest: 0.6")},
-                      SignatureParameters{"HighestBelowOneCycle", SignatureText("highest", "highest: 0.005")},
-                      SignatureParameters{"NegativeSpectrumBlur", SignatureText("spectrumBlur", "spectrumBlur: -1")},
-                      SignatureParameters{"NoStructureContrast",
-                                          SignatureText("structureContrast", "structureContrast: 0")},
-                      SignatureParameters{"NegativeEdgeWeight", SignatureText("edgeWeight", "edgeWeight: -0.5")},
-                      SignatureParameters{"NotYaml", "side = 32"}),
+    ::testing::Values(
+        SignatureParameters{"ThreeChannels", SignatureText("side", "side: 32"), 3},
+        SignatureParameters{"NoWhitening", SignatureText("whitening", "")},
+        SignatureParameters{"NoAgreement", SignatureText("agreement", "")},
+        SignatureParameters{"OddSide", SignatureText("side", "side: 31")},
+        SignatureParameters{"OddSpectrumSide", SignatureText("spectrumSide", "spectrumSide: 127")},
+        SignatureParameters{"MoreFrequenciesThanSide", SignatureText("frequencies", "frequencies: 33")},
+        SignatureParameters{"NoBands", SignatureText("bands", "bands: 0")},
+        SignatureParameters{"CellsSmallerThanFourPixels", SignatureText("edgeSide", "edgeSide: 12")},
+        SignatureParameters{"NegativeWhitening", SignatureText("whitening", "whitening: -1")},
+        SignatureParameters{"AgreementAboveTheThreshold", SignatureText("agreement", "agreement: 0.95")},
+        SignatureParameters{"ThresholdOfOne", SignatureText("threshold", "threshold: 1")},
+        SignatureParameters{"NoStructureCells", SignatureText("structureCells", "")},
+        SignatureParameters{"StructureCellsSmallerThanFourPixels",
+                            SignatureText("structureCells", "structureCells: 33")},
+        SignatureParameters{"HighestAboveHalfTheSamplingRate", SignatureText("highest", "highest: 0.6")},
+        SignatureParameters{"HighestBelowOneCycle", SignatureText("highest", "highest: 0.005")},
+        SignatureParameters{"NegativeSpectrumBlur", SignatureText("spectrumBlur", "spectrumBlur: -1")},
+        SignatureParameters{"NoStructureContrast", SignatureText("structureContrast", "structureContrast: 0")},
+        SignatureParameters{"NegativeEdgeWeight", SignatureText("edgeWeight", "edgeWeight: -0.5")},
+        SignatureParameters{"ColourCellsAboveFour", SignatureText("colourCells", "colourCells: 5"), 1, "50"},
+        SignatureParameters{"ColourValuesNotListed", SignatureText("", ""), 1, ""},
+        SignatureParameters{"ColourValuesOtherThanTheCellsGive", SignatureText("", ""), 1, "4"},
+        SignatureParameters{"ColourValuesListedWithoutCells", SignatureText("colourCells", ""), 1, "8"},
+        SignatureParameters{"NotYaml", "side = 32"}),
     [](::testing::TestParamInfo<SignatureParameters> const& info) { return info.param.name; });
 
 // The lines each refusal above changes are the shipped ones: with none changed they load and give the
 // shipped signature, so that every refusal is for its own line.
 TEST(SignatureParametersTest, TheShippedLinesLoadAndGiveTheShippedSignature)
 {
-    cv::Mat const grey = Grey256(Sample("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"));
-    auto const step = static_cast<unsigned long>(grey.step);
+    cv::Mat const bgr = Bgr256(Sample("/usr/lib/python3/dist-packages/skimage/data/chelsea.png"));
+    auto const step = static_cast<unsigned long>(bgr.step);
     std::vector<float> const shipped =
         DeepNeuralModel((Core::GetApplicationDir() / ioPath(SHIPPED_SIGNATURE)).utf8string(), 1, 256, 256, true)
-            .Predict(grey.data, step, {})
+            .Predict(bgr.data, step, {})
             .back();
     TestSupport::TempDir dir;
     TestSupport::TestModels models(dir.Path().toStdString());
-    DeepNeuralModel const written(models.Write("signature.yml", SignatureText("", ""), {{"kind", "signature"}}), 1, 256,
+    DeepNeuralModel const written(models.Write("signature.yml", SignatureText("", ""), SignatureEntry("8")), 1, 256,
                                   256, true);
-    EXPECT_EQ(written.Predict(grey.data, step, {}).back(), shipped);
+    EXPECT_EQ(written.Predict(bgr.data, step, {}).back(), shipped);
 }
 
 // BRISQUE at the frame's own aspect: the side the entry gives (1024 when it gives none) bounds the centre
