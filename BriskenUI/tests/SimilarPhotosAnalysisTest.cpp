@@ -270,9 +270,11 @@ TEST_F(SimilarPhotosAnalysisTest, NearCopiesJoinTheirOriginalsGroupAndUnrelatedP
 // hill's height and the sky's tint), as an RGB image.
 QImage SkyOf(QString const& path, int k)
 {
-    cv::Mat photo = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
-    EXPECT_FALSE(photo.empty()) << path.toStdString();
-    cv::cvtColor(photo, photo, cv::COLOR_BGR2RGB);
+    QImage const read = QImage(path).convertToFormat(QImage::Format_RGB888);
+    EXPECT_FALSE(read.isNull()) << path.toStdString();
+    cv::Mat photo = cv::Mat(read.height(), read.width(), CV_8UC3, const_cast<uchar*>(read.constBits()),
+                            static_cast<std::size_t>(read.bytesPerLine()))
+                        .clone();
     if (double const longer = std::max(photo.cols, photo.rows); longer > 1600)
         cv::resize(photo.clone(), photo, cv::Size(), 1600 / longer, 1600 / longer, cv::INTER_AREA);
     cv::Mat const sky = TestSupport::PhotoCopyDetail::Sky(photo, k);
