@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace Kelvor::Neural {
 namespace {
@@ -23,6 +24,20 @@ constexpr double LEAST_SPREAD = 1e-3;
 [[noreturn]] void Fail(std::string const& what, std::string const& path)
 {
     VELMORA_THROW(Core::CoreException, what + ": " + path, path);
+}
+
+// The a and b of the CIE Lab colour (D65 white) of an sRGB colour in blue, green, red order, each channel
+// from 0 to 1. Worked out here for the few cells a signature has: OpenCV's own conversion first builds
+// tables for every colour, which takes a starved low-priority thread seconds.
+std::pair<float, float> LabChroma(cv::Vec3f const& bgr)
+{
+    auto const linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    double const b = linear(bgr[0]), g = linear(bgr[1]), r = linear(bgr[2]);
+    double const x = (0.412453 * r + 0.357580 * g + 0.180423 * b) / 0.950456;
+    double const y = 0.212671 * r + 0.715160 * g + 0.072169 * b;
+    double const z = (0.019334 * r + 0.119193 * g + 0.950227 * b) / 1.088754;
+    auto const f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {static_cast<float>(500 * (f(x) - f(y))), static_cast<float>(200 * (f(y) - f(z)))};
 }
 
 struct Parameters {
@@ -363,16 +378,15 @@ std::vector<float> ImageSignature::Compute(unsigned char const* data, unsigned l
         std::size_t const first = signature.size();
         signature.resize(first + ColourValues(), 0.0f);
         if (channels == 3) {
-            cv::Mat shares, cells, lab;
+            cv::Mat shares, cells;
             given.convertTo(shares, CV_32FC3, 1.0 / 255);
             cv::resize(shares, cells, cv::Size(m_colourCells, m_colourCells), 0, 0, cv::INTER_AREA);
-            cv::cvtColor(cells, lab, cv::COLOR_BGR2Lab);
             std::size_t k = first;
             for (int y = 0; y < m_colourCells; ++y)
                 for (int x = 0; x < m_colourCells; ++x) {
-                    cv::Vec3f const colour = lab.at<cv::Vec3f>(y, x);
-                    signature[k++] = colour[1];
-                    signature[k++] = colour[2];
+                    auto const [a, b] = LabChroma(cells.at<cv::Vec3f>(y, x));
+                    signature[k++] = a;
+                    signature[k++] = b;
                 }
         }
     }
