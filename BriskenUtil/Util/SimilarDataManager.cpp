@@ -83,7 +83,7 @@ struct SimilarDataManager::Impl {
     void Index(std::size_t position)
     {
         std::vector<float> const& centre = cache[position]->descriptor;
-        if (centre.size() <= colour || centre.empty()) {
+        if (centre.size() <= colour) {
             slotOf.push_back(0);
             return;
         }
@@ -126,7 +126,7 @@ struct SimilarDataManager::Impl {
     std::size_t FindIndexed(std::vector<float> const& vector) const
     {
         auto const index = indexes.find(vector.size());
-        if (vector.size() <= colour || vector.empty() || index == indexes.end())
+        if (vector.size() <= colour || index == indexes.end())
             return cache.size();
         std::vector<std::size_t> const& position = positions.at(vector.size());
         std::size_t const slot = index->second.FindFirst(Correlated(vector), [&](std::size_t candidate) {
