@@ -64,7 +64,7 @@ std::optional<QString> SimilarityVersionOf(std::string const& tagger)
 // would not have read).
 std::size_t ColourValuesOf(std::string const& tagger)
 {
-    std::string values = "0";
+    std::string values;
     try {
         values = Core::ModelManifest::Find(ioPath(tagger)).Option("colourValues", "0");
     } catch (Core::CoreException const&) {
